@@ -11,9 +11,10 @@
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/tests/PersistanceMemoire.h"
-#include "http/tests/ServeurCasEssai.h"
+#include "http/tests/ReponsesCasEssai.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/tests/ServeurReponsesHttpEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -414,10 +415,10 @@ TEST_F(GestionPublicationTest, OnTheAlternativeServerACasSignOnIsHandedOverByAnE
   parametres->SetPort("0");
   auto gestion = Creer<TGestionPublicationServeurHttpEspacesMrv>(
       FServeur, parametres, [this] { return FTransportActif; }, FServiceWeb, FPersistance, false);
-  TServeurCasEssai serveurCas({"cas2"});
+  TServeurReponsesHttpEssai serveurCas({ReponseValidationCas2("cas2")});
   TypeParamAuthCas cas;
   cas.ActiverAuth = true;
-  cas.UrlServeurCas = serveurCas.Url();
+  cas.UrlServeurCas = serveurCas.Url() + "/cas";
   cas.UrlClientCas = "http://serveur.lycee.example/calvane";
   cas.ParamUrlBase = "/trelvix/cas";
   gestion->SetParametresCas([&cas] { return cas; });

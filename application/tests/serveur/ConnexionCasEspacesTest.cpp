@@ -3,7 +3,8 @@
 // server and a user the base does not know is refused.
 
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
-#include "http/tests/ServeurCasEssai.h"
+#include "http/tests/ReponsesCasEssai.h"
+#include "platform/tests/ServeurReponsesHttpEssai.h"
 
 namespace calvane::espaces_essai {
 namespace {
@@ -18,13 +19,14 @@ class EspacesApplicationServeurHttpCas : public EspacesApplicationServeurHttp {
     cas.ParamRenseignes = true;
     cas.ActiverAuth = true;
     cas.ConfigStandard = true;
-    cas.UrlServeurCas = FServeurCas.Url();
+    cas.UrlServeurCas = FServeurCas.Url() + "/cas";
     cas.UrlClientCas = "https://lycee.exemple/calvane";
     ent->SetParamAuthCas(cas);
   }
 
   // The first validation signs on a user the base does not know, the second refuses the ticket.
-  TServeurCasEssai FServeurCas{{"inconnu", ""}};
+  TServeurReponsesHttpEssai FServeurCas{
+      {ReponseValidationCas2("inconnu"), ReponseValidationCas2("")}};
 };
 
 TEST_F(EspacesApplicationServeurHttpCas, APageWithoutTicketIsSentToTheCasLogin) {
@@ -32,7 +34,7 @@ TEST_F(EspacesApplicationServeurHttpCas, APageWithoutTicketIsSentToTheCasLogin) 
   AvecNavigateur([&] {
     const TReponseClientHttp page = Requete("GET", "/calvane/eleve.html");
     EXPECT_EQ(page.Statut, 302) << page.Corps;
-    EXPECT_TRUE(page.Entete("Location").starts_with(FServeurCas.Url() + "/login?service="))
+    EXPECT_TRUE(page.Entete("Location").starts_with(FServeurCas.Url() + "/cas/login?service="))
         << page.Entete("Location");
   });
 }
