@@ -17,4 +17,16 @@ inline std::string ReponseValidationCas2(const std::string& AUtilisateur) {
          "</cas:serviceResponse>";
 }
 
+// A SAML 1.1 validation answer that signs that user on.
+inline std::string ReponseValidationSaml(const std::string& AUtilisateur) {
+  return "<?xml version=\"1.0\"?><samlp:Response "
+         "xmlns:samlp=\"urn:oasis:names:tc:SAML:1.0:protocol\" "
+         "xmlns:saml=\"urn:oasis:names:tc:SAML:1.0:assertion\"><samlp:Status>"
+         "<samlp:StatusCode Value=\"samlp:Success\"/></samlp:Status><saml:Assertion>"
+         "<saml:AuthenticationStatement><saml:Subject><saml:NameIdentifier>" +
+         AUtilisateur +
+         "</saml:NameIdentifier></saml:Subject></saml:AuthenticationStatement>"
+         "</saml:Assertion></samlp:Response>";
+}
+
 }  // namespace calvane
