@@ -116,8 +116,10 @@ void TGestionPublicationServeurHttpEspacesMrv::Publier(bool APublication) {
       if (cas.ActiverAuth) {
         LibererClientCas();
         Journal("TClientCasCalvane.Create");
-        FClientCas =
-            Creer<TClientCasCalvane>(cas, FDonneesCas, false, [](const std::string& ATexte) {
+        // With the alternative server the sign-on is handed over by an ENT token, through the
+        // frameset of the CAS exchange.
+        FClientCas = Creer<TClientCasCalvane>(
+            cas, FDonneesCas, FBoucleServeurCas != nullptr, [](const std::string& ATexte) {
               TCustomJournal::TracerDansJournal("ClientCas", ATexte);
             });
         if (FBoucleServeurCas) {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "foundation/texte/Chaine.h"
 #include "foundation/formatage/DateHeure.h"
+#include "foundation/texte/Chaine.h"
 #include "http/echanges/I_ConnexionHttp.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/httpapi/PrefixeUrlHttp.h"
@@ -334,16 +334,20 @@ TypeResultatAuthentificationCas TClientCasCalvane::TraiterAuthentification(
   const bool mobile = ContientSansCasseAscii(AUrl, "mobile");
   const TypeGenreEspace espace = EspaceDeLUtilisateur(personne.TypeUtilisateur, mobile);
   resultat.GenreEspace = espace;
+  const std::string echec =
+      "L'utilisateur a été trouvé dans la base mais l'authentification a échoué.";
   std::string jetonENT;
   if (FServeurAlternatif) {
     jetonENT = donnees.CreerJetonENT(identification.IdentifiantCas, personne.NumeroUtilisateur,
                                      personne.TypeUtilisateur);
-    if (jetonENT.empty())
-      throw Exception("L'utilisateur a été trouvé dans la base mais l'authentification a échoué.");
+    if (jetonENT.empty()) throw Exception(echec);
     resultat.CleJeton = jetonENT;
   } else {
     donnees.CreerJetonEspace(personne.TypeUtilisateur, personne.NumeroUtilisateur, espace, true, {},
                              resultat.IdentifiantJeton, resultat.CleJeton);
+    // Without a token the space page has nothing to open: the browser would be told the
+    // sign-on succeeded and then be sent back to the CAS server.
+    if (resultat.IdentifiantJeton.empty()) throw Exception(echec);
   }
   const size_t question = AUrl.find('?');
   resultat.Page = PageAuthentificationReussie(

@@ -11,12 +11,15 @@
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "http/tests/PersistanceMemoire.h"
+#include "http/tests/ReponsesCasEssai.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/tests/ServeurReponsesHttpEssai.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "sessions/cas/ClientCasCalvane.h"
 #include "sessions/cas/ServeurHttpClientCas.h"
 
 namespace calvane {
@@ -40,6 +43,66 @@ TRef<TParametresPublicationServeurHttpXCFG> ParametresPublicationEssai(
   return Creer<TParametresPublicationServeurHttpXCFG>(APersistance, "/calvane",
                                                       KMachinePublication);
 }
+
+// One GET to the CAS client's own server, its loop run meanwhile.
+TReponseClientHttp DemanderAuServeurClientCas(TBouclePrincipale& ABoucle, uint16_t APort,
+                                              const std::string& ACible) {
+  TReponseClientHttp reponse;
+  std::atomic<bool> fini = false;
+  std::thread fil([&] {
+    try {
+      TClientHttpSimple http("127.0.0.1", APort);
+      http.EnvoyerBrut("GET " + ACible + " HTTP/1.1\r\nHost: h\r\n\r\n");
+      reponse = http.LireReponse(false);
+    } catch (const std::exception&) {
+    }
+    fini = true;
+    ABoucle.Poster([] {});
+  });
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!fini && std::chrono::steady_clock::now() < limite) ABoucle.TraiterUnEvenement(true);
+  fil.join();
+  return reponse;
+}
+
+// The school base as the CAS sign-on sees it: the pupil 12 carries the CAS identifier "cas2".
+class TDonneesClientCasEssai : public TObjetInterfacable, public virtual IDonneesClientCas {
+  CALVANE_INTERFACES(TObjetInterfacable, IDonneesClientCas)
+
+ public:
+  bool BaseChargee() override { return true; }
+  std::string CodeEtablissement() override { return {}; }
+  std::vector<TypeAuthentifiantCas> Authentifiants(const TypeLoginChiffre& ALogin,
+                                                   TypeGenreAuthentifiant AGenre) override {
+    if (ALogin.EnClair() == "cas2" && AGenre == GAut_CAS) return {{8, GConnex_Eleves}};
+    return {};
+  }
+  std::vector<uint32_t> PersonnesDeAuthentifiant(TypeTablePersonnesCas ATable, uint32_t ANumero,
+                                                 TypeGenreAuthentifiant) override {
+    if (ATable == TypeTablePersonnesCas::Eleves && ANumero == 8) return {12};
+    return {};
+  }
+  std::vector<TypeCandidatCas> CandidatsParIdentite(TypeTablePersonnesCas, const std::string&,
+                                                    const std::string&, TDateTime) override {
+    return {};
+  }
+  std::string LoginAuthentifiant(uint32_t) override { return {}; }
+  std::string CodePostal(uint32_t) override { return {}; }
+  void ModifierLoginCAS(TypeUtilisateurInternet, uint32_t, const std::string&) override {}
+  void CreerJetonEspace(TypeUtilisateurInternet, uint32_t, TypeGenreEspace, bool,
+                        const std::string&, std::string& AIdentifiant, std::string& ACle) override {
+    ++JetonsEspace;
+    AIdentifiant = "ID";
+    ACle = "CLE";
+  }
+  std::string CreerJetonENT(const std::string&, uint32_t APersonne,
+                            TypeUtilisateurInternet) override {
+    return std::to_string(APersonne) + " JetonENT";
+  }
+  std::string AccueilENT(TypeGenreEspace, uint32_t) override { return {}; }
+
+  int JetonsEspace = 0;
+};
 
 TEST(ParametresPublicationTest, ThePublicAddressShowsThePortOnlyWhenItIsNotTheSchemes) {
   struct Cas {
@@ -334,22 +397,8 @@ TEST_F(GestionPublicationTest, OnTheAlternativeServerTheCasClientHasAServerOfIts
   ASSERT_NE(serveur, nullptr);
   EXPECT_EQ(serveur->PrefixeUrl(), "http://+:0/trelvix/cas/");
   ASSERT_TRUE(serveur->GetActif());
-  const uint16_t port = serveur->PortEcoute();
-  TReponseClientHttp reponse;
-  std::atomic<bool> fini = false;
-  std::thread fil([&] {
-    try {
-      TClientHttpSimple http("127.0.0.1", port);
-      http.EnvoyerBrut("GET /trelvix/cas/blank HTTP/1.1\r\nHost: h\r\n\r\n");
-      reponse = http.LireReponse(false);
-    } catch (const std::exception&) {
-    }
-    fini = true;
-    boucle.Poster([] {});
-  });
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!fini && std::chrono::steady_clock::now() < limite) boucle.TraiterUnEvenement(true);
-  fil.join();
+  const TReponseClientHttp reponse =
+      DemanderAuServeurClientCas(boucle, serveur->PortEcoute(), "/trelvix/cas/blank");
   EXPECT_EQ(reponse.Statut, 200);
   EXPECT_EQ(reponse.Entete("Server"), "Calvane 1.0");
   EXPECT_NE(reponse.Corps.find("<title>Echo</title>"), std::string::npos);
@@ -357,6 +406,38 @@ TEST_F(GestionPublicationTest, OnTheAlternativeServerTheCasClientHasAServerOfIts
   gestion->Arreter(false);
   EXPECT_EQ(gestion->ServeurClientCas(), nullptr);
   EXPECT_EQ(gestion->GetClientCas(), nullptr);
+}
+
+// On the alternative server the frameset hosts the sign-on: the user found is handed over by
+// an ENT token the frameset's script passes on, not by a token of the main server's pages.
+TEST_F(GestionPublicationTest, OnTheAlternativeServerACasSignOnIsHandedOverByAnEntToken) {
+  auto parametres = ParametresPublicationEssai(FPersistance);
+  parametres->SetPort("0");
+  auto gestion = Creer<TGestionPublicationServeurHttpEspacesMrv>(
+      FServeur, parametres, [this] { return FTransportActif; }, FServiceWeb, FPersistance, false);
+  TServeurReponsesHttpEssai serveurCas({ReponseValidationCas2("cas2")});
+  TypeParamAuthCas cas;
+  cas.ActiverAuth = true;
+  cas.UrlServeurCas = serveurCas.Url() + "/cas";
+  cas.UrlClientCas = "http://serveur.lycee.example/calvane";
+  cas.ParamUrlBase = "/trelvix/cas";
+  gestion->SetParametresCas([&cas] { return cas; });
+  auto donnees = Creer<TDonneesClientCasEssai>();
+  gestion->SetDonneesClientCas(TRef<IDonneesClientCas>(donnees.get()));
+  TBouclePrincipale boucle;
+  gestion->SetServeurClientCasDedie(&boucle, "Calvane 1.0");
+  gestion->Publier(true);
+  TServeurHttpClientCas* serveur = gestion->ServeurClientCas();
+  ASSERT_NE(serveur, nullptr);
+  ASSERT_TRUE(serveur->GetActif());
+
+  const TReponseClientHttp reponse = DemanderAuServeurClientCas(
+      boucle, serveur->PortEcoute(), "/trelvix/cas/eleve.html?ticket=ST-1&methode=serviceValidate");
+  EXPECT_EQ(reponse.Statut, 200) << reponse.Corps;
+  EXPECT_NE(reponse.Corps.find("parent.frames[0].name = \"12 JetonENT\";"), std::string::npos)
+      << reponse.Corps;
+  EXPECT_EQ(donnees->JetonsEspace, 0);
+  gestion->Arreter(false);
 }
 
 }  // namespace

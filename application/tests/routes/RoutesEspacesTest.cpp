@@ -185,6 +185,7 @@ TEST_F(RoutesEspacesTest, EveryRouteReachesItsHandler) {
       {G::GRH_Post, "/uploadfichier/1", "UploadFichier"},
       {G::GRH_Post, "/fichierbase64/1", "FichierBase64"},
       {G::GRH_Post, "/configurationClientCAS", "ConfigurationClientCAS"},
+      {G::GRH_Post, "/CONFIGURATIONCLIENTCAS", "ConfigurationClientCAS"},
       {G::GRH_Post, "/donneesUtilisateur", "DonneesUtilisateur"},
       {G::GRH_Get, "/E_1_C_2/traductions.js", "FichierTraduction"},
       {G::GRH_Get, "/a/b.GADGET", "InstallGadget"},

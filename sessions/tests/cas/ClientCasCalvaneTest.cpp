@@ -74,8 +74,8 @@ class TDonneesClientCasEssai : public TObjetInterfacable, public virtual IDonnee
     Jetons.push_back(std::to_string(AGenre) + ":" + std::to_string(APersonne) + ":" +
                      std::to_string(AEspace) + (AConnexionParJeton ? ":jeton" : ":attente"));
     IdentifiantsCasEnAttente.push_back(AIdentifiantCasEnAttente);
-    AIdentifiant = "ID" + std::to_string(Jetons.size());
-    ACle = "CLE" + std::to_string(Jetons.size());
+    AIdentifiant = JetonEspacePossible ? "ID" + std::to_string(Jetons.size()) : std::string();
+    ACle = JetonEspacePossible ? "CLE" + std::to_string(Jetons.size()) : std::string();
   }
   std::string CreerJetonENT(const std::string&, uint32_t APersonne,
                             TypeUtilisateurInternet) override {
@@ -88,6 +88,7 @@ class TDonneesClientCasEssai : public TObjetInterfacable, public virtual IDonnee
 
   bool Chargee = true;
   bool JetonENTPossible = true;
+  bool JetonEspacePossible = true;
   std::map<std::pair<std::string, TypeGenreAuthentifiant>, std::vector<TypeAuthentifiantCas>>
       Comptes;
   std::map<std::pair<T, uint32_t>, std::vector<uint32_t>> Liens;
@@ -367,6 +368,27 @@ TEST_F(ClientCasCalvane, TheAlternativeServerOpensTheSpaceByAnEntToken) {
   EXPECT_FALSE(Passer("/eleve.html?ticket=ST-1", page, statut, true));
   EXPECT_NE(page.find("L'utilisateur a été trouvé dans la base mais l'authentification a échoué."),
             std::string::npos);
+}
+
+// A person found but no connection token made: the sign-on is refused, not told a success that
+// opens nothing.
+TEST_F(ClientCasCalvane, TheMainServerRefusesWhenNoConnectionTokenIsMade) {
+  FDonnees->Comptes[{"cas2", GAut_CAS}] = {{8, GConnex_Eleves}};
+  FDonnees->Liens[{T::Eleves, 8}] = {12};
+  FReponse = ReponseSamlCalvane("cas2", {});
+  FDonnees->JetonEspacePossible = false;
+  std::string page;
+  int statut = 0;
+  EXPECT_FALSE(Passer("/eleve.html?ticket=ST-1", page, statut));
+  EXPECT_EQ(statut, 403);
+  EXPECT_EQ(FIdentifiant, "");
+  EXPECT_EQ(FEspace, 0u);
+  EXPECT_NE(page.find("<p>L'utilisateur a été trouvé dans la base mais l'authentification a "
+                      "échoué.</p>"),
+            std::string::npos)
+      << page;
+  EXPECT_EQ(page.find("a réussi"), std::string::npos);
+  EXPECT_EQ(FDonnees->Jetons, std::vector<std::string>{"3:12:3:jeton"});
 }
 
 TEST_F(ClientCasCalvane, WithoutABaseNothingOpens) {
