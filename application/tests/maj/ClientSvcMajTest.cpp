@@ -195,6 +195,9 @@ TEST_F(ClientSvcMaj, TheDescriptionNamesTheServiceWhenTheProgramRunsAsOne) {
       {{"serveur"}, true, ""},
       {{"serveur", "-svc"}, false, ""},
   };
+  // A server started earlier in this process leaves its service object, whose switch was read
+  // from that server's command line: the words below decide only without it.
+  TSingletonServiceNTQuelm::Finaliser();
   TypeEnvironnementClientSvcMaj environnement = Environnement();
   environnement.DelaiConnexionMs = 50;
   for (const auto& c : cas) {
