@@ -48,6 +48,7 @@
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/gep/ServiceFonctionProf.h"
 #include "schooldata/gep/ServiceGrade.h"
 #include "schooldata/gep/TableMrv_ProfesseurGEP.h"
@@ -77,6 +78,7 @@
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
+#include "services/administration/ServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
@@ -200,19 +202,56 @@ class ServicesApresLectureBase : public testing::Test {
     return ligne ? ligne->Table() : nullptr;
   }
 
-  // The partition service as a peer reaches it: the peer's side translates its rows by the
-  // loaded base's tables and its calls go through the base's local list.
-  TRef<IServicePartition> PartitionsDuPair() {
+  // Service I as a peer reaches it: the peer's side translates ANumeros by the loaded base's
+  // tables and its calls go through the base's local list.
+  template <class I>
+  TRef<I> ServiceDuPair(const std::vector<TNumeroArticleParametre>& ANumeros,
+                        std::initializer_list<TTableNumeroArticle> ATables) {
     FImage->EntrerModeLocal();
     TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
     FImage->SortirModeLocal();
-    FPair = TProxyGeneriqueServiceInvocable::De<IServicePartition>(false, 10);
-    DeclarerNumerosArticles(*FPair->GetInfoServiceInvocable(), NumerosArticlesServicePartition(),
-                            *FImage,
-                            {{"Partition", &TableDeBase<TXiPartition>(*FBase)},
-                             {"Classe", &TableDeBase<TXiClasse>(*FBase)}});
+    FPair = TProxyGeneriqueServiceInvocable::De<I>(false, 10);
+    DeclarerNumerosArticles(*FPair->GetInfoServiceInvocable(), ANumeros, *FImage, ATables);
     FPair->SetInvocateur(Creer<TInvocateurLocal>(locale, 10));
-    return Interroger<IServicePartition>(TRef<IInterface>(FPair.get()));
+    return Interroger<I>(TRef<IInterface>(FPair.get()));
+  }
+  TRef<IServicePartition> PartitionsDuPair() {
+    return ServiceDuPair<IServicePartition>(NumerosArticlesServicePartition(),
+                                            {{"Partition", &TableDeBase<TXiPartition>(*FBase)},
+                                             {"Classe", &TableDeBase<TXiClasse>(*FBase)}});
+  }
+
+  // A news item of a new category of the loaded base.
+  uint32_t Actualite() {
+    auto& categories = TableDeBase<TXiInternetCategorie>(*FBase);
+    auto& actualites = TableDeBase<TXiInternetInfosDiverses>(*FBase);
+    TypeInternetCategorie categorie = categories.NouvelArticle();
+    categorie.Nom = "Vie du lycée";
+    TypeInternetInfosDiverses actualite = actualites.NouvelArticle();
+    actualite.NumeroCategorie = categories.Creer(categorie);
+    return actualites.Creer(actualite);
+  }
+  // A document of the loaded base linked to the news item AActualite; the link's number goes
+  // to ALien. Rows freed by deletions are taken again under new Idents, as in a base that has
+  // lived: three documents are made and deleted first.
+  uint32_t DocumentLie(uint32_t AActualite, uint32_t& ALien) {
+    auto& documents = TableDeBase<TXiDocJointEtablissement>(*FBase);
+    auto& liens = TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase);
+    const auto lier = [&] {
+      TypeDocJointEtablissement document = documents.NouvelArticle();
+      document.LienExterne.LibellePublie = "Document " + std::to_string(++FRangDocument);
+      const uint32_t numero = documents.Creer(document);
+      ALien =
+          liens.Creer(TypeInternetRelationActualiteDocJointEtablissement{0, numero, AActualite});
+      return numero;
+    };
+    if (FRangDocument == 0)
+      for (int i = 0; i < 3; ++i) {
+        const uint32_t libere = lier();
+        liens.Supprimer(ALien);
+        documents.Supprimer(libere);
+      }
+    return lier();
   }
 
   const TypeVersion FVersion = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
@@ -220,6 +259,7 @@ class ServicesApresLectureBase : public testing::Test {
   std::unique_ptr<TBaseXi> FBase;
   TRef<TRuzBase> FImage;
   TRef<TProxyGeneriqueServiceInvocable> FPair;
+  int FRangDocument = 0;
 };
 
 TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored) {
@@ -281,6 +321,20 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiInternetEvenement>(*FBase)},
       {IServiceInternetCategorieServeur::IID, "LireImage", "ANumeroInternetCategorie",
        TableDeBaseSiPresente<TXiInternetCategorie>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "Creer", "ALienExterne.NumeroFichierExterne",
+       TableDeBaseSiPresente<TXiFichierExterne>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "Creer", "ANumeroCree",
+       TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "CreerPieceJointe", "ANumeroCree",
+       TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "Modifier", "ANumeroDocJointEtablissement",
+       TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "ModifierLibellePublie", "ANumeroDocJointEtablissement",
+       TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "SupprimerTableau", "ATableau.Elements",
+       TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceDocJointEtablissementServeur::IID, "RecupererSurLeClient",
+       "ANumeroDocJointEtablissement", TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
       {IServiceInternetRelationActualiteDocJointEtablissement::IID, "Supprimer", "ANumeroRelation",
        TableDeBaseSiPresente<TXiInternetRelationActualiteDocJointEtablissement>(*FBase)},
       {IServiceInternetRelationActualiteDocJointEtablissement::IID, "SupprimerTableau",
@@ -515,45 +569,50 @@ TEST_F(ServicesApresLectureBase, FollowUpEventsTravelAsRowsOfTheTableTheirKindSe
 TEST_F(ServicesApresLectureBase, APeerDeletesTheNewsDocumentLinkItNames) {
   essai::TEcoleDemoComplete demo(FVersion, 1, 3);
   CablerPuisLire(demo.Image());
-  auto& categories = TableDeBase<TXiInternetCategorie>(*FBase);
-  auto& actualites = TableDeBase<TXiInternetInfosDiverses>(*FBase);
-  auto& documents = TableDeBase<TXiDocJointEtablissement>(*FBase);
   auto& liens = TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase);
-  TypeInternetCategorie categorie = categories.NouvelArticle();
-  categorie.Nom = "Vie du lycée";
-  TypeInternetInfosDiverses actualite = actualites.NouvelArticle();
-  actualite.NumeroCategorie = categories.Creer(categorie);
-  const uint32_t numeroActualite = actualites.Creer(actualite);
-  // One document a link, each under its own published label.
-  int rang = 0;
-  const auto lier = [&] {
-    TypeDocJointEtablissement document = documents.NouvelArticle();
-    document.LienExterne.LibellePublie = "Document " + std::to_string(++rang);
-    return liens.Creer(TypeInternetRelationActualiteDocJointEtablissement{
-        0, documents.Creer(document), numeroActualite});
-  };
-  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
-  for (int i = 0; i < 3; ++i) liens.Supprimer(lier());
-  const uint32_t visee = lier(), autre = lier();
+  const uint32_t actualite = Actualite();
+  uint32_t visee = 0, autre = 0;
+  DocumentLie(actualite, visee);
+  DocumentLie(actualite, autre);
   ASSERT_NE(static_cast<int64_t>(visee), liens.Donnees(visee).Ident);
 
-  FImage->EntrerModeLocal();
-  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
-  FImage->SortirModeLocal();
-  FPair =
-      TProxyGeneriqueServiceInvocable::De<IServiceInternetRelationActualiteDocJointEtablissement>(
-          false, 10);
-  DeclarerNumerosArticles(*FPair->GetInfoServiceInvocable(),
-                          {{"Supprimer", "ANumeroRelation", "Relation"}}, *FImage,
-                          {{"Relation", &liens}});
-  FPair->SetInvocateur(Creer<TInvocateurLocal>(locale, 10));
-  const TRef<IServiceInternetRelationActualiteDocJointEtablissement> service =
-      Interroger<IServiceInternetRelationActualiteDocJointEtablissement>(
-          TRef<IInterface>(FPair.get()));
+  const auto service = ServiceDuPair<IServiceInternetRelationActualiteDocJointEtablissement>(
+      {{"Supprimer", "ANumeroRelation", "Relation"}}, {{"Relation", &liens}});
   ASSERT_TRUE(service);
   service->Supprimer(visee);
   EXPECT_FALSE(liens.ArticleExiste(visee));
   EXPECT_TRUE(liens.ArticleExiste(autre));
+}
+
+// A peer deletes a school document by its Ident: the loaded base's service deletes that
+// document and its news link, not the row that the Ident would number, nor another's link.
+TEST_F(ServicesApresLectureBase, APeerDeletesTheSchoolDocumentItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& documents = TableDeBase<TXiDocJointEtablissement>(*FBase);
+  auto& liens = TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase);
+  const uint32_t actualite = Actualite();
+  uint32_t lienVise = 0, lienAutre = 0;
+  const uint32_t visee = DocumentLie(actualite, lienVise);
+  const uint32_t autre = DocumentLie(actualite, lienAutre);
+  ASSERT_NE(static_cast<int64_t>(visee), documents.Donnees(visee).Ident);
+  // The link services that the deletion calls answer from the base's client list, as the
+  // connected data server would: here the local list's own.
+  FImage->EntrerModeLocal();
+  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+  FImage->SortirModeLocal();
+  for (const TGUID& guid : {IServiceInternetRelationActualiteDocJointEtablissement::IID,
+                            IServiceInternetRelationEvenementDocJointEtablissement::IID})
+    FImage->GetServicesCourants()->SetProxy(guid, locale.GetProxy(guid));
+
+  const auto service = ServiceDuPair<IServiceDocJointEtablissement>(
+      {{"Supprimer", "ANumeroDocJointEtablissement", "Document"}}, {{"Document", &documents}});
+  ASSERT_TRUE(service);
+  service->Supprimer(visee);
+  EXPECT_FALSE(documents.ArticleExiste(visee));
+  EXPECT_FALSE(liens.ArticleExiste(lienVise));
+  EXPECT_TRUE(documents.ArticleExiste(autre));
+  EXPECT_TRUE(liens.ArticleExiste(lienAutre));
 }
 
 // A peer halves a class of the loaded base by its Ident: the local list's service makes the

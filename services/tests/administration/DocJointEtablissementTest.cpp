@@ -55,8 +55,7 @@ class DocJointEtablissement : public ::testing::Test {
     FServices->Ajouter<IServiceInternetRelationEvenementDocJointEtablissement>(
         TServiceInvocable::CreerService<TServiceInternetRelationEvenementDocJointEtablissement>(
             FListe, *FImage, *FBase));
-    FService = Creer<TServiceDocJointEtablissement>(
-        FListe, TableDeBase<TXiDocJointEtablissement>(*FBase), *FBase);
+    FService = Creer<TServiceDocJointEtablissement>(FListe, *FImage, *FBase);
   }
   void TearDown() override {
     FService = nullptr;
@@ -122,7 +121,8 @@ TEST_F(DocJointEtablissement, ARenamedDocumentTakesItsFileAlong) {
 }
 
 // Deleting a document takes its news links and its file; a link to an address has no file
-// and is deleted too; a missing document is reported in the array's result.
+// and is deleted too; a missing document is reported in the array's result, which names a
+// deletion.
 TEST_F(DocJointEtablissement, DeletionTakesTheLinksAndTheFileAndSkipsAnAddress) {
   const uint32_t fichier = PieceJointe("", "Sortie.pdf", "sortie");
   auto& liens = TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase);
@@ -146,6 +146,7 @@ TEST_F(DocJointEtablissement, DeletionTakesTheLinksAndTheFileAndSkipsAnAddress) 
   const TRef<IResultat> resultat = FService->SupprimerTableau(tableau, OOT_ContinuerSiErreur);
   ASSERT_NE(resultat, nullptr);
   EXPECT_TRUE(resultat->EstErreur());
+  EXPECT_EQ(resultat->GetMessage(), "Erreur(s) lors de la suppression d'un tableau d'articles");
   EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{999});
   EXPECT_EQ(Documents().NombreArticles(), 0u);
   EXPECT_EQ(liens.NombreArticles(), 0u);
