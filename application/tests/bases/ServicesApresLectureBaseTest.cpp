@@ -44,6 +44,7 @@
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
+#include "schooldata/etablissements/ServiceEntete.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
@@ -51,6 +52,7 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/gep/ServiceFonctionProf.h"
 #include "schooldata/gep/ServiceGrade.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
@@ -73,6 +75,7 @@
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
@@ -98,8 +101,10 @@
 #include "services/interfaces/professeurs/ServiceProfesseurGEP.h"
 #include "services/interfaces/professeurs/ServiceProfesseurHistorique.h"
 #include "services/interfaces/professeurs/ServiceRelationItemNiveauProfesseur.h"
+#include "services/interfaces/viescolaire/ServiceCommunication.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaire.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
+#include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "services/interfaces/viescolaire/ServiceDossierMedical.h"
 #include "services/interfaces/viescolaire/ServiceInfoMedicale.h"
@@ -335,6 +340,32 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
       {IServiceDocJointEtablissementServeur::IID, "RecupererSurLeClient",
        "ANumeroDocJointEtablissement", TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceEntete::IID, "Creer", "ANumeroCree", TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "ModifierCouleur", "ANumeroEntete",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "ModifierSurModele", "ANumeroEntete",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "_SupprimerTableau", "ATableauEntetes.Elements",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "Supprimer", "ANumeroEntete", TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "SupprimerTableau", "ATableauEntetes.Elements",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceCommunication::IID, "Creer", "ANumeroCree",
+       TableDeBaseSiPresente<TXiCommunication>(*FBase)},
+      {IServiceCommunication::IID, "ModifierLettreEnvoyee", "ANumeroCommunication",
+       TableDeBaseSiPresente<TXiCommunication>(*FBase)},
+      {IServiceCommunication::IID, "ModifierLettreEnvoyee", "ANumeroLettreEnvoyee",
+       TableDeBaseSiPresente<TXiLettreEnvoyee>(*FBase)},
+      {IServiceCommunication::IID, "ModifierSMSType", "ANumeroSMSType",
+       TableDeBaseSiPresente<TXiSMSType>(*FBase)},
+      {IServiceCommunication::IID, "ModifierPersonnel", "ANumeroPersonnel",
+       TableDeBaseSiPresente<TXiPersonnel>(*FBase)},
+      {IServiceCommunication::IID, "SupprimerTableau", "ATableauCommunications.Elements",
+       TableDeBaseSiPresente<TXiCommunication>(*FBase)},
+      {IServiceCorrespondance::IID, "ModifierIdentCVLTableau", "ATableauCorrespondances.Elements",
+       TableDeBaseSiPresente<TXiCorrespondance>(*FBase)},
+      {IServiceCorrespondance::IID, "Supprimer", "ANumeroCorrespondance",
+       TableDeBaseSiPresente<TXiCorrespondance>(*FBase)},
       {IServiceInternetRelationActualiteDocJointEtablissement::IID, "Supprimer", "ANumeroRelation",
        TableDeBaseSiPresente<TXiInternetRelationActualiteDocJointEtablissement>(*FBase)},
       {IServiceInternetRelationActualiteDocJointEtablissement::IID, "SupprimerTableau",
@@ -467,6 +498,13 @@ TEST_F(ServicesApresLectureBase, SchoolLifeRecordsTravelAsRowsOfTheTablesTheRead
        TableDeBaseSiPresente<TXiRelationDossierInfoMedical>(*FBase)},
       {IServiceMemoEleve::IID, "Modifier", "AMemoEleve",
        TableDeBaseSiPresente<TXiMemoEleve>(*FBase)},
+      {IServiceEntete::IID, "CreerSurModele", "AEntete", TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "ModifierSurModele", "AEntete",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceCommunication::IID, "Creer", "ACommunication",
+       TableDeBaseSiPresente<TXiCommunication>(*FBase)},
+      {IServiceCommunication::IID, "Modifier", "ACommunication",
+       TableDeBaseSiPresente<TXiCommunication>(*FBase)},
       {IServiceInternetRelationActualiteDocJointEtablissement::IID, "Modifier", "ARelation",
        TableDeBaseSiPresente<TXiInternetRelationActualiteDocJointEtablissement>(*FBase)},
       {IServiceInternetRelationEvenementDocJointEtablissement::IID, "CreerSurModele", "ARelation",
