@@ -45,6 +45,7 @@
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/etablissements/ServiceEntete.h"
+#include "schooldata/etablissements/ServiceEtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
@@ -651,6 +652,46 @@ TEST_F(ServicesApresLectureBase, APeerDeletesTheSchoolDocumentItNames) {
   EXPECT_FALSE(liens.ArticleExiste(lienVise));
   EXPECT_TRUE(documents.ArticleExiste(autre));
   EXPECT_TRUE(liens.ArticleExiste(lienAutre));
+}
+
+// A peer deletes a letterhead by its Ident: the loaded base's service deletes that header and
+// hands the establishment that used it the main header, and leaves the other header alone.
+TEST_F(ServicesApresLectureBase, APeerDeletesTheLetterheadItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& entetes = TableDeBase<TXiEntete>(*FBase);
+  auto& bases = TableDeBase<TXiEtablissementBase>(*FBase);
+  ASSERT_NE(entetes.EntetePrincipal(), 0u);
+  const auto creer = [&](const std::string& ALibelle) {
+    TypeEnteteCP entete = entetes.NouvelArticle();
+    entete.Libelle = ALibelle;
+    return entetes.Creer(entete);
+  };
+  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
+  for (int i = 0; i < 3; ++i) entetes.Supprimer(creer("Ancien " + std::to_string(i)));
+  const uint32_t visee = creer("Annexe"), autre = creer("Lycée");
+  ASSERT_NE(static_cast<int64_t>(visee), entetes.Donnees(visee).Ident);
+  const TypeListeCardinal etablissements = bases.ListeNumeros();
+  ASSERT_GT(etablissements.Count(), 0);
+  const uint32_t etablissement = *etablissements.begin();
+  TypeEtablissementBase ligne = bases.Donnees(etablissement);
+  ligne.NumeroEnteteParDefaut = visee;
+  bases.Modifier(etablissement, ligne);
+  // The establishment service that the deletion calls answers from the base's client list, as
+  // the connected data server would: here the local list's own.
+  FImage->EntrerModeLocal();
+  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+  FImage->SortirModeLocal();
+  FImage->GetServicesCourants()->SetProxy(IServiceEtablissementBase::IID,
+                                          locale.GetProxy(IServiceEtablissementBase::IID));
+
+  const auto service = ServiceDuPair<IServiceEntete>({{"Supprimer", "ANumeroEntete", "Entete"}},
+                                                     {{"Entete", &entetes}});
+  ASSERT_TRUE(service);
+  service->Supprimer(visee);
+  EXPECT_FALSE(entetes.ArticleExiste(visee));
+  EXPECT_TRUE(entetes.ArticleExiste(autre));
+  EXPECT_EQ(bases.Donnees(etablissement).NumeroEnteteParDefaut, entetes.EntetePrincipal());
 }
 
 // A peer halves a class of the loaded base by its Ident: the local list's service makes the
