@@ -10,6 +10,7 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/xi/CustomXi.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
@@ -118,6 +119,32 @@ TEST_F(DocJointEtablissement, ARenamedDocumentTakesItsFileAlong) {
   FService->Modifier(numero, "", {'n', 'e', 'u', 'f'});
   EXPECT_EQ(Lire("Menus de mai.pdf"), "neuf");
   EXPECT_EQ(Documents().Donnees(numero).LienExterne.AdressePhysique, "Menus de mai.pdf");
+}
+
+// Every operation on a document that is not there says so, and leaves the tables as they were.
+TEST_F(DocJointEtablissement, AMissingDocumentIsReportedAsSuchByEveryOperation) {
+  const uint32_t numero = PieceJointe("", "Horaires.pdf", "horaires");
+  const uint32_t absent = numero + 1;
+  ASSERT_FALSE(Documents().ArticleExiste(absent));
+  struct TCas {
+    const char* Operation;
+    std::function<void()> Appel;
+  };
+  std::vector<uint8_t> recu;
+  const TCas cas[] = {
+      {"Modifier", [&] { FService->Modifier(absent, "", {'x'}); }},
+      {"ModifierLibellePublie", [&] { FService->ModifierLibellePublie(absent, "Autre.pdf"); }},
+      {"Supprimer", [&] { FService->Supprimer(absent); }},
+      {"RecupererSurLeClient", [&] { FService->RecupererSurLeClient(absent, recu); }},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Operation);
+    EXPECT_THROW(c.Appel(), EExceptionArticleInexistant);
+    EXPECT_EQ(Documents().NombreArticles(), 1u);
+    EXPECT_EQ(Fichiers().NombreArticles(), 1u);
+    EXPECT_EQ(Documents().Donnees(numero).LienExterne.LibellePublie, "Horaires.pdf");
+    EXPECT_EQ(Lire("Horaires.pdf"), "horaires");
+  }
 }
 
 // Deleting a document takes its news links and its file; a link to an address has no file
