@@ -181,7 +181,7 @@ void EnregistrerFabriquesServicesAdministrationMrv() {
                                              &ProxyGeneriqueDe<IServiceRapportDImport>}});
   TFabriquesServicesLocauxMrv::Enregistrer(
       "TServiceDocJointEtablissement",
-      &CreerServiceSurTable<TServiceDocJointEtablissement, TXiDocJointEtablissement>,
+      &CreerServiceSurTableMrv<TServiceDocJointEtablissement, TXiDocJointEtablissement>,
       {{"IServiceDocJointEtablissement", IServiceDocJointEtablissement::IID,
         &ProxyGeneriqueDe<IServiceDocJointEtablissement>},
        {"IServiceDocJointEtablissementServeur", IServiceDocJointEtablissementServeur::IID,

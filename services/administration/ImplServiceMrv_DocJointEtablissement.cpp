@@ -3,6 +3,7 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/Flux.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
@@ -10,6 +11,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/administration/ImplServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/administration/OperationTableau.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 
 namespace calvane {
@@ -43,8 +45,9 @@ void EnregistrerServiceDocJointEtablissement() {
 }
 
 TServiceDocJointEtablissement::TServiceDocJointEtablissement(
-    TListeProxiesServicesInvocables& AListe, TXiDocJointEtablissement& ATable, TBaseXi& ABase)
-    : TServiceBaseTransactionnel(AListe, ABase), FTable(ATable) {}
+    TListeProxiesServicesInvocables& AListe, TRuzBase& ARuzBase, TBaseXi& ABase)
+    : TServiceMorvex(AListe, ARuzBase, ABase),
+      FTable(TableDeBase<TXiDocJointEtablissement>(ABase)) {}
 
 void TServiceDocJointEtablissement::Creer(const TypeLienExterne& ALienExterne,
                                           uint32_t& ANumeroCree) {
@@ -143,8 +146,9 @@ void TServiceDocJointEtablissement::Supprimer(uint32_t ANumeroDocJointEtablissem
 
 TRef<IResultat> TServiceDocJointEtablissement::SupprimerTableau(
     std::span<const uint32_t> ATableau, TypeOptionOperationTableau AOption) {
-  return OperationSurTableau(ATableau, AOption, FTable,
-                             [this](uint32_t ANumero) { Supprimer(ANumero); });
+  return OperationSurTableau(
+      ATableau, AOption, FTable, [this](uint32_t ANumero) { Supprimer(ANumero); },
+      calvane::Creer<TResultatBaseSuppressionTableauPartielle>());
 }
 
 TRef<IResultat> TServiceDocJointEtablissement::RecupererSurLeClient(
@@ -157,6 +161,30 @@ TRef<IResultat> TServiceDocJointEtablissement::RecupererSurLeClient(
   const std::string_view octets = flux->Octets();
   AStream.assign(octets.begin(), octets.end());
   return nullptr;
+}
+
+void TServiceDocJointEtablissement::DeclarerProxies() {
+  static const std::vector<TNumeroArticleParametre> numeros = {
+      {"Creer", "ALienExterne.NumeroFichierExterne", "Fichier"},
+      {"Creer", "ANumeroCree", "Document"},
+      {"CreerPieceJointe", "ANumeroCree", "Document"},
+      {"Modifier", "ANumeroDocJointEtablissement", "Document"},
+      {"ModifierLibellePublie", "ANumeroDocJointEtablissement", "Document"},
+      {"Supprimer", "ANumeroDocJointEtablissement", "Document"},
+      {"SupprimerTableau", "ATableau.Elements", "Document"},
+  };
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceDocJointEtablissement>(false, 10);
+  DeclarerNumerosArticles(
+      *proxy->GetInfoServiceInvocable(), numeros, RuzBase(),
+      {{"Document", &FTable}, {"Fichier", TableDeBaseSiPresente<TXiFichierExterne>(Base())}});
+  static const std::vector<TNumeroArticleParametre> contenu = {
+      {"RecupererSurLeClient", "ANumeroDocJointEtablissement", "Document"},
+  };
+  const TRef<TProxyGeneriqueServiceInvocable> serveur =
+      RecenserInterface<IServiceDocJointEtablissementServeur>(false, 10);
+  DeclarerNumerosArticles(*serveur->GetInfoServiceInvocable(), contenu, RuzBase(),
+                          {{"Document", &FTable}});
 }
 
 }  // namespace calvane

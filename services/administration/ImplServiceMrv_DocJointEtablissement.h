@@ -7,11 +7,11 @@ namespace calvane {
 
 class TXiDocJointEtablissement;
 
-class TServiceDocJointEtablissement : public TServiceBaseTransactionnel,
+class TServiceDocJointEtablissement : public TServiceMorvex,
                                       public virtual IServiceDocJointEtablissement,
                                       public virtual IServiceDocJointEtablissementServeur {
-  CALVANE_CLASSE(TServiceDocJointEtablissement, TServiceBaseTransactionnel)
-  CALVANE_INTERFACES(TServiceBaseTransactionnel, IServiceDocJointEtablissement,
+  CALVANE_CLASSE(TServiceDocJointEtablissement, TServiceMorvex)
+  CALVANE_INTERFACES(TServiceMorvex, IServiceDocJointEtablissement,
                      IServiceDocJointEtablissementServeur)
 
  public:
@@ -20,8 +20,8 @@ class TServiceDocJointEtablissement : public TServiceBaseTransactionnel,
 
   // The external-file service and the news and events link services are found in the
   // base's list of services when they are called.
-  TServiceDocJointEtablissement(TListeProxiesServicesInvocables& AListe,
-                                TXiDocJointEtablissement& ATable, TBaseXi& ABase);
+  TServiceDocJointEtablissement(TListeProxiesServicesInvocables& AListe, TRuzBase& ARuzBase,
+                                TBaseXi& ABase);
 
   void Creer(const TypeLienExterne& ALienExterne, uint32_t& ANumeroCree) override;
   void CreerPieceJointe(const std::string& AAdressePhysique, const std::string& ALibellePublie,
@@ -37,8 +37,8 @@ class TServiceDocJointEtablissement : public TServiceBaseTransactionnel,
                                        std::vector<uint8_t>& AStream) override;
 
  protected:
-  // Its interfaces are listed by the base's creation table.
-  void DeclarerProxies() override {}
+  // Across a link, every document and external-file number travels as the Ident of its row.
+  void DeclarerProxies() override;
 
  private:
   TXiDocJointEtablissement& FTable;

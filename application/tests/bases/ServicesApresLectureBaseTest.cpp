@@ -44,12 +44,16 @@
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
+#include "schooldata/etablissements/ServiceEntete.h"
+#include "schooldata/etablissements/ServiceEtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/gep/ServiceFonctionProf.h"
 #include "schooldata/gep/ServiceGrade.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
@@ -72,11 +76,13 @@
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
+#include "services/administration/ServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/administration/ServiceMrv_InternetRelationDocJointEtablissement.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
@@ -96,8 +102,10 @@
 #include "services/interfaces/professeurs/ServiceProfesseurGEP.h"
 #include "services/interfaces/professeurs/ServiceProfesseurHistorique.h"
 #include "services/interfaces/professeurs/ServiceRelationItemNiveauProfesseur.h"
+#include "services/interfaces/viescolaire/ServiceCommunication.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaire.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
+#include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "services/interfaces/viescolaire/ServiceDossierMedical.h"
 #include "services/interfaces/viescolaire/ServiceInfoMedicale.h"
@@ -200,19 +208,56 @@ class ServicesApresLectureBase : public testing::Test {
     return ligne ? ligne->Table() : nullptr;
   }
 
-  // The partition service as a peer reaches it: the peer's side translates its rows by the
-  // loaded base's tables and its calls go through the base's local list.
-  TRef<IServicePartition> PartitionsDuPair() {
+  // Service I as a peer reaches it: the peer's side translates ANumeros by the loaded base's
+  // tables and its calls go through the base's local list.
+  template <class I>
+  TRef<I> ServiceDuPair(const std::vector<TNumeroArticleParametre>& ANumeros,
+                        std::initializer_list<TTableNumeroArticle> ATables) {
     FImage->EntrerModeLocal();
     TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
     FImage->SortirModeLocal();
-    FPair = TProxyGeneriqueServiceInvocable::De<IServicePartition>(false, 10);
-    DeclarerNumerosArticles(*FPair->GetInfoServiceInvocable(), NumerosArticlesServicePartition(),
-                            *FImage,
-                            {{"Partition", &TableDeBase<TXiPartition>(*FBase)},
-                             {"Classe", &TableDeBase<TXiClasse>(*FBase)}});
+    FPair = TProxyGeneriqueServiceInvocable::De<I>(false, 10);
+    DeclarerNumerosArticles(*FPair->GetInfoServiceInvocable(), ANumeros, *FImage, ATables);
     FPair->SetInvocateur(Creer<TInvocateurLocal>(locale, 10));
-    return Interroger<IServicePartition>(TRef<IInterface>(FPair.get()));
+    return Interroger<I>(TRef<IInterface>(FPair.get()));
+  }
+  TRef<IServicePartition> PartitionsDuPair() {
+    return ServiceDuPair<IServicePartition>(NumerosArticlesServicePartition(),
+                                            {{"Partition", &TableDeBase<TXiPartition>(*FBase)},
+                                             {"Classe", &TableDeBase<TXiClasse>(*FBase)}});
+  }
+
+  // A news item of a new category of the loaded base.
+  uint32_t Actualite() {
+    auto& categories = TableDeBase<TXiInternetCategorie>(*FBase);
+    auto& actualites = TableDeBase<TXiInternetInfosDiverses>(*FBase);
+    TypeInternetCategorie categorie = categories.NouvelArticle();
+    categorie.Nom = "Vie du lycée";
+    TypeInternetInfosDiverses actualite = actualites.NouvelArticle();
+    actualite.NumeroCategorie = categories.Creer(categorie);
+    return actualites.Creer(actualite);
+  }
+  // A document of the loaded base linked to the news item AActualite; the link's number goes
+  // to ALien. Rows freed by deletions are taken again under new Idents, as in a base that has
+  // lived: three documents are made and deleted first.
+  uint32_t DocumentLie(uint32_t AActualite, uint32_t& ALien) {
+    auto& documents = TableDeBase<TXiDocJointEtablissement>(*FBase);
+    auto& liens = TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase);
+    const auto lier = [&] {
+      TypeDocJointEtablissement document = documents.NouvelArticle();
+      document.LienExterne.LibellePublie = "Document " + std::to_string(++FRangDocument);
+      const uint32_t numero = documents.Creer(document);
+      ALien =
+          liens.Creer(TypeInternetRelationActualiteDocJointEtablissement{0, numero, AActualite});
+      return numero;
+    };
+    if (FRangDocument == 0)
+      for (int i = 0; i < 3; ++i) {
+        const uint32_t libere = lier();
+        liens.Supprimer(ALien);
+        documents.Supprimer(libere);
+      }
+    return lier();
   }
 
   const TypeVersion FVersion = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
@@ -220,6 +265,7 @@ class ServicesApresLectureBase : public testing::Test {
   std::unique_ptr<TBaseXi> FBase;
   TRef<TRuzBase> FImage;
   TRef<TProxyGeneriqueServiceInvocable> FPair;
+  int FRangDocument = 0;
 };
 
 TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored) {
@@ -281,6 +327,46 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiInternetEvenement>(*FBase)},
       {IServiceInternetCategorieServeur::IID, "LireImage", "ANumeroInternetCategorie",
        TableDeBaseSiPresente<TXiInternetCategorie>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "Creer", "ALienExterne.NumeroFichierExterne",
+       TableDeBaseSiPresente<TXiFichierExterne>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "Creer", "ANumeroCree",
+       TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "CreerPieceJointe", "ANumeroCree",
+       TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "Modifier", "ANumeroDocJointEtablissement",
+       TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "ModifierLibellePublie", "ANumeroDocJointEtablissement",
+       TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceDocJointEtablissement::IID, "SupprimerTableau", "ATableau.Elements",
+       TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceDocJointEtablissementServeur::IID, "RecupererSurLeClient",
+       "ANumeroDocJointEtablissement", TableDeBaseSiPresente<TXiDocJointEtablissement>(*FBase)},
+      {IServiceEntete::IID, "Creer", "ANumeroCree", TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "ModifierCouleur", "ANumeroEntete",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "ModifierSurModele", "ANumeroEntete",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "_SupprimerTableau", "ATableauEntetes.Elements",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "Supprimer", "ANumeroEntete", TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "SupprimerTableau", "ATableauEntetes.Elements",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceCommunication::IID, "Creer", "ANumeroCree",
+       TableDeBaseSiPresente<TXiCommunication>(*FBase)},
+      {IServiceCommunication::IID, "ModifierLettreEnvoyee", "ANumeroCommunication",
+       TableDeBaseSiPresente<TXiCommunication>(*FBase)},
+      {IServiceCommunication::IID, "ModifierLettreEnvoyee", "ANumeroLettreEnvoyee",
+       TableDeBaseSiPresente<TXiLettreEnvoyee>(*FBase)},
+      {IServiceCommunication::IID, "ModifierSMSType", "ANumeroSMSType",
+       TableDeBaseSiPresente<TXiSMSType>(*FBase)},
+      {IServiceCommunication::IID, "ModifierPersonnel", "ANumeroPersonnel",
+       TableDeBaseSiPresente<TXiPersonnel>(*FBase)},
+      {IServiceCommunication::IID, "SupprimerTableau", "ATableauCommunications.Elements",
+       TableDeBaseSiPresente<TXiCommunication>(*FBase)},
+      {IServiceCorrespondance::IID, "ModifierIdentCVLTableau", "ATableauCorrespondances.Elements",
+       TableDeBaseSiPresente<TXiCorrespondance>(*FBase)},
+      {IServiceCorrespondance::IID, "Supprimer", "ANumeroCorrespondance",
+       TableDeBaseSiPresente<TXiCorrespondance>(*FBase)},
       {IServiceInternetRelationActualiteDocJointEtablissement::IID, "Supprimer", "ANumeroRelation",
        TableDeBaseSiPresente<TXiInternetRelationActualiteDocJointEtablissement>(*FBase)},
       {IServiceInternetRelationActualiteDocJointEtablissement::IID, "SupprimerTableau",
@@ -413,6 +499,13 @@ TEST_F(ServicesApresLectureBase, SchoolLifeRecordsTravelAsRowsOfTheTablesTheRead
        TableDeBaseSiPresente<TXiRelationDossierInfoMedical>(*FBase)},
       {IServiceMemoEleve::IID, "Modifier", "AMemoEleve",
        TableDeBaseSiPresente<TXiMemoEleve>(*FBase)},
+      {IServiceEntete::IID, "CreerSurModele", "AEntete", TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceEntete::IID, "ModifierSurModele", "AEntete",
+       TableDeBaseSiPresente<TXiEntete>(*FBase)},
+      {IServiceCommunication::IID, "Creer", "ACommunication",
+       TableDeBaseSiPresente<TXiCommunication>(*FBase)},
+      {IServiceCommunication::IID, "Modifier", "ACommunication",
+       TableDeBaseSiPresente<TXiCommunication>(*FBase)},
       {IServiceInternetRelationActualiteDocJointEtablissement::IID, "Modifier", "ARelation",
        TableDeBaseSiPresente<TXiInternetRelationActualiteDocJointEtablissement>(*FBase)},
       {IServiceInternetRelationEvenementDocJointEtablissement::IID, "CreerSurModele", "ARelation",
@@ -515,45 +608,90 @@ TEST_F(ServicesApresLectureBase, FollowUpEventsTravelAsRowsOfTheTableTheirKindSe
 TEST_F(ServicesApresLectureBase, APeerDeletesTheNewsDocumentLinkItNames) {
   essai::TEcoleDemoComplete demo(FVersion, 1, 3);
   CablerPuisLire(demo.Image());
-  auto& categories = TableDeBase<TXiInternetCategorie>(*FBase);
-  auto& actualites = TableDeBase<TXiInternetInfosDiverses>(*FBase);
-  auto& documents = TableDeBase<TXiDocJointEtablissement>(*FBase);
   auto& liens = TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase);
-  TypeInternetCategorie categorie = categories.NouvelArticle();
-  categorie.Nom = "Vie du lycée";
-  TypeInternetInfosDiverses actualite = actualites.NouvelArticle();
-  actualite.NumeroCategorie = categories.Creer(categorie);
-  const uint32_t numeroActualite = actualites.Creer(actualite);
-  // One document a link, each under its own published label.
-  int rang = 0;
-  const auto lier = [&] {
-    TypeDocJointEtablissement document = documents.NouvelArticle();
-    document.LienExterne.LibellePublie = "Document " + std::to_string(++rang);
-    return liens.Creer(TypeInternetRelationActualiteDocJointEtablissement{
-        0, documents.Creer(document), numeroActualite});
-  };
-  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
-  for (int i = 0; i < 3; ++i) liens.Supprimer(lier());
-  const uint32_t visee = lier(), autre = lier();
+  const uint32_t actualite = Actualite();
+  uint32_t visee = 0, autre = 0;
+  DocumentLie(actualite, visee);
+  DocumentLie(actualite, autre);
   ASSERT_NE(static_cast<int64_t>(visee), liens.Donnees(visee).Ident);
 
-  FImage->EntrerModeLocal();
-  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
-  FImage->SortirModeLocal();
-  FPair =
-      TProxyGeneriqueServiceInvocable::De<IServiceInternetRelationActualiteDocJointEtablissement>(
-          false, 10);
-  DeclarerNumerosArticles(*FPair->GetInfoServiceInvocable(),
-                          {{"Supprimer", "ANumeroRelation", "Relation"}}, *FImage,
-                          {{"Relation", &liens}});
-  FPair->SetInvocateur(Creer<TInvocateurLocal>(locale, 10));
-  const TRef<IServiceInternetRelationActualiteDocJointEtablissement> service =
-      Interroger<IServiceInternetRelationActualiteDocJointEtablissement>(
-          TRef<IInterface>(FPair.get()));
+  const auto service = ServiceDuPair<IServiceInternetRelationActualiteDocJointEtablissement>(
+      {{"Supprimer", "ANumeroRelation", "Relation"}}, {{"Relation", &liens}});
   ASSERT_TRUE(service);
   service->Supprimer(visee);
   EXPECT_FALSE(liens.ArticleExiste(visee));
   EXPECT_TRUE(liens.ArticleExiste(autre));
+}
+
+// A peer deletes a school document by its Ident: the loaded base's service deletes that
+// document and its news link, not the row that the Ident would number, nor another's link.
+TEST_F(ServicesApresLectureBase, APeerDeletesTheSchoolDocumentItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& documents = TableDeBase<TXiDocJointEtablissement>(*FBase);
+  auto& liens = TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase);
+  const uint32_t actualite = Actualite();
+  uint32_t lienVise = 0, lienAutre = 0;
+  const uint32_t visee = DocumentLie(actualite, lienVise);
+  const uint32_t autre = DocumentLie(actualite, lienAutre);
+  ASSERT_NE(static_cast<int64_t>(visee), documents.Donnees(visee).Ident);
+  // The link services that the deletion calls answer from the base's client list, as the
+  // connected data server would: here the local list's own.
+  FImage->EntrerModeLocal();
+  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+  FImage->SortirModeLocal();
+  for (const TGUID& guid : {IServiceInternetRelationActualiteDocJointEtablissement::IID,
+                            IServiceInternetRelationEvenementDocJointEtablissement::IID})
+    FImage->GetServicesCourants()->SetProxy(guid, locale.GetProxy(guid));
+
+  const auto service = ServiceDuPair<IServiceDocJointEtablissement>(
+      {{"Supprimer", "ANumeroDocJointEtablissement", "Document"}}, {{"Document", &documents}});
+  ASSERT_TRUE(service);
+  service->Supprimer(visee);
+  EXPECT_FALSE(documents.ArticleExiste(visee));
+  EXPECT_FALSE(liens.ArticleExiste(lienVise));
+  EXPECT_TRUE(documents.ArticleExiste(autre));
+  EXPECT_TRUE(liens.ArticleExiste(lienAutre));
+}
+
+// A peer deletes a letterhead by its Ident: the loaded base's service deletes that header and
+// hands the establishment that used it the main header, and leaves the other header alone.
+TEST_F(ServicesApresLectureBase, APeerDeletesTheLetterheadItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& entetes = TableDeBase<TXiEntete>(*FBase);
+  auto& bases = TableDeBase<TXiEtablissementBase>(*FBase);
+  ASSERT_NE(entetes.EntetePrincipal(), 0u);
+  const auto creer = [&](const std::string& ALibelle) {
+    TypeEnteteCP entete = entetes.NouvelArticle();
+    entete.Libelle = ALibelle;
+    return entetes.Creer(entete);
+  };
+  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
+  for (int i = 0; i < 3; ++i) entetes.Supprimer(creer("Ancien " + std::to_string(i)));
+  const uint32_t visee = creer("Annexe"), autre = creer("Lycée");
+  ASSERT_NE(static_cast<int64_t>(visee), entetes.Donnees(visee).Ident);
+  const TypeListeCardinal etablissements = bases.ListeNumeros();
+  ASSERT_GT(etablissements.Count(), 0);
+  const uint32_t etablissement = *etablissements.begin();
+  TypeEtablissementBase ligne = bases.Donnees(etablissement);
+  ligne.NumeroEnteteParDefaut = visee;
+  bases.Modifier(etablissement, ligne);
+  // The establishment service that the deletion calls answers from the base's client list, as
+  // the connected data server would: here the local list's own.
+  FImage->EntrerModeLocal();
+  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+  FImage->SortirModeLocal();
+  FImage->GetServicesCourants()->SetProxy(IServiceEtablissementBase::IID,
+                                          locale.GetProxy(IServiceEtablissementBase::IID));
+
+  const auto service = ServiceDuPair<IServiceEntete>({{"Supprimer", "ANumeroEntete", "Entete"}},
+                                                     {{"Entete", &entetes}});
+  ASSERT_TRUE(service);
+  service->Supprimer(visee);
+  EXPECT_FALSE(entetes.ArticleExiste(visee));
+  EXPECT_TRUE(entetes.ArticleExiste(autre));
+  EXPECT_EQ(bases.Donnees(etablissement).NumeroEnteteParDefaut, entetes.EntetePrincipal());
 }
 
 // A peer halves a class of the loaded base by its Ident: the local list's service makes the

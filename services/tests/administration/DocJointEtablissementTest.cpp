@@ -10,6 +10,7 @@
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/xi/CustomXi.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
@@ -55,8 +56,7 @@ class DocJointEtablissement : public ::testing::Test {
     FServices->Ajouter<IServiceInternetRelationEvenementDocJointEtablissement>(
         TServiceInvocable::CreerService<TServiceInternetRelationEvenementDocJointEtablissement>(
             FListe, *FImage, *FBase));
-    FService = Creer<TServiceDocJointEtablissement>(
-        FListe, TableDeBase<TXiDocJointEtablissement>(*FBase), *FBase);
+    FService = Creer<TServiceDocJointEtablissement>(FListe, *FImage, *FBase);
   }
   void TearDown() override {
     FService = nullptr;
@@ -121,8 +121,35 @@ TEST_F(DocJointEtablissement, ARenamedDocumentTakesItsFileAlong) {
   EXPECT_EQ(Documents().Donnees(numero).LienExterne.AdressePhysique, "Menus de mai.pdf");
 }
 
+// Every operation on a document that is not there says so, and leaves the tables as they were.
+TEST_F(DocJointEtablissement, AMissingDocumentIsReportedAsSuchByEveryOperation) {
+  const uint32_t numero = PieceJointe("", "Horaires.pdf", "horaires");
+  const uint32_t absent = numero + 1;
+  ASSERT_FALSE(Documents().ArticleExiste(absent));
+  struct TCas {
+    const char* Operation;
+    std::function<void()> Appel;
+  };
+  std::vector<uint8_t> recu;
+  const TCas cas[] = {
+      {"Modifier", [&] { FService->Modifier(absent, "", {'x'}); }},
+      {"ModifierLibellePublie", [&] { FService->ModifierLibellePublie(absent, "Autre.pdf"); }},
+      {"Supprimer", [&] { FService->Supprimer(absent); }},
+      {"RecupererSurLeClient", [&] { FService->RecupererSurLeClient(absent, recu); }},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Operation);
+    EXPECT_THROW(c.Appel(), EExceptionArticleInexistant);
+    EXPECT_EQ(Documents().NombreArticles(), 1u);
+    EXPECT_EQ(Fichiers().NombreArticles(), 1u);
+    EXPECT_EQ(Documents().Donnees(numero).LienExterne.LibellePublie, "Horaires.pdf");
+    EXPECT_EQ(Lire("Horaires.pdf"), "horaires");
+  }
+}
+
 // Deleting a document takes its news links and its file; a link to an address has no file
-// and is deleted too; a missing document is reported in the array's result.
+// and is deleted too; a missing document is reported in the array's result, which names a
+// deletion.
 TEST_F(DocJointEtablissement, DeletionTakesTheLinksAndTheFileAndSkipsAnAddress) {
   const uint32_t fichier = PieceJointe("", "Sortie.pdf", "sortie");
   auto& liens = TableDeBase<TXiInternetRelationActualiteDocJointEtablissement>(*FBase);
@@ -146,6 +173,7 @@ TEST_F(DocJointEtablissement, DeletionTakesTheLinksAndTheFileAndSkipsAnAddress) 
   const TRef<IResultat> resultat = FService->SupprimerTableau(tableau, OOT_ContinuerSiErreur);
   ASSERT_NE(resultat, nullptr);
   EXPECT_TRUE(resultat->EstErreur());
+  EXPECT_EQ(resultat->GetMessage(), "Erreur(s) lors de la suppression d'un tableau d'articles");
   EXPECT_EQ(ArticlesEnErreurDeResultat(resultat), std::vector<uint32_t>{999});
   EXPECT_EQ(Documents().NombreArticles(), 0u);
   EXPECT_EQ(liens.NombreArticles(), 0u);

@@ -30,8 +30,8 @@ class ServiceInternetEvenement : public testing::Test {
         FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
     FPublics = TServiceInvocable::CreerService<TServiceInternetRelationEvenementPublic>(
         FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
-    FDocuments = Creer<TServiceDocJointEtablissement>(
-        FEcole.FListe, FEcole.FEssai.Table<TXiDocJointEtablissement>(), FEcole.Base());
+    FDocuments =
+        Creer<TServiceDocJointEtablissement>(FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
     Lister<IServiceDocJointEtablissement>(FDocuments);
     Lister<IServiceInternetRelationEvenementDocJointEtablissement>(
         TServiceInvocable::CreerService<TServiceInternetRelationEvenementDocJointEtablissement>(
