@@ -417,8 +417,10 @@ TRef<IResultat> TServiceClasse::SupprimerToutes(
     TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TypeOptionOperationTableau AOption) {
   TXiClasse& classes = TableDeBase<TXiClasse>(Base());
   std::vector<uint32_t> toutes;
+  // The reserved class cannot go: in the array it would only fail, and undo the whole deletion
+  // when the array stops at its first failure.
   for (const uint32_t classe : classes.ListeNumeros())
-    if (classes.ArticleExiste(classe)) toutes.push_back(classe);
+    if (classes.ArticleExiste(classe) && classe != classes.ClasseBidon()) toutes.push_back(classe);
   return SupprimerTableau(toutes, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut,
                           AOption);
 }

@@ -26,12 +26,12 @@
 #include "services/cours/LeveeVerrouSemaines.h"
 #include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/interfaces/familles/ServiceRelationFamille.h"
+#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/interfaces/ressources/ServicePublication.h"
 #include "services/interfaces/stages/ServiceRelationSessionDeStageRessource.h"
 #include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/ImplServiceMrv_Groupe.h"
-#include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
 #include "services/structure/ServiceMrv_RelationGroupeComposante.h"
 #include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "services/substituts/VerrouFairePlace.h"
@@ -239,9 +239,12 @@ TRef<IResultat> TServiceGroupe::SupprimerTableau(
 TRef<IResultat> TServiceGroupe::SupprimerTous(
     TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer,
     TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TypeOptionOperationTableau AOption) {
+  // The reserved group cannot go: in the array it would only fail, and undo the whole deletion
+  // when the array stops at its first failure.
   std::vector<uint32_t> groupes;
   for (const uint32_t groupe : Groupes().ListeNumeros())
-    if (Groupes().ArticleExiste(groupe)) groupes.push_back(groupe);
+    if (Groupes().ArticleExiste(groupe) && groupe != Groupes().GroupeBidon())
+      groupes.push_back(groupe);
   return SupprimerTableau(groupes, ADonneesBloquantesAForcer, AForcerSuppressionCoursDeStatut,
                           AOption);
 }

@@ -74,6 +74,9 @@ TRef<IResultat> TServicePartition::CreerDedoublementTableau(
   const TRef<TResultatOperationTableau> resultat =
       calvane::Creer<TResultatBaseCreationTableauPartielle>();
   resultat->FixerTable(&Partitions());
+  // A class that fails has no partition to name: it is counted under no row, so that the result
+  // can still be written to a remote caller.
+  resultat->FixerToleranceArticlesAbsents(true);
   bool creee = false;
   for (const uint32_t classe : ATableauClasses) {
     try {
@@ -84,7 +87,7 @@ TRef<IResultat> TServicePartition::CreerDedoublementTableau(
         resultat->AjouterSucces();
       }
     } catch (const std::exception& e) {
-      resultat->AjouterExceptionArticle(e, classe, AOption);
+      resultat->AjouterExceptionArticle(e, 0, AOption);
     }
   }
   if (!creee) resultat->AjouterArticleEnErreur(0);

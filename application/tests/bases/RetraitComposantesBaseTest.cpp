@@ -45,14 +45,19 @@ class RetraitComposantesBase : public essai::TSuppressionRessourcesBase {
     return Table<TXiRelationGroupeComposante>().RelationDeComposante(
                AGroupe, TypeGenreRessource::Classe, AClasse) != 0;
   }
-  // A grade of the pupil in an assessment of the group's service, three weeks into the year.
-  uint32_t Note(uint32_t AEleve) {
+  // A teaching service of the group, for one of its classes or for none.
+  uint32_t ServiceDuGroupe(uint32_t AClasse = 0) {
     TypeService service = Table<TXiService>().NouvelArticle();
     service.Ident = ++FIdent;
     service.GenreService = GS_Matiere;
     service.NumeroMatiere = FMatiere;
     service.NumeroGroupe = FGroupe;
-    const uint32_t numeroService = Table<TXiService>().TCustomXi::Creer(&service);
+    service.NumeroClasse = AClasse;
+    return Table<TXiService>().TCustomXi::Creer(&service);
+  }
+  // A grade of the pupil in an assessment of the group's service, three weeks into the year.
+  uint32_t Note(uint32_t AEleve) {
+    const uint32_t numeroService = ServiceDuGroupe();
     TypeDevoir devoir = Table<TXiDevoir>().NouvelArticle();
     devoir.Ident = ++FIdent;
     devoir.NumeroService = numeroService;
@@ -70,6 +75,14 @@ class RetraitComposantesBase : public essai::TSuppressionRessourcesBase {
                                                     false, false, false);
   }
 
+  // A teacher keeps a course whose group goes.
+  uint32_t Professeur() {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = ++FIdent;
+    professeur.Nom = "DUPONT";
+    return Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
+
   // The whole year, for a change that acts.
   static TypeDateEffet Annee() {
     TypeDateEffet annee;
@@ -84,10 +97,7 @@ class RetraitComposantesBase : public essai::TSuppressionRessourcesBase {
 
 TEST_F(RetraitComposantesBase, TheCoursesLoseTheClassAndTheEmptiedGroupLeavesThem) {
   // The teacher keeps the course when its group goes.
-  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
-  professeur.Ident = ++FIdent;
-  professeur.Nom = "DUPONT";
-  const uint32_t dupont = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  const uint32_t dupont = Professeur();
   const uint32_t cours = Cours({{TypeGenreRessource::Groupe, FGroupe},
                                 {TypeGenreRessource::Classe, FClasse},
                                 {TypeGenreRessource::Classe, FAutreClasse},
@@ -102,6 +112,40 @@ TEST_F(RetraitComposantesBase, TheCoursesLoseTheClassAndTheEmptiedGroupLeavesThe
   EXPECT_EQ(Retirer(Annee(), FClasse), FGroupe);
   EXPECT_FALSE(CoursA(cours, TypeGenreRessource::Groupe, FGroupe)) << "an emptied group goes";
   EXPECT_TRUE(Table<TXiGroupe>().ArticleExiste(FGroupe));
+}
+
+TEST_F(RetraitComposantesBase, AnEmptiedGroupKeptInItsCoursesStaysThere) {
+  const uint32_t cours = Cours({{TypeGenreRessource::Groupe, FGroupe},
+                                {TypeGenreRessource::Classe, FClasse},
+                                {TypeGenreRessource::Classe, FAutreClasse},
+                                {TypeGenreRessource::Professeur, Professeur()}});
+  EXPECT_EQ(Retirer(Annee(), FAutreClasse), FGroupe);
+  EXPECT_EQ(
+      FGestion->SupprimerUneComposanteDuGroupe(
+          Annee(), FGroupe, FClasse, TypeGenreRessource::Classe, true, false, false, false, false),
+      FGroupe);
+  EXPECT_FALSE(Composante(FGroupe, FClasse));
+  EXPECT_FALSE(CoursA(cours, TypeGenreRessource::Classe, FClasse));
+  EXPECT_TRUE(CoursA(cours, TypeGenreRessource::Groupe, FGroupe)) << "the empty group is kept";
+}
+
+// The group's teaching services of a class it no longer reaches go when asked; those of a class
+// it still reaches stay.
+TEST_F(RetraitComposantesBase, TheServicesOfAClassNoLongerReachedGoWhenAsked) {
+  const uint32_t gardee = ServiceDuGroupe(FClasse);
+  for (const bool miseAJour : {false, true}) {
+    SCOPED_TRACE(miseAJour);
+    const uint32_t retiree = ServiceDuGroupe(FAutreClasse);
+    if (!Composante(FGroupe, FAutreClasse))
+      Table<TXiRelationGroupeComposante>().Creer(
+          TypeRelationGroupeComposante{0, FGroupe, FAutreClasse, TypeGenreRessource::Classe});
+    EXPECT_EQ(FGestion->SupprimerUneComposanteDuGroupe(Annee(), FGroupe, FAutreClasse,
+                                                       TypeGenreRessource::Classe, false, false,
+                                                       false, false, miseAJour),
+              FGroupe);
+    EXPECT_EQ(Table<TXiService>().ArticleExiste(retiree), !miseAJour);
+    EXPECT_TRUE(Table<TXiService>().ArticleExiste(gardee));
+  }
 }
 
 // A course that would be left with no resource refuses: the removal answers 0 and nothing

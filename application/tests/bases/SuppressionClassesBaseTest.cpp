@@ -333,6 +333,22 @@ TEST_F(SuppressionClassesBase, TheArrayFormsCountEachClassDeleted) {
   EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(FAutreClasse));
 }
 
+// A loaded base keeps a reserved class that cannot go: deleting every class passes over it.
+TEST_F(SuppressionClassesBase, DeletingEveryClassPassesOverTheReservedOne) {
+  const uint32_t reserve = NouvelleClasse("Vide");
+  Table<TXiClasse>().NumeroClasseVide = reserve;
+  for (const TypeOptionOperationTableau option : {OOT_ContinuerSiErreur, OOT_AnnulerSiErreur}) {
+    SCOPED_TRACE(static_cast<int32_t>(option));
+    const uint32_t classe = NouvelleClasse(option == OOT_AnnulerSiErreur ? "6D" : "6C");
+    TRef<IResultat> resultat;
+    ASSERT_NO_THROW(resultat = FClasses->SupprimerToutes({}, {}, option));
+    EXPECT_FALSE(Table<TXiClasse>().ArticleExiste(classe));
+    EXPECT_TRUE(Table<TXiClasse>().ArticleExiste(reserve));
+    if (auto* tableau = dynamic_cast<TResultatOperationTableau*>(resultat.get()))
+      EXPECT_TRUE(tableau->ArticlesEnErreur().empty());
+  }
+}
+
 TEST_F(SuppressionClassesBase, AnUnknownClassIsRefused) {
   EXPECT_THROW(FClasses->Supprimer(FClasse + 100, {}, {}), EExceptionArticleInexistant);
   EXPECT_TRUE(Table<TXiClasse>().ArticleExiste(FClasse));

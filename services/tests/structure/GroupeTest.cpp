@@ -11,6 +11,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/structure/NomNumerote.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "services/tests/structure/EmplacementsEssai.h"
@@ -171,6 +172,23 @@ TEST_F(Groupes, SettersCheckTheirReferences) {
   EXPECT_EQ(Table().Donnees(groupe).Effectif, 24u);
   // The reserved group takes no change.
   EXPECT_ANY_THROW(FService->ModifierEffectif(Table().GroupeBidon(), 3));
+}
+
+// The reserved group cannot go: deleting every group passes it over instead of failing on it,
+// which would undo the whole deletion when the array stops at its first failure.
+TEST_F(Groupes, DeletingEveryGroupPassesOverTheReservedOne) {
+  if (Table().GroupeBidon() == 0) Table().NumeroGroupeVide = Groupe("Vide");
+  const uint32_t reserve = Table().GroupeBidon();
+  for (const uint32_t groupe : Table().ListeNumeros())
+    ASSERT_TRUE(groupe == reserve || !Table().ArticleExiste(groupe)) << "the reserved group alone";
+  for (const TypeOptionOperationTableau option : {OOT_ContinuerSiErreur, OOT_AnnulerSiErreur}) {
+    SCOPED_TRACE(static_cast<int32_t>(option));
+    TRef<IResultat> resultat;
+    ASSERT_NO_THROW(resultat = FService->SupprimerTous({}, {}, option));
+    if (auto* tableau = dynamic_cast<TResultatOperationTableau*>(resultat.get()))
+      EXPECT_TRUE(tableau->ArticlesEnErreur().empty());
+    EXPECT_TRUE(Table().ArticleExiste(reserve));
+  }
 }
 
 TEST_F(Groupes, GroupNumbersTravelAsRowsOfTheGroups) {

@@ -12,10 +12,11 @@
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/structure/ImplServiceMrv_PartieDeClasse.h"
 #include "services/structure/ImplServiceMrv_Partition.h"
-#include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
 #include "services/tests/structure/EmplacementsEssai.h"
+#include "services/tests/structure/ResultatTableauEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
@@ -195,6 +196,31 @@ TEST_F(PartiesEtPartitions, AHalvingMakesItsPartitionAndTwoPartsOnce) {
   FPartitions->CreerDedoublementTableau({FClasse, autre}, OOT_ContinuerSiErreur);
   EXPECT_EQ(Partitions().PartitionsDedoublementDeClasse(autre).size(), 1u);
   EXPECT_EQ(Partitions().PartitionsDedoublementDeClasse(FClasse).size(), 1u);
+}
+
+// The halving array's result is over the partitions and goes back to a remote caller; a class
+// that fails has no partition to name, not even one that bears the class's number.
+TEST_F(PartiesEtPartitions, AClassThatFailsItsHalvingNamesNoPartitionInTheResult) {
+  auto& classes = FEssai.Table<TXiClasse>();
+  const uint32_t premiere = FEssai.NouvelleClasse("6C"), seconde = FEssai.NouvelleClasse("6D");
+  // Names of their own: a class's partitions are named apart.
+  int32_t rang = 0;
+  uint32_t homonyme = Partition("P" + std::to_string(++rang));
+  while (classes.ArticleExiste(homonyme)) homonyme = Partition("P" + std::to_string(++rang));
+  uint32_t sansHomonyme = homonyme + 1;
+  while (classes.ArticleExiste(sansHomonyme) || Partitions().ArticleExiste(sansHomonyme))
+    ++sansHomonyme;
+  const struct {
+    uint32_t FClasse;
+    uint32_t FClasseAbsente;
+  } cas[] = {{premiere, sansHomonyme}, {seconde, homonyme}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.FClasseAbsente);
+    essai::VerifierEchecHorsTable(
+        FPartitions->CreerDedoublementTableau({c.FClasse, c.FClasseAbsente}, OOT_ContinuerSiErreur),
+        Partitions());
+    EXPECT_EQ(Partitions().PartitionsDedoublementDeClasse(c.FClasse).size(), 1u);
+  }
 }
 
 TEST_F(PartiesEtPartitions, SettersChangeTheirFieldsOnly) {
