@@ -8,6 +8,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/TableMrv_Sequence.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/sites/ServicesReferentiels.h"
 #include "services/tests/relations/ServicesDecritsEssai.h"

@@ -4,6 +4,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -100,7 +101,8 @@ void TGestionnaireArticlesInitiauxMotifAbsenceRessource::CreerArticlesSysteme(
 TRuzXi* InstancierTableStockee(const TXiMotifAbsenceRessource*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiMotifAbsenceRessource;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzMotifAbsenceRessource, X>(APremiereVersion, ANom);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiMotifAbsenceRessource>, X>(APremiereVersion, ANom);
   if (auto* motifs = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxMotifAbsenceRessource>(*motifs));

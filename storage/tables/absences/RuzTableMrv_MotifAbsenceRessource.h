@@ -1,10 +1,9 @@
 #pragma once
 
-// The stored form of the table "MOTIFABSENCERESSOURCE": the motives of
-// absences of teachers, staff and rooms, and the fifteen predefined motives
-// every base keeps.
+// The stored form of the table "MOTIFABSENCERESSOURCE": the motives of absences
+// of teachers, staff and rooms, and the fifteen predefined motives every base
+// keeps. The stored record is the row as it stands.
 
-#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,17 +14,6 @@
 
 namespace calvane {
 
-struct TypeRuzMotifAbsenceRessource {
-  uint32_t Ident = 0;
-  TypeOrigineCreationMotifAbsenceRessource OrigineCreation = OCMAR_Utilisateur;
-  TColor CouleurMotif = 0;
-  TypeTableauStatutsMotifs StatutMotif{};
-  std::string Libelle;
-  TypeStatutDEP StatutDEP = depAucun;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzMotifAbsenceRessource, (),
-                      (Ident, OrigineCreation, CouleurMotif, StatutMotif, Libelle, StatutDEP))
-
 // The predefined motives of resource absences.
 class TMotifsAbsenceParDefaut {
  public:
@@ -35,14 +23,6 @@ class TMotifsAbsenceParDefaut {
   // AOrigine (1 to 15).
   static void GetArticlePreExistant(const TXiMotifAbsenceRessource& ATable, uint8_t AOrigine,
                                     TypeMotifAbsenceRessource& AArticle);
-};
-
-class TRuzMotifAbsenceRessource
-    : public TRuzXiMrvGenerique<TXiMotifAbsenceRessource, TypeRuzMotifAbsenceRessource> {
-  CALVANE_CLASSE(TRuzMotifAbsenceRessource, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
 };
 
 // Finds (or creates) the fifteen predefined motives and records their

@@ -9,6 +9,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -65,7 +66,7 @@ void TGestionnaireArticlesInitiauxAlternance::CreerArticlesSysteme(bool ACreatio
 TRuzXi* InstancierTableStockee(const TXiAlternance*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiAlternance;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzAlternance, X>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiAlternance>, X>(APremiereVersion, ANom);
   if (auto* alternances = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

@@ -1,10 +1,9 @@
 #pragma once
 
-// The stored form of the table "ALTERNANCE": the week rhythms, and the
-// manager that keeps the five predefined ones (empty, H, Q, Q1, Q2).
+// The stored form of the table "ALTERNANCE": the week rhythms, and the manager
+// that keeps the five predefined ones (empty, H, Q, Q1, Q2). The stored record
+// is the row as it stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,24 +15,6 @@
 namespace calvane {
 
 class TBaseXi;
-
-struct TypeRuzAlternance {
-  uint32_t Ident = 0;
-  TypeOrigineCreationAlternance OrigineCreation = OCA_Utilisateur;
-  std::string Code;
-  uint32_t Numerateur = 0;
-  TypeChoixFrequencePlace ChoixFrequence;
-  TypeDomaine DomaineAlternance;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzAlternance, (),
-                      (Ident, OrigineCreation, Code, Numerateur, ChoixFrequence, DomaineAlternance))
-
-class TRuzAlternance : public TRuzXiMrvGenerique<TXiAlternance, TypeRuzAlternance> {
-  CALVANE_CLASSE(TRuzAlternance, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // The numerators follow the year's number of weeks, read from the base's
 // year parameters (0 without them). The alternation services are not in this

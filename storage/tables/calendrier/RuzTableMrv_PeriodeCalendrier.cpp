@@ -2,6 +2,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -29,7 +30,8 @@ void TGestionnaireArticlesInitiauxPeriodeCalendrier::CreerArticlesSysteme(bool A
 TRuzXi* InstancierTableStockee(const TXiPeriodeCalendrier*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzPeriodeCalendrier, TXiPeriodeCalendrier>(APremiereVersion, ANom);
+      ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiPeriodeCalendrier>, TXiPeriodeCalendrier>(
+          APremiereVersion, ANom);
   auto* periodes = dynamic_cast<TXiPeriodeCalendrier*>(
       ARuzBase.BaseXi().GetTableFromType(TXiPeriodeCalendrier::ClasseStatique()));
   if (periodes)

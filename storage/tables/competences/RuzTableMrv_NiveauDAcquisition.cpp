@@ -5,6 +5,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -124,7 +125,8 @@ void TGestionnaireArticlesInitiauxNiveauDAcquisition::CreerArticlesSysteme(
 TRuzXi* InstancierTableStockee(const TXiNiveauDAcquisition*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiNiveauDAcquisition;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzNiveauDAcquisition, X>(APremiereVersion, ANom);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiNiveauDAcquisition>, X>(APremiereVersion, ANom);
   if (auto* niveaux = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNiveauDAcquisition>(*niveaux));

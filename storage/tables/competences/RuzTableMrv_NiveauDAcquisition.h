@@ -2,9 +2,8 @@
 
 // The stored form of the levels of acquisition of competences
 // ("NIVEAUDACQUISITION") and its eight predefined levels. Current format only.
+// The stored record is the row as it stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,28 +12,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzNiveauDAcquisition {
-  uint32_t Ident = 0;
-  TypeOrigineCreationNiveauDAcquisition OrigineCreation = OCNDA_Utilisateur;
-  int32_t Ordre = 0;
-  std::string Abreviation;
-  std::string Libelle;
-  TColor Couleur = 0;
-  TypeChoixValidationCompetence ActifPour;
-  bool Modifiable = false;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzNiveauDAcquisition, (),
-                      (Ident, OrigineCreation, Ordre, Abreviation, Libelle, Couleur, ActifPour,
-                       Modifiable))
-
-class TRuzNiveauDAcquisition
-    : public TRuzXiMrvGenerique<TXiNiveauDAcquisition, TypeRuzNiveauDAcquisition> {
-  CALVANE_CLASSE(TRuzNiveauDAcquisition, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // Creates each missing predefined level (found by origin only; an existing
 // row is never changed) unless creation is forbidden. The services are not in

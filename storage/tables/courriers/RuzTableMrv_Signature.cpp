@@ -5,6 +5,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -59,7 +60,8 @@ void TGestionnaireArticlesInitiauxSignature::InitialiserArticlesObligatoires(boo
 
 TRuzXi* InstancierTableStockee(const TXiSignature*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzSignature, TXiSignature>(APremiereVersion, ANom);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiSignature>, TXiSignature>(APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   if (auto* signatures =
           dynamic_cast<TXiSignature*>(base.GetTableFromType(TXiSignature::ClasseStatique())))

@@ -1,10 +1,9 @@
 #pragma once
 
-// The stored form of the signatures printed under letters ("SIGNATURE"),
-// from 22.0.0.0, every field copied both ways; every base holds at least
-// "Signature 1" and "Signature 2", made through the signature service.
+// The stored form of the signatures printed under letters ("SIGNATURE"), from
+// 22.0.0.0, stored as their rows stand; every base holds at least "Signature 1"
+// and "Signature 2", made through the signature service.
 
-#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,28 +16,6 @@
 #include "storage/tables/courriers/ServiceSignature.h"
 
 namespace calvane {
-
-struct TypeRuzSignatureCP {
-  uint32_t Ident = 0;
-  TypeOrigineCreationEntete OrigineCreation = OCE_Utilisateur;
-  std::string Libelle;
-  std::vector<uint8_t> Logo;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzSignatureCP, (), (Ident, OrigineCreation, Libelle, Logo))
-
-class TRuzSignatureCP : public TRuzXiMrvGenerique<TXiSignature, TypeRuzSignatureCP> {
-  CALVANE_CLASSE(TRuzSignatureCP, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
-
-class TRuzSignature : public TRuzSignatureCP {
-  CALVANE_CLASSE(TRuzSignature, TRuzSignatureCP)
-
- public:
-  using TRuzSignatureCP::TRuzSignatureCP;
-};
 
 // The signature service acting on the loaded table itself, for the default signatures.
 class TServiceSignatureLocal : public TObjetInterfacable, public virtual IServiceSignature {

@@ -5,6 +5,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -38,7 +39,8 @@ void TGestionnaireArticlesInitiauxRegimeEleve::InitialiserArticlesParDefaut(
 TRuzXi* InstancierTableStockee(const TXiRegimeEleve*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRegimeEleve;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzRegimeEleve, X>(APremiereVersion, ANom);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiRegimeEleve>, X>(APremiereVersion, ANom);
   if (auto* regimes = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxRegimeEleve>(*regimes));

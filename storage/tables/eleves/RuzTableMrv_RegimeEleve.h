@@ -1,9 +1,8 @@
 #pragma once
 
 // The stored form of the table "REGIMEELEVE": boarding regimes. A new base
-// receives the three usual regimes.
+// receives the three usual regimes. The stored record is the row as it stands.
 
-#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,24 +12,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzRegimeEleve {
-  uint32_t Ident = 0;
-  std::string LibelleCourt;
-  std::string LibelleLong;
-  TypeRepasEleve GenreRegime = 0;
-  bool Internat = false;
-  std::string CodeSconet;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzRegimeEleve, (),
-                      (Ident, LibelleCourt, LibelleLong, GenreRegime, Internat, CodeSconet))
-
-class TRuzRegimeEleve : public TRuzXiMrvGenerique<TXiRegimeEleve, TypeRuzRegimeEleve> {
-  CALVANE_CLASSE(TRuzRegimeEleve, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // Only a table that was empty gets the usual regimes, each looked up by its
 // long label. The regimes' service is not in this program: rows are created

@@ -6,6 +6,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/etablissements/ServiceGenreEtablissement.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -67,7 +68,8 @@ void TGestionnaireArticlesInitiauxGenreEtablissement::CreerArticlesSysteme(
 TRuzXi* InstancierTableStockee(const TXiGenreEtablissement*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   TRuzXi* table =
-      ARuzBase.AjouterTable<TRuzGenreEtablissement, TXiGenreEtablissement>(APremiereVersion, ANom);
+      ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiGenreEtablissement>, TXiGenreEtablissement>(
+          APremiereVersion, ANom);
   if (auto* genres = dynamic_cast<TXiGenreEtablissement*>(
           ARuzBase.BaseXi().GetTableFromType(TXiGenreEtablissement::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -2,8 +2,8 @@
 
 // The stored form of the table "GENREETABLISSEMENT", the kinds of
 // establishment, with its fixed rows: the empty kind, "COLLEGE" and "LYCEE".
+// The stored record is the row as it stands.
 
-#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,21 +13,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzGenreEtablissement {
-  uint32_t Ident = 0;
-  TypeOrigineCreationGenreEtablissement OrigineCreation = OCGE_Utilisateur;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzGenreEtablissement, (), (Ident, OrigineCreation, Libelle))
-
-class TRuzGenreEtablissement
-    : public TRuzXiMrvGenerique<TXiGenreEtablissement, TypeRuzGenreEtablissement> {
-  CALVANE_CLASSE(TRuzGenreEtablissement, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArticlesInitiaux {
  public:

@@ -8,6 +8,7 @@
 #include "schooldata/gep/ServiceGrade.h"
 #include "storage/tables/ChercherArticlePredefini.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -101,7 +102,8 @@ void TGestionnaireArticlesInitiauxGrade::CreerArticlesSysteme(bool ACreationInte
 
 TRuzXi* InstancierTableStockee(const TXiFonctionProf*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzFonctionProf, TXiFonctionProf>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiFonctionProf>, TXiFonctionProf>(
+      APremiereVersion, ANom);
   if (auto* fonctions = TableDeBaseFonctionProf<TXiFonctionProf>(ARuzBase))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiFonctionProf::ClasseStatique(),
@@ -111,7 +113,8 @@ TRuzXi* InstancierTableStockee(const TXiFonctionProf*, TRuzBaseMrv& ARuzBase,
 
 TRuzXi* InstancierTableStockee(const TXiGrade*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzGrade, TXiGrade>(APremiereVersion, ANom);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiGrade>, TXiGrade>(APremiereVersion, ANom);
   if (auto* grades = TableDeBaseFonctionProf<TXiGrade>(ARuzBase))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiGrade::ClasseStatique(),

@@ -1,10 +1,9 @@
 #pragma once
 
 // The stored forms of the tables "FONCTIONPROF" (functions of teachers) and
-// "GRADE" (grades of teachers), with their predefined rows.
+// "GRADE" (grades of teachers), with their predefined rows. Both are stored as
+// their rows stand.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,34 +13,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzFonctionProf {
-  uint32_t Ident = 0;
-  TypeOrigineCreationFonctionProf OrigineCreation = OCFP_Utilisateur;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzFonctionProf, (), (Ident, OrigineCreation, Libelle))
-
-struct TypeRuzGrade {
-  uint32_t Ident = 0;
-  TypeOrigineCreationGrade OrigineCreation = OCG_Utilisateur;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzGrade, (), (Ident, OrigineCreation, Libelle))
-
-class TRuzFonctionProf : public TRuzXiMrvGenerique<TXiFonctionProf, TypeRuzFonctionProf> {
-  CALVANE_CLASSE(TRuzFonctionProf, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
-
-class TRuzGrade : public TRuzXiMrvGenerique<TXiGrade, TypeRuzGrade> {
-  CALVANE_CLASSE(TRuzGrade, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // The six predefined teacher functions, found by origin only. A missing row
 // is asked of the base's teacher-function service when the base lists one,

@@ -7,6 +7,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -52,7 +53,7 @@ uint32_t TGestionnaireArticlesInitiauxRecreation::AssurerRecreation(
 TRuzXi* InstancierTableStockee(const TXiRecreation*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiRecreation;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzRecreation, X>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   const IParametresGrille* grille = nullptr;
   for (const auto& parametres : base.Parametres())

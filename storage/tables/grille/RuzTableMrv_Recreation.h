@@ -2,9 +2,9 @@
 
 // The stored form of the table "RECREATION": the breaks of the day. Every
 // base has a morning and an afternoon break; when one is missing and creation
-// is allowed, it is created inactive in the middle of its half-day.
+// is allowed, it is created inactive in the middle of its half-day. The
+// stored record is the row as it stands.
 
-#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 
@@ -15,22 +15,6 @@
 namespace calvane {
 
 struct IParametresGrille;
-
-struct TypeRuzRecreation {
-  uint32_t Ident = 0;
-  std::string Libelle;
-  uint32_t Place = 0;
-  bool Active = false;
-  TypeOrigineCreationRecre OrigineCreation = OCR_Utilisateur;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzRecreation, (), (Ident, Libelle, Place, Active, OrigineCreation))
-
-class TRuzRecreation : public TRuzXiMrvGenerique<TXiRecreation, TypeRuzRecreation> {
-  CALVANE_CLASSE(TRuzRecreation, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // The breaks' service is not in this program: a missing break is created on
 // the table itself; a refused creation leaves it missing. The break found or

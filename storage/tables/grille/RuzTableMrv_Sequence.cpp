@@ -5,6 +5,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 #include "storage/tables/absences/ServiceSequenceHoraire.h"
 
 namespace calvane {
@@ -40,7 +41,7 @@ void TGestionnaireArticlesInitiauxSequenceHoraire::InitialiserArticlesObligatoir
 TRuzXi* InstancierTableStockee(const TXiSequenceHoraire*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiSequenceHoraire;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzSequenceHoraire, X>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* sequences = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

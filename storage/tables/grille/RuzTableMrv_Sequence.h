@@ -2,15 +2,13 @@
 
 // The stored form of the tables "SEQUENCE" (the sequences of the grid by code)
 // and "SEQUENCEHORAIRE" (the label of each sequence of the day), whose empty
-// table gets the default labels whatever the load allows.
+// table gets the default labels whatever the load allows. Both store their
+// rows as they stand.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
-#include "schooldata/grille/TableMrv_Sequence.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "storage/tables/ConversionReferences.h"
 
@@ -18,38 +16,6 @@ namespace calvane {
 
 class TBaseXi;
 struct IParametresGrille;
-
-struct TypeRuzSequence {
-  uint32_t Ident = 0;
-  std::string CodeSequence;
-  uint32_t PlaceDebut = 0;
-  uint32_t DureeSequence = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzSequence, (), (Ident, CodeSequence, PlaceDebut, DureeSequence))
-
-class TRuzSequence : public TRuzXiMrvGenerique<TXiSequence, TypeRuzSequence> {
-  CALVANE_CLASSE(TRuzSequence, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
-
-struct TypeRuzSequenceHoraire {
-  uint32_t Ident = 0;
-  uint32_t Sequence = 0;
-  std::string Code;
-  bool AffichageEcran = false;
-  bool AffichageImpression = false;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzSequenceHoraire, (),
-                      (Ident, Sequence, Code, AffichageEcran, AffichageImpression))
-
-class TRuzSequenceHoraire : public TRuzXiMrvGenerique<TXiSequenceHoraire, TypeRuzSequenceHoraire> {
-  CALVANE_CLASSE(TRuzSequenceHoraire, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // The default labels come from the sequence-label service the base lists; a base without it
 // (a bare image being read) gets them made on the table itself, the same way. Each call is
@@ -94,7 +60,5 @@ class TGestionnaireArticlesInitiauxSequenceHoraire : public TGestionnaireArticle
 // The table is given the manager of its default rows.
 TRuzXi* InstancierTableStockee(const TXiSequenceHoraire*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom);
-
-TRuzSequence RuzDeTable(const TXiSequence*);
 
 }  // namespace calvane

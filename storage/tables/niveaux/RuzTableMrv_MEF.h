@@ -2,7 +2,8 @@
 
 // The stored forms of the curriculum code tables: the school's curricula
 // ("MEF"), the national staffing curricula ("MEFGEP") and their statistical
-// groups ("MEFSTAT4GEP"). Current format only.
+// groups ("MEFSTAT4GEP"). Current format only. The statistical groups are
+// stored as their rows stand.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -46,13 +47,6 @@ BOOST_DESCRIBE_STRUCT(TypeRuzMEFGEP, (),
                       (Ident, Matricule, Code, Code2, Libelle, LibelleLong, Effectif,
                        IdentMEFStat4))
 
-struct TypeRuzMEFStat4GEP {
-  uint32_t Ident = 0;
-  std::string Code;
-  bool IndemnitePP = false;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzMEFStat4GEP, (), (Ident, Code, IndemnitePP))
-
 class TRuzMEF : public TRuzXiMrvType<TXiMEF, TypeRuzMEF> {
   CALVANE_CLASSE(TRuzMEF, TRuzXiMrv)
 
@@ -79,17 +73,8 @@ class TRuzMEFGEP : public TRuzXiMrvType<TXiMEFGEP, TypeRuzMEFGEP> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-class TRuzMEFStat4GEP : public TRuzXiMrvGenerique<TXiMEFStat4GEP, TypeRuzMEFStat4GEP> {
-  CALVANE_CLASSE(TRuzMEFStat4GEP, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
-
 TRuzMEF RuzDeTable(const TXiMEF*);
 
 TRuzMEFGEP RuzDeTable(const TXiMEFGEP*);
-
-TRuzMEFStat4GEP RuzDeTable(const TXiMEFStat4GEP*);
 
 }  // namespace calvane

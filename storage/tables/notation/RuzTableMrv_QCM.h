@@ -2,7 +2,8 @@
 
 // The stored form of the quizzes ("QCM") and of their publishers
 // ("QCMEDITEUR"), both from 24.0.0. The quiz table also installs the quizzes
-// that publishers deliver as files (see GestionnaireArticlesInitiauxQCM.h).
+// that publishers deliver as files (see GestionnaireArticlesInitiauxQCM.h). The
+// publishers are stored as their rows stand.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -62,22 +63,7 @@ class TRuzQCM : public TRuzXiMrvType<TXiQCM, TypeRuzQCM> {
 TRuzXi* InstancierTableStockee(const TXiQCM*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom);
 
-struct TypeRuzQCMEditeur {
-  uint32_t Ident = 0;
-  std::string NomEditeur;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzQCMEditeur, (), (Ident, NomEditeur))
-
-class TRuzQCMEditeur : public TRuzXiMrvGenerique<TXiQCMEditeur, TypeRuzQCMEditeur> {
-  CALVANE_CLASSE(TRuzQCMEditeur, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
-
 // Declares the texts of the quiz tables.
 void EnregistrerRuzTableMrv_QCM();
-
-TRuzQCMEditeur RuzDeTable(const TXiQCMEditeur*);
 
 }  // namespace calvane

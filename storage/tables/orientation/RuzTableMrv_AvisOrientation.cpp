@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -41,7 +42,8 @@ void TGestionnaireArticlesInitiauxAvisOrientation::CreerArticlesParDefaut() {
 TRuzXi* InstancierTableStockee(const TXiAvisOrientation*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
   using X = TXiAvisOrientation;
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzAvisOrientation, X>(APremiereVersion, ANom);
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiAvisOrientation>, X>(APremiereVersion, ANom);
   if (auto* avis = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxAvisOrientation>(*avis));

@@ -1,9 +1,9 @@
 #pragma once
 
 // The stored form of the council's orientation opinions ("AVISORIENTATION");
-// the six usual opinions are added when missing.
+// the six usual opinions are added when missing. The stored record is the row
+// as it stands.
 
-#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,19 +13,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzAvisOrientation {
-  uint32_t Ident = 0;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzAvisOrientation, (), (Ident, Libelle))
-
-class TRuzAvisOrientation : public TRuzXiMrvGenerique<TXiAvisOrientation, TypeRuzAvisOrientation> {
-  CALVANE_CLASSE(TRuzAvisOrientation, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // Adds each usual opinion whose label no row has, whatever the table holds.
 class TGestionnaireArticlesInitiauxAvisOrientation : public TGestionnaireArticlesInitiaux {

@@ -9,6 +9,7 @@
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 #include "storage/tables/orientation/LiaisonOrientations.h"
 
 namespace calvane {
@@ -83,7 +84,8 @@ void TRuzOrientationEleveCvlAvant22_0_0::RuzVersArticle(
 
 TRuzXi* InstancierTableStockee(const TXiOrientation*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzOrientation, TXiOrientation>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiOrientation>, TXiOrientation>(
+      APremiereVersion, ANom);
   TBaseXi& base = ARuzBase.BaseXi();
   if (base.GetTableFromType(TXiOrientation::ClasseStatique()))
     base.DeclarerGestionnaireArticlesInitiaux(

@@ -1,9 +1,10 @@
 #pragma once
 
-// The stored forms of the orientation choices ("ORIENTATION", whose empty
-// table is filled from "Orientations.xml", see LiaisonOrientations.h) and of the
+// The stored forms of the orientation choices ("ORIENTATION", whose empty table
+// is filled from "Orientations.xml", see LiaisonOrientations.h) and of the
 // pupils' orientation lines ("ORIENTATIONELEVE"), with the readers of bases
-// before the detailed opinion (22) and before the parents' answer (23).
+// before the detailed opinion (22) and before the parents' answer (23). The
+// choices are stored as their rows stand.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -14,13 +15,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzOrientation {
-  uint32_t Ident = 0;
-  std::string Libelle;
-  TypeCycle Cycle = CycleIndetermine;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzOrientation, (), (Ident, Libelle, Cycle))
 
 #define CALVANE_CHAMPS_RUZ_ORIENTATION_ELEVE         \
   uint32_t Ident = 0;                                \
@@ -62,13 +56,6 @@ BOOST_DESCRIBE_STRUCT(TypeRuzOrientationEleveAvant22_0_0, (), (CALVANE_NOMS_RUZ_
 
 #undef CALVANE_CHAMPS_RUZ_ORIENTATION_ELEVE
 #undef CALVANE_NOMS_RUZ_ORIENTATION_ELEVE
-
-class TRuzOrientation : public TRuzXiMrvGenerique<TXiOrientation, TypeRuzOrientation> {
-  CALVANE_CLASSE(TRuzOrientation, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 class TRuzOrientationEleve : public TRuzXiMrvType<TXiOrientationEleve, TypeRuzOrientationEleve> {
   CALVANE_CLASSE(TRuzOrientationEleve, TRuzXiMrv)

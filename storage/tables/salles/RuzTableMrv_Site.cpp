@@ -6,6 +6,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -36,7 +37,7 @@ void TGestionnaireArticlesInitiauxSite::InitialiserArticlesObligatoires(bool AIn
 
 TRuzXi* InstancierTableStockee(const TXiSite*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzSite, TXiSite>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiSite>, TXiSite>(APremiereVersion, ANom);
   if (auto* sites =
           dynamic_cast<TXiSite*>(ARuzBase.BaseXi().GetTableFromType(TXiSite::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

@@ -1,7 +1,8 @@
 #pragma once
 
 // The stored form of the tables "SITE" and "TRAJETSITE" (travel times between
-// two sites), with the principal site every base holds.
+// two sites), with the principal site every base holds. A site is stored as its
+// row stands.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -14,21 +15,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzSite {
-  uint32_t Ident = 0;
-  TypeOrigineCreationSite OrigineCreation = OCS_Utilisateur;
-  std::string Nom;
-  TColor Couleur = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzSite, (), (Ident, OrigineCreation, Nom, Couleur))
-
-class TRuzSite : public TRuzXiMrvGenerique<TXiSite, TypeRuzSite> {
-  CALVANE_CLASSE(TRuzSite, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // The principal site, found by its origin; made light grey and named
 // "Principal" when missing and creation is allowed (a failure leaves none);

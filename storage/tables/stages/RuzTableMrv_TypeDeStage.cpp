@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -42,7 +43,8 @@ void TGestionnaireArticlesInitiauxTypeDeStage::InitialiserArticlesObligatoires(
 
 TRuzXi* InstancierTableStockee(const TXiTypeDeStage*, TRuzBaseMrv& ARuzBase,
                                const TypeVersion& APremiereVersion, const std::string& ANom) {
-  TRuzXi* table = ARuzBase.AjouterTable<TRuzTypeDeStage, TXiTypeDeStage>(APremiereVersion, ANom);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiTypeDeStage>, TXiTypeDeStage>(
+      APremiereVersion, ANom);
   if (auto* types = dynamic_cast<TXiTypeDeStage*>(
           ARuzBase.BaseXi().GetTableFromType(TXiTypeDeStage::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

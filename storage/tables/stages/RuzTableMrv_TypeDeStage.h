@@ -1,10 +1,8 @@
 #pragma once
 
-// The stored form of the table "TYPEDESTAGE", with the three predefined
-// kinds that every base holds.
+// The stored form of the table "TYPEDESTAGE", with the three predefined kinds
+// that every base holds. The stored record is the row as it stands.
 
-#include <boost/describe.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,20 +11,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzTypeDeStage {
-  uint32_t Ident = 0;
-  TypeOrigineCreationTypeDeStage OrigineCreation = OCTDS_Utilisateur;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzTypeDeStage, (), (Ident, OrigineCreation, Libelle))
-
-class TRuzTypeDeStage : public TRuzXiMrvGenerique<TXiTypeDeStage, TypeRuzTypeDeStage> {
-  CALVANE_CLASSE(TRuzTypeDeStage, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // The three predefined kinds, found by their labels (created when missing and
 // creation is allowed) and recorded in the table, even when creation is

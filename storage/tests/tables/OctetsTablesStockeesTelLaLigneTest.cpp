@@ -7,33 +7,51 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/eleves/TableMrv_SymptomeMedical.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_GenreEtablissement.h"
+#include "schooldata/gep/TableMrv_FonctionProf.h"
+#include "schooldata/gep/TableMrv_Grade.h"
+#include "schooldata/gep/TableMrv_MEFStat4GEP.h"
+#include "schooldata/grille/TableMrv_Recreation.h"
+#include "schooldata/grille/TableMrv_Sequence.h"
+#include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -144,6 +162,30 @@ const TypeNatureSupport kNatureSupport{1, OCNS_Pre_PEPS, "PEPS"};
 const TypeLibelleCours kLibelleCours{1, OCLC_Pre_TP, "Travaux pratiques"};
 const TypePonderation kPonderation{1, 45.0, 55.0, true};
 const TypeStatut kStatut{1, OCST_Pre_Provisoire, "Stagiaire", STP_Aucun};
+const TypeSequence kSequence{1, "S1", 3, 4};
+const TypeSequenceHoraire kSequenceHoraire{1, 5, "M3", true, false};
+const TypeRecreation kRecreation{1, "Récréation", 6, true, OCR_ApresMidi};
+const TypeTypeDeStage kTypeDeStage{1, OCTDS_Pre_Ouvrier, "Ouvrier"};
+const TypeSite kSite{1, OCS_Pre_Principal, "Annexe", 0x00112233};
+const TypeMEFStat4GEP kMEFStat4{1, "2111", true};
+const TypeQCMEditeur kQCMEditeur{1, "Éditions"};
+const TypeFonctionProf kFonctionProf{1, OCFP_Pre_Direction, "Direction"};
+const TypeGrade kGrade{1, OCG_Pre_AGREGE, "Agrégé"};
+// One status per kind of resource, each a different one.
+const TypeTableauStatutsMotifs kStatutsMotifs{Administratif, Personnel, Accompagnateur, AbsEleve,
+                                              SMAucun};
+const TypeMotifAbsenceRessource kMotifAbsence{
+    1, OCMAR_Pre_Stage, 0x00445566, kStatutsMotifs, "Stage", depSystemeEducatif};
+const TypeRegimeEleve kRegimeEleve{1, "DP", "Demi-pensionnaire", 5, true, "29"};
+const TypeNiveauDAcquisition kNiveauDAcquisition{
+    1, OCNDA_Acquis, 7, "A", "Acquis", 0x0000FF00, {tGVC_Item, tGVC_Competence}, false};
+const TypePeriodeCalendrier kPeriodeCalendrier{
+    1, OCPC_Expl_Semestriel, "Semestre 1", Semaines({2, 3}), "S1", "Semestre", 0x00AABBCC, true};
+const TypeAlternance kAlternance{1, OCA_Pre_Q1, "Q1", 9, {QZ1}, Semaines({4, 6})};
+const TypeGenreEtablissement kGenreEtablissement{1, OCGE_Pre_Lycee, "Lycée"};
+const TypeOrientation kOrientation{1, "Seconde", CycleLong};
+const TypeAvisOrientationConseil kAvisOrientation{1, "Favorable"};
+const TypeSignatureCP kSignature{1, OCE_Pre_Principal, "Proviseur", {0x89, 0x50}};
 
 // Each block: the table's version and row count, "ArTi", then the row (the Ident is the one the
 // table gave it). The bytes are those the tables wrote while they declared a stored record of
@@ -220,6 +262,45 @@ const TCasOctetsTable kCas[] = {
                             {12, 0, 0, 0}),
     Cas<TXiNatureSupport>("NATURESUPPORT", kNatureSupport,
                           "01000000010000004172546901000000030400000050455053", {12, 0, 0, 0}),
+    Cas<TXiSequence>("SEQUENCE", kSequence,
+                     "010000000100000041725469010000000200000053310300000004000000"),
+    Cas<TXiSequenceHoraire>("SEQUENCEHORAIRE", kSequenceHoraire,
+                            "0100000001000000417254690100000005000000020000004d330100"),
+    Cas<TXiRecreation>(
+        "RECREATION", kRecreation,
+        "010000000100000041725469010000000c00000052c3a96372c3a96174696f6e060000000102"),
+    Cas<TXiTypeDeStage>("TYPEDESTAGE", kTypeDeStage,
+                        "0100000001000000417254690100000002070000004f757672696572"),
+    Cas<TXiSite>("SITE", kSite, "010000000100000041725469010000000106000000416e6e65786533221100"),
+    Cas<TXiMEFStat4GEP>("MEFSTAT4GEP", kMEFStat4,
+                        "01000000010000004172546901000000040000003231313101"),
+    Cas<TXiQCMEditeur>("QCMEDITEUR", kQCMEditeur,
+                       "0100000001000000417254690100000009000000c389646974696f6e73"),
+    Cas<TXiFonctionProf>("FONCTIONPROF", kFonctionProf,
+                         "010000000100000041725469010000000209000000446972656374696f6e"),
+    Cas<TXiGrade>("GRADE", kGrade, "010000000100000041725469010000000208000000416772c3a967c3a9"),
+    Cas<TXiMotifAbsenceRessource>(
+        "MOTIFABSENCERESSOURCE", kMotifAbsence,
+        "010000000100000041725469010000000f66554400010203040005000000537461676502"),
+    Cas<TXiRegimeEleve>("REGIMEELEVE", kRegimeEleve,
+                        "010000000100000041725469010000000200000044501100000044656d692d70656e73696f"
+                        "6e6e616972650501020000003239"),
+    Cas<TXiNiveauDAcquisition>(
+        "NIVEAUDACQUISITION", kNiveauDAcquisition,
+        "01000000010000004172546901000000020700000001000000410600000041637175697300ff00000600"),
+    Cas<TXiPeriodeCalendrier>("PERIODECALENDRIER", kPeriodeCalendrier,
+                              "01000000010000004172546901000000030a00000053656d657374726520310c0000"
+                              "00000000000200000053310800000053656d6573747265ccbbaa0001"),
+    Cas<TXiAlternance>("ALTERNANCE", kAlternance,
+                       "010000000100000041725469010000000402000000513109000000025000000000000000"),
+    Cas<TXiGenreEtablissement>("GENREETABLISSEMENT", kGenreEtablissement,
+                               "0100000001000000417254690100000003060000004c7963c3a965"),
+    Cas<TXiOrientation>("ORIENTATION", kOrientation,
+                        "01000000010000004172546901000000070000005365636f6e646502"),
+    Cas<TXiAvisOrientation>("AVISORIENTATION", kAvisOrientation,
+                            "01000000010000004172546901000000090000004661766f7261626c65"),
+    Cas<TXiSignature>("SIGNATURE", kSignature,
+                      "01000000010000004172546901000000010900000050726f766973657572020000008950"),
 };
 
 class OctetsTablesStockees : public testing::TestWithParam<TCasOctetsTable> {};

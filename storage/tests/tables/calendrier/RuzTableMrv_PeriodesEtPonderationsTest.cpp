@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Weeks are 7 bytes, bit n for week n, then the empty flag.
 TEST(PeriodesCalendrierStockees, LigneOctetParOctet) {
-  TypeRuzPeriodeCalendrier ruz;
+  TypePeriodeCalendrier ruz;
   ruz.Ident = 3;
   ruz.OrigineCreation = OCPC_Expl_Semestriel;
   ruz.Libelle = "S";
@@ -61,7 +61,7 @@ TEST(PeriodesCalendrierStockees, LigneOctetParOctet) {
   ruz.EstCloturee = true;
   TMemoryStream flux;
   TBinaryFormatter formateur(flux);
-  TSerialiseurArticle::De<TypeRuzPeriodeCalendrier>().Ecrire(formateur, &ruz);
+  TSerialiseurArticle::De<TypePeriodeCalendrier>().Ecrire(formateur, &ruz);
   const Octets attendu = Entier(3) + Octets{OCPC_Expl_Semestriel} + Chaine("S") +
                          Octets{0x02, 0, 0, 0, 0, 0, 0x10, 0} + Chaine("") + Chaine("") +
                          Octets{0x33, 0x22, 0x11, 0x00, 1};

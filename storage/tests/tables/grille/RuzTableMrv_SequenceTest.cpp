@@ -5,6 +5,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/TableMrv_Sequence.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/grille/RuzTableMrv_Sequence.h"

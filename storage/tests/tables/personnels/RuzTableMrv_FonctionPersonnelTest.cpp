@@ -211,18 +211,18 @@ TEST(GradesStockes, GradeUtilisateurRecoitLOrigine) {
 }
 
 TEST(GradesStockes, LignesOctetParOctet) {
-  TypeRuzGrade grade;
+  TypeGrade grade;
   grade.Ident = 0x0102;
   grade.OrigineCreation = OCG_Pre_AE;
   grade.Libelle = "AE";
-  TypeRuzFonctionProf fonction;
+  TypeFonctionProf fonction;
   fonction.Ident = 7;
   fonction.OrigineCreation = OCFP_Pre_AssistEtr;
   fonction.Libelle = "X";
   TMemoryStream flux;
   TBinaryFormatter ecriture(flux);
-  TSerialiseurArticle::De<TypeRuzGrade>().Ecrire(ecriture, &grade);
-  TSerialiseurArticle::De<TypeRuzFonctionProf>().Ecrire(ecriture, &fonction);
+  TSerialiseurArticle::De<TypeGrade>().Ecrire(ecriture, &grade);
+  TSerialiseurArticle::De<TypeFonctionProf>().Ecrire(ecriture, &fonction);
   const Octets attendu =
       Octets{0x02, 0x01, 0, 0, 3, 2, 0, 0, 0, 'A', 'E'} + Octets{7, 0, 0, 0, 6, 1, 0, 0, 0, 'X'};
   EXPECT_EQ(Contenu(flux), attendu);
