@@ -110,11 +110,11 @@ TEST(MrvGestionnaireTraductionHttpTest, PageDeChaqueEspaceConformeAuCatalogue) {
     size_t Lignes;
     uint32_t CRC32;
   } const cas[] = {
-      {0, 1628, 4029498382u},  {1, 2036, 4271417548u},  {2, 1692, 119637126u},
-      {3, 1698, 2746878888u},  {4, 1665, 2059413210u},  {5, 1645, 3543472622u},
-      {6, 1628, 4029498382u},  {7, 1660, 788404443u},   {8, 1911, 3634953825u},
-      {9, 1628, 4029498382u},  {10, 1635, 516470290u},  {11, 1628, 4029498382u},
-      {12, 1628, 4029498382u}, {13, 1985, 2716625598u},
+      {0, 1628, 2450745582u},  {1, 2036, 438300067u},   {2, 1692, 1994797207u},
+      {3, 1698, 2908978310u},  {4, 1665, 437746340u},   {5, 1645, 3734330742u},
+      {6, 1628, 2450745582u},  {7, 1660, 1918447809u},  {8, 1911, 3621217065u},
+      {9, 1628, 2450745582u},  {10, 1635, 2073644852u}, {11, 1628, 2450745582u},
+      {12, 1628, 2450745582u}, {13, 1985, 1428931069u},
   };
   for (const Cas& c : cas) {
     TTraductionsEspacesEssai traductions;
@@ -372,6 +372,26 @@ TEST(MrvGestionnaireTraductionHttpTest, AdressesEtMarquesDeDateLuesParLeClient) 
     size_t trouve = titre[0].find(marque, position);
     EXPECT_NE(trouve, std::string::npos) << marque << " dans " << titre[0];
     if (trouve != std::string::npos) position = trouve + 3;
+  }
+}
+
+// The roll call's help sheets are numbered steps, each after an empty line, in the client's
+// lines.
+TEST(MrvGestionnaireTraductionHttpTest, FichesDAideDeLAppelEnEtapesNumerotees) {
+  std::vector<TLigne> lignes = LignesEspace(Espace_Professeur, {});
+  for (const char* cle :
+       {"Absence.MFiche.AppelEtSuivi", "Absence.MFiche.Appel", "Absence.MFiche.AppelSAnsCours"}) {
+    std::vector<std::string> textes = Textes(lignes, cle);
+    ASSERT_EQ(textes.size(), 1u) << cle;
+    std::vector<std::string> etapes;
+    for (size_t debut = 0, fin = 0; debut <= textes[0].size(); debut = fin + 8) {
+      fin = textes[0].find("<br><br>", debut);
+      if (fin == std::string::npos) fin = textes[0].size();
+      etapes.push_back(textes[0].substr(debut, fin - debut));
+    }
+    EXPECT_GE(etapes.size(), 3u) << cle << " : " << textes[0];
+    for (size_t i = 0; i < etapes.size(); ++i)
+      EXPECT_TRUE(etapes[i].starts_with(std::to_string(i + 1) + ". ")) << cle << " : " << etapes[i];
   }
 }
 
