@@ -454,7 +454,8 @@ constexpr TTexteGroupe KTextesManuels[] = {
     {"Manuels.ConditionsUtilisation",
      {"TraductionsEspaces_Manuels_ConditionsUtilisation", 24418, "Conditions d'utilisation"}},
     {"Manuels.UrlConditions",
-     {"TraductionsEspaces_Manuels_UrlConditions", 24419, "Consulter les conditions d'utilisation"}},
+     {"TraductionsEspaces_Manuels_UrlConditions", 24419,
+      "https://www.editeur.example/manuels-numeriques/conditions-utilisation"}},
     {"Manuels.FormatCleInvalide",
      {"TraductionsEspaces_Manuels_FormatCleInvalide", 24420, "Le format de la clé est incorrect."}},
     {"Manuels.PasDeCouverture",
@@ -463,7 +464,8 @@ constexpr TTexteGroupe KTextesManuels[] = {
      {"TraductionsEspaces_Manuels_ContactNathan", 24422, "Contacter l'éditeur"}},
     {"Manuels.Nathan", {"TraductionsEspaces_Manuels_Nathan", 24423, "Éditeur"}},
     {"Manuels.UrlContact",
-     {"TraductionsEspaces_Manuels_UrlContact", 24424, "Page de contact de l'éditeur"}},
+     {"TraductionsEspaces_Manuels_UrlContact", 24424,
+      "https://www.editeur.example/enseignants/aide"}},
     {"Manuels.SaisirCleEnseignant",
      {"TraductionsEspaces_Manuels_SaisirCleEnseignant", 24425,
       "Saisissez votre clé d'activation d'enseignant"}},
@@ -554,7 +556,7 @@ constexpr TTexteGroupe KTextesFenetreNathan[] = {
      {"TraductionsEspaces_FenetreNathan_CreerUnCompte", 24708, "Créer un compte"}},
     {"FenetreNathan.UrlMotDePasseOublie",
      {"TraductionsEspaces_FenetreNathan_UrlMotDePasseOublie", 24709,
-      "Récupérer votre mot de passe de l'éditeur"}},
+      "https://www.editeur.example/enseignants"}},
 };
 
 constexpr TTexteGroupe KTextesPageCompte[] = {
@@ -756,7 +758,7 @@ constexpr TTexteGroupe KTextesCreneauxLibres[] = {
      {"TraductionsEspaces_CreneauxLibres_TitreRecherche", 28000, "Recherche de créneaux libres"}},
     {"CreneauxLibres.TitreRecherche_Cours",
      {"TraductionsEspaces_CreneauxLibres_TitreRecherche_Cours", 28001,
-      "Recherche d'un créneau pour le cours"}},
+      "Recherche pour le cours du %JJ/%MM à %hhh%mm"}},
     {"CreneauxLibres.dureeCreneau",
      {"TraductionsEspaces_CreneauxLibres_dureeCreneau", 28002, "Durée du créneau"}},
     {"CreneauxLibres.Recherche",

@@ -342,18 +342,27 @@ constexpr TTexteGroupe KTextesAbsence[] = {
      {"TraductionsEspaces_Absence_MFiche_Titre_AppelEtSuivi", 20251, "Appel et suivi"}},
     {"Absence.MFiche.AppelEtSuivi",
      {"TraductionsEspaces_Absence_MFiche_AppelEtSuivi", 20252,
-      "Faites l'appel et saisissez les évènements de vie scolaire de vos élèves pendant le "
-      "cours."}},
+      "1. Choisissez le cours dans votre emploi du temps de la journée.\r\n\r\n2. Cochez les "
+      "élèves absents ; un élève arrivé après l'appel se note en retard, avec la durée de son "
+      "retard.\r\n\r\n3. Saisissez dans les autres colonnes les évènements du cours : passages à "
+      "l'infirmerie, punitions, observations et défauts de carnet.\r\n\r\n4. Validez la feuille "
+      "d'appel : l'appel est noté comme fait et les évènements sont transmis à la vie scolaire."}},
     {"Absence.MFiche.Titre.Appel",
      {"TraductionsEspaces_Absence_MFiche_Titre_Appel", 20253, "Appel"}},
     {"Absence.MFiche.Appel",
      {"TraductionsEspaces_Absence_MFiche_Appel", 20254,
-      "Faites l'appel de vos élèves pendant le cours."}},
+      "1. Choisissez le cours dans votre emploi du temps de la journée.\r\n\r\n2. Cochez les "
+      "élèves absents ; un élève arrivé après l'appel se note en retard, avec la durée de son "
+      "retard.\r\n\r\n3. Validez la feuille d'appel : l'appel est noté comme fait et les absences "
+      "sont transmises à la vie scolaire."}},
     {"Absence.MFiche.Titre.AppelSansCours",
      {"TraductionsEspaces_Absence_MFiche_Titre_AppelSansCours", 20255, "Appel hors cours"}},
     {"Absence.MFiche.AppelSAnsCours",
      {"TraductionsEspaces_Absence_MFiche_AppelSAnsCours", 20256,
-      "Faites l'appel de vos élèves en dehors d'un cours de l'emploi du temps."}},
+      "1. Choisissez la date, puis les heures de début et de fin de l'appel.\r\n\r\n2. Choisissez "
+      "la classe ou le groupe dont vous faites l'appel.\r\n\r\n3. Cochez les élèves absents et "
+      "notez les retards.\r\n\r\n4. Validez la feuille d'appel : les absences sont transmises à "
+      "la vie scolaire."}},
     {"Absence.TimeSep", {"TraductionsEspaces_Absence_TimeSep", 20257, "h"}},
     {"Absence.ListeEleves", {"TraductionsEspaces_Absence_ListeEleves", 20258, "Élèves"}},
     {"Absence.ListeType", {"TraductionsEspaces_Absence_ListeType", 20259, "Type"}},

@@ -110,11 +110,11 @@ TEST(MrvGestionnaireTraductionHttpTest, PageDeChaqueEspaceConformeAuCatalogue) {
     size_t Lignes;
     uint32_t CRC32;
   } const cas[] = {
-      {0, 1628, 4029498382u},  {1, 2036, 3240241678u},  {2, 1692, 119637126u},
-      {3, 1698, 2936542367u},  {4, 1665, 2660105945u},  {5, 1645, 3543472622u},
-      {6, 1628, 4029498382u},  {7, 1660, 788404443u},   {8, 1911, 1973198747u},
-      {9, 1628, 4029498382u},  {10, 1635, 516470290u},  {11, 1628, 4029498382u},
-      {12, 1628, 4029498382u}, {13, 1985, 1386700002u},
+      {0, 1628, 2450745582u},  {1, 2036, 438300067u},   {2, 1692, 1994797207u},
+      {3, 1698, 2908978310u},  {4, 1665, 437746340u},   {5, 1645, 3734330742u},
+      {6, 1628, 2450745582u},  {7, 1660, 1918447809u},  {8, 1911, 3621217065u},
+      {9, 1628, 2450745582u},  {10, 1635, 2073644852u}, {11, 1628, 2450745582u},
+      {12, 1628, 2450745582u}, {13, 1985, 1428931069u},
   };
   for (const Cas& c : cas) {
     TTraductionsEspacesEssai traductions;
@@ -347,6 +347,52 @@ TEST(MrvGestionnaireTraductionHttpTest, TextesComposes) {
        "service."},
   };
   for (const Cas& c : cas) EXPECT_EQ(Textes(lignes, c.Cle), std::vector<std::string>{c.Texte});
+}
+
+// The texts that the client reads as something other than words: the publisher's pages, which
+// it opens as links, and the free-slot search's title, whose date and time markers it fills with
+// the course's.
+TEST(MrvGestionnaireTraductionHttpTest, AdressesEtMarquesDeDateLuesParLeClient) {
+  std::vector<TLigne> lignes = LignesEspace(Espace_Professeur, KTousLesScripts);
+  for (const char* cle :
+       {"Manuels.UrlConditions", "Manuels.UrlContact", "FenetreNathan.UrlMotDePasseOublie"}) {
+    std::vector<std::string> textes = Textes(lignes, cle);
+    ASSERT_EQ(textes.size(), 1u) << cle;
+    EXPECT_TRUE(textes[0].starts_with("https://")) << cle << " : " << textes[0];
+    EXPECT_EQ(textes[0].find_first_of(" \"'<>"), std::string::npos) << cle << " : " << textes[0];
+  }
+  std::set<std::string> adresses;
+  for (const char* cle : {"Manuels.UrlConditions", "Manuels.UrlContact"})
+    adresses.insert(Textes(lignes, cle)[0]);
+  EXPECT_EQ(adresses.size(), 2u);
+  std::vector<std::string> titre = Textes(lignes, "CreneauxLibres.TitreRecherche_Cours");
+  ASSERT_EQ(titre.size(), 1u);
+  size_t position = 0;
+  for (const char* marque : {"%JJ", "%MM", "%hh", "%mm"}) {
+    size_t trouve = titre[0].find(marque, position);
+    EXPECT_NE(trouve, std::string::npos) << marque << " dans " << titre[0];
+    if (trouve != std::string::npos) position = trouve + 3;
+  }
+}
+
+// The roll call's help sheets are numbered steps, each after an empty line, in the client's
+// lines.
+TEST(MrvGestionnaireTraductionHttpTest, FichesDAideDeLAppelEnEtapesNumerotees) {
+  std::vector<TLigne> lignes = LignesEspace(Espace_Professeur, {});
+  for (const char* cle :
+       {"Absence.MFiche.AppelEtSuivi", "Absence.MFiche.Appel", "Absence.MFiche.AppelSAnsCours"}) {
+    std::vector<std::string> textes = Textes(lignes, cle);
+    ASSERT_EQ(textes.size(), 1u) << cle;
+    std::vector<std::string> etapes;
+    for (size_t debut = 0, fin = 0; debut <= textes[0].size(); debut = fin + 8) {
+      fin = textes[0].find("<br><br>", debut);
+      if (fin == std::string::npos) fin = textes[0].size();
+      etapes.push_back(textes[0].substr(debut, fin - debut));
+    }
+    EXPECT_GE(etapes.size(), 3u) << cle << " : " << textes[0];
+    for (size_t i = 0; i < etapes.size(); ++i)
+      EXPECT_TRUE(etapes[i].starts_with(std::to_string(i + 1) + ". ")) << cle << " : " << etapes[i];
+  }
 }
 
 TEST(MrvGestionnaireTraductionHttpTest, ConstantesAvantLesTextes) {

@@ -467,12 +467,59 @@ class NavigateurTest(unittest.TestCase):
         message = self.AttendreConnexion()
         self.assertIn("incorrect", message)
         self.assertEqual(self.Espace("GEspace.erreurs")[-1]["code"], 9)
+        # The texts script's words, on two lines, with neither markup nor the refusal's code.
+        texte = self.navigateur.find_element(By.CSS_SELECTOR, "#id_message_connexion .MessageTexte").text
+        self.assertEqual(texte.splitlines(), [
+            "Votre identifiant ou votre mot de passe est incorrect.",
+            "Pour information, la saisie du mot de passe doit respecter les minuscules et majuscules."])
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_message_connexion .MessageTitre").text,
+                         "Accès refusé")
         self.Capture("eleve-refus.png")
         self.SeConnecter("lea.petit", "Demo1")
         self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
         self.assertEqual(self.Espace("GEspace.dialogue.session"), session)
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
+
+    # Each kind of refused login that the server gives ("Acces") reads as the texts script that
+    # the server wrote for the space words it, with the space's name in place of its marker; a
+    # kind the page does not know reads as a wrong password.
+    def test_chaque_refus_de_connexion_a_le_texte_de_son_espace(self):
+        cas = [
+            ("parent", 1, "Votre identifiant ou votre mot de passe est incorrect.\nPour information"),
+            ("parent", 2, "Vous n'avez pas accès à l'Espace Parents.\nContactez l'établissement afin qu'il mette à jour "
+                          "votre profil d'autorisations."),
+            ("professeur", 3, "Vous n'enseignez aucune matière accessible dans cet espace."),
+            ("professeur", 4, "Vous n'avez pas les autorisations nécessaires pour accéder aux affichages liés au mode de "
+                              "connexion 'Dans la classe'."),
+            ("parent", 5, "Vous n'avez pas accès à l'Espace Parents.\nContactez l'établissement afin qu'il mette à jour "
+                          "votre fiche de renseignements."),
+            ("professeur", 6, "Vous n'avez pas accès à l'Espace Professeurs.\nContactez l'établissement"),
+            ("eleve", 99, "Votre identifiant ou votre mot de passe est incorrect.\nPour information"),
+        ]
+        for page, genre, debut in cas:
+            with self.subTest(page=page, genre=genre):
+                if self.Espace("window.GEspace && GEspace.genreEspace") != {"parent": 2, "professeur": 1, "eleve": 3}[page]:
+                    self.Ouvrir(self.http, page)
+                texte = self.Espace(
+                    "(function () { var zone = document.getElementById('id_message_connexion');"
+                    " GEspace.AfficherErreur(new TErreurDialogue(9, GTexte('connexion.AccesRefuse', 'Accès refusé'),"
+                    " GTexteAccesRefuse(%d, GEspace.NomEspace())), zone);"
+                    " return zone.querySelector('.MessageTexte').innerText; })()" % genre)
+                self.assertTrue(texte.startswith(debut), texte)
+                self.assertNotIn("#1", texte)
+                self.assertNotIn("<br>", texte)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # The login page's words are the texts script's, the link to the recovery included.
+    def test_la_page_de_connexion_prend_ses_mots_au_script_des_textes(self):
+        self.Ouvrir(self.http, "eleve")
+        lien = self.navigateur.find_element(By.ID, "id_mot_de_passe_oublie")
+        self.assertEqual(lien.text, "Identifiant ou mot de passe oublié ?")
+        lien.click()
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_recuperation_courriel .TitreSection").text,
+                         "Récupération de l'identifiant et du mot de passe")
+        self.Capture("eleve-connexion-textes.png")
 
     # A suspended address's refusal, as the dialogue raises it from the server's reply, leaves the
     # login form for a page of its own, on the login page's look.

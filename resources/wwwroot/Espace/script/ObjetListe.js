@@ -18,8 +18,19 @@ ObjetListe.prototype.AfficherMessage = function (aTitre, aMessage, aGenre) {
 function GMessage(aTitre, aMessage, aGenre) {
   return GElement("div", { class: "Message " + (aGenre || "information"), id: "id_message_page" }, [
     GElement("div", { class: "MessageTitre", texte: aTitre || "" }),
-    aMessage ? GElement("div", { class: "MessageTexte", texte: aMessage }) : null
+    aMessage ? GElement("div", { class: "MessageTexte" }, GLignesTexte(aMessage)) : null
   ]);
+}
+
+// The texts script writes a text's line breaks as "<br>": its lines, each as text, with a line
+// break between them. Nothing else of the text is read as markup.
+function GLignesTexte(aTexte) {
+  var noeuds = [];
+  String(aTexte).split(/<br\s*\/?>/i).forEach(function (aLigne, aIndice) {
+    if (aIndice > 0) noeuds.push(GElement("br"));
+    noeuds.push(aLigne);
+  });
+  return noeuds;
 }
 
 // The typed values of the replies: {"_T": kind, "V": value}.

@@ -131,13 +131,29 @@ var GOngletsGeneraux = [0, 1, 2, 3, 4, 5, 6, 32, 39, 40, 43, 52, 55, 57, 58, 59,
 
 // The refusals that lock the user out for a while: a forbidden proxy, a suspended address.
 var GCodesVerrouillage = [6, 7];
-// The texts of the refusals: the server gives a title for most codes; the login's are ours.
+// The titles of the refusals: the server gives a title for most codes; the login's are ours.
 var GMessagesCodes = {
   4: "Accès refusé",
-  8: "Identifiant inconnu ou refusé",
-  9: "Identifiant ou mot de passe incorrect",
+  8: "Accès refusé",
+  9: "Accès refusé",
   10: "La page a expiré !"
 };
+// The texts script's words for a refused login, by the kind of refusal the server gives
+// ("Acces"): a wrong identifier or password, a profile that does not open the space, an
+// inspector without subjects, the classroom mode without its tabs, a user without pupils or
+// interns, a teacher left with no tab. "#1" is the space's name.
+var GClesAccesRefuse = {
+  1: "connexion.ErreurIdentification",
+  2: "connexion.ErreurAutorisation",
+  3: "connexion.ErreurDiscipline",
+  4: "connexion.ErreurConnexionClasse",
+  5: "connexion.ErreurAucuneRessource",
+  6: "connexion.ErreurAutorisation"
+};
+function GTexteAccesRefuse(aGenre, aNomEspace) {
+  var cle = GClesAccesRefuse[aGenre] || GClesAccesRefuse[1];
+  return GTexteMarques(GTexte(cle, "Votre identifiant ou votre mot de passe est incorrect."), [aNomEspace]);
+}
 
 // Tabs that the texts name alike take the client's own, distinct labels.
 var GLibellesDistincts = {};
@@ -273,7 +289,7 @@ function GRefusSaisie(aReponse, aMessageRefus) {
 TEspace.prototype.Demarrer = function () {
   var moi = this;
   this.Vider();
-  this.zone.appendChild(GMessage(GTexte("principal.patience", "Veuillez patienter..."), "", "information"));
+  this.zone.appendChild(GMessage(GTexte("VeuillezPatienter", "Veuillez patienter..."), "", "information"));
   var vecteur = GChiffrement.TexteAleatoire(16);
   var donnees = {};
   // The common space keeps the empty vector.
@@ -334,9 +350,9 @@ TEspace.prototype.AfficherConnexion = function () {
     [
       GElement("h1", { class: "Etablissement", id: "id_etablissement", texte: this.NomEtablissement() }),
       GElement("h2", { class: "NomEspace", texte: this.NomEspace() }),
-      GElement("label", { for: "id_identifiant", texte: GTexte("connexion.Identifiant", "Identifiant") }),
+      GElement("label", { for: "id_identifiant", texte: GTexte("connexion.identifiant", "Identifiant") }),
       identifiant,
-      GElement("label", { for: "id_motdepasse", texte: GTexte("connexion.MotDePasse", "Mot de passe") }),
+      GElement("label", { for: "id_motdepasse", texte: GTexte("connexion.motDePasse", "Mot de passe") }),
       motDePasse,
       GElement("button", { type: "submit", id: "id_seconnecter", texte: GTexte("connexion.SeConnecter", "Se connecter") }),
       message
@@ -345,7 +361,7 @@ TEspace.prototype.AfficherConnexion = function () {
   this.zone.appendChild(formulaire);
   if (GEspacesRecuperation.indexOf(this.genreEspace) >= 0) {
     var recuperation = GElement("div", { class: "Connexion", id: "id_zone_recuperation" });
-    recuperation.appendChild(GElement("a", { href: "#", id: "id_mot_de_passe_oublie", texte: "Mot de passe oublié ?", onclick: function (aEvenement) {
+    recuperation.appendChild(GElement("a", { href: "#", id: "id_mot_de_passe_oublie", texte: GTexte("connexion.RecuperationMDP.texte", "Mot de passe oublié ?"), onclick: function (aEvenement) {
       aEvenement.preventDefault();
       moi.RecupererMotDePasse(recuperation);
     } }));
@@ -374,7 +390,9 @@ TEspace.prototype.SeConnecter = function (aIdentifiant, aMotDePasse, aMessage) {
     .then(function (aReponse) {
       var donnees = GDonneesReponse(aReponse);
       var challenge = GValeurVariable(donnees.Challenge);
-      if (!challenge) throw new TErreurDialogue(8, GMessagesCodes[8], "");
+      // An unknown identifier reads as a wrong password: the page tells no one which accounts
+      // exist.
+      if (!challenge) throw new TErreurDialogue(8, GTexte("connexion.AccesRefuse", GMessagesCodes[8]), GTexteAccesRefuse(1, ""));
       cle = GPartieCle(aIdentifiant, GGenre(donnees.Login)) + GPartieCle(aMotDePasse, GGenre(donnees.MotDePasse));
       return GChiffrement.Dechiffrer(String(challenge), cle, dialogue.vecteur, false).then(
         function (aTexte) {
@@ -396,8 +414,8 @@ TEspace.prototype.SeConnecter = function (aIdentifiant, aMotDePasse, aMessage) {
       var donnees = GDonneesReponse(aReponse);
       var cleChiffree = GValeurVariable(donnees.Cle);
       if (!cleChiffree) {
-        var acces = GGenre(donnees.Acces);
-        throw new TErreurDialogue(9, GMessagesCodes[9], acces ? "(accès " + acces + ")" : "");
+        throw new TErreurDialogue(9, GTexte("connexion.AccesRefuse", GMessagesCodes[9]),
+                                  GTexteAccesRefuse(GGenre(donnees.Acces), moi.NomEspace()));
       }
       return GChiffrement.Dechiffrer(String(cleChiffree), cle, dialogue.vecteur, false).then(function (aCle) {
         dialogue.cle = aCle;
@@ -548,7 +566,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
   for (var i = 0; i < boutons.length; i++)
     boutons[i].classList.toggle("Selectionne", boutons[i].getAttribute("data-onglet") === String(aOnglet));
   this.page.setAttribute("data-etat", "attente");
-  this.liste.AfficherMessage(GTexte("principal.patience", "Veuillez patienter..."), "", "information");
+  this.liste.AfficherMessage(GTexte("VeuillezPatienter", "Veuillez patienter..."), "", "information");
   var signature = { membre: GElementSignature(this.membre), onglet: aOnglet };
   var requete = GRequetesOnglets[aOnglet];
   var titre = GLibelleOnglet(aOnglet);
