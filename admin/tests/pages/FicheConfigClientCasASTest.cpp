@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "admin/pages/FicheConfigClientCasAS.h"
@@ -8,10 +10,15 @@
 #include "admin/pages/FrameParametresENTCASAS.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
+#include "ui/aide/ImplMonsieurFiche.h"
+#include "ui/aide/LectureFicheAide.h"
+#include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSGroupBox.h"
 #include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/formes/I_MonsieurFiche.h"
+#include "ui/formes/QSPanelTitre.h"
 
 namespace calvane {
 namespace {
@@ -30,6 +37,57 @@ class ConfigClientCas : public essai::PagesServeurHttpEssai {
  protected:
   TFicheConfigClientCasAS FFiche;
 };
+
+// The sheets the dialog asks for, each named by the title it gives.
+class TFichesIdentification : public TObjetInterfacable, public virtual IMonsieurFiche {
+  CALVANE_INTERFACES(TObjetInterfacable, IMonsieurFiche)
+
+ public:
+  int32_t AfficherFiche(const std::string& ANom) override {
+    FAffichees.push_back(ANom);
+    return 1;
+  }
+  void GetTitreFiche(const std::string& ANom, std::string& ATitre) override {
+    ATitre = "Titre de " + ANom;
+  }
+  std::vector<std::string> FAffichees;
+};
+
+TEST_F(ConfigClientCas, TheTitlesHelpButtonShowsTheSheetOnTheUsersIdentification) {
+  using D = TSingletonDictionnaireExtensions;
+  const TRef<TFichesIdentification> fiches = Creer<TFichesIdentification>();
+  D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
+  {
+    TFicheConfigClientCasAS fiche;
+    fiche.show();
+    TQSFlatBoutonImage* aide = fiche.BarreDeTitre()->BoutonAideControle();
+    ASSERT_NE(aide, nullptr);
+    EXPECT_EQ(aide->toolTip().toStdString(), "Titre de MFicheIdentificationENT");
+    QTest::mouseClick(aide, Qt::LeftButton);
+  }
+  D::SupprimerExtension(IMonsieurFiche::IID);
+  EXPECT_EQ(fiches->FAffichees, std::vector<std::string>{"MFicheIdentificationENT"});
+}
+
+// The sheet is one of the program's, in its resources and beside the program.
+TEST(FicheIdentificationENT, TheProgramShipsTheSheetOnTheUsersIdentification) {
+  for (const std::string dossier :
+       {std::string(CALVANE_RESSOURCES_ADMIN),
+        std::filesystem::path(CALVANE_PROGRAMME_ADMIN).parent_path().string()}) {
+    SCOPED_TRACE(dossier);
+    const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(TModuleRessources(dossier));
+    std::string titre;
+    fiches->GetTitreFiche(TFicheConfigClientCasAS::KFicheAide, titre);
+    EXPECT_EQ(titre, "Identification des utilisateurs CAS");
+    std::string texte;
+    ASSERT_TRUE(
+        TModuleRessources(dossier).Lire(TFicheConfigClientCasAS::KFicheAide, ".dfm", texte));
+    const TDefinitionFiche fiche = LireDefinitionFiche(texte);
+    EXPECT_EQ(fiche.TypeCourant, TQSTypeEditeur::QSAide);
+    EXPECT_NE(fiche.TexteRiche.find("(Subject)"), std::string::npos);
+    EXPECT_NE(fiche.TexteRiche.find("Première connexion"), std::string::npos);
+  }
+}
 
 TEST_F(ConfigClientCas, TheModeShowsItsPanelAndTheDoubleSignOnNoneAndClosesAtOnce) {
   FFiche.SetParametres(ParametresCas(TypeModePremiereConnexionCas::mpcChercherParIdentite));
