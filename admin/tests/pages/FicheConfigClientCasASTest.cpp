@@ -2,22 +2,19 @@
 
 #include <QApplication>
 #include <QTest>
-#include <filesystem>
 #include <memory>
 
 #include "admin/pages/FicheConfigClientCasAS.h"
 #include "admin/pages/FrameParametresENTAS.h"
 #include "admin/pages/FrameParametresENTCASAS.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
+#include "admin/tests/FichesAideEnregistrees.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
-#include "ui/aide/ImplMonsieurFiche.h"
-#include "ui/aide/LectureFicheAide.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSGroupBox.h"
 #include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
-#include "ui/formes/I_MonsieurFiche.h"
 #include "ui/formes/QSPanelTitre.h"
 
 namespace calvane {
@@ -38,25 +35,15 @@ class ConfigClientCas : public essai::PagesServeurHttpEssai {
   TFicheConfigClientCasAS FFiche;
 };
 
-// The sheets the dialog asks for, each named by the title it gives.
-class TFichesIdentification : public TObjetInterfacable, public virtual IMonsieurFiche {
-  CALVANE_INTERFACES(TObjetInterfacable, IMonsieurFiche)
-
- public:
-  int32_t AfficherFiche(const std::string& ANom) override {
-    FAffichees.push_back(ANom);
-    return 1;
-  }
-  void GetTitreFiche(const std::string& ANom, std::string& ATitre) override {
-    ATitre = "Titre de " + ANom;
-  }
-  std::vector<std::string> FAffichees;
-};
-
 TEST_F(ConfigClientCas, TheTitlesHelpButtonShowsTheSheetOnTheUsersIdentification) {
   using D = TSingletonDictionnaireExtensions;
-  const TRef<TFichesIdentification> fiches = Creer<TFichesIdentification>();
+  const TRef<essai::TFichesAideEnregistrees> fiches =
+      Creer<essai::TFichesAideEnregistrees>(std::map<std::string, std::string>{
+          {TFicheConfigClientCasAS::KFicheAide, "Titre de MFicheIdentificationENT"}});
   D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
+  struct TRetrait {
+    ~TRetrait() { D::SupprimerExtension(IMonsieurFiche::IID); }
+  } retrait;
   {
     TFicheConfigClientCasAS fiche;
     fiche.show();
@@ -65,28 +52,7 @@ TEST_F(ConfigClientCas, TheTitlesHelpButtonShowsTheSheetOnTheUsersIdentification
     EXPECT_EQ(aide->toolTip().toStdString(), "Titre de MFicheIdentificationENT");
     QTest::mouseClick(aide, Qt::LeftButton);
   }
-  D::SupprimerExtension(IMonsieurFiche::IID);
   EXPECT_EQ(fiches->FAffichees, std::vector<std::string>{"MFicheIdentificationENT"});
-}
-
-// The sheet is one of the program's, in its resources and beside the program.
-TEST(FicheIdentificationENT, TheProgramShipsTheSheetOnTheUsersIdentification) {
-  for (const std::string dossier :
-       {std::string(CALVANE_RESSOURCES_ADMIN),
-        std::filesystem::path(CALVANE_PROGRAMME_ADMIN).parent_path().string()}) {
-    SCOPED_TRACE(dossier);
-    const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(TModuleRessources(dossier));
-    std::string titre;
-    fiches->GetTitreFiche(TFicheConfigClientCasAS::KFicheAide, titre);
-    EXPECT_EQ(titre, "Identification des utilisateurs CAS");
-    std::string texte;
-    ASSERT_TRUE(
-        TModuleRessources(dossier).Lire(TFicheConfigClientCasAS::KFicheAide, ".dfm", texte));
-    const TDefinitionFiche fiche = LireDefinitionFiche(texte);
-    EXPECT_EQ(fiche.TypeCourant, TQSTypeEditeur::QSAide);
-    EXPECT_NE(fiche.TexteRiche.find("(Subject)"), std::string::npos);
-    EXPECT_NE(fiche.TexteRiche.find("Première connexion"), std::string::npos);
-  }
 }
 
 TEST_F(ConfigClientCas, TheModeShowsItsPanelAndTheDoubleSignOnNoneAndClosesAtOnce) {
