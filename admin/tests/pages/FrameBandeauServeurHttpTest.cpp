@@ -144,6 +144,7 @@ TEST_F(BandeauServeurHttp, TheBannerTakesTheSkinsShadesAndCutsALongBaseLineInIts
   EXPECT_TRUE(texte.startsWith(affiche.left(coupure)));
   EXPECT_TRUE(texte.endsWith(affiche.mid(coupure + 1)));
   EXPECT_EQ(ligne.toolTip(), texte);
+  essai::GarderCaptureAdmin(bandeau, "BandeauLigneCoupee");
 }
 
 // Connected with the base still loading: the line says so, the publication command is offered,
