@@ -474,8 +474,11 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TGestionServeurAdmi
   FCourant->ForcerActualisation(true);
   if (FPersonnalisation.InstanciateurFrameBandeau != nullptr) {
     std::vector<TypeInfosMenus> menus;
+    // The banner takes its shades from the skin of the program's first variant.
+    const TRef<IGestionSkin> skins =
+        Interroger<IGestionSkin>(TSingletonDictionnaireExtensions::GetExtension(IGestionSkin::IID));
     FBandeau = FPersonnalisation.InstanciateurFrameBandeau->InstancierFrame(
-        FPanelContainerBandeau, menus, nullptr, *FCourant);
+        FPanelContainerBandeau, menus, skins ? skins->GetSkinData(0) : nullptr, *FCourant);
     std::vector<QAction*> crees;
     FusionnerMenus(*menuBar(), menus, crees);
     FMenusFusionnes.assign(crees.begin(), crees.end());

@@ -1,6 +1,7 @@
 #include "admin/fenetre/FrameBandeauServeurHttp.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -9,8 +10,15 @@
 #include "foundation/texte/Format.h"
 #include "ui/controls/QSGaugeInfinie.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
 
 namespace calvane {
+
+QString TexteAfficheLabelNomBase(const QLabel& ALabel) {
+  return ALabel.fontMetrics().elidedText(ALabel.text(), Qt::ElideMiddle,
+                                         ALabel.contentsRect().width());
+}
 
 namespace {
 
@@ -25,6 +33,29 @@ void Appliquer(QAction& AAction, const std::string& ALibelle, bool AActif) {
   AAction.setText(QString::fromStdString(ALibelle));
   AAction.setEnabled(AActif);
 }
+
+void ColorerTexte(QWidget& AControle, TColor ACouleur) {
+  QPalette palette = AControle.palette();
+  palette.setColor(QPalette::WindowText, QCouleur(ACouleur));
+  AControle.setPalette(palette);
+}
+
+// A base's path that does not fit is cut in its middle, its start and its file name kept; the
+// label keeps the whole text and never widens the window for it.
+class TLabelCheminCoupe : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+  QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter peintre(this);
+    peintre.setPen(palette().color(foregroundRole()));
+    const QRect zone = contentsRect();
+    peintre.drawText(zone, static_cast<int>(alignment()), TexteAfficheLabelNomBase(*this));
+  }
+};
 
 }  // namespace
 
@@ -95,8 +126,9 @@ TFrameBandeauServeurHttp::TFrameBandeauServeurHttp(
   QPalette blanc = panelBase->palette();
   blanc.setColor(QPalette::Window, Qt::white);
   panelBase->setPalette(blanc);
-  FLabelNomBase = new QLabel(panelBase);
+  FLabelNomBase = new TLabelCheminCoupe(panelBase);
   FLabelNomBase->setFont(PoliceArial(16, true));
+  FLabelNomBase->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   ligneBase->addWidget(FLabelNomBase, 1);
   disposition->addWidget(panelBase, 1);
 
@@ -132,6 +164,13 @@ TFrameBandeauServeurHttp::TFrameBandeauServeurHttp(
   });
   FBtnAction->OnClick = [this](QObject*) {
     if (FActionBouton != nullptr && FActionBouton->isEnabled()) FActionBouton->trigger();
+  };
+  // The banner stands out in the skin's light shade, its state line in the darkest.
+  OnPostInitSkinData = [this](TQSbsSkinData* ASkinData) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QCouleur(ASkinData->SkinJeuxCouleurs().CouleurClaire));
+    setPalette(palette);
+    ColorerTexte(*FLabelEtat, ASkinData->SkinJeuxCouleurs().CouleurSombre);
   };
 
   FAbonne = ::calvane::Creer<TAbonne>(this);
@@ -254,12 +293,13 @@ std::vector<TypeInfosMenus> TFrameBandeauServeurHttp::GetInfosMenus() {
 }
 
 QWidget* TInstanciateurFrameBandeauServeurHttpCalvane::InstancierFrame(
-    QWidget* AOwner, std::vector<TypeInfosMenus>& AMenus, TQSbsSkinData*,
+    QWidget* AOwner, std::vector<TypeInfosMenus>& AMenus, TQSbsSkinData* ASkinData,
     TGestionServeurAdministre& AGestion) {
   AMenus.clear();
   auto* serveur = dynamic_cast<TGestionServeurAdministreServeurHttpCalvane*>(&AGestion);
   if (serveur == nullptr) return nullptr;
   auto* bandeau = TQSSkinFrame::Creer<TFrameBandeauServeurHttp>(AOwner, *serveur);
+  if (ASkinData != nullptr) bandeau->QSSkinInformations().SetQSSkinData(ASkinData);
   AMenus = bandeau->GetInfosMenus();
   return bandeau;
 }

@@ -82,6 +82,9 @@ class TFrameBandeauServeurHttp : public TQSSkinFrame {
   QAction* FActionBouton = nullptr;
 };
 
+// What the base's line shows at its width: the text cut in its middle when it does not fit.
+QString TexteAfficheLabelNomBase(const QLabel& ALabel);
+
 // The banner of this product's web servers, as the main window asks for it.
 class TInstanciateurFrameBandeauServeurHttpCalvane
     : public TObjetInterfacable,

@@ -46,6 +46,7 @@ TFicheConfigClientCasAS::TFicheConfigClientCasAS(QWidget* AOwner) : TQSSkinFormA
   SetCaption(QStringLiteral("Identification des utilisateurs"));
   SetFermer(true);
   SetAide(true);
+  SetIdentifiantAide(KFicheAide);
   QWidget* client = Client();
   auto* disposition = new QVBoxLayout(client);
 

@@ -28,6 +28,8 @@ std::string VerifierInfoExport(const TypeInfoExportCasIdProduit& AInfo,
 class TFicheConfigClientCasAS : public TQSSkinFormArrondie {
  public:
   static constexpr int KNombreEditsCategories = 6;
+  // The help sheet of the title's help button, among the program's resources.
+  static constexpr const char* KFicheAide = "MFicheIdentificationENT";
 
   explicit TFicheConfigClientCasAS(QWidget* AOwner = nullptr);
 

@@ -341,31 +341,33 @@ void TFrameParametresENTCASAS::ActualiserEtatEdition(bool APublie) {
   FLbEditionImpossible->setVisible(APublie);
 }
 
-void TFrameParametresENTCASAS::SaisirUrl(TQSbsSkinPanelEdit& AChamp, const std::string& AVide) {
-  if (FSaisieEnCours || !AChamp.isEnabled()) return;
+std::optional<std::string> TFrameParametresENTCASAS::SaisirUrl(TQSbsSkinPanelEdit& AChamp,
+                                                               const std::string& AVide) {
+  if (FSaisieEnCours || !AChamp.isEnabled()) return std::nullopt;
   FSaisieEnCours = true;
   std::string texte = AChamp.Texte().toStdString();
   const bool valide = FSaisie(AChamp, texte, 0);
   FSaisieEnCours = false;
-  if (!valide) return;
+  if (!valide) return std::nullopt;
+  const std::string saisi = texte;
   if (texte.empty()) texte = AVide;
   AChamp.SetTexte(QString::fromStdString(texte));
   SurModification(false);
+  return saisi;
 }
 
 void TFrameParametresENTCASAS::edUrlServeurCasMouseUp() {
-  SaisirUrl(*FEdUrlServeurCas, "");
-  const std::string texte = FEdUrlServeurCas->Texte().toStdString();
-  if (!texte.empty() && !MajusculesCas(texte).starts_with("HTTP"))
+  const std::optional<std::string> saisi = SaisirUrl(*FEdUrlServeurCas, "");
+  // Only what was typed is judged: a cancelled entry or an empty one says nothing.
+  if (saisi && !saisi->empty() && !MajusculesCas(*saisi).starts_with("HTTP"))
     MessageErreur("Elle doit impérativement commencer par \"https://\" ou \"http://\"",
                   KTitreUrlInvalide);
 }
 
 void TFrameParametresENTCASAS::edUrlLoginCasMouseUp() {
-  SaisirUrl(*FEdUrlLoginCas, "/login");
-  const std::string texte = FEdUrlLoginCas->Texte().toStdString();
-  if (texte != "/login" &&
-      (!MajusculesCas(texte).starts_with("HTTP") || !FinitParMajuscules(texte, "LOGIN")))
+  const std::optional<std::string> saisi = SaisirUrl(*FEdUrlLoginCas, "/login");
+  if (saisi && !saisi->empty() &&
+      (!MajusculesCas(*saisi).starts_with("HTTP") || !FinitParMajuscules(*saisi, "LOGIN")))
     MessageErreur(
         "Elle doit impérativement : \r\n - commencer par \"https://\" ou \"http://\"\r\n"
         " - se terminer par \"/login\"",
@@ -373,12 +375,12 @@ void TFrameParametresENTCASAS::edUrlLoginCasMouseUp() {
 }
 
 void TFrameParametresENTCASAS::edUrlValidationCasMouseUp() {
-  SaisirUrl(*FEdUrlValidationCas, "/samlValidate");
-  const std::string texte = FEdUrlValidationCas->Texte().toStdString();
-  const bool fin = FinitParMajuscules(texte, "samlValidate") ||
-                   FinitParMajuscules(texte, "serviceValidate") ||
-                   FinitParMajuscules(texte, "proxyValidate");
-  if (texte != "/samlValidate" && (!MajusculesCas(texte).starts_with("HTTP") || !fin))
+  const std::optional<std::string> saisi = SaisirUrl(*FEdUrlValidationCas, "/samlValidate");
+  if (!saisi || saisi->empty()) return;
+  const bool fin = FinitParMajuscules(*saisi, "samlValidate") ||
+                   FinitParMajuscules(*saisi, "serviceValidate") ||
+                   FinitParMajuscules(*saisi, "proxyValidate");
+  if (!MajusculesCas(*saisi).starts_with("HTTP") || !fin)
     MessageErreur(
         "Elle doit impérativement : \r\n - commencer par \"https://\" ou \"http://\"\r\n"
         " - se terminer par \"/samlValidate\" ou \"/serviceValidate\" ou "

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "admin/pages/FrameCustomParametresENTAS.h"
 #include "shared/administration/Type_ParamAuthCas.h"
@@ -91,7 +93,9 @@ class TFrameParametresENTCASAS : public TFrameCustomParametresENTAS {
   QWidget& PanelAlertHTTPS() const { return *FPanelAlertHTTPS; }
 
  private:
-  void SaisirUrl(TQSbsSkinPanelEdit& AChamp, const std::string& AVide);
+  // The in-place entry over the field; what was typed once validated (the field then shows it,
+  // or AVide for nothing, and the settings go), none when cancelled or refused.
+  std::optional<std::string> SaisirUrl(TQSbsSkinPanelEdit& AChamp, const std::string& AVide);
   void ConstruireGroupeEcoute();
   void ConstruireTest();
   void Corriger(TypeParamAuthCas& AParametres) const;

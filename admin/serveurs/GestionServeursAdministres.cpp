@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "admin/serveurs/LancementConfigAdminWindows.h"
@@ -44,7 +45,15 @@ TGestionServeursAdministres::~TGestionServeursAdministres() {
 }
 
 void TGestionServeursAdministres::Charger(bool ANotifier) {
-  const std::vector<TypeInfosServeurAdministre> infos = FListe->GetInfosServeursAdministres();
+  std::vector<TypeInfosServeurAdministre> infos;
+  try {
+    infos = FListe->GetInfosServeursAdministres();
+  } catch (const std::exception& erreur) {
+    // A file that cannot be read lists nobody: the servers shown stay, none is added, and the
+    // program starts all the same.
+    std::fprintf(stderr, "%s : %s\n", FListe->NomFichier().c_str(), erreur.what());
+    return;
+  }
   const std::vector<TRef<IAbonneGestionServeursAdministres>> abonnes = FNotifications;
   for (const TypeInfosServeurAdministre& info : infos) {
     const auto trouve = FServeurs.find(info.IdentifiantServiceWindows);

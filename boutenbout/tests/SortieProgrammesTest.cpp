@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +15,8 @@
 
 #include "boutenbout/tests/EnvironnementBoutEnBout.h"
 #include "platform/processus/ProgrammeLance.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ListeServeursAdministresProduit.h"
 
 namespace calvane {
 namespace {
@@ -27,6 +31,20 @@ class SortieProgrammes : public EnvironnementBoutEnBout {
     const std::optional<int> code = AProgramme.AttendreFin(KDelai);
     EXPECT_TRUE(code) << AProgramme.Sortie();
     return code;
+  }
+  // The administration program's, its window off screen and its messages without one.
+  std::vector<std::pair<std::string, std::string>> EnvironnementAdmin() const {
+    std::vector<std::pair<std::string, std::string>> environnement = FEnvironnement;
+    environnement.emplace_back("CALVANE_MESSAGES_SANS_FENETRE", "1");
+    environnement.emplace_back("QT_QPA_PLATFORM", "offscreen");
+    return environnement;
+  }
+  // Its administration channel in the run folder: it has taken over SIGTERM by then.
+  std::function<bool()> CanalAdminOuvert() const {
+    return [this] {
+      std::error_code inutile;
+      return fs::exists(FDossierExecution, inutile) && !fs::is_empty(FDossierExecution, inutile);
+    };
   }
 };
 
@@ -72,16 +90,21 @@ TEST_F(SortieProgrammes, TheHttpSettingsProgramEndsWithTheCodeOfItsOutcome) {
 // The administration program, its window open off screen, closed by SIGTERM as a session's end
 // closes it.
 TEST_F(SortieProgrammes, TheAdministrationProgramClosedBySigtermEndsWithCodeZero) {
-  std::vector<std::pair<std::string, std::string>> environnement = FEnvironnement;
-  environnement.emplace_back("CALVANE_MESSAGES_SANS_FENETRE", "1");
-  environnement.emplace_back("QT_QPA_PLATFORM", "offscreen");
-  TProgrammeLance admin({CALVANE_PROGRAMME_ADMIN}, environnement);
-  // Its administration channel in the run folder: it has taken over SIGTERM by then.
-  const auto canalOuvert = [this] {
-    std::error_code inutile;
-    return fs::exists(FDossierExecution, inutile) && !fs::is_empty(FDossierExecution, inutile);
-  };
-  ASSERT_TRUE(Pomper(canalOuvert)) << admin.Sortie();
+  TProgrammeLance admin({CALVANE_PROGRAMME_ADMIN}, EnvironnementAdmin());
+  ASSERT_TRUE(Pomper(CanalAdminOuvert())) << admin.Sortie();
+  admin.Terminer();
+  EXPECT_EQ(Fin(admin), 0) << admin.Sortie();
+}
+
+// A list of the machine's servers that cannot be read lists nobody: the program starts all the
+// same and ends as it always does.
+TEST_F(SortieProgrammes, AnUnreadableServerListLetsTheAdministrationProgramStart) {
+  const TRef<IInformationApplication> information =
+      Creer<TInformationApplicationCV>(TypeVersion{}, GA_ADMINSERVEURHTTP);
+  const std::string liste = OuvrirListeServeursAdministres(*information)->NomFichier();
+  std::ofstream(liste, std::ios::trunc) << "<ROOT><SERVEURS><SERVEUR>";
+  TProgrammeLance admin({CALVANE_PROGRAMME_ADMIN}, EnvironnementAdmin());
+  ASSERT_TRUE(Pomper(CanalAdminOuvert())) << admin.Sortie();
   admin.Terminer();
   EXPECT_EQ(Fin(admin), 0) << admin.Sortie();
 }

@@ -37,6 +37,9 @@
 //   --sortie FICHIER      the output file
 //   --ordres FICHIER      the orders come from that file as lines are added, not from the input
 //   --base-chargee        connected to its data server with the base loaded (else searching)
+//   --base-en-chargement  connected to its data server, the base still loading
+//   --tentative A|P       searching with automatic reconnection towards the data server chosen
+//                         at address A, port P, which does not answer
 //   --brisquel            the spaces are served by the alternative spaces server
 //   --usurpation-cas      the CAS test may replace the service address (debug)
 //   --refus-publication T|M  publishing is refused with the title T and the message M
@@ -160,7 +163,7 @@ class TClientDonneesEssai : public TObjetInterfacable,
     FActifTCP = AActif;
     Ecrire(std::string("TCP ") + (AActif ? "1" : "0"));
   }
-  bool GetConnecte() override { return FBaseChargee && FActifTCP; }
+  bool GetConnecte() override { return (FBaseChargee || FConnecte) && FActifTCP; }
   bool GetServeursPresents(std::vector<TypeServeurPresent>& AServeurs) override {
     AServeurs = FActifUDP ? FPresents : std::vector<TypeServeurPresent>{};
     return true;
@@ -191,6 +194,16 @@ class TClientDonneesEssai : public TObjetInterfacable,
     FActifUDP = false;
     FActifTCP = true;
   }
+  void ConnecterSansBase() {
+    FConnecte = true;
+    FActifUDP = false;
+    FActifTCP = true;
+  }
+  void TenterVers(const std::string& AAdresse, const std::string& APort) {
+    FParametres.AdresseIpServeur = AAdresse;
+    FParametres.PortTcpServeur = APort;
+    FReconnexion = true;
+  }
 
  private:
   TypeParametresConnexion FParametres{"", "", "49300", "49300"};
@@ -198,6 +211,7 @@ class TClientDonneesEssai : public TObjetInterfacable,
   bool FActifTCP = false;
   bool FReconnexion = false;
   bool FBaseChargee = false;
+  bool FConnecte = false;
 };
 
 // The security settings: kept, the privileged addresses as a sorted set; a line per change.
@@ -574,6 +588,8 @@ int Principal(const std::vector<std::string>& AArguments) {
               portPriveENT, maj;
   bool avecMaj = false;
   bool baseChargee = false;
+  bool baseEnChargement = false;
+  std::string tentative;
   bool brisquel = false;
   bool usurpationCas = false;
   for (size_t i = 0; i < AArguments.size(); ++i) {
@@ -593,6 +609,10 @@ int Principal(const std::vector<std::string>& AArguments) {
       ordres = AArguments[++i];
     } else if (option == "--base-chargee") {
       baseChargee = true;
+    } else if (option == "--base-en-chargement") {
+      baseEnChargement = true;
+    } else if (option == "--tentative" && suivi) {
+      tentative = AArguments[++i];
     } else if (option == "--brisquel") {
       brisquel = true;
     } else if (option == "--usurpation-cas") {
@@ -649,6 +669,12 @@ int Principal(const std::vector<std::string>& AArguments) {
   composants.Utilisateurs = Creer<TUtilisateursEssai>(motDePasse);
   const TRef<TClientDonneesEssai> clientDonnees = Creer<TClientDonneesEssai>();
   if (baseChargee) clientDonnees->ChargerBase();
+  if (baseEnChargement) clientDonnees->ConnecterSansBase();
+  if (!tentative.empty()) {
+    const std::vector<std::string> champs = Decouper(tentative, '|');
+    if (champs.size() != 2) return 2;
+    clientDonnees->TenterVers(champs[0], champs[1]);
+  }
   for (const std::string& entree : Decouper(presents, ',')) {
     const std::vector<std::string> champs = Decouper(entree, '|');
     if (champs.size() != 3) return 2;

@@ -158,5 +158,33 @@ TEST_F(ControleServeurAdministrable, RemovingTheSelectedServerSelectsTheFirstLef
   EXPECT_THAT(Noms(), ElementsAre("beta"));
 }
 
+// No server at first: an empty bar that announces nothing, until a server starts and lists
+// itself; its tile comes selected.
+class BarreServeursVide : public essai::ServeursAdministresEssai {};
+
+TEST_F(BarreServeursVide, AnEmptyBarAnnouncesNothingUntilAServerComes) {
+  CreerListe();
+  TBarreServeursAdministrables barre;
+  std::vector<TAnnonce> annonces;
+  barre.SurChangementServeurActif = [&annonces](TGestionServeurAdministre* AAncienne,
+                                                TGestionServeurAdministre* ANouvelle) {
+    annonces.emplace_back(AAncienne != nullptr ? AAncienne->Nom() : "aucun",
+                          ANouvelle != nullptr ? ANouvelle->IdentifiantServiceWindows() : "aucun");
+  };
+  barre.Initialiser(nullptr, TJeuxCouleurs{}, FServeurs.get());
+  barre.resize(150, 400);
+  barre.show();
+  EXPECT_TRUE(barre.TuilesTriees().empty());
+  EXPECT_EQ(barre.TuileSelectionnee(), nullptr);
+  EXPECT_TRUE(annonces.empty());
+  LancerServeur("CalvaneA", "Alpha");
+  FServeurs->Charger(true);
+  ASSERT_EQ(barre.TuilesTriees().size(), 1u);
+  EXPECT_TRUE(barre.Tuile("CalvaneA")->Selectionne());
+  EXPECT_THAT(annonces, ElementsAre(TAnnonce{"aucun", "CalvaneA"}));
+  EXPECT_EQ(barre.Tuile("CalvaneA")->y(), 400 / 5);
+  barre.SurChangementServeurActif = nullptr;
+}
+
 }  // namespace
 }  // namespace calvane

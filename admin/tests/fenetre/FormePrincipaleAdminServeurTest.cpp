@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "admin/fenetre/FormePrincipaleAdminServeur.h"
+#include "admin/fenetre/FrameBandeauServeurHttp.h"
+#include "admin/programme/GestionSkinAdminServeur.h"
 #include "admin/tests/fenetre/ServeursAdministresEssai.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
 #include "shared/application/PersistanceParametresApplicatif.h"
 #include "shared/internet/StockageParametresInternet.h"
 #include "ui/controls/QSSkinPanelArrondi.h"
@@ -548,6 +551,28 @@ TEST_F(FormePrincipaleServeurHttp, TheConfigurationFilesCommandOpensTheServersVe
   EXPECT_EQ(dossier.rfind(FEnv.Dossier() + "/donnees/", 0), 0U) << dossier;
   EXPECT_NE(dossier.find("/VERSION 24-0 "), std::string::npos) << dossier;
   EXPECT_EQ(dossier.back(), '/');
+}
+
+// The current server's banner takes the shades of the program's first skin.
+TEST_F(FormePrincipaleServeurHttp, TheBannerIsColouredByTheFirstSkin) {
+  // The skins' sheet lies beside the program, as the program's own start finds it.
+  const TRef<TGestionSkinAdminServeur> skins = Creer<TGestionSkinAdminServeur>(
+      TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()),
+      JeuCouleursSouris(), JeuCouleursOlive());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID,
+                                                     TRef<IInterface>(skins.get()));
+  LancerServeur("CalvaneA", "Alpha");
+  CreerListe();
+  CreerForme(TRef<IInstanciateurFrameAdminServeur>(
+      Creer<TInstanciateurFrameBandeauServeurHttpCalvane>().get()));
+  auto* bandeau = dynamic_cast<TFrameBandeauServeurHttp*>(FForme->Bandeau());
+  ASSERT_NE(bandeau, nullptr);
+  const TJeuxCouleurs& couleurs = skins->GetSkinData(0)->SkinJeuxCouleurs();
+  EXPECT_EQ(bandeau->palette().color(QPalette::Window), QCouleur(couleurs.CouleurClaire));
+  EXPECT_EQ(bandeau->LabelEtat().palette().color(QPalette::WindowText),
+            QCouleur(couleurs.CouleurSombre));
+  FForme.reset();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
 }
 
 TEST_F(FormePrincipaleAdminServeur, TheWindowsSettingsCommandAsksForTheExtraPagesProxyAndServices) {

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <memory>
 
 #include "admin/pages/FicheConfigClientCasAS.h"
 #include "admin/pages/FrameParametresENTAS.h"
 #include "admin/pages/FrameParametresENTCASAS.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
+#include "admin/tests/FichesAideEnregistrees.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
+#include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSGroupBox.h"
 #include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/formes/QSPanelTitre.h"
 
 namespace calvane {
 namespace {
@@ -30,6 +34,26 @@ class ConfigClientCas : public essai::PagesServeurHttpEssai {
  protected:
   TFicheConfigClientCasAS FFiche;
 };
+
+TEST_F(ConfigClientCas, TheTitlesHelpButtonShowsTheSheetOnTheUsersIdentification) {
+  using D = TSingletonDictionnaireExtensions;
+  const TRef<essai::TFichesAideEnregistrees> fiches =
+      Creer<essai::TFichesAideEnregistrees>(std::map<std::string, std::string>{
+          {TFicheConfigClientCasAS::KFicheAide, "Titre de MFicheIdentificationENT"}});
+  D::AjouterExtension(IMonsieurFiche::IID, TRef<IInterface>(fiches.get()));
+  struct TRetrait {
+    ~TRetrait() { D::SupprimerExtension(IMonsieurFiche::IID); }
+  } retrait;
+  {
+    TFicheConfigClientCasAS fiche;
+    fiche.show();
+    TQSFlatBoutonImage* aide = fiche.BarreDeTitre()->BoutonAideControle();
+    ASSERT_NE(aide, nullptr);
+    EXPECT_EQ(aide->toolTip().toStdString(), "Titre de MFicheIdentificationENT");
+    QTest::mouseClick(aide, Qt::LeftButton);
+  }
+  EXPECT_EQ(fiches->FAffichees, std::vector<std::string>{"MFicheIdentificationENT"});
+}
 
 TEST_F(ConfigClientCas, TheModeShowsItsPanelAndTheDoubleSignOnNoneAndClosesAtOnce) {
   FFiche.SetParametres(ParametresCas(TypeModePremiereConnexionCas::mpcChercherParIdentite));

@@ -13,16 +13,35 @@
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "ui/controls/QSGaugeInfinie.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
 
 namespace calvane {
 namespace {
 
 class BandeauServeurHttp : public essai::PagesServeurHttpEssai {
  protected:
+  ~BandeauServeurHttp() override {
+    std::error_code inutile;
+    if (!FSocketRefusee.empty()) std::filesystem::remove(FSocketRefusee, inutile);
+  }
   static std::string Nom(TGestionServeurAdministre& AGestion) {
     const TRef<IInformationApplication> information = AGestion.InformationApplication();
     return information ? information->NomComplet() : std::string();
   }
+  // A server whose socket's place holds a plain file: it cannot be reached, and says why after
+  // its first attempt. Null when the run folder cannot be made.
+  std::unique_ptr<TGestionServeurAdministreServeurHttpCalvane> ServeurRefuse(const char* AGUID) {
+    if (PreparerDossierExecution() != 0) return nullptr;
+    FSocketRefusee = CheminSocketTube("CalvaneRefuse");
+    std::ofstream(FSocketRefusee) << "pas une socket";
+    auto serveur = std::make_unique<TGestionServeurAdministreServeurHttpCalvane>("CalvaneRefuse",
+                                                                                 AGUID, nullptr);
+    serveur->TenterConnexionSiNecessaire();
+    return serveur;
+  }
+
+  std::string FSocketRefusee;
 };
 
 struct TCasBandeau {
@@ -81,18 +100,99 @@ TEST_F(BandeauServeurHttp, WithoutPipeTheServerIsOffAndTheServiceCommandIsOffere
 
 // Off because something refuses where its socket lies: the base's line says why, with the path.
 TEST_F(BandeauServeurHttp, AServerThatCannotBeReachedShowsWhyOnTheBaseLine) {
-  ASSERT_EQ(PreparerDossierExecution(), 0);
-  const std::string socket = CheminSocketTube("CalvaneRefuse");
-  std::ofstream(socket) << "pas une socket";
-  TGestionServeurAdministreServeurHttpCalvane serveur(
-      "CalvaneRefuse", "{00000000-0000-0000-0000-000000000003}", nullptr);
-  serveur.TenterConnexionSiNecessaire();
-  TFrameBandeauServeurHttp bandeau(nullptr, serveur);
+  const auto serveur = ServeurRefuse("{00000000-0000-0000-0000-000000000003}");
+  ASSERT_NE(serveur, nullptr);
+  TFrameBandeauServeurHttp bandeau(nullptr, *serveur);
   bandeau.Actualiser();
-  EXPECT_EQ(bandeau.LabelEtat().text().toStdString(), Formater("%s éteint", {Nom(serveur)}));
+  EXPECT_EQ(bandeau.LabelEtat().text().toStdString(), Formater("%s éteint", {Nom(*serveur)}));
   const std::string ligne = bandeau.LabelNomBase().text().toStdString();
-  EXPECT_NE(ligne.find("(connexion à la socket « " + socket + " »)"), std::string::npos) << ligne;
-  std::filesystem::remove(socket);
+  EXPECT_NE(ligne.find("(connexion à la socket « " + FSocketRefusee + " »)"), std::string::npos)
+      << ligne;
+}
+
+// The skin's shades, and a line too long for the banner cut in its middle rather than widening
+// the window.
+TEST_F(BandeauServeurHttp, TheBannerTakesTheSkinsShadesAndCutsALongBaseLineInItsMiddle) {
+  const auto serveur = ServeurRefuse("{00000000-0000-0000-0000-000000000004}");
+  ASSERT_NE(serveur, nullptr);
+  TQSbsSkinData skin;
+  TJeuxCouleurs couleurs = JeuxCouleursNommes()[3];
+  couleurs.CouleurClaire = 0x00C0FFEE;
+  couleurs.CouleurSombre = 0x00102030;
+  skin.SetSkinJeuxCouleurs(couleurs);
+  std::vector<TypeInfosMenus> menus;
+  const TRef<TInstanciateurFrameBandeauServeurHttpCalvane> instanciateur =
+      Creer<TInstanciateurFrameBandeauServeurHttpCalvane>();
+  std::unique_ptr<QWidget> frame(instanciateur->InstancierFrame(nullptr, menus, &skin, *serveur));
+  auto* bandeau = dynamic_cast<TFrameBandeauServeurHttp*>(frame.get());
+  ASSERT_NE(bandeau, nullptr);
+  EXPECT_EQ(bandeau->palette().color(QPalette::Window), QCouleur(0x00C0FFEE));
+  EXPECT_EQ(bandeau->LabelEtat().palette().color(QPalette::WindowText), QCouleur(0x00102030));
+  bandeau->Actualiser();
+  bandeau->resize(700, 100);
+  bandeau->show();
+  QApplication::processEvents();
+  EXPECT_EQ(bandeau->width(), 700);
+  const QLabel& ligne = bandeau->LabelNomBase();
+  const QString texte = ligne.text();
+  ASSERT_GT(ligne.fontMetrics().horizontalAdvance(texte), ligne.contentsRect().width())
+      << texte.toStdString();
+  EXPECT_LE(ligne.width(), bandeau->width());
+  const QString affiche = TexteAfficheLabelNomBase(ligne);
+  const qsizetype coupure = affiche.indexOf(QChar(0x2026));
+  ASSERT_GT(coupure, 0) << affiche.toStdString();
+  EXPECT_TRUE(texte.startsWith(affiche.left(coupure)));
+  EXPECT_TRUE(texte.endsWith(affiche.mid(coupure + 1)));
+  EXPECT_EQ(ligne.toolTip(), texte);
+  essai::GarderCaptureAdmin(bandeau, "BandeauLigneCoupee");
+}
+
+// Connected with the base still loading: the line says so, the publication command is offered,
+// and the publication page opens at once, no window closed.
+TEST_F(BandeauServeurHttp, AConnectedServerLoadingItsBaseOpensThePublicationPageAtOnce) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({"--base-en-chargement"});
+  ASSERT_NE(serveur, nullptr);
+  const TRef<TGestionTraitementDiffere> differes = Creer<TGestionTraitementDiffere>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionTraitementDiffere::IID,
+                                                     TRef<IInterface>(differes.get()));
+  std::vector<std::string> pages;
+  serveur->SetActiverPage([&](const std::string& APage) {
+    pages.push_back(APage);
+    return true;
+  });
+  serveur->SetAOngletsPages([] { return true; });
+  TFrameBandeauServeurHttp bandeau(nullptr, *serveur);
+  EXPECT_EQ(bandeau.LabelEtat().text().toStdString(), Formater("%s déconnecté", {Nom(*serveur)}));
+  EXPECT_EQ(bandeau.LabelNomBase().text().toStdString(), "Base en cours de chargement ...");
+  EXPECT_EQ(bandeau.ActionBouton(), &bandeau.ActionPublication());
+  EXPECT_FALSE(bandeau.Gauge().isVisibleTo(&bandeau));
+  // The banner may already have heard of the new state from its server; each time the page
+  // opens at once.
+  pages.clear();
+  bandeau.SurChangementEtat();
+  ASSERT_FALSE(pages.empty());
+  for (const std::string& page : pages) EXPECT_EQ(page, "PARAMETRESCONNEXION");
+  EXPECT_FALSE(differes->EnAttente());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
+}
+
+// Searching by discovery towards a chosen data server that does not answer: the connection is
+// in progress, the gauge runs and the second line says the server cannot be reached.
+TEST_F(BandeauServeurHttp, ADiscoveryTowardsAChosenServerReadsUnreachableWithTheGauge) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur =
+      Serveur({"--tentative", "127.0.0.1|49300"});
+  ASSERT_NE(serveur, nullptr);
+  ASSERT_EQ(serveur->GetSousEtatPublication(), ESS_EnCoursDeConnexion);
+  TFrameBandeauServeurHttp bandeau(nullptr, *serveur);
+  bandeau.resize(700, 100);
+  bandeau.show();
+  EXPECT_EQ(bandeau.LabelEtat().text().toStdString(), Formater("%s déconnecté", {Nom(*serveur)}));
+  EXPECT_TRUE(bandeau.Gauge().isVisibleTo(&bandeau));
+  EXPECT_TRUE(bandeau.LabelCnxEnCours().isVisibleTo(&bandeau));
+  EXPECT_EQ(bandeau.LabelCnxEnCours().text().toStdString(), "Serveur inaccessible");
+  EXPECT_EQ(bandeau.ActionBouton(), &bandeau.ActionConnexion());
+  EXPECT_EQ(bandeau.BtnAction().Caption().toStdString(), "Interrompre");
+  EXPECT_TRUE(bandeau.LabelNomBase().text().isEmpty());
 }
 
 TEST_F(BandeauServeurHttp, SearchingForADataServerBringsTheServerChoice) {

@@ -35,6 +35,7 @@ class ParametresENTCAS : public essai::PagesServeurHttpEssai {
     auto* frame = dynamic_cast<TFrameParametresENTCASAS*>(FPage->FrameENT());
     if (frame != nullptr)
       frame->SetSaisie([this](QWidget&, std::string& ATexte, int32_t) {
+        if (FAnnuler) return false;
         ATexte = FSaisi;
         return true;
       });
@@ -48,6 +49,8 @@ class ParametresENTCAS : public essai::PagesServeurHttpEssai {
   TGestionServeurAdministreServeurHttpCalvane* FServeur = nullptr;
   std::unique_ptr<TFrameParametresENTAS> FPage;
   std::string FSaisi;
+  // The next entries are cancelled (Escape).
+  bool FAnnuler = false;
 };
 
 TEST_F(ParametresENTCAS, ShowingSendsOnceAndEmptyPersonalisedUrlsBecomeTheirDefaults) {
@@ -105,6 +108,66 @@ TEST_F(ParametresENTCAS, ABadlyFormedUrlIsWarnedAboutAndKept) {
   EXPECT_EQ(cas->edUrlAuthServeurCas().text().toStdString().rfind(
                 "https://cas.exemple/cas/login?service=", 0),
             0u);
+}
+
+struct TCasSaisieUrl {
+  const char* Nom;
+  void (TFrameParametresENTCASAS::*Clic)();
+  TQSbsSkinPanelEdit& (TFrameParametresENTCASAS::*Champ)() const;
+  const char* Saisi;
+  const char* Affiche;
+  bool Averti;
+};
+
+// What was typed is judged, not what the field showed before nor the default an empty entry
+// gives.
+TEST_F(ParametresENTCAS, OnlyAValidatedTypedUrlIsWarnedAbout) {
+  const TCasSaisieUrl cas[] = {
+      {"ServeurVide", &TFrameParametresENTCASAS::edUrlServeurCasMouseUp,
+       &TFrameParametresENTCASAS::edUrlServeurCas, "", "", false},
+      {"AuthentificationVide", &TFrameParametresENTCASAS::edUrlLoginCasMouseUp,
+       &TFrameParametresENTCASAS::edUrlLoginCas, "", "/login", false},
+      {"AuthentificationRelative", &TFrameParametresENTCASAS::edUrlLoginCasMouseUp,
+       &TFrameParametresENTCASAS::edUrlLoginCas, "/login", "/login", true},
+      {"AuthentificationCasse", &TFrameParametresENTCASAS::edUrlLoginCasMouseUp,
+       &TFrameParametresENTCASAS::edUrlLoginCas, "HTTPS://cas.exemple/LOGIN",
+       "HTTPS://cas.exemple/LOGIN", false},
+      {"ValidationVide", &TFrameParametresENTCASAS::edUrlValidationCasMouseUp,
+       &TFrameParametresENTCASAS::edUrlValidationCas, "", "/samlValidate", false},
+      {"ValidationRelative", &TFrameParametresENTCASAS::edUrlValidationCasMouseUp,
+       &TFrameParametresENTCASAS::edUrlValidationCas, "/proxyValidate", "/proxyValidate", true},
+      {"ValidationAutreFin", &TFrameParametresENTCASAS::edUrlValidationCasMouseUp,
+       &TFrameParametresENTCASAS::edUrlValidationCas, "https://cas.exemple/validate",
+       "https://cas.exemple/validate", true},
+  };
+  TFrameParametresENTCASAS* frame = Cas({"--base-chargee"});
+  ASSERT_NE(frame, nullptr);
+  frame->rbConfigPerso().SetChecked(true);
+  for (const TCasSaisieUrl& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    const size_t messages = FMessages->FTitres.size();
+    FSaisi = un.Saisi;
+    (frame->*un.Clic)();
+    EXPECT_EQ((frame->*un.Champ)().Texte().toStdString(), un.Affiche);
+    ASSERT_EQ(FMessages->FTitres.size(), messages + (un.Averti ? 1 : 0));
+    if (un.Averti) EXPECT_EQ(FMessages->FTitres.back(), "L'URL saisie n'est pas valide");
+  }
+}
+
+// Escape over a field that holds a badly formed URL: no warning, nothing sent, the text stays.
+TEST_F(ParametresENTCAS, ACancelledEntryWarnsOfNothingAndSendsNothing) {
+  TFrameParametresENTCASAS* frame = Cas({"--base-chargee"});
+  ASSERT_NE(frame, nullptr);
+  FSaisi = "cas.exemple/cas";
+  frame->edUrlServeurCasMouseUp();
+  const size_t messages = FMessages->FTitres.size();
+  const size_t envois = Sortie().size();
+  FAnnuler = true;
+  frame->edUrlServeurCasMouseUp();
+  EXPECT_EQ(FMessages->FTitres.size(), messages);
+  EXPECT_EQ(Sortie().size(), envois);
+  EXPECT_EQ(frame->edUrlServeurCas().Texte(), "cas.exemple/cas");
+  EXPECT_EQ(SurLeServeur().UrlServeurCas, "cas.exemple/cas");
 }
 
 TEST_F(ParametresENTCAS, WithTheAlternativeServerTheBasePathIsItsOwnAndNoServiceAddress) {

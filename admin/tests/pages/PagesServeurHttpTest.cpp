@@ -15,11 +15,10 @@
 #include "admin/pages/FrameChoixServeurAS.h"
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
 #include "admin/pages/PagesServeurHttp.h"
+#include "admin/tests/FichesAideEnregistrees.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/differe/GestionTraitementDiffere.h"
-#include "ui/aide/ImplMonsieurFiche.h"
-#include "ui/aide/LectureFicheAide.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinCtrls.h"
@@ -379,26 +378,6 @@ TEST_F(PagesServeurHttp, TheCaptionIsTheProgramsNameThenTheServersShortTitle) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
 }
 
-// The help on a port in use is one of the program's sheets, beside the program as in its
-// resources: its title for the port buttons' hint, its text for the help assistant.
-TEST(FichePortPris, TheProgramShipsTheSheetOnAPortInUse) {
-  for (const std::string dossier :
-       {std::string(CALVANE_RESSOURCES_ADMIN),
-        std::filesystem::path(CALVANE_PROGRAMME_ADMIN).parent_path().string()}) {
-    SCOPED_TRACE(dossier);
-    const TRef<TMonsieurFiche> fiches = Creer<TMonsieurFiche>(TModuleRessources(dossier));
-    std::string titre;
-    fiches->GetTitreFiche("MFichePortPris", titre);
-    EXPECT_EQ(titre, "Port d\xC3\xA9j\xC3\xA0 utilis\xC3\xA9");
-    std::string texte;
-    ASSERT_TRUE(TModuleRessources(dossier).Lire("MFichePortPris", ".dfm", texte));
-    const TDefinitionFiche fiche = LireDefinitionFiche(texte);
-    EXPECT_EQ(fiche.Titre, titre);
-    EXPECT_NE(fiche.TexteRiche.find("65535"), std::string::npos);
-    EXPECT_EQ(fiche.TypeCourant, TQSTypeEditeur::QSAide);
-  }
-}
-
 TEST_F(PagesServeurHttp, RemovingAServerWhileOneOfItsPagesIsOpenFreesThePageFirst) {
   TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({});
   ASSERT_NE(serveur, nullptr);
@@ -462,21 +441,6 @@ TEST(UrlsPublication, ASpacesPageGoesBeforeTheQuery) {
             "http://poste/cv/eleve.html?login=true");
 }
 
-// The help sheets as the page asks for them.
-class TFichesAideEnregistrees : public TObjetInterfacable, public virtual IMonsieurFiche {
-  CALVANE_INTERFACES(TObjetInterfacable, IMonsieurFiche)
-
- public:
-  int32_t AfficherFiche(const std::string& ANom) override {
-    FAffichees.push_back(ANom);
-    return 1;
-  }
-  void GetTitreFiche(const std::string& ANom, std::string& ATitre) override {
-    ATitre = ANom == "MFichePortPris" ? "Le port est déjà utilisé" : "";
-  }
-  std::vector<std::string> FAffichees;
-};
-
 TEST_F(PagesServeurHttp, ThePortButtonShowsTheSheetOnAPortInUseWhenHelpIsThere) {
   using D = TSingletonDictionnaireExtensions;
   TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({"--base-chargee"});
@@ -487,7 +451,8 @@ TEST_F(PagesServeurHttp, ThePortButtonShowsTheSheetOnAPortInUseWhenHelpIsThere) 
     EXPECT_TRUE(frame->BtnPort().toolTip().isEmpty());
     frame->Btn1CRPortClick();
   }
-  const TRef<TFichesAideEnregistrees> fiches = Creer<TFichesAideEnregistrees>();
+  const TRef<essai::TFichesAideEnregistrees> fiches = Creer<essai::TFichesAideEnregistrees>(
+      std::map<std::string, std::string>{{"MFichePortPris", "Le port est déjà utilisé"}});
   // The skins read their pictures beside the program, as the program's own do.
   const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(
       TModuleRessources(std::filesystem::path(CALVANE_PROGRAMME_ADMIN).parent_path().string()));
