@@ -120,18 +120,26 @@ class TVerificateurChevauchementAbsenceEleve final : public TVerificationArticle
     }
     const auto& [fin, fusionnees] = trouve->second;
     // Without the absence service, the loaded table takes the change.
-    if (const TRef<IServiceAbsenceEleve> service = ServiceDeBase<IServiceAbsenceEleve>(&FBaseXi)) {
+    const TRef<IServiceAbsenceEleve> service = ServiceDeBase<IServiceAbsenceEleve>(&FBaseXi);
+    if (service) {
       service->ModifierPlaceFin(ANumeroArticle, fin);
+      // The service deletes an absence with its follow-up and what hangs on it, which the
+      // table alone refuses; one merged absence that cannot go does not keep the others.
+      service->SupprimerTableau(std::vector<uint32_t>(fusionnees.begin(), fusionnees.end()),
+                                OOT_ContinuerSiErreur);
     } else {
       TypeAbsenceEleve absence = Absences(FBaseXi).Donnees(ANumeroArticle);
       absence.PlaceFin = fin;
       ModificationArticle(ANumeroArticle, &absence);
+      for (uint32_t numero : fusionnees) SuppressionArticle(numero);
     }
-    // One merged absence that cannot go does not keep the others.
-    for (uint32_t numero : fusionnees) SuppressionArticle(numero);
-    AErreur = GenerationErreurStandard(Formater("%d absence(s) a/ont été supprimée(s).",
-                                                {static_cast<int32_t>(fusionnees.size())}),
-                                       ANumeroArticle);
+    // Counted once done, so that an absence left in the base is not reported gone.
+    const auto supprimees = std::count_if(
+        fusionnees.begin(), fusionnees.end(),
+        [&](uint32_t AAbsence) { return !Absences(FBaseXi).ArticleExiste(AAbsence); });
+    AErreur = GenerationErreurStandard(
+        Formater("%d absence(s) a/ont été supprimée(s).", {static_cast<int32_t>(supprimees)}),
+        ANumeroArticle);
   }
 
  private:

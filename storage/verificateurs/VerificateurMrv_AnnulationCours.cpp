@@ -86,12 +86,13 @@ class TVerificateurCauseAnnulationTjsValable final : public TVerificationAnnulat
 
  protected:
   std::string Constat(const TypeAnnulationCours& AAnnulation, uint32_t ANumero) override {
-    auto& absences = TableDeBase<TXiAbsenceRessource>(FBaseXi);
-    // A missing absence is the reference check's.
-    if (AAnnulation.GenreCauseAnnulation != cacAbsence ||
-        !absences.ArticleExiste(AAnnulation.NumeroCauseAnnulation))
-      return "";
-    const TypeAbsenceRessource& absence = absences.Donnees(AAnnulation.NumeroCauseAnnulation);
+    if (AAnnulation.GenreCauseAnnulation != cacAbsence) return "";
+    // A missing absence raises: the run reports it as this check's test
+    // exception and leaves the cancellation alone, so that the journal of a
+    // load names it.
+    TypeAbsenceRessource absence;
+    TableDeBase<TXiAbsenceRessource>(FBaseXi).LireArticle(AAnnulation.NumeroCauseAnnulation,
+                                                          absence);
     auto assiste = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
       auto& relations = TableDeBase<TXiRelationCoursRessource>(FBaseXi);
       for (uint32_t lien :

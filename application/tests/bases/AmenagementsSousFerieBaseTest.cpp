@@ -50,6 +50,20 @@ class AmenagementsSousFerieBase : public essai::TSuppressionRessourcesBase {
     semaines.AjouterIntervalle(APremiere, ADerniere);
     return semaines;
   }
+  // A substitute of a normal course of the class, linked to it on weeks 5 and 6 and held on
+  // ASemaines.
+  uint32_t SubstitutSurSemaines5Et6(const TypeDomaine& ASemaines) {
+    const uint32_t normal = Cours({{TypeGenreRessource::Classe, FClasse}});
+    const uint32_t substitut =
+        Cours({{TypeGenreRessource::Classe, FClasse}}, EnseignementRemplacement);
+    TypeCours ligne = Table<TXiCours>().Donnees(substitut);
+    ligne.DomaineCours = ASemaines;
+    ligne.DomainePotentiel = ASemaines;
+    Table<TXiCours>().TCustomXi::Modifier(substitut, &ligne);
+    TypeRelationCoursSubstitut lien{++FIdent, normal, substitut, Semaines(5, 6)};
+    Table<TXiRelationCoursSubstitut>().TCustomXi::Creer(&lien);
+    return substitut;
+  }
 };
 
 // A cancellation by hand over weeks 5 and 6 under a holiday on week 5's Tuesday loses week 5;
@@ -90,15 +104,7 @@ TEST_F(AmenagementsSousFerieBase, TheCancellationsUnderAHolidayLoseItsWeekAndThe
 // keeping its other week; tested again, nothing remains under the holiday, which stays, and the
 // locked weeks come back.
 TEST_F(AmenagementsSousFerieBase, ASubstituteUnderAHolidayBecomesAnExceptionalCourse) {
-  const uint32_t normal = Cours({{TypeGenreRessource::Classe, FClasse}});
-  const uint32_t substitut =
-      Cours({{TypeGenreRessource::Classe, FClasse}}, EnseignementRemplacement);
-  TypeCours ligne = Table<TXiCours>().Donnees(substitut);
-  ligne.DomaineCours = Semaines(5, 6);
-  ligne.DomainePotentiel = Semaines(5, 6);
-  Table<TXiCours>().TCustomXi::Modifier(substitut, &ligne);
-  TypeRelationCoursSubstitut lien{++FIdent, normal, substitut, Semaines(5, 6)};
-  Table<TXiRelationCoursSubstitut>().TCustomXi::Creer(&lien);
+  const uint32_t substitut = SubstitutSurSemaines5Et6(Semaines(5, 6));
   const uint32_t ferie = Ferie(5);
   VerrouillerSemaines(3, 4);
 
@@ -124,6 +130,31 @@ TEST_F(AmenagementsSousFerieBase, ASubstituteUnderAHolidayBecomesAnExceptionalCo
   TRef<IErreur> encore;
   TVerificateurJourFerie::VerifierAnnulationsSousFerie(Base(), encore);
   EXPECT_FALSE(encore) << Messages(encore);
+}
+
+// A substitute linked on the holiday's week but not held on it cannot be made exceptional
+// there: the first correction leaves it, the test finds it again, and the second correction
+// removes the holiday itself, with the locked weeks given back.
+TEST_F(AmenagementsSousFerieBase, AHolidayWhoseArrangementsStayIsRemovedAtTheSecondCorrection) {
+  SubstitutSurSemaines5Et6(Semaines(6, 6));
+  const uint32_t ferie = Ferie(5);
+  VerrouillerSemaines(3, 4);
+
+  TRef<IErreur> rapport;
+  TVerificateurJourFerie::VerifierAnnulationsSousFerie(Base(), rapport);
+
+  const std::string numero = std::to_string(ferie);
+  const std::string texte = Messages(rapport);
+  const std::string premiere =
+      "Supression cours de subsitution et annulations sous le jour férié numéro " + numero;
+  const std::string seconde = "Suppression du JourFerie numéro " + numero;
+  EXPECT_THAT(texte, HasSubstr(premiere +
+                               "\r\nAmenagements à la semaine sous le jour férié "
+                               "numéro " +
+                               numero + "\r\n" + seconde));
+  EXPECT_EQ(texte.find(seconde), texte.rfind(seconde)) << texte;
+  EXPECT_FALSE(Table<TXiJourFerie>().ArticleExiste(ferie));
+  EXPECT_EQ(SemainesVerrouillees(), Semaines(3, 4));
 }
 
 }  // namespace

@@ -94,5 +94,54 @@ TEST_F(BornesAbsencesEleveBase, AnAbsenceWithoutFollowUpGetsOneFromTheService) {
   EXPECT_THAT(rapport, Not(HasSubstr("Suivi Absence manquant\r\n")));
 }
 
+// The year runs from the first place of its first date to the first place of its last date:
+// an absence ending later on that last day is outside it, as is one starting before the first
+// date; the reported bound reads "?".
+TEST_F(BornesAbsencesEleveBase, TheYearEndsAtTheFirstPlaceOfItsLastDate) {
+  auto* places = static_cast<TBaseXiMrv&>(*FBase).Requetes<TRequetesPlaces>();
+  ASSERT_NE(places, nullptr);
+  const auto place = [&](TDateTime ADate) {
+    return static_cast<uint32_t>(places->PremierePlaceDeDate(ADate));
+  };
+  const struct {
+    const char* Nom;
+    uint32_t Debut;
+    uint32_t Fin;
+    const char* Constat;
+  } cas[] = {
+      {"BORNES", place(FPremiere), place(FDerniere), nullptr},
+      {"TARD", place(FDerniere), place(FDerniere) + 1, "(Début : 03/07/2026 - Fin : ?)"},
+      {"TOT", place(FPremiere) - 1, place(FPremiere), "(Début : ? - Fin : 01/09/2025)"},
+  };
+  std::vector<uint32_t> absences;
+  for (const auto& un : cas) {
+    TypeEleve eleve = Table<TXiEleve>().NouvelArticle();
+    eleve.Ident = ++FIdent;
+    eleve.Nom = un.Nom;
+    TypeAbsenceEleve ligne = Table<TXiAbsenceEleve>().NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.NumeroEleve = Table<TXiEleve>().TCustomXi::Creer(&eleve);
+    ligne.PlaceDebut = un.Debut;
+    ligne.PlaceFin = un.Fin;
+    absences.push_back(Table<TXiAbsenceEleve>().TCustomXi::Creer(&ligne));
+  }
+
+  TRef<IErreur> mere;
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurAbsenceEleve>(
+      static_cast<TBaseXiMrv&>(*FBase), std::vector<std::unique_ptr<TVerificationUnitaire>>{},
+      mere);
+
+  const std::string rapport = Messages(mere);
+  for (size_t rang = 0; rang < std::size(cas); ++rang) {
+    SCOPED_TRACE(cas[rang].Nom);
+    EXPECT_EQ(Table<TXiAbsenceEleve>().ArticleExiste(absences[rang]), !cas[rang].Constat);
+    if (cas[rang].Constat)
+      EXPECT_THAT(rapport, HasSubstr(std::string("L'élève ") + cas[rang].Nom +
+                                     " possède une absence éronée " + cas[rang].Constat));
+    else
+      EXPECT_THAT(rapport, Not(HasSubstr(cas[rang].Nom)));
+  }
+}
+
 }  // namespace
 }  // namespace calvane

@@ -1,17 +1,17 @@
 // The overlap search of the course verifiers on a server-made base, with the timetable's
 // analyser registered as the server registers it and the base's own substitute service.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <gmock/gmock.h>
-
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
-#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/basestockee/VerificationArticles.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/verificateurs/VerificateurMrv_Cours.h"
@@ -76,8 +76,8 @@ class SuperpositionCoursBase : public essai::TSuppressionRessourcesBase {
   TypeSuperpositionsTrouvees Trouver(TRef<IErreur>& AErreur) {
     TypeSuperpositionsTrouvees trouvees;
     uint32_t compte = 0;
-    TVerificateurSuperpositionCours::TrouverSuperpositionCours(Base(), 200, true, compte,
-                                                               AErreur, trouvees);
+    TVerificateurSuperpositionCours::TrouverSuperpositionCours(Base(), 200, true, compte, AErreur,
+                                                               trouvees);
     return trouvees;
   }
 };
@@ -118,9 +118,11 @@ TEST_F(SuperpositionCoursBase, EachKindOfOverlapIsFoundByItsPassAndCorrectedAsIt
     const char* Passe;
     const char* Correction;
   } cas[] = {
-      {"historique", "** Cours d'enseignement normal en superposition avec historique sur l'ZAV à la semaine.",
+      {"historique",
+       "** Cours d'enseignement normal en superposition avec historique sur l'ZAV à la semaine.",
        "** Annulation historique de cours d'enseignement normal sur ZAV semaine"},
-      {"substituts", "** Cours de substitution en superposition avec un autre cours de substitution",
+      {"substituts",
+       "** Cours de substitution en superposition avec un autre cours de substitution",
        "** Suppression de cours de substitution"},
   };
   TypeDomaine deux;
@@ -146,7 +148,8 @@ TEST_F(SuperpositionCoursBase, EachKindOfOverlapIsFoundByItsPassAndCorrectedAsIt
     const std::string texte = Messages(rapport);
     const std::string constat = "Cours " + std::to_string(attendu) + " sur le domaine [5..6]";
     EXPECT_THAT(texte, HasSubstr(std::string(passe) + "\r\n" + constat));
-    EXPECT_THAT(texte, HasSubstr(std::string(kCorrection) + "\r\n" + correction + "\r\n" + constat));
+    EXPECT_THAT(texte,
+                HasSubstr(std::string(kCorrection) + "\r\n" + correction + "\r\n" + constat));
     EXPECT_THAT(texte, Not(HasSubstr("Cours " + std::to_string(autre) + " sur")));
     if (std::string(nom) == "historique") {
       EXPECT_EQ(Annule(attendu, cacHistorique), deux);
@@ -244,6 +247,66 @@ TEST_F(SuperpositionCoursBase, TheFullVerifierMarksTheAnnualOverlapsAndCancelsOn
   EXPECT_TRUE(Annule(second, cacPourFairePlace).EstVide());
   EXPECT_EQ(SemainesVerrouillees(), verrou);
   EXPECT_EQ(domaines->SemainesPeriodesCloturees(1), cloture);
+}
+
+// A group without component stands in the search as a class of its own, which the rolled-back
+// transaction takes away again with the links copied to it: the school keeps exactly its
+// classes and links, and no stand-in class name is left behind.
+TEST_F(SuperpositionCoursBase, TheStandInClassOfAGroupWithoutComponentDoesNotOutliveTheSearch) {
+  uint32_t groupe = 0;
+  FLocale->GetProxyParInterface<IServiceGroupe>()->Creer("Latinistes", false, false, groupe);
+  ASSERT_NE(groupe, 0u);
+  Cours({{TypeGenreRessource::Groupe, groupe}});
+  Cours({{TypeGenreRessource::Groupe, groupe}});
+  const auto classes = Table<TXiClasse>().ListeNumeros();
+  const auto liens = Table<TXiRelationCoursRessource>().ListeNumeros();
+
+  TVerificateurSuperpositionCours verification(Base(), false);
+  TOptionsVerificationArticle options(kVerifSansAbandon);
+  TRef<IErreur> constats;
+  verification.Tester(options, constats);
+
+  EXPECT_THAT(Messages(constats), HasSubstr(kRecherche)) << "the shared group overlaps";
+  EXPECT_EQ(Table<TXiClasse>().ListeNumeros(), classes);
+  EXPECT_EQ(Table<TXiRelationCoursRessource>().ListeNumeros(), liens);
+  for (uint32_t classe : Table<TXiClasse>().ListeNumeros())
+    EXPECT_THAT(Table<TXiClasse>().Donnees(classe).Nom, Not(HasSubstr("ClassePourTest")));
+}
+
+// The report stops at 200 findings while the search and the correction go on: 201 pairs of
+// one teacher's courses give 201 annual overlaps, 200 listed by the search and by the
+// correction, and every one of the 201 cancelled.
+TEST_F(SuperpositionCoursBase, FindingsBeyondTheTwoHundredthAreCorrectedButNotListed) {
+  constexpr uint32_t paires = TVerificateurSuperpositionCours::kNombreErreursMax + 1;
+  std::vector<uint32_t> premiers;
+  for (uint32_t paire = 0; paire < paires; ++paire) {
+    const uint32_t prof = Professeur();
+    premiers.push_back(CoursDe(prof));
+    CoursDe(prof);
+  }
+  const auto listes = [](const std::string& ATexte) {
+    size_t nombre = 0;
+    for (size_t position = ATexte.find(" sur le domaine "); position != std::string::npos;
+         position = ATexte.find(" sur le domaine ", position + 1))
+      ++nombre;
+    return nombre;
+  };
+
+  TVerificateurSuperpositionCours verification(Base(), true);
+  TOptionsVerificationArticle options(kVerifCorriger | kVerifSansAbandon);
+  TRef<IErreur> constats;
+  verification.Tester(options, constats);
+  EXPECT_EQ(listes(Messages(constats)), TVerificateurSuperpositionCours::kNombreErreursMax);
+
+  TRef<IErreur> corrections;
+  verification.Corriger(options, corrections);
+  const std::string texte = Messages(corrections);
+  EXPECT_THAT(texte, Not(HasSubstr("impossible")));
+  EXPECT_EQ(listes(texte), TVerificateurSuperpositionCours::kNombreErreursMax);
+  size_t annules = 0;
+  for (uint32_t cours : premiers)
+    annules += Annule(cours, cacCalvaneSuperposition).EstVide() ? 0 : 1;
+  EXPECT_EQ(annules, paires);
 }
 
 // The check runs in a verification asked by hand (0x08 without 0x40) or when forced (0x20);

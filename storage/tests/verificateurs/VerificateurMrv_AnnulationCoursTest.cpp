@@ -120,6 +120,24 @@ TEST_P(VerificateurAnnulations, KeepsValidCancellationsAndDeletesTheOthers) {
   }
 }
 
+// The load's entry point on a cancellation whose absence is gone: the run
+// names it as an exception of the check and leaves the row alone.
+TEST(VerificateurAnnulationsCauseAbsente, IsReportedAsATestExceptionAndKept) {
+  TEcoleVerifieeEssai ecole(10, 3);
+  const uint32_t cours = ecole.CoursSimpleNormal(0);
+  const uint32_t absence = AbsenceDe(ecole, Classe, RessourceDe(ecole, cours, Classe));
+  const uint32_t annulation = Annulation(ecole, cours, cacAbsence, absence);
+  ecole.Table<TXiAbsenceRessource>().TCustomXi::Supprimer(absence);
+
+  TRef<IErreur> mere;
+  TVerificateurAnnulationCours::VerifierSiAnnulationsInvalides(*ecole.FBase, mere);
+
+  EXPECT_TRUE(ecole.Table<TXiAnnulationCours>().ArticleExiste(annulation));
+  EXPECT_THAT(Messages(mere),
+              HasSubstr("TVerificateurCauseAnnulationTjsValable>TXiAnnulationCours>" +
+                        std::to_string(annulation) + "> EXCEPTION SUR TEST VÉRIFICATEUR : "));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cas, VerificateurAnnulations,
     testing::Values(
