@@ -153,7 +153,8 @@ TEST_F(QCMRepondantEspacesTest, APupilReadsHisFinishedRunInTheOrderHeWasShown) {
 
 // The run gives Léa's maths assessment its grade: her home page's last grade carries the run,
 // whose counts come from her answers held against the quiz's summary of right answers, as the
-// data server stored it: two questions done and answered, one of them right.
+// data server stored it: two questions done and answered, one of them right, out of the two
+// points the summary gives the quiz.
 TEST_F(QCMRepondantEspacesTest, AGradesRunCountsThePupilsRightAnswersOnTheHomePage) {
   const uint32_t fractions = QCMFractions();
   ASSERT_NE(fractions, 0u);
@@ -172,8 +173,8 @@ TEST_F(QCMRepondantEspacesTest, AGradesRunCountsThePupilsRightAnswersOnTheHomePa
   const size_t debut = xml.find("<ExcecutionQCM");
   ASSERT_NE(debut, std::string::npos) << xml;
   const std::string execution = xml.substr(debut, xml.find("</ExcecutionQCM>", debut) - debut);
-  for (const char* attendu :
-       {"\"nbQuestFaites\":2", "\"nbQuestRepondues\":2", "\"nbQuestBonnes\":1"})
+  for (const char* attendu : {"\"nbQuestFaites\":2", "\"nbQuestRepondues\":2",
+                              "\"nbQuestBonnes\":1", "\"nombreDePoints\":2"})
     EXPECT_NE(execution.find(attendu), std::string::npos) << attendu << " in " << execution;
 }
 
