@@ -515,6 +515,11 @@ TDateTime TRequetesExecutionQCM::DateTravailExecution(uint32_t ANumeroExecution)
 }
 
 bool TRequetesExecutionQCM::DureeDepassee(uint32_t ANumeroRelation) const {
+  return DureeDepasseeA(ANumeroRelation,
+                        FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
+}
+
+bool TRequetesExecutionQCM::DureeDepasseeA(uint32_t ANumeroRelation, TDateTime AMaintenant) const {
   if (!FRepondants.ArticleExiste(ANumeroRelation)) return false;
   const TypeRelationExecutionQCMRepondant& relation = FRepondants.Donnees(ANumeroRelation);
   if (!FExecutions.ArticleExiste(relation.NumeroExecutionQCM)) return false;
@@ -523,10 +528,9 @@ bool TRequetesExecutionQCM::DureeDepassee(uint32_t ANumeroRelation) const {
   const double jours = static_cast<double>(execution.DureeMaxQCM);
   if (!(jours > 0)) return false;
   const double minutes = std::round(jours * 1440);
-  const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
   // Compared in whole milliseconds: a day count near 46000 holds thirty
   // minutes only to a few picoseconds, which must not pass the limit.
-  const double ecoule = std::round((maintenant - relation.DTDemarrage) * 86400000.0);
+  const double ecoule = std::round((AMaintenant - relation.DTDemarrage) * 86400000.0);
   return ecoule > minutes * 60000.0;
 }
 

@@ -122,6 +122,8 @@ class TRequetesExecutionQCM : public TRequetesXi {
   TDateTime DateTravailExecution(uint32_t ANumeroExecution) const;
   // The run's time limit has passed since the respondent started.
   bool DureeDepassee(uint32_t ANumeroRelation) const;
+  // The same at the time a caller's own clock gives.
+  bool DureeDepasseeA(uint32_t ANumeroRelation, TDateTime AMaintenant) const;
 
   // Sorted: the pupils of the assessment's service over the publication days, or those the
   // homework concerns; none for another run.

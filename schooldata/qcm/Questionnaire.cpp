@@ -504,10 +504,21 @@ TDocumentXml TQuestionnaire::Solutions(int32_t ANombre) {
 }
 
 void TQuestionnaire::EnregistrerSolutions() {
+  // The quiz service counts the questions of the content it stores: that count reaches the row
+  // here only once the data server has answered, after this summary has gone. A summary cut to
+  // the row's former count would leave the new questions without solutions.
+  if (FDocument) {
+    EnregistrerSolutionsDe(static_cast<int32_t>(GetQuestions().size()));
+    return;
+  }
+  EnregistrerSolutionsDe(GetNombreQuestions());
+}
+
+void TQuestionnaire::EnregistrerSolutionsDe(int32_t ANombre) {
   auto& qcms = TableDeBase<TXiQCM>(FBaseXi);
   if (!qcms.ArticleExiste(FNumeroQCM)) throw Exception("Questionnaire inexistant");
   TypeQCM qcm = qcms.Donnees(FNumeroQCM);
-  EcrireDocumentXMLCompresse(qcm.Solutions, Solutions(qcm.NombreQuestionsTotal));
+  EcrireDocumentXMLCompresse(qcm.Solutions, Solutions(ANombre));
   ServiceQCM()->Modifier(FNumeroQCM, qcm);
 }
 
@@ -521,8 +532,13 @@ void TQuestionnaire::EnregistrerContenu() {
       erreur = std::current_exception();
     }
   }
-  EnregistrerSolutions();
-  if (erreur) std::rethrow_exception(erreur);
+  if (!erreur) {
+    EnregistrerSolutions();
+    return;
+  }
+  // The stored content stays the former one, and so does the row's count of its questions.
+  EnregistrerSolutionsDe(GetNombreQuestions());
+  std::rethrow_exception(erreur);
 }
 
 }  // namespace calvane

@@ -125,6 +125,8 @@ class TQuestionnaire {
   // Sends the content to the quiz service, then (even when that failed, whose
   // error then reaches the caller) the row with its new solutions summary.
   void EnregistrerContenu();
+  // Sends the row with the summary of every question of the loaded content
+  // (of the row's count of questions when none is loaded).
   void EnregistrerSolutions();
   // The solutions summary of the first ANombre questions of the content.
   TDocumentXml Solutions(int32_t ANombre);
@@ -181,6 +183,8 @@ class TQuestionnaire {
   void SetModeCache(bool AModeCache) { FModeCache = AModeCache; }
 
  private:
+  // Sends the row with the summary of the first ANombre questions.
+  void EnregistrerSolutionsDe(int32_t ANombre);
   void Vider();
   TNoeudXml QuestionCategorie() const;
   // The quiz of that owner and label made from the installed file of that name; 0 when none.

@@ -1,6 +1,5 @@
 #include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 
-#include <cmath>
 #include <optional>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
@@ -182,13 +181,8 @@ void TServiceExecutionQCM::RepondreALaQuestion(uint32_t ANumeroExecutionQCM,
     // A closed respondent's answers are graded and may show the correction: they stay.
     if (repondant.EtatExecutionQCM == EQR_DureeMaxDepassee) throw EErreurTempsDepasse();
     if (repondant.EtatExecutionQCM != EQR_EnCours) throw EErreurQuestionDejaRepondu();
-    // The limit in whole minutes; both sides counted in milliseconds, the precision of the
-    // stored times, so that a day fraction's rounding never passes the limit early.
-    const double duree = static_cast<double>(execution.DureeMaxQCM);
-    const double limite = std::round(duree * 1440) * 60000;
-    const double ecoule = std::round((FMaintenant() - repondant.DTDemarrage) * 86400000);
-    if (TableDeBase<TXiQCM>(Base()).ArticleExiste(execution.NumeroQCM) && duree > 0 &&
-        ecoule > limite) {
+    if (RequetesExigeesDeBaseMrv<TRequetesExecutionQCM>(Base()).DureeDepasseeA(relation,
+                                                                               FMaintenant())) {
       CloturerPourRepondant(relation, EQR_DureeMaxDepassee);
       throw EErreurTempsDepasse();
     }

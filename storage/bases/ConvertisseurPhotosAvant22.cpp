@@ -6,10 +6,10 @@
 #include <iterator>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/texte/ChaineRessource.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -18,12 +18,6 @@
 namespace calvane {
 
 namespace {
-
-constexpr TChaineRessource kSPhotosEnseignants{"ConvertisseurPhotosAvant22_SEnseignants", 81100,
-                                               "ENSEIGNANTS"};
-constexpr TChaineRessource kSPhotosEleves{"ConvertisseurPhotosAvant22_SEleves", 81101, "ELEVES"};
-constexpr TChaineRessource kSPhotosPersonnels{"ConvertisseurPhotosAvant22_SPersonnels", 81102,
-                                              "PERSONNELS"};
 
 // The whole content of a regular file; false when there is none or it cannot be read.
 bool LirePhotoAvant22(const std::string& AChemin, std::string& AOctets) {
@@ -48,9 +42,9 @@ void TConvertisseurPhotosAvant22_0_0::Executer(TRef<IErreur>& AErreur) {
   // Without the base's external-file service no row can be made: the base is left as read.
   const TRef<IServiceFichierExterne> service = ServiceDeBase<IServiceFichierExterne>(&FBase);
   if (!service) return;
-  ConvertirPhotos<TXiProfesseur>(*service, racine, ChaineRessource(kSPhotosEnseignants));
-  ConvertirPhotos<TXiEleve>(*service, racine, ChaineRessource(kSPhotosEleves));
-  ConvertirPhotos<TXiPersonnel>(*service, racine, ChaineRessource(kSPhotosPersonnels));
+  ConvertirPhotos<TXiProfesseur>(*service, racine, RepertoirePhotos(GI_Professeur));
+  ConvertirPhotos<TXiEleve>(*service, racine, RepertoirePhotos(GI_Eleve));
+  ConvertirPhotos<TXiPersonnel>(*service, racine, RepertoirePhotos(GI_Personnel));
 }
 
 template <class X>
@@ -88,12 +82,6 @@ void TConvertisseurPhotosAvant22_0_0::ConvertirPhotos(IServiceFichierExterne& AS
 
 std::unique_ptr<TObjetInterfacable> CreerConvertisseurPhotosAvant22_0_0(TRuzBaseMrv& ARuzBase) {
   return CreerPossede<TConvertisseurPhotosAvant22_0_0>(ARuzBase.BaseXi());
-}
-
-void EnregistrerConvertisseurPhotosAvant22() {
-  static constexpr TChaineRessource chaines[] = {kSPhotosEnseignants, kSPhotosEleves,
-                                                 kSPhotosPersonnels};
-  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

@@ -37,7 +37,4 @@ class TConvertisseurPhotosAvant22_0_0 : public TObjetInterfacable,
 
 std::unique_ptr<TObjetInterfacable> CreerConvertisseurPhotosAvant22_0_0(TRuzBaseMrv& ARuzBase);
 
-// Declares the names of the photos' sub-folders.
-void EnregistrerConvertisseurPhotosAvant22();
-
 }  // namespace calvane

@@ -115,7 +115,6 @@ void EnregistrerStockageScolaire() {
   EnregistrerAcceptationFichierServeurMrv();
   EnregistrerRuzBaseClientServeurMrv();
   EnregistrerConvertisseursBaseMrv();
-  EnregistrerConvertisseurPhotosAvant22();
   EnregistrerRuzTableMrv_AbsenceRessource();
   EnregistrerRuzTableMrv_MotifAbsenceEleve();
   EnregistrerRuzTableMrv_MotifAbsenceRessource();

@@ -294,12 +294,10 @@ void TUtilitaireHttpQCM::AjouterRessourcesCahierDeTexte(boost::json::object& AOb
   auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(FBaseXi);
   auto& cahiers = TableDeBase<TXiCahierDeTexte>(FBaseXi);
   // The homework of a homework run, else the lesson content.
-  const uint32_t lien = executions.Donnees(ANumeroExecutionQCM).NumeroRelationCDTElement;
-  const TypeGenreElementCDT genre =
-      requetes.EstTravailAFaire(ANumeroExecutionQCM) ? tGECDT_TravailAFaire : tGECDT_ContenuDeCours;
-  const uint32_t element = liens.ArticleExiste(lien) && liens.Donnees(lien).GenreElementCDT == genre
-                               ? liens.Donnees(lien).NumeroElementCDT
-                               : 0;
+  const bool travail = requetes.EstTravailAFaire(ANumeroExecutionQCM);
+  const TypeGenreElementCDT genre = travail ? tGECDT_TravailAFaire : tGECDT_ContenuDeCours;
+  const uint32_t element = travail ? executions.TravailAFaireDExecution(ANumeroExecutionQCM)
+                                   : executions.ContenuDeCoursDExecution(ANumeroExecutionQCM);
   const uint32_t cahier = element != 0 ? liens.CahierDeTexteDElement(genre, element) : 0;
   std::string nomPublic = ChaineRessource(kRSTAFCahierDetache);
   if (element != 0 && FBaseXi.Requetes<TRequetesCahierDeTexte>()->EstCahierValide(cahier)) {

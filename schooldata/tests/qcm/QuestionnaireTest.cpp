@@ -466,7 +466,39 @@ TEST_F(QuestionnaireTest, AQuestionThatWouldPassOneHundredPointsIsRefused) {
   const std::optional<TDocumentXml> solutions =
       LireDocumentXMLCompresse(FService->FLignes[0].second.Solutions);
   ASSERT_TRUE(solutions);
-  EXPECT_EQ(solutions->ElementDocument().SelectionnerNoeuds("question").size(), 5u);
+  // Every question of the content sent, the new one too: the service counts them in the row.
+  EXPECT_EQ(solutions->ElementDocument().SelectionnerNoeuds("question").size(), 6u);
+}
+
+// The row here still holds the former count of questions when the summary goes: the data server
+// recounts the content it stores and answers the row afterwards. The summary follows the content
+// the service took, or the stored one when the service refused the new one.
+TEST_F(QuestionnaireTest, TheSummaryCoversTheQuestionsOfTheContentTheServiceStores) {
+  const uint32_t qcm = QCM(Fichier("compte.xml", ContenuEssai(QuestionSaisieEssai("Etna", 2))), 1);
+  TQuestion question;
+  question.FType = GEQ_ShortAnswer;
+  question.FNameID = "Vesuve";
+  question.AjouterTagElement({});
+  auto questionsDuResume = [&] {
+    const std::optional<TDocumentXml> solutions =
+        LireDocumentXMLCompresse(FService->FLignes.back().second.Solutions);
+    return solutions ? solutions->ElementDocument().SelectionnerNoeuds("question[@grade]").size()
+                     : size_t{0};
+  };
+  ASSERT_TRUE(FQuestionnaire.AssignerQCM(qcm));
+  FService->FRefuserContenu = true;
+  EXPECT_FALSE(FQuestionnaire.AjouterQuestion(question, -1));
+  ASSERT_EQ(FService->FLignes.size(), 1u);
+  EXPECT_EQ(questionsDuResume(), 1u);
+
+  FService->FRefuserContenu = false;
+  FQuestionnaire.SetModeCache(true);
+  ASSERT_TRUE(FQuestionnaire.AjouterQuestion(question, -1));
+  ASSERT_TRUE(FQuestionnaire.AjouterQuestion(question, -1));
+  FQuestionnaire.EnregistrerContenu();
+  EXPECT_EQ(Table<TXiQCM>().Donnees(qcm).NombreQuestionsTotal, 1);
+  ASSERT_EQ(FService->FLignes.size(), 2u);
+  EXPECT_EQ(questionsDuResume(), 4u);
 }
 
 TEST_F(QuestionnaireTest, TheSolutionsSummaryListsEachQuestionsValues) {
