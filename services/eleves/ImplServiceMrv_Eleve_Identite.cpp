@@ -300,9 +300,9 @@ TRef<IResultat> TServiceEleve::ModifierEmailAutoriseTableau(
 TRef<IResultat> TServiceEleve::ModifierAccepteCourrierTableau(
     const std::vector<uint32_t>& ATableauEleves, bool AAccepteCourrier,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierAccepteCourrier(AEleve, AAccepteCourrier);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierAccepteCourrier(AEleve, AAccepteCourrier); }, false);
 }
 
 void TServiceEleve::ModifierIdentite(uint32_t ANumeroEleve,
@@ -366,9 +366,9 @@ void TServiceEleve::ModifierPaysNationalite(uint32_t ANumeroEleve, uint32_t ANum
 TRef<IResultat> TServiceEleve::ModifierPaysNationaliteTableau(
     const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroPaysNat,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierPaysNationalite(AEleve, ANumeroPaysNat);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierPaysNationalite(AEleve, ANumeroPaysNat); }, false);
 }
 
 void TServiceEleve::ModifierPaysNaissance(uint32_t ANumeroEleve, uint32_t ANumeroPays) {
@@ -465,9 +465,9 @@ void TServiceEleve::ModifierNomDivisionGEP(uint32_t ANumeroEleve,
 TRef<IResultat> TServiceEleve::ModifierNomDivisionGEPTableau(
     const std::vector<uint32_t>& ATableauEleves, const std::string& ANomDivisionGEP,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierNomDivisionGEP(AEleve, ANomDivisionGEP);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierNomDivisionGEP(AEleve, ANomDivisionGEP); }, false);
 }
 
 void TServiceEleve::ModifierEleveGEP(uint32_t ANumeroEleve, uint32_t ANumeroEleveGEP) {
@@ -479,9 +479,9 @@ void TServiceEleve::ModifierEleveGEP(uint32_t ANumeroEleve, uint32_t ANumeroElev
 TRef<IResultat> TServiceEleve::ModifierEleveGEPTableau(const std::vector<uint32_t>& ATableauEleves,
                                                        uint32_t ANumeroEleveGEP,
                                                        TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierEleveGEP(AEleve, ANumeroEleveGEP);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierEleveGEP(AEleve, ANumeroEleveGEP); }, false);
 }
 
 void TServiceEleve::ModifierNumeroDefautEtablissementBase(uint32_t ANumeroEleve,
@@ -495,9 +495,12 @@ void TServiceEleve::ModifierNumeroDefautEtablissementBase(uint32_t ANumeroEleve,
 TRef<IResultat> TServiceEleve::ModifierDefautEtablissementBaseTableau(
     const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroEtablissementBase,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierNumeroDefautEtablissementBase(AEleve, ANumeroEtablissementBase);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) {
+        ModifierNumeroDefautEtablissementBase(AEleve, ANumeroEtablissementBase);
+      },
+      false);
 }
 
 void TServiceEleve::ModifierCompagnieAssurance(uint32_t ANumeroEleve,
@@ -537,8 +540,9 @@ void TServiceEleve::ModifierEstDelegue(uint32_t ANumeroEleve, bool AEstDelegue) 
 TRef<IResultat> TServiceEleve::ModifierEstDelegueTableau(
     const std::vector<uint32_t>& ATableauEleves, bool AEstDelegue,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
-                                [&](uint32_t AEleve) { ModifierEstDelegue(AEleve, AEstDelegue); });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierEstDelegue(AEleve, AEstDelegue); }, false);
 }
 
 void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool, TDateTime) {
