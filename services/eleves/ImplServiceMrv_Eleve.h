@@ -483,10 +483,14 @@ class TServiceEleve : public TServiceMorvex,
   void ModifierRepasJour(uint32_t ANumeroEleve, uint32_t ANumeroJour,
                          const std::function<TypeRepasEleve(TypeRepasEleve)>& ARepas,
                          bool ASupprimerPrevisionnelAbsenceRepas);
-  // An entry later than the pupil's first grade of the year moves back to that grade.
+  // An entry later than the pupil's first grade or competence evaluation of the year moves back
+  // to it; the absent and ungraded marks left before the entry go.
   void AjusterDateEntreeSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
-  // An exit earlier than the pupil's last grade of the year moves forward to that grade.
+  // An exit earlier than the pupil's last grade or competence evaluation of the year moves
+  // forward to it; the absent and ungraded marks left after the exit go.
   void AjusterDateSortieSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
+  // The pupil's absent and ungraded marks dated in [AD1, AD2], through the grades' service.
+  void SupprimerNotesSansValeurEntre(uint32_t ANumeroEleve, TDateTime AD1, TDateTime AD2);
   // The pupil's absences, boarding and canteen absences and lateness after the exit day go; one
   // that began before it ends with it.
   void SupprimerAbsencesApresSortie(uint32_t ANumeroEleve, TDateTime ADateSortie);
