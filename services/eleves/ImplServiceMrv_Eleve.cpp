@@ -633,9 +633,15 @@ TRef<IResultat> TServiceEleve::ModifierOptionHistoireDesArtsTableau(
 void TServiceEleve::ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) {
   EnTransaction([&]() -> TRef<IResultat> {
     TableDeBase<TXiFiliere>(Base()).VerifierArticleExiste(ANumeroFiliere, true);
+    uint32_t ancienne = 0;
     ModifierChampService(
         *this, Eleves(Base()), ANumeroEleve,
-        [&](TypeEleve& AEleve) { AEleve.NumeroFiliere = ANumeroFiliere; }, true);
+        [&](TypeEleve& AEleve) {
+          ancienne = AEleve.NumeroFiliere;
+          AEleve.NumeroFiliere = ANumeroFiliere;
+        },
+        true);
+    ReporterLivretScolaireSurFiliere(ANumeroEleve, ANumeroFiliere, ancienne);
     return {};
   });
 }

@@ -498,6 +498,11 @@ class TServiceEleve : public TServiceMorvex,
   void ReglerAbsencesDeSortie(uint32_t ANumeroEleve);
   void SupprimerAbsencesRepasPrevues(uint32_t ANumeroEleve, uint32_t ANumeroJour,
                                      TypeRepasEleve ARepas);
+  // The pupil's school booklet follows his new track AFiliere: the correspondences of teachings
+  // the track lacks go, those of its teachings are made, and each evaluation moves to the item of
+  // the same label in the track's matching teaching. Nothing when the track is AAncienne.
+  void ReporterLivretScolaireSurFiliere(uint32_t ANumeroEleve, uint32_t AFiliere,
+                                        uint32_t AAncienne);
   // The pupil's links to the meta-subjects an exam change removes go; those it adds are made,
   // one per subject, each refusal ignored.
   void ReporterMetaMatieresDExamen(uint32_t ANumeroEleve, uint32_t AAncien, uint32_t ANouveau);
