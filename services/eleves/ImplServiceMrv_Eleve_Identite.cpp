@@ -24,8 +24,10 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/eleves/ReservationIdPrv.h"
 #include "services/fichiers/PhotosIndividus.h"
 #include "services/interfaces/historiques/ServiceEleveHistorique.h"
@@ -545,12 +547,30 @@ TRef<IResultat> TServiceEleve::ModifierEstDelegueTableau(
       [&](uint32_t AEleve) { ModifierEstDelegue(AEleve, AEstDelegue); }, false);
 }
 
-void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool, TDateTime) {
+void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve,
+                                              bool ALaisserDelegueDansAnciensConseils,
+                                              TDateTime ADateReference) {
   EnTransaction([&]() -> TRef<IResultat> {
     Eleves(Base()).VerifierArticleExiste(ANumeroEleve, false);
     if (auto* convocations = TableDeBaseSiPresente<TXiConvocationConseil>(Base())) {
-      const std::vector<uint32_t> aSupprimer =
-          convocations->ConvocationsDePersonne(ANumeroEleve, GCC_Eleve);
+      // 1.0 stands for the present moment.
+      const TDateTime reference =
+          ADateReference != 1.0 ? ADateReference
+                                : (FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
+      auto* conseils = TableDeBaseSiPresente<TXiConseilDeClasse>(Base());
+      auto* sessions = TableDeBaseSiPresente<TXiSessionConseil>(Base());
+      std::vector<uint32_t> aSupprimer;
+      for (const uint32_t convocation :
+           convocations->ConvocationsDePersonne(ANumeroEleve, GCC_Eleve)) {
+        if (ALaisserDelegueDansAnciensConseils && conseils != nullptr && sessions != nullptr) {
+          const uint32_t session =
+              conseils->SessionDeConseil(convocations->Donnees(convocation).NumeroConseil);
+          // A council of a session over before the reference keeps its delegate.
+          if (sessions->ArticleExiste(session) && sessions->Donnees(session).DateFin < reference)
+            continue;
+        }
+        aSupprimer.push_back(convocation);
+      }
       if (!aSupprimer.empty())
         ServiceDe<IServiceConvocationConseil>(*this)->SupprimerTableau(aSupprimer,
                                                                        OOT_AnnulerSiErreur);
