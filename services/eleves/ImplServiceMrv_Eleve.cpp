@@ -423,9 +423,10 @@ void TServiceEleve::ModifierDateDebutScolariteActive(uint32_t ANumeroEleve,
 TRef<IResultat> TServiceEleve::ModifierDateDebutScolariteActiveTableau(
     const std::vector<uint32_t>& ATableauEleves, TDateTime ADateDebutScolarite,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierDateDebutScolariteActive(AEleve, ADateDebutScolarite);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierDateDebutScolariteActive(AEleve, ADateDebutScolarite); },
+      false);
 }
 
 void TServiceEleve::ModifierDateFinScolariteActive(uint32_t ANumeroEleve,
@@ -438,9 +439,9 @@ void TServiceEleve::ModifierDateFinScolariteActive(uint32_t ANumeroEleve,
 TRef<IResultat> TServiceEleve::ModifierDateFinScolariteActiveTableau(
     const std::vector<uint32_t>& ATableauEleves, TDateTime ADateFinScolarite,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierDateFinScolariteActive(AEleve, ADateFinScolarite);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierDateFinScolariteActive(AEleve, ADateFinScolarite); }, false);
 }
 
 void TServiceEleve::ModifierDateDebutScolaritePrecedente(uint32_t ANumeroEleve,
@@ -453,9 +454,10 @@ void TServiceEleve::ModifierDateDebutScolaritePrecedente(uint32_t ANumeroEleve,
 TRef<IResultat> TServiceEleve::ModifierDateDebutScolaritePrecedenteTableau(
     const std::vector<uint32_t>& ATableauEleves, TDateTime ADateDebutScolarite,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierDateDebutScolaritePrecedente(AEleve, ADateDebutScolarite);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierDateDebutScolaritePrecedente(AEleve, ADateDebutScolarite); },
+      false);
 }
 
 void TServiceEleve::ModifierDateFinScolaritePrecedente(uint32_t ANumeroEleve,
@@ -468,9 +470,10 @@ void TServiceEleve::ModifierDateFinScolaritePrecedente(uint32_t ANumeroEleve,
 TRef<IResultat> TServiceEleve::ModifierDateFinScolaritePrecedenteTableau(
     const std::vector<uint32_t>& ATableauEleves, TDateTime ADateFinScolarite,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierDateFinScolaritePrecedente(AEleve, ADateFinScolarite);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierDateFinScolaritePrecedente(AEleve, ADateFinScolarite); },
+      false);
 }
 
 void TServiceEleve::ModifierNomClasseScolaritePrecedente(uint32_t ANumeroEleve,
@@ -630,9 +633,15 @@ TRef<IResultat> TServiceEleve::ModifierOptionHistoireDesArtsTableau(
 void TServiceEleve::ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) {
   EnTransaction([&]() -> TRef<IResultat> {
     TableDeBase<TXiFiliere>(Base()).VerifierArticleExiste(ANumeroFiliere, true);
+    uint32_t ancienne = 0;
     ModifierChampService(
         *this, Eleves(Base()), ANumeroEleve,
-        [&](TypeEleve& AEleve) { AEleve.NumeroFiliere = ANumeroFiliere; }, true);
+        [&](TypeEleve& AEleve) {
+          ancienne = AEleve.NumeroFiliere;
+          AEleve.NumeroFiliere = ANumeroFiliere;
+        },
+        true);
+    ReporterLivretScolaireSurFiliere(ANumeroEleve, ANumeroFiliere, ancienne);
     return {};
   });
 }

@@ -483,10 +483,14 @@ class TServiceEleve : public TServiceMorvex,
   void ModifierRepasJour(uint32_t ANumeroEleve, uint32_t ANumeroJour,
                          const std::function<TypeRepasEleve(TypeRepasEleve)>& ARepas,
                          bool ASupprimerPrevisionnelAbsenceRepas);
-  // An entry later than the pupil's first grade of the year moves back to that grade.
+  // An entry later than the pupil's first grade or competence evaluation of the year moves back
+  // to it; the absent and ungraded marks left before the entry go.
   void AjusterDateEntreeSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
-  // An exit earlier than the pupil's last grade of the year moves forward to that grade.
+  // An exit earlier than the pupil's last grade or competence evaluation of the year moves
+  // forward to it; the absent and ungraded marks left after the exit go.
   void AjusterDateSortieSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate);
+  // The pupil's absent and ungraded marks dated in [AD1, AD2], through the grades' service.
+  void SupprimerNotesSansValeurEntre(uint32_t ANumeroEleve, TDateTime AD1, TDateTime AD2);
   // The pupil's absences, boarding and canteen absences and lateness after the exit day go; one
   // that began before it ends with it.
   void SupprimerAbsencesApresSortie(uint32_t ANumeroEleve, TDateTime ADateSortie);
@@ -494,6 +498,11 @@ class TServiceEleve : public TServiceMorvex,
   void ReglerAbsencesDeSortie(uint32_t ANumeroEleve);
   void SupprimerAbsencesRepasPrevues(uint32_t ANumeroEleve, uint32_t ANumeroJour,
                                      TypeRepasEleve ARepas);
+  // The pupil's school booklet follows his new track AFiliere: the correspondences of teachings
+  // the track lacks go, those of its teachings are made, and each evaluation moves to the item of
+  // the same label in the track's matching teaching. Nothing when the track is AAncienne.
+  void ReporterLivretScolaireSurFiliere(uint32_t ANumeroEleve, uint32_t AFiliere,
+                                        uint32_t AAncienne);
   // The pupil's links to the meta-subjects an exam change removes go; those it adds are made,
   // one per subject, each refusal ignored.
   void ReporterMetaMatieresDExamen(uint32_t ANumeroEleve, uint32_t AAncien, uint32_t ANouveau);

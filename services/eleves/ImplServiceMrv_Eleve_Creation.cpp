@@ -165,10 +165,14 @@ void TServiceEleve::ReporterMetaMatieresDExamen(uint32_t ANumeroEleve, uint32_t 
   auto& matieres = TableDeBase<TXiMatiere>(Base());
   auto& metas = TableDeBase<TXiMetaMatiere>(Base());
   const auto lier = [&](uint32_t AMeta, uint32_t AMatiere) {
-    // A link already there is kept; any other refusal fails the change.
+    // A link already there is kept. A link the service refuses is left out: the pupil still sits
+    // the exam, and the rest of the change stands.
     if (relations.ChercherRelation(AMeta, AMatiere, ANumeroEleve) != 0) return;
     uint32_t cree = 0;
-    liens->Creer(AMeta, ANumeroEleve, 0, AMatiere, cree);
+    try {
+      liens->Creer(AMeta, ANumeroEleve, 0, AMatiere, cree);
+    } catch (const Exception&) {
+    }
   };
   for (const uint32_t meta : nouvelles) {
     if (contient(anciennes, meta)) continue;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/basestockee/ResultatBase.h"
@@ -29,6 +30,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/fichiers/PhotosIndividus.h"
 #include "services/interfaces/absences/ServiceAbsenceInternat.h"
+#include "services/interfaces/notation/ServiceNoteDEleve.h"
 #include "services/interfaces/rencontres/ServiceRencontreDirect.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -40,14 +42,40 @@
 
 namespace calvane {
 
+namespace {
+
+// The competence queries of the base; null in a base without them.
+TRequetesCompetenceEleve* RequetesCompetences(TBaseXi& ABase) {
+  auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
+  return base != nullptr ? base->Requetes<TRequetesCompetenceEleve>() : nullptr;
+}
+
+}  // namespace
+
+void TServiceEleve::SupprimerNotesSansValeurEntre(uint32_t ANumeroEleve, TDateTime AD1,
+                                                  TDateTime AD2) {
+  auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(Base());
+  if (notes == nullptr || AD2 < AD1) return;
+  std::vector<uint32_t> sansValeur;
+  for (const uint32_t note : notes->ListerNotesDeLEleveEntreDates(ANumeroEleve, AD1, AD2))
+    if (notes->EstAbsentOuNonNote(note)) sansValeur.push_back(note);
+  for (const uint32_t note : sansValeur)
+    ServiceDe<IServiceNoteDEleve>(*this)->Supprimer(note, false);
+}
+
 void TServiceEleve::AjusterDateEntreeSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate) {
   if (ADate <= 0) return;
-  auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(Base());
-  if (notes == nullptr) return;
   const TDateTime premiere = ParametresDeBase<TParametresAnnee>(Base()).GetPremiereDate();
-  // Absences and ungraded marks do not count: they hold no mark to keep inside the dates.
-  const TDateTime note = notes->DatePremiereNoteDeLEleve(ANumeroEleve, premiere, ADate - 1);
-  if (note > 0 && note < ADate) ADate = note;
+  // Absent and ungraded marks do not count: they hold no mark to keep inside the dates.
+  TDateTime plusTot = TXiNoteDEleve::kAucuneDate;
+  if (auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(Base()))
+    plusTot = notes->DatePremiereNoteDeLEleve(ANumeroEleve, premiere, ADate - 1);
+  if (TRequetesCompetenceEleve* competences = RequetesCompetences(Base()))
+    plusTot =
+        std::min(plusTot, competences->DatePremiereEvaluationOuValidationNonAbsDEleveEntreLesDates(
+                              ANumeroEleve, premiere, ADate - 1));
+  if (plusTot > 0 && plusTot < ADate) ADate = plusTot;
+  SupprimerNotesSansValeurEntre(ANumeroEleve, premiere, ADate - 1);
 }
 
 void TServiceEleve::TtSurEntreeEtablissement(uint32_t ANumeroEleve, TDateTime AAncienneDateEntree,
@@ -112,11 +140,16 @@ TRef<IResultat> TServiceEleve::ModifierDateEntreeEtablissementTableau(
 
 void TServiceEleve::AjusterDateSortieSelonNotes(uint32_t ANumeroEleve, TDateTime& ADate) {
   if (ADate <= 0) return;
-  auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(Base());
-  if (notes == nullptr) return;
   const TDateTime derniere = ParametresDeBase<TParametresAnnee>(Base()).GetDerniereDate();
-  const TDateTime note = notes->DateDerniereNoteDeLEleve(ANumeroEleve, ADate + 1, derniere);
-  if (note > ADate) ADate = note;
+  TDateTime plusTard = 0;
+  if (auto* notes = TableDeBaseSiPresente<TXiNoteDEleve>(Base()))
+    plusTard = notes->DateDerniereNoteDeLEleve(ANumeroEleve, ADate + 1, derniere);
+  if (TRequetesCompetenceEleve* competences = RequetesCompetences(Base()))
+    plusTard =
+        std::max(plusTard, competences->DateDerniereEvaluationOuValidationNonAbsDEleveEntreLesDates(
+                               ANumeroEleve, ADate + 1, derniere));
+  if (plusTard > ADate) ADate = plusTard;
+  SupprimerNotesSansValeurEntre(ANumeroEleve, ADate + 1, derniere);
 }
 
 void TServiceEleve::SupprimerAbsencesApresSortie(uint32_t ANumeroEleve, TDateTime ADateSortie) {

@@ -24,8 +24,10 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/eleves/ReservationIdPrv.h"
 #include "services/fichiers/PhotosIndividus.h"
 #include "services/interfaces/historiques/ServiceEleveHistorique.h"
@@ -300,9 +302,9 @@ TRef<IResultat> TServiceEleve::ModifierEmailAutoriseTableau(
 TRef<IResultat> TServiceEleve::ModifierAccepteCourrierTableau(
     const std::vector<uint32_t>& ATableauEleves, bool AAccepteCourrier,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierAccepteCourrier(AEleve, AAccepteCourrier);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierAccepteCourrier(AEleve, AAccepteCourrier); }, false);
 }
 
 void TServiceEleve::ModifierIdentite(uint32_t ANumeroEleve,
@@ -366,9 +368,9 @@ void TServiceEleve::ModifierPaysNationalite(uint32_t ANumeroEleve, uint32_t ANum
 TRef<IResultat> TServiceEleve::ModifierPaysNationaliteTableau(
     const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroPaysNat,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierPaysNationalite(AEleve, ANumeroPaysNat);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierPaysNationalite(AEleve, ANumeroPaysNat); }, false);
 }
 
 void TServiceEleve::ModifierPaysNaissance(uint32_t ANumeroEleve, uint32_t ANumeroPays) {
@@ -465,9 +467,9 @@ void TServiceEleve::ModifierNomDivisionGEP(uint32_t ANumeroEleve,
 TRef<IResultat> TServiceEleve::ModifierNomDivisionGEPTableau(
     const std::vector<uint32_t>& ATableauEleves, const std::string& ANomDivisionGEP,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierNomDivisionGEP(AEleve, ANomDivisionGEP);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierNomDivisionGEP(AEleve, ANomDivisionGEP); }, false);
 }
 
 void TServiceEleve::ModifierEleveGEP(uint32_t ANumeroEleve, uint32_t ANumeroEleveGEP) {
@@ -479,9 +481,9 @@ void TServiceEleve::ModifierEleveGEP(uint32_t ANumeroEleve, uint32_t ANumeroElev
 TRef<IResultat> TServiceEleve::ModifierEleveGEPTableau(const std::vector<uint32_t>& ATableauEleves,
                                                        uint32_t ANumeroEleveGEP,
                                                        TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierEleveGEP(AEleve, ANumeroEleveGEP);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierEleveGEP(AEleve, ANumeroEleveGEP); }, false);
 }
 
 void TServiceEleve::ModifierNumeroDefautEtablissementBase(uint32_t ANumeroEleve,
@@ -495,9 +497,12 @@ void TServiceEleve::ModifierNumeroDefautEtablissementBase(uint32_t ANumeroEleve,
 TRef<IResultat> TServiceEleve::ModifierDefautEtablissementBaseTableau(
     const std::vector<uint32_t>& ATableauEleves, uint32_t ANumeroEtablissementBase,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()), [&](uint32_t AEleve) {
-    ModifierNumeroDefautEtablissementBase(AEleve, ANumeroEtablissementBase);
-  });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) {
+        ModifierNumeroDefautEtablissementBase(AEleve, ANumeroEtablissementBase);
+      },
+      false);
 }
 
 void TServiceEleve::ModifierCompagnieAssurance(uint32_t ANumeroEleve,
@@ -537,16 +542,35 @@ void TServiceEleve::ModifierEstDelegue(uint32_t ANumeroEleve, bool AEstDelegue) 
 TRef<IResultat> TServiceEleve::ModifierEstDelegueTableau(
     const std::vector<uint32_t>& ATableauEleves, bool AEstDelegue,
     TypeOptionOperationTableau AOption) {
-  return ModifierTableauService(ATableauEleves, AOption, Eleves(Base()),
-                                [&](uint32_t AEleve) { ModifierEstDelegue(AEleve, AEstDelegue); });
+  return ModifierTableauService(
+      ATableauEleves, AOption, Eleves(Base()),
+      [&](uint32_t AEleve) { ModifierEstDelegue(AEleve, AEstDelegue); }, false);
 }
 
-void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve, bool, TDateTime) {
+void TServiceEleve::EnleverContraintesDelegue(uint32_t ANumeroEleve,
+                                              bool ALaisserDelegueDansAnciensConseils,
+                                              TDateTime ADateReference) {
   EnTransaction([&]() -> TRef<IResultat> {
     Eleves(Base()).VerifierArticleExiste(ANumeroEleve, false);
     if (auto* convocations = TableDeBaseSiPresente<TXiConvocationConseil>(Base())) {
-      const std::vector<uint32_t> aSupprimer =
-          convocations->ConvocationsDePersonne(ANumeroEleve, GCC_Eleve);
+      // 1.0 stands for the present moment.
+      const TDateTime reference =
+          ADateReference != 1.0 ? ADateReference
+                                : (FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant());
+      auto* conseils = TableDeBaseSiPresente<TXiConseilDeClasse>(Base());
+      auto* sessions = TableDeBaseSiPresente<TXiSessionConseil>(Base());
+      std::vector<uint32_t> aSupprimer;
+      for (const uint32_t convocation :
+           convocations->ConvocationsDePersonne(ANumeroEleve, GCC_Eleve)) {
+        if (ALaisserDelegueDansAnciensConseils && conseils != nullptr && sessions != nullptr) {
+          const uint32_t session =
+              conseils->SessionDeConseil(convocations->Donnees(convocation).NumeroConseil);
+          // A council of a session over before the reference keeps its delegate.
+          if (sessions->ArticleExiste(session) && sessions->Donnees(session).DateFin < reference)
+            continue;
+        }
+        aSupprimer.push_back(convocation);
+      }
       if (!aSupprimer.empty())
         ServiceDe<IServiceConvocationConseil>(*this)->SupprimerTableau(aSupprimer,
                                                                        OOT_AnnulerSiErreur);

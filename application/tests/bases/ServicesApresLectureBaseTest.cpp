@@ -28,6 +28,8 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
@@ -36,6 +38,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
@@ -60,6 +63,7 @@
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -692,6 +696,101 @@ TEST_F(ServicesApresLectureBase, APeerDeletesTheLetterheadItNames) {
   EXPECT_FALSE(entetes.ArticleExiste(visee));
   EXPECT_TRUE(entetes.ArticleExiste(autre));
   EXPECT_EQ(bases.Donnees(etablissement).NumeroEnteteParDefaut, entetes.EntetePrincipal());
+}
+
+// The pupils' service carries its pupils, their parts in error, tracks and whole rows by Ident
+// once a base has been read.
+TEST_F(ServicesApresLectureBase, PupilsTravelAsRowsOfTheTablesTheReadStored) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  const TXiClientServeur_* eleves = TableDeBaseSiPresente<TXiEleve>(*FBase);
+  const TParametreDeTable cas[] = {
+      {IServiceEleve::IID, "Supprimer", "ANumeroEleve", eleves},
+      {IServiceEleve::IID, "SupprimerTableau", "ATableauEleves.Elements", eleves},
+      {IServiceEleve::IID, "CreerDansClasse", "ANumeroCree", eleves},
+      {IServiceEleve::IID, "CreerDansClasse", "ANumeroClasse",
+       TableDeBaseSiPresente<TXiClasse>(*FBase)},
+      {IServiceEleve::IID, "ModifierNumeroFiliere", "ANumeroFiliere",
+       TableDeBaseSiPresente<TXiFiliere>(*FBase)},
+      {IServiceEleve::IID, "ModifierPaysNationaliteTableau", "ANumeroPaysNat",
+       TableDeBaseSiPresente<TXiPays>(*FBase)},
+      {IServiceEleve::IID, "TtTableauSurChangementAnneeScolaire",
+       "AElevesEnErreur.Elements.ListeParties.Elements.NumeroPartie",
+       TableDeBaseSiPresente<TXiPartieDeClasse>(*FBase)},
+      {IServicePhotoEleve::IID, "LirePhotos", "ANumerosEleves.Elements", eleves},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    ASSERT_NE(c.Table, nullptr);
+    EXPECT_EQ(TableDuNumero(c.Guid, c.Methode, c.Parametre), c.Table);
+  }
+  EXPECT_EQ(TableDeLaLigne(IServiceEleve::IID, "ModifierSurModele", "AEleve"), eleves);
+  EXPECT_EQ(TableDeLaLigne(IServiceEleve::IID, "ModifierSurModeleAvecCoordonneesEtAuthentifiants",
+                           "AAuthentifiantENT"),
+            TableDeBaseSiPresente<TXiAuthentifiant>(*FBase));
+}
+
+// A peer gives a pupil a track and many pupils a nationality by Ident: the loaded base's
+// service changes those pupils, not the rows that bear their Idents as numbers.
+TEST_F(ServicesApresLectureBase, APeerChangesThePupilsItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& eleves = TableDeBase<TXiEleve>(*FBase);
+  auto& filieres = TableDeBase<TXiFiliere>(*FBase);
+  auto& pays = TableDeBase<TXiPays>(*FBase);
+  auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+  // A pupil row names its own login and ENT accounts.
+  const auto compte = [&](const std::string& ALogin, TypeGenreAuthentifiant AGenre) {
+    TypeAuthentifiant ligne = comptes.NouvelArticle();
+    ligne.Login.Creer(ALogin);
+    ligne.GenreAuthentifiant = AGenre;
+    ligne.GenreConnexion = GConnex_Eleves;
+    return comptes.Creer(ligne);
+  };
+  const auto eleve = [&](const std::string& ANom) {
+    TypeEleve ligne = eleves.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroAuthentifiant = compte("essai." + ANom, GAut_Morvex);
+    ligne.NumeroAuthentifiantENT = compte("ent." + ANom, GAut_ENT);
+    return eleves.Creer(ligne);
+  };
+  const auto filiere = [&](const std::string& ALibelle) {
+    TypeFiliere ligne = filieres.NouvelArticle();
+    ligne.LibelleCourt = ALibelle;
+    return filieres.Creer(ligne);
+  };
+  const auto unPays = [&](const std::string& ANom) {
+    TypePays ligne = pays.NouvelArticle();
+    ligne.Nom = ligne.Nationalite = ANom;
+    return pays.Creer(ligne);
+  };
+  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
+  for (int i = 0; i < 3; ++i) {
+    eleves.Supprimer(eleve("ANCIEN" + std::to_string(i)));
+    filieres.Supprimer(filiere("Ancienne " + std::to_string(i)));
+    pays.Supprimer(unPays("Ancien " + std::to_string(i)));
+  }
+  const uint32_t martin = eleve("MARTIN"), durand = eleve("DURAND"), temoin = eleve("TEMOIN");
+  const uint32_t generale = filiere("Générale"), italie = unPays("Italie");
+  ASSERT_NE(static_cast<int64_t>(martin), eleves.Donnees(martin).Ident);
+  ASSERT_NE(static_cast<int64_t>(generale), filieres.Donnees(generale).Ident);
+  const uint32_t filiereTemoin = eleves.Donnees(temoin).NumeroFiliere;
+  const uint32_t paysTemoin = eleves.Donnees(temoin).InfoNaissance.NumeroPaysNat;
+
+  const auto service = ServiceDuPair<IServiceEleve>(
+      {{"ModifierNumeroFiliere", "ANumeroEleve", "Eleve"},
+       {"ModifierNumeroFiliere", "ANumeroFiliere", "Filiere"},
+       {"ModifierPaysNationaliteTableau", "ATableauEleves.Elements", "Eleve"},
+       {"ModifierPaysNationaliteTableau", "ANumeroPaysNat", "Pays"}},
+      {{"Eleve", &eleves}, {"Filiere", &filieres}, {"Pays", &pays}});
+  ASSERT_TRUE(service);
+  service->ModifierNumeroFiliere(martin, generale);
+  EXPECT_EQ(eleves.Donnees(martin).NumeroFiliere, generale);
+  service->ModifierPaysNationaliteTableau({martin, durand}, italie, OOT_AnnulerSiErreur);
+  EXPECT_EQ(eleves.Donnees(martin).InfoNaissance.NumeroPaysNat, italie);
+  EXPECT_EQ(eleves.Donnees(durand).InfoNaissance.NumeroPaysNat, italie);
+  EXPECT_EQ(eleves.Donnees(temoin).NumeroFiliere, filiereTemoin);
+  EXPECT_EQ(eleves.Donnees(temoin).InfoNaissance.NumeroPaysNat, paysTemoin);
 }
 
 // A peer halves a class of the loaded base by its Ident: the local list's service makes the

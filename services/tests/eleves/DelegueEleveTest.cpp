@@ -1,13 +1,19 @@
 // A pupil's delegate status: dropping it takes the pupil's council unavailabilities away and
 // keeps the others'; a pupil that is no delegate is left alone; a delegate's council
-// convocations go through the councils' convocation service, the others' stay.
+// convocations go through the councils' convocation service, the others' stay; asked to stay in
+// former councils, he keeps those of sessions over before the reference date, the present when
+// the reference is 1.0.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "foundation/temps/CustomTime.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/conseils/ImplServiceMrv_ConvocationConseil.h"
 #include "services/structure/ImplServiceMrv_IndisponibiliteParticipantConseil.h"
 #include "services/tests/structure/ClassesEssai.h"
@@ -83,6 +89,56 @@ TEST_F(DelegueEleve, ADelegateLeavesHisCouncilConvocationsOnly) {
   EXPECT_TRUE(convocations.ArticleExiste(responsable))
       << "a guardian of the same number is another person";
   EXPECT_FALSE(Indisponibilites().ArticleExiste(FIndisponible));
+}
+
+TEST_F(DelegueEleve, AskedToStayInFormerCouncilsADelegateKeepsThoseOfSessionsOverBeforeTheDate) {
+  TServiceInvocable::CreerService<TServiceConvocationConseil>(FListe, *FImage.Ruz, *FEssai.FBase);
+  auto& sessions = FEssai.Table<TXiSessionConseil>();
+  auto& conseils = FEssai.Table<TXiConseilDeClasse>();
+  auto& convocations = FEssai.Table<TXiConvocationConseil>();
+  // A council of a session from ADebut to AFin, and the delegate's convocation to it.
+  const auto convocation = [&](TDateTime ADebut, TDateTime AFin) {
+    TypeSessionConseil session;
+    session.Ident = sessions.NouvelIdent();
+    session.Libelle = "Session " + std::to_string(session.Ident);
+    session.DateDebut = ADebut;
+    session.DateFin = AFin;
+    TypeConseilDeClasse conseil;
+    conseil.Ident = conseils.NouvelIdent();
+    conseil.NumeroSession = sessions.TCustomXi::Creer(&session);
+    // A council is held over a course of its own.
+    conseil.NumeroCours = FEssai.NouveauCours(0, TypeDomaine());
+    TypeConvocationConseil ligne;
+    ligne.Ident = convocations.NouvelIdent();
+    ligne.NumeroConseil = conseils.TCustomXi::Creer(&conseil);
+    EXPECT_NE(ligne.NumeroConseil, 0u);
+    ligne.GenreConvoque = GCC_Eleve;
+    ligne.NumeroConvoque = FDelegue;
+    return convocations.TCustomXi::Creer(&ligne);
+  };
+  const TDateTime reference = EncoderDate(2026, 2, 1);
+  const uint32_t decembre = convocation(EncoderDate(2025, 12, 1), EncoderDate(2025, 12, 12));
+  const uint32_t enCours = convocation(EncoderDate(2026, 1, 26), reference);
+  const uint32_t mars = convocation(EncoderDate(2026, 3, 9), EncoderDate(2026, 3, 20));
+  FEleves->ChangerStatutDelegue(FDelegue, false, true, reference);
+  EXPECT_FALSE(EstDelegue(FDelegue));
+  EXPECT_TRUE(convocations.ArticleExiste(decembre));
+  EXPECT_FALSE(convocations.ArticleExiste(enCours)) << "a session ending on the date is not over";
+  EXPECT_FALSE(convocations.ArticleExiste(mars));
+  EXPECT_FALSE(Indisponibilites().ArticleExiste(FIndisponible)) << "unavailabilities all go";
+
+  // The reference 1.0 is the present: a session over by now keeps its convocation.
+  const uint32_t passee = convocation(EncoderDate(2026, 2, 2), EncoderDate(2026, 2, 13));
+  const uint32_t future = convocation(EncoderDate(2026, 5, 4), EncoderDate(2026, 5, 15));
+  FEleves->SetMaintenant([] { return EncoderDate(2026, 4, 1) + 0.5; });
+  FEleves->EnleverContraintesDelegue(FDelegue, true, 1.0);
+  EXPECT_TRUE(convocations.ArticleExiste(passee));
+  EXPECT_FALSE(convocations.ArticleExiste(future));
+  EXPECT_TRUE(convocations.ArticleExiste(decembre));
+
+  FEleves->EnleverContraintesDelegue(FDelegue, false, 1.0);
+  EXPECT_FALSE(convocations.ArticleExiste(decembre)) << "not asked, every convocation goes";
+  EXPECT_FALSE(convocations.ArticleExiste(passee));
 }
 
 }  // namespace

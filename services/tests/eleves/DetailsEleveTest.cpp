@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "foundation/temps/CustomTime.h"
@@ -21,6 +22,7 @@
 #include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/responsables/ImplServiceMrv_EleveHistorique.h"
 #include "services/tests/eleves/RessourcesEleveEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
@@ -152,6 +154,107 @@ TEST_F(DetailsEleve, ArraysCountTheirSuccessesOrNotAsEachOperationSays) {
             0);
   EXPECT_TRUE(Ligne().RencontresSepareesDesResponsables);
   EXPECT_THROW(FEleves->ModifierRegimeSortie(FEleve, 4242), EExceptionArticleInexistant);
+}
+
+// Peers read the count of what went through; the identity, national-base and schooling-date
+// arrays report none, as the delegate array does, while the other setters count every pupil.
+TEST_F(DetailsEleve, EachArrayCountsThePupilsThatWentThroughOrNoneAsItsOperationSays) {
+  TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t autre = FEssai.NouvelEleve("DURAND");
+  const uint32_t sansRegimeSortie = Ligne().ScolariteActive.NumeroRegimeSortie;
+  using TOperation = std::function<TRef<IResultat>(IServiceEleve&, const std::vector<uint32_t>&)>;
+  constexpr TypeOptionOperationTableau option = OOT_ContinuerSiErreurRetourSucces;
+  const TDateTime date = EncoderDate(2025, 9, 1);
+  const struct {
+    const char* Nom;
+    TOperation Operation;
+    int32_t Succes;
+  } cas[] = {
+      {"ModifierEleveGEPTableau",
+       [&](IServiceEleve& S, const auto& T) { return S.ModifierEleveGEPTableau(T, 0, option); }, 0},
+      {"ModifierEstDelegueTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierEstDelegueTableau(T, true, option);
+       },
+       0},
+      {"ModifierNomDivisionGEPTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierNomDivisionGEPTableau(T, "", option);
+       },
+       0},
+      {"ModifierPaysNationaliteTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierPaysNationaliteTableau(T, 0, option);
+       },
+       0},
+      {"ModifierDefautEtablissementBaseTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierDefautEtablissementBaseTableau(T, 0, option);
+       },
+       0},
+      {"ModifierRegimeSortieTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierRegimeSortieTableau(T, sansRegimeSortie, option);
+       },
+       0},
+      {"ModifierAccepteCourrierTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierAccepteCourrierTableau(T, true, option);
+       },
+       0},
+      {"ModifierDateDebutScolariteActiveTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierDateDebutScolariteActiveTableau(T, date, option);
+       },
+       0},
+      {"ModifierDateDebutScolaritePrecedenteTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierDateDebutScolaritePrecedenteTableau(T, date, option);
+       },
+       0},
+      {"ModifierDateFinScolariteActiveTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierDateFinScolariteActiveTableau(T, date, option);
+       },
+       0},
+      {"ModifierDateFinScolaritePrecedenteTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierDateFinScolaritePrecedenteTableau(T, date, option);
+       },
+       0},
+      {"ModifierCiviliteTableau",
+       [&](IServiceEleve& S, const auto& T) { return S.ModifierCiviliteTableau(T, 0, option); }, 2},
+      {"ModifierSexeTableau",
+       [&](IServiceEleve& S, const auto& T) { return S.ModifierSexeTableau(T, true, option); }, 2},
+      {"ModifierPaysTableau",
+       [&](IServiceEleve& S, const auto& T) { return S.ModifierPaysTableau(T, 0, option); }, 2},
+      {"ModifierSMSAutoriseTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierSMSAutoriseTableau(T, true, option);
+       },
+       2},
+      {"ModifierEmailAutoriseTableau",
+       [&](IServiceEleve& S, const auto& T) {
+         return S.ModifierEmailAutoriseTableau(T, true, option);
+       },
+       2},
+      {"ModifierDateAPSTableau",
+       [&](IServiceEleve& S, const auto& T) { return S.ModifierDateAPSTableau(T, date, option); },
+       2},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TRef<IResultat> resultat = c.Operation(*FEleves, {FEleve, autre});
+    ASSERT_TRUE(resultat);
+    EXPECT_FALSE(resultat->EstErreur());
+    const TRef<IResultatOperationTableau> tableau = Interroger<IResultatOperationTableau>(resultat);
+    ASSERT_TRUE(tableau);
+    EXPECT_EQ(tableau->NombreSucces(), c.Succes);
+  }
+  // The no-count arrays still changed both pupils.
+  EXPECT_TRUE(Ligne().EstDelegue);
+  EXPECT_TRUE(FEssai.Table<TXiEleve>().Donnees(autre).EstDelegue);
+  EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(autre).ScolaritePrecedente.DateFinScolarite, date);
 }
 
 TEST_F(DetailsEleve, FormerPupilsComeBackWithTheirHistory) {

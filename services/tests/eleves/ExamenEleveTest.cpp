@@ -157,9 +157,15 @@ TEST_F(ExamenEleve, ALinkAlreadyThereIsKeptAndTheOthersAreMade) {
   EXPECT_TRUE(FEssai.Table<TXiRelationMetaMatiereEleve>().ArticleExiste(existant));
 }
 
-TEST_F(ExamenEleve, ALinkRefusedForAnotherReasonFailsTheChange) {
-  FLiens->Refusee = FGrecS;
-  EXPECT_THROW(FEleves->ModifierExamenScolaire(FEleve, FBrevet), EExceptionArticleInexistant);
+TEST_F(ExamenEleve, ALinkRefusedForAnotherReasonIsLeftOutAndTheChangeStands) {
+  FLiens->Refusee = FLatinS;
+  FEleves->ModifierExamenScolaire(FEleve, FBrevet);
+  using L = std::vector<std::pair<uint32_t, uint32_t>>;
+  L attendus{{FMaths, FMathsA}, {FMaths, FMathsB}, {FLatin, FGrecS}};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(Liens(), attendus) << "the links after the refused one are made";
+  EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(FEleve).NumeroExamenScolaire, FBrevet);
+  EXPECT_EQ(Infos().size(), 1u);
 }
 
 TEST_F(ExamenEleve, AnExamThatIsNoRowChangesNothing) {

@@ -1,11 +1,19 @@
 // A pupil's certificates and track: a certificate not obtained loses its date except the
-// ones whose date stands alone, a road-safety level sets both certificates, and a class's
-// track reaches the pupils it had over the year.
+// ones whose date stands alone, a road-safety level sets both certificates, a class's
+// track reaches the pupils it had over the year, and a pupil's school booklet follows his track.
 
 #include <gtest/gtest.h>
 
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "services/notation/ImplServiceMrv_CorrespondanceLivretScolaire.h"
+#include "services/notation/ImplServiceMrv_EvaluationLivretScolaire.h"
+#include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
 
 namespace calvane {
@@ -69,6 +77,73 @@ TEST_F(ScolariteEleve, AClassesTrackReachesItsPupilsOfTheYear) {
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(ailleurs).NumeroFiliere, 0u);
   EXPECT_THROW(Service().ModifierNumeroFiliere(FEleve, 4242), EExceptionArticleInexistant);
   EXPECT_EQ(Eleve().NumeroFiliere, numero);
+}
+
+// A booklet of two meta-subjects in the old track, one of them also taught in the new track:
+// the new track keeps the correspondence of the one it teaches, and an evaluation moves to the
+// item of the same label (case aside) in the new track's teaching, with its value.
+TEST_F(ScolariteEleve, APupilsBookletFollowsHisTrackToTheItemsOfTheSameLabel) {
+  TServiceInvocable::CreerService<TServiceCorrespondanceLivretScolaire>(FListe, *FImage.Ruz,
+                                                                        *FEssai.FBase);
+  TServiceInvocable::CreerService<TServiceEvaluationLivretScolaire>(FListe, *FImage.Ruz,
+                                                                    *FEssai.FBase);
+  auto& filieres = FEssai.Table<TXiFiliere>();
+  const auto filiere = [&](const char* ALibelle) {
+    TypeFiliere ligne = filieres.NouvelArticle();
+    ligne.LibelleCourt = ALibelle;
+    return filieres.Creer(ligne);
+  };
+  const auto meta = [&](const char* ALibelle) {
+    TypeMetaMatiere ligne = FEssai.Table<TXiMetaMatiere>().NouvelArticle();
+    ligne.Libelle = ALibelle;
+    return FEssai.Table<TXiMetaMatiere>().Creer(ligne);
+  };
+  auto& enseignements = FEssai.Table<TXiEnseignementLivretScolaire>();
+  const auto enseignement = [&](uint32_t AFiliere, uint32_t AMeta, int32_t ARang) {
+    return enseignements.Creer(
+        TypeEnseignementLivretScolaire{0, AFiliere, AMeta, EnsCommun, ARang});
+  };
+  auto& items = FEssai.Table<TXiItemLivretScolaire>();
+  const auto item = [&](uint32_t AEnseignement, int32_t ARang, const char* ALibelle) {
+    return items.Creer(TypeItemLivretScolaire{0, AEnseignement, ARang, ALibelle});
+  };
+  TypeService notation = FEssai.Table<TXiService>().NouvelArticle();
+  notation.NumeroProfesseur = essai::NouveauProfesseurCours(FEssai, "DURAND");
+  notation.NumeroMatiere = FEssai.NouvelleMatiere("Français");
+  notation.NumeroClasse = FClasse;
+  const uint32_t service = FEssai.Table<TXiService>().Creer(notation);
+  auto& correspondances = FEssai.Table<TXiCorrespondanceLivretScolaire>();
+  auto& evaluations = FEssai.Table<TXiEvaluationLivretScolaire>();
+  const uint32_t generale = filiere("GEN"), technologique = filiere("TECHNO");
+  const uint32_t francais = meta("FRANCAIS"), latin = meta("LATIN");
+  const uint32_t francaisGeneral = enseignement(generale, francais, 1);
+  enseignement(generale, latin, 2);
+  const uint32_t francaisTechno = enseignement(technologique, francais, 1);
+  const uint32_t oral = item(francaisGeneral, 1, "Oral");
+  const uint32_t ecritTechno = item(francaisTechno, 1, "Écrit");
+  const uint32_t oralTechno = item(francaisTechno, 2, "ORAL");
+  const uint32_t gardee = correspondances.Creer(
+      TypeCorrespondanceLivretScolaire{0, francais, EnsCommun, service, FEleve});
+  const uint32_t sansEnseignement =
+      correspondances.Creer(TypeCorrespondanceLivretScolaire{0, latin, EnsCommun, service, FEleve});
+  const uint32_t evaluation = evaluations.Creer(TypeEvaluationLivretScolaire{0, FEleve, oral, 3});
+  Service().ModifierNumeroFiliere(FEleve, generale);
+  ASSERT_TRUE(evaluations.ArticleExiste(evaluation)) << "the items of its own track stay";
+
+  Service().ModifierNumeroFiliere(FEleve, technologique);
+  EXPECT_EQ(Eleve().NumeroFiliere, technologique);
+  EXPECT_TRUE(correspondances.ArticleExiste(gardee));
+  EXPECT_FALSE(correspondances.ArticleExiste(sansEnseignement));
+  EXPECT_FALSE(evaluations.ArticleExiste(evaluation));
+  EXPECT_EQ(evaluations.GetEvaluation(FEleve, oralTechno), 3);
+  EXPECT_EQ(evaluations.ChercherEvaluation(FEleve, ecritTechno), 0u);
+  EXPECT_EQ(evaluations.ListerParEleve(FEleve).size(), 1u);
+
+  // The track the pupil already has changes nothing.
+  const uint32_t deplacee = evaluations.ChercherEvaluation(FEleve, oralTechno);
+  Service().ModifierNumeroFiliere(FEleve, technologique);
+  EXPECT_TRUE(evaluations.ArticleExiste(deplacee));
+  EXPECT_EQ(evaluations.ListerParEleve(FEleve).size(), 1u);
 }
 
 TEST_F(ScolariteEleve, AMissingReferenceIsRefusedBeforeTheRowIsRead) {

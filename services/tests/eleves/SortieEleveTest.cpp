@@ -14,6 +14,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
+#include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/tests/eleves/RessourcesEleveEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
@@ -169,6 +170,33 @@ TEST_F(SortieEleve, NoExitClearsTheReasonAndNothingHappensForANegativeDateOrAMis
   FEleves->ModifierDateSortieEtablissement(4242, FSortie, false, false);
   EXPECT_EQ(Eleve().DateSortieEtablissement, 0);
   EXPECT_TRUE(FRessources->Appels.empty());
+}
+
+// The whole row: told to handle the exit, a row without one clears the reason for leaving; not
+// told, the reason stays with the row as given. Its names are stored as they are given.
+TEST_F(SortieEleve, AWholeRowWithoutAnExitClearsTheReasonOnlyWhenTheExitIsHandled) {
+  TServiceInvocable::CreerService<TServiceCoordonnees>(FListe, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t motif =
+      FEssai.Table<TXiMotifDeSortie>().Creer(TypeMotifDeSortie{0, "Départ", "D", ""});
+  const auto sortiAvecMotif = [&] {
+    FEleves->ModifierDateSortieEtablissement(FEleve, FSortie, false, false);
+    FEleves->ModifierMotifDeSortie(FEleve, motif);
+    TypeEleve modele = Eleve();
+    modele.DateSortieEtablissement = 0;
+    modele.Prenom = " Paul ";
+    return modele;
+  };
+  TypeEleve modele = sortiAvecMotif();
+  FEleves->ModifierSurModele(FEleve, modele, false, false, false, false, false);
+  EXPECT_EQ(Eleve().DateSortieEtablissement, 0);
+  EXPECT_EQ(Eleve().NumeroMotifDeSortie, motif);
+  EXPECT_EQ(Eleve().Prenom, " Paul ");
+
+  modele = sortiAvecMotif();
+  FEleves->ModifierSurModele(FEleve, modele, false, true, false, false, false);
+  EXPECT_EQ(Eleve().DateSortieEtablissement, 0);
+  EXPECT_EQ(Eleve().NumeroMotifDeSortie, 0u);
+  EXPECT_EQ(Eleve().Prenom, " Paul ");
 }
 
 }  // namespace
