@@ -92,7 +92,8 @@ bool TUtilitaireHttpDialogueServeur::SaisieTrelvix(TParametresHttpRequeteCP& APa
     AParametres.SauverParametresSaisie();
 
     std::optional<TypeConteneurDictionnaire> fichiers;
-    if (auto trouve = FPiecesJointes.find(AIDSaisieClientLeger); trouve != FPiecesJointes.end()) {
+    if (auto trouve = FPiecesJointes.find({session, AIDSaisieClientLeger});
+        trouve != FPiecesJointes.end()) {
       fichiers = std::move(trouve->second);
       FPiecesJointes.erase(trouve);
       if (ATailleMaxPieceJointe == 0) {
@@ -143,7 +144,7 @@ bool TUtilitaireHttpDialogueServeur::AjouterPieceJointe(const std::string& AIDSa
                                                         std::unique_ptr<TFluxSerialisable> AFlux) {
   if (!AFlux || FModeExclusif) return false;
   int64_t taille = AFlux->Size();
-  TypeConteneurDictionnaire& conteneur = FPiecesJointes[AIDSaisieClientLeger];
+  TypeConteneurDictionnaire& conteneur = FPiecesJointes[{ANumeroSession, AIDSaisieClientLeger}];
   conteneur.DictionnaireFlux[AIdFichier] = std::move(AFlux);
   conteneur.TickCreation = FHorloge.TicksMillisecondes();
   Tracer("AjouterPieceJointe - Session : " + std::to_string(ANumeroSession) +
@@ -303,7 +304,7 @@ void TUtilitaireHttpDialogueServeur::NettoyerPileAttente() {
     if (maintenant - conteneur->second.TickCreation > KDureeViePiecesJointesMs) {
       Tracer(
           "  [Expiration Piece jointe] Une piece jointe n'a pas été demandée - IDClientLeger : " +
-          conteneur->first);
+          conteneur->first.second);
       conteneur = FPiecesJointes.erase(conteneur);
     } else {
       ++conteneur;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/objet/ServicesApplication.h"
 #include "http/blacklist/BlackListServeurHttp.h"
@@ -150,7 +151,9 @@ class TUtilitaireHttpDialogueServeur {
   bool FModeExclusif = false;
   uint32_t FCompteurSaisie = 1;
   std::map<uint32_t, TReponseSaisieHttp> FIDSaisieReponse;
-  std::map<std::string, TypeConteneurDictionnaire> FPiecesJointes;
+  // The uploaded files by session and client entry identifier: an entry takes only the files
+  // its own session uploaded, whatever identifier another session chose.
+  std::map<std::pair<uint32_t, std::string>, TypeConteneurDictionnaire> FPiecesJointes;
 };
 
 }  // namespace calvane

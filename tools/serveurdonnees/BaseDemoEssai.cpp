@@ -980,6 +980,19 @@ void AjouterRadarEtDeplacementsDemo(TBaseXiMrv& ABase) {
   }
 }
 
+// Whether the teachers may attach documents to their homework-book entries, and of how many
+// kilobytes when given.
+void LimiterPiecesJointesDemo(TBaseXiMrv& ABase, bool AJoindre,
+                              std::optional<int32_t> AKilooctets) {
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
+  for (const uint32_t numero : profils.ListeNumeros().Items()) {
+    TypeAutorisationProfesseur profil = profils.Donnees(numero);
+    profil.AutInternet.AutCahierDeTexte.JoindreDocument = AJoindre;
+    if (AKilooctets) profil.AutInternet.AutCahierDeTexte.TailleMaxDocJoint = *AKilooctets;
+    profils.Modifier(numero, profil);
+  }
+}
+
 // Publishes the medical tab in the parents' space and adds an allergy that a parent may tick.
 void AjouterInfosMedicalesDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
@@ -1434,6 +1447,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       // A new teaching service starts its default progression.
       EnregistrerFabriquesServicesCahierDeTexteMrv();
     }
+    if (AOptions.TailleMaxDocJoint || AOptions.SansPiecesJointes)
+      LimiterPiecesJointesDemo(*demo.Base, !AOptions.SansPiecesJointes, AOptions.TailleMaxDocJoint);
     if (AOptions.InfosMedicales) AjouterInfosMedicalesDemo(*demo.Base);
     if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
     // The medical items and the school-life files are entered through the base's services.

@@ -72,6 +72,11 @@ struct TOptionsBaseDemo {
   bool CoursSansService = false;
   // The stored violations switched on, their record made from the timetable.
   bool Violations = false;
+  // The kilobytes of the documents the teachers may attach to the homework book (without it,
+  // the profiles' own: 5,000).
+  std::optional<int32_t> TailleMaxDocJoint;
+  // The teachers may attach no document to the homework book, whatever their size.
+  bool SansPiecesJointes = false;
   // The year move, the year change and the grid conversion among the base's services, the year
   // opening on a Monday, and DUPONT's Thursday history lesson of 4A in the third week only.
   bool OperationsAnnee = false;

@@ -233,7 +233,10 @@ class TSaisieLueEssai : public TObjetInterfacable, public virtual IServiceTrelvi
 
  public:
   void SaisieTrelvix(uint32_t ANumeroSession, uint32_t AIdSaisie, bool, const std::string& AJSON,
-                     TDictionnaireFlux*, int32_t AIdentConnexion) override {
+                     TDictionnaireFlux* AFichiers, int32_t AIdentConnexion) override {
+    if (AFichiers)
+      for (const auto& [identifiant, flux] : AFichiers->Flux())
+        FFichiers.emplace_back(identifiant, flux ? flux->Size() : 0);
     FNumeroSession = ANumeroSession;
     FIdSaisie = AIdSaisie;
     FJSON = AJSON;
@@ -252,6 +255,7 @@ class TSaisieLueEssai : public TObjetInterfacable, public virtual IServiceTrelvi
   uint32_t FIdSaisie = 0;
   std::string FJSON;
   int32_t FIdentConnexion = 0;
+  std::vector<std::pair<std::string, int64_t>> FFichiers;
 };
 
 // Keeps the parameters of the calls made through it instead of sending them.
@@ -331,7 +335,7 @@ std::optional<TSaisieEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete
   TRef<TProxyGeneriqueServiceInvocable> lecteur =
       TProxyGeneriqueServiceInvocable::De<IServiceTrelvix>(true, kTypesClientBaseEssai);
   lecteur->SetImplementation(TRef<IInterface>(static_cast<IServiceTrelvix*>(lue.get())));
-  lecteur->Executer(
+  TOctets retour = lecteur->Executer(
       methode, nullptr,
       TOctets(ARequete.begin() + kTailleEnteteRequete,
               ARequete.begin() + static_cast<std::ptrdiff_t>(kTailleEnteteRequete + parametres)));
@@ -341,6 +345,8 @@ std::optional<TSaisieEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete
   saisie.NumeroSession = lue->FNumeroSession;
   saisie.IdSaisie = lue->FIdSaisie;
   saisie.IdentConnexion = lue->FIdentConnexion;
+  saisie.Fichiers = std::move(lue->FFichiers);
+  saisie.ParametresRetour = std::move(retour);
   saisie.Racine = TJSONUtilitaire::Parse(saisie.JSON);
   const boost::json::value* genre =
       saisie.Racine ? saisie.Racine->if_contains("InfosSaisie") : nullptr;

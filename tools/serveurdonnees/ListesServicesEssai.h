@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/invocation/ProxyServiceInvocable.h"
@@ -53,6 +54,11 @@ struct TSaisieEssai {
   uint32_t NumeroSession = 0;
   uint32_t IdSaisie = 0;
   int32_t IdentConnexion = 0;
+  // The files the entry carries: their identifiers in name order, and their sizes.
+  std::vector<std::pair<std::string, int64_t>> Fichiers;
+  // The parameters the call's answer carries back, as the data server's skeleton writes them
+  // (the files' dictionary goes back to the caller).
+  std::vector<uint8_t> ParametresRetour;
 };
 // Nothing for any other call.
 std::optional<TSaisieEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete);

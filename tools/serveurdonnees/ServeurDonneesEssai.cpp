@@ -70,6 +70,9 @@
 //                                               tab published, 4EME leading to 2GT and CAP
 //   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
 //                                               4A, with no teaching service yet
+//   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
+//                                               of up to KO kilobytes to the homework book
+//   --base-demo-sans-pieces-jointes             with it, the teachers may attach none
 //   --base-demo-violations                      with it, the stored violations switched on,
 //                                               their record made from the timetable
 //   --parametres FICHIER                        the user parameters sent with it
@@ -121,7 +124,8 @@
 // request for a chunk of an external file as "TELECHARGEMENT FICHIER EXTERNE". The answer to a
 // web entry travels as a network notification holding one notification command of the
 // base's entry notifier, journalled "REPONSE SAISIE" once pushed. A web entry's line is followed
-// by "SAISIE GENRE" and its write genre. A roll call (genre 6), a lesson's homework (genre 5),
+// by "SAISIE GENRE" and its write genre, then by "SAISIE FICHIERS" and each file it carries
+// ("identifier:size") when it carries any. A roll call (genre 6), a lesson's homework (genre 5),
 // grades (1), report-card, transcript and general appraisals (3, 2, 4), a user's details (11) and
 // a medical entry (13) are carried out on the demonstration base: their changes are pushed
 // before their answer and journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES",
@@ -357,6 +361,12 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete,
       reponseDemo = commandes ? R"({"echec":false})" : R"({"echec":true})";
     } else if (saisie && saisie->Genre) {
       ligne += "\nSAISIE GENRE " + std::to_string(*saisie->Genre);
+      // The files an entry takes along, as the data server receives them.
+      if (!saisie->Fichiers.empty()) {
+        ligne += "\nSAISIE FICHIERS";
+        for (const auto& [identifiant, taille] : saisie->Fichiers)
+          ligne += " " + identifiant + ":" + std::to_string(taille);
+      }
       reponseDemo = AppliquerSaisieDemo(*saisie, ligne);
       if (std::optional<Octets> commandes =
               saisie->Racine ? AppliquerMotDePasseDemo(*saisie->Racine, *saisie->Genre)
@@ -380,9 +390,12 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete,
   if (!reponseSaisie.empty() && saisie)
     GNotificationsAPousser.push_back(
         NotificationReponseSaisie(ParametresReponseSaisieEssai(*saisie, reponseSaisie)));
+  // An entry's answer carries back what its parameters return (the files' dictionary).
+  const std::vector<uint8_t> retour = saisie ? saisie->ParametresRetour : std::vector<uint8_t>();
   std::vector<uint8_t> reponse;
-  EcrireEntierCanal(reponse, 0);
+  EcrireEntierCanal(reponse, static_cast<uint32_t>(retour.size()));
   reponse.insert(reponse.end(), {0, 0, 0, 0});
+  reponse.insert(reponse.end(), retour.begin(), retour.end());
   return reponse;
 }
 
@@ -896,6 +909,18 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-cours-sans-service");
       seul != arguments.end()) {
     optionsDemo.CoursSansService = true;
+    arguments.erase(seul);
+  }
+  if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-pieces-jointes");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    optionsDemo.TailleMaxDocJoint = std::atoi((option + 1)->c_str());
+    arguments.erase(option, option + 2);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-sans-pieces-jointes");
+      seul != arguments.end()) {
+    optionsDemo.SansPiecesJointes = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-violations");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "http/tests/EchangeEssai.h"
@@ -225,6 +227,45 @@ TEST_F(GestionnaireRequetesHttpTest, AttachmentLimitDependsOnSpaceCodeAndTeacher
     SCOPED_TRACE(std::to_string(appel.Code) + " / " + std::to_string(appel.Utilisateur));
     auto session = SessionRequetesEssai(appel.Espace, appel.Utilisateur, FHorloge);
     EXPECT_EQ(FRegistre->TailleMaxPieceJointe(*session, appel.Code), appel.Octets);
+  }
+}
+
+// The limit reaches the files a write takes along: a homework entry keeps the files within its
+// teacher's size only when he may attach documents, a grade entry those within the school's
+// size, and a parent's entry none.
+TEST_F(GestionnaireRequetesHttpTest, AWriteForwardsOnlyTheFilesItsSpaceAndRightsAllow) {
+  FBaseScolaire->DroitsProfesseur5.AutCahierDeTexte.SaisieCahierDeTexte = true;
+  FBaseScolaire->DroitsProfesseur7.AutCahierDeTexte.SaisieCahierDeTexte = true;
+  struct TCas {
+    TGenreRegistreEssai Espace;
+    uint32_t Utilisateur;
+    const char* Nom;
+    uint32_t Membre;
+    uint8_t GenreMembre;
+    std::vector<std::string> Fichiers;
+  };
+  using G = TGenreRegistreEssai;
+  const TCas cas[] = {
+      {G::Espace_Professeur, 5, "SaisieCahierDeTextes", 5, GenreMembreHttp_Enseignant, {"petit"}},
+      // Teacher 7 has a size too, but not the right to attach documents.
+      {G::Espace_Professeur, 7, "SaisieCahierDeTextes", 7, GenreMembreHttp_Enseignant, {}},
+      {G::Espace_Professeur, 5, "SaisieNotes", 5, GenreMembreHttp_Enseignant, {"gros", "petit"}},
+      {G::Espace_Parent, 20, "SaisieVieScolaire", 1, GenreMembreHttp_Eleve, {}},
+  };
+  for (const TCas& appel : cas) {
+    SCOPED_TRACE(std::string(appel.Nom) + " / " + std::to_string(appel.Utilisateur));
+    FDialogue->Recues.clear();
+    auto session = SessionRequetesEssai(appel.Espace, appel.Utilisateur, FHorloge);
+    for (const auto& [nom, taille] : {std::pair{"petit", 1000}, std::pair{"gros", 50000}}) {
+      auto flux = std::make_unique<TFluxSerialisable>();
+      flux->WriteBuffer(std::string(taille, 'x'));
+      ASSERT_TRUE(FDialogue->AjouterPieceJointe("c1", nom, 1001, std::move(flux)));
+    }
+    Saisir(*session, appel.Nom, RacineSigneeEssai(appel.Membre, appel.GenreMembre));
+    ASSERT_EQ(FDialogue->Recues.size(), 1u);
+    std::vector<std::string> envoyes = FDialogue->Recues[0].Fichiers;
+    std::sort(envoyes.begin(), envoyes.end());
+    EXPECT_EQ(envoyes, appel.Fichiers);
   }
 }
 

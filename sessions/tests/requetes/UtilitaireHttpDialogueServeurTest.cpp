@@ -281,6 +281,19 @@ TEST_F(DialogueSaisie, UploadsGoWithTheirEntryWithinTheSizeAllowed) {
             FJournal->Lignes.end());
 }
 
+// The client chooses its entry identifiers: another session naming the same one takes none of
+// the files, which wait for their own session's entry.
+TEST_F(DialogueSaisie, AnEntryTakesOnlyTheFilesItsOwnSessionUploaded) {
+  ASSERT_TRUE(FDialogue->AjouterPieceJointe("c1", "copie", 1001, Fichier(10)));
+  TRef<TParametresHttpSessionMrv> autre =
+      SessionRequetesEssai(TGenreDialogue::Espace_Professeur, 7, FHorloge, 1002);
+  Saisir(true, "c1", 1000, autre.get());
+  EXPECT_TRUE(FDialogue->Recues.back().Fichiers.empty());
+  EXPECT_EQ(FDialogue->GetNbrPiecesJointesEnAttente(), 1u);
+  Saisir(true, "c1", 1000);
+  EXPECT_EQ(FDialogue->Recues.back().Fichiers, std::vector<std::string>{"copie"});
+}
+
 TEST_F(DialogueSaisie, UnclaimedUploadsGoAfterFiveMinutes) {
   FDialogue->AjouterPieceJointe("c3", "f", 1001, Fichier(1));
   FHorloge.Avancer(300.001);
