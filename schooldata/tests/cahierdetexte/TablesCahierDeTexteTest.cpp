@@ -14,6 +14,7 @@
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 
@@ -41,9 +42,9 @@ class TablesCahierDeTexte : public ::testing::Test, public essai::TBaseXiMrvEssa
     TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
     professeur.Ident = 701;
     professeur.Nom = "DUPONT";
-    const uint32_t dupont = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+    FProfesseur = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
     TypeDocumentJoint document;
-    document.NumeroProfesseur = dupont;
+    document.NumeroProfesseur = FProfesseur;
     document.LienExterne.LibellePublie = "Sujet";
     FDocument = Table<TXiDocumentJoint>().Creer(document);
   }
@@ -84,6 +85,7 @@ class TablesCahierDeTexte : public ::testing::Test, public essai::TBaseXiMrvEssa
   uint32_t FContenu = 0;
   uint32_t FTravail = 0;
   uint32_t FEleve = 0;
+  uint32_t FProfesseur = 0;
   uint32_t FDocument = 0;
 };
 
@@ -184,6 +186,52 @@ TEST_F(TablesCahierDeTexte, AHomeworkListsAPupilOnce) {
             (std::vector<uint32_t>{FEleve, durand}));
   EXPECT_EQ(Table<TXiRelationTravailAFaireEleve>().RelationDeTravailAFaireEtEleve(FTravail, FEleve),
             martin);
+}
+
+// A resource of a detached lesson names the lesson, a subject and a live resource of its kind.
+TEST_F(TablesCahierDeTexte, ADetachedLessonsResourceNamesItsLessonSubjectAndResource) {
+  const uint32_t maths = NouvelleMatiere("MATHS");
+  TypeDetachementCDT lecon = Table<TXiDetachementCDT>().NouvelArticle();
+  lecon.NumeroMatiere = maths;
+  const uint32_t detachement = Table<TXiDetachementCDT>().Creer(lecon);
+  auto& ressources = Table<TXiRelationDetachementCDTRessource>();
+  const auto lien = [&](uint32_t ADetachement, uint32_t AMatiere, TypeGenreRessource AGenre,
+                        uint32_t ARessource) {
+    TypeRelationDetachementCDTRessource ligne = ressources.NouvelArticle();
+    ligne.NumeroDetachementCDT = ADetachement;
+    ligne.NumeroMatiere = AMatiere;
+    ligne.GenreRessource = AGenre;
+    ligne.NumeroRessource = ARessource;
+    ligne.DomaineRelation.AjouterSemaine(10);
+    return ressources.Creer(ligne);
+  };
+  const struct {
+    const char* Nom;
+    uint32_t Detachement;
+    uint32_t Matiere;
+    TypeGenreRessource Genre;
+    uint32_t Ressource;
+  } refuses[] = {
+      {"no lesson", 0, maths, Professeur, FProfesseur},
+      {"a missing lesson", 999, maths, Professeur, FProfesseur},
+      {"no subject", detachement, 0, Professeur, FProfesseur},
+      {"no resource", detachement, maths, Professeur, 0},
+      {"a missing teacher", detachement, maths, Professeur, 999},
+      {"the teacher's number read as a room", detachement, maths, Salle, FProfesseur},
+  };
+  for (const auto& cas : refuses)
+    EXPECT_THROW(lien(cas.Detachement, cas.Matiere, cas.Genre, cas.Ressource),
+                 EExceptionReferencementInvalide)
+        << cas.Nom;
+  EXPECT_EQ(ressources.NombreArticles(), 0u);
+  const uint32_t professeur = lien(detachement, maths, Professeur, FProfesseur);
+  EXPECT_TRUE(ressources.DetachementsDeRessource(Professeur, FProfesseur, true, {})
+                  .IsEqual(std::vector<uint32_t>{detachement}));
+  // The lesson goes after its resources.
+  EXPECT_THROW(Table<TXiDetachementCDT>().Supprimer(detachement),
+               EExceptionReferencementArticleSurSuppression);
+  ressources.Supprimer(professeur);
+  EXPECT_TRUE(Table<TXiDetachementCDT>().Supprimer(detachement));
 }
 
 }  // namespace
