@@ -172,9 +172,9 @@ std::string TRequetesCahierDeTexte::LibelleContenu(uint32_t AContenu,
   const uint32_t dossier =
       FSources.ElementsDossiers.DossierDElement(AContenu, tGECDT_ContenuDeCours);
   const std::string titre = titreDossier(dossier);
-  if (titre.empty()) return libelle;
-  libelle = titre + " : " + libelle;
-  if (AOption == tOTC_DossierSousDossierTitre) {
+  if (!titre.empty()) libelle = titre + " : " + libelle;
+  // An untitled sub-folder still names its titled parent.
+  if (AOption == tOTC_DossierSousDossierTitre && dossier != 0) {
     const std::string titrePere = titreDossier(FSources.RelationsDossiers.DossierPere(dossier));
     if (!titrePere.empty()) libelle = titrePere + " - " + libelle;
   }

@@ -1,11 +1,29 @@
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
+TXiCahierDeTexte::TXiCahierDeTexte(TXiCours& ACours, TXiDetachementCDT& ADetachements)
+    : FCours(ACours), FDetachements(ADetachements) {
+  FIndexCours = CreerIndex(false, {"NumeroCours", "Domaine"});
+  FIndexDetachement = CreerIndex(false, {"NumeroDetachementCDT"});
+}
+
+std::unique_ptr<TXiCahierDeTexte> TXiCahierDeTexte::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiCahierDeTexte>(TableDeBase<TXiCours>(ABase),
+                                        TableDeBase<TXiDetachementCDT>(ABase));
+}
+
+void TXiCahierDeTexte::DeclarerReferencements() {
+  DeclarerReferencement("NumeroCours", &FCours, true);
+  DeclarerReferencement("NumeroDetachementCDT", &FDetachements, true);
+}
+
 uint32_t TXiCahierDeTexte::CahierDeCoursEtSemaine(uint32_t ACours, int32_t ASemaine) {
-  if (ACours == 0) return 0;
+  if (ACours == 0 || !FCours.ArticleExiste(ACours)) return 0;
   TypeCahierDeTexte cle;
   cle.NumeroCours = ACours;
   cle.Domaine.AjouterSemaine(ASemaine);
@@ -22,6 +40,7 @@ std::vector<uint32_t> TXiCahierDeTexte::CahiersDeCours(uint32_t ACours) {
 std::vector<uint32_t> TXiCahierDeTexte::CahiersDeCoursDansDomaine(uint32_t ACours,
                                                                   const TypeDomaine& ADomaine) {
   std::vector<uint32_t> cahiers;
+  if (!FCours.ArticleExiste(ACours)) return cahiers;
   for (uint32_t cahier : CahiersDeCours(ACours))
     if (!(Donnees(cahier).Domaine * ADomaine).EstVide()) cahiers.push_back(cahier);
   return cahiers;

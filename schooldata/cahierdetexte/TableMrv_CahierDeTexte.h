@@ -14,6 +14,10 @@
 
 namespace calvane {
 
+class TBaseXi;
+class TXiCours;
+class TXiDetachementCDT;
+
 struct TypeCahierDeTexte {
   uint32_t Ident = 0;
   uint32_t NumeroCours = 0;
@@ -29,22 +33,24 @@ class TXiCahierDeTexte : public TXiMrv<TypeCahierDeTexte> {
   CALVANE_CLASSE(TXiCahierDeTexte, TXiMrv<TypeCahierDeTexte>)
 
  public:
-  TXiCahierDeTexte() {
-    FIndexCours = CreerIndex(false, {"NumeroCours", "Domaine"});
-    FIndexDetachement = CreerIndex(false, {"NumeroDetachementCDT"});
-  }
+  static std::unique_ptr<TXiCahierDeTexte> CreerDansBase(TBaseXi& ABase);
+  TXiCahierDeTexte(TXiCours& ACours, TXiDetachementCDT& ADetachements);
+
+  // The course and the detached lesson, each 0 or a live row: a course is deleted only
+  // once its entries are detached.
+  void DeclarerReferencements() override;
 
   // The course's entries, by weeks; none for course 0.
   std::vector<uint32_t> CahiersDeCours(uint32_t ACours);
-  // Those whose weeks meet ADomaine.
+  // Those whose weeks meet ADomaine; none for a course that is not live.
   std::vector<uint32_t> CahiersDeCoursDansDomaine(uint32_t ACours, const TypeDomaine& ADomaine);
   // The entries of neither a course nor a detached lesson, by row number.
   std::vector<uint32_t> CahiersSansCoursNiDetachement() const;
   // 0 when missing.
   uint32_t NumeroCours(uint32_t ACahier) const;
   uint32_t NumeroDetachementCDT(uint32_t ACahier) const;
-  // The entry of the course for exactly that one week; 0 for course 0 or
-  // when none (an entry over several weeks is never found).
+  // The entry of the course for exactly that one week; 0 for course 0, a
+  // course that is not live, or when none (an entry over several weeks is never found).
   uint32_t CahierDeCoursEtSemaine(uint32_t ACours, int32_t ASemaine);
   // The first week of the entry; 0 when missing.
   int32_t Semaine(uint32_t ACahier) const;
@@ -56,6 +62,8 @@ class TXiCahierDeTexte : public TXiMrv<TypeCahierDeTexte> {
   std::vector<uint32_t> CahiersDeDetachement(uint32_t ADetachement);
 
  private:
+  TXiCours& FCours;
+  TXiDetachementCDT& FDetachements;
   TIndex* FIndexCours;
   TIndex* FIndexDetachement;
 };

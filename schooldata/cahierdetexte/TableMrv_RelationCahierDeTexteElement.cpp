@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
-TXiRelationCahierDeTexteElement::TXiRelationCahierDeTexteElement(TXiCahierDeTexte& ACahiers)
-    : FCahiers(ACahiers) {
+TXiRelationCahierDeTexteElement::TXiRelationCahierDeTexteElement(
+    TXiCahierDeTexte& ACahiers, TXiRelationDossierProgressionElement& AProgressions)
+    : FCahiers(ACahiers), FProgressions(AProgressions) {
+  // An entry holds an element once.
+  FIndexLien = CreerIndex(true, {"NumeroCahierDeTexte", "GenreElementCDT", "NumeroElementCDT"});
   FIndexCahier = CreerIndex(false, {"NumeroCahierDeTexte", "GenreElementCDT", "Ordre"});
   FIndexElement = CreerIndex(false, {"GenreElementCDT", "NumeroElementCDT"});
   FIndexProgression = CreerIndex(false, {"NumeroRelationDossierProgressionElement"});
@@ -24,6 +28,9 @@ std::vector<uint32_t> TXiRelationCahierDeTexteElement::RelationsDeRelationDossie
 
 void TXiRelationCahierDeTexteElement::DeclarerReferencements() {
   DeclarerReferencement("NumeroCahierDeTexte", &FCahiers, false);
+  DeclarerReferencementParGenre<TypeGenreElementCDT>(false, false, "GenreElementCDT",
+                                                     "NumeroElementCDT");
+  DeclarerReferencement("NumeroRelationDossierProgressionElement", &FProgressions, true);
 }
 
 std::vector<uint32_t> TXiRelationCahierDeTexteElement::ElementsDeCahierDeTexte(
@@ -68,7 +75,9 @@ int32_t TXiRelationCahierDeTexteElement::OrdreMaximum(uint32_t ANumeroCahierDeTe
 
 std::unique_ptr<TXiRelationCahierDeTexteElement> TXiRelationCahierDeTexteElement::CreerDansBase(
     TBaseXi& ABase) {
-  return CreerPossede<TXiRelationCahierDeTexteElement>(TableDeBase<TXiCahierDeTexte>(ABase));
+  return CreerPossede<TXiRelationCahierDeTexteElement>(
+      TableDeBase<TXiCahierDeTexte>(ABase),
+      TableDeBase<TXiRelationDossierProgressionElement>(ABase));
 }
 
 }  // namespace calvane

@@ -14,6 +14,7 @@ namespace calvane {
 class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiCahierDeTexte;
+class TXiRelationDossierProgressionElement;
 
 struct TypeRelationCahierDeTexteElement {
   uint32_t Ident = 0;
@@ -32,8 +33,11 @@ class TXiRelationCahierDeTexteElement : public TXiMrv<TypeRelationCahierDeTexteE
 
  public:
   static std::unique_ptr<TXiRelationCahierDeTexteElement> CreerDansBase(TBaseXi& ABase);
-  explicit TXiRelationCahierDeTexteElement(TXiCahierDeTexte& ACahiers);
+  TXiRelationCahierDeTexteElement(TXiCahierDeTexte& ACahiers,
+                                  TXiRelationDossierProgressionElement& AProgressions);
 
+  // The entry, the element by its kind (neither may be 0) and the progression element
+  // it was taken from (0 when written in the entry).
   void DeclarerReferencements() override;
 
   // The elements of that kind of an entry, in their order (then by row number).
@@ -53,6 +57,8 @@ class TXiRelationCahierDeTexteElement : public TXiMrv<TypeRelationCahierDeTexteE
 
  private:
   TXiCahierDeTexte& FCahiers;
+  TXiRelationDossierProgressionElement& FProgressions;
+  TIndex* FIndexLien;
   TIndex* FIndexCahier;
   TIndex* FIndexElement;
   TIndex* FIndexProgression;

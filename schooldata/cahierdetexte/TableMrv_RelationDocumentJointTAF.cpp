@@ -14,6 +14,8 @@ TXiRelationDocumentJointTAF::TXiRelationDocumentJointTAF(TXiDocumentJoint& ADocu
 
 void TXiRelationDocumentJointTAF::DeclarerReferencements() {
   DeclarerReferencement("NumeroDocumentJoint", &FDocuments, false);
+  DeclarerReferencementParGenre<TypeGenreElementCDT>(false, false, "GenreElementCDT",
+                                                     "NumeroElementCDT");
 }
 
 std::vector<uint32_t> TXiRelationDocumentJointTAF::RelationsDElement(TypeGenreElementCDT AGenre,

@@ -31,6 +31,7 @@ class TXiRelationDocumentJointTAF : public TXiMrv<TypeRelationDocumentJointTAF> 
   static std::unique_ptr<TXiRelationDocumentJointTAF> CreerDansBase(TBaseXi& ABase);
   explicit TXiRelationDocumentJointTAF(TXiDocumentJoint& ADocuments);
 
+  // The document and the element by its kind; neither may be 0.
   void DeclarerReferencements() override;
 
   // The documents attached to the element, by ascending link row.

@@ -9,7 +9,8 @@ namespace calvane {
 TXiRelationTravailAFaireEleve::TXiRelationTravailAFaireEleve(TXiEleve& AEleves,
                                                              TXiTravailAFaire& ATravaux)
     : FEleves(AEleves), FTravaux(ATravaux) {
-  FIndexTravail = CreerIndex(false, {"NumeroTravailAFaire", "NumeroEleve"});
+  // A pupil is listed once per homework.
+  FIndexTravail = CreerIndex(true, {"NumeroTravailAFaire", "NumeroEleve"});
 }
 
 uint32_t TXiRelationTravailAFaireEleve::RelationDeTravailAFaireEtEleve(

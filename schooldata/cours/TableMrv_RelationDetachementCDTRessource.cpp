@@ -1,13 +1,32 @@
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
 namespace calvane {
 
-TXiRelationDetachementCDTRessource::TXiRelationDetachementCDTRessource() {
+TXiRelationDetachementCDTRessource::TXiRelationDetachementCDTRessource(
+    TXiDetachementCDT& ADetachements, TXiMatiere& AMatieres)
+    : FDetachements(ADetachements), FMatieres(AMatieres) {
   FIndexRessource =
       CreerIndex(false, {"GenreRessource", "NumeroRessource", "NumeroDetachementCDT"});
   FIndexDetachement =
       CreerIndex(false, {"NumeroDetachementCDT", "GenreRessource", "NumeroRessource"});
   FIndexMatiere = CreerIndex(false, {"NumeroMatiere"});
+}
+
+std::unique_ptr<TXiRelationDetachementCDTRessource>
+TXiRelationDetachementCDTRessource::CreerDansBase(TBaseXi& ABase) {
+  return CreerPossede<TXiRelationDetachementCDTRessource>(TableDeBase<TXiDetachementCDT>(ABase),
+                                                          TableDeBase<TXiMatiere>(ABase));
+}
+
+void TXiRelationDetachementCDTRessource::DeclarerReferencements() {
+  DeclarerReferencement("NumeroDetachementCDT", &FDetachements, false);
+  DeclarerReferencement("NumeroMatiere", &FMatieres, false);
+  DeclarerReferencementParGenre<TypeGenreRessource>(false, false, "GenreRessource",
+                                                    "NumeroRessource");
 }
 
 TypeEnsembleCardinal TXiRelationDetachementCDTRessource::DetachementsDeRessource(

@@ -15,6 +15,10 @@
 
 namespace calvane {
 
+class TBaseXi;
+class TXiDetachementCDT;
+class TXiMatiere;
+
 struct TypeRelationDetachementCDTRessource {
   uint32_t Ident = 0;
   uint32_t NumeroDetachementCDT = 0;
@@ -31,7 +35,11 @@ class TXiRelationDetachementCDTRessource : public TXiMrv<TypeRelationDetachement
   CALVANE_CLASSE(TXiRelationDetachementCDTRessource, TXiMrv<TypeRelationDetachementCDTRessource>)
 
  public:
-  TXiRelationDetachementCDTRessource();
+  static std::unique_ptr<TXiRelationDetachementCDTRessource> CreerDansBase(TBaseXi& ABase);
+  TXiRelationDetachementCDTRessource(TXiDetachementCDT& ADetachements, TXiMatiere& AMatieres);
+
+  // The detached lesson, the subject and the resource by its kind; none may be 0.
+  void DeclarerReferencements() override;
 
   // The detached lessons the resource belongs to: through every link with ATousDomaines, else
   // through the links sharing a week with ADomaine.
@@ -60,6 +68,8 @@ class TXiRelationDetachementCDTRessource : public TXiMrv<TypeRelationDetachement
                                                           const TypeDomaine& ADomaine);
 
  private:
+  TXiDetachementCDT& FDetachements;
+  TXiMatiere& FMatieres;
   TIndex* FIndexRessource;
   TIndex* FIndexDetachement;
   TIndex* FIndexMatiere;

@@ -195,10 +195,11 @@ TEST_F(RequetesCahierDeTexteTest, AnEntryIsValidOnlyForAWeekItsCourseRuns) {
     bool Valide;
     TDateTime Date;
   };
+  const uint32_t detachement = SansControle<TXiDetachementCDT>({});
   const TCas cas[] = {
       {"a week of the course", Cahier(FCours, 5), true, LundiBaseXiMrv(5)},
       {"a week after the course's last", Cahier(FCours, 31), false, 0},
-      {"a detached entry", Cahier(0, 5, true, 1), false, 0},
+      {"a detached entry", Cahier(0, 5, true, detachement), false, 0},
       {"an entry of no course", Cahier(0, 7), false, 0},
       {"a missing entry", 9999, false, 0},
   };
@@ -218,7 +219,7 @@ TEST_F(RequetesCahierDeTexteTest, AnEntryIsValidOnlyForAWeekItsCourseRuns) {
   EXPECT_EQ(cahiers.CahierDeCoursEtSemaine(FCours, 8), 0u);
   EXPECT_EQ(cahiers.CahiersDeCoursDansDomaine(FCours, SemainesBaseXiMrv(5, 8)).size(), 2u);
   EXPECT_EQ(cahiers.CahiersSansCoursNiDetachement(), (Numeros{cas[3].Cahier}));
-  EXPECT_EQ(cahiers.NumeroDetachementCDT(cas[2].Cahier), 1u);
+  EXPECT_EQ(cahiers.NumeroDetachementCDT(cas[2].Cahier), detachement);
   EXPECT_TRUE(cahiers.CahiersDeCours(0).empty());
 }
 
@@ -228,7 +229,7 @@ TEST_F(RequetesCahierDeTexteTest, HomeworkConcernsThePupilsOfItsLessonOrThoseLis
   const uint32_t pourTous = Travail(cahier, pourLe);
   // Petit is listed but does not follow the course.
   const uint32_t choisis = Travail(cahier, pourLe, {FMartin, FPetit});
-  const uint32_t detache = Travail(Cahier(0, 5, true, 1), pourLe);
+  const uint32_t detache = Travail(Cahier(0, 5, true, SansControle<TXiDetachementCDT>({})), pourLe);
 
   EXPECT_EQ(Q().ElevesDeTravail(pourTous), (Numeros{FMartin, FDurand}));
   EXPECT_EQ(Q().ElevesDeTravail(choisis), (Numeros{FMartin, FPetit}));
@@ -335,6 +336,7 @@ TEST_F(RequetesCahierDeTexteTest, AContentsLabelNamesItsFolders) {
   const uint32_t dansSousDossier = Contenu("Sommes", sousDossier);
   const uint32_t horsDossier = Contenu("Revisions");
   const uint32_t dansSansTitre = Contenu("Exercices", sansTitre);
+  const uint32_t dansSousDossierSansTitre = Contenu("Figures", Dossier("", racine));
   const struct {
     uint32_t Contenu;
     TypeOptionTitreContenu Option;
@@ -347,6 +349,8 @@ TEST_F(RequetesCahierDeTexteTest, AContentsLabelNamesItsFolders) {
       {dansSousDossier, tOTC_DossierSousDossierTitre, "Chapitre 1 - Partie A : Sommes"},
       {horsDossier, tOTC_DossierSousDossierTitre, "Revisions"},
       {dansSansTitre, tOTC_DossierSousDossierTitre, "Exercices"},
+      {dansSousDossierSansTitre, tOTC_SousDossierTitre, "Figures"},
+      {dansSousDossierSansTitre, tOTC_DossierSousDossierTitre, "Chapitre 1 - Figures"},
       {9999, tOTC_Titre, ""},
   };
   for (const auto& un : cas)
@@ -378,7 +382,8 @@ TEST_F(RequetesCahierDeTexteTest, DetachedLessonsGiveTheirDaysAndTheirResourcesE
   SansControle<TXiRelationDetachementCDTRessource>(lien);
   const uint32_t premier = Cahier(0, 10, false, numero);
   const uint32_t second = Cahier(0, 11, false, numero);
-  Cahier(0, 10, false, numero + 1);
+  // An entry of another detached lesson, which the teacher does not give.
+  Cahier(0, 10, false, SansControle<TXiDetachementCDT>(detachement));
   const struct {
     const char* Nom;
     TypeDomaine Domaine;

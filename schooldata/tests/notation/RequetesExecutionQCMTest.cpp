@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
@@ -329,7 +330,7 @@ TEST_F(RequetesExecutionQCMTest, TimeLimitCountsWholeMinutesFromTheStart) {
 
 TEST_F(RequetesExecutionQCMTest, ARunIsLockedOnceAnsweredUnlessItIsRevisionMaterial) {
   TypeCahierDeTexte cahier = Table<TXiCahierDeTexte>().NouvelArticle();
-  const uint32_t entree = Table<TXiCahierDeTexte>().Creer(cahier);
+  uint32_t entree = Table<TXiCahierDeTexte>().Creer(cahier);
   TypeTravailAFaire travail = Table<TXiTravailAFaire>().NouvelArticle();
   travail.Date = EncoderDate(2026, 2, 2);
   const uint32_t devoirMaison = Table<TXiTravailAFaire>().Creer(travail);
@@ -355,7 +356,9 @@ TEST_F(RequetesExecutionQCMTest, ARunIsLockedOnceAnsweredUnlessItIsRevisionMater
   devoir.DateDevoir = EncoderDate(2026, 1, 20);
   const uint32_t evaluation = Execution(FQCM, Table<TXiDevoir>().Creer(devoir));
   const uint32_t maison = Execution(FQCM, 0, lien(tGECDT_TravailAFaire, devoirMaison));
-  const uint32_t lienContenu = lien(tGECDT_ContenuDeCours, 1);
+  const uint32_t lienContenu =
+      lien(tGECDT_ContenuDeCours,
+           Table<TXiContenuDeCours>().Creer(Table<TXiContenuDeCours>().NouvelArticle()));
   const uint32_t revision = Execution(FQCM, 0, lienContenu);
   // A link that went away after the run was attached to it.
   TypeExecutionQCM sansLien = Table<TXiExecutionQCM>().NouvelArticle();
@@ -393,6 +396,8 @@ TEST_F(RequetesExecutionQCMTest, ARunIsLockedOnceAnsweredUnlessItIsRevisionMater
   EXPECT_EQ(lienTrouve, Table<TXiExecutionQCM>().Donnees(maison).NumeroRelationCDTElement);
   EXPECT_EQ(Q().ExecutionDeTravailAFaire(9999, lienTrouve), 0u);
   EXPECT_EQ(lienTrouve, 0u);
+  // An entry holds a content once: its second run is handed out in another entry.
+  entree = Table<TXiCahierDeTexte>().Creer(cahier);
   const uint32_t autreContenu = Execution(FQCM, 0, lien(tGECDT_ContenuDeCours, 1));
   EXPECT_EQ(Q().ExecutionsDeContenuDeCours(1), (std::vector<uint32_t>{revision, autreContenu}));
   EXPECT_TRUE(Q().ExecutionsDeContenuDeCours(2).empty());
@@ -462,7 +467,7 @@ class ElevesDesExecutionsQCMTest : public RequetesExecutionQCMTest {
     TypeCahierDeTexte cahier = Table<TXiCahierDeTexte>().NouvelArticle();
     cahier.NumeroCours = cours;
     cahier.Domaine.AjouterSemaine(5);
-    const uint32_t entree = Table<TXiCahierDeTexte>().Creer(cahier);
+    uint32_t entree = Table<TXiCahierDeTexte>().Creer(cahier);
     TypeTravailAFaire travail = Table<TXiTravailAFaire>().NouvelArticle();
     travail.Date = essai::LundiBaseXiMrv(6);
     TypeRelationCahierDeTexteElement relation =

@@ -8,7 +8,9 @@
 #include "platform/erreurs/Exception.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -58,7 +60,16 @@ class TablesQCMTest : public ::testing::Test, public essai::TBaseXiMrvEssai {
     qcm.NombreQuestionsTotal = 3;
     return Table<TXiQCM>().Creer(qcm);
   }
+  // The element of that row number, made with the rows before it.
+  template <class X>
+  void ElementJusquA(uint32_t AElement) {
+    while (!Table<X>().ArticleExiste(AElement)) Table<X>().Creer(Table<X>().NouvelArticle());
+  }
   uint32_t Lien(TypeGenreElementCDT AGenre, uint32_t AElement) {
+    if (AGenre == tGECDT_TravailAFaire)
+      ElementJusquA<TXiTravailAFaire>(AElement);
+    else
+      ElementJusquA<TXiContenuDeCours>(AElement);
     TypeRelationCahierDeTexteElement lien =
         Table<TXiRelationCahierDeTexteElement>().NouvelArticle();
     lien.NumeroCahierDeTexte =

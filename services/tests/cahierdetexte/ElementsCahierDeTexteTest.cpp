@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/erreurs/Resultat.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/erreurs/Resultat.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -23,10 +23,15 @@ TEST_F(ElementsCahierDeTexte, NewLinksGoLastOfTheirKindAndProgressionLinksGetZer
   const uint32_t cahier = Cahier(FCours, 3);
   auto& liens = Table<TXiRelationCahierDeTexteElement>();
   uint32_t premier = 0, deuxieme = 0, travail = 0, progression = 0;
-  FElements->Creer(cahier, tGECDT_ContenuDeCours, 11, premier);
-  FElements->Creer(cahier, tGECDT_ContenuDeCours, 12, deuxieme);
-  FElements->Creer(cahier, tGECDT_TravailAFaire, 13, travail);
-  FElements->CreerDeProgression(cahier, tGECDT_ContenuDeCours, 14, 0, progression);
+  auto& contenus = Table<TXiContenuDeCours>();
+  auto& travaux = Table<TXiTravailAFaire>();
+  FElements->Creer(cahier, tGECDT_ContenuDeCours, contenus.Creer(contenus.NouvelArticle()),
+                   premier);
+  FElements->Creer(cahier, tGECDT_ContenuDeCours, contenus.Creer(contenus.NouvelArticle()),
+                   deuxieme);
+  FElements->Creer(cahier, tGECDT_TravailAFaire, travaux.Creer(travaux.NouvelArticle()), travail);
+  FElements->CreerDeProgression(cahier, tGECDT_ContenuDeCours,
+                                contenus.Creer(contenus.NouvelArticle()), 0, progression);
   EXPECT_EQ(liens.Donnees(premier).Ordre, 0);
   EXPECT_EQ(liens.Donnees(deuxieme).Ordre, 1);
   EXPECT_EQ(liens.Donnees(travail).Ordre, 0) << "each kind counts its own";

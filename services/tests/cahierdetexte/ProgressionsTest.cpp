@@ -178,6 +178,33 @@ TEST_F(Progressions, AnElementHandedOutTwiceToACourseAndWeekLeavesOneCopy) {
   EXPECT_EQ(Titres(cahier), std::vector<std::string>{"Théorème"});
 }
 
+// With the folder and sub-folder option, a content's title in the entry names the folders
+// that have a title, an untitled sub-folder leaving its parent's.
+TEST_F(Progressions, AContentHandedOutWithItsFoldersNamesTheTitledOnes) {
+  const uint32_t chapitre = Dossier("Chapitre 2");
+  const struct {
+    const char* Nom;
+    uint32_t Dossier;
+    const char* Titre;
+  } cas[] = {
+      {"a titled sub-folder", Dossier("Partie B", chapitre), "Chapitre 2 - Partie B : Aires"},
+      {"an untitled sub-folder", Dossier("", chapitre), "Chapitre 2 - Aires"},
+      {"a root folder", chapitre, "Chapitre 2 : Aires"},
+  };
+  int32_t semaine = 9;
+  for (const auto& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    uint32_t contenu = 0;
+    FContenus->CreerDeDossierProgression(un.Dossier, FDupont, "Aires", contenu);
+    FElementsDossiers->AffecterAuCoursEtSemaine(
+        FDupont, FCours, semaine, 0, tOTC_DossierSousDossierTitre,
+        Table<TXiRelationDossierProgressionElement>().RelationsDElement(contenu,
+                                                                        tGECDT_ContenuDeCours));
+    EXPECT_EQ(Titres(Table<TXiCahierDeTexte>().CahierDeCoursEtSemaine(FCours, semaine++)),
+              std::vector<std::string>{un.Titre});
+  }
+}
+
 TEST_F(Progressions, AContentHandedOutTwiceToCoursesAndWeeksIsReplaced) {
   const uint32_t dossier = Dossier("Chapitre");
   uint32_t contenu = 0, travail = 0;

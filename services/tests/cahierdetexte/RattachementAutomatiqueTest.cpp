@@ -138,6 +138,7 @@ TEST(RattachementAutomatique, WithTwoTeachersOnlyACourseOfBothQualifies) {
   durant.GenreRessource = Professeur;
   durant.NumeroRessource = s.FDurant;
   durant.DomaineRelation = Semaine(3);
+  durant.NumeroMatiere = s.Table<TXiDetachementCDT>().NumeroMatiere(durant.NumeroDetachementCDT);
   ressources.Creer(durant);
   s.NouveauCours(s.FDupont);
   EXPECT_EQ(s.Rattacher({s.FCahier}), std::vector<uint32_t>{s.FCahier});

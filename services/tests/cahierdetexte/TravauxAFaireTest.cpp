@@ -240,3 +240,29 @@ TEST_F(TravauxAFaire, VisaArrayChangesCountTheirSuccesses) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(TravauxAFaire, APupilIsListedOnceAndAnEntryHoldsAHomeworkOnce) {
+  const uint32_t cahier = Cahier(FCours, 3);
+  uint32_t travail = 0, lien = 0;
+  FTravaux->CreerDeCahierDeTexte(cahier, G2_AFaire, "Exercice 4", essai::LundiBaseXiMrv(4), travail,
+                                 lien);
+  uint32_t martin = 0, encore = 0;
+  FEleves->Creer(FMartin, travail, 0, martin);
+  // The peer is told the row exists already.
+  EXPECT_THROW(FEleves->Creer(FMartin, travail, 0, encore), EResultatAnnulation);
+  EXPECT_EQ(Table<TXiRelationTravailAFaireEleve>().ElevesDeTravailAFaire(travail),
+            std::vector<uint32_t>{FMartin});
+  uint32_t second = 0;
+  EXPECT_THROW(FElements->Creer(cahier, tGECDT_TravailAFaire, travail, second),
+               EResultatAnnulation);
+  EXPECT_EQ(LiensDe(travail), std::vector<uint32_t>{lien});
+  // Another entry may hand out the same homework.
+  FElements->Creer(Cahier(FCours, 5), tGECDT_TravailAFaire, travail, second);
+  EXPECT_EQ(LiensDe(travail).size(), 2u);
+}
+
+}  // namespace
+}  // namespace calvane

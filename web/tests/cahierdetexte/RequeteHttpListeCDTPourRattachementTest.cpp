@@ -37,6 +37,7 @@ class RequeteHttpListeCDTPourRattachementTest : public ::testing::Test, public T
       lien.NumeroDetachementCDT = numero;
       lien.NumeroRessource = ressource;
       lien.GenreRessource = genre;
+      lien.NumeroMatiere = FMatiere;
       lien.DomaineRelation.AjouterSemaine(5);
       TableDeBase<TXiRelationDetachementCDTRessource>(*FBase).Creer(lien);
     }

@@ -109,6 +109,7 @@ TEST_F(RequeteHttpEmploiDuTempsTest, TheHomeworkBookTabSaysWhetherTheTeacherKeep
     lien.NumeroDetachementCDT = numero;
     lien.NumeroRessource = AProfesseur;
     lien.GenreRessource = TypeGenreRessource::Professeur;
+    lien.NumeroMatiere = FMatiere;
     lien.DomaineRelation.AjouterSemaine(5);
     TableDeBase<TXiRelationDetachementCDTRessource>(*FBase).Creer(lien);
     TypeCahierDeTexte cahier;

@@ -8,6 +8,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
@@ -64,6 +65,8 @@ class UtilitaireHttpQCMQuestionsTest : public ::testing::Test {
       TypeRelationCahierDeTexteElement lien = liens.NouvelArticle();
       lien.NumeroCahierDeTexte = cahiers.Creer(cahiers.NouvelArticle());
       lien.GenreElementCDT = tGECDT_TravailAFaire;
+      auto& travaux = TableDeBase<TXiTravailAFaire>(*FBase);
+      if (!travaux.ArticleExiste(1)) travaux.Creer(travaux.NouvelArticle());
       lien.NumeroElementCDT = 1;
       execution.NumeroRelationCDTElement = liens.Creer(lien);
     }

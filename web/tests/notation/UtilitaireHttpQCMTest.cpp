@@ -5,7 +5,9 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
@@ -68,6 +70,13 @@ class UtilitaireHttpQCMTest : public ::testing::Test {
         TableDeBase<TXiRelationCahierDeTexteElement>(*FBase).NouvelArticle();
     lien.NumeroCahierDeTexte = cahiers.Creer(cahiers.NouvelArticle());
     lien.GenreElementCDT = AGenre;
+    // Each run's entry holds the first element of that kind.
+    auto& contenus = TableDeBase<TXiContenuDeCours>(*FBase);
+    auto& travaux = TableDeBase<TXiTravailAFaire>(*FBase);
+    if (AGenre == tGECDT_ContenuDeCours && !contenus.ArticleExiste(1))
+      contenus.Creer(contenus.NouvelArticle());
+    if (AGenre == tGECDT_TravailAFaire && !travaux.ArticleExiste(1))
+      travaux.Creer(travaux.NouvelArticle());
     lien.NumeroElementCDT = 1;
     return TableDeBase<TXiRelationCahierDeTexteElement>(*FBase).Creer(lien);
   }
