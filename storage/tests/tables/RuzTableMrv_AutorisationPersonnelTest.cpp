@@ -367,7 +367,7 @@ TEST(ProfilsPersonnelStockes, ProfilFixe) {
 
 TEST(ProfilsPersonnelStockes, ProfilFixeCreeALaLecture) {
   TBaseEtImage cible = ImagePersonnel({24, 0, 5, 0});
-  TypeRuzAutorisationPersonnel ruz;
+  TypeAutorisationPersonnel ruz;
   ruz.Ident = 8;
   ruz.Libelle = "Autre";
   LuPersonnel(cible, BlocPersonnel(ruz), 8);
