@@ -4,6 +4,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 #include "storage/tables/competences/ImportCompetences.h"
 
 namespace calvane {
@@ -20,7 +21,7 @@ TRuzXi* InstancierTableStockee(const TXiPalier*, TRuzBaseMrv& ARuzBase,
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21}))
     table = ARuzBase.AjouterTable<TRuzPalierAvant21, TXiPalier>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzPalier, TXiPalier>(APremiereVersion, ANom);
+    table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiPalier>, TXiPalier>(APremiereVersion, ANom);
   ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
       TXiPalier::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxPalier>(ARuzBase.BaseXi()));
   return table;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The stored form of the stages of the competence reference ("PALIER"), and
-// the reader of bases before 21 that had no national identifier.
+// The stored form of the stages of the competence reference ("PALIER"): from
+// 21 the row as it stands, before it the reader of bases that had no national
+// identifier.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -11,18 +12,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzPalier {
-  uint32_t Ident = 0;
-  std::string Libelle;
-  std::string Code;
-  int32_t Ordre = 0;
-  std::string EquivalenceCadreEuropeen;
-  bool DepuisXML = false;
-  std::string IdLPC;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzPalier, (),
-                      (Ident, Libelle, Code, Ordre, EquivalenceCadreEuropeen, DepuisXML, IdLPC))
 
 struct TypeRuzPalierAvant21 {
   uint32_t Ident = 0;
@@ -34,13 +23,6 @@ struct TypeRuzPalierAvant21 {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzPalierAvant21, (),
                       (Ident, Libelle, Code, Ordre, EquivalenceCadreEuropeen, DepuisXML))
-
-class TRuzPalier : public TRuzXiMrvGenerique<TXiPalier, TypeRuzPalier> {
-  CALVANE_CLASSE(TRuzPalier, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 class TRuzPalierAvant21 : public TRuzXiMrvTypeAncien<TXiPalier, TypeRuzPalierAvant21> {
   CALVANE_CLASSE(TRuzPalierAvant21, TRuzXiMrv)

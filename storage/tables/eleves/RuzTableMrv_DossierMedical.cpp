@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -18,7 +19,8 @@ TRuzXi* InstancierTableStockee(const TXiDossierMedical*, TRuzBaseMrv& ARuzBase,
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
     return ARuzBase.AjouterTable<TRuzDossierMedicalMrvAvant24, TXiDossierMedical>(APremiereVersion,
                                                                                   ANom);
-  return ARuzBase.AjouterTable<TRuzDossierMedical, TXiDossierMedical>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiDossierMedical>, TXiDossierMedical>(
+      APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -1,7 +1,8 @@
 #pragma once
 
-// The stored form of the table "DOSSIERMEDICAL", the pupils' medical files,
-// and the reader of bases written before the confidential flag existed.
+// The stored form of the table "DOSSIERMEDICAL", the pupils' medical files:
+// from 24 the row as it stands, before it the reader of bases written before
+// the confidential flag existed.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -11,19 +12,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzDossierMedical {
-  uint32_t Ident = 0;
-  std::string NomMedecin;
-  std::string TelephoneMedecin;
-  bool HospitatlisationAutorise = false;
-  std::string Commentaire;
-  std::string CommentaireParent;
-  bool Confidentiel = false;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzDossierMedical, (),
-                      (Ident, NomMedecin, TelephoneMedecin, HospitatlisationAutorise, Commentaire,
-                       CommentaireParent, Confidentiel))
 
 struct TypeRuzDossierMedicalMrvAvant24 {
   uint32_t Ident = 0;
@@ -36,13 +24,6 @@ struct TypeRuzDossierMedicalMrvAvant24 {
 BOOST_DESCRIBE_STRUCT(TypeRuzDossierMedicalMrvAvant24, (),
                       (Ident, NomMedecin, TelephoneMedecin, HospitatlisationAutorise, Commentaire,
                        CommentaireParent))
-
-class TRuzDossierMedical : public TRuzXiMrvGenerique<TXiDossierMedical, TypeRuzDossierMedical> {
-  CALVANE_CLASSE(TRuzDossierMedical, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // Read only: a file of such a base is not confidential.
 class TRuzDossierMedicalMrvAvant24

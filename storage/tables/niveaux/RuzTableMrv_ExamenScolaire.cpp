@@ -9,6 +9,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 #include "storage/tables/niveaux/ServiceExamenScolaire.h"
 
 namespace calvane {
@@ -127,7 +128,7 @@ TRuzXi* InstancierTableStockee(const TXiExamenScolaire*, TRuzBaseMrv& ARuzBase,
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
     table = ARuzBase.AjouterTable<TRuzExamenScolaireAvant24_0_0, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzExamenScolaire, X>(APremiereVersion, ANom);
+    table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* examens = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(),

@@ -1,8 +1,8 @@
 #pragma once
 
-// The stored form of the exam series ("EXAMENSCOLAIRE"), the reader of bases
-// before 24 whose origins named the old diploma series, and the four
-// predefined series.
+// The stored form of the exam series ("EXAMENSCOLAIRE"): from 24 the row as
+// it stands, before it the reader of bases whose origins named the old diploma
+// series; and the four predefined series.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -56,18 +56,6 @@ BOOST_DESCRIBE_ENUM(TypeOrigineCreationExamenScolaireAvant24, OCES_Avant24_Utili
 // users' series now.
 TypeOrigineCreationExamenScolaire OrigineExamenAvant24(uint8_t AOrigineStockee);
 
-struct TypeRuzExamenScolaire {
-  uint32_t Ident = 0;
-  TypeOrigineCreationExamenScolaire OrigineCreation = OCES_Utilisateur;
-  std::string Abreviation;
-  std::string LibelleCourt;
-  std::string LibelleLong;
-  std::string LibelleOption;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzExamenScolaire, (),
-                      (Ident, OrigineCreation, Abreviation, LibelleCourt, LibelleLong,
-                       LibelleOption))
-
 struct TypeRuzExamenScolaireAvant24_0_0 {
   uint32_t Ident = 0;
   TypeOrigineCreationExamenScolaireAvant24 OrigineCreation = OCES_Avant24_Utilisateur;
@@ -79,13 +67,6 @@ struct TypeRuzExamenScolaireAvant24_0_0 {
 BOOST_DESCRIBE_STRUCT(TypeRuzExamenScolaireAvant24_0_0, (),
                       (Ident, OrigineCreation, Abreviation, LibelleCourt, LibelleLong,
                        LibelleOption))
-
-class TRuzExamenScolaire : public TRuzXiMrvGenerique<TXiExamenScolaire, TypeRuzExamenScolaire> {
-  CALVANE_CLASSE(TRuzExamenScolaire, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 class TRuzExamenScolaireAvant24_0_0
     : public TRuzXiMrvTypeAncien<TXiExamenScolaire, TypeRuzExamenScolaireAvant24_0_0> {

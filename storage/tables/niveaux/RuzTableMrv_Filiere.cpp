@@ -7,6 +7,7 @@
 #include "schooldata/notation/ServiceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -124,7 +125,7 @@ TRuzXi* InstancierTableStockee(const TXiFiliere*, TRuzBaseMrv& ARuzBase,
     }
     table = ancien;
   } else {
-    table = ARuzBase.AjouterTable<TRuzFiliere, TXiFiliere>(APremiereVersion, ANom);
+    table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiFiliere>, TXiFiliere>(APremiereVersion, ANom);
   }
   if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
       table && convertisseurs)

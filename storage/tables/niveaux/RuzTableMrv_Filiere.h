@@ -1,7 +1,7 @@
 #pragma once
 
-// The stored form of the table "FILIERE", the curricula: the current record,
-// the record of bases below 24 (whose origins stop at 40; six curricula were
+// The stored form of the table "FILIERE", the curricula: from 24 the row as it
+// stands, the record of bases below 24 (whose origins stop at 40; six curricula were
 // renamed since), the 42 predefined curricula every base holds, and the
 // converter that fills the school-booklet teachings when that table is empty.
 
@@ -17,17 +17,6 @@
 
 namespace calvane {
 
-struct TypeRuzFiliere {
-  uint32_t Ident = 0;
-  TypeOrigineCreationFiliere OrigineCreation = OCF_Utilisateur;
-  TypeGenreFiliere Genre = College;
-  std::string LibelleCourt;
-  std::string LibelleLong;
-  bool Visible = false;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzFiliere, (),
-                      (Ident, OrigineCreation, Genre, LibelleCourt, LibelleLong, Visible))
-
 // The origins 0 to 40 mean the same curricula as today.
 struct TypeRuzFiliereMrvAvant24 {
   uint32_t Ident = 0;
@@ -39,13 +28,6 @@ struct TypeRuzFiliereMrvAvant24 {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzFiliereMrvAvant24, (),
                       (Ident, OrigineCreation, Genre, LibelleCourt, LibelleLong, Visible))
-
-class TRuzFiliere : public TRuzXiMrvGenerique<TXiFiliere, TypeRuzFiliere> {
-  CALVANE_CLASSE(TRuzFiliere, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 // Gives the renamed predefined curricula of an older base their labels of
 // today.

@@ -8,6 +8,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -119,7 +120,7 @@ TRuzXi* InstancierTableStockee(const TXiNiveau*, TRuzBaseMrv& ARuzBase,
   else if (VersionAvant(version, TypeVersion{24, 0, 5}))
     table = ARuzBase.AjouterTable<TRuzNiveauMorvexAvant24_0_5, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzNiveau, X>(APremiereVersion, ANom);
+    table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* niveaux = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNiveau>(*niveaux));

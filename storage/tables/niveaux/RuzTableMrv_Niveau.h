@@ -1,8 +1,9 @@
 #pragma once
 
-// The stored form of the school levels ("NIVEAU"), the readers of bases
-// written before the per-stage orientation options (21, 22) and before the
-// renumbered creation origins (24.0.5), and the ten fixed levels.
+// The stored form of the school levels ("NIVEAU"): from 24.0.5 the row as it
+// stands, before it the readers of bases written before the per-stage
+// orientation options (21, 22) and before the renumbered creation origins;
+// and the ten fixed levels.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -30,20 +31,6 @@ enum TypeOrigineCreationNiveauAvant24_0_5 : uint8_t {
 BOOST_DESCRIBE_ENUM(TypeOrigineCreationNiveauAvant24_0_5, OCN_24_Utilisateur, OCN_24_Pre_6EME,
                     OCN_24_Pre_5EME, OCN_24_Pre_4EME, OCN_24_Pre_3EME, OCN_24_Pre_2ND,
                     OCN_24_Pre_1ERE, OCN_24_Pre_TERMINALE, OCN_24_Pre_ULIS, OCN_24_Util_NonDesigne)
-
-struct TypeRuzNiveau {
-  uint32_t Ident = 0;
-  TypeOrigineCreationNiveau OrigineCreation = OCN_Utilisateur;
-  std::string Libelle;
-  std::string TexteInformatif;
-  bool PublierTexteInformatif = false;
-  TypeOptionsDemandeFamille OptionsDemandeFamille[2] = {};  // by TypeEtape
-  TypeOptionsDecisionOrientation OptionsDecisionOrientation[2] = {};
-  int32_t NombreMaxDemandeFamille[2] = {};
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzNiveau, (),
-                      (Ident, OrigineCreation, Libelle, TexteInformatif, PublierTexteInformatif,
-                       OptionsDemandeFamille, OptionsDecisionOrientation, NombreMaxDemandeFamille))
 
 struct TypeRuzNiveauMorvexAvant24_0_5 {
   uint32_t Ident = 0;
@@ -87,13 +74,6 @@ BOOST_DESCRIBE_STRUCT(TypeRuzNiveauMorvexAvant21_0_0, (),
 // keep their ordinal, the undesignated level moved to the end, anything else
 // is a user's level. Only the low seven bits count.
 TypeOrigineCreationNiveau OrigineNiveauAvant24_0_5(uint32_t AOrigineStockee);
-
-class TRuzNiveau : public TRuzXiMrvGenerique<TXiNiveau, TypeRuzNiveau> {
-  CALVANE_CLASSE(TRuzNiveau, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 #define CALVANE_LECTEUR_NIVEAU_ANCIEN(Classe, Record)                            \
   class Classe : public TRuzXiMrvTypeAncien<TXiNiveau, Record> {                 \

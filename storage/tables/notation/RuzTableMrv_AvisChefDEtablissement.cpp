@@ -4,6 +4,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -68,7 +69,7 @@ TRuzXi* InstancierTableStockee(const TXiAvisChefDEtablissement*, TRuzBaseMrv& AR
     table =
         ARuzBase.AjouterTable<TRuzAvisChefDEtablissementAvant24_0_5_0, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzAvisChefDEtablissement, X>(APremiereVersion, ANom);
+    table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* avis = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxAvisChefDEtablissement>(*avis));

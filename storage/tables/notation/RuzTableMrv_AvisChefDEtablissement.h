@@ -1,8 +1,8 @@
 #pragma once
 
-// The stored form of the head teacher's opinions ("AVISCHEFDETABLISSEMENT"),
-// the reader of bases before 24.0.5 that had no "Assez favorable", and the
-// six fixed opinions.
+// The stored form of the head teacher's opinions ("AVISCHEFDETABLISSEMENT"):
+// from 24.0.5 the row as it stands, before it the reader of bases that had no
+// "Assez favorable"; and the six fixed opinions.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -32,16 +32,6 @@ BOOST_DESCRIBE_ENUM(TypeOrigineCreationAvisChefDEtablissement_MrvAvant_24_0_5_0,
 // further; a value out of the old list is a user's opinion.
 TypeOrigineCreationAvisChefDEtablissement OrigineAvisChefAvant24_0_5(uint8_t AOrigineStockee);
 
-struct TypeRuzAvisChefDEtablissement {
-  uint32_t Ident = 0;
-  TypeOrigineCreationAvisChefDEtablissement OrigineCreation = OCACDE_NonRempli;
-  std::string Libelle;
-  int32_t Ordre = 0;
-  bool Actif = false;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzAvisChefDEtablissement, (),
-                      (Ident, OrigineCreation, Libelle, Ordre, Actif))
-
 struct TypeRuzAvisChefDEtablissementMrvAvant24_0_5_0 {
   uint32_t Ident = 0;
   TypeOrigineCreationAvisChefDEtablissement_MrvAvant_24_0_5_0 OrigineCreation =
@@ -52,14 +42,6 @@ struct TypeRuzAvisChefDEtablissementMrvAvant24_0_5_0 {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzAvisChefDEtablissementMrvAvant24_0_5_0, (),
                       (Ident, OrigineCreation, Libelle, Ordre, Actif))
-
-class TRuzAvisChefDEtablissement
-    : public TRuzXiMrvGenerique<TXiAvisChefDEtablissement, TypeRuzAvisChefDEtablissement> {
-  CALVANE_CLASSE(TRuzAvisChefDEtablissement, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 class TRuzAvisChefDEtablissementAvant24_0_5_0
     : public TRuzXiMrvTypeAncien<TXiAvisChefDEtablissement,

@@ -6,6 +6,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/personnels/ServiceFonctionPersonnel.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -114,8 +115,8 @@ TRuzXi* InstancierTableStockee(const TXiFonctionPersonnel*, TRuzBaseMrv& ARuzBas
     table = ARuzBase.AjouterTable<TRuzFonctionPersonnelMrvAvant2100, TXiFonctionPersonnel>(
         APremiereVersion, ANom);
   else
-    table =
-        ARuzBase.AjouterTable<TRuzFonctionPersonnel, TXiFonctionPersonnel>(APremiereVersion, ANom);
+    table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiFonctionPersonnel>, TXiFonctionPersonnel>(
+        APremiereVersion, ANom);
   if (auto* fonctions = dynamic_cast<TXiFonctionPersonnel*>(
           ARuzBase.BaseXi().GetTableFromType(TXiFonctionPersonnel::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(

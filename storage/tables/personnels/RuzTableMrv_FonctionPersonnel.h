@@ -1,8 +1,9 @@
 #pragma once
 
 // The stored form of the table "FONCTIONPERSONNEL", the functions of the
-// non-teaching staff: the current record, the reader of bases below 21 whose
-// kinds of function were numbered otherwise, and the predefined functions.
+// non-teaching staff: from 21 the row as it stands, before it the reader of
+// bases whose kinds of function were numbered otherwise; and the predefined
+// functions.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -14,15 +15,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzFonctionPersonnel {
-  uint32_t Ident = 0;
-  TypeOrigineCreationFonctionPersonnel OrigineCreation =
-      TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur;
-  std::string Nom;
-  TypeGenreFonctionPersonnel GenreFonction = FP_Aucune;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzFonctionPersonnel, (), (Ident, OrigineCreation, Nom, GenreFonction))
 
 // The kinds of function as bases below 21 numbered them.
 enum TypeGenreFonctionPersonnelAvant21 : uint8_t {
@@ -50,14 +42,6 @@ BOOST_DESCRIBE_STRUCT(TypeRuzFonctionPersonnelMrvAvant2100, (),
 // The current kind of a kind stored by a base below 21 (FP_Aucune for a value
 // out of range).
 TypeGenreFonctionPersonnel GenreFonctionPersonnelDepuisAvant21(uint8_t AGenre);
-
-class TRuzFonctionPersonnel
-    : public TRuzXiMrvGenerique<TXiFonctionPersonnel, TypeRuzFonctionPersonnel> {
-  CALVANE_CLASSE(TRuzFonctionPersonnel, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 class TRuzFonctionPersonnelMrvAvant2100
     : public TRuzXiMrvTypeAncien<TXiFonctionPersonnel, TypeRuzFonctionPersonnelMrvAvant2100> {

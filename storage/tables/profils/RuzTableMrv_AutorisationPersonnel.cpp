@@ -3,6 +3,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/RuzXiMrvDeLigne.h"
 
 namespace calvane {
 
@@ -141,7 +142,7 @@ TRuzXi* InstancierTableStockee(const TXiAutorisationPersonnel*, TRuzBaseMrv& ARu
   else if (VersionAvant(version, TypeVersion{24, 0, 5}))
     table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelAvant2405, X>(APremiereVersion, ANom);
   else
-    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnel, X>(APremiereVersion, ANom);
+    table = ARuzBase.AjouterTable<TRuzXiMrvDeLigne<X>, X>(APremiereVersion, ANom);
   if (auto* profils = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxAutorisationPersonnel>(*profils));

@@ -1,8 +1,8 @@
 #pragma once
 
-// The stored form of the table "AUTORISATIONPERSONNEL": the current record,
-// the five older ones with their rubrics and readers, and the manager that
-// ensures the fixed profile "Profil 1".
+// The stored form of the table "AUTORISATIONPERSONNEL": from 24.0.5 the row as
+// it stands, the five older records with their rubrics and readers, and the
+// manager that ensures the fixed profile "Profil 1".
 
 #include <array>
 #include <boost/describe.hpp>
@@ -15,18 +15,6 @@
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {
-
-struct TypeRuzAutorisationPersonnel {
-  uint32_t Ident = 0;
-  TypeOrigineCreationAutorisationPersonnel OrigineCreation = OCAPe_Utilisateur;
-  std::string Libelle;
-  TypeModeAutorisationPersonnel Autorisations{};
-  bool DeconnexionAuto = false;
-  uint32_t DelaiDeconnexion = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeRuzAutorisationPersonnel, (),
-                      (Ident, OrigineCreation, Libelle, Autorisations, DeconnexionAuto,
-                       DelaiDeconnexion))
 
 // The rubric of bases from 24 to below 24.0.5: no RechercherCreneau.
 struct TypeRubriqueAutorisationAvant2405 {
@@ -205,14 +193,6 @@ personnel::TypeRubriqueAutorisation RubriqueConvertie(
     const TypeRuzRubriqueAutorisationAvant22& AAncienne);
 personnel::TypeRubriqueAutorisation RubriqueConvertie(
     const TypeRUZRubriqueAutorisationAvant21& AAncienne);
-
-class TRuzAutorisationPersonnel
-    : public TRuzXiMrvGenerique<TXiAutorisationPersonnel, TypeRuzAutorisationPersonnel> {
-  CALVANE_CLASSE(TRuzAutorisationPersonnel, TRuzXiMrv)
-
- public:
-  using TRuzXiMrvGenerique::TRuzXiMrvGenerique;
-};
 
 template <class TRuz>
 class TRuzAutorisationPersonnelAncien_Base

@@ -25,10 +25,10 @@ TRef<IServiceStatsPageInternet> ServiceStatsPageInternet(TBaseXi& ABase) {
 
 }  // namespace
 
-void TRuzStatsPageInternetAvant24_0_5_13::RuzVersArticle(const TypeRuzStatsPageInternet& ARuz,
+void TRuzStatsPageInternetAvant24_0_5_13::RuzVersArticle(const TypeStatsPageInternet& ARuz,
                                                          TypeStatsPageInternet& AArticle,
                                                          uint8_t AMode, TRef<IErreur>& AErreur) {
-  TRuzStatsPageInternet::RuzVersArticle(ARuz, AArticle, AMode, AErreur);
+  TRuzXiMrvDeLigne::RuzVersArticle(ARuz, AArticle, AMode, AErreur);
   const TRef<IServiceStatsPageInternet> service = ServiceStatsPageInternet(BaseXiMrv());
   TXiStatsPageInternet* stats = Table();
   if (!service || !stats) return;
@@ -54,7 +54,8 @@ TRuzXi* InstancierTableStockee(const TXiStatsPageInternet*, TRuzBaseMrv& ARuzBas
       !ARuzBase.ChargementFichierComplet())
     return ARuzBase.AjouterTable<TRuzStatsPageInternetAvant24_0_5_13, TXiStatsPageInternet>(
         APremiereVersion, ANom);
-  return ARuzBase.AjouterTable<TRuzStatsPageInternet, TXiStatsPageInternet>(APremiereVersion, ANom);
+  return ARuzBase.AjouterTable<TRuzXiMrvDeLigne<TXiStatsPageInternet>, TXiStatsPageInternet>(
+      APremiereVersion, ANom);
 }
 
 }  // namespace calvane

@@ -10,17 +10,17 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
-#include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "storage/tables/eleves/RuzTableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
 #include "storage/tables/notation/RuzTableMrv_JeuCoefficient.h"
 #include "storage/tables/notation/RuzTableMrv_RelationDevoirService.h"
+#include "storage/tables/notation/RuzTableMrv_RelationEleveService.h"
 #include "storage/tables/previsionnel/RuzTableMrv_AlignementMatierePrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -106,12 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
             "ALIGNEMENTMATIEREPREVISIONNEL"),
         Cas<TRuzMatiereGEP, &TypeRuzMatiereGEP::IdentEtablissement,
             &TypeMatiereGEP::NumeroEtablissementBase, TXiEtablissementBase>("MATIEREGEP"),
-        // Named as the row's field, it still holds the Ident.
-        Cas<TRuzRelationActeMedicalPassageInfirmerie,
-            &TypeRuzRelationActeMedicalPassageInfirmerie::NumeroActeMedical,
-            &TypeRelationActeMedicalPassageInfirmerie::NumeroActeMedical, TXiActeMedical>(
-            "RELATIONACTEMEDICALPASSAGEINFIRMERIE",
-            [](TypeActeMedical& AActe) { AActe.Libelle = "soin"; })),
+        // A link as the target, beside a reference paired by its usual name.
+        Cas<TRuzRelationEleveService, &TypeRuzRelationEleveService::IdentRelationPeriodeService,
+            &TypeRelationEleveService::NumeroRelationPeriodeNotationService,
+            TXiRelationPeriodeNotationService>("RELATIONELEVESERVICE")),
     [](const testing::TestParamInfo<TCasChampNommeAutrement>& AInfo) {
       return std::string(AInfo.param.Table);
     });

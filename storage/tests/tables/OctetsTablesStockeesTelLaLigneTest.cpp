@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
@@ -13,6 +15,7 @@
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
@@ -20,10 +23,16 @@
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_ActeMedical.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_SymptomeMedical.h"
 #include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
@@ -42,16 +51,23 @@
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -92,8 +108,12 @@ struct TCasOctetsTable {
   // Whether the row read back from the bytes is the one written.
   std::function<bool(TBaseMrvEssai&)> Relue;
   const char* Attendu;
-  // A table the product stopped storing is written as the last version that stored it.
+  // A table the product stopped storing is written as the last version that stored it, a table
+  // whose current record came later as the first version of that record.
   TypeVersion Version{24, 0, 0, 0};
+  // The rows the table's references name, made alike before the row is written and before it is
+  // read, so that they get the same numbers.
+  std::function<void(TBaseMrvEssai&)> Cibles;
 };
 
 template <class TXi>
@@ -101,12 +121,23 @@ std::function<void(TBaseMrvEssai&)> Ligne(typename TXi::TypeArticle ALigne) {
   return [ALigne](TBaseMrvEssai& ABase) { ABase.Table<TXi>().Creer(ALigne); };
 }
 
+// A field of fixed length (a value per stage) is compared value by value.
+template <class T>
+bool ValeursEgales(const T& AGauche, const T& ADroite) {
+  if constexpr (std::is_array_v<T>)
+    return std::ranges::equal(AGauche, ADroite);
+  else
+    return AGauche == ADroite;
+}
+
 // Field by field, as the row's record declares its fields.
 template <class T>
 bool ChampsEgaux(const T& AGauche, const T& ADroite) {
   bool egaux = true;
   boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>(
-      [&](auto AChamp) { egaux = egaux && AGauche.*AChamp.pointer == ADroite.*AChamp.pointer; });
+      [&](auto AChamp) {
+        egaux = egaux && ValeursEgales(AGauche.*AChamp.pointer, ADroite.*AChamp.pointer);
+      });
   return egaux;
 }
 
@@ -123,8 +154,58 @@ std::function<bool(TBaseMrvEssai&)> Relue(typename TXi::TypeArticle ALigne) {
 
 template <class TXi>
 TCasOctetsTable Cas(const char* ANom, typename TXi::TypeArticle ALigne, const char* AAttendu,
-                    TypeVersion AVersion = {24, 0, 0, 0}) {
-  return {ANom, Ligne<TXi>(ALigne), Relue<TXi>(ALigne), AAttendu, AVersion};
+                    TypeVersion AVersion = {24, 0, 0, 0},
+                    std::function<void(TBaseMrvEssai&)> ACibles = {}) {
+  return {ANom, Ligne<TXi>(ALigne), Relue<TXi>(ALigne), AAttendu, AVersion, std::move(ACibles)};
+}
+
+// Three infirmary visits of one pupil (Idents 0x21 to 0x23), then two acts or symptoms (0x31,
+// 0x32).
+template <class TXiActe>
+void VisitesEtActes(TBaseMrvEssai& ABase) {
+  TypeEleve eleve;
+  eleve.Ident = 0x51;
+  eleve.Nom = "ELEVE";
+  const uint32_t numeroEleve = ABase.Table<TXiEleve>().TCustomXi::Creer(&eleve);
+  for (uint32_t ident = 0x21; ident <= 0x23; ++ident) {
+    TypePassageInfirmerie passage;
+    passage.Ident = ident;
+    passage.NumeroEleve = numeroEleve;
+    passage.HeureDepart = 46000 + ident;
+    ABase.Table<TXiPassageInfirmerie>().TCustomXi::Creer(&passage);
+  }
+  for (uint32_t ident = 0x31; ident <= 0x32; ++ident) {
+    typename TXiActe::TypeArticle acte;
+    acte.Ident = ident;
+    acte.Libelle = "Acte " + std::to_string(ident);
+    ABase.Table<TXiActe>().TCustomXi::Creer(&acte);
+  }
+}
+
+// The link of the last visit to the second act or symptom, by their row numbers in ABase.
+template <class TXi, class TXiActe, auto AChampActe>
+typename TXi::TypeArticle LienDuPassage(TBaseMrvEssai& ABase) {
+  typename TXi::TypeArticle lien;
+  lien.Ident = 1;
+  lien.NumeroPassageInfirmerie = ABase.Table<TXiPassageInfirmerie>().NumeroDIdent(0x23);
+  lien.*AChampActe = ABase.Table<TXiActe>().NumeroDIdent(0x32);
+  return lien;
+}
+
+// A link between an infirmary visit and an act or symptom: its stored fields hold the Idents of
+// its targets, which both images hold.
+template <class TXi, class TXiActe, auto AChampActe>
+TCasOctetsTable CasLienDuPassage(const char* ANom, const char* AAttendu) {
+  return {ANom,
+          [](TBaseMrvEssai& ABase) {
+            ABase.Table<TXi>().Creer(LienDuPassage<TXi, TXiActe, AChampActe>(ABase));
+          },
+          [](TBaseMrvEssai& ABase) {
+            return Relue<TXi>(LienDuPassage<TXi, TXiActe, AChampActe>(ABase))(ABase);
+          },
+          AAttendu,
+          {24, 0, 0, 0},
+          VisitesEtActes<TXiActe>};
 }
 
 TypeDomaine Semaines(std::initializer_list<int> ASemaines) {
@@ -186,6 +267,34 @@ const TypeGenreEtablissement kGenreEtablissement{1, OCGE_Pre_Lycee, "Lycée"};
 const TypeOrientation kOrientation{1, "Seconde", CycleLong};
 const TypeAvisOrientationConseil kAvisOrientation{1, "Favorable"};
 const TypeSignatureCP kSignature{1, OCE_Pre_Principal, "Proviseur", {0x89, 0x50}};
+const TypeAvisChefDEtablissement kAvisChef{1, OCACDE_AssezFavorable, "Assez bien", 9, true};
+const TypeDossierMedical kDossierMedical{1,        "Dr Lenoir",  "0102", true,
+                                         "asthme", "inhalateur", true};
+const TypeExamenScolaire kExamenScolaire{
+    1, OCES_Pre_SerieProfessionnelle, "SP", "pro", "professionnelle", "sans option"};
+const TypeFiliere kFiliere{1, OCF_Pre_Lycee_1ereSTMG, Lycee, "1STMG", "Première STMG", true};
+const TypeFonctionPersonnel kFonctionPersonnel{1, TypeOrigineCreationFonctionPersonnel::OCFP_CPE,
+                                               "CPE", FP_VieScolaire};
+const TypeNiveau kNiveau{1,    OCN_Pre_ULIS, "ULIS",       "Dispositif",
+                         true, {0x03, 0x05}, {0x06, 0x0A}, {11, 12}};
+const TypePalier kPalier{1, "Palier 3", "P3", 7, "B1", true, "LPC3"};
+const TypeStatsPageInternet kStatsPage{1, 7, 13, 45000.375, 2, 9, 0.5};
+// A profile whose rights differ in each mode and from byte to byte of a mode.
+TypeAutorisationPersonnel ProfilPersonnel() {
+  TypeAutorisationPersonnel profil;
+  profil.Ident = 1;
+  profil.OrigineCreation = OCAPe_Pre_Profil1;
+  profil.Libelle = "Vie";
+  profil.Autorisations[MCP_Calvane].SaisieAutorisee = true;
+  profil.Autorisations[MCP_Calvane].AutAbsence.ConsulterAbsence = true;
+  profil.Autorisations[MCP_Calvane].AccesZAVSalles = true;
+  profil.Autorisations[MCP_Trv].AutEleve.ModifierMemosEleves = true;
+  profil.Autorisations[MCP_Trv].AutInfos.EstAutoriseATelechargerClient = true;
+  profil.Autorisations[MCP_Trv].RechercherCreneau = true;
+  profil.DeconnexionAuto = true;
+  profil.DelaiDeconnexion = 300;
+  return profil;
+}
 
 // Each block: the table's version and row count, "ArTi", then the row (the Ident is the one the
 // table gave it). The bytes are those the tables wrote while they declared a stored record of
@@ -301,6 +410,44 @@ const TCasOctetsTable kCas[] = {
                             "01000000010000004172546901000000090000004661766f7261626c65"),
     Cas<TXiSignature>("SIGNATURE", kSignature,
                       "01000000010000004172546901000000010900000050726f766973657572020000008950"),
+    Cas<TXiAutorisationPersonnel>(
+        "AUTORISATIONPERSONNEL", ProfilPersonnel(),
+        "010000000100000041725469010000000103000000566965010000000001000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000001000000000000000000000000000000000000"
+        "00000000000100000000000000000000000000000000000000000000000001000001012c010000",
+        {24, 0, 5, 0}),
+    Cas<TXiAvisChefDEtablissement>(
+        "AVISCHEFDETABLISSEMENT", kAvisChef,
+        "01000000010000004172546901000000030a000000417373657a206269656e0900000001", {24, 0, 5, 0}),
+    Cas<TXiDossierMedical>("DOSSIERMEDICAL", kDossierMedical,
+                           "01000000010000004172546901000000090000004472204c656e6f69720400000030313"
+                           "0320106000000617374686d650a000000696e68616c617465757201"),
+    Cas<TXiExamenScolaire>("EXAMENSCOLAIRE", kExamenScolaire,
+                           "01000000010000004172546901000000030200000053500300000070726f0f000000707"
+                           "26f66657373696f6e6e656c6c650b00000073616e73206f7074696f6e"),
+    Cas<TXiFiliere>("FILIERE", kFiliere,
+                    "010000000100000041725469010000002901050000003153544d470e0000005072656d69c3a872"
+                    "652053544d4701"),
+    Cas<TXiFonctionPersonnel>("FONCTIONPERSONNEL", kFonctionPersonnel,
+                              "01000000010000004172546901000000050300000043504502"),
+    Cas<TXiNiveau>("NIVEAU", kNiveau,
+                   "010000000100000041725469010000000804000000554c49530a000000446973706f73697469660"
+                   "10305060a0b0000000c000000",
+                   {24, 0, 5, 0}),
+    Cas<TXiPalier>("PALIER", kPalier,
+                   "010000000100000041725469010000000800000050616c696572203302000000503307000000020"
+                   "00000423101040000004c504333"),
+    Cas<TXiStatsPageInternet>(
+        "STATSPAGEINTERNET", kStatsPage,
+        "01000000010000004172546901000000070d000000000cf9e5400200000009000000000000000000e03f",
+        {24, 0, 5, 13}),
+    CasLienDuPassage<TXiRelationActeMedicalPassageInfirmerie, TXiActeMedical,
+                     &TypeRelationActeMedicalPassageInfirmerie::NumeroActeMedical>(
+        "RELATIONACTEMEDICALPASSAGEINFIRMERIE", "010000000100000041725469010000002300000032000000"),
+    CasLienDuPassage<TXiRelationSymptomeMedicalPassageInfirmerie, TXiSymptomeMedical,
+                     &TypeRelationSymptomeMedicalPassageInfirmerie::NumeroSymptomeMedical>(
+        "RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE",
+        "010000000100000041725469010000002300000032000000"),
 };
 
 class OctetsTablesStockees : public testing::TestWithParam<TCasOctetsTable> {};
@@ -309,6 +456,7 @@ TEST_P(OctetsTablesStockees, ARowWritesThePinnedBytes) {
   const TCasOctetsTable& cas = GetParam();
   TBaseEtImage image(cas.Version, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
   ASSERT_NE(image.Ruz->GetRuzDonneeParNom(cas.Nom), nullptr);
+  if (cas.Cibles) cas.Cibles(*image.Base);
   cas.Remplir(*image.Base);
   EXPECT_EQ(EnHexa(image.EcrireBloc(cas.Nom)), cas.Attendu);
 }
@@ -317,6 +465,7 @@ TEST_P(OctetsTablesStockees, ThePinnedBytesReadBackAsTheRow) {
   const TCasOctetsTable& cas = GetParam();
   TBaseEtImage image(cas.Version, PQS_CALVANE, {InstanciateurTableMrv(cas.Nom)});
   ASSERT_NE(image.Ruz->GetRuzDonneeParNom(cas.Nom), nullptr);
+  if (cas.Cibles) cas.Cibles(*image.Base);
   const Octets octets = Hexa(cas.Attendu);
   EXPECT_FALSE(image.LireBloc(cas.Nom, std::string(octets.begin(), octets.end())));
   EXPECT_FALSE(image.Exception);

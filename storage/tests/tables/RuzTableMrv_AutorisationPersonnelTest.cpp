@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/tables/InstanciateursDomaine.h"
@@ -200,6 +203,145 @@ TEST(ProfilsPersonnelStockes, BaseAvant21) {
   EXPECT_FALSE(r.AutPunition.ConsulterRetenuesEtTIG);
 }
 
+// A profile of each older layout: its bytes, pinned (a mode's rubric of ATaille bytes, one right
+// set at AIndex in each mode), and the rights they are read as. A rubric whose fields move or
+// change width fails here with the bytes it changed.
+Octets RubriqueAncienne(size_t ATaille, size_t AIndex) {
+  Octets rubrique(ATaille, 0);
+  rubrique[AIndex] = 1;
+  return rubrique;
+}
+
+Octets ProfilAncien(std::string_view ALibelle, const Octets& ACalvane, const Octets& ATrv) {
+  return Entier(3) + Entier(1) + Octets{'A', 'r', 'T', 'i'} + Entier(3) +
+         Octets{OCAPe_Utilisateur} + Chaine(ALibelle) + ACalvane + ATrv;
+}
+
+struct TCasProfilAncien {
+  const char* Nom;
+  TypeVersion Version;
+  // The bytes the older record writes for its profile.
+  std::function<std::string()> Ecrit;
+  Octets Attendu;
+  // The two rights set, as the profile read has them.
+  std::function<bool(const TypeAutorisationPersonnel&)> Lu;
+  uint32_t DelaiDeconnexion;
+};
+
+template <class TRuz>
+std::function<std::string()> EcritAncien(std::string ALibelle, std::function<void(TRuz&)> ADroits) {
+  return [ALibelle, ADroits] {
+    TRuz ruz;
+    ruz.Ident = 3;
+    ruz.Libelle = ALibelle;
+    ADroits(ruz);
+    return BlocPersonnel(ruz);
+  };
+}
+
+const TCasProfilAncien kProfilsAnciens[] = {
+    {"Base24_0_4",
+     {24, 0, 4, 0},
+     EcritAncien<TypeRuzAutorisationPersonnelAvant2405>(
+         "P24",
+         [](auto& ARuz) {
+           ARuz.Autorisations[MCP_Calvane].AccesTravailAFaire = true;
+           ARuz.Autorisations[MCP_Trv].AutAbsence.ConsulterAbsence = true;
+         }),
+     ProfilAncien("P24", RubriqueAncienne(49, 48), RubriqueAncienne(49, 5)),
+     [](const TypeAutorisationPersonnel& AProfil) {
+       return AProfil.Autorisations[MCP_Calvane].AccesTravailAFaire &&
+              !AProfil.Autorisations[MCP_Trv].AccesTravailAFaire &&
+              AProfil.Autorisations[MCP_Trv].AutAbsence.ConsulterAbsence;
+     },
+     7200},
+    {"Base23",
+     {23, 1, 0, 0},
+     EcritAncien<TypeRuzAutorisationPersonnelAvant2400>(
+         "P23",
+         [](auto& ARuz) {
+           ARuz.Autorisations[MCP_Calvane].AutInfos.AccesPageAccueil = true;
+           ARuz.Autorisations[MCP_Trv].AutEleve.ConsulterTrombinoscope = true;
+         }),
+     ProfilAncien("P23", RubriqueAncienne(45, 42), RubriqueAncienne(45, 19)),
+     [](const TypeAutorisationPersonnel& AProfil) {
+       return AProfil.Autorisations[MCP_Calvane].AutInfos.AccesPageAccueil &&
+              !AProfil.Autorisations[MCP_Calvane].AutEleve.ConsulterTrombinoscope &&
+              AProfil.Autorisations[MCP_Trv].AutEleve.ConsulterTrombinoscope &&
+              !AProfil.Autorisations[MCP_Trv].AutInfos.AccesPageAccueil;
+     },
+     0},
+    {"Base22",
+     {22, 5, 0, 0},
+     EcritAncien<TypeRuzAutorisationPersonnelMrvAvant2300>(
+         "P22",
+         [](auto& ARuz) {
+           ARuz.Autorisations[MCP_Calvane].AutInfos.EstAutoriseATelechargerClient = true;
+           ARuz.Autorisations[MCP_Trv].AutAbsence.AutoriserSaisie_FeuilleAppel = true;
+         }),
+     ProfilAncien("P22", RubriqueAncienne(38, 37), RubriqueAncienne(38, 8)),
+     [](const TypeAutorisationPersonnel& AProfil) {
+       return AProfil.Autorisations[MCP_Calvane].AutInfos.EstAutoriseATelechargerClient &&
+              !AProfil.Autorisations[MCP_Calvane].AutAbsence.AutoriserSaisie_AncienAppel &&
+              AProfil.Autorisations[MCP_Trv].AutAbsence.AutoriserSaisie_AncienAppel &&
+              !AProfil.Autorisations[MCP_Trv].AutInfos.EstAutoriseATelechargerClient;
+     },
+     0},
+    {"Base21",
+     {21, 0, 0, 0},
+     EcritAncien<TypeRuzAutorisationPersonnelMrvAvant2200>(
+         "P21",
+         [](auto& ARuz) {
+           ARuz.Autorisations[MCP_Calvane].AutPunition.ConsulterRetenuesEtTIG = true;
+           ARuz.Autorisations[MCP_Trv].AutAbsence.AutoriserSaisieAbsencesDemiPension = true;
+         }),
+     ProfilAncien("P21", RubriqueAncienne(37, 15), RubriqueAncienne(37, 14)),
+     [](const TypeAutorisationPersonnel& AProfil) {
+       return AProfil.Autorisations[MCP_Calvane].AutPunition.ConsulterRetenuesEtTIG &&
+              !AProfil.Autorisations[MCP_Calvane].AutAbsence.AutoriserSaisieAbsencesDemiPension &&
+              AProfil.Autorisations[MCP_Trv].AutAbsence.AutoriserSaisieAbsencesDemiPension &&
+              !AProfil.Autorisations[MCP_Trv].AutPunition.ConsulterRetenuesEtTIG;
+     },
+     0},
+    {"Base20",
+     {20, 1, 0, 0},
+     EcritAncien<TypeRuzAutorisationPersonnelMrvAvant2100>(
+         "P20",
+         [](auto& ARuz) {
+           ARuz.Autorisations[MCP_Calvane].AutVieEtablissement.ConsulterMenus = true;
+           ARuz.Autorisations[MCP_Trv].AutCompetence.AccesPilier7 = true;
+         }),
+     ProfilAncien("P20", RubriqueAncienne(24, 11), RubriqueAncienne(24, 19)),
+     [](const TypeAutorisationPersonnel& AProfil) {
+       return AProfil.Autorisations[MCP_Calvane].AutVieEtablissement.ConsulterMenus &&
+              !AProfil.Autorisations[MCP_Calvane].AutCompetence.AccesPilier7 &&
+              AProfil.Autorisations[MCP_Trv].AutCompetence.AccesPilier7 &&
+              !AProfil.Autorisations[MCP_Trv].AutVieEtablissement.ConsulterMenus;
+     },
+     0},
+};
+
+class ProfilsPersonnelAnciens : public testing::TestWithParam<TCasProfilAncien> {};
+
+TEST_P(ProfilsPersonnelAnciens, TheOlderRecordWritesThePinnedBytes) {
+  const std::string bloc = GetParam().Ecrit();
+  EXPECT_EQ(Octets(bloc.begin(), bloc.end()), GetParam().Attendu);
+}
+
+TEST_P(ProfilsPersonnelAnciens, ThePinnedBytesReadAsTheirRights) {
+  const TCasProfilAncien& cas = GetParam();
+  TBaseEtImage cible = ImagePersonnel(cas.Version);
+  const TypeAutorisationPersonnel lu = LuPersonnel(cible, std::string(Vue(cas.Attendu)), 3);
+  EXPECT_EQ(lu.Libelle, "P" + std::to_string(cas.Version.Numeros[0]));
+  EXPECT_TRUE(cas.Lu(lu));
+  EXPECT_EQ(lu.DelaiDeconnexion, cas.DelaiDeconnexion);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, ProfilsPersonnelAnciens, testing::ValuesIn(kProfilsAnciens),
+                         [](const testing::TestParamInfo<TCasProfilAncien>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
+
 TEST(ProfilsPersonnelStockes, ProfilFixe) {
   auto base = essai::BaseAvecLignesSpeciales();
   auto& profils = base->Table<TXiAutorisationPersonnel>();
@@ -225,7 +367,7 @@ TEST(ProfilsPersonnelStockes, ProfilFixe) {
 
 TEST(ProfilsPersonnelStockes, ProfilFixeCreeALaLecture) {
   TBaseEtImage cible = ImagePersonnel({24, 0, 5, 0});
-  TypeRuzAutorisationPersonnel ruz;
+  TypeAutorisationPersonnel ruz;
   ruz.Ident = 8;
   ruz.Libelle = "Autre";
   LuPersonnel(cible, BlocPersonnel(ruz), 8);

@@ -7,7 +7,6 @@
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "storage/tables/InstanciateursDomaine.h"
-#include "storage/tables/eleves/RuzTableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {

@@ -10,7 +10,6 @@
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "storage/tables/InstanciateursDomaine.h"
-#include "storage/tables/eleves/RuzTableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationObservationIndividu.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ReportPunition.h"
