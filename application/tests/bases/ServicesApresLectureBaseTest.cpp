@@ -63,6 +63,7 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -71,6 +72,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
@@ -552,6 +554,61 @@ TEST_F(ServicesApresLectureBase, AuthorsTravelAsRowsOfTheTableTheirKindSelects) 
               TableDeBaseSiPresente<TXiProfesseurHistorique>(*FBase));
     EXPECT_NE(auteur->TableDuGenre(GIA_PersonnelHistorique), nullptr);
     EXPECT_NE(auteur->TableDuGenre(GIA_Inspecteur), nullptr);
+  }
+}
+
+// A quiz's author and owner, a sent letter's recipient and the person it concerns are rows of
+// the table their kind selects: they travel with their kind, as the Ident of that row.
+TEST_F(ServicesApresLectureBase, PeopleOfQuizzesAndLettersTravelAsRowsOfTheTableTheirKindSelects) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  CablerPuisLire(demo.Image());
+  const TXiClientServeur_* professeurs = TableDeBaseSiPresente<TXiProfesseur>(*FBase);
+  const TXiClientServeur_* personnels = TableDeBaseSiPresente<TXiPersonnel>(*FBase);
+  const std::vector<std::pair<uint8_t, const TXiClientServeur_*>> genresQCM = {
+      {GPQ_Professeur, professeurs},
+      {GPQ_Personnel, personnels},
+      {GPQ_Editeur, TableDeBaseSiPresente<TXiQCMEditeur>(*FBase)}};
+  const std::vector<std::pair<uint8_t, const TXiClientServeur_*>> genresIndividu = {
+      {GI_Professeur, professeurs},
+      {GI_Responsable, TableDeBaseSiPresente<TXiResponsable>(*FBase)},
+      {GI_Eleve, TableDeBaseSiPresente<TXiEleve>(*FBase)},
+      {GI_Personnel, personnels},
+      {GI_Academie, nullptr}};
+  for (const auto* table : {professeurs, personnels, genresQCM[2].second, genresIndividu[1].second,
+                            genresIndividu[2].second})
+    ASSERT_NE(table, nullptr);
+  struct TCas {
+    const TGUID& Guid;
+    const char* Methode;
+    const char* Parametre;
+    const char* Genre;
+    const std::vector<std::pair<uint8_t, const TXiClientServeur_*>>& Tables;
+  };
+  const TCas cas[] = {
+      {IServiceQCM::IID, "Creer", "ANumeroAuteur", "AGenreAuteur", genresQCM},
+      {IServiceQCM::IID, "Creer", "ANumeroProprietaire", "AGenreProprietaire", genresQCM},
+      {IServiceQCM::IID, "CreerDepuisInstallation", "ANumeroAuteur", "AGenreAuteur", genresQCM},
+      {IServiceQCM::IID, "CreerDepuisInstallation", "ANumeroProprietaire", "AGenreProprietaire",
+       genresQCM},
+      {IServiceQCM::IID, "CreerPourCopieQCM", "ANumeroNouveauProprietaire",
+       "AGenreNouveauProprietaire", genresQCM},
+      {IServiceLettreEnvoyee::IID, "Creer", "ANumeroDestinataire", "AGenreDestinataire",
+       genresIndividu},
+      {IServiceLettreEnvoyee::IID, "Creer", "ANumeroCible", "AGenreCible", genresIndividu},
+      {IServiceLettreEnvoyee::IID, "GererSuppressionCibleOuDestinataire",
+       "ANumeroCibleOuDestinataire", "AGenreCibleOuDestinataire", genresIndividu},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    auto* personne = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        Serialisateur(c.Guid, c.Methode, c.Parametre));
+    ASSERT_NE(personne, nullptr);
+    EXPECT_EQ(personne->CheminGenre(), c.Genre);
+    for (const auto& [genre, table] : c.Tables) {
+      SCOPED_TRACE(static_cast<int>(genre));
+      EXPECT_EQ(personne->TableDuGenre(genre), table);
+    }
   }
 }
 
