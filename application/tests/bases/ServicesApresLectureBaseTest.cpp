@@ -8,6 +8,7 @@
 
 #include "application/bases/CablageServicesBaseServeurHttp.h"
 #include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/connexion/LectureBasePubliee.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/serveur/ApplicationServeurHttp.h"
@@ -29,6 +30,7 @@
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
@@ -129,6 +131,7 @@
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
+#include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
@@ -749,6 +752,59 @@ TEST_F(ServicesApresLectureBase, APeerDeletesTheLetterheadItNames) {
   EXPECT_FALSE(entetes.ArticleExiste(visee));
   EXPECT_TRUE(entetes.ArticleExiste(autre));
   EXPECT_EQ(bases.Donnees(etablissement).NumeroEnteteParDefaut, entetes.EntetePrincipal());
+}
+
+// A peer deletes a letter template by its Ident: the loaded base's service deletes that template
+// and its file row, the template that had it as its follow-up and the letter sent from it name
+// none, and the other template is left alone.
+TEST_F(ServicesApresLectureBase, APeerDeletesTheLetterTemplateItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& modeles = TableDeBase<TXiLettreType>(*FBase);
+  auto& fichiers = TableDeBase<TXiFichierExterne>(*FBase);
+  auto& envoyees = TableDeBase<TXiLettreEnvoyee>(*FBase);
+  const auto creer = [&](const std::string& ALibelle) {
+    TypeFichierExterne fichier;
+    fichier.Genre = kGenreFichierModeleLettre;
+    fichier.CheminRelatif = ALibelle + ".COU";
+    TypeLettreTypeCP modele = modeles.NouvelArticle();
+    modele.Libelle = ALibelle;
+    modele.NumeroFichierExterne = fichiers.Creer(fichier);
+    return modeles.Creer(modele);
+  };
+  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
+  for (int i = 0; i < 3; ++i) modeles.Supprimer(creer("Ancien " + std::to_string(i)));
+  const uint32_t visee = creer("Rappel"), precedente = creer("Premier envoi");
+  ASSERT_NE(static_cast<int64_t>(visee), modeles.Donnees(visee).Ident);
+  TypeLettreTypeCP ligne = modeles.Donnees(precedente);
+  ligne.IdentLettreTypeSuivante = modeles.Donnees(visee).Ident;
+  modeles.Modifier(precedente, ligne);
+  const uint32_t fichierVise = modeles.Donnees(visee).NumeroFichierExterne;
+  TypeLettreEnvoyeeCP lettre = envoyees.NouvelArticle();
+  lettre.NomDestinataire = "M. Dupont";
+  lettre.NumeroLettreType = visee;
+  const uint32_t envoyee = envoyees.Creer(lettre);
+  // The sent-letter service that the deletion calls answers from the base's client list, as the
+  // connected data server would: here the local list's own. The external-file service is made
+  // in the client list, as the link to the data server makes it.
+  FImage->EntrerModeLocal();
+  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+  FImage->SortirModeLocal();
+  FImage->GetServicesCourants()->SetProxy(IServiceLettreEnvoyee::IID,
+                                          locale.GetProxy(IServiceLettreEnvoyee::IID));
+  CreerServiceFichierExterneMrv(*FImage->GetServicesCourants(),
+                                static_cast<IInterface*>(FImage.get()), nullptr);
+
+  const auto service = ServiceDuPair<IServiceLettreType>(
+      {{"Supprimer", "ANumeroLettreType", "LettreType"}}, {{"LettreType", &modeles}});
+  ASSERT_TRUE(service);
+  service->Supprimer(visee);
+  EXPECT_FALSE(modeles.ArticleExiste(visee));
+  EXPECT_FALSE(fichiers.ArticleExiste(fichierVise));
+  ASSERT_TRUE(modeles.ArticleExiste(precedente));
+  EXPECT_EQ(modeles.Donnees(precedente).IdentLettreTypeSuivante, 0u);
+  EXPECT_EQ(envoyees.Donnees(envoyee).NumeroLettreType, 0u);
+  EXPECT_EQ(envoyees.Donnees(envoyee).NomDestinataire, "M. Dupont");
 }
 
 // A peer halves a class of the loaded base by its Ident: the local list's service makes the
