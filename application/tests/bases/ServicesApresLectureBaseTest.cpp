@@ -215,6 +215,17 @@ class ServicesApresLectureBase : public testing::Test {
 
   // Service I as a peer reaches it: the peer's side translates ANumeros by the loaded base's
   // tables and its calls go through the base's local list.
+  // The services AGuids answer from the base's client list, as the connected data server would:
+  // here the local list's own.
+  void ServirDepuisListeLocale(std::initializer_list<TGUID> AGuids) {
+    FImage->EntrerModeLocal();
+    TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+    FImage->SortirModeLocal();
+    TListeProxiesServicesInvocables& cliente = *FImage->GetServicesCourants();
+    ASSERT_NE(&cliente, &locale);
+    for (const TGUID& guid : AGuids) cliente.SetProxy(guid, locale.GetProxy(guid));
+  }
+
   template <class I>
   TRef<I> ServiceDuPair(const std::vector<TNumeroArticleParametre>& ANumeros,
                         std::initializer_list<TTableNumeroArticle> ATables) {
@@ -695,14 +706,9 @@ TEST_F(ServicesApresLectureBase, APeerDeletesTheSchoolDocumentItNames) {
   const uint32_t visee = DocumentLie(actualite, lienVise);
   const uint32_t autre = DocumentLie(actualite, lienAutre);
   ASSERT_NE(static_cast<int64_t>(visee), documents.Donnees(visee).Ident);
-  // The link services that the deletion calls answer from the base's client list, as the
-  // connected data server would: here the local list's own.
-  FImage->EntrerModeLocal();
-  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
-  FImage->SortirModeLocal();
-  for (const TGUID& guid : {IServiceInternetRelationActualiteDocJointEtablissement::IID,
-                            IServiceInternetRelationEvenementDocJointEtablissement::IID})
-    FImage->GetServicesCourants()->SetProxy(guid, locale.GetProxy(guid));
+  // The link services that the deletion calls.
+  ServirDepuisListeLocale({IServiceInternetRelationActualiteDocJointEtablissement::IID,
+                           IServiceInternetRelationEvenementDocJointEtablissement::IID});
 
   const auto service = ServiceDuPair<IServiceDocJointEtablissement>(
       {{"Supprimer", "ANumeroDocJointEtablissement", "Document"}}, {{"Document", &documents}});
@@ -737,13 +743,8 @@ TEST_F(ServicesApresLectureBase, APeerDeletesTheLetterheadItNames) {
   TypeEtablissementBase ligne = bases.Donnees(etablissement);
   ligne.NumeroEnteteParDefaut = visee;
   bases.Modifier(etablissement, ligne);
-  // The establishment service that the deletion calls answers from the base's client list, as
-  // the connected data server would: here the local list's own.
-  FImage->EntrerModeLocal();
-  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
-  FImage->SortirModeLocal();
-  FImage->GetServicesCourants()->SetProxy(IServiceEtablissementBase::IID,
-                                          locale.GetProxy(IServiceEtablissementBase::IID));
+  // The establishment service that the deletion calls.
+  ServirDepuisListeLocale({IServiceEtablissementBase::IID});
 
   const auto service = ServiceDuPair<IServiceEntete>({{"Supprimer", "ANumeroEntete", "Entete"}},
                                                      {{"Entete", &entetes}});
@@ -784,14 +785,9 @@ TEST_F(ServicesApresLectureBase, APeerDeletesTheLetterTemplateItNames) {
   lettre.NomDestinataire = "M. Dupont";
   lettre.NumeroLettreType = visee;
   const uint32_t envoyee = envoyees.Creer(lettre);
-  // The sent-letter service that the deletion calls answers from the base's client list, as the
-  // connected data server would: here the local list's own. The external-file service is made
-  // in the client list, as the link to the data server makes it.
-  FImage->EntrerModeLocal();
-  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
-  FImage->SortirModeLocal();
-  FImage->GetServicesCourants()->SetProxy(IServiceLettreEnvoyee::IID,
-                                          locale.GetProxy(IServiceLettreEnvoyee::IID));
+  // The sent-letter service that the deletion calls; the external-file service is made in the
+  // client list, as the link to the data server makes it.
+  ServirDepuisListeLocale({IServiceLettreEnvoyee::IID});
   CreerServiceFichierExterneMrv(*FImage->GetServicesCourants(),
                                 static_cast<IInterface*>(FImage.get()), nullptr);
 
@@ -823,16 +819,9 @@ TEST_F(ServicesApresLectureBase, APeerHalvesAClassOfTheLoadedBaseOnce) {
   donnees.Nom = "3D";
   const uint32_t classe = classes.Creer(donnees);
   ASSERT_NE(static_cast<int64_t>(classe), classes.Donnees(classe).Ident);
-  // The services the halving calls answer from the base's client list, as the connected data
-  // server would: here the local list's own.
-  FImage->EntrerModeLocal();
-  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
-  FImage->SortirModeLocal();
-  TListeProxiesServicesInvocables& cliente = *FImage->GetServicesCourants();
-  ASSERT_NE(&cliente, &locale);
-  for (const TGUID& guid :
-       {IServicePartition::IID, IServicePartieDeClasse::IID, IServiceRelationPartiesDeClasse::IID})
-    cliente.SetProxy(guid, locale.GetProxy(guid));
+  // The services the halving calls.
+  ServirDepuisListeLocale(
+      {IServicePartition::IID, IServicePartieDeClasse::IID, IServiceRelationPartiesDeClasse::IID});
   const TRef<IServicePartition> service = PartitionsDuPair();
   ASSERT_TRUE(service);
   uint32_t cree = 0;
