@@ -45,6 +45,7 @@
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/etablissements/ServiceEntete.h"
 #include "schooldata/etablissements/ServiceEtablissementBase.h"
@@ -71,6 +72,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
@@ -579,6 +581,8 @@ TEST_F(ServicesApresLectureBase, PeopleOfQuizzesAndLettersTravelAsRowsOfTheTable
   CablerPuisLire(demo.Image());
   const TXiClientServeur_* professeurs = TableDeBaseSiPresente<TXiProfesseur>(*FBase);
   const TXiClientServeur_* personnels = TableDeBaseSiPresente<TXiPersonnel>(*FBase);
+  // Company staff are kept in the internship tutors' table.
+  const TXiClientServeur_* maitres = TableDeBaseSiPresente<TXiMaitreDeStage>(*FBase);
   const std::vector<std::pair<uint8_t, const TXiClientServeur_*>> genresQCM = {
       {GPQ_Professeur, professeurs},
       {GPQ_Personnel, personnels},
@@ -588,10 +592,14 @@ TEST_F(ServicesApresLectureBase, PeopleOfQuizzesAndLettersTravelAsRowsOfTheTable
       {GI_Responsable, TableDeBaseSiPresente<TXiResponsable>(*FBase)},
       {GI_Eleve, TableDeBaseSiPresente<TXiEleve>(*FBase)},
       {GI_Personnel, personnels},
+      {GI_MaitreDeStage, maitres},
+      {GI_IPR, TableDeBaseSiPresente<TXiInspecteurPedagogique>(*FBase)},
+      {GI_ResponsableEntreprise, TableDeBaseSiPresente<TXiEntreprise>(*FBase)},
+      {GI_PersonnelEntreprise, maitres},
       {GI_Academie, nullptr}};
-  for (const auto* table : {professeurs, personnels, genresQCM[2].second, genresIndividu[1].second,
-                            genresIndividu[2].second})
-    ASSERT_NE(table, nullptr);
+  for (const auto& [genre, table] : genresQCM) ASSERT_NE(table, nullptr);
+  for (const auto& [genre, table] : genresIndividu)
+    if (genre != GI_Academie) ASSERT_NE(table, nullptr);
   struct TCas {
     const TGUID& Guid;
     const char* Methode;
