@@ -12,8 +12,11 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/qcm/Questionnaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/interfaces/notation/ServiceExecutionQCM.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -216,6 +219,21 @@ void TServiceQCM::DeclarerProxies() {
   DeclarerNumeroArticleService(description, "ModifierNiveaux", "ANumeroNiveau", image,
                                TableDeBaseSiPresente<TXiNiveau>(Base()));
   DeclarerArticleService(description, "Modifier", "AQCM", image, &QCMs());
+  // An author or owner is a teacher, a staff member or a publisher, as its kind says.
+  static const std::vector<TNumeroArticleParametre> personnesSelonGenre = {
+      {"Creer", "ANumeroAuteur", "TypeGenreProprietaireQuestionnaire", "AGenreAuteur"},
+      {"Creer", "ANumeroProprietaire", "TypeGenreProprietaireQuestionnaire", "AGenreProprietaire"},
+      {"CreerDepuisInstallation", "ANumeroAuteur", "TypeGenreProprietaireQuestionnaire",
+       "AGenreAuteur"},
+      {"CreerDepuisInstallation", "ANumeroProprietaire", "TypeGenreProprietaireQuestionnaire",
+       "AGenreProprietaire"},
+      {"CreerPourCopieQCM", "ANumeroNouveauProprietaire", "TypeGenreProprietaireQuestionnaire",
+       "AGenreNouveauProprietaire"},
+  };
+  DeclarerNumerosArticlesSelonGenre(
+      description, personnesSelonGenre, image, "TypeGenreProprietaireQuestionnaire",
+      {TableDeBaseSiPresente<TXiProfesseur>(Base()), TableDeBaseSiPresente<TXiPersonnel>(Base()),
+       TableDeBaseSiPresente<TXiQCMEditeur>(Base())});
   const TRef<TProxyGeneriqueServiceInvocable> serveur =
       RecenserInterface<IServiceQCMServeur>(false, 10);
   DeclarerNumeroArticleService(*serveur->GetInfoServiceInvocable(), "RecupererContenuSurLeClient",

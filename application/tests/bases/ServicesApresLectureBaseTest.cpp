@@ -8,6 +8,7 @@
 
 #include "application/bases/CablageServicesBaseServeurHttp.h"
 #include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/connexion/LectureBasePubliee.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/serveur/ApplicationServeurHttp.h"
@@ -31,6 +32,7 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
@@ -46,6 +48,7 @@
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/etablissements/ServiceEntete.h"
 #include "schooldata/etablissements/ServiceEtablissementBase.h"
@@ -67,14 +70,17 @@
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
@@ -131,6 +137,7 @@
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
+#include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/journal/ServiceInformationBase.h"
@@ -214,6 +221,17 @@ class ServicesApresLectureBase : public testing::Test {
 
   // Service I as a peer reaches it: the peer's side translates ANumeros by the loaded base's
   // tables and its calls go through the base's local list.
+  // The services AGuids answer from the base's client list, as the connected data server would:
+  // here the local list's own.
+  void ServirDepuisListeLocale(std::initializer_list<TGUID> AGuids) {
+    FImage->EntrerModeLocal();
+    TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+    FImage->SortirModeLocal();
+    TListeProxiesServicesInvocables& cliente = *FImage->GetServicesCourants();
+    ASSERT_NE(&cliente, &locale);
+    for (const TGUID& guid : AGuids) cliente.SetProxy(guid, locale.GetProxy(guid));
+  }
+
   template <class I>
   TRef<I> ServiceDuPair(const std::vector<TNumeroArticleParametre>& ANumeros,
                         std::initializer_list<TTableNumeroArticle> ATables) {
@@ -559,6 +577,67 @@ TEST_F(ServicesApresLectureBase, AuthorsTravelAsRowsOfTheTableTheirKindSelects) 
   }
 }
 
+// A quiz's author and owner, a sent letter's recipient and the person it concerns are rows of
+// the table their kind selects: they travel with their kind, as the Ident of that row.
+TEST_F(ServicesApresLectureBase, PeopleOfQuizzesAndLettersTravelAsRowsOfTheTableTheirKindSelects) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  CablerPuisLire(demo.Image());
+  const TXiClientServeur_* professeurs = TableDeBaseSiPresente<TXiProfesseur>(*FBase);
+  const TXiClientServeur_* personnels = TableDeBaseSiPresente<TXiPersonnel>(*FBase);
+  // Company staff are kept in the internship tutors' table.
+  const TXiClientServeur_* maitres = TableDeBaseSiPresente<TXiMaitreDeStage>(*FBase);
+  const std::vector<std::pair<uint8_t, const TXiClientServeur_*>> genresQCM = {
+      {GPQ_Professeur, professeurs},
+      {GPQ_Personnel, personnels},
+      {GPQ_Editeur, TableDeBaseSiPresente<TXiQCMEditeur>(*FBase)}};
+  const std::vector<std::pair<uint8_t, const TXiClientServeur_*>> genresIndividu = {
+      {GI_Professeur, professeurs},
+      {GI_Responsable, TableDeBaseSiPresente<TXiResponsable>(*FBase)},
+      {GI_Eleve, TableDeBaseSiPresente<TXiEleve>(*FBase)},
+      {GI_Personnel, personnels},
+      {GI_MaitreDeStage, maitres},
+      {GI_IPR, TableDeBaseSiPresente<TXiInspecteurPedagogique>(*FBase)},
+      {GI_ResponsableEntreprise, TableDeBaseSiPresente<TXiEntreprise>(*FBase)},
+      {GI_PersonnelEntreprise, maitres},
+      {GI_Academie, nullptr}};
+  for (const auto& [genre, table] : genresQCM) ASSERT_NE(table, nullptr);
+  for (const auto& [genre, table] : genresIndividu)
+    if (genre != GI_Academie) ASSERT_NE(table, nullptr);
+  struct TCas {
+    const TGUID& Guid;
+    const char* Methode;
+    const char* Parametre;
+    const char* Genre;
+    const std::vector<std::pair<uint8_t, const TXiClientServeur_*>>& Tables;
+  };
+  const TCas cas[] = {
+      {IServiceQCM::IID, "Creer", "ANumeroAuteur", "AGenreAuteur", genresQCM},
+      {IServiceQCM::IID, "Creer", "ANumeroProprietaire", "AGenreProprietaire", genresQCM},
+      {IServiceQCM::IID, "CreerDepuisInstallation", "ANumeroAuteur", "AGenreAuteur", genresQCM},
+      {IServiceQCM::IID, "CreerDepuisInstallation", "ANumeroProprietaire", "AGenreProprietaire",
+       genresQCM},
+      {IServiceQCM::IID, "CreerPourCopieQCM", "ANumeroNouveauProprietaire",
+       "AGenreNouveauProprietaire", genresQCM},
+      {IServiceLettreEnvoyee::IID, "Creer", "ANumeroDestinataire", "AGenreDestinataire",
+       genresIndividu},
+      {IServiceLettreEnvoyee::IID, "Creer", "ANumeroCible", "AGenreCible", genresIndividu},
+      {IServiceLettreEnvoyee::IID, "GererSuppressionCibleOuDestinataire",
+       "ANumeroCibleOuDestinataire", "AGenreCibleOuDestinataire", genresIndividu},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    auto* personne = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        Serialisateur(c.Guid, c.Methode, c.Parametre));
+    ASSERT_NE(personne, nullptr);
+    EXPECT_EQ(personne->CheminGenre(), c.Genre);
+    for (const auto& [genre, table] : c.Tables) {
+      SCOPED_TRACE(static_cast<int>(genre));
+      EXPECT_EQ(personne->TableDuGenre(genre), table);
+    }
+  }
+}
+
 // A peer names the class by its Ident and gets the new partition's Ident back: the loaded
 // base's service creates it in that class.
 TEST_F(ServicesApresLectureBase, APeersCallNamesTheClassOfTheLoadedBase) {
@@ -639,14 +718,9 @@ TEST_F(ServicesApresLectureBase, APeerDeletesTheSchoolDocumentItNames) {
   const uint32_t visee = DocumentLie(actualite, lienVise);
   const uint32_t autre = DocumentLie(actualite, lienAutre);
   ASSERT_NE(static_cast<int64_t>(visee), documents.Donnees(visee).Ident);
-  // The link services that the deletion calls answer from the base's client list, as the
-  // connected data server would: here the local list's own.
-  FImage->EntrerModeLocal();
-  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
-  FImage->SortirModeLocal();
-  for (const TGUID& guid : {IServiceInternetRelationActualiteDocJointEtablissement::IID,
-                            IServiceInternetRelationEvenementDocJointEtablissement::IID})
-    FImage->GetServicesCourants()->SetProxy(guid, locale.GetProxy(guid));
+  // The link services that the deletion calls.
+  ServirDepuisListeLocale({IServiceInternetRelationActualiteDocJointEtablissement::IID,
+                           IServiceInternetRelationEvenementDocJointEtablissement::IID});
 
   const auto service = ServiceDuPair<IServiceDocJointEtablissement>(
       {{"Supprimer", "ANumeroDocJointEtablissement", "Document"}}, {{"Document", &documents}});
@@ -681,13 +755,8 @@ TEST_F(ServicesApresLectureBase, APeerDeletesTheLetterheadItNames) {
   TypeEtablissementBase ligne = bases.Donnees(etablissement);
   ligne.NumeroEnteteParDefaut = visee;
   bases.Modifier(etablissement, ligne);
-  // The establishment service that the deletion calls answers from the base's client list, as
-  // the connected data server would: here the local list's own.
-  FImage->EntrerModeLocal();
-  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
-  FImage->SortirModeLocal();
-  FImage->GetServicesCourants()->SetProxy(IServiceEtablissementBase::IID,
-                                          locale.GetProxy(IServiceEtablissementBase::IID));
+  // The establishment service that the deletion calls.
+  ServirDepuisListeLocale({IServiceEtablissementBase::IID});
 
   const auto service = ServiceDuPair<IServiceEntete>({{"Supprimer", "ANumeroEntete", "Entete"}},
                                                      {{"Entete", &entetes}});
@@ -793,6 +862,54 @@ TEST_F(ServicesApresLectureBase, APeerChangesThePupilsItNames) {
   EXPECT_EQ(eleves.Donnees(temoin).InfoNaissance.NumeroPaysNat, paysTemoin);
 }
 
+// A peer deletes a letter template by its Ident: the loaded base's service deletes that template
+// and its file row, the template that had it as its follow-up and the letter sent from it name
+// none, and the other template is left alone.
+TEST_F(ServicesApresLectureBase, APeerDeletesTheLetterTemplateItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& modeles = TableDeBase<TXiLettreType>(*FBase);
+  auto& fichiers = TableDeBase<TXiFichierExterne>(*FBase);
+  auto& envoyees = TableDeBase<TXiLettreEnvoyee>(*FBase);
+  const auto creer = [&](const std::string& ALibelle) {
+    TypeFichierExterne fichier;
+    fichier.Genre = kGenreFichierModeleLettre;
+    fichier.CheminRelatif = ALibelle + ".COU";
+    TypeLettreTypeCP modele = modeles.NouvelArticle();
+    modele.Libelle = ALibelle;
+    modele.NumeroFichierExterne = fichiers.Creer(fichier);
+    return modeles.Creer(modele);
+  };
+  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
+  for (int i = 0; i < 3; ++i) modeles.Supprimer(creer("Ancien " + std::to_string(i)));
+  const uint32_t visee = creer("Rappel"), precedente = creer("Premier envoi");
+  ASSERT_NE(static_cast<int64_t>(visee), modeles.Donnees(visee).Ident);
+  TypeLettreTypeCP ligne = modeles.Donnees(precedente);
+  ligne.IdentLettreTypeSuivante = modeles.Donnees(visee).Ident;
+  modeles.Modifier(precedente, ligne);
+  const uint32_t fichierVise = modeles.Donnees(visee).NumeroFichierExterne;
+  TypeLettreEnvoyeeCP lettre = envoyees.NouvelArticle();
+  lettre.NomDestinataire = "M. Dupont";
+  lettre.NumeroLettreType = visee;
+  const uint32_t envoyee = envoyees.Creer(lettre);
+  // The sent-letter service that the deletion calls; the external-file service is made in the
+  // client list, as the link to the data server makes it.
+  ServirDepuisListeLocale({IServiceLettreEnvoyee::IID});
+  CreerServiceFichierExterneMrv(*FImage->GetServicesCourants(),
+                                static_cast<IInterface*>(FImage.get()), nullptr);
+
+  const auto service = ServiceDuPair<IServiceLettreType>(
+      {{"Supprimer", "ANumeroLettreType", "LettreType"}}, {{"LettreType", &modeles}});
+  ASSERT_TRUE(service);
+  service->Supprimer(visee);
+  EXPECT_FALSE(modeles.ArticleExiste(visee));
+  EXPECT_FALSE(fichiers.ArticleExiste(fichierVise));
+  ASSERT_TRUE(modeles.ArticleExiste(precedente));
+  EXPECT_EQ(modeles.Donnees(precedente).IdentLettreTypeSuivante, 0u);
+  EXPECT_EQ(envoyees.Donnees(envoyee).NumeroLettreType, 0u);
+  EXPECT_EQ(envoyees.Donnees(envoyee).NomDestinataire, "M. Dupont");
+}
+
 // A peer halves a class of the loaded base by its Ident: the local list's service makes the
 // partition and its two parts, and the peer gets the partition's row back; a second halving
 // answers none.
@@ -809,16 +926,9 @@ TEST_F(ServicesApresLectureBase, APeerHalvesAClassOfTheLoadedBaseOnce) {
   donnees.Nom = "3D";
   const uint32_t classe = classes.Creer(donnees);
   ASSERT_NE(static_cast<int64_t>(classe), classes.Donnees(classe).Ident);
-  // The services the halving calls answer from the base's client list, as the connected data
-  // server would: here the local list's own.
-  FImage->EntrerModeLocal();
-  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
-  FImage->SortirModeLocal();
-  TListeProxiesServicesInvocables& cliente = *FImage->GetServicesCourants();
-  ASSERT_NE(&cliente, &locale);
-  for (const TGUID& guid :
-       {IServicePartition::IID, IServicePartieDeClasse::IID, IServiceRelationPartiesDeClasse::IID})
-    cliente.SetProxy(guid, locale.GetProxy(guid));
+  // The services the halving calls.
+  ServirDepuisListeLocale(
+      {IServicePartition::IID, IServicePartieDeClasse::IID, IServiceRelationPartiesDeClasse::IID});
   const TRef<IServicePartition> service = PartitionsDuPair();
   ASSERT_TRUE(service);
   uint32_t cree = 0;
