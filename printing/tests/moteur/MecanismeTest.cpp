@@ -298,6 +298,20 @@ TEST_F(RapportEssaiTest, DesNomsQuiDifferentParLaCasseFontDeuxDocuments) {
   EXPECT_EQ(documents.GetValeur(1)->FNom, "bulletin");
 }
 
+TEST_F(RapportEssaiTest, UnePageQueLeSecondImprimableContinueResteAuDocumentDuPremier) {
+  Imprimable({{"s", {{"A1", 200, "premier"}}}});
+  Imprimable({{"s", {{"B1", 200, "second"}}}});
+  Source("s");
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 1);
+  EXPECT_THAT(TextesPage(FRapport, 1), ElementsAre("A1 h=200", "B1 h=200"));
+  const TListeDocuments& documents = FCible.ListeDocuments();
+  ASSERT_EQ(documents.Count(), 1);
+  EXPECT_EQ(documents.GetValeur(0)->FNom, "premier");
+  EXPECT_EQ(documents.GetValeur(0)->FPages.Count(), 1);
+  EXPECT_EQ(documents.DocumentUnique().FPages.Count(), 1);
+}
+
 // Records the messages shown.
 class TAffichageEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
   CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
