@@ -307,6 +307,9 @@ int32_t TImprimableBulletin::ImprimerTitres(TBlocImpression& ABloc, bool APremie
 }
 
 bool TImprimableBulletin::ImprimerTitreListe(TBlocImpression& ABloc, bool) {
+  // The header's page-number rectangle goes to this page's pair; without it the rectangle is
+  // dropped and the title, which stops before it, has no room left.
+  FRapport->ReservationRectsNumeroPage().AjouterPage(FRapport->NumeroDernierePage());
   ImprimerTitres(ABloc, EstPremierePageDocument(), false);
   return true;
 }

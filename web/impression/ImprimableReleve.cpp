@@ -507,7 +507,9 @@ int32_t TImprimableReleve::ImprimerTitres(TBlocImpression& ABloc, bool APremiere
 }
 
 bool TImprimableReleve::ImprimerTitreListe(TBlocImpression& ABloc, bool) {
-  FRapport->ReservationRectsNumeroPage();
+  // The header's page-number rectangle goes to this page's pair; without it the rectangle is
+  // dropped and the title, which stops before it, has no room left.
+  FRapport->ReservationRectsNumeroPage().AjouterPage(FRapport->NumeroDernierePage());
   ImprimerTitres(ABloc, EstPremierePageDocument(), false);
   return true;
 }

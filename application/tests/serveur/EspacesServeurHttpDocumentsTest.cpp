@@ -1,6 +1,8 @@
 // The web spaces published by the server program, reached through its listener: the documents a
 // user downloads: PDFs and pictures.
 
+#include <functional>
+
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
 #include "platform/images/ImageBitmap.h"
 #include "schooldata/courriers/TableMrv_Signature.h"
@@ -174,6 +176,28 @@ class EspacesServeurHttpDocumentsParent
     std::ofstream(document.Chemin, std::ios::binary) << fichier.Corps;
     return document;
   }
+  // Pupil AEleve's report card as her parent downloads it, with the report options AOptions.
+  TDocumentTelecharge BulletinDuParent(uint32_t AEleve, boost::json::object AOptions,
+                                       const char* AFichier) {
+    TDocumentTelecharge document;
+    AvecNavigateur([&] {
+      TClientEssai navigateur;
+      SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
+      document =
+          Telecharger(navigateur, AEleve, TypeHttpGenerationPDF::Bulletin,
+                      TypeGenreOngletInternet::Onglet_Bulletin, std::move(AOptions), AFichier);
+    });
+    return document;
+  }
+  // Every report-card template of the server's base changed by AChangement.
+  void ChangerModelesBulletin(const std::function<void(TypeBulletin&)>& AChangement) {
+    auto& modeles = TableDeBase<TXiBulletin>(*FBaseServeur);
+    for (const uint32_t numero : modeles) {
+      TypeBulletin modele = modeles.Donnees(numero);
+      AChangement(modele);
+      modeles.Modifier(numero, modele);
+    }
+  }
   static boost::json::object OptionsBulletin(bool AAdapterHauteurService, int64_t AHauteurMin,
                                              int64_t AHauteurMax) {
     return {{"portrait", true},
@@ -286,12 +310,7 @@ TEST_F(EspacesServeurHttpDocumentsParent, ARowFittedToItsAppraisalPrintsALongApp
 TEST_F(EspacesServeurHttpDocumentsParent, TheReportCardCarriesTheSchoolsSignaturePicture) {
   const uint32_t lea = EleveDuServeur("PETIT");
   ASSERT_NE(lea, 0u);
-  auto& modeles = TableDeBase<TXiBulletin>(*FBaseServeur);
-  for (const uint32_t numero : modeles) {
-    TypeBulletin modele = modeles.Donnees(numero);
-    modele.AfficherSignature = true;
-    modeles.Modifier(numero, modele);
-  }
+  ChangerModelesBulletin([](TypeBulletin& AModele) { AModele.AfficherSignature = true; });
   auto& signatures = TableDeBase<TXiSignature>(*FBaseServeur);
   uint32_t premiere = signatures.PremiereSignature();
   if (premiere == 0) {
@@ -303,14 +322,8 @@ TEST_F(EspacesServeurHttpDocumentsParent, TheReportCardCarriesTheSchoolsSignatur
   signature.Logo.clear();
   signatures.Modifier(premiere, signature);
   const auto images = [&](const char* AFichier) {
-    TDocumentTelecharge document;
-    AvecNavigateur([&] {
-      TClientEssai navigateur;
-      SeConnecter(navigateur, "parent.html", "paul.petit", "paul.petitDemo2");
-      document = Telecharger(navigateur, lea, TypeHttpGenerationPDF::Bulletin,
-                             TypeGenreOngletInternet::Onglet_Bulletin,
-                             OptionsBulletin(false, 12, 20), AFichier);
-    });
+    const TDocumentTelecharge document =
+        BulletinDuParent(lea, OptionsBulletin(false, 12, 20), AFichier);
     EXPECT_FALSE(document.Chemin.empty()) << boost::json::serialize(document.Reponse);
     if (document.Chemin.empty()) return -1;
     // pdfimages lists two header lines, then one line a picture.
@@ -325,6 +338,47 @@ TEST_F(EspacesServeurHttpDocumentsParent, TheReportCardCarriesTheSchoolsSignatur
                        ->Enregistrer();
   signatures.Modifier(premiere, signature);
   EXPECT_EQ(images("bulletin-signature.pdf"), sans + 1);
+}
+
+// The templates ask for page numbers and Léa's maths and French appraisals, each more than half a
+// page long, have their rows fitted to them: the card the parent downloads reads "k/n" on each of
+// its n pages, beside its title.
+TEST_F(EspacesServeurHttpDocumentsParent, AReportCardOfSeveralPagesNumbersEachOfThem) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  ChangerModelesBulletin([](TypeBulletin& AModele) {
+    AModele.AjoutMentionNoDePage = true;
+    AModele.Titre = "Bulletin du trimestre";
+  });
+  auto& appreciations = TableDeBase<TXiAppreciation>(*FBaseServeur);
+  for (const uint32_t numero : appreciations) {
+    TypeAppreciation appreciation = appreciations.Donnees(numero);
+    if (appreciation.Intitule != "Très bon trimestre" &&
+        appreciation.Intitule != "Des progrès en rédaction")
+      continue;
+    appreciation.Intitule.clear();
+    for (int i = 0; i < 900; ++i) appreciation.Intitule += "travail ";
+    appreciations.Modifier(numero, appreciation);
+  }
+  const TDocumentTelecharge bulletin =
+      BulletinDuParent(lea, OptionsBulletin(true, 10, 10), "bulletin-numerote.pdf");
+  ASSERT_FALSE(bulletin.Chemin.empty()) << boost::json::serialize(bulletin.Reponse);
+  EXPECT_NE(ExecuterLecteurPdf({"/usr/bin/qpdf", "--check", bulletin.Chemin.string()})
+                .find("No syntax or stream encoding errors found"),
+            std::string::npos);
+  const std::string infos = ExecuterLecteurPdf({"/usr/bin/pdfinfo", bulletin.Chemin.string()});
+  const size_t ligne = infos.find("Pages:");
+  ASSERT_NE(ligne, std::string::npos) << infos;
+  const int pages = std::stoi(infos.substr(ligne + 6));
+  ASSERT_GE(pages, 2) << infos;
+  for (int page = 1; page <= pages; ++page) {
+    const std::string texte =
+        ExecuterLecteurPdf({"/usr/bin/pdftotext", "-f", std::to_string(page), "-l",
+                            std::to_string(page), bulletin.Chemin.string(), "-"});
+    EXPECT_NE(texte.find(std::to_string(page) + "/" + std::to_string(pages)), std::string::npos)
+        << texte;
+    if (page == 1) EXPECT_NE(texte.find("Bulletin du trimestre"), std::string::npos) << texte;
+  }
 }
 
 // The demonstration base's pupil downloads her timetable of the third week as a PDF through the

@@ -289,6 +289,30 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCasNumeros{5, false, false, {"1/5", "2/5", "3/5", "4/5", "5/5"}},
         TypeCasNumeros{1, true, false, {}}, TypeCasNumeros{1, true, true, {"Page 1/1"}}));
 
+TEST_F(RapportEssaiTest, ChaqueDocumentCompteSesPagesEtUnDocumentDUnePageNEnAPas) {
+  FRapport.ReservationRectsNumeroPage().FLibellePage = false;
+  std::vector<TypeBlocEssai> blocs;
+  for (const auto& [texte, document] :
+       std::vector<std::pair<std::string, std::string>>{{"A1", "Martin"},
+                                                        {"A2", "Martin"},
+                                                        {"S1", "Seule"},
+                                                        {"Z1", "Zoé"},
+                                                        {"Z2", "Zoé"},
+                                                        {"Z3", "Zoé"}}) {
+    TypeBlocEssai bloc{texte, 6000, document};
+    bloc.ReserverNumero = true;
+    blocs.push_back(bloc);
+  }
+  Imprimable({{"", blocs}});
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 6);
+  const std::vector<std::vector<std::string>> attendus = {
+      {"A1 h=6000", "1/2"}, {"A2 h=6000", "2/2"}, {"S1 h=6000"},
+      {"Z1 h=6000", "1/3"}, {"Z2 h=6000", "2/3"}, {"Z3 h=6000", "3/3"}};
+  for (int32_t page = 1; page <= 6; ++page)
+    EXPECT_EQ(TextesPage(FRapport, page), attendus[page - 1]) << page;
+}
+
 TEST_F(RapportEssaiTest, DesNomsQuiDifferentParLaCasseFontDeuxDocuments) {
   Imprimable({{"", {{"A", 6000, "Bulletin"}, {"B", 6000, "bulletin"}}}});
   FRapport.GenererPages();
@@ -296,6 +320,20 @@ TEST_F(RapportEssaiTest, DesNomsQuiDifferentParLaCasseFontDeuxDocuments) {
   ASSERT_EQ(documents.Count(), 2);
   EXPECT_EQ(documents.GetValeur(0)->FNom, "Bulletin");
   EXPECT_EQ(documents.GetValeur(1)->FNom, "bulletin");
+}
+
+TEST_F(RapportEssaiTest, UnePageQueLeSecondImprimableContinueResteAuDocumentDuPremier) {
+  Imprimable({{"s", {{"A1", 200, "premier"}}}});
+  Imprimable({{"s", {{"B1", 200, "second"}}}});
+  Source("s");
+  FRapport.GenererPages();
+  ASSERT_EQ(FRapport.NumeroDernierePage(), 1);
+  EXPECT_THAT(TextesPage(FRapport, 1), ElementsAre("A1 h=200", "B1 h=200"));
+  const TListeDocuments& documents = FCible.ListeDocuments();
+  ASSERT_EQ(documents.Count(), 1);
+  EXPECT_EQ(documents.GetValeur(0)->FNom, "premier");
+  EXPECT_EQ(documents.GetValeur(0)->FPages.Count(), 1);
+  EXPECT_EQ(documents.DocumentUnique().FPages.Count(), 1);
 }
 
 // Records the messages shown.

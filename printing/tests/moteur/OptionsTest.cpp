@@ -29,6 +29,41 @@ TEST(OptionsImpressionTest, LaTaillePersonnaliseeEstBornee) {
   EXPECT_EQ(rendu.FTailleDocumentPersonnalise, (TSize{10, 9000}));
 }
 
+TEST(OptionsImpressionTest, UnEnTeteNExisteQuAvecUnePartieQuiSEcrit) {
+  const struct {
+    bool Date, Page, Logo, Base;
+    const char* NomBase;
+    bool Etablissement;
+    const char* Gauche;
+    bool Present;
+  } cas[] = {{false, false, false, true, " \t ", false, "Collège", false},
+             {false, false, false, false, "base", true, "  ", false},
+             {false, false, false, true, "base", false, "", true},
+             {false, false, false, false, "", true, "Collège", true},
+             {true, false, false, false, "", false, "", true},
+             {false, true, false, false, "", false, "", true},
+             {false, false, true, false, "", false, "", true}};
+  for (const auto& un : cas) {
+    TOptionsRapport options;
+    options.FAvecDate = un.Date;
+    options.FAvecPage = un.Page;
+    options.FAvecLogo = un.Logo;
+    options.FAvecBase = un.Base;
+    options.FNomBase = un.NomBase;
+    options.FAvecEtablissement = un.Etablissement;
+    options.FEnteteGauche = un.Gauche;
+    EXPECT_EQ(options.EnTetePagePresente(), un.Present) << un.NomBase << "|" << un.Gauche;
+  }
+}
+
+TEST(OptionsImpressionTest, LaPlusPetiteMargeDeTexteVautAuMoinsUnPixel) {
+  TOptionsImprimable options;
+  // 0.04 cm at 600 dots per inch: 9 pixels, three quarters of it 6.
+  EXPECT_EQ(options.MiniMargeTexteEnPixels(), 6);
+  options.FMargesTexte = TMarges(0, 0, 0, 0);
+  EXPECT_EQ(options.MiniMargeTexteEnPixels(), 1);
+}
+
 TEST(OptionsImpressionTest, LesOptionsDuRapportEtDesImprimablesFontLAllerRetour) {
   TProprietes props;
   {

@@ -13,6 +13,7 @@
 #include "printing/rapports/ImpressionCibleRapportImage.h"
 #include "printing/rapports/RessourcesImpression.h"
 #include "printing/tests/RapportEssai.h"
+#include "shared/proprietes/SauvegardeurProprietes.h"
 
 namespace calvane {
 
@@ -42,6 +43,44 @@ TEST(ListeCibleRapportTest, UneCibleParGenreEtAucunePourLeGenreAucune) {
   liste.AjouterCible(std::move(seconde), TypeCibleRapport::impCiblePDF);
   EXPECT_EQ(liberees, 1);
   EXPECT_EQ(liste.GetCibleRapport(TypeCibleRapport::impCiblePDF), attendue);
+}
+
+TEST(ListeCibleRapportTest, UnEnsembleAbsentLaisseLesOptionsDeSaCibleEtMailevaNeSEcritPas) {
+  TRapport rapport;
+  TListeCibleRapport liste;
+  for (const TypeCibleRapport genre :
+       {TypeCibleRapport::impCiblePDF, TypeCibleRapport::impCiblePublication,
+        TypeCibleRapport::impCibleMaileva})
+    liste.AjouterCible(std::make_unique<essai::TCibleEssai>(rapport), genre);
+  TProprietes ecrites;
+  for (const TypeCibleRapport genre :
+       {TypeCibleRapport::impCiblePublication, TypeCibleRapport::impCibleMaileva})
+    liste.GetCibleRapport(genre)->Options().FUnDocumentParRessource = true;
+  liste.EcrireOptions(ecrites);
+  EXPECT_TRUE(ecrites.ProprieteExiste("OptionsCiblePDF"));
+  EXPECT_TRUE(ecrites.ProprieteExiste("OptionsCiblePublication"));
+  EXPECT_FALSE(ecrites.ProprieteExiste("OptionsCibleMaileva"));
+
+  TProprietes lues;
+  auto pdf = std::make_unique<TProprietes>();
+  pdf->Ajouter("UnDocumentParRessource", true);
+  lues.Ajouter("OptionsCiblePDF", TypeValeurProp(std::move(pdf)));
+  for (const TypeCibleRapport genre :
+       {TypeCibleRapport::impCiblePublication, TypeCibleRapport::impCibleMaileva})
+    liste.GetCibleRapport(genre)->Options().FUnDocumentParRessource = false;
+  liste.LireOptions(lues);
+  EXPECT_TRUE(
+      liste.GetCibleRapport(TypeCibleRapport::impCiblePDF)->Options().FUnDocumentParRessource);
+  EXPECT_FALSE(liste.GetCibleRapport(TypeCibleRapport::impCiblePublication)
+                   ->Options()
+                   .FUnDocumentParRessource);
+  // Maileva's options are never read, even from a set of its name.
+  auto maileva = std::make_unique<TProprietes>();
+  maileva->Ajouter("UnDocumentParRessource", true);
+  lues.Ajouter("OptionsCibleMaileva", TypeValeurProp(std::move(maileva)));
+  liste.LireOptions(lues);
+  EXPECT_FALSE(
+      liste.GetCibleRapport(TypeCibleRapport::impCibleMaileva)->Options().FUnDocumentParRessource);
 }
 
 class CibleImageTest : public ::testing::Test {

@@ -343,6 +343,27 @@ TEST_F(ImprimableBulletinTest, AServiceThatMayNotBeCutMovesWholeToTheNextPage) {
   EXPECT_NE(seconde.find("Geometrie"), std::string::npos) << seconde;
 }
 
+// With the template's page numbers, each page of a three-page card (French, maths, sport)
+// reads its number out of three, and the title stays whole beside it.
+TEST_F(ImprimableBulletinTest, AThreePageCardNumbersItsPagesBesideItsTitle) {
+  Noter();
+  ServicesHauts();
+  TypeBulletin modele = Table<TXiBulletin>().Donnees(FBulletinStandard);
+  modele.Titre = "Bulletin trimestriel";
+  modele.AjoutMentionNoDePage = true;
+  Table<TXiBulletin>().Modifier(FBulletinStandard, modele);
+  const fs::path pdf = Pdf();
+  for (int page = 1; page <= 3; ++page) {
+    const std::string texte = Texte(pdf, page);
+    EXPECT_NE(texte.find(std::to_string(page) + "/3"), std::string::npos) << texte;
+  }
+  EXPECT_NE(Texte(pdf, 1).find("Bulletin trimestriel"), std::string::npos);
+  const std::string infos = Executer({"/usr/bin/pdfinfo", pdf.string()});
+  const size_t pages = infos.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << infos;
+  EXPECT_EQ(std::stoi(infos.substr(pages + 6)), 3) << infos;
+}
+
 TEST_F(ImprimableBulletinTest, AServiceThatMayBeCutEndsOnTheNextPageUnderItsSubjectRepeated) {
   Noter();
   ServicesHauts();

@@ -155,6 +155,41 @@ class ImprimableReleveTest : public ::testing::Test, public essai::TBaseMoyennes
     FBoites = ExecuterLecteur({"/usr/bin/pdftotext", "-bbox", chemin.string(), "-"});
     return ExecuterLecteur({"/usr/bin/pdftotext", "-layout", chemin.string(), "-"});
   }
+  // Martin's grades in French, in a group of two sub-subjects and in Latin, printed in landscape
+  // with rows of 40 mm: the cut falls inside the group, so two pages.
+  void DonneesDeuxPages() {
+    Noter(EncoderDate(2025, 10, 6), N(12, 50));
+    for (uint32_t service : {FServiceT, FServiceA, FServiceB}) Reglages(service, T(0), true);
+    Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A,
+         N(14));
+    Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), FEleve3A, N(9));
+    const uint32_t latin = Service(GS_Matiere, NouvelleMatiere("Latin"), FAutre, F3A, 0, 0);
+    Reglages(latin, T(0), true);
+    TypeService donnees = Table<TXiService>().Donnees(latin);
+    donnees.VisibleDansReleve = true;
+    Table<TXiService>().Modifier(latin, donnees);
+    Note(Devoir(latin, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A, N(11));
+    FRapport.Options().FOrientation = TPrinterOrientation::poLandscape;
+  }
+  std::string TexteDeuxPages() {
+    return TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1),
+                    [](TOptionsReleve& AOptions) {
+                      AOptions.FSsServiceSecable = true;
+                      AOptions.FHauteurCelluleMin = AOptions.FHauteurCelluleMax = 40;
+                    });
+  }
+  // The text of one page of the last PDF.
+  std::string TextePage(int APage) const {
+    return ExecuterLecteur({"/usr/bin/pdftotext", "-layout", "-f", std::to_string(APage), "-l",
+                            std::to_string(APage), (FDossier / "releve.pdf").string(), "-"});
+  }
+  void NumerosDePage(bool AAvec) {
+    TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+    TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(classe.NumeroMaquetteReleve);
+    maquette.AjoutMentionNoDePage = AAvec;
+    Table<TXiMaquetteReleve>().Modifier(classe.NumeroMaquetteReleve, maquette);
+  }
+
   // The top of the first word AMot of the last PDF, in points from the page top; -1 when absent.
   double HautDuMot(const std::string& AMot) const {
     const size_t fin = FBoites.find(">" + AMot + "</word>");
@@ -358,22 +393,8 @@ TEST_F(ImprimableReleveTest, SubServiceRowsNameTheirSubSubjectAndTeacherTheSubje
 // Rows of 4 cm on a landscape page cut the maths group: where it is cut, its subject cell is
 // closed at the page's bottom like the cells beside it, not left open as if it went on.
 TEST_F(ImprimableReleveTest, ASubjectCutAtThePageBottomIsClosedThere) {
-  Noter(EncoderDate(2025, 10, 6), N(12, 50));
-  for (uint32_t service : {FServiceT, FServiceA, FServiceB}) Reglages(service, T(0), true);
-  Note(Devoir(FServiceA, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)}), FEleve3A, N(14));
-  Note(Devoir(FServiceB, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)}), FEleve3A, N(9));
-  const uint32_t latin = Service(GS_Matiere, NouvelleMatiere("Latin"), FAutre, F3A, 0, 0);
-  Reglages(latin, T(0), true);
-  TypeService donnees = Table<TXiService>().Donnees(latin);
-  donnees.VisibleDansReleve = true;
-  Table<TXiService>().Modifier(latin, donnees);
-  Note(Devoir(latin, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}), FEleve3A, N(11));
-  FRapport.Options().FOrientation = TPrinterOrientation::poLandscape;
-  TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1),
-           [](TOptionsReleve& AOptions) {
-             AOptions.FSsServiceSecable = true;
-             AOptions.FHauteurCelluleMin = AOptions.FHauteurCelluleMax = 40;
-           });
+  DonneesDeuxPages();
+  TexteDeuxPages();
   // The cut falls inside the group: its first sub-subject on page 1, its last on page 2.
   const size_t page2 = FBoites.find("<page", FBoites.find("<page") + 1);
   ASSERT_NE(page2, std::string::npos) << FBoites;
@@ -405,6 +426,37 @@ TEST_F(ImprimableReleveTest, ASubjectCutAtThePageBottomIsClosedThere) {
   const int x = static_cast<int>((GaucheDuMot("Matières") + 6) * 100 / 72);
   ASSERT_GT(basTableau, 0);
   EXPECT_GE(plusBasSombre(x), basTableau - 2) << "table bottom " << basTableau;
+}
+
+// With the template's page numbers, each page of a two-page transcript reads its number out of
+// two beside a whole title; without the switch, no number.
+TEST_F(ImprimableReleveTest, ATwoPageTranscriptNumbersItsPagesBesideItsTitle) {
+  DonneesDeuxPages();
+  NumerosDePage(true);
+  TexteDeuxPages();
+  const std::string page1 = TextePage(1);
+  const std::string page2 = TextePage(2);
+  EXPECT_NE(page1.find("1/2"), std::string::npos) << page1;
+  EXPECT_NE(page2.find("2/2"), std::string::npos) << page2;
+  EXPECT_NE(page1.find("Relevé de notes"), std::string::npos) << page1;
+  EXPECT_NE(page2.find("Relevé de notes"), std::string::npos) << page2;
+
+  FCible.LibererPDF();
+  FRapport.LibererPages();
+  FCible.InitPDF(false);
+  NumerosDePage(false);
+  const std::string sans = TexteDeuxPages();
+  EXPECT_EQ(sans.find("1/2"), std::string::npos) << sans;
+  EXPECT_NE(sans.find("Relevé de notes"), std::string::npos) << sans;
+}
+
+TEST_F(ImprimableReleveTest, AOnePageTranscriptHasNoPageNumberButKeepsItsTitle) {
+  NumerosDePage(true);
+  Noter(EncoderDate(2025, 10, 6), N(12, 50));
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 11, 1));
+  EXPECT_EQ(texte.find("1/1"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Relevé de notes"), std::string::npos) << texte;
 }
 
 // The report's debug tracing writes the row height the transcript chose, and only then.
