@@ -26,7 +26,8 @@ void EcrireInfos(IFormatter& AFormateur, const TRef<TInfosFlux>& AInfos) {
 }
 
 TRef<TInfosFlux> LireInfos(IFormatter& AFormateur) {
-  TRef<IInterface> objet = AFormateur.LireObjet(TFSTout::Format());
+  // Counted on reading: an exception a peer puts in its place is freed, not kept.
+  TRef<IInterface> objet = LireObjetCompte(AFormateur, TFSTout::Format());
   auto* infos = dynamic_cast<TInfosFlux*>(objet.get());
   if (objet && !infos) throw EReadError("Description de flux attendue");
   return TRef<TInfosFlux>(infos);

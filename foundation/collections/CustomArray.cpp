@@ -110,7 +110,7 @@ void TCustomArray::Deserialiser(IFormatter& AFormateur, const TCustomFormatSeria
   AFormateur.LireBoolean(FLibererElements);
   AFormateur.LireBoolean(FTrie);
   AFormateur.LireLongInt(FModeComparaison);
-  FParamComparaison = AFormateur.LireObjet(AFormat);
+  FParamComparaison = LireObjetCompte(AFormateur, AFormat);
   AFormateur.LireBoolean(FToujoursTrie);
   AFormateur.LireBoolean(FDoublonsAutorises);
   if (AFormateur.LireLongInt(nombre) < 0) nombre = 0;

@@ -6,6 +6,7 @@
 #include "application/transferts/CommandesTransfertFlux.h"
 #include "application/transferts/IHMGestionFichierADistance.h"
 #include "application/transferts/I_GestionnaireTransfertFlux.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -143,6 +144,20 @@ TEST_F(CommandesTransfertFlux, SizesOutsideTheFrameAreABadExchange) {
       Lire(AvecNom("TCOMMANDEENVOYERFLUX", {1, 0, 0, 0, 2, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}),
            TFSModeRequete::Format()),
       Exception);
+}
+
+// Where a flow description goes, a peer may name any registered class: an exception
+// there is refused and freed (the sanitized build reports it otherwise as a leak).
+TEST_F(CommandesTransfertFlux, AnExceptionInPlaceOfTheFlowDescriptionIsRefused) {
+  EnregistrerClassesExceptionSerialisable();
+  const EExceptionSerialisable exception("glissée par un pair");
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  formateur.EcrireInstance(&exception, TFSTout::Format());
+  const std::string_view octets = flux.Octets();
+  EXPECT_THROW(Lire(AvecNom("TCOMMANDEDEMANDERINFOSFLUX", Octets(octets.begin(), octets.end())),
+                    TFSModeRequete::Format()),
+               EReadError);
 }
 
 TEST_F(CommandesTransfertFlux, NegativeRequestedSizeIsRefusedBeforeAnyBuffer) {

@@ -5,6 +5,8 @@
 #include "foundation/collections/ArrayOfCardinal.h"
 #include "foundation/collections/ArrayOfString.h"
 #include "foundation/collections/CustomArray.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
 namespace calvane {
@@ -106,6 +108,32 @@ TEST(CustomArray, HostileCountIsRefused) {
   TArrayOfCardinal lu;
   EXPECT_THROW(lu.Deserialiser(fh, TFSTout::Format()), EReadError);
   EXPECT_EQ(lu.Nombre(), 0);
+}
+
+// A peer may put any registered class where the comparison parameter goes: an
+// exception there, which nothing would free, refuses the array.
+TEST(CustomArray, AnExceptionInPlaceOfTheComparisonParameterIsRefused) {
+  EnregistrerClassesExceptionSerialisable();
+  TArrayOfCardinal tableau;
+  tableau.Ajouter(3);
+  TMemoryStream flux;
+  TBinaryFormatter f(flux);
+  tableau.Serialiser(f, TFSTout::Format());
+  std::string octets(flux.Octets());
+  const std::string nil("\x03\x00\x00\x00NIL", 7);
+  const size_t position = octets.find(nil);
+  ASSERT_NE(position, std::string::npos);
+
+  const EExceptionSerialisable exception("glissée par un pair");
+  TMemoryStream fluxException;
+  TBinaryFormatter fe(fluxException);
+  fe.EcrireInstance(&exception, TFSTout::Format());
+  octets.replace(position, nil.size(), fluxException.Octets());
+
+  TMemoryStream hostile(octets);
+  TBinaryFormatter fh(hostile);
+  TArrayOfCardinal lu;
+  EXPECT_THROW(lu.Deserialiser(fh, TFSTout::Format()), EReadError);
 }
 
 // Reals where NaN does not compare with anything.

@@ -182,7 +182,8 @@ void Messages(std::span<const uint8_t> AOctets) {
       std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
   TBinaryFormatter formateur(flux);
   try {
-    TRef<IResultat> message = Interroger<IResultat>(formateur.LireObjet(TFSTout::Format()));
+    TRef<IResultat> message =
+        Interroger<IResultat>(LireObjetCompte(formateur, TFSTout::Format()));
     if (!message) return;
     message->GetMessage();
     TMemoryStream sortie;
