@@ -78,6 +78,9 @@ class TXiInternetCategorie : public TXiMrv<TypeInternetCategorie> {
   // Only the school's own categories may be changed or deleted.
   bool EstModifiable(uint32_t ACategorie) const;
   bool EstSupprimable(uint32_t ACategorie) const { return EstModifiable(ACategorie); }
+  // The rules the services ask before they change or delete a row.
+  bool ArticleModifiable(uint32_t ACategorie) override { return EstModifiable(ACategorie); }
+  bool ArticleSupprimable(uint32_t ACategorie) override { return EstSupprimable(ACategorie); }
   // 0 when none.
   uint32_t CategorieDeNom(std::string_view ANom);
   uint32_t CategorieDOrigine(TypeOrigineCreationInternetCategorie AOrigine);
@@ -148,6 +151,10 @@ BOOST_DESCRIBE_STRUCT(TypeInternetEnumere, (), (Ident, Nom, ChoixMultiple))
 
 class TXiInternetEnumere : public TXiMrv<TypeInternetEnumere> {
   CALVANE_CLASSE(TXiInternetEnumere, TXiMrv<TypeInternetEnumere>)
+
+ public:
+  // Two answer lists of one name could not be told apart where an item picks its list.
+  TXiInternetEnumere() { CreerIndex(true, {"Nom"}); }
 };
 
 struct TypeInternetListeReponse {

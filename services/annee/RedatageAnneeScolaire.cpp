@@ -186,11 +186,7 @@ void SupprimerSessionsRencontreHorsAnnee(TBaseXi& ABase) {
   const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);
   const TDateTime premiere = std::floor(annee.GetPremiereDate());
   const TDateTime derniere = std::floor(annee.GetDerniereDate());
-  const std::vector<uint32_t> hors = LignesA(
-      *sessions, [](const TypeSessionRencontre& ASession) { return ASession.Jour; },
-      [&](TDateTime AJour) {
-        return std::floor(AJour) >= premiere && std::floor(AJour) <= derniere;
-      });
+  const std::vector<uint32_t> hors = sessions->SessionsHorsDates(premiere, derniere);
   if (!hors.empty()) service->SupprimerTableau(hors, OOT_ContinuerSiErreur);
 }
 

@@ -42,13 +42,15 @@ void TServiceInternetCategorie::Creer(const std::string& ANom, bool AAvecReponse
 
 void TServiceInternetCategorie::ModifierNom(uint32_t ANumeroInternetCategorie,
                                             const std::string& ANom) {
-  ModifierChampService(*this, Categories(), ANumeroInternetCategorie,
-                       [&](TypeInternetCategorie& ACategorie) { ACategorie.Nom = ANom; });
+  ModifierChampService(
+      *this, Categories(), ANumeroInternetCategorie,
+      [&](TypeInternetCategorie& ACategorie) { ACategorie.Nom = ANom; }, true);
 }
 
 void TServiceInternetCategorie::ModifierPubliee(uint32_t ANumeroInternetCategorie, bool APubliee) {
-  ModifierChampService(*this, Categories(), ANumeroInternetCategorie,
-                       [&](TypeInternetCategorie& ACategorie) { ACategorie.Publiee = APubliee; });
+  ModifierChampService(
+      *this, Categories(), ANumeroInternetCategorie,
+      [&](TypeInternetCategorie& ACategorie) { ACategorie.Publiee = APubliee; }, true);
 }
 
 void TServiceInternetCategorie::CreerImage(uint32_t ANumeroInternetCategorie,
@@ -102,6 +104,8 @@ void TServiceInternetCategorie::SupprimerImage(uint32_t ANumeroInternetCategorie
 }
 
 void TServiceInternetCategorie::Supprimer(uint32_t ANumeroInternetCategorie) {
+  // A predefined category stays, and with it the news filed under it.
+  VerifierArticleSupprimable(*this, Categories(), ANumeroInternetCategorie);
   TypeInternetCategorie categorie;
   Categories().LireArticle(ANumeroInternetCategorie, categorie);
   EnTransaction([&]() -> TRef<IResultat> {

@@ -96,9 +96,7 @@ void TUtilitaireHttpActualite::AjouterActualite(const TParametresHttpConsultatio
       aujourdhui > std::floor(actualite.DateDePublicationFin) || !actualite.InfoPubliee)
     return;
   auto& categories = TableDeBase<TXiInternetCategorie>(FBaseXi);
-  if (!categories.ArticleExiste(actualite.NumeroCategorie) ||
-      !categories.Donnees(actualite.NumeroCategorie).Publiee)
-    return;
+  if (!categories.EstPubliee(actualite.NumeroCategorie)) return;
   const uint32_t lecteur = LecteurActualite(AParametres);
   const bool lue = EstActualiteLue(AActualite, lecteur, TTypeGenreEspace::GetPublicDEspace(espace));
   if (lue && !ATous) return;

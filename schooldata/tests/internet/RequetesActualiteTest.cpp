@@ -190,6 +190,19 @@ TEST_F(RequetesActualiteTest, PredefinedCategoriesAreUniqueAndProtected) {
   EXPECT_FALSE(categories.EstPubliee(autre));
 }
 
+TEST_F(RequetesActualiteTest, AnAnswerListsNameIsUnique) {
+  auto& listes = Table<TXiInternetEnumere>();
+  const uint32_t oui = listes.Creer(TypeInternetEnumere{0, "Participation", false});
+  EXPECT_THROW(listes.Creer(TypeInternetEnumere{0, "Participation", true}),
+               EExceptionCreationImpossible);
+  const uint32_t autre = listes.Creer(TypeInternetEnumere{0, "Repas", true});
+  TypeInternetEnumere renommee = listes.Donnees(autre);
+  renommee.Nom = "Participation";
+  EXPECT_ANY_THROW(listes.Modifier(autre, renommee));
+  EXPECT_EQ(listes.Donnees(oui).Nom, "Participation");
+  EXPECT_EQ(listes.Donnees(autre).Nom, "Repas");
+}
+
 TEST_F(RequetesActualiteTest, AnItemNeedsACategoryButNoAnswerListNorAuthor) {
   auto& infos = Table<TXiInternetInfosDiverses>();
   const uint32_t info = Actualite({InternetPublic_Eleve});

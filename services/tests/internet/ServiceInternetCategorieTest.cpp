@@ -134,5 +134,35 @@ TEST_F(ServiceInternetCategorie, ACategoryTakesItsNewsWithTheirPublics) {
   EXPECT_TRUE(actualites.ArticleExiste(ailleurs));
 }
 
+// The four predefined categories are set up by the base itself: the services leave them as
+// they are, while the school's own categories may be renamed, unpublished and deleted.
+TEST_F(ServiceInternetCategorie, APredefinedCategoryIsNeitherChangedNorDeleted) {
+  TypeInternetCategorie divers = Categories().NouvelArticle();
+  divers.OrigineCreation = OCIC_Pre_Divers;
+  divers.Nom = "Divers";
+  divers.Publiee = true;
+  const uint32_t predefinie = Categories().Creer(divers);
+  const auto infos = TServiceInvocable::CreerService<TServiceInternetInfosDiverses>(
+      FEcole.FListe, *FEcole.FImage.Ruz, FEcole.Base());
+  uint32_t actualite = 0;
+  infos->Creer(predefinie, 0, "Kermesse", "", "", Aucune, 0, 0, 0, true, "", 0, GIA_Administratif,
+               0, actualite);
+
+  EXPECT_THROW(FService->ModifierNom(predefinie, "Autres"), Exception);
+  EXPECT_THROW(FService->ModifierPubliee(predefinie, false), Exception);
+  EXPECT_THROW(FService->Supprimer(predefinie), Exception);
+  ASSERT_TRUE(Categories().ArticleExiste(predefinie));
+  EXPECT_EQ(Categories().Donnees(predefinie).Nom, "Divers");
+  EXPECT_TRUE(Categories().Donnees(predefinie).Publiee);
+  EXPECT_TRUE(FEcole.FEssai.Table<TXiInternetInfosDiverses>().ArticleExiste(actualite));
+
+  FService->ModifierNom(FCategorie, "Sorties scolaires");
+  FService->ModifierPubliee(FCategorie, false);
+  EXPECT_EQ(Categories().Donnees(FCategorie).Nom, "Sorties scolaires");
+  EXPECT_FALSE(Categories().Donnees(FCategorie).Publiee);
+  FService->Supprimer(FCategorie);
+  EXPECT_FALSE(Categories().ArticleExiste(FCategorie));
+}
+
 }  // namespace
 }  // namespace calvane
