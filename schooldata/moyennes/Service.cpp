@@ -608,8 +608,13 @@ bool TService::AutorisePhotosEleves(const TUtilisateurCourantService& AUtilisate
                                     TBaseXi& ABase) {
   if (AUtilisateur.AvecProfesseurCourant())
     return ProfesseurAccedePhotosEleves(ABase, AUtilisateur.NumeroProfesseurCourant);
-  if (AUtilisateur.AvecPersonnelCourant())
-    return UtilisateurDansGroupeConseilDeClasse(AUtilisateur);
+  if (AUtilisateur.AvecPersonnelCourant()) {
+    // This server reads the web rubric of the staff member's profile.
+    auto* autorisations = RequetesDeBaseMrv<TRequetesAutorisation>(ABase);
+    return (autorisations && autorisations->PersConsulterTrombinoscope(
+                                 PersonnelCourant(AUtilisateur, ABase), kGenreApplicationWeb)) ||
+           UtilisateurDansGroupeConseilDeClasse(AUtilisateur);
+  }
   return AutoriseDroit(AUtilisateur, 140) || UtilisateurDansGroupeConseilDeClasse(AUtilisateur);
 }
 

@@ -82,8 +82,11 @@ bool TDroitsUtilisateurBulletin::VoitPhotoEleve() const {
       TRequetesAutorisation* droits = FBase ? FBase->Requetes<TRequetesAutorisation>() : nullptr;
       return droits && droits->ProfAccesPhotoEleve(Professeur(), GenreApplicationCourant());
     }
-    case TypeHttpRessource::HttpRessource_Personnel:
-      return false;
+    case TypeHttpRessource::HttpRessource_Personnel: {
+      // The web rubric of his profile: the desktop's says nothing of what he sees here.
+      TRequetesAutorisation* droits = FBase ? FBase->Requetes<TRequetesAutorisation>() : nullptr;
+      return droits && droits->PersConsulterTrombinoscopeDansMode(FNumero, MCP_Trv);
+    }
     default:
       return true;
   }

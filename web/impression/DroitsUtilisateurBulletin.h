@@ -51,8 +51,8 @@ class TDroitsUtilisateurBulletin {
   // principal-teacher rights let him print report cards.
   bool PeutImprimerVieScolaire() const;
   // The pupil's photo on a web document: a teacher needs the profile's access to pupils'
-  // photos; a staff member's web profile has no such right here, so he gets none; the
-  // families see their own.
+  // photos, a staff member the photo board of his profile's web rubric; the families see
+  // their own.
   bool VoitPhotoEleve() const;
 
  private:

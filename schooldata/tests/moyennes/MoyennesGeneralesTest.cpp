@@ -310,6 +310,23 @@ TEST_F(MoyennesAnnuellesTest, AClassWithoutTermsOrSemestersTakesTheYearPeriod) {
   EXPECT_EQ(MoyenneAnnuelle(FServiceT).Nette, N(12));
 }
 
+// A semester class weighs its two semesters by its coefficients of them; the per-genre choices
+// are back afterwards.
+TEST_F(MoyennesAnnuellesTest, ASemesterClassWeighsItsTwoSemesters) {
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  classe.GenreNotation = Semestrielle;
+  Table<TXiClasse>().Modifier(F3A, classe);
+  ReglagesClasse(F3A, T(3), N(1));
+  ReglagesClasse(F3A, T(4), N(3));
+  Noter(FServiceT, {N(10)}, EncoderDate(2025, 11, 3), T(3));
+  Noter(FServiceT, {N(14)}, EncoderDate(2026, 4, 6), T(4));
+  const TypeChoixParNotationParGenre choix = TContexteNotation::Instance().ChoixParNotationParGenre;
+  EXPECT_EQ(MoyenneAnnuelle(FServiceT).Nette, N(13));
+  EXPECT_EQ(MoyenneAnnuelle(FServiceT, false).Nette, N(13));
+  EXPECT_EQ(MoyenneAnnuelle(FServiceT).Brute, N(12));
+  EXPECT_EQ(TContexteNotation::Instance().ChoixParNotationParGenre, choix);
+}
+
 TEST_F(MoyennesAnnuellesTest, SportOfTheExamSheetFallsBackOnItsCodes) {
   TypeMetaMatiere article = Table<TXiMetaMatiere>().NouvelArticle();
   article.Libelle = "EPS";

@@ -103,6 +103,15 @@ class ServiceDroitsTest : public ::testing::Test, public essai::TBaseMoyennesEss
     return utilisateur;
   }
 
+  // A staff row of Ident AIdent with the profile AProfil.
+  uint32_t Personnel(uint32_t AIdent, uint32_t AProfil) {
+    TypePersonnel ligne = Table<TXiPersonnel>().NouvelArticle();
+    ligne.Ident = AIdent;
+    ligne.Nom = "P" + std::to_string(AIdent);
+    ligne.NumeroAutorisation = AProfil;
+    return Table<TXiPersonnel>().TCustomXi::Creer(&ligne);
+  }
+
   std::unique_ptr<TBaseXiUTI> FUtilisateurs = CreerBaseXi<TBaseXiUTI>();
   uint32_t FServeur = 0;
   uint32_t FConsultation = 0;
@@ -299,15 +308,8 @@ TEST_F(ServiceDroitsTest, AStaffMemberSendsSmsAndEditsHisFileByHisProfile) {
   profil.Autorisations[1].AutAbsence.AutoriserEnvoi_SMS = true;
   profil.Autorisations[1].AutInfos.ModifierFichePersonnel = true;
   const uint32_t avecSMS = Table<TXiAutorisationPersonnel>().TCustomXi::Creer(&profil);
-  auto personnel = [&](uint32_t AIdent, uint32_t AProfil) {
-    TypePersonnel ligne = Table<TXiPersonnel>().NouvelArticle();
-    ligne.Ident = AIdent;
-    ligne.Nom = "P" + std::to_string(AIdent);
-    ligne.NumeroAutorisation = AProfil;
-    return Table<TXiPersonnel>().TCustomXi::Creer(&ligne);
-  };
-  const uint32_t cpe = personnel(601, avecSMS);
-  const uint32_t surveillant = personnel(602, sansSMS);
+  const uint32_t cpe = Personnel(601, avecSMS);
+  const uint32_t surveillant = Personnel(602, sansSMS);
   EXPECT_TRUE(TAutorisationPersonnel::LaPersonneEstAutoriseeAEnvoyerSMS(*FBase, cpe));
   EXPECT_FALSE(TAutorisationPersonnel::LaPersonneEstAutoriseeAEnvoyerSMS(*FBase, surveillant));
   EXPECT_FALSE(TAutorisationPersonnel::LaPersonneEstAutoriseeAEnvoyerSMS(*FBase, 9999));
@@ -320,6 +322,34 @@ TEST_F(ServiceDroitsTest, AStaffMemberSendsSmsAndEditsHisFileByHisProfile) {
   EXPECT_TRUE(TService::AutoriseFichePersonnel(deCpe, *FBase, cpe));
   EXPECT_FALSE(TService::AutoriseFichePersonnel(deCpe, *FBase, surveillant)) << "not his own";
   EXPECT_FALSE(TService::AutoriseFichePersonnel(DeLaBase("", 0), *FBase, cpe));
+}
+
+TEST_F(ServiceDroitsTest, AStaffMemberSeesThePhotosHisWebProfileOrTheClassCouncilAllows) {
+  // Staff member 611's profile opens the photo board in its web rubric, 612's in the desktop's.
+  for (const auto& [ident, rubrique] : {std::pair{611u, 1}, std::pair{612u, 0}}) {
+    TypeAutorisationPersonnel profil{};
+    profil.Ident = ident;
+    profil.Autorisations[rubrique].AutEleve.ConsulterTrombinoscope = true;
+    Personnel(ident, Table<TXiAutorisationPersonnel>().TCustomXi::Creer(&profil));
+  }
+  TUtilisateurCourantService duConseil = DeLaBase("u12", FMembreConseil);
+  duConseil.NumeroPersonnelCourant = 612;
+  const struct {
+    const char* Nom;
+    TUtilisateurCourantService Utilisateur;
+    bool Photos;
+  } cas[] = {
+      {"the web rubric allows the photo board", TUtilisateurCourantService(0, 611), true},
+      {"only the desktop rubric allows it", TUtilisateurCourantService(0, 612), false},
+      {"the same member in the class council's group", duConseil, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(TService::AutorisePhotosEleves(c.Utilisateur, *FBase), c.Photos);
+    // A staff member is not held to a teaching team.
+    EXPECT_EQ(TService::AutorisePhotosDeLEleve(c.Utilisateur, *FBase, NouvelEleve(c.Nom)),
+              c.Photos);
+  }
 }
 
 TEST_F(ServiceDroitsTest, ATeachersServicesBringTheirSubjectAndItsSubServices) {

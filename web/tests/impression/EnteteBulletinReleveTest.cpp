@@ -17,6 +17,8 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
@@ -338,6 +340,37 @@ TEST_F(EntetePhotoTest, TheWebHeaderShowsThePhotoToWhomTheRightsAllow) {
     Photo(c.Fichier);
     const uint32_t numero = c.Genre == R::HttpRessource_Enseignant ? FAutre : FEleve3A;
     EXPECT_EQ(Images(c.Genre, numero).size(), c.Dessinee ? 1u : 0u);
+  }
+}
+
+TEST_F(EntetePhotoTest, AStaffMemberSeesThePhotoWhenHisWebProfileAllowsThePhotoBoard) {
+  auto personnel = [&](const char* ANom, bool ABureau, bool AWeb) {
+    TypeAutorisationPersonnel profil{};
+    profil.Ident = static_cast<uint32_t>(700 + ++FProfils);
+    profil.Libelle = ANom;
+    profil.Autorisations[0].AutEleve.ConsulterTrombinoscope = ABureau;
+    profil.Autorisations[1].AutEleve.ConsulterTrombinoscope = AWeb;
+    TypePersonnel ligne = Table<TXiPersonnel>().NouvelArticle();
+    ligne.Ident = profil.Ident;
+    ligne.Nom = ANom;
+    ligne.NumeroAutorisation = Table<TXiAutorisationPersonnel>().TCustomXi::Creer(&profil);
+    return Table<TXiPersonnel>().TCustomXi::Creer(&ligne);
+  };
+  const struct {
+    const char* Nom;
+    bool Bureau;
+    bool Web;
+    bool Dessinee;
+  } cas[] = {
+      {"the web profile allows it", false, true, true},
+      {"only the desktop profile allows it", true, false, false},
+      {"neither", false, false, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t numero = personnel(c.Nom, c.Bureau, c.Web);
+    EXPECT_EQ(Images(TypeHttpRessource::HttpRessource_Personnel, numero).size(),
+              c.Dessinee ? 1u : 0u);
   }
 }
 
