@@ -40,6 +40,25 @@ void CreerBulletinStandard(TBaseXi& ABase) {
   bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
 }
 
+// Class 6A of a new base with a subject service and its sub-subject service, as a loaded base
+// has them.
+struct TServicesDeClasse {
+  uint32_t Classe, Matiere, SousMatiere;
+};
+TServicesDeClasse ServicesDeClasse(TBaseXi& ABase) {
+  CreerBulletinStandard(ABase);
+  TServicesDeClasse services{};
+  services.Classe = NouvelleClasse(ABase, "6A", KIdentsCharges + 1);
+  TypeService ligne{};
+  ligne.GenreService = GS_Matiere;
+  ligne.NumeroClasse = services.Classe;
+  services.Matiere = LigneChargee<TXiService>(ABase, KIdentsCharges + 20, ligne);
+  ligne.GenreService = GS_SousMatiere;
+  ligne.IdentServicePere = KIdentsCharges + 20;
+  services.SousMatiere = LigneChargee<TXiService>(ABase, KIdentsCharges + 21, ligne);
+  return services;
+}
+
 TEST(PeriodesNotationBaseServeur, APeriodIsLinkedToEveryClassAndTakesItsLinksAway) {
   EnregistrerUnitesServeur();
   TBaseRouteeEssai serveur;
@@ -148,17 +167,10 @@ TEST(PeriodesNotationBaseServeur, ANewPeriodReachesEveryTeachingServiceByItsRule
   EnregistrerUnitesServeur();
   TBaseRouteeEssai serveur;
   TBaseXi& base = *serveur.FBase;
-  CreerBulletinStandard(base);
-  const uint32_t classe = NouvelleClasse(base, "6A", KIdentsCharges + 1);
+  const auto [classe, matiere, sousMatiere] = ServicesDeClasse(base);
   TypeService ligne{};
   ligne.GenreService = GS_Matiere;
   ligne.NumeroClasse = classe;
-  const uint32_t matiere = LigneChargee<TXiService>(base, KIdentsCharges + 20, ligne);
-  ligne.GenreService = GS_SousMatiere;
-  ligne.IdentServicePere = KIdentsCharges + 20;
-  const uint32_t sousMatiere = LigneChargee<TXiService>(base, KIdentsCharges + 21, ligne);
-  ligne.GenreService = GS_Matiere;
-  ligne.IdentServicePere = 0;
   ligne.NumeroGroupe = 7;
   const uint32_t classeEtGroupe = LigneChargee<TXiService>(base, KIdentsCharges + 22, ligne);
   for (const uint32_t service : {matiere, sousMatiere, classeEtGroupe}) ASSERT_NE(service, 0u);
@@ -259,6 +271,45 @@ TEST(PeriodesNotationBaseServeur, ANewSubServiceIsLinkedToAnExistingPeriodByTheS
   ASSERT_NE(lien, 0u);
   EXPECT_FALSE(liens.Donnees(lien).PeriodeActive);
   EXPECT_TRUE(liens.Donnees(lien).UniquementNotesSupA10);
+}
+
+// A sub-subject service attached to a period in an open class takes the activity of its parent
+// service's link for the period: inactive under an inactive parent link, active under an active
+// one or when the parent has no link.
+TEST(PeriodesNotationBaseServeur, ASubServiceTakesTheActivityOfItsParentsLink) {
+  enum TLienPere { Absent, Actif, Inactif };
+  const struct {
+    TLienPere Pere;
+    bool Attendu;
+  } cas[] = {{Absent, true}, {Actif, true}, {Inactif, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Pere));
+    EnregistrerUnitesServeur();
+    TBaseRouteeEssai serveur;
+    TBaseXi& base = *serveur.FBase;
+    const auto [classe, matiere, sousMatiere] = ServicesDeClasse(base);
+    ASSERT_NE(classe, 0u);
+    ASSERT_NE(sousMatiere, 0u);
+    const TRef<IServicePeriodeNotation> periodes =
+        serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
+    uint32_t periode = 0;
+    periodes->Creer("Oral blanc", "OB", Annuelle, Trimestre1, Semestre1, true, periode);
+    auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
+    const uint32_t lienPere = liens.ChercherRelation(periode, matiere);
+    ASSERT_NE(lienPere, 0u);
+    if (c.Pere == Absent) {
+      liens.Supprimer(lienPere);
+    } else {
+      TypeRelationPeriodeNotationService pere = liens.Donnees(lienPere);
+      pere.PeriodeActive = c.Pere == Actif;
+      liens.Modifier(lienPere, pere);
+    }
+    liens.Supprimer(liens.ChercherRelation(periode, sousMatiere));
+    CreerRelationPeriodeNotationServiceSiAbsente(base, periode, sousMatiere);
+    const uint32_t lien = liens.ChercherRelation(periode, sousMatiere);
+    ASSERT_NE(lien, 0u);
+    EXPECT_EQ(liens.Donnees(lien).PeriodeActive, c.Attendu);
+  }
 }
 
 }  // namespace
