@@ -3,6 +3,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
+#include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
@@ -162,13 +163,17 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::Copier(uint32_t ANum
 void TServiceRelationAlternancePeriodeCalendrierCalendrier::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceRelationAlternancePeriodeCalendrierCalendrier>(false, 10);
-  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(),
-                          NumerosArticlesServiceRelationAlternancePeriodeCalendrierCalendrier(),
-                          RuzBase(),
-                          {{"Lien", &LiensPeriodes(Base())},
-                           {"Alternance", &TableDeBase<TXiAlternance>(Base())},
-                           {"PeriodeCalendrier", &TableDeBase<TXiPeriodeCalendrier>(Base())},
-                           {"Calendrier", &TableDeBase<TXiCalendrier>(Base())}});
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(
+      description, NumerosArticlesServiceRelationAlternancePeriodeCalendrierCalendrier(), RuzBase(),
+      {{"Lien", &LiensPeriodes(Base())},
+       {"Alternance", &TableDeBase<TXiAlternance>(Base())},
+       {"PeriodeCalendrier", &TableDeBase<TXiPeriodeCalendrier>(Base())},
+       {"Calendrier", &TableDeBase<TXiCalendrier>(Base())}});
+  // The model of a new link travels as a whole row, its Ident standing for its number.
+  DeclarerArticleService(description, "CreerSurModele",
+                         "ARelationAlternancePeriodeCalendrierCalendrier", RuzBase(),
+                         &LiensPeriodes(Base()));
 }
 
 }  // namespace calvane

@@ -27,6 +27,7 @@
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -764,8 +765,8 @@ TEST_F(ServicesApresLectureBase, APeerHalvesAClassOfTheLoadedBaseOnce) {
   EXPECT_EQ(seconde, 0u);
 }
 
-// The model of a new calendar period, and the whole grading period a peer writes, travel as rows
-// of the loaded base's tables, their Idents standing for their numbers.
+// The model of a new calendar period or period link, and the whole grading period a peer writes,
+// travel as rows of the loaded base's tables, their Idents standing for their numbers.
 TEST_F(ServicesApresLectureBase, PeriodRowsTravelAsRowsOfTheTablesTheReadStored) {
   essai::TEcoleDemoComplete demo(FVersion, 1, 3);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
@@ -777,6 +778,9 @@ TEST_F(ServicesApresLectureBase, PeriodRowsTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiPeriodeCalendrier>(*FBase)},
       {IServicePeriodeNotation::IID, "Modifier", "APeriodeNotation",
        TableDeBaseSiPresente<TXiPeriodeNotation>(*FBase)},
+      {IServiceRelationAlternancePeriodeCalendrierCalendrier::IID, "CreerSurModele",
+       "ARelationAlternancePeriodeCalendrierCalendrier",
+       TableDeBaseSiPresente<TXiRelationAlternancePeriodeCalendrierCalendrier>(*FBase)},
   };
   AttendreLignes(cas);
 }
