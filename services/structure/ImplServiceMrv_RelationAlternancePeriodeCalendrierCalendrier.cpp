@@ -113,7 +113,11 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::
         liens.RelationsDePeriodeEtCalendrier(ANumeroPeriodeARemplacer, ANumeroCalendrier),
         ANumeroPeriodeRemplacante, OOT_ContinuerSiErreur);
     uint32_t cree = 0;
-    if (AGarderDansCalendrier)
+    // The replaced period keeps its empty-alternation link when the replacing one already had
+    // its own (the move refused it): made again, it would break the table's unique key and
+    // refuse the whole replacement.
+    if (AGarderDansCalendrier &&
+        liens.RelationDe(vide, ANumeroCalendrier, ANumeroPeriodeARemplacer) == 0)
       Creer(OCRAPCC_Pre_AltVidePeriode, vide, ANumeroPeriodeARemplacer, ANumeroCalendrier, cree);
     DetacherPeriodeCalendrierDuCalendrier(ANumeroPeriodeARemplacer, ANumeroCalendrier);
     if (liens.RelationDe(vide, ANumeroCalendrier, ANumeroPeriodeRemplacante) == 0)
