@@ -312,5 +312,42 @@ TEST(PeriodesNotationBaseServeur, ASubServiceTakesTheActivityOfItsParentsLink) {
   }
 }
 
+// A group's service is closed for a period when the class of one of its sub-services is: its
+// new link is then inactive, and active while that class is open.
+TEST(PeriodesNotationBaseServeur, AGroupsServiceIsClosedWhereTheClassOfASubServiceIs) {
+  for (const bool cloturee : {false, true}) {
+    SCOPED_TRACE(cloturee);
+    EnregistrerUnitesServeur();
+    TBaseRouteeEssai serveur;
+    TBaseXi& base = *serveur.FBase;
+    const auto [classe, matiere, sousMatiere] = ServicesDeClasse(base);
+    ASSERT_NE(matiere, 0u);
+    TypeService ligne{};
+    ligne.GenreService = GS_Matiere;
+    ligne.NumeroGroupe = 7;
+    ligne.IdentServicePere = KIdentsCharges + 30;
+    const uint32_t deGroupe = LigneChargee<TXiService>(base, KIdentsCharges + 30, ligne);
+    ligne.NumeroClasse = classe;
+    ASSERT_NE(LigneChargee<TXiService>(base, KIdentsCharges + 31, ligne), 0u);
+    ASSERT_NE(deGroupe, 0u);
+    const TRef<IServicePeriodeNotation> periodes =
+        serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
+    uint32_t periode = 0;
+    periodes->Creer("Oral blanc", "OB", Annuelle, Trimestre1, Semestre1, true, periode);
+    auto& liensClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+    const uint32_t lienClasse = liensClasses.ChercherParClasseEtPeriode(classe, periode);
+    ASSERT_NE(lienClasse, 0u);
+    TypeRelationPeriodeNotationClasse lien = liensClasses.Donnees(lienClasse);
+    lien.NoteCloturee = cloturee;
+    liensClasses.Modifier(lienClasse, lien);
+    auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
+    if (const uint32_t ancien = liens.ChercherRelation(periode, deGroupe)) liens.Supprimer(ancien);
+    CreerRelationPeriodeNotationServiceSiAbsente(base, periode, deGroupe);
+    const uint32_t nouveau = liens.ChercherRelation(periode, deGroupe);
+    ASSERT_NE(nouveau, 0u);
+    EXPECT_EQ(liens.Donnees(nouveau).PeriodeActive, !cloturee);
+  }
+}
+
 }  // namespace
 }  // namespace calvane
