@@ -59,6 +59,15 @@ TServicesDeClasse ServicesDeClasse(TBaseXi& ABase) {
   return services;
 }
 
+// A yearly grading period made through the base's own service; its number.
+uint32_t PeriodeAnnuelle(TBaseRouteeEssai& AServeur, const std::string& ALibelle,
+                         const std::string& AAbreviation) {
+  uint32_t periode = 0;
+  AServeur.FLocale->GetProxyParInterface<IServicePeriodeNotation>()->Creer(
+      ALibelle, AAbreviation, Annuelle, Trimestre1, Semestre1, true, periode);
+  return periode;
+}
+
 TEST(PeriodesNotationBaseServeur, APeriodIsLinkedToEveryClassAndTakesItsLinksAway) {
   EnregistrerUnitesServeur();
   TBaseRouteeEssai serveur;
@@ -175,10 +184,7 @@ TEST(PeriodesNotationBaseServeur, ANewPeriodReachesEveryTeachingServiceByItsRule
   const uint32_t classeEtGroupe = LigneChargee<TXiService>(base, KIdentsCharges + 22, ligne);
   for (const uint32_t service : {matiere, sousMatiere, classeEtGroupe}) ASSERT_NE(service, 0u);
 
-  const TRef<IServicePeriodeNotation> periodes =
-      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
-  uint32_t periode = 0;
-  periodes->Creer("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, periode);
+  const uint32_t periode = PeriodeAnnuelle(serveur, "Brevet blanc", "BB");
   auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
   for (const uint32_t service : {matiere, sousMatiere}) {
     const uint32_t lien = liens.ChercherRelation(periode, service);
@@ -220,10 +226,7 @@ TEST(PeriodesNotationBaseServeur, ANewSubServiceIsLinkedToAnExistingPeriodByTheS
   ligne.NumeroClasse = classe;
   const uint32_t matiere = LigneChargee<TXiService>(base, KIdentsCharges + 20, ligne);
   ASSERT_NE(matiere, 0u);
-  const TRef<IServicePeriodeNotation> periodes =
-      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
-  uint32_t periode = 0;
-  periodes->Creer("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, periode);
+  const uint32_t periode = PeriodeAnnuelle(serveur, "Brevet blanc", "BB");
   auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
   const uint32_t lienPere = liens.ChercherRelation(periode, matiere);
   ASSERT_NE(lienPere, 0u);
@@ -290,10 +293,7 @@ TEST(PeriodesNotationBaseServeur, ASubServiceTakesTheActivityOfItsParentsLink) {
     const auto [classe, matiere, sousMatiere] = ServicesDeClasse(base);
     ASSERT_NE(classe, 0u);
     ASSERT_NE(sousMatiere, 0u);
-    const TRef<IServicePeriodeNotation> periodes =
-        serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
-    uint32_t periode = 0;
-    periodes->Creer("Oral blanc", "OB", Annuelle, Trimestre1, Semestre1, true, periode);
+    const uint32_t periode = PeriodeAnnuelle(serveur, "Oral blanc", "OB");
     auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
     const uint32_t lienPere = liens.ChercherRelation(periode, matiere);
     ASSERT_NE(lienPere, 0u);
@@ -330,10 +330,7 @@ TEST(PeriodesNotationBaseServeur, AGroupsServiceIsClosedWhereTheClassOfASubServi
     ligne.NumeroClasse = classe;
     ASSERT_NE(LigneChargee<TXiService>(base, KIdentsCharges + 31, ligne), 0u);
     ASSERT_NE(deGroupe, 0u);
-    const TRef<IServicePeriodeNotation> periodes =
-        serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
-    uint32_t periode = 0;
-    periodes->Creer("Oral blanc", "OB", Annuelle, Trimestre1, Semestre1, true, periode);
+    const uint32_t periode = PeriodeAnnuelle(serveur, "Oral blanc", "OB");
     auto& liensClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
     const uint32_t lienClasse = liensClasses.ChercherParClasseEtPeriode(classe, periode);
     ASSERT_NE(lienClasse, 0u);
