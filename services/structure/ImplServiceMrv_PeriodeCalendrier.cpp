@@ -13,6 +13,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/interfaces/rencontres/ServiceSessionRencontre.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
@@ -297,11 +298,16 @@ TRef<IResultat> TServicePeriodeCalendrier::ActualiserCouleurSurModificationCoule
 void TServicePeriodeCalendrier::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServicePeriodeCalendrier>(false, 10);
-  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(),
-                          NumerosArticlesServicePeriodeCalendrier(), RuzBase(),
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(description, NumerosArticlesServicePeriodeCalendrier(), RuzBase(),
                           {{"PeriodeCalendrier", &PeriodesCalendrier(Base())},
                            {"Alternance", &TableDeBase<TXiAlternance>(Base())},
                            {"Calendrier", &TableDeBase<TXiCalendrier>(Base())}});
+  // The model of a new period travels as a whole row, its Ident standing for its number.
+  DeclarerArticleService(description, "CreerSurModele", "APeriodeCalendrier", RuzBase(),
+                         &PeriodesCalendrier(Base()));
+  DeclarerArticleService(description, "ForcerCreerSurModele", "AModele", RuzBase(),
+                         &PeriodesCalendrier(Base()));
 }
 
 }  // namespace calvane

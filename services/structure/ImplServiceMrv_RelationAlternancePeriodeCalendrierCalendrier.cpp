@@ -3,6 +3,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
+#include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
@@ -112,7 +113,11 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::
         liens.RelationsDePeriodeEtCalendrier(ANumeroPeriodeARemplacer, ANumeroCalendrier),
         ANumeroPeriodeRemplacante, OOT_ContinuerSiErreur);
     uint32_t cree = 0;
-    if (AGarderDansCalendrier)
+    // The replaced period keeps its empty-alternation link when the replacing one already had
+    // its own (the move refused it): made again, it would break the table's unique key and
+    // refuse the whole replacement.
+    if (AGarderDansCalendrier &&
+        liens.RelationDe(vide, ANumeroCalendrier, ANumeroPeriodeARemplacer) == 0)
       Creer(OCRAPCC_Pre_AltVidePeriode, vide, ANumeroPeriodeARemplacer, ANumeroCalendrier, cree);
     DetacherPeriodeCalendrierDuCalendrier(ANumeroPeriodeARemplacer, ANumeroCalendrier);
     if (liens.RelationDe(vide, ANumeroCalendrier, ANumeroPeriodeRemplacante) == 0)
@@ -162,13 +167,17 @@ void TServiceRelationAlternancePeriodeCalendrierCalendrier::Copier(uint32_t ANum
 void TServiceRelationAlternancePeriodeCalendrierCalendrier::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceRelationAlternancePeriodeCalendrierCalendrier>(false, 10);
-  DeclarerNumerosArticles(*proxy->GetInfoServiceInvocable(),
-                          NumerosArticlesServiceRelationAlternancePeriodeCalendrierCalendrier(),
-                          RuzBase(),
-                          {{"Lien", &LiensPeriodes(Base())},
-                           {"Alternance", &TableDeBase<TXiAlternance>(Base())},
-                           {"PeriodeCalendrier", &TableDeBase<TXiPeriodeCalendrier>(Base())},
-                           {"Calendrier", &TableDeBase<TXiCalendrier>(Base())}});
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(
+      description, NumerosArticlesServiceRelationAlternancePeriodeCalendrierCalendrier(), RuzBase(),
+      {{"Lien", &LiensPeriodes(Base())},
+       {"Alternance", &TableDeBase<TXiAlternance>(Base())},
+       {"PeriodeCalendrier", &TableDeBase<TXiPeriodeCalendrier>(Base())},
+       {"Calendrier", &TableDeBase<TXiCalendrier>(Base())}});
+  // The model of a new link travels as a whole row, its Ident standing for its number.
+  DeclarerArticleService(description, "CreerSurModele",
+                         "ARelationAlternancePeriodeCalendrierCalendrier", RuzBase(),
+                         &LiensPeriodes(Base()));
 }
 
 }  // namespace calvane

@@ -40,6 +40,34 @@ void CreerBulletinStandard(TBaseXi& ABase) {
   bulletins.SetBulletinStandard(bulletins.TCustomXi::Creer(&bulletin));
 }
 
+// Class 6A of a new base with a subject service and its sub-subject service, as a loaded base
+// has them.
+struct TServicesDeClasse {
+  uint32_t Classe, Matiere, SousMatiere;
+};
+TServicesDeClasse ServicesDeClasse(TBaseXi& ABase) {
+  CreerBulletinStandard(ABase);
+  TServicesDeClasse services{};
+  services.Classe = NouvelleClasse(ABase, "6A", KIdentsCharges + 1);
+  TypeService ligne{};
+  ligne.GenreService = GS_Matiere;
+  ligne.NumeroClasse = services.Classe;
+  services.Matiere = LigneChargee<TXiService>(ABase, KIdentsCharges + 20, ligne);
+  ligne.GenreService = GS_SousMatiere;
+  ligne.IdentServicePere = KIdentsCharges + 20;
+  services.SousMatiere = LigneChargee<TXiService>(ABase, KIdentsCharges + 21, ligne);
+  return services;
+}
+
+// A yearly grading period made through the base's own service; its number.
+uint32_t PeriodeAnnuelle(TBaseRouteeEssai& AServeur, const std::string& ALibelle,
+                         const std::string& AAbreviation) {
+  uint32_t periode = 0;
+  AServeur.FLocale->GetProxyParInterface<IServicePeriodeNotation>()->Creer(
+      ALibelle, AAbreviation, Annuelle, Trimestre1, Semestre1, true, periode);
+  return periode;
+}
+
 TEST(PeriodesNotationBaseServeur, APeriodIsLinkedToEveryClassAndTakesItsLinksAway) {
   EnregistrerUnitesServeur();
   TBaseRouteeEssai serveur;
@@ -148,25 +176,15 @@ TEST(PeriodesNotationBaseServeur, ANewPeriodReachesEveryTeachingServiceByItsRule
   EnregistrerUnitesServeur();
   TBaseRouteeEssai serveur;
   TBaseXi& base = *serveur.FBase;
-  CreerBulletinStandard(base);
-  const uint32_t classe = NouvelleClasse(base, "6A", KIdentsCharges + 1);
+  const auto [classe, matiere, sousMatiere] = ServicesDeClasse(base);
   TypeService ligne{};
   ligne.GenreService = GS_Matiere;
   ligne.NumeroClasse = classe;
-  const uint32_t matiere = LigneChargee<TXiService>(base, KIdentsCharges + 20, ligne);
-  ligne.GenreService = GS_SousMatiere;
-  ligne.IdentServicePere = KIdentsCharges + 20;
-  const uint32_t sousMatiere = LigneChargee<TXiService>(base, KIdentsCharges + 21, ligne);
-  ligne.GenreService = GS_Matiere;
-  ligne.IdentServicePere = 0;
   ligne.NumeroGroupe = 7;
   const uint32_t classeEtGroupe = LigneChargee<TXiService>(base, KIdentsCharges + 22, ligne);
   for (const uint32_t service : {matiere, sousMatiere, classeEtGroupe}) ASSERT_NE(service, 0u);
 
-  const TRef<IServicePeriodeNotation> periodes =
-      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
-  uint32_t periode = 0;
-  periodes->Creer("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, periode);
+  const uint32_t periode = PeriodeAnnuelle(serveur, "Brevet blanc", "BB");
   auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
   for (const uint32_t service : {matiere, sousMatiere}) {
     const uint32_t lien = liens.ChercherRelation(periode, service);
@@ -208,10 +226,7 @@ TEST(PeriodesNotationBaseServeur, ANewSubServiceIsLinkedToAnExistingPeriodByTheS
   ligne.NumeroClasse = classe;
   const uint32_t matiere = LigneChargee<TXiService>(base, KIdentsCharges + 20, ligne);
   ASSERT_NE(matiere, 0u);
-  const TRef<IServicePeriodeNotation> periodes =
-      serveur.FLocale->GetProxyParInterface<IServicePeriodeNotation>();
-  uint32_t periode = 0;
-  periodes->Creer("Brevet blanc", "BB", Annuelle, Trimestre1, Semestre1, true, periode);
+  const uint32_t periode = PeriodeAnnuelle(serveur, "Brevet blanc", "BB");
   auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
   const uint32_t lienPere = liens.ChercherRelation(periode, matiere);
   ASSERT_NE(lienPere, 0u);
@@ -259,6 +274,76 @@ TEST(PeriodesNotationBaseServeur, ANewSubServiceIsLinkedToAnExistingPeriodByTheS
   ASSERT_NE(lien, 0u);
   EXPECT_FALSE(liens.Donnees(lien).PeriodeActive);
   EXPECT_TRUE(liens.Donnees(lien).UniquementNotesSupA10);
+}
+
+// A sub-subject service attached to a period in an open class takes the activity of its parent
+// service's link for the period: inactive under an inactive parent link, active under an active
+// one or when the parent has no link.
+TEST(PeriodesNotationBaseServeur, ASubServiceTakesTheActivityOfItsParentsLink) {
+  enum TLienPere { Absent, Actif, Inactif };
+  const struct {
+    TLienPere Pere;
+    bool Attendu;
+  } cas[] = {{Absent, true}, {Actif, true}, {Inactif, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Pere));
+    EnregistrerUnitesServeur();
+    TBaseRouteeEssai serveur;
+    TBaseXi& base = *serveur.FBase;
+    const auto [classe, matiere, sousMatiere] = ServicesDeClasse(base);
+    ASSERT_NE(classe, 0u);
+    ASSERT_NE(sousMatiere, 0u);
+    const uint32_t periode = PeriodeAnnuelle(serveur, "Oral blanc", "OB");
+    auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
+    const uint32_t lienPere = liens.ChercherRelation(periode, matiere);
+    ASSERT_NE(lienPere, 0u);
+    if (c.Pere == Absent) {
+      liens.Supprimer(lienPere);
+    } else {
+      TypeRelationPeriodeNotationService pere = liens.Donnees(lienPere);
+      pere.PeriodeActive = c.Pere == Actif;
+      liens.Modifier(lienPere, pere);
+    }
+    liens.Supprimer(liens.ChercherRelation(periode, sousMatiere));
+    CreerRelationPeriodeNotationServiceSiAbsente(base, periode, sousMatiere);
+    const uint32_t lien = liens.ChercherRelation(periode, sousMatiere);
+    ASSERT_NE(lien, 0u);
+    EXPECT_EQ(liens.Donnees(lien).PeriodeActive, c.Attendu);
+  }
+}
+
+// A group's service is closed for a period when the class of one of its sub-services is: its
+// new link is then inactive, and active while that class is open.
+TEST(PeriodesNotationBaseServeur, AGroupsServiceIsClosedWhereTheClassOfASubServiceIs) {
+  for (const bool cloturee : {false, true}) {
+    SCOPED_TRACE(cloturee);
+    EnregistrerUnitesServeur();
+    TBaseRouteeEssai serveur;
+    TBaseXi& base = *serveur.FBase;
+    const auto [classe, matiere, sousMatiere] = ServicesDeClasse(base);
+    ASSERT_NE(matiere, 0u);
+    TypeService ligne{};
+    ligne.GenreService = GS_Matiere;
+    ligne.NumeroGroupe = 7;
+    ligne.IdentServicePere = KIdentsCharges + 30;
+    const uint32_t deGroupe = LigneChargee<TXiService>(base, KIdentsCharges + 30, ligne);
+    ligne.NumeroClasse = classe;
+    ASSERT_NE(LigneChargee<TXiService>(base, KIdentsCharges + 31, ligne), 0u);
+    ASSERT_NE(deGroupe, 0u);
+    const uint32_t periode = PeriodeAnnuelle(serveur, "Oral blanc", "OB");
+    auto& liensClasses = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
+    const uint32_t lienClasse = liensClasses.ChercherParClasseEtPeriode(classe, periode);
+    ASSERT_NE(lienClasse, 0u);
+    TypeRelationPeriodeNotationClasse lien = liensClasses.Donnees(lienClasse);
+    lien.NoteCloturee = cloturee;
+    liensClasses.Modifier(lienClasse, lien);
+    auto& liens = TableDeBase<TXiRelationPeriodeNotationService>(base);
+    if (const uint32_t ancien = liens.ChercherRelation(periode, deGroupe)) liens.Supprimer(ancien);
+    CreerRelationPeriodeNotationServiceSiAbsente(base, periode, deGroupe);
+    const uint32_t nouveau = liens.ChercherRelation(periode, deGroupe);
+    ASSERT_NE(nouveau, 0u);
+    EXPECT_EQ(liens.Donnees(nouveau).PeriodeActive, !cloturee);
+  }
 }
 
 }  // namespace

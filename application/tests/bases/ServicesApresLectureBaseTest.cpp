@@ -22,8 +22,13 @@
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -67,6 +72,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/ServicePeriodeNotation.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -81,16 +87,19 @@
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "schooldata/viescolaire/ServiceSessionConseil.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
 #include "services/administration/ServiceMrv_DocJointEtablissement.h"
 #include "services/administration/ServiceMrv_GestionDEP.h"
@@ -112,6 +121,7 @@
 #include "services/interfaces/professeurs/ServiceProfesseurGEP.h"
 #include "services/interfaces/professeurs/ServiceProfesseurHistorique.h"
 #include "services/interfaces/professeurs/ServiceRelationItemNiveauProfesseur.h"
+#include "services/interfaces/rencontres/ServiceSessionRencontre.h"
 #include "services/interfaces/viescolaire/ServiceCommunication.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaire.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
@@ -127,8 +137,11 @@
 #include "services/messages/ServiceMrv_SMSType.h"
 #include "services/relations/ServicesLiens.h"
 #include "services/stages/ServicesStages.h"
+#include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_Partition.h"
+#include "services/structure/ServiceMrv_PeriodeCalendrier.h"
+#include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/ServiceMrv_RelationPartiesDeClasse.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
@@ -136,6 +149,7 @@
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
+#include "storage/tables/calendrier/ServiceAlternance.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
@@ -217,6 +231,16 @@ class ServicesApresLectureBase : public testing::Test {
                                           const char* AParametre) {
     auto* ligne = dynamic_cast<TSerialisateurArticle*>(Serialisateur(AGuid, AMethode, AParametre));
     return ligne ? ligne->Table() : nullptr;
+  }
+
+  // Each parameter of ACas travels as a whole row of its table.
+  template <size_t N>
+  void AttendreLignes(const TParametreDeTable (&ACas)[N]) {
+    for (const auto& c : ACas) {
+      SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+      ASSERT_NE(c.Table, nullptr);
+      EXPECT_EQ(TableDeLaLigne(c.Guid, c.Methode, c.Parametre), c.Table);
+    }
   }
 
   // Service I as a peer reaches it: the peer's side translates ANumeros by the loaded base's
@@ -487,6 +511,18 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiInformationBase>(*FBase)},
       {IServiceGestionDEP::IID, "AjouterUneDemiJourneeFermee", "ANumeroCree",
        TableDeBaseSiPresente<TXiDemiJourneeFermeeDEP>(*FBase)},
+      {IServicePeriodeCalendrier::IID, "Supprimer", "ANumeroPeriodeCalendrier",
+       TableDeBaseSiPresente<TXiPeriodeCalendrier>(*FBase)},
+      {IServicePeriodeCalendrier::IID, "ModifierAlternance", "ANumeroAlternance",
+       TableDeBaseSiPresente<TXiAlternance>(*FBase)},
+      {IServicePeriodeCalendrier::IID, "Dupliquer", "ANumeroPourCalendrier",
+       TableDeBaseSiPresente<TXiCalendrier>(*FBase)},
+      {IServicePeriodeCalendrier::IID, "SupprimerTableau", "ATableauPeriodesCalendrier.Elements",
+       TableDeBaseSiPresente<TXiPeriodeCalendrier>(*FBase)},
+      {IServicePeriodeNotation::IID, "ModifierDateFinTableau", "ATableauPeriodeNotation.Elements",
+       TableDeBaseSiPresente<TXiPeriodeNotation>(*FBase)},
+      {IServicePeriodeNotation::IID, "CreerAvecDates", "ANumeroCree",
+       TableDeBaseSiPresente<TXiPeriodeNotation>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
@@ -533,11 +569,7 @@ TEST_F(ServicesApresLectureBase, SchoolLifeRecordsTravelAsRowsOfTheTablesTheRead
       {IServiceInternetRelationEvenementDocJointEtablissement::IID, "CreerSurModele", "ARelation",
        TableDeBaseSiPresente<TXiInternetRelationEvenementDocJointEtablissement>(*FBase)},
   };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
-    ASSERT_NE(c.Table, nullptr);
-    EXPECT_EQ(TableDeLaLigne(c.Guid, c.Methode, c.Parametre), c.Table);
-  }
+  AttendreLignes(cas);
 }
 
 // The author of a news item, an agenda event, an observation or a memo is a row of the table its
@@ -940,6 +972,120 @@ TEST_F(ServicesApresLectureBase, APeerHalvesAClassOfTheLoadedBaseOnce) {
   uint32_t seconde = 42;
   service->CreerDedoublement(classe, seconde);
   EXPECT_EQ(seconde, 0u);
+}
+
+// The model of a new calendar period or period link, and the whole grading period a peer writes,
+// travel as rows of the loaded base's tables, their Idents standing for their numbers.
+TEST_F(ServicesApresLectureBase, PeriodRowsTravelAsRowsOfTheTablesTheReadStored) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  CablerPuisLire(demo.Image());
+  const TParametreDeTable cas[] = {
+      {IServicePeriodeCalendrier::IID, "CreerSurModele", "APeriodeCalendrier",
+       TableDeBaseSiPresente<TXiPeriodeCalendrier>(*FBase)},
+      {IServicePeriodeCalendrier::IID, "ForcerCreerSurModele", "AModele",
+       TableDeBaseSiPresente<TXiPeriodeCalendrier>(*FBase)},
+      {IServicePeriodeNotation::IID, "Modifier", "APeriodeNotation",
+       TableDeBaseSiPresente<TXiPeriodeNotation>(*FBase)},
+      {IServiceRelationAlternancePeriodeCalendrierCalendrier::IID, "CreerSurModele",
+       "ARelationAlternancePeriodeCalendrierCalendrier",
+       TableDeBaseSiPresente<TXiRelationAlternancePeriodeCalendrierCalendrier>(*FBase)},
+  };
+  AttendreLignes(cas);
+}
+
+// A peer deletes a calendar period by its Ident: the loaded base's service deletes that period,
+// hands the meeting session held in it the full-year period and leaves the other period and its
+// session alone; the full-year period itself is refused.
+TEST_F(ServicesApresLectureBase, APeerDeletesTheCalendarPeriodItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(*FBase);
+  auto& sessions = TableDeBase<TXiSessionRencontre>(*FBase);
+  const uint32_t annee = periodes.PeriodeAnneeComplete();
+  ASSERT_NE(annee, 0u);
+  const auto creer = [&](const std::string& ALibelle) {
+    TypePeriodeCalendrier periode = periodes.NouvelArticle();
+    periode.Libelle = ALibelle;
+    periode.DomainePeriode.AjouterIntervalle(3, 9);
+    return periodes.Creer(periode);
+  };
+  const auto tenir = [&](uint32_t APeriode, const std::string& ALibelle) {
+    TypeSessionRencontre session = sessions.NouvelArticle();
+    session.Libelle = ALibelle;
+    session.NumeroPeriodeCalendrier = APeriode;
+    return sessions.Creer(session);
+  };
+  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
+  for (int i = 0; i < 3; ++i) periodes.Supprimer(creer("Ancienne " + std::to_string(i)));
+  const uint32_t visee = creer("Stage"), autre = creer("Examens");
+  ASSERT_NE(static_cast<int64_t>(visee), periodes.Donnees(visee).Ident);
+  const uint32_t sessionVisee = tenir(visee, "Parents de 3e"), sessionAutre = tenir(autre, "Bac");
+  // The services the deletion calls answer from the base's client list, as the connected data
+  // server would: here the local list's own.
+  FImage->EntrerModeLocal();
+  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+  FImage->SortirModeLocal();
+  for (const TGUID& guid :
+       {IServiceSessionRencontre::IID, IServiceRelationAlternancePeriodeCalendrierCalendrier::IID,
+        IServiceAlternance::IID})
+    FImage->GetServicesCourants()->SetProxy(guid, locale.GetProxy(guid));
+
+  const auto service = ServiceDuPair<IServicePeriodeCalendrier>(
+      NumerosArticlesServicePeriodeCalendrier(),
+      {{"PeriodeCalendrier", &periodes},
+       {"Alternance", &TableDeBase<TXiAlternance>(*FBase)},
+       {"Calendrier", &TableDeBase<TXiCalendrier>(*FBase)}});
+  ASSERT_TRUE(service);
+  service->Supprimer(visee);
+  EXPECT_FALSE(periodes.ArticleExiste(visee));
+  EXPECT_TRUE(periodes.ArticleExiste(autre));
+  EXPECT_EQ(sessions.Donnees(sessionVisee).NumeroPeriodeCalendrier, annee);
+  EXPECT_EQ(sessions.Donnees(sessionAutre).NumeroPeriodeCalendrier, autre);
+  EXPECT_ANY_THROW(service->Supprimer(annee));
+  EXPECT_TRUE(periodes.ArticleExiste(annee));
+}
+
+// A peer deletes a grading period by its Ident: the loaded base's service deletes that period
+// and moves the council session held in it to the annual period; the other period keeps its own.
+TEST_F(ServicesApresLectureBase, APeerDeletesTheGradingPeriodItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+  auto& sessions = TableDeBase<TXiSessionConseil>(*FBase);
+  const uint32_t annuelle = periodes.GetPeriodePredefinie(PeriodeContinue);
+  ASSERT_NE(annuelle, 0u);
+  const auto creer = [&](const std::string& ALibelle) {
+    TypePeriodeNotation periode = periodes.NouvelArticle();
+    periode.Libelle = ALibelle;
+    return periodes.Creer(periode);
+  };
+  const auto tenir = [&](uint32_t APeriode, const std::string& ALibelle) {
+    TypeSessionConseil session = sessions.NouvelArticle();
+    session.Libelle = ALibelle;
+    session.NumeroPeriodeNotation = APeriode;
+    return sessions.Creer(session);
+  };
+  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
+  for (int i = 0; i < 3; ++i) periodes.Supprimer(creer("Ancienne " + std::to_string(i)));
+  const uint32_t visee = creer("Oral blanc"), autre = creer("Examen de juin");
+  ASSERT_NE(static_cast<int64_t>(visee), periodes.Donnees(visee).Ident);
+  const uint32_t sessionVisee = tenir(visee, "Conseils de l'oral blanc"),
+                 sessionAutre = tenir(autre, "Conseils de juin");
+  FImage->EntrerModeLocal();
+  TListeProxiesServicesInvocables& locale = *FImage->GetServicesCourants();
+  FImage->SortirModeLocal();
+  FImage->GetServicesCourants()->SetProxy(IServiceSessionConseil::IID,
+                                          locale.GetProxy(IServiceSessionConseil::IID));
+
+  const auto service = ServiceDuPair<IServicePeriodeNotation>(
+      NumerosArticlesServicePeriodeNotation(), {{"PeriodeNotation", &periodes}});
+  ASSERT_TRUE(service);
+  service->Supprimer(visee);
+  EXPECT_FALSE(periodes.ArticleExiste(visee));
+  EXPECT_TRUE(periodes.ArticleExiste(autre));
+  EXPECT_EQ(sessions.Donnees(sessionVisee).NumeroPeriodeNotation, annuelle);
+  EXPECT_EQ(sessions.Donnees(sessionAutre).NumeroPeriodeNotation, autre);
 }
 
 }  // namespace

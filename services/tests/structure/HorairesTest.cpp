@@ -1,6 +1,7 @@
 // Time labels and breaks: a day filled from a start time, one label moved
 // with the following ones, a place a peer names that has no label refused in a form it can be told,
-// and a predefined break moved to a free place or refused when there is none.
+// a predefined break moved to a free place or refused when there is none, and a council session's
+// places timed from the grid's labels.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/viescolaire/TableMrv_HoraireSession.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/structure/ImplServiceMrv_HoraireSession.h"
 #include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
@@ -145,6 +149,62 @@ TEST_F(Horaires, WithNoFreePlaceABreakThatMayGoMakesRoomElseTheMoveIsRefused) {
               "Problème pour trouver une nouvelle place à une récréation pré-définie");
   }
   EXPECT_EQ(PlaceDe(autre), FPlaces);
+}
+
+// A council session of three places a grid sequence, whose day starts at grid place 16 of 20:
+// each session place takes its time from the grid label of its sequence, from the last grid end
+// label at the grid's day end, and past it from the day's first start label.
+TEST_F(Horaires, ASessionsPlacesTakeTheirTimesFromTheGridLabels) {
+  FLibelles->InitialiserParDefaut(Heure(8, 0));
+  ASSERT_EQ(FPlaces, 20u);
+  const TRef<TServiceHoraireSession> service =
+      TServiceInvocable::CreerService<TServiceHoraireSession>(FListe, *FImage.Ruz, *FEssai.FBase);
+  auto& sessions = FEssai.Table<TXiSessionConseil>();
+  auto& periodes = FEssai.Table<TXiPeriodeNotation>();
+  TypePeriodeNotation trimestre = periodes.NouvelArticle();
+  trimestre.Libelle = "Trimestre 1";
+  const uint32_t periode = periodes.Creer(trimestre);
+  const auto session = [&](const std::string& ALibelle) {
+    TypeSessionConseil ligne = sessions.NouvelArticle();
+    ligne.Libelle = ALibelle;
+    ligne.NumeroPeriodeNotation = periode;
+    ligne.PlaceRelativeAZav = 16;
+    ligne.PlacesParSequence = 3;
+    return sessions.Creer(ligne);
+  };
+  const uint32_t conseils = session("Conseils du 1er trimestre");
+  const uint32_t autre = session("Conseils du 2e trimestre");
+  const struct {
+    uint32_t Place;
+    TypePositionPlage Position;
+    int32_t Minutes;
+  } cas[] = {
+      {0, kDebut, 16 * 60},           // grid place 16
+      {2, kFin, 16 * 60 + 30 + 40},   // end of grid place 16, two session places on
+      {4, kDebut, 17 * 60 + 20},      // grid place 18, one session place on
+      {6, kDebut, 18 * 60},           // the grid's day end: the last end label
+      {7, kFin, 18 * 60 + 20},        // ... one session place on for an end
+      {9, kDebut, 8 * 60 + 22 * 30},  // past the day: first start + 22 grid places
+      {10, kFin, 8 * 60 + 22 * 30 + 40},
+  };
+  std::vector<uint32_t> lignes;
+  for (const auto& c : cas) {
+    uint32_t ligne = 0;
+    service->Creer(conseils, c.Place, c.Position, 0, ligne);
+    lignes.push_back(ligne);
+  }
+  uint32_t autreLigne = 0;
+  service->Creer(autre, 0, kDebut, Heure(7, 0), autreLigne);
+  service->ReinitialiserHorairesPourUneSession(conseils);
+  auto& horaires = FEssai.Table<TXiHoraireSession>();
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    SCOPED_TRACE(cas[i].Place);
+    EXPECT_EQ(Minutes(horaires.Donnees(lignes[i]).Horaire), cas[i].Minutes);
+  }
+  EXPECT_EQ(Minutes(horaires.Donnees(autreLigne).Horaire), 7 * 60) << "another session's stays";
+  // A session that is not there changes nothing.
+  service->ReinitialiserHorairesPourUneSession(4242);
+  EXPECT_EQ(Minutes(horaires.Donnees(lignes[0]).Horaire), 16 * 60);
 }
 
 TEST(HorairesTable, SlotsOfTheTimeLabelAndBreakServices) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "services/tests/structure/CalendriersEssai.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "services/tests/structure/CalendriersEssai.h"
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -94,6 +94,20 @@ TEST_F(PeriodesCalendrier, ADuplicateTakesTheSourcesPlaceInTheCalendar) {
   const TypePeriodeCalendrier& ligne = FEssai.Table<TXiPeriodeCalendrier>().Donnees(copie);
   EXPECT_EQ(ligne.Libelle, "_T1");
   EXPECT_EQ(ligne.Couleur, 0x00FF00u);
+  EXPECT_EQ(LiensDe(FC1),
+            (std::vector<std::pair<uint32_t, uint32_t>>{{FVide, copie}, {FU, copie}}));
+  EXPECT_EQ(LiensDe(FC2), (std::vector<std::pair<uint32_t, uint32_t>>{{FVide, FT1}}));
+}
+
+// Kept in the calendar, the source is still taken out of it by the detachment that follows, as
+// when it is not kept; its place in the calendar, empty alternation included, goes to the copy.
+TEST_F(PeriodesCalendrier, ADuplicateKeptInTheCalendarStillTakesTheSourcesPlace) {
+  Lien(FVide, FT1, FC1);
+  Lien(FU, FT1, FC1);
+  Lien(FVide, FT1, FC2);
+  uint32_t copie = 0;
+  FPeriodes->Dupliquer(FT1, FC1, true, copie);
+  ASSERT_NE(copie, 0u);
   EXPECT_EQ(LiensDe(FC1),
             (std::vector<std::pair<uint32_t, uint32_t>>{{FVide, copie}, {FU, copie}}));
   EXPECT_EQ(LiensDe(FC2), (std::vector<std::pair<uint32_t, uint32_t>>{{FVide, FT1}}));
