@@ -1608,6 +1608,7 @@ void TImprimableGrille::DessinerCours(TBlocImpression& ABloc, TCoursDansGrille& 
     canvas.Font.Couleur = couleur;
   }
   ACours.EcrireInsertSpecifiqueCoursCourant(canvas, ARect, options, inserts);
+  ACours.AjusterStyleCadreSelonTraits(canvas, ARect, options);
   canvas.Font.Nom = options.FPolice.FNom;
   TFormatteurContenu formatteur(canvas, ARect, inserts, *this);
   formatteur.AppliquerContenu(ACours.GenererContenu(options));

@@ -750,7 +750,8 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsTrancheLabelsStandInBothLegendColum
 // Hours across the columns, a break before the third place is a line down the tranche rows at
 // that hour column's left edge.
 TEST_F(ImprimableGrilleTest, AcrossTheColumnsABreakIsAVerticalLineBeforeItsHour) {
-  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  // The course stays away from the break, whose edges would take the break's pen too.
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 4, 1)})});
   TRenduGrille& rendu = *imprimable.OptionsGrille().FRenduGrille;
   rendu.FHorairesEnLignes = false;
   rendu.FRecreation = true;
@@ -774,6 +775,50 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsABreakIsAVerticalLineBeforeItsHour)
   EXPECT_EQ(verticaux().size(), 1u);
   rendu.FRecreation = false;
   EXPECT_TRUE(verticaux().empty());
+}
+
+// The background of a course covers the grid's break line; the course's own edge on the break
+// is drawn again after its frame, before its text.
+TEST_F(ImprimableGrilleTest, ACoursesEdgeOnABreakIsDrawnAgainOverItsBackground) {
+  struct TCas {
+    uint32_t Place;
+    // 0 none, 1 the top edge, 2 the bottom edge.
+    int Bord;
+  };
+  for (const TCas cas : {TCas{2, 1}, TCas{1, 2}, TCas{4, 0}}) {
+    TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, cas.Place, 1)})});
+    TRenduGrille& rendu = *imprimable.OptionsGrille().FRenduGrille;
+    rendu.FRecreation = true;
+    rendu.FPlacesDesRecreations = {2};
+    const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+    const auto texte = std::find_if(journal.begin(), journal.end(), [](const std::string& AAppel) {
+      return AAppel.starts_with("Texte") && AAppel.ends_with(" C1");
+    });
+    ASSERT_NE(texte, journal.end());
+    // The course's frame: the last closed outline before its text.
+    auto cadre = std::make_reverse_iterator(texte);
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    for (; cadre != journal.rend(); ++cadre) {
+      int32_t x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+      if (std::sscanf(cadre->c_str(), "Trait %d,%d %d,%d %d,%d", &l, &t, &x2, &y2, &x3, &y3) == 6 &&
+          y2 == t && x3 == x2) {
+        r = x2;
+        b = y3;
+        break;
+      }
+    }
+    ASSERT_NE(cadre, journal.rend()) << cas.Place;
+    std::vector<std::string> bords;
+    for (auto appel = cadre.base(); appel != texte; ++appel) bords.push_back(*appel);
+    std::vector<std::string> attendus;
+    if (cas.Bord != 0) {
+      const int32_t y = cas.Bord == 1 ? t : b;
+      attendus.push_back("Trait " + std::to_string(l) + "," + std::to_string(y) + " " +
+                         std::to_string(r) + "," + std::to_string(y));
+    }
+    EXPECT_EQ(bords, attendus) << cas.Place;
+    FRapport.LibererPages();
+  }
 }
 
 // Hours across the columns: the hour legend stands above the tranche rows, below them, or both,
