@@ -1588,23 +1588,14 @@ void TImprimableGrille::DessinerCours(TBlocImpression& ABloc, TCoursDansGrille& 
     bool deporter = false;
     ACours.HabillageHorairesCoursCourant(debut, fin, deporter, true, true);
     const TColor couleur = canvas.Font.Couleur;
-    canvas.Font.Nom = options.FPoliceHoraires.FNom;
-    canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
-    auto insert = [&](const std::string& ATexte, bool AEnHaut) {
-      const TSize taille{
-          canvas.TextWidth(ATexte) + 2 * options.FRenduGrille->MargesHorairesDansCours(),
-          canvas.TextHeight(ATexte) + 2 * options.FRenduGrille->MargesHorairesDansCours()};
-      const TRect rect{ARect.Left, AEnHaut ? ARect.Top : ARect.Bottom - taille.cy,
-                       std::min(ARect.Right, ARect.Left + taille.cx),
-                       AEnHaut ? std::min(ARect.Bottom, ARect.Top + taille.cy) : ARect.Bottom};
-      TDessinImp::PeindreRect(canvas, rect, clWhite);
-      TDessinImp::EncadrerRect(canvas, rect, impTraitCadre);
-      canvas.Font.Couleur = clBlack;
-      TDessinImp::EcrireTexte(canvas, rect, ATexte, taCenter, KAlignCentre, false, "");
-      inserts[AEnHaut ? impHautGauche : impBasGauche] = taille;
-    };
-    if (!debut.empty()) insert(debut, true);
-    if (!fin.empty() && ACours.EstUnCoursSansCoursSuivant()) insert(fin, false);
+    const TFontStyles style = canvas.Font.Style;
+    const int32_t rangs = ACours.DureeCoursCourant();
+    if (!debut.empty())
+      TCoursDansGrille::EcrireInsert(canvas, ARect, debut, impHautGauche, clWhite, clBlack, style,
+                                     rangs, options, inserts);
+    if (!fin.empty() && ACours.EstUnCoursSansCoursSuivant())
+      TCoursDansGrille::EcrireInsert(canvas, ARect, fin, impBasGauche, clWhite, clBlack, style,
+                                     rangs, options, inserts);
     canvas.Font.Couleur = couleur;
   }
   ACours.EcrireInsertSpecifiqueCoursCourant(canvas, ARect, options, inserts);

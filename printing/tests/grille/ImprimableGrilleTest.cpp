@@ -821,6 +821,63 @@ TEST_F(ImprimableGrilleTest, ACoursesEdgeOnABreakIsDrawnAgainOverItsBackground) 
   }
 }
 
+// Times inside courses: the start at the course's first corner, the end at its last one, which
+// is the lower left with hours down the rows and the upper right across the columns.
+TEST_F(ImprimableGrilleTest, ACoursesEndTimeStandsAtTheCornerWhereItsHoursEnd) {
+  for (const bool enLignes : {true, false}) {
+    TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 2, 2)})});
+    TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+    options.FHorairesAffiches = impHorairesDansCours;
+    options.FRenduGrille->FHorairesEnLignes = enLignes;
+    const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+    auto texte = [&](const std::string& ALibelle) {
+      return std::find_if(journal.begin(), journal.end(), [&](const std::string& AAppel) {
+        return AAppel.starts_with("Texte") && AAppel.ends_with(" " + ALibelle);
+      });
+    };
+    const auto debut = texte("h2");
+    const auto fin = texte("h4");
+    ASSERT_NE(debut, journal.end()) << enLignes;
+    ASSERT_NE(fin, journal.end()) << enLignes;
+    // The course's own background is the fill before the start insert's.
+    int32_t remplissages = 0;
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    for (auto appel = std::make_reverse_iterator(debut); appel != journal.rend(); ++appel)
+      if (std::sscanf(appel->c_str(), "Remplir %d,%d,%d,%d", &l, &t, &r, &b) == 4 &&
+          ++remplissages == 2)
+        break;
+    ASSERT_EQ(remplissages, 2) << enLignes;
+    auto position = [](const std::string& AAppel) {
+      int32_t x = 0, y = 0;
+      std::sscanf(AAppel.c_str(), "Texte %d,%d", &x, &y);
+      return TPoint{x, y};
+    };
+    const TPoint centre{(l + r) / 2, (t + b) / 2};
+    EXPECT_LT(position(*debut).X, centre.X) << enLignes;
+    EXPECT_LT(position(*debut).Y, centre.Y) << enLignes;
+    EXPECT_EQ(position(*fin).X < centre.X, enLignes) << enLignes;
+    EXPECT_EQ(position(*fin).Y > centre.Y, enLignes) << enLignes;
+    FRapport.LibererPages();
+  }
+}
+
+// A time too wide for its corner takes a smaller hour font, never below its minimum.
+TEST_F(ImprimableGrilleTest, ATimeInsideANarrowCourseTakesASmallerHourFont) {
+  TImprimableGrilleEssai& imprimable =
+      Imprimable({Grille({CoursEssai(1, 0, 2, 2)})}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+  options.FHorairesAffiches = impHorairesDansCours;
+  const essai::TypeJournal journal = DessinerDansBloc(imprimable, {1200, 2000});
+  const auto debut = std::find_if(journal.begin(), journal.end(), [](const std::string& AAppel) {
+    return AAppel.starts_with("Texte") && AAppel.find(" h2") != std::string::npos;
+  });
+  ASSERT_NE(debut, journal.end());
+  int32_t x = 0, y = 0, hauteur = 0;
+  ASSERT_EQ(std::sscanf(debut->c_str(), "Texte %d,%d h%d", &x, &y, &hauteur), 3);
+  EXPECT_LT(hauteur, options.FPoliceHoraires.TailleSouhaiteeEnPixels());
+  EXPECT_GE(hauteur, options.FPoliceHoraires.TailleMinEnPixels());
+}
+
 // Hours across the columns: the hour legend stands above the tranche rows, below them, or both,
 // as its positions ask.
 TEST_F(ImprimableGrilleTest, AcrossTheColumnsTheHourLegendStandsAboveOrBelowTheTranches) {
