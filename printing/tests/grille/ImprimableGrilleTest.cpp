@@ -314,6 +314,70 @@ TEST_F(ImprimableGrilleTest, FootnotesTooManyForTheRowsUnderTheGridGoToAFootnote
   EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
 }
 
+// How many times a grid whose footnotes need three rows is drawn: once per footnote row tried
+// under it, then once without any when they do not fit.
+struct TypeCasRangsRenvois {
+  int32_t GrillesParPage;
+  const char* Pied;
+  int Dessins;
+};
+
+class RangsRenvoisSousGrilleTest : public ImprimableGrilleTest,
+                                   public ::testing::WithParamInterface<TypeCasRangsRenvois> {};
+
+TEST_P(RangsRenvoisSousGrilleTest, TheRowsTriedDependOnTheGridsAPageAndTheFoot) {
+  const TypeCasRangsRenvois& cas = GetParam();
+  TypeGrilleEssai grille =
+      Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
+  for (uint32_t cours = 1; cours <= 3; ++cours)
+    grille.Contenus[cours] = {
+        {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+  TImprimableGrilleEssai& imprimable = Imprimable({grille});
+  imprimable.OptionsGrille().FNbGrillesMaxParPage = cas.GrillesParPage;
+  imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
+  imprimable.OptionsGrille().FPiedGrilles = cas.Pied;
+  FRapport.GenererPages();
+  std::vector<std::string> textes;
+  for (int32_t page = 1; page <= FRapport.NumeroDernierePage(); ++page)
+    for (const std::string& texte : essai::TextesPage(FRapport, page)) textes.push_back(texte);
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "(1)"), cas.Dessins);
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "Pied"), *cas.Pied ? cas.Dessins : 0);
+  // Whatever was tried, the footnotes are printed once, in a footnote block.
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "(1) "), 1);
+}
+
+// Two a page: 0, 1, 2 rows then none; a foot takes one of the two; three a page: none.
+INSTANTIATE_TEST_SUITE_P(Cas, RangsRenvoisSousGrilleTest,
+                         ::testing::Values(TypeCasRangsRenvois{2, "", 4},
+                                           TypeCasRangsRenvois{2, "Pied", 3},
+                                           TypeCasRangsRenvois{3, "", 1}));
+
+// A second-fortnight course alone in its block fills the right half of its tranche column.
+TEST_F(ImprimableGrilleTest, ASecondFortnightCourseFillsTheRightHalfOfItsTranche) {
+  for (const int32_t frequence : {KFrequenceHebdomadaire, KFrequenceQZ2}) {
+    TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 1, 2, 1, frequence)})});
+    const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+    const auto texte = std::find_if(journal.begin(), journal.end(), [](const std::string& AAppel) {
+      return AAppel.starts_with("Texte") && AAppel.ends_with(" C1");
+    });
+    ASSERT_NE(texte, journal.end());
+    // The course's background: the last fill before its text.
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    auto appel = std::make_reverse_iterator(texte);
+    while (appel != journal.rend() &&
+           std::sscanf(appel->c_str(), "Remplir %d,%d,%d,%d", &l, &t, &r, &b) != 4)
+      ++appel;
+    ASSERT_NE(appel, journal.rend());
+    const TColonnesImprimableGrille& colonnes = imprimable.Colonnes();
+    const int32_t gauche = colonnes.GetOffsetColonne(2);
+    const int32_t largeur = colonnes.GetLargeurColonne(2);
+    const int32_t debut = frequence == KFrequenceQZ2 ? gauche + largeur / 2 : gauche;
+    EXPECT_NEAR(l, debut, 1) << frequence;
+    EXPECT_NEAR(r, gauche + largeur, 1) << frequence;
+    FRapport.LibererPages();
+  }
+}
+
 TEST_F(ImprimableGrilleTest, WithoutFootnotesACourseThatNeverFitsShowsDots) {
   TypeGrilleEssai grille = Grille({CoursEssai(1, 0, 1, 1)});
   grille.Contenus[1] = {{std::string(400, 'x'), 0, impPosDebutLigne}};
