@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "printing/grille/scolaire/RenduCoursMRV.h"
@@ -488,6 +489,47 @@ TEST_F(ImprimableGrilleTest, ABreakOnePastADaysLastPlaceDrawsALineUnderIt) {
       if (appel.substr(espace + 1).ends_with("," + std::to_string(y))) bas = std::max(bas, y);
     }
   EXPECT_EQ(ordonnees[0], bas);
+}
+
+// Background lines: the grid's top and bottom always, and with the background grid one before
+// each row that starts a sequence, none inside the half-board period.
+TEST_F(ImprimableGrilleTest, TheBackgroundGridMarksEachSequenceOutsideTheHalfBoardPeriod) {
+  struct TCas {
+    bool Fond, DemiPension;
+    std::vector<int32_t> Lignes;  // the hour rows whose top has a line; 8 is the grid's bottom
+  };
+  const TCas cas[] = {
+      {false, false, {0, 8}}, {true, false, {0, 2, 4, 6, 8}}, {true, true, {0, 2, 6, 8}}};
+  for (const TCas& c : cas) {
+    TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+    TRenduGrille& rendu = *imprimable.OptionsGrille().FRenduGrille;
+    rendu.FQuadrillerFond = c.Fond;
+    rendu.FPlacesParSequence = 2;
+    rendu.FDemiPension = c.DemiPension;
+    rendu.FPlaceDemiPensionDebut = 4;
+    rendu.FPlaceDemiPensionFin = 5;
+    const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+    const TColonnesImprimableGrille& colonnes = imprimable.Colonnes();
+    const int32_t gauche = colonnes.GetOffsetColonne(1);
+    const int32_t droite = colonnes.GetOffsetColonne(colonnes.FNbColonnesGrille + 1);
+    // The lines that span the grid's columns exactly, nothing more.
+    std::set<int32_t> ordonnees;
+    for (const std::string& appel : journal) {
+      int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      char reste = 0;
+      if (std::sscanf(appel.c_str(), "Trait %d,%d %d,%d%c", &x1, &y1, &x2, &y2, &reste) == 4 &&
+          x1 == gauche && x2 == droite && y1 == y2)
+        ordonnees.insert(y1);
+    }
+    // The eight hour rows share the height between the grid's top and bottom lines.
+    ASSERT_GE(ordonnees.size(), 2u) << c.Fond << c.DemiPension;
+    const int32_t haut = *ordonnees.begin();
+    const int32_t hauteur = (*ordonnees.rbegin() - haut) / 8;
+    std::set<int32_t> attendues;
+    for (const int32_t ligne : c.Lignes) attendues.insert(haut + ligne * hauteur);
+    EXPECT_EQ(ordonnees, attendues) << c.Fond << c.DemiPension;
+    FRapport.LibererPages();
+  }
 }
 
 // A printable whose fonts are known, for the fitter.
