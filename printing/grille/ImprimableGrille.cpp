@@ -1014,6 +1014,7 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
     for (TypeRectJour& jour : FRectsJours) jour.Rect.Bottom = basTranches + reserveBas;
   }
   FLegendeJoursEnHaut = legendeHaut || !legendeBas;
+  FLegendeJoursEnBas = legendeBas;
   DessinerTraitsRecreations(ABloc, ACoordsUtiles);
   ABloc.FReserve -= reserveBas;
 }
@@ -1515,16 +1516,20 @@ void TImprimableGrille::DessinerTraitsJours(TBlocImpression& ABloc,
     for (const TypeRectJour& jour : FRectsJours) {
       TDessinImp::EncadrerRect(canvas, jour.Rect, impTraitCadre);
       if (options.FDatesJourParJour) continue;
-      const TRect bande = FLegendeJoursEnHaut ? TRect{jour.Rect.Left, jour.Rect.Top,
-                                                      jour.Rect.Right, jour.Rect.Top + hauteur}
-                                              : TRect{jour.Rect.Left, jour.Rect.Bottom - hauteur,
-                                                      jour.Rect.Right, jour.Rect.Bottom};
-      canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
-      std::string nom = ACoordsUtiles.TexteJour(jour.Jour, true);
-      if (canvas.TextWidth(nom) > RectReduitDesMarges(bande, true, false).Width())
-        nom = ACoordsUtiles.TexteJour(jour.Jour, false);
-      EcrireTexteAjusteAvecMarges(canvas, bande, nom, options.FPoliceHoraires.TailleMinEnPixels(),
-                                  taCenter, KAlignCentre, true, ".");
+      const TRect haut{jour.Rect.Left, jour.Rect.Top, jour.Rect.Right, jour.Rect.Top + hauteur};
+      const TRect bas{jour.Rect.Left, jour.Rect.Bottom - hauteur, jour.Rect.Right,
+                      jour.Rect.Bottom};
+      for (const TRect* bande :
+           {FLegendeJoursEnHaut ? &haut : nullptr, FLegendeJoursEnBas ? &bas : nullptr}) {
+        if (bande == nullptr) continue;
+        canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
+        std::string nom = ACoordsUtiles.TexteJour(jour.Jour, true);
+        if (canvas.TextWidth(nom) > RectReduitDesMarges(*bande, true, false).Width())
+          nom = ACoordsUtiles.TexteJour(jour.Jour, false);
+        EcrireTexteAjusteAvecMarges(canvas, *bande, nom,
+                                    options.FPoliceHoraires.TailleMinEnPixels(), taCenter,
+                                    KAlignCentre, true, ".");
+      }
     }
     canvas.Font = police;
     canvas.Pen = pen;

@@ -1055,6 +1055,38 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayIsFramedAndNamedAboveItsHour
   EXPECT_LT(heure->Y, tranche->Y);
 }
 
+// Hours across the columns with the hour legend on both sides: each side has its row of day
+// names, above the top legend and under the bottom one.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsBothHourLegendsNameTheDays) {
+  auto* imprimable = new TImprimableGrilleEssai(
+      FRapport, std::make_unique<TSourcesEssai>(
+                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
+                    std::vector<int32_t>{0, 1, 2}));
+  TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+  TRenduGrille& rendu = *options.FRenduGrille;
+  rendu.FHorairesEnLignes = false;
+  rendu.FHeureDebut = 0;
+  rendu.FHeureFin = 3;
+  rendu.FJoursUtiles = {0, 1};
+  options.FHorairesAffiches = impHorairesSurGrille;
+  options.FPositionsHoraire = (1 << impPosNormal) | (1 << impPosInverse);
+  const std::vector<TypeTexteEcrit> textes =
+      TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000}));
+  auto ordonnees = [&](const std::string& ATexte) {
+    std::vector<int32_t> liste;
+    for (const TypeTexteEcrit& ecrit : textes)
+      if (ecrit.Texte == ATexte) liste.push_back(ecrit.Y);
+    std::sort(liste.begin(), liste.end());
+    return liste;
+  };
+  const std::vector<int32_t> lundi = ordonnees("J0"), heures = ordonnees("h0");
+  ASSERT_EQ(lundi.size(), 2u) << ::testing::PrintToString(textes.size());
+  ASSERT_EQ(heures.size(), 2u);
+  EXPECT_LT(lundi[0], heures[0]) << "the top day row above the top hour row";
+  EXPECT_GT(lundi[1], heures[1]) << "the bottom day row under the bottom hour row";
+  EXPECT_EQ(ordonnees("J1").size(), 2u);
+}
+
 // Hours down the rows with days: each day's name is written up its rows in the hour legend's
 // outer strip, and the line between two days runs across the legend too.
 TEST_F(ImprimableGrilleTest, DownTheRowsEachDayIsNamedUpItsRowsInTheLegend) {
