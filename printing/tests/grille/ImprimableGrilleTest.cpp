@@ -92,8 +92,34 @@ class ImprimableGrilleTest : public ::testing::Test {
     return canvas.Journal();
   }
 
+  // Hours across the columns, days 0 and 1 of four places, segments in the hour legend; the
+  // report frees the printable.
+  TImprimableGrilleEssai* DeuxJoursEnColonnes() {
+    auto* imprimable = new TImprimableGrilleEssai(
+        FRapport, std::make_unique<essai::TSourcesEssai>(
+                      std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
+                      std::vector<int32_t>{0, 1, 2}));
+    TRenduGrille& rendu = *imprimable->OptionsGrille().FRenduGrille;
+    rendu.FHorairesEnLignes = false;
+    rendu.FHeureDebut = 0;
+    rendu.FHeureFin = 3;
+    rendu.FJoursUtiles = {0, 1};
+    imprimable->OptionsGrille().FHorairesAffiches = impHorairesSurGrille;
+    return imprimable;
+  }
+
   static TypeGrilleEssai Grille(std::vector<TypeCoursImp> ACours, bool ASaut = false) {
     return TypeGrilleEssai{std::move(ACours), ASaut, {}};
+  }
+
+  // Three courses in three tranches whose contents of 400 letters never fit their cells.
+  static TypeGrilleEssai GrilleATroisRenvoisLongs() {
+    TypeGrilleEssai grille =
+        Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
+    for (uint32_t cours = 1; cours <= 3; ++cours)
+      grille.Contenus[cours] = {
+          {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+    return grille;
   }
 
   TRapport FRapport;
@@ -286,11 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Trace, TraceRenvoisSousGrilleTest, ::testing::Bool());
 
 TEST_F(ImprimableGrilleTest, FootnotesTooManyForTheRowsUnderTheGridGoToAFootnoteBlock) {
   // Two grids a page reserve at most two footnote rows; this grid needs three.
-  TypeGrilleEssai grille =
-      Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
-  for (uint32_t cours = 1; cours <= 3; ++cours)
-    grille.Contenus[cours] = {
-        {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+  const TypeGrilleEssai grille = GrilleATroisRenvoisLongs();
   TImprimableGrilleEssai& imprimable = Imprimable({grille, Grille({CoursEssai(4, 0, 1, 1)})});
   imprimable.OptionsGrille().FNbGrillesMaxParPage = 2;
   imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
@@ -328,11 +350,7 @@ class RangsRenvoisSousGrilleTest : public ImprimableGrilleTest,
 
 TEST_P(RangsRenvoisSousGrilleTest, TheRowsTriedDependOnTheGridsAPageAndTheFoot) {
   const TypeCasRangsRenvois& cas = GetParam();
-  TypeGrilleEssai grille =
-      Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
-  for (uint32_t cours = 1; cours <= 3; ++cours)
-    grille.Contenus[cours] = {
-        {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+  const TypeGrilleEssai grille = GrilleATroisRenvoisLongs();
   TImprimableGrilleEssai& imprimable = Imprimable({grille});
   imprimable.OptionsGrille().FNbGrillesMaxParPage = cas.GrillesParPage;
   imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
@@ -649,11 +667,7 @@ TEST(RenvoisCoursImp, TheWidestNumberHasAnEightForEachDigitOfTheLargestCount) {
 }
 
 TEST_F(ImprimableGrilleTest, FootnotesThatOutgrowTheirBlockContinueUnderTheTitleAndSuite) {
-  TypeGrilleEssai grille =
-      Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
-  for (uint32_t cours = 1; cours <= 3; ++cours)
-    grille.Contenus[cours] = {
-        {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+  const TypeGrilleEssai grille = GrilleATroisRenvoisLongs();
   TImprimableGrilleEssai& imprimable = Imprimable({grille});
   imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
   DessinerDansBloc(imprimable, {3000, 2000});
@@ -1024,17 +1038,8 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsTheHourLegendStandsAboveOrBelowTheT
 
 // With days, each day's rectangle is framed and its name written in the legend's day row.
 TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayIsFramedAndNamedAboveItsHours) {
-  auto* imprimable = new TImprimableGrilleEssai(
-      FRapport, std::make_unique<TSourcesEssai>(
-                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
-                    std::vector<int32_t>{0, 1, 2}));
+  TImprimableGrilleEssai* imprimable = DeuxJoursEnColonnes();
   TOptionsImprimableGrille& options = imprimable->OptionsGrille();
-  TRenduGrille& rendu = *options.FRenduGrille;
-  rendu.FHorairesEnLignes = false;
-  rendu.FHeureDebut = 0;
-  rendu.FHeureFin = 3;
-  rendu.FJoursUtiles = {0, 1};
-  options.FHorairesAffiches = impHorairesSurGrille;
   options.FPositionsHoraire = 1 << impPosNormal;
   const std::vector<TypeTexteEcrit> textes =
       TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000}));
@@ -1058,17 +1063,8 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayIsFramedAndNamedAboveItsHour
 // Hours across the columns with the hour legend on both sides: each side has its row of day
 // names, above the top legend and under the bottom one.
 TEST_F(ImprimableGrilleTest, AcrossTheColumnsBothHourLegendsNameTheDays) {
-  auto* imprimable = new TImprimableGrilleEssai(
-      FRapport, std::make_unique<TSourcesEssai>(
-                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
-                    std::vector<int32_t>{0, 1, 2}));
+  TImprimableGrilleEssai* imprimable = DeuxJoursEnColonnes();
   TOptionsImprimableGrille& options = imprimable->OptionsGrille();
-  TRenduGrille& rendu = *options.FRenduGrille;
-  rendu.FHorairesEnLignes = false;
-  rendu.FHeureDebut = 0;
-  rendu.FHeureFin = 3;
-  rendu.FJoursUtiles = {0, 1};
-  options.FHorairesAffiches = impHorairesSurGrille;
   options.FPositionsHoraire = (1 << impPosNormal) | (1 << impPosInverse);
   const std::vector<TypeTexteEcrit> textes =
       TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000}));
