@@ -207,6 +207,8 @@ void TCoursDansGrille::FusionnerCours(const TOptionsImprimableGrille& AOptions,
   TypeTrancheImp haut = cours->Tranche;
   while (bas > 0 && tranches.contains(bas - 1)) --bas;
   while (tranches.contains(haut + 1)) ++haut;
+  // A run of its own tranche alone widens nothing: a fortnightly course keeps its half.
+  if (bas == haut) return;
   ACelluleCours.IndexTranche = FCoordsUtiles->IndiceTranche(bas);
   ACelluleCours.TailleSegmentTranche = haut - bas + 1;
 }
@@ -224,6 +226,41 @@ void TCoursDansGrille::HabillageHorairesCoursCourant(std::string& ADebut, std::s
     ADebut = FCoordsUtiles->GetLibelleHoraire(false, cours->Place, true);
   if (AForceFin || cours->HabillerHoraireFin)
     AFin = FCoordsUtiles->GetLibelleHoraire(true, cours->Place + cours->Duree - 1, true);
+}
+
+void TCoursDansGrille::AjusterStyleCadreSelonTraits(
+    TCanvas& ACanvas, const TRect& ARect, const TOptionsImprimableGrille& AOptionsGrille) {
+  if (!CoursCourant()) return;
+  const TypeCelluleCours cellule = CalculerCellulesCoursCourant(AOptionsGrille);
+  if (cellule.IndexHoraire < 0) return;
+  const TRenduGrille& rendu = *AOptionsGrille.FRenduGrille;
+  const int32_t debut = FCoordsUtiles->PlaceDansJour(cellule.IndexHoraire);
+  const int32_t fin = debut + cellule.Duree;
+  const bool enLignes = rendu.FHorairesEnLignes;
+  const TPen pen = ACanvas.Pen;
+  auto trait = [&](bool ADebut, TColor ACouleur, int32_t AEpaisseur) {
+    ACanvas.Pen.Couleur = ACouleur;
+    ACanvas.Pen.Epaisseur = AEpaisseur;
+    if (enLignes) {
+      const int32_t y = ADebut ? ARect.Top : ARect.Bottom;
+      ACanvas.Polyline({{ARect.Left, y}, {ARect.Right, y}});
+    } else {
+      const int32_t x = ADebut ? ARect.Left : ARect.Right;
+      ACanvas.Polyline({{x, ARect.Top}, {x, ARect.Bottom}});
+    }
+  };
+  if (rendu.FRecreation)
+    for (int32_t recreation : rendu.FPlacesDesRecreations) {
+      if (recreation == debut) trait(true, rendu.FPenColorRecreation, rendu.PenWidthRecreation());
+      if (recreation == fin) trait(false, rendu.FPenColorRecreation, rendu.PenWidthRecreation());
+    }
+  if (rendu.FDemiPension)
+    for (int32_t limite : {rendu.FPlaceDemiPensionDebut, rendu.FPlaceDemiPensionFin}) {
+      if (limite <= 0) continue;
+      if (limite == debut) trait(true, rendu.FPenColorDemiPension, rendu.PenWidthDemiPension());
+      if (limite == fin) trait(false, rendu.FPenColorDemiPension, rendu.PenWidthDemiPension());
+    }
+  ACanvas.Pen = pen;
 }
 
 void TCoursDansGrille::PreparerFondCoursCourant(TCanvas& ACanvas, const TRect& ARect,

@@ -60,6 +60,10 @@ class TCoursDansGrille {
   bool EstUnCoursSansCoursSuivant() const;
   void HabillageHorairesCoursCourant(std::string& ADebut, std::string& AFin, bool& ADeporterFin,
                                      bool AForceDebut, bool AForceFin);
+  // The course's leading and trailing edges that fall on a break or on a half-board limit are
+  // drawn again with that mark's pen, which its background would otherwise cover.
+  void AjusterStyleCadreSelonTraits(TCanvas& ACanvas, const TRect& ARect,
+                                    const TOptionsImprimableGrille& AOptionsGrille);
 
   // The size of a corner insert holding ATexte in the hour font: the room it may take is most
   // of ARect when ANbHorairesDansRect is 0, else half a side by one row of at least four; a

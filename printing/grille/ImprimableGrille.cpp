@@ -1014,6 +1014,7 @@ void TImprimableGrille::DessinerGrilleHorairesEnColonnes(TBlocImpression& ABloc,
     for (TypeRectJour& jour : FRectsJours) jour.Rect.Bottom = basTranches + reserveBas;
   }
   FLegendeJoursEnHaut = legendeHaut || !legendeBas;
+  FLegendeJoursEnBas = legendeBas;
   DessinerTraitsRecreations(ABloc, ACoordsUtiles);
   ABloc.FReserve -= reserveBas;
 }
@@ -1515,16 +1516,20 @@ void TImprimableGrille::DessinerTraitsJours(TBlocImpression& ABloc,
     for (const TypeRectJour& jour : FRectsJours) {
       TDessinImp::EncadrerRect(canvas, jour.Rect, impTraitCadre);
       if (options.FDatesJourParJour) continue;
-      const TRect bande = FLegendeJoursEnHaut ? TRect{jour.Rect.Left, jour.Rect.Top,
-                                                      jour.Rect.Right, jour.Rect.Top + hauteur}
-                                              : TRect{jour.Rect.Left, jour.Rect.Bottom - hauteur,
-                                                      jour.Rect.Right, jour.Rect.Bottom};
-      canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
-      std::string nom = ACoordsUtiles.TexteJour(jour.Jour, true);
-      if (canvas.TextWidth(nom) > RectReduitDesMarges(bande, true, false).Width())
-        nom = ACoordsUtiles.TexteJour(jour.Jour, false);
-      EcrireTexteAjusteAvecMarges(canvas, bande, nom, options.FPoliceHoraires.TailleMinEnPixels(),
-                                  taCenter, KAlignCentre, true, ".");
+      const TRect haut{jour.Rect.Left, jour.Rect.Top, jour.Rect.Right, jour.Rect.Top + hauteur};
+      const TRect bas{jour.Rect.Left, jour.Rect.Bottom - hauteur, jour.Rect.Right,
+                      jour.Rect.Bottom};
+      for (const TRect* bande :
+           {FLegendeJoursEnHaut ? &haut : nullptr, FLegendeJoursEnBas ? &bas : nullptr}) {
+        if (bande == nullptr) continue;
+        canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
+        std::string nom = ACoordsUtiles.TexteJour(jour.Jour, true);
+        if (canvas.TextWidth(nom) > RectReduitDesMarges(*bande, true, false).Width())
+          nom = ACoordsUtiles.TexteJour(jour.Jour, false);
+        EcrireTexteAjusteAvecMarges(canvas, *bande, nom,
+                                    options.FPoliceHoraires.TailleMinEnPixels(), taCenter,
+                                    KAlignCentre, true, ".");
+      }
     }
     canvas.Font = police;
     canvas.Pen = pen;
@@ -1588,26 +1593,18 @@ void TImprimableGrille::DessinerCours(TBlocImpression& ABloc, TCoursDansGrille& 
     bool deporter = false;
     ACours.HabillageHorairesCoursCourant(debut, fin, deporter, true, true);
     const TColor couleur = canvas.Font.Couleur;
-    canvas.Font.Nom = options.FPoliceHoraires.FNom;
-    canvas.Font.Hauteur = -options.FPoliceHoraires.TailleSouhaiteeEnPixels();
-    auto insert = [&](const std::string& ATexte, bool AEnHaut) {
-      const TSize taille{
-          canvas.TextWidth(ATexte) + 2 * options.FRenduGrille->MargesHorairesDansCours(),
-          canvas.TextHeight(ATexte) + 2 * options.FRenduGrille->MargesHorairesDansCours()};
-      const TRect rect{ARect.Left, AEnHaut ? ARect.Top : ARect.Bottom - taille.cy,
-                       std::min(ARect.Right, ARect.Left + taille.cx),
-                       AEnHaut ? std::min(ARect.Bottom, ARect.Top + taille.cy) : ARect.Bottom};
-      TDessinImp::PeindreRect(canvas, rect, clWhite);
-      TDessinImp::EncadrerRect(canvas, rect, impTraitCadre);
-      canvas.Font.Couleur = clBlack;
-      TDessinImp::EcrireTexte(canvas, rect, ATexte, taCenter, KAlignCentre, false, "");
-      inserts[AEnHaut ? impHautGauche : impBasGauche] = taille;
-    };
-    if (!debut.empty()) insert(debut, true);
-    if (!fin.empty() && ACours.EstUnCoursSansCoursSuivant()) insert(fin, false);
+    const TFontStyles style = canvas.Font.Style;
+    const int32_t rangs = ACours.DureeCoursCourant();
+    if (!debut.empty())
+      TCoursDansGrille::EcrireInsert(canvas, ARect, debut, impHautGauche, clWhite, clBlack, style,
+                                     rangs, options, inserts);
+    if (!fin.empty() && ACours.EstUnCoursSansCoursSuivant())
+      TCoursDansGrille::EcrireInsert(canvas, ARect, fin, impBasGauche, clWhite, clBlack, style,
+                                     rangs, options, inserts);
     canvas.Font.Couleur = couleur;
   }
   ACours.EcrireInsertSpecifiqueCoursCourant(canvas, ARect, options, inserts);
+  ACours.AjusterStyleCadreSelonTraits(canvas, ARect, options);
   canvas.Font.Nom = options.FPolice.FNom;
   TFormatteurContenu formatteur(canvas, ARect, inserts, *this);
   formatteur.AppliquerContenu(ACours.GenererContenu(options));

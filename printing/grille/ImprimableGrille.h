@@ -155,8 +155,9 @@ class TImprimableGrille : public TImprimable {
   // With a date per day down the rows: each day's first and last hour row, the dates' size.
   std::vector<std::pair<int32_t, int32_t>> FRunsJours;
   int32_t FTailleDates = 0;
-  // Hours across the columns: the day names stand in the top legend, else in the bottom one.
+  // Hours across the columns: the legends whose day-name row is written.
   bool FLegendeJoursEnHaut = true;
+  bool FLegendeJoursEnBas = false;
   int32_t FTailleDatesDansGrille = 0;
   int32_t FHauteurCelluleDate = 0;
   // The grid being drawn, for the rows of its courses.

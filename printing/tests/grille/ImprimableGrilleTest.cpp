@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "printing/grille/scolaire/RenduCoursMRV.h"
@@ -91,8 +92,34 @@ class ImprimableGrilleTest : public ::testing::Test {
     return canvas.Journal();
   }
 
+  // Hours across the columns, days 0 and 1 of four places, segments in the hour legend; the
+  // report frees the printable.
+  TImprimableGrilleEssai* DeuxJoursEnColonnes() {
+    auto* imprimable = new TImprimableGrilleEssai(
+        FRapport, std::make_unique<essai::TSourcesEssai>(
+                      std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
+                      std::vector<int32_t>{0, 1, 2}));
+    TRenduGrille& rendu = *imprimable->OptionsGrille().FRenduGrille;
+    rendu.FHorairesEnLignes = false;
+    rendu.FHeureDebut = 0;
+    rendu.FHeureFin = 3;
+    rendu.FJoursUtiles = {0, 1};
+    imprimable->OptionsGrille().FHorairesAffiches = impHorairesSurGrille;
+    return imprimable;
+  }
+
   static TypeGrilleEssai Grille(std::vector<TypeCoursImp> ACours, bool ASaut = false) {
     return TypeGrilleEssai{std::move(ACours), ASaut, {}};
+  }
+
+  // Three courses in three tranches whose contents of 400 letters never fit their cells.
+  static TypeGrilleEssai GrilleATroisRenvoisLongs() {
+    TypeGrilleEssai grille =
+        Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
+    for (uint32_t cours = 1; cours <= 3; ++cours)
+      grille.Contenus[cours] = {
+          {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+    return grille;
   }
 
   TRapport FRapport;
@@ -285,11 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Trace, TraceRenvoisSousGrilleTest, ::testing::Bool());
 
 TEST_F(ImprimableGrilleTest, FootnotesTooManyForTheRowsUnderTheGridGoToAFootnoteBlock) {
   // Two grids a page reserve at most two footnote rows; this grid needs three.
-  TypeGrilleEssai grille =
-      Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
-  for (uint32_t cours = 1; cours <= 3; ++cours)
-    grille.Contenus[cours] = {
-        {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+  const TypeGrilleEssai grille = GrilleATroisRenvoisLongs();
   TImprimableGrilleEssai& imprimable = Imprimable({grille, Grille({CoursEssai(4, 0, 1, 1)})});
   imprimable.OptionsGrille().FNbGrillesMaxParPage = 2;
   imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
@@ -312,6 +335,66 @@ TEST_F(ImprimableGrilleTest, FootnotesTooManyForTheRowsUnderTheGridGoToAFootnote
   EXPECT_TRUE(ContientTexte(textes, "Grille 1"));
   EXPECT_TRUE(ContientTexte(textes, "C4"));
   EXPECT_FALSE(imprimable.AvecRenvoisEnAttente());
+}
+
+// How many times a grid whose footnotes need three rows is drawn: once per footnote row tried
+// under it, then once without any when they do not fit.
+struct TypeCasRangsRenvois {
+  int32_t GrillesParPage;
+  const char* Pied;
+  int Dessins;
+};
+
+class RangsRenvoisSousGrilleTest : public ImprimableGrilleTest,
+                                   public ::testing::WithParamInterface<TypeCasRangsRenvois> {};
+
+TEST_P(RangsRenvoisSousGrilleTest, TheRowsTriedDependOnTheGridsAPageAndTheFoot) {
+  const TypeCasRangsRenvois& cas = GetParam();
+  const TypeGrilleEssai grille = GrilleATroisRenvoisLongs();
+  TImprimableGrilleEssai& imprimable = Imprimable({grille});
+  imprimable.OptionsGrille().FNbGrillesMaxParPage = cas.GrillesParPage;
+  imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisSousBloc;
+  imprimable.OptionsGrille().FPiedGrilles = cas.Pied;
+  FRapport.GenererPages();
+  std::vector<std::string> textes;
+  for (int32_t page = 1; page <= FRapport.NumeroDernierePage(); ++page)
+    for (const std::string& texte : essai::TextesPage(FRapport, page)) textes.push_back(texte);
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "(1)"), cas.Dessins);
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "Pied"), *cas.Pied ? cas.Dessins : 0);
+  // Whatever was tried, the footnotes are printed once, in a footnote block.
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), "(1) "), 1);
+}
+
+// Two a page: 0, 1, 2 rows then none; a foot takes one of the two; three a page: none.
+INSTANTIATE_TEST_SUITE_P(Cas, RangsRenvoisSousGrilleTest,
+                         ::testing::Values(TypeCasRangsRenvois{2, "", 4},
+                                           TypeCasRangsRenvois{2, "Pied", 3},
+                                           TypeCasRangsRenvois{3, "", 1}));
+
+// A second-fortnight course alone in its block fills the right half of its tranche column.
+TEST_F(ImprimableGrilleTest, ASecondFortnightCourseFillsTheRightHalfOfItsTranche) {
+  for (const int32_t frequence : {KFrequenceHebdomadaire, KFrequenceQZ2}) {
+    TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 1, 2, 1, frequence)})});
+    const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+    const auto texte = std::find_if(journal.begin(), journal.end(), [](const std::string& AAppel) {
+      return AAppel.starts_with("Texte") && AAppel.ends_with(" C1");
+    });
+    ASSERT_NE(texte, journal.end());
+    // The course's background: the last fill before its text.
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    auto appel = std::make_reverse_iterator(texte);
+    while (appel != journal.rend() &&
+           std::sscanf(appel->c_str(), "Remplir %d,%d,%d,%d", &l, &t, &r, &b) != 4)
+      ++appel;
+    ASSERT_NE(appel, journal.rend());
+    const TColonnesImprimableGrille& colonnes = imprimable.Colonnes();
+    const int32_t gauche = colonnes.GetOffsetColonne(2);
+    const int32_t largeur = colonnes.GetLargeurColonne(2);
+    const int32_t debut = frequence == KFrequenceQZ2 ? gauche + largeur / 2 : gauche;
+    EXPECT_NEAR(l, debut, 1) << frequence;
+    EXPECT_NEAR(r, gauche + largeur, 1) << frequence;
+    FRapport.LibererPages();
+  }
 }
 
 TEST_F(ImprimableGrilleTest, WithoutFootnotesACourseThatNeverFitsShowsDots) {
@@ -424,6 +507,47 @@ TEST_F(ImprimableGrilleTest, ABreakOnePastADaysLastPlaceDrawsALineUnderIt) {
       if (appel.substr(espace + 1).ends_with("," + std::to_string(y))) bas = std::max(bas, y);
     }
   EXPECT_EQ(ordonnees[0], bas);
+}
+
+// Background lines: the grid's top and bottom always, and with the background grid one before
+// each row that starts a sequence, none inside the half-board period.
+TEST_F(ImprimableGrilleTest, TheBackgroundGridMarksEachSequenceOutsideTheHalfBoardPeriod) {
+  struct TCas {
+    bool Fond, DemiPension;
+    std::vector<int32_t> Lignes;  // the hour rows whose top has a line; 8 is the grid's bottom
+  };
+  const TCas cas[] = {
+      {false, false, {0, 8}}, {true, false, {0, 2, 4, 6, 8}}, {true, true, {0, 2, 6, 8}}};
+  for (const TCas& c : cas) {
+    TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+    TRenduGrille& rendu = *imprimable.OptionsGrille().FRenduGrille;
+    rendu.FQuadrillerFond = c.Fond;
+    rendu.FPlacesParSequence = 2;
+    rendu.FDemiPension = c.DemiPension;
+    rendu.FPlaceDemiPensionDebut = 4;
+    rendu.FPlaceDemiPensionFin = 5;
+    const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+    const TColonnesImprimableGrille& colonnes = imprimable.Colonnes();
+    const int32_t gauche = colonnes.GetOffsetColonne(1);
+    const int32_t droite = colonnes.GetOffsetColonne(colonnes.FNbColonnesGrille + 1);
+    // The lines that span the grid's columns exactly, nothing more.
+    std::set<int32_t> ordonnees;
+    for (const std::string& appel : journal) {
+      int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      char reste = 0;
+      if (std::sscanf(appel.c_str(), "Trait %d,%d %d,%d%c", &x1, &y1, &x2, &y2, &reste) == 4 &&
+          x1 == gauche && x2 == droite && y1 == y2)
+        ordonnees.insert(y1);
+    }
+    // The eight hour rows share the height between the grid's top and bottom lines.
+    ASSERT_GE(ordonnees.size(), 2u) << c.Fond << c.DemiPension;
+    const int32_t haut = *ordonnees.begin();
+    const int32_t hauteur = (*ordonnees.rbegin() - haut) / 8;
+    std::set<int32_t> attendues;
+    for (const int32_t ligne : c.Lignes) attendues.insert(haut + ligne * hauteur);
+    EXPECT_EQ(ordonnees, attendues) << c.Fond << c.DemiPension;
+    FRapport.LibererPages();
+  }
 }
 
 // A printable whose fonts are known, for the fitter.
@@ -543,11 +667,7 @@ TEST(RenvoisCoursImp, TheWidestNumberHasAnEightForEachDigitOfTheLargestCount) {
 }
 
 TEST_F(ImprimableGrilleTest, FootnotesThatOutgrowTheirBlockContinueUnderTheTitleAndSuite) {
-  TypeGrilleEssai grille =
-      Grille({CoursEssai(1, 0, 1, 1), CoursEssai(2, 1, 1, 1), CoursEssai(3, 2, 1, 1)});
-  for (uint32_t cours = 1; cours <= 3; ++cours)
-    grille.Contenus[cours] = {
-        {std::string(400, static_cast<char>('a' + cours)), 0, impPosDebutLigne}};
+  const TypeGrilleEssai grille = GrilleATroisRenvoisLongs();
   TImprimableGrilleEssai& imprimable = Imprimable({grille});
   imprimable.OptionsGrille().FGestionRenvois = TypeGestionRenvoisImp::impRenvoisApresPage;
   DessinerDansBloc(imprimable, {3000, 2000});
@@ -750,7 +870,8 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsTrancheLabelsStandInBothLegendColum
 // Hours across the columns, a break before the third place is a line down the tranche rows at
 // that hour column's left edge.
 TEST_F(ImprimableGrilleTest, AcrossTheColumnsABreakIsAVerticalLineBeforeItsHour) {
-  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 1, 1)})});
+  // The course stays away from the break, whose edges would take the break's pen too.
+  TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 4, 1)})});
   TRenduGrille& rendu = *imprimable.OptionsGrille().FRenduGrille;
   rendu.FHorairesEnLignes = false;
   rendu.FRecreation = true;
@@ -774,6 +895,107 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsABreakIsAVerticalLineBeforeItsHour)
   EXPECT_EQ(verticaux().size(), 1u);
   rendu.FRecreation = false;
   EXPECT_TRUE(verticaux().empty());
+}
+
+// The background of a course covers the grid's break line; the course's own edge on the break
+// is drawn again after its frame, before its text.
+TEST_F(ImprimableGrilleTest, ACoursesEdgeOnABreakIsDrawnAgainOverItsBackground) {
+  struct TCas {
+    uint32_t Place;
+    // 0 none, 1 the top edge, 2 the bottom edge.
+    int Bord;
+  };
+  for (const TCas cas : {TCas{2, 1}, TCas{1, 2}, TCas{4, 0}}) {
+    TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, cas.Place, 1)})});
+    TRenduGrille& rendu = *imprimable.OptionsGrille().FRenduGrille;
+    rendu.FRecreation = true;
+    rendu.FPlacesDesRecreations = {2};
+    const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+    const auto texte = std::find_if(journal.begin(), journal.end(), [](const std::string& AAppel) {
+      return AAppel.starts_with("Texte") && AAppel.ends_with(" C1");
+    });
+    ASSERT_NE(texte, journal.end());
+    // The course's frame: the last closed outline before its text.
+    auto cadre = std::make_reverse_iterator(texte);
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    for (; cadre != journal.rend(); ++cadre) {
+      int32_t x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+      if (std::sscanf(cadre->c_str(), "Trait %d,%d %d,%d %d,%d", &l, &t, &x2, &y2, &x3, &y3) == 6 &&
+          y2 == t && x3 == x2) {
+        r = x2;
+        b = y3;
+        break;
+      }
+    }
+    ASSERT_NE(cadre, journal.rend()) << cas.Place;
+    std::vector<std::string> bords;
+    for (auto appel = cadre.base(); appel != texte; ++appel) bords.push_back(*appel);
+    std::vector<std::string> attendus;
+    if (cas.Bord != 0) {
+      const int32_t y = cas.Bord == 1 ? t : b;
+      attendus.push_back("Trait " + std::to_string(l) + "," + std::to_string(y) + " " +
+                         std::to_string(r) + "," + std::to_string(y));
+    }
+    EXPECT_EQ(bords, attendus) << cas.Place;
+    FRapport.LibererPages();
+  }
+}
+
+// Times inside courses: the start at the course's first corner, the end at its last one, which
+// is the lower left with hours down the rows and the upper right across the columns.
+TEST_F(ImprimableGrilleTest, ACoursesEndTimeStandsAtTheCornerWhereItsHoursEnd) {
+  for (const bool enLignes : {true, false}) {
+    TImprimableGrilleEssai& imprimable = Imprimable({Grille({CoursEssai(1, 0, 2, 2)})});
+    TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+    options.FHorairesAffiches = impHorairesDansCours;
+    options.FRenduGrille->FHorairesEnLignes = enLignes;
+    const essai::TypeJournal journal = DessinerDansBloc(imprimable, {3000, 2000});
+    auto texte = [&](const std::string& ALibelle) {
+      return std::find_if(journal.begin(), journal.end(), [&](const std::string& AAppel) {
+        return AAppel.starts_with("Texte") && AAppel.ends_with(" " + ALibelle);
+      });
+    };
+    const auto debut = texte("h2");
+    const auto fin = texte("h4");
+    ASSERT_NE(debut, journal.end()) << enLignes;
+    ASSERT_NE(fin, journal.end()) << enLignes;
+    // The course's own background is the fill before the start insert's.
+    int32_t remplissages = 0;
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    for (auto appel = std::make_reverse_iterator(debut); appel != journal.rend(); ++appel)
+      if (std::sscanf(appel->c_str(), "Remplir %d,%d,%d,%d", &l, &t, &r, &b) == 4 &&
+          ++remplissages == 2)
+        break;
+    ASSERT_EQ(remplissages, 2) << enLignes;
+    auto position = [](const std::string& AAppel) {
+      int32_t x = 0, y = 0;
+      std::sscanf(AAppel.c_str(), "Texte %d,%d", &x, &y);
+      return TPoint{x, y};
+    };
+    const TPoint centre{(l + r) / 2, (t + b) / 2};
+    EXPECT_LT(position(*debut).X, centre.X) << enLignes;
+    EXPECT_LT(position(*debut).Y, centre.Y) << enLignes;
+    EXPECT_EQ(position(*fin).X < centre.X, enLignes) << enLignes;
+    EXPECT_EQ(position(*fin).Y > centre.Y, enLignes) << enLignes;
+    FRapport.LibererPages();
+  }
+}
+
+// A time too wide for its corner takes a smaller hour font, never below its minimum.
+TEST_F(ImprimableGrilleTest, ATimeInsideANarrowCourseTakesASmallerHourFont) {
+  TImprimableGrilleEssai& imprimable =
+      Imprimable({Grille({CoursEssai(1, 0, 2, 2)})}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  TOptionsImprimableGrille& options = imprimable.OptionsGrille();
+  options.FHorairesAffiches = impHorairesDansCours;
+  const essai::TypeJournal journal = DessinerDansBloc(imprimable, {1200, 2000});
+  const auto debut = std::find_if(journal.begin(), journal.end(), [](const std::string& AAppel) {
+    return AAppel.starts_with("Texte") && AAppel.find(" h2") != std::string::npos;
+  });
+  ASSERT_NE(debut, journal.end());
+  int32_t x = 0, y = 0, hauteur = 0;
+  ASSERT_EQ(std::sscanf(debut->c_str(), "Texte %d,%d h%d", &x, &y, &hauteur), 3);
+  EXPECT_LT(hauteur, options.FPoliceHoraires.TailleSouhaiteeEnPixels());
+  EXPECT_GE(hauteur, options.FPoliceHoraires.TailleMinEnPixels());
 }
 
 // Hours across the columns: the hour legend stands above the tranche rows, below them, or both,
@@ -816,17 +1038,8 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsTheHourLegendStandsAboveOrBelowTheT
 
 // With days, each day's rectangle is framed and its name written in the legend's day row.
 TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayIsFramedAndNamedAboveItsHours) {
-  auto* imprimable = new TImprimableGrilleEssai(
-      FRapport, std::make_unique<TSourcesEssai>(
-                    std::vector<TypeGrilleEssai>{Grille({CoursEssai(1, 0, 1, 1)})}, 4,
-                    std::vector<int32_t>{0, 1, 2}));
+  TImprimableGrilleEssai* imprimable = DeuxJoursEnColonnes();
   TOptionsImprimableGrille& options = imprimable->OptionsGrille();
-  TRenduGrille& rendu = *options.FRenduGrille;
-  rendu.FHorairesEnLignes = false;
-  rendu.FHeureDebut = 0;
-  rendu.FHeureFin = 3;
-  rendu.FJoursUtiles = {0, 1};
-  options.FHorairesAffiches = impHorairesSurGrille;
   options.FPositionsHoraire = 1 << impPosNormal;
   const std::vector<TypeTexteEcrit> textes =
       TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000}));
@@ -845,6 +1058,29 @@ TEST_F(ImprimableGrilleTest, AcrossTheColumnsEachDayIsFramedAndNamedAboveItsHour
   ASSERT_TRUE(heure);
   EXPECT_LT(lundi->Y, heure->Y) << "the day row above the hour row";
   EXPECT_LT(heure->Y, tranche->Y);
+}
+
+// Hours across the columns with the hour legend on both sides: each side has its row of day
+// names, above the top legend and under the bottom one.
+TEST_F(ImprimableGrilleTest, AcrossTheColumnsBothHourLegendsNameTheDays) {
+  TImprimableGrilleEssai* imprimable = DeuxJoursEnColonnes();
+  TOptionsImprimableGrille& options = imprimable->OptionsGrille();
+  options.FPositionsHoraire = (1 << impPosNormal) | (1 << impPosInverse);
+  const std::vector<TypeTexteEcrit> textes =
+      TextesPositionnes(DessinerDansBloc(*imprimable, {3000, 2000}));
+  auto ordonnees = [&](const std::string& ATexte) {
+    std::vector<int32_t> liste;
+    for (const TypeTexteEcrit& ecrit : textes)
+      if (ecrit.Texte == ATexte) liste.push_back(ecrit.Y);
+    std::sort(liste.begin(), liste.end());
+    return liste;
+  };
+  const std::vector<int32_t> lundi = ordonnees("J0"), heures = ordonnees("h0");
+  ASSERT_EQ(lundi.size(), 2u) << ::testing::PrintToString(textes.size());
+  ASSERT_EQ(heures.size(), 2u);
+  EXPECT_LT(lundi[0], heures[0]) << "the top day row above the top hour row";
+  EXPECT_GT(lundi[1], heures[1]) << "the bottom day row under the bottom hour row";
+  EXPECT_EQ(ordonnees("J1").size(), 2u);
 }
 
 // Hours down the rows with days: each day's name is written up its rows in the hour legend's

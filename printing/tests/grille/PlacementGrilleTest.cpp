@@ -106,6 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                          {0, 1, 2, 3, 4, 5},
                          true,
                          {{1, 1, 1, 2, 0, 2}, {2, 1, 1, 2, 0, 2}, {3, 1, 1, 5, 0, 1}}},
+        TypeCasPlacement{
+            "quinzaine B identique dans deux tranches separees",
+            {CoursEssai(7, 2, 1, 1, KFrequenceQZ2), CoursEssai(7, 5, 1, 1, KFrequenceQZ2)},
+            {0, 1, 2, 3, 4, 5},
+            true,
+            {{1, 1, 1, 2, 0.5, 0.5}, {2, 1, 1, 5, 0.5, 0.5}}},
         TypeCasPlacement{"sans fusion, chaque tranche a son cours",
                          {CoursEssai(7, 2, 1, 1), CoursEssai(7, 3, 1, 1)},
                          {0, 1, 2, 3},
@@ -155,6 +161,116 @@ TEST(PlacementGrille, TimesInsideCoursesAreLeftOutAtTheDaysFirstAndLastShownPlac
   cours.HabillageHorairesCoursCourant(debut, fin, deporter, true, true);
   EXPECT_EQ(debut, "h1");
 }
+
+// A canvas that records each line with the pen it was drawn with.
+class TCanvasTraitsEssai : public essai::TCanvasEssai {
+ public:
+  TCanvasTraitsEssai() : TCanvasEssai(std::make_shared<essai::TypeJournal>()) {}
+  void Polyline(const std::vector<TPoint>& APoints) override {
+    std::string ligne;
+    for (const TPoint& point : APoints)
+      ligne += std::to_string(point.X) + "," + std::to_string(point.Y) + " ";
+    FTraits.push_back(ligne + std::to_string(Pen.Couleur) + "/" + std::to_string(Pen.Epaisseur));
+  }
+  std::vector<std::string> FTraits;
+};
+
+struct TypeCasTraitsCours {
+  const char* Nom;
+  uint32_t Place, Duree;
+  bool EnLignes, Recreation, DemiPension;
+  std::vector<int32_t> Recreations;
+  int32_t DemiPensionDebut, DemiPensionFin;
+  // "R" a break pen, "D" a half-board pen, after the edge's ends.
+  std::vector<std::string> Traits;
+};
+
+class TraitsCours : public ::testing::TestWithParam<TypeCasTraitsCours> {};
+
+TEST_P(TraitsCours, ACoursesEdgesOnABreakOrAHalfBoardLimitTakeThatMarksPen) {
+  const TypeCasTraitsCours& cas = GetParam();
+  TOptionsEssai options;
+  TRenduGrille& rendu = *options.FRenduGrille;
+  rendu.FHeureFin = 7;
+  rendu.FHorairesEnLignes = cas.EnLignes;
+  rendu.FRecreation = cas.Recreation;
+  rendu.FDemiPension = cas.DemiPension;
+  rendu.FPlacesDesRecreations = cas.Recreations;
+  rendu.FPlaceDemiPensionDebut = cas.DemiPensionDebut;
+  rendu.FPlaceDemiPensionFin = cas.DemiPensionFin;
+  rendu.FPenColorRecreation = 0x0000AA;
+  rendu.FPenColorDemiPension = 0x00BB00;
+  // Two days of eight places: the course of the second day counts its places within the day.
+  TCoursEssai cours(TypeGrilleEssai{{CoursEssai(1, 0, 8 + cas.Place, cas.Duree)}, false, {}}, 8,
+                    {0});
+  options.FRenduGrille->FJoursUtiles = {1};
+  cours.InitialiserCours(options, false);
+  cours.PositionnerCoursDansGrille(options);
+  ASSERT_TRUE(cours.CoursSuivant());
+  TCanvasTraitsEssai canvas;
+  canvas.Pen = TPen{0x123456, TypeStylePen::psDot, 3};
+  cours.AjusterStyleCadreSelonTraits(canvas, TRect{10, 20, 110, 220}, options);
+  std::vector<std::string> attendus;
+  for (std::string trait : cas.Traits) {
+    const bool pause = trait.back() == 'R';
+    trait.pop_back();
+    attendus.push_back(
+        trait + std::to_string(pause ? 0x0000AA : 0x00BB00) + "/" +
+        std::to_string(pause ? rendu.PenWidthRecreation() : rendu.PenWidthDemiPension()));
+  }
+  EXPECT_EQ(canvas.FTraits, attendus) << cas.Nom;
+  EXPECT_EQ(canvas.Pen, (TPen{0x123456, TypeStylePen::psDot, 3})) << cas.Nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, TraitsCours,
+    ::testing::Values(
+        TypeCasTraitsCours{"apres une pause, avant la demi-pension",
+                           3,
+                           2,
+                           true,
+                           true,
+                           true,
+                           {3},
+                           5,
+                           6,
+                           {"10,20 110,20 R", "10,220 110,220 D"}},
+        TypeCasTraitsCours{"avant une pause, apres la demi-pension",
+                           6,
+                           1,
+                           true,
+                           true,
+                           true,
+                           {7},
+                           5,
+                           6,
+                           {"10,220 110,220 R", "10,20 110,20 D"}},
+        TypeCasTraitsCours{"horaires en colonnes",
+                           3,
+                           2,
+                           false,
+                           true,
+                           true,
+                           {3},
+                           5,
+                           -1,
+                           {"10,20 10,220 R", "110,20 110,220 D"}},
+        TypeCasTraitsCours{
+            "pauses et demi-pension non tracees", 3, 2, true, false, false, {3}, 5, -1, {}},
+        TypeCasTraitsCours{"une limite de demi-pension a la place 0 ne compte pas",
+                           0,
+                           2,
+                           true,
+                           true,
+                           true,
+                           {},
+                           0,
+                           -1,
+                           {}},
+        TypeCasTraitsCours{"cours loin des pauses", 1, 1, true, true, true, {4}, 5, 6, {}}),
+    [](const ::testing::TestParamInfo<TypeCasTraitsCours>& AInfo) {
+      return "Cas" + std::to_string(AInfo.index);
+    });
 
 TEST(PlacementGrille, AMissingRowRaises) {
   TXiCoursImp table;
