@@ -1,6 +1,7 @@
 #include "schooldata/moyennes/IndexCalculMoyennes.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "schooldata/eleves/Requetes_Eleve.h"
@@ -123,6 +124,17 @@ const std::vector<uint32_t>& TIndexCalculMoyennes::RelationsDEleveDansClasse(uin
                  .first;
   FDerniereAppartenance = &*trouve;
   return trouve->second;
+}
+
+size_t TIndexCalculMoyennes::THachageCleMoyennes::operator()(const TCleMoyennes& ACle) const {
+  const auto& [eleve, service, professeur, classe, chronologique, publication, rattaches,
+               sousServices] = ACle;
+  size_t valeur = std::hash<TDateTime>{}(publication);
+  for (const uint64_t partie :
+       {uint64_t{eleve} << 32 | service, uint64_t{professeur} << 32 | classe,
+        uint64_t{chronologique} | uint64_t{rattaches} << 1 | uint64_t{sousServices} << 2})
+    valeur = (valeur ^ std::hash<uint64_t>{}(partie)) * 0x9E3779B97F4A7C15ull;
+  return valeur;
 }
 
 const TIndexCalculMoyennes::TMoyennes* TIndexCalculMoyennes::MoyennesRetenues(

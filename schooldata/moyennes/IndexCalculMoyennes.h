@@ -83,7 +83,7 @@ class TIndexCalculMoyennes {
   // The context's answers, computed by ACalculer the first time.
   template <class F>
   bool DevoirDansContexte(uint32_t ADevoir, uint32_t AClasse, F ACalculer) {
-    return Retenir(FDevoirsDansContexte, std::make_pair(ADevoir, AClasse), ACalculer);
+    return Retenir(FDevoirsDansContexte, (uint64_t{ADevoir} << 32) | AClasse, ACalculer);
   }
   using TCleSuivi = std::tuple<uint32_t, uint32_t, uint32_t, TDateTime, TDateTime>;
   template <class F>
@@ -127,6 +127,9 @@ class TIndexCalculMoyennes {
     TypeNote Nette = 0;
     TypeNote Brute = 0;
   };
+  struct THachageCleMoyennes {
+    size_t operator()(const TCleMoyennes& ACle) const;
+  };
   const TMoyennes* MoyennesRetenues(const TCleMoyennes& ACle) const;
   void RetenirMoyennes(const TCleMoyennes& ACle, const TMoyennes& AMoyennes);
 
@@ -167,9 +170,12 @@ class TIndexCalculMoyennes {
   // Valid for FContexte only.
   std::optional<TContexteNotationSauve> FContexte;
   TypeChoixParNotationParGenre FChoix{};
-  std::map<std::pair<uint32_t, uint32_t>, bool> FDevoirsDansContexte;
+  // By assessment in the high half, class in the low one: asked for every grade.
+  std::unordered_map<uint64_t, bool> FDevoirsDansContexte;
   std::map<TCleSuivi, bool> FSuivis;
-  std::map<TCleMoyennes, TMoyennes> FMoyennes;
+  // Asked three times for each pupil and service of a class (his average, his general one,
+  // the class's).
+  std::unordered_map<TCleMoyennes, TMoyennes, THachageCleMoyennes> FMoyennes;
   std::unordered_map<uint32_t, TReglagesService> FReglages;
   std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TypeNote> FCoefficientsGeneraux;
 };

@@ -400,4 +400,22 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
   index->RetenirMoyennes(cle, {AHyper, ANette, ABrute});
 }
 
+bool MoyennesEleveServiceRetenues(TBaseXi& ABase, uint32_t AEleve, uint32_t AService,
+                                  uint32_t AProfesseur, uint32_t AClasse, bool AChronologique,
+                                  TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute,
+                                  TDateTime ADatePublication, bool AAvecServicesRattaches,
+                                  bool AAvecSousServices) {
+  TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
+  if (!index) return false;
+  index->SuivreContexte();
+  const TIndexCalculMoyennes::TMoyennes* retenues =
+      index->MoyennesRetenues({AEleve, AService, AProfesseur, AClasse, AChronologique,
+                               ADatePublication, AAvecServicesRattaches, AAvecSousServices});
+  if (!retenues) return false;
+  AHyper = retenues->Hyper;
+  ANette = retenues->Nette;
+  ABrute = retenues->Brute;
+  return true;
+}
+
 }  // namespace calvane
