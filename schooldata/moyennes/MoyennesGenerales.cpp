@@ -49,10 +49,13 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
   TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
   if (index) index->SuivreContexte();
   TTablesMoyennes tables(*calcul);
+  // A term's service averages take their service as given; the year's are left the current
+  // service they always had.
+  const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
   for (const uint32_t service : AServices) {
     if (!services.EstUnServiceDeMatiere(service)) continue;
-    services.Courant().Acceder(service);
-    const bool facultatif = TService::EstServiceFacultatif(ABase);
+    if (annuelles) services.Courant().Acceder(service);
+    const bool facultatif = TService::EstServiceFacultatif(ABase, service);
     TypeNote hyper = 0, nette = 0, brute = 0;
     CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, hyper, nette, brute,
                                       ADatePublication);
