@@ -1,8 +1,15 @@
 #include "schooldata/moyennes/IndexCalculMoyennes.h"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
@@ -34,7 +41,11 @@ TIndexCalculMoyennes::TIndexCalculMoyennes(TBaseXi& ABase)
       FNotes(TableDeBase<TXiNoteDEleve>(ABase)),
       FRelations(TableDeBase<TXiRelationDevoirService>(ABase)),
       FAppartenances(TableDeBase<TXiRelationRessourceEleve>(ABase)),
-      FServices(TableDeBase<TXiService>(ABase)) {}
+      FServices(TableDeBase<TXiService>(ABase)),
+      FEleves(TableDeBase<TXiEleve>(ABase)),
+      FCalcul(RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase)),
+      FNotation(RequetesDeBaseMrv<TRequetesServiceNotation>(ABase)),
+      FRequetesEleves(RequetesDeBaseMrv<TRequetesEleve>(ABase)) {}
 
 TIndexCalculMoyennes* TIndexCalculMoyennes::Actif(const TBaseXi& ABase) {
   TIndexCalculMoyennes* index = TContexteNotation::Instance().IndexCalcul;
@@ -56,16 +67,33 @@ void TIndexCalculMoyennes::SuivreContexte() {
 }
 
 uint32_t TIndexCalculMoyennes::ChercherNote(uint32_t ADevoir, uint32_t AEleve) {
-  auto devoir = FNotesParDevoir.find(ADevoir);
-  if (devoir == FNotesParDevoir.end()) {
-    std::unordered_map<uint32_t, uint32_t> parEleve;
-    // In the index's order, so that the first grade of a pupil is the one the table finds.
-    for (const uint32_t note : FNotes.ListerNotesDuDevoir(ADevoir))
-      parEleve.emplace(FNotes.Donnees(note).NumeroEleve, note);
-    devoir = FNotesParDevoir.emplace(ADevoir, std::move(parEleve)).first;
+  // A pupil's grades are read assessment after assessment: the last one found is tried first.
+  if (!FNotesDuDernierDevoir || FDernierDevoir != ADevoir) {
+    auto devoir = FNotesParDevoir.find(ADevoir);
+    if (devoir == FNotesParDevoir.end()) {
+      std::vector<std::pair<uint32_t, uint32_t>> parEleve;
+      for (const uint32_t note : FNotes.ListerNotesDuDevoir(ADevoir))
+        parEleve.emplace_back(FNotes.Donnees(note).NumeroEleve, note);
+      // Stable, and the first of equal pupils kept: the first grade of a pupil in the index's
+      // order is the one the table finds.
+      std::stable_sort(parEleve.begin(), parEleve.end(), [](const auto& AUne, const auto& AAutre) {
+        return AUne.first < AAutre.first;
+      });
+      parEleve.erase(std::unique(parEleve.begin(), parEleve.end(),
+                                 [](const auto& AUne, const auto& AAutre) {
+                                   return AUne.first == AAutre.first;
+                                 }),
+                     parEleve.end());
+      devoir = FNotesParDevoir.emplace(ADevoir, std::move(parEleve)).first;
+    }
+    FDernierDevoir = ADevoir;
+    FNotesDuDernierDevoir = &devoir->second;
   }
-  const auto note = devoir->second.find(AEleve);
-  return note != devoir->second.end() ? note->second : 0;
+  const auto& notes = *FNotesDuDernierDevoir;
+  const auto note = std::lower_bound(notes.begin(), notes.end(), AEleve,
+                                     [](const std::pair<uint32_t, uint32_t>& AEntree,
+                                        uint32_t AValeur) { return AEntree.first < AValeur; });
+  return note != notes.end() && note->first == AEleve ? note->second : 0;
 }
 
 const TListeTrieeDateEtNumero& TIndexCalculMoyennes::RelationsDuService(uint32_t AService,
@@ -82,15 +110,31 @@ const TListeTrieeDateEtNumero& TIndexCalculMoyennes::RelationsDuService(uint32_t
 
 const std::vector<uint32_t>& TIndexCalculMoyennes::RelationsDEleveDansClasse(uint32_t AEleve,
                                                                              uint32_t AClasse) {
+  // Asked for every grade of a pupil, whose class rarely changes from one to the next.
   const auto cle = std::make_pair(AEleve, AClasse);
+  if (FDerniereAppartenance && FDerniereAppartenance->first == cle)
+    return FDerniereAppartenance->second;
   auto trouve = FAppartenancesParClasse.find(cle);
-  if (trouve != FAppartenancesParClasse.end()) return trouve->second;
-  return FAppartenancesParClasse
-      .emplace(cle,
-               FAppartenances.RelationsDEleveEtRessource(
-                   AEleve, TypeGenreRessource::Classe, AClasse,
-                   std::numeric_limits<TDateTime>::lowest(), std::numeric_limits<TDateTime>::max()))
-      .first->second;
+  if (trouve == FAppartenancesParClasse.end())
+    trouve = FAppartenancesParClasse
+                 .emplace(cle, FAppartenances.RelationsDEleveEtRessource(
+                                   AEleve, TypeGenreRessource::Classe, AClasse,
+                                   std::numeric_limits<TDateTime>::lowest(),
+                                   std::numeric_limits<TDateTime>::max()))
+                 .first;
+  FDerniereAppartenance = &*trouve;
+  return trouve->second;
+}
+
+size_t TIndexCalculMoyennes::THachageCleMoyennes::operator()(const TCleMoyennes& ACle) const {
+  const auto& [eleve, service, professeur, classe, chronologique, publication, rattaches,
+               sousServices] = ACle;
+  size_t valeur = std::hash<TDateTime>{}(publication);
+  for (const uint64_t partie :
+       {uint64_t{eleve} << 32 | service, uint64_t{professeur} << 32 | classe,
+        uint64_t{chronologique} | uint64_t{rattaches} << 1 | uint64_t{sousServices} << 2})
+    valeur = (valeur ^ std::hash<uint64_t>{}(partie)) * 0x9E3779B97F4A7C15ull;
+  return valeur;
 }
 
 const TIndexCalculMoyennes::TMoyennes* TIndexCalculMoyennes::MoyennesRetenues(

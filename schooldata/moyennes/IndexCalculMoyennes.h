@@ -28,7 +28,11 @@
 
 namespace calvane {
 
+class TRequetesCalculMoyenne;
+class TRequetesEleve;
+class TRequetesServiceNotation;
 class TXiDevoir;
+class TXiEleve;
 class TXiNoteDEleve;
 class TXiRelationDevoirService;
 class TXiRelationRessourceEleve;
@@ -43,8 +47,16 @@ class TIndexCalculMoyennes {
   // The index open for the base, null without one.
   static TIndexCalculMoyennes* Actif(const TBaseXi& ABase);
 
+  // The tables and query objects every average reads, found once for the computation.
   TXiService& Services() const { return FServices; }
   TXiRelationRessourceEleve& Appartenances() const { return FAppartenances; }
+  TXiDevoir& Devoirs() const { return FDevoirs; }
+  TXiNoteDEleve& Notes() const { return FNotes; }
+  TXiRelationDevoirService& Relations() const { return FRelations; }
+  TXiEleve& Eleves() const { return FEleves; }
+  TRequetesCalculMoyenne* Calcul() const { return FCalcul; }
+  TRequetesServiceNotation* Notation() const { return FNotation; }
+  TRequetesEleve* RequetesEleves() const { return FRequetesEleves; }
 
   // Forgets what the current grading context does not answer the same way.
   void SuivreContexte();
@@ -71,7 +83,7 @@ class TIndexCalculMoyennes {
   // The context's answers, computed by ACalculer the first time.
   template <class F>
   bool DevoirDansContexte(uint32_t ADevoir, uint32_t AClasse, F ACalculer) {
-    return Retenir(FDevoirsDansContexte, std::make_pair(ADevoir, AClasse), ACalculer);
+    return Retenir(FDevoirsDansContexte, (uint64_t{ADevoir} << 32) | AClasse, ACalculer);
   }
   using TCleSuivi = std::tuple<uint32_t, uint32_t, uint32_t, TDateTime, TDateTime>;
   template <class F>
@@ -115,6 +127,9 @@ class TIndexCalculMoyennes {
     TypeNote Nette = 0;
     TypeNote Brute = 0;
   };
+  struct THachageCleMoyennes {
+    size_t operator()(const TCleMoyennes& ACle) const;
+  };
   const TMoyennes* MoyennesRetenues(const TCleMoyennes& ACle) const;
   void RetenirMoyennes(const TCleMoyennes& ACle, const TMoyennes& AMoyennes);
 
@@ -136,19 +151,31 @@ class TIndexCalculMoyennes {
   TXiRelationDevoirService& FRelations;
   TXiRelationRessourceEleve& FAppartenances;
   TXiService& FServices;
+  TXiEleve& FEleves;
+  TRequetesCalculMoyenne* FCalcul;
+  TRequetesServiceNotation* FNotation;
+  TRequetesEleve* FRequetesEleves;
   TIndexCalculMoyennes* FPrecedent = nullptr;
 
-  std::unordered_map<uint32_t, std::unordered_map<uint32_t, uint32_t>> FNotesParDevoir;
+  // Each assessment's (pupil, grade row) pairs, by pupil.
+  std::unordered_map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> FNotesParDevoir;
+  uint32_t FDernierDevoir = 0;
+  const std::vector<std::pair<uint32_t, uint32_t>>* FNotesDuDernierDevoir = nullptr;
   std::map<std::pair<uint32_t, bool>, TListeTrieeDateEtNumero> FRelationsParService;
   std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> FAppartenancesParClasse;
+  const std::pair<const std::pair<uint32_t, uint32_t>, std::vector<uint32_t>>*
+      FDerniereAppartenance = nullptr;
   std::map<std::tuple<uint32_t, bool, bool>, TypeEnsembleCardinal> FServicesALire;
 
   // Valid for FContexte only.
   std::optional<TContexteNotationSauve> FContexte;
   TypeChoixParNotationParGenre FChoix{};
-  std::map<std::pair<uint32_t, uint32_t>, bool> FDevoirsDansContexte;
+  // By assessment in the high half, class in the low one: asked for every grade.
+  std::unordered_map<uint64_t, bool> FDevoirsDansContexte;
   std::map<TCleSuivi, bool> FSuivis;
-  std::map<TCleMoyennes, TMoyennes> FMoyennes;
+  // Asked three times for each pupil and service of a class (his average, his general one,
+  // the class's).
+  std::unordered_map<TCleMoyennes, TMoyennes, THachageCleMoyennes> FMoyennes;
   std::unordered_map<uint32_t, TReglagesService> FReglages;
   std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TypeNote> FCoefficientsGeneraux;
 };

@@ -91,17 +91,38 @@ bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDat
   return std::any_of(classe->second.begin(), classe->second.end(), couvre);
 }
 
-// ARelation links the assessment ANumero to the service, which is current. The assessment and
-// its link are made current only for what reads them there: whether the assessment counts in
-// the grading context, which the shared look-ups answer once.
+// The service whose grades are read, made current (its tables and the assessments' saved
+// first) only when a step reads the current rows: with the shared look-ups, that is the first
+// time an assessment is tested against the grading context, not every pupil.
+class TServiceCourant {
+ public:
+  TServiceCourant(TCalculEleveService& ACalcul, uint32_t AService)
+      : FCalcul(ACalcul), FService(AService) {}
+  void Rendre() {
+    if (FGarde) return;
+    FGarde.emplace(FCalcul.Services, FCalcul.Relations, FCalcul.Devoirs);
+    FCalcul.Services.Courant().Acceder(FService);
+  }
+
+ private:
+  TCalculEleveService& FCalcul;
+  uint32_t FService;
+  std::optional<TGardeLignesCourantes> FGarde;
+};
+
+// ARelation links the assessment ANumero to the service. The service, the assessment and its
+// link are made current only for what reads them there: whether the assessment counts in the
+// grading context, which the shared look-ups answer once.
 void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t ANumero, uint32_t ARelation,
-                            uint32_t AClasse, TypeMoyenneSousMatiere& ALigne) {
+                            uint32_t AClasse, TServiceCourant& AServiceCourant,
+                            TypeMoyenneSousMatiere& ALigne) {
   auto& devoirs = ACalcul.Devoirs;
   auto& notes = ACalcul.Notes;
   const TypeDevoir& devoir = devoirs.Donnees(ANumero);
   const uint32_t classe =
       AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.DateDevoir);
   auto dansContexte = [&] {
+    AServiceCourant.Rendre();
     devoirs.Courant().Acceder(ANumero);
     ACalcul.Relations.Courant().Acceder(ARelation);
     return DevoirDansContexte(ACalcul.Base, classe);
@@ -127,7 +148,6 @@ void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, u
   auto& devoirs = ACalcul.Devoirs;
   auto& relations = ACalcul.Relations;
   if (!services.ArticleExiste(AService)) return;
-  TGardeLignesCourantes garde(services, relations, devoirs);
   if (services.Donnees(AService).NumeroClasse == 0) {
     for (const uint32_t part : services.ListerSousServices(AService))
       AjouterNotesEleveService(ACalcul, part, AClasse, ALigne, AVisites);
@@ -142,12 +162,13 @@ void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, u
   }
   const TListeTrieeDateEtNumero& liste =
       ACalcul.Index ? ACalcul.Index->RelationsDuService(AService, ACalcul.Chronologique) : *propre;
-  services.Courant().Acceder(AService);
+  TServiceCourant courant(ACalcul, AService);
+  if (!ACalcul.Index) courant.Rendre();
   for (const TypeDateEtNumero& paire : liste) {
     const uint32_t devoir = relations.Donnees(paire.LeNumero).NumeroDevoir;
     if (AVisites.Contains(devoir) || !devoirs.ArticleExiste(devoir)) continue;
     AVisites.Add(devoir);
-    AjouterNoteEleveDevoir(ACalcul, devoir, paire.LeNumero, AClasse, ALigne);
+    AjouterNoteEleveDevoir(ACalcul, devoir, paire.LeNumero, AClasse, courant, ALigne);
   }
 }
 
@@ -196,17 +217,19 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
                       TDescriptionCalculMoyenne* AFormule, TypeNote& AHyper, TypeNote& ANette,
                       TypeNote& ABrute, TDateTime ADatePublication, bool AAvecServicesRattaches,
                       bool AAvecSousServices) {
-  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
-  auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
-  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
-  auto& services = TableDeBase<TXiService>(ABase);
-  const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
+  auto* calcul = AIndex ? AIndex->Calcul() : RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  auto* notation = AIndex ? AIndex->Notation() : RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  auto* eleves = AIndex ? AIndex->RequetesEleves() : RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  auto& services = AIndex ? AIndex->Services() : TableDeBase<TXiService>(ABase);
+  auto& devoirs = AIndex ? AIndex->Devoirs() : TableDeBase<TXiDevoir>(ABase);
+  const uint32_t eleve =
+      (AIndex ? AIndex->Eleves() : TableDeBase<TXiEleve>(ABase)).Courant().NumeroArticleCourant();
   const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
   AHyper = ANette = ABrute = KNoteNonRenseignee;
   if (!calcul || !notation || !eleves || !services.ArticleExiste(AService)) return;
   const TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
   if (!EleveSuitLeService(*notation, AIndex, eleve, AService, debut, fin, AClasse)) return;
-  TGardeLignesCourantes garde(services, TableDeBase<TXiDevoir>(ABase));
+  TGardeLignesCourantes garde(services, devoirs);
   const TypeArrondiNote arrondi = notation->ArrondiDuContexte(contexte, AService);
 
   auto servicesALire = [&] {
@@ -230,24 +253,25 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
                                      servicesALire)
              : *propres;
 
-  TCalculEleveService etapes{ABase,
-                             *calcul,
-                             *notation,
-                             *eleves,
-                             TableDeBase<TXiDevoir>(ABase),
-                             TableDeBase<TXiNoteDEleve>(ABase),
-                             TableDeBase<TXiRelationRessourceEleve>(ABase),
-                             services,
-                             TableDeBase<TXiRelationDevoirService>(ABase),
-                             AIndex,
-                             eleve,
-                             AChronologique,
-                             ADatePublication,
-                             {}};
+  TCalculEleveService etapes{
+      ABase,
+      *calcul,
+      *notation,
+      *eleves,
+      devoirs,
+      AIndex ? AIndex->Notes() : TableDeBase<TXiNoteDEleve>(ABase),
+      AIndex ? AIndex->Appartenances() : TableDeBase<TXiRelationRessourceEleve>(ABase),
+      services,
+      AIndex ? AIndex->Relations() : TableDeBase<TXiRelationDevoirService>(ABase),
+      AIndex,
+      eleve,
+      AChronologique,
+      ADatePublication,
+      {}};
   std::vector<TypeMoyenneSousMatiere> lignes;
   TypeEnsembleCardinal visites;
   for (const uint32_t numero : aLire) {
-    const TypeService service = services.Donnees(numero);
+    const TypeService& service = services.Donnees(numero);
     if (AProfesseur != 0 && service.NumeroProfesseur != AProfesseur) continue;
     TypeMoyenneSousMatiere cle;
     if (service.GenreService == GS_Matiere) {
@@ -357,15 +381,14 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
                      ANette, ABrute, ADatePublication, AAvecServicesRattaches, AAvecSousServices);
     return;
   }
-  const TIndexCalculMoyennes::TCleMoyennes cle{
-      TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant(),
-      AService,
-      AProfesseur,
-      AClasse,
-      AChronologique,
-      ADatePublication,
-      AAvecServicesRattaches,
-      AAvecSousServices};
+  const TIndexCalculMoyennes::TCleMoyennes cle{index->Eleves().Courant().NumeroArticleCourant(),
+                                               AService,
+                                               AProfesseur,
+                                               AClasse,
+                                               AChronologique,
+                                               ADatePublication,
+                                               AAvecServicesRattaches,
+                                               AAvecSousServices};
   if (const TIndexCalculMoyennes::TMoyennes* retenues = index->MoyennesRetenues(cle)) {
     AHyper = retenues->Hyper;
     ANette = retenues->Nette;
@@ -375,6 +398,24 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
   CalculerMoyennes(ABase, index, AService, AProfesseur, AClasse, AChronologique, nullptr, AHyper,
                    ANette, ABrute, ADatePublication, AAvecServicesRattaches, AAvecSousServices);
   index->RetenirMoyennes(cle, {AHyper, ANette, ABrute});
+}
+
+bool MoyennesEleveServiceRetenues(TBaseXi& ABase, uint32_t AEleve, uint32_t AService,
+                                  uint32_t AProfesseur, uint32_t AClasse, bool AChronologique,
+                                  TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute,
+                                  TDateTime ADatePublication, bool AAvecServicesRattaches,
+                                  bool AAvecSousServices) {
+  TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
+  if (!index) return false;
+  index->SuivreContexte();
+  const TIndexCalculMoyennes::TMoyennes* retenues =
+      index->MoyennesRetenues({AEleve, AService, AProfesseur, AClasse, AChronologique,
+                               ADatePublication, AAvecServicesRattaches, AAvecSousServices});
+  if (!retenues) return false;
+  AHyper = retenues->Hyper;
+  ANette = retenues->Nette;
+  ABrute = retenues->Brute;
+  return true;
 }
 
 }  // namespace calvane

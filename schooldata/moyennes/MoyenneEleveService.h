@@ -28,4 +28,13 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
                                   bool AAvecServicesRattaches = true,
                                   bool AAvecSousServices = true);
 
+// The same averages of AEleve, as the shared look-ups open for the base hold them for the
+// grading context from an earlier computation, without making him current: false when no
+// look-ups are open or they hold none.
+bool MoyennesEleveServiceRetenues(TBaseXi& ABase, uint32_t AEleve, uint32_t AService,
+                                  uint32_t AProfesseur, uint32_t AClasse, bool AChronologique,
+                                  TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute,
+                                  TDateTime ADatePublication, bool AAvecServicesRattaches = true,
+                                  bool AAvecSousServices = true);
+
 }  // namespace calvane

@@ -49,10 +49,13 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
   TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
   if (index) index->SuivreContexte();
   TTablesMoyennes tables(*calcul);
+  // A term's service averages take their service as given; the year's are left the current
+  // service they always had.
+  const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
   for (const uint32_t service : AServices) {
     if (!services.EstUnServiceDeMatiere(service)) continue;
-    services.Courant().Acceder(service);
-    const bool facultatif = TService::EstServiceFacultatif(ABase);
+    if (annuelles) services.Courant().Acceder(service);
+    const bool facultatif = TService::EstServiceFacultatif(ABase, service);
     TypeNote hyper = 0, nette = 0, brute = 0;
     CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, hyper, nette, brute,
                                       ADatePublication);
@@ -90,12 +93,21 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   resultat.Bareme = calcul->BaremeCalcul();
   TTablesMoyennes tables(*calcul);
   resultat.Table.ViderTableauDeNotes();
+  const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
   for (const uint32_t eleve : AEleves) {
-    if (!eleves.Courant().Acceder(eleve)) continue;
+    if (!eleves.ArticleExiste(eleve)) continue;
     TypeNote hyper = 0, nette = 0, brute = 0;
-    CalculerMoyennesServiceDuContexte(ABase, AService, 0, AClasseDeLEleve(eleve), hyper, nette,
-                                      brute, ADatePublication, AAvecServicesRattaches,
-                                      AAvecSousServices);
+    const uint32_t classe = AClasseDeLEleve(eleve);
+    // A class's pupils were most often just computed one by one (a report, a card): their
+    // averages are taken from the shared look-ups without making each pupil current.
+    if (annuelles || !MoyennesEleveServiceRetenues(ABase, eleve, AService, 0, classe, true, hyper,
+                                                   nette, brute, ADatePublication,
+                                                   AAvecServicesRattaches, AAvecSousServices)) {
+      eleves.Courant().Acceder(eleve);
+      CalculerMoyennesServiceDuContexte(ABase, AService, 0, classe, hyper, nette, brute,
+                                        ADatePublication, AAvecServicesRattaches,
+                                        AAvecSousServices);
+    }
     tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, facultatif);
     calcul->AjouterNote(resultat.Table, nette, KNoteUn, false, false, false, resultat.Bareme,
                         false);

@@ -125,10 +125,13 @@ bool TService::EstLigneMatiere(TBaseXi& ABase) {
 }
 
 bool TService::EstServiceFacultatif(TBaseXi& ABase) {
+  return EstServiceFacultatif(ABase, ServiceCourant(ABase));
+}
+
+bool TService::EstServiceFacultatif(TBaseXi& ABase, uint32_t AService) {
   auto& services = TableDeBase<TXiService>(ABase);
-  const uint32_t courant = ServiceCourant(ABase);
-  if (!services.EstUnServiceDeMatiere(courant)) return false;
-  const TypeService& service = services.Donnees(courant);
+  if (!services.EstUnServiceDeMatiere(AService)) return false;
+  const TypeService& service = services.Donnees(AService);
   return service.IdentServiceRattachement == 0 && service.Facultatif;
 }
 

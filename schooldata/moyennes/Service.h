@@ -84,6 +84,8 @@ class TService {
   static bool EstLigneMatiere(TBaseXi& ABase);
   // Optional when a subject service attached to no other.
   static bool EstServiceFacultatif(TBaseXi& ABase);
+  // The same of AService, current or not.
+  static bool EstServiceFacultatif(TBaseXi& ABase, uint32_t AService);
   // The teacher teaches the current service, one of its sub-services or attached services.
   static bool EstEnseigneParProfesseur(TBaseXi& ABase, uint32_t AProfesseur);
   static int32_t NombreServicesRattaches(TBaseXi& ABase);

@@ -353,5 +353,41 @@ TEST_F(MoyenneEleveServiceTest, APupilAfterAnotherFindsNoneOfHisGrades) {
   }
 }
 
+// The shared look-ups find a pupil's grade of an assessment among the class's; asked pupil after
+// pupil and again in another order, each pupil keeps his own grades, one missing left out.
+TEST_F(MoyenneEleveServiceTest, SharedLookUpsFindEachPupilsOwnGrades) {
+  const uint32_t service = ServiceSeul();
+  const uint32_t petit = NouvelEleve("PETIT");
+  const uint32_t durand = NouvelEleve("LEROY");
+  Membre(petit, TypeGenreRessource::Classe, F3A);
+  Membre(durand, TypeGenreRessource::Classe, F3A);
+  const uint32_t premier = Devoir(service, {.Principale = T(0)});
+  const uint32_t second = Devoir(service, {.Date = EncoderDate(2025, 10, 7), .Principale = T(0)});
+  const uint32_t troisieme =
+      Devoir(service, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)});
+  // Written out of pupil order, the second assessment without PETIT.
+  Note(premier, durand, N(6));
+  Note(premier, FEleve3A, N(10));
+  Note(premier, petit, N(14));
+  Note(second, durand, N(12));
+  Note(second, FEleve3A, N(16));
+  Note(troisieme, petit, N(8));
+  Note(troisieme, durand, N(18));
+  Note(troisieme, FEleve3A, N(13));
+  const std::pair<uint32_t, TypeNote> attendues[] = {
+      {FEleve3A, N(13)}, {petit, N(11)}, {durand, N(12)}};
+  for (const bool partage : {false, true}) {
+    std::optional<TGardeIndexCalculMoyennes> index;
+    if (partage) index.emplace(*FBase);
+    for (const int ordre : {0, 1, 2, 0}) {
+      for (size_t rang = 0; rang < std::size(attendues); ++rang) {
+        const auto& [eleve, nette] = attendues[(rang + ordre) % std::size(attendues)];
+        EXPECT_EQ(Moyennes(service, eleve).Nette, nette)
+            << "partage " << partage << ", ordre " << ordre << ", élève " << eleve;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace calvane
