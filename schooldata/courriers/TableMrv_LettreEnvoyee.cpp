@@ -1,5 +1,6 @@
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 
+#include "schooldata/courriers/ReferencementGenreIndividu.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -23,6 +24,8 @@ void TXiLettreEnvoyee::DeclarerReferencements() {
   DeclarerReferencement("NumeroEntete", &FEntetes, true);
   DeclarerReferencement("NumeroFichierExterne", &FFichiersExternes, true);
   DeclarerReferencement("NumeroLettreType", &FLettresTypes, true);
+  DeclarerReferencementGenreIndividu(*this, "_GenreDestinataire", "NumeroDestinataire");
+  DeclarerReferencementGenreIndividu(*this, "_GenreCible", "NumeroCible");
 }
 
 std::vector<uint32_t> TXiLettreEnvoyee::LettresDeLettreType(uint32_t ALettreType) {

@@ -1,5 +1,6 @@
 #include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 
+#include "schooldata/courriers/ReferencementGenreIndividu.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
@@ -19,9 +20,8 @@ TXiSMSEnvoye::TXiSMSEnvoye(TXiSMSType& AModeles) : FModeles(AModeles) {
 
 void TXiSMSEnvoye::DeclarerReferencements() {
   DeclarerReferencement("NumeroSMSType", &FModeles, true);
-  DeclarerReferencementParGenre<TypeGenreIndividu>(false, true, "_GenreDestinataire",
-                                                   "NumeroDestinataire");
-  DeclarerReferencementParGenre<TypeGenreIndividu>(false, true, "_GenreCible", "NumeroCible");
+  DeclarerReferencementGenreIndividu(*this, "_GenreDestinataire", "NumeroDestinataire");
+  DeclarerReferencementGenreIndividu(*this, "_GenreCible", "NumeroCible");
 }
 
 uint32_t TXiSMSEnvoye::NumeroDePNSMID(const std::string& APNSMID) {

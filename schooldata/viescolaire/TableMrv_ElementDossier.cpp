@@ -18,6 +18,7 @@ TXiElementDossier::TXiElementDossier(TBaseXi& ABase, TXiDossier& ADossiers)
 
 void TXiElementDossier::DeclarerReferencements() {
   DeclarerReferencement("NumeroDossier", &FDossiers, false);
+  DeclarerReferencementElementDossier(*this, "NumeroElement", "GenreElement", false);
 }
 
 std::vector<uint32_t> TXiElementDossier::ElementsDeDossier(uint32_t ADossier) {

@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "schooldata/tables/XiMrv.h"
@@ -40,6 +41,15 @@ struct TypeElementDossier {
 };
 BOOST_DESCRIBE_STRUCT(TypeElementDossier, (),
                       (Ident, NumeroDossier, GenreElement, NumeroElement, PublicationWeb))
+
+// Declares on a table the reference from its event number field to the row of the table its
+// element kind field selects, by row number; the kinds without a table reference nothing.
+template <class T>
+void DeclarerReferencementElementDossier(TXiClientServeur<T>& ATable, std::string_view ANumero,
+                                         std::string_view AGenre, bool AZeroAccepte) {
+  ATable.template DeclarerReferencementParGenre<TypeGenreElementDossier>(false, AZeroAccepte,
+                                                                         AGenre, ANumero);
+}
 
 class TXiElementDossier : public TXiMrv<TypeElementDossier> {
   CALVANE_CLASSE(TXiElementDossier, TXiMrv<TypeElementDossier>)

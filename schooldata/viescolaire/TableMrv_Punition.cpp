@@ -250,9 +250,8 @@ std::vector<uint32_t> TXiPunition::ExclusionsDeCoursDEleveSurPlaces(uint32_t AEl
 std::vector<uint32_t> TXiPunition::PunitionsDeProfesseurPourEleveALaDate(uint32_t AEleve,
                                                                          uint32_t AProfesseur,
                                                                          TDateTime ADate) {
-  // The predefined exclusion nature only, as the exclusion lists test it: a school's own
-  // nature of the exclusion genre is in no exclusion list and must stay in this one.
-  const uint32_t exclusion = FNatures.GetNatureExclusionCours();
+  // By genre, unlike the exclusion lists: a school's own nature of the exclusion genre
+  // covers places like the predefined one, so it is left out here too.
   TypePunition cle;
   cle.NumeroEleve = AEleve;
   cle.DateDemande = ADate;
@@ -260,7 +259,7 @@ std::vector<uint32_t> TXiPunition::PunitionsDeProfesseurPourEleveALaDate(uint32_
   for (uint32_t numero : FIndexEleveDate->NumerosPourCle(cle, 2)) {
     const TypePunition& punition = Donnees(numero);
     if (punition.NumeroProfesseurDemandeur == AProfesseur &&
-        (exclusion == 0 || punition.NumeroNaturePunition != exclusion))
+        GenrePunitionDeLigne(punition) != GP_ExclusionCours)
       resultat.push_back(numero);
   }
   return resultat;

@@ -121,8 +121,8 @@ class TXiPunition : public TXiMrv<TypePunition> {
   // By request date.
   std::vector<uint32_t> ExclusionsDeCoursDEleveSurPlaces(uint32_t AEleve, uint32_t APremiere,
                                                          uint32_t ADerniere);
-  // Asked for by the teacher on that very date, those of the predefined
-  // exclusion nature left out; by request date.
+  // Asked for by the teacher on that very date, those of a nature of the
+  // exclusion genre left out; by request date.
   std::vector<uint32_t> PunitionsDeProfesseurPourEleveALaDate(uint32_t AEleve, uint32_t AProfesseur,
                                                               TDateTime ADate);
 

@@ -437,8 +437,11 @@ void TServiceMaitreDeStage::Supprimer(uint32_t ANumeroMaitreDeStage) {
           !numeros.empty())
         ServiceDe<IServiceRelationStageMaitreDeStage>(*this)->SupprimerTableau(numeros,
                                                                                OOT_AnnulerSiErreur);
-    OublierDansLettresEnvoyees(base, GI_MaitreDeStage, ANumeroMaitreDeStage);
-    OublierDansSMSEnvoyes(*this, GI_MaitreDeStage, ANumeroMaitreDeStage);
+    // A tutor is named as a tutor or as a company's staff: both kinds read the tutors' table.
+    for (const TypeGenreIndividu genre : {GI_MaitreDeStage, GI_PersonnelEntreprise}) {
+      OublierDansLettresEnvoyees(base, genre, ANumeroMaitreDeStage);
+      OublierDansSMSEnvoyes(*this, genre, ANumeroMaitreDeStage);
+    }
     SupprimerActualitesDePublic(*this, InternetPublic_MaitreDeStage, ANumeroMaitreDeStage);
     TypeMaitreDeStage maitre;
     maitres.LireArticle(ANumeroMaitreDeStage, maitre);

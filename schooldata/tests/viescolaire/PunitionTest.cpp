@@ -254,8 +254,8 @@ TEST_F(Punitions, ValeursNeutresDUnePunitionAbsente) {
   EXPECT_EQ(FPunitions.GenrePunitionDeLigne(sansNature), GP_Autre);
 }
 
-// The exclusion lists and the teacher's list both test the predefined nature: a
-// school's own nature of the exclusion genre is in the teacher's list.
+// The exclusion lists test the predefined nature, the teacher's list the genre: a
+// school's own nature of the exclusion genre is in neither.
 TEST_F(Punitions, ExclusionParNatureOuParGenre) {
   const uint32_t exclusion = Punition(FExclusion, 45020, 12, [this](TypePunition& p) {
     p.NumeroProfesseurDemandeur = FProfesseur;
@@ -278,7 +278,7 @@ TEST_F(Punitions, ExclusionParNatureOuParGenre) {
   EXPECT_TRUE(FPunitions.ExclusionsDeCoursDEleveALaDate(FEleve, 45021).empty());
   EXPECT_TRUE(FPunitions.ExclusionsDeCoursDEleveALaDate(FAutreEleve, 45020).empty());
   EXPECT_EQ(FPunitions.PunitionsDeProfesseurPourEleveALaDate(FEleve, FProfesseur, 45020),
-            (Numeros{maison, retenue}));
+            Numeros{retenue});
   EXPECT_EQ(FPunitions.PunitionsDeProfesseurPourEleveALaDate(FEleve, 0, 45020), Numeros{autreProf});
 }
 

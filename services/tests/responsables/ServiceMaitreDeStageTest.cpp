@@ -13,6 +13,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
@@ -21,6 +22,7 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
+#include "services/messages/ImplServiceMrv_SMSEnvoye.h"
 #include "services/responsables/ImplServiceMrv_MaitreDeStage.h"
 #include "services/stages/ServicesStages.h"
 #include "services/tests/notation/SlotsInterfacesEssai.h"
@@ -227,6 +229,31 @@ TEST_F(ServiceMaitreDeStage, ADeletedTutorTakesItsLinksContactRowAndThreeAccount
   EXPECT_TRUE(liens.ArticleExiste(lienAutre));
   EXPECT_TRUE(Comptes().ArticleExiste(Ligne(autre).NumeroAuthentifiant));
   EXPECT_THROW(FMaitres->Supprimer(tuteur), EExceptionArticleInexistant);
+}
+
+// A message may name a tutor as a tutor or as a company's staff, both kinds reading the tutors'
+// table: the deletion forgets him under each, or the message would stop it.
+TEST_F(ServiceMaitreDeStage, ADeletedTutorIsForgottenByTheMessagesOfBothHisKinds) {
+  Creer<TServiceSMSEnvoye>();
+  const uint32_t tuteur = Tuteur();
+  auto& envoyes = FEssai.Table<TXiSMSEnvoye>();
+  uint32_t messages[2] = {};
+  const TypeGenreIndividu genres[2] = {GI_MaitreDeStage, GI_PersonnelEntreprise};
+  for (int i = 0; i < 2; ++i) {
+    TypeSMSEnvoyeCP sms = envoyes.NouvelArticle();
+    sms.PNSMID = "T" + std::to_string(i);
+    sms._GenreDestinataire = genres[i];
+    sms.NumeroDestinataire = tuteur;
+    sms._GenreCible = genres[i];
+    sms.NumeroCible = tuteur;
+    messages[i] = envoyes.Creer(sms);
+  }
+  FMaitres->Supprimer(tuteur);
+  EXPECT_FALSE(FEssai.Table<TXiMaitreDeStage>().ArticleExiste(tuteur));
+  for (const uint32_t message : messages) {
+    EXPECT_EQ(envoyes.Donnees(message).NumeroDestinataire, 0u) << message;
+    EXPECT_EQ(envoyes.Donnees(message).NumeroCible, 0u) << message;
+  }
 }
 
 TEST_F(ServiceMaitreDeStage, AWholeRowChangeWritesTheContactRowInPlaceAndKeepsTheCASAccount) {

@@ -196,6 +196,7 @@ TEST_F(ServicesDispenseConvocation, AConvocationTakesItsOwnFileElementsOnly) {
   const uint32_t autre = Convocation();
   const uint32_t sien = ElementDossier(GE_ConvocationVS, convocation);
   // Same number, other kind of event: an exemption's element is not the convocation's.
+  ASSERT_EQ(Dispense(EncoderDate(2025, 10, 1), EncoderDate(2025, 10, 31)), convocation);
   const uint32_t dispense = ElementDossier(GE_Dispense, convocation);
   const uint32_t delAutre = ElementDossier(GE_ConvocationVS, autre);
   FConvocations->SupprimerVS(convocation);

@@ -34,7 +34,7 @@ TEST(EmpreinteImageEcole, EveryStoredTableOfAWholeSchoolKeepsItsBytes) {
   }
   EXPECT_EQ(tailleAuthentifiants, 1568u);
   EXPECT_EQ(HexaDepuisOctets32(HacherBufferSHA256(blocs.data(), blocs.size())),
-            "0988072546D6990BC2DB171056CEECD86BE96A3DD4F3FA3C8AF5FF4808E4DD4C");
+            "4416C3A162BBF140DD54B0924122CC23D56822F1A3DCDA525C9DA64C40389965");
 }
 
 }  // namespace
