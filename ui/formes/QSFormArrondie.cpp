@@ -69,7 +69,12 @@ bool DeplacerSelonZone(QWidget* AFenetre, TZoneFormeArrondie AZone) {
 }
 
 TQSCustomFormArrondie::TQSCustomFormArrondie(QWidget* AOwner)
+    : TQSCustomFormArrondie(AOwner, nullptr) {}
+
+TQSCustomFormArrondie::TQSCustomFormArrondie(QWidget* AOwner,
+                                             TypeCreationBarreDeTitre ACreationBarreDeTitre)
     : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint),
+      FCreationBarreDeTitre(std::move(ACreationBarreDeTitre)),
       FArrondi(this),
       FClient(new QWidget(this)),
       FColor(JeuCouleursSouris().CouleurLight) {
@@ -98,7 +103,7 @@ void TQSCustomFormArrondie::InitialiserFiche() {
     AKey = 0;
     close();
   };
-  FBarreDeTitre = CreerBarreDeTitre();
+  FBarreDeTitre = FCreationBarreDeTitre ? FCreationBarreDeTitre(this) : CreerBarreDeTitre();
   FBarreDeTitre->setObjectName("_BarreDeTitre");
   FBarreDeTitre->SetBoutonAide(false);
   FBarreDeTitre->SetBoutonFermer(true);
@@ -125,14 +130,18 @@ void TQSCustomFormArrondie::InitialiserFiche() {
 
 TQSCustomPanelTitre* TQSCustomFormArrondie::CreerBarreDeTitre() {
   auto* titre = new TQSCustomPanelTitre(this);
+  DonnerAspectBarreDeTitre(*titre);
+  return titre;
+}
+
+void TQSCustomFormArrondie::DonnerAspectBarreDeTitre(TQSCustomPanelTitre& ATitre) {
   // A designed band: no gradient.
-  titre->SetDegrade(false);
+  ATitre.SetDegrade(false);
   QFont police("Arial");
   police.setPointSize(9);
   police.setBold(true);
-  titre->setFont(police);
-  titre->SetCouleur(JeuCouleursSouris().CouleurFoncee);
-  return titre;
+  ATitre.setFont(police);
+  ATitre.SetCouleur(JeuCouleursSouris().CouleurFoncee);
 }
 
 int TQSCustomFormArrondie::HauteurBande() const {

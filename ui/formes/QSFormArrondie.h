@@ -107,6 +107,14 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
   TEventToucheForme OnKeyDown;
 
  protected:
+  // The title band of a derived form: made while the base is being set up, when the derived
+  // class's own CreerBarreDeTitre cannot yet be reached.
+  using TypeCreationBarreDeTitre = std::function<TQSCustomPanelTitre*(QWidget* AParent)>;
+  TQSCustomFormArrondie(QWidget* AOwner, TypeCreationBarreDeTitre ACreationBarreDeTitre);
+
+  // The plain band's bold 9-point font and dark grey.
+  static void DonnerAspectBarreDeTitre(TQSCustomPanelTitre& ATitre);
+
   virtual void InitialiserFiche();
   virtual TQSCustomPanelTitre* CreerBarreDeTitre();
   // Places the band and the client area after a change of size.
@@ -124,6 +132,7 @@ class TQSCustomFormArrondie : public QWidget, public TInterfacesComposant, publi
   int HauteurBande() const;
   void SurHauteurTitre(int AAncienne, int ANouvelle);
 
+  TypeCreationBarreDeTitre FCreationBarreDeTitre;
   TQSCustomArrondi FArrondi;
   TQSCustomPanelTitre* FBarreDeTitre = nullptr;
   QWidget* FClient;

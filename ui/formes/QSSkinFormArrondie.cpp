@@ -9,14 +9,28 @@
 namespace calvane {
 
 TQSSkinFormArrondie::TQSSkinFormArrondie(QWidget* AOwner)
-    : TQSCustomFormArrondie(AOwner), FSkin(this) {
+    : TQSCustomFormArrondie(AOwner,
+                            [](QWidget* AParent) -> TQSCustomPanelTitre* {
+                              // A dialog box's title: the skin's fonts and pictures, active or not;
+                              // the plain band's look until a skin comes.
+                              auto* titre = new TQSSkinPanelTitreDlg(AParent);
+                              DonnerAspectBarreDeTitre(*titre);
+                              return titre;
+                            }),
+      FSkin(this) {
   // The base's set-up runs before this class exists; the skin part follows here.
   FSkin.SetOnInitialiseSkinData([this](TQSbsSkinData* ASkinData) { AppliquerSkin(ASkinData); });
   setMinimumSize(100, 100);
 }
 
+TQSSkinPanelTitreDlg& TQSSkinFormArrondie::TitreDialogue() const {
+  return static_cast<TQSSkinPanelTitreDlg&>(*BarreDeTitre());
+}
+
 void TQSSkinFormArrondie::AppliquerSkin(TQSbsSkinData* ASkinData) {
   if (ASkinData) {
+    // A title already skinned is not reached again by the form's propagation.
+    TitreDialogue().SetQSSkinData(ASkinData);
     const TJeuxCouleurs& jeu = ASkinData->SkinJeuxCouleurs();
     SetColor(jeu.CouleurLight);
     GetCouleurBordure()->SetCouleurActive(jeu.CouleurFoncee);
@@ -26,8 +40,11 @@ void TQSSkinFormArrondie::AppliquerSkin(TQSbsSkinData* ASkinData) {
 }
 
 void TQSSkinFormArrondie::ColorerTitre() {
-  const TJeuxCouleurs& jeu =
-      FSkin.GetQSSkinData() ? FSkin.GetQSSkinData()->SkinJeuxCouleurs() : JeuCouleursSouris();
+  if (FSkin.GetQSSkinData()) {
+    TitreDialogue().SetActive(FTitreActif);
+    return;
+  }
+  const TJeuxCouleurs& jeu = JeuCouleursSouris();
   BarreDeTitre()->SetCouleur(FTitreActif ? jeu.CouleurFoncee : jeu.CouleurMoyen1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/formes/QSFormArrondie.h"
+#include "ui/formes/QSSkinPanelTitre.h"
 #include "ui/skin/Skinnable.h"
 
 namespace calvane {
@@ -37,6 +38,7 @@ class TQSSkinFormArrondie : public TQSCustomFormArrondie, public ISkinnable {
   void changeEvent(QEvent* AEvenement) override;
 
  private:
+  TQSSkinPanelTitreDlg& TitreDialogue() const;
   void ColorerTitre();
 
   TQSCustomSkinnable FSkin;

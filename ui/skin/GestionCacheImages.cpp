@@ -1,6 +1,28 @@
 #include "ui/skin/GestionCacheImages.h"
 
+#include "shared/langue/ChangementDeLangue.h"
+
 namespace calvane {
+namespace {
+
+class TNotifiableGestionCacheImages : public TObjetInterfacable,
+                                      public virtual INotifiableChangementDeLangue {
+  CALVANE_INTERFACES(TObjetInterfacable, INotifiableChangementDeLangue)
+
+ public:
+  explicit TNotifiableGestionCacheImages(TGestionCacheImages& ACache) : FCache(ACache) {}
+  bool PreparerChangementDeLangue(TypeModule AModule) override {
+    return FCache.PreparerChangementDeLangue(AModule);
+  }
+  void ValiderChangementDeLangue(TypeModule AModule) override {
+    FCache.ValiderChangementDeLangue(AModule);
+  }
+
+ private:
+  TGestionCacheImages& FCache;
+};
+
+}  // namespace
 
 std::string NomClasseGraphique(TypeClasseGraphique AClasse) {
   switch (AClasse) {
@@ -23,6 +45,12 @@ TGestionCacheImages::TGestionCacheImages(const TModuleRessources& AModule) : FMo
        {std::pair{"CocheVerte", "X"}, std::pair{"CocheGrise", "(X)"},
         std::pair{"CocheCroixRouge", "X"}, std::pair{"CocheCroixGrise", "(X)"}})
     AjouterTexteRemplacement(texte, nom, TypeClasseGraphique::Png);
+  FNotifiable = Creer<TNotifiableGestionCacheImages>(*this);
+  AbonnerChangementDeLangue(FNotifiable);
+}
+
+TGestionCacheImages::~TGestionCacheImages() {
+  DesabonnerChangementDeLangue(FNotifiable);
 }
 
 std::string TGestionCacheImages::CleImage(const std::string& ANom, TypeClasseGraphique AClasse) {

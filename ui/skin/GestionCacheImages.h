@@ -53,6 +53,7 @@ class TGestionCacheImages : public TObjetInterfacable,
 
  public:
   explicit TGestionCacheImages(const TModuleRessources& AModule);
+  ~TGestionCacheImages() override;
 
   TGraphique* GetImage(TypeClasseGraphique AClasse, const std::string& ANom) override;
   std::unique_ptr<TGraphique> GetCopieImage(TypeClasseGraphique AClasse,
@@ -75,6 +76,9 @@ class TGestionCacheImages : public TObjetInterfacable,
   std::vector<std::pair<std::string, std::unique_ptr<TTraitementImage>>> FTraitements;
   std::map<std::string, std::string> FTextes;
   std::map<const TGraphique*, std::string> FCles;
+  // Listens to the program's language changes for the cache; a separate object so that the
+  // notifier's reference does not keep the cache alive.
+  TRef<INotifiableChangementDeLangue> FNotifiable;
 };
 
 }  // namespace calvane

@@ -10,7 +10,9 @@
 #include "ui/formes/QSFormArrondie.h"
 #include "ui/formes/QSPanelTitre.h"
 #include "ui/formes/QSSkinFormArrondie.h"
+#include "ui/formes/QSSkinPanelTitre.h"
 #include "ui/skin/ConversionQt.h"
+#include "ui/skin/GestionSkin.h"
 #include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
@@ -204,6 +206,40 @@ TEST_F(FormeArrondieTest, ASkinGivesItsBackgroundAndBorderAndTheTitleFollowsActi
   EXPECT_EQ(CouleurDe(image.pixelColor(0, 50)), JeuCouleursOlive().CouleurFoncee);
   EXPECT_EQ(CouleurDe(image.pixelColor(5, 50)), JeuCouleursOlive().CouleurLight);
   EXPECT_EQ(CouleurDe(image.pixelColor(6, 6)), JeuCouleursOlive().CouleurFoncee);
+}
+
+// A skinned form's title is a dialog box's: the skin's title font while active, its inactive
+// font otherwise, and the skin's pictures on its buttons, from each skin it is given.
+TEST_F(FormeArrondieTest, ASkinnedFormsTitleTakesTheSkinsFontsAndPictures) {
+  const TRef<TGestionSkinOutils> skins =
+      Creer<TGestionSkinOutils>(TModuleRessources(CALVANE_RESSOURCES_IMAGES));
+  TQSSkinFormArrondie forme;
+  forme.SetCaption("Forme");
+  auto* titre = dynamic_cast<TQSSkinPanelTitreDlg*>(forme.BarreDeTitre());
+  ASSERT_NE(titre, nullptr);
+  for (const int numero : {1, 0}) {
+    SCOPED_TRACE(numero);
+    TQSbsSkinData* skin = skins->GetSkinData(numero);
+    ASSERT_GE(skin->NombrePolices(), 7);
+    forme.SetQSSkinData(skin);
+    for (const auto& [actif, police] : {std::pair{true, 3}, std::pair{false, 6}}) {
+      forme.SetTitreActif(actif);
+      const TPoliceSkin& attendue = skin->Police(police);
+      EXPECT_EQ(titre->font().family(), attendue.Police.family()) << police;
+      EXPECT_EQ(titre->font().pointSize(), attendue.Police.pointSize()) << police;
+      EXPECT_EQ(titre->font().bold(), attendue.Police.bold()) << police;
+      EXPECT_EQ(titre->Libelle()->palette().color(QPalette::WindowText), QCouleur(attendue.Couleur))
+          << police;
+    }
+    forme.SetTitreActif(true);
+    EXPECT_EQ(titre->Couleur(), skin->SkinJeuxCouleurs().CouleurFoncee);
+    const TImage32* croix = skin->Image("CroixPourFermetureFenetre");
+    ASSERT_NE(croix, nullptr);
+    TQSFlatBoutonImage reference;
+    reference.resize(titre->BoutonFermerControle()->size());
+    reference.SetImage(*croix, false);
+    EXPECT_EQ(titre->BoutonFermerControle()->ImageEtat(), reference.ImageEtat());
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "foundation/texte/Ressources.h"
 #include "platform/erreurs/Exception.h"
+#include "shared/langue/ChangementDeLangue.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/skin/ConversionQt.h"
 #include "ui/skin/GestionCacheImages.h"
@@ -13,6 +16,21 @@ namespace calvane {
 namespace {
 
 const TModuleRessources KModule{CALVANE_RESSOURCES_IMAGES};
+
+// Makes a 3 x 3 picture and counts how often it is asked to.
+class TTraitementCompte : public TTraitementImage {
+ public:
+  explicit TTraitementCompte(int& AAppels) : FAppels(AAppels) {}
+  std::unique_ptr<TGraphique> Traitement() override {
+    ++FAppels;
+    auto graphique = std::make_unique<TGraphique>();
+    graphique->Image = TImage32(3, 3);
+    return graphique;
+  }
+
+ private:
+  int& FAppels;
+};
 
 TEST(GestionSkin, TheCatalogueIsSortedByNameAndSourisStandsBeyondItsEnd) {
   const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(KModule);
@@ -127,19 +145,6 @@ TEST(GestionCacheImages, TheColourBlindPurgeFreesThePicturesThatHaveAVariant) {
   EXPECT_FALSE(AVarianteDaltonienne(module, TypeClasseGraphique::Png, "Croix"));
   EXPECT_FALSE(AVarianteDaltonienne(module, TypeClasseGraphique::Bitmap, "Fond"));
 
-  class TTraitementCompte : public TTraitementImage {
-   public:
-    explicit TTraitementCompte(int& AAppels) : FAppels(AAppels) {}
-    std::unique_ptr<TGraphique> Traitement() override {
-      ++FAppels;
-      auto graphique = std::make_unique<TGraphique>();
-      graphique->Image = TImage32(3, 3);
-      return graphique;
-    }
-
-   private:
-    int& FAppels;
-  };
   const TRef<TGestionCacheImages> cache = Creer<TGestionCacheImages>(module);
   int coche = 0, croix = 0, fond = 0;
   cache->AjouterTraitementImage("TQSPngImage-#CocheVerte",
@@ -192,6 +197,39 @@ TEST(GestionCacheImages, ReplacementTextsAndTheLanguageChange) {
   EXPECT_TRUE(cache->PreparerChangementDeLangue(TypeModule{}));
   cache->GetImage(TypeClasseGraphique::Png, "Carre");
   EXPECT_EQ(appels, 2);
+}
+
+// The program's own language change reaches every live cache, which then makes its pictures
+// again; a cache gone is no longer told.
+TEST(GestionCacheImages, TheProgramsLanguageChangeEmptiesEveryLiveCache) {
+  namespace fs = std::filesystem;
+  const fs::path module = fs::temp_directory_path() / "calvane-cache-images-langue.dll";
+  std::ofstream(module, std::ios::binary) << "textes traduits";
+  const auto changer = [&module] {
+    ASSERT_TRUE(ChargerModuleDeRessources(module.string(), nullptr));
+    const TypeModule attache = TRessources::ModuleDeRessources(TRessources::ModulePrincipal());
+    TRessources::AttacherModuleDeRessources(TRessources::ModulePrincipal(), 0);
+    TRessources::RetirerModule(attache);
+  };
+  int appels = 0;
+  {
+    const TRef<TGestionCacheImages> cache = Creer<TGestionCacheImages>(KModule);
+    cache->AjouterTraitementImage("TQSPngImage-#Carre",
+                                  std::make_unique<TTraitementCompte>(appels));
+    cache->GetImage(TypeClasseGraphique::Png, "Carre");
+    EXPECT_EQ(cache->GetTexteRemplacement(cache->GetImage(TypeClasseGraphique::Png, "CocheVerte")),
+              "X");
+    changer();
+    cache->GetImage(TypeClasseGraphique::Png, "Carre");
+    EXPECT_EQ(appels, 2);
+    // The replacement texts outlive the change.
+    EXPECT_EQ(cache->GetTexteRemplacement(cache->GetImage(TypeClasseGraphique::Png, "CocheVerte")),
+              "X");
+  }
+  // Would reach the freed cache if it were still listening.
+  changer();
+  EXPECT_EQ(appels, 2);
+  fs::remove(module);
 }
 
 }  // namespace
