@@ -12,6 +12,7 @@
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
@@ -57,6 +58,7 @@
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
+#include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
@@ -382,6 +384,8 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
     ReinitialiserContraintes(AParametres);
     SupprimerServicesEnseignement(AParametres);
     if (AParametres.SupprimerGroupes) SupprimerGroupesEtParties();
+    // What distribution and generation made for the old year and nothing holds any more goes.
+    if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base())) PurgerRessourcesGenerees(*base);
     if (FAvantFinChangement) FAvantFinChangement();
     if (AParametres.AForcerSuppressionInformationsBase)
       if (auto* journal = TableDeBaseSiPresente<TXiInformationBase>(Base()))

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -126,6 +128,41 @@ TEST_F(StandardsClassesBase, APriorityLeavesOutTheTeachersCoursesAndMakesHimASub
   EXPECT_EQ(intervalles, (std::vector<std::pair<uint32_t, uint32_t>>{{11, 11}, {13, 13}}))
       << "the course at place 12 stays out";
   EXPECT_TRUE(Table<TXiProfesseur>().Donnees(dupont).RemplacantPotentiel);
+}
+
+// Where the teacher teaches in weeks A only, the priority stays on the weeks B at that place.
+TEST_F(StandardsClassesBase, APriorityOverACourseOfWeeksAStaysOnTheWeeksB) {
+  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+  professeur.Ident = ++FIdent;
+  professeur.Nom = "DURAND";
+  const uint32_t durand = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  const uint32_t cours =
+      Cours({{TypeGenreRessource::Professeur, durand}, {TypeGenreRessource::Classe, FClasse}});
+  TypeCours article = Table<TXiCours>().Donnees(cours);
+  article.Periode = SemaineA;
+  article.ChoixSemaine = {S1};
+  Table<TXiCours>().TCustomXi::Modifier(cours, &article);
+  TypeDomaine semaines;
+  semaines.AjouterIntervalle(1, 30);
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  const TypeDomaine semainesB = semaines * annee.GetDomaineFrequence(2);
+  ASSERT_FALSE(semainesB.EstVide());
+  ASSERT_FALSE((semaines * annee.GetDomaineFrequence(1)).EstVide());
+
+  FLocale->GetProxyParInterface<IServiceDisponibilite>()->AjouterArticleNumeroSaufSurCours(
+      GA_Professeur, durand, GD_Priorite1, 11, 13, semaines, false);
+
+  auto& table = Table<TXiDisponibilite>();
+  std::vector<std::tuple<uint32_t, uint32_t, std::string>> lignes;
+  for (const uint32_t ligne : table.DisponibilitesDArticle(GA_Professeur, durand))
+    lignes.emplace_back(table.Donnees(ligne).PlaceDebut, table.Donnees(ligne).PlaceFin,
+                        table.Donnees(ligne).DomaineDisponibilite.ToString());
+  std::sort(lignes.begin(), lignes.end());
+  EXPECT_EQ(lignes, (std::vector<std::tuple<uint32_t, uint32_t, std::string>>{
+                        {11, 11, semaines.ToString()},
+                        {12, 12, semainesB.ToString()},
+                        {13, 13, semaines.ToString()}}));
+  EXPECT_TRUE(Table<TXiProfesseur>().Donnees(durand).RemplacantPotentiel);
 }
 
 // Before a calendar's periods go, the availability rows bound to them follow: a row on the

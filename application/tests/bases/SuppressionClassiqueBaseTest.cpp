@@ -18,6 +18,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "services/annee/ServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/structure/UtilitaireMrv_SuppressionRessourceClassique.h"
 
 namespace calvane {
@@ -41,6 +42,19 @@ class SuppressionClassiqueBase : public essai::TSuppressionRessourcesBase {
     article.Parente = CoursFils;
     article.NumeroCoursPere = APere;
     Table<TXiCours>().TCustomXi::Modifier(ACours, &article);
+  }
+  uint32_t NouveauGroupe(const std::string& ANom, bool AParRepartition) {
+    TypeGroupe ligne = Table<TXiGroupe>().NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.NomCALVANE = ligne.NomZAV = ANom;
+    ligne.CreeParRepartition = AParRepartition;
+    return Table<TXiGroupe>().TCustomXi::Creer(&ligne);
+  }
+  // The part as this product generates it for a group's pupils.
+  void Generer(uint32_t APartie) {
+    TypePartieDeClasse ligne = Table<TXiPartieDeClasse>().Donnees(APartie);
+    ligne.GenerationAutomatique = GAPCalvaneNonGAEV;
+    Table<TXiPartieDeClasse>().TCustomXi::Modifier(APartie, &ligne);
   }
 };
 
@@ -138,28 +152,16 @@ TEST_F(SuppressionClassiqueBase, TheBaseOptionsChooseTheFormOfTheDeletingService
 // and so do those the user made.
 TEST_F(SuppressionClassiqueBase, ThePurgeTakesTheGeneratedResourcesNothingHolds) {
   auto& groupes = Table<TXiGroupe>();
-  const auto groupe = [&](const std::string& ANom, bool AParRepartition) {
-    TypeGroupe ligne = groupes.NouvelArticle();
-    ligne.Ident = ++FIdent;
-    ligne.NomCALVANE = ligne.NomZAV = ANom;
-    ligne.CreeParRepartition = AParRepartition;
-    return groupes.TCustomXi::Creer(&ligne);
-  };
-  const uint32_t reparti = groupe("R1", true);
-  const uint32_t avecCours = groupe("R2", true);
-  const uint32_t propre = groupe("Latin", false);
+  const uint32_t reparti = NouveauGroupe("R1", true);
+  const uint32_t avecCours = NouveauGroupe("R2", true);
+  const uint32_t propre = NouveauGroupe("Latin", false);
   // Of the other class: a course of the parts' own class would hold them.
   Cours({{TypeGenreRessource::Groupe, avecCours}, {TypeGenreRessource::Classe, FAutreClasse}});
   const uint32_t partition = Partition("Générée", GAPCalvaneNonGAEV);
   const uint32_t vide = Partie("P1", partition);
   const uint32_t occupee = Partie("P2", partition);
-  const auto generer = [&](uint32_t APartie) {
-    TypePartieDeClasse ligne = Table<TXiPartieDeClasse>().Donnees(APartie);
-    ligne.GenerationAutomatique = GAPCalvaneNonGAEV;
-    Table<TXiPartieDeClasse>().TCustomXi::Modifier(APartie, &ligne);
-  };
-  generer(vide);
-  generer(occupee);
+  Generer(vide);
+  Generer(occupee);
   Membre(NouvelEleve(), PartieDivision, occupee);
 
   PurgerRessourcesGenerees(Base());
@@ -170,6 +172,29 @@ TEST_F(SuppressionClassiqueBase, ThePurgeTakesTheGeneratedResourcesNothingHolds)
   EXPECT_FALSE(Table<TXiPartieDeClasse>().ArticleExiste(vide));
   EXPECT_TRUE(Table<TXiPartieDeClasse>().ArticleExiste(occupee)) << "a pupil is in it";
   EXPECT_TRUE(Table<TXiPartition>().ArticleExiste(partition)) << "its part in use keeps it";
+}
+
+// The change of school year is where that purge runs: a group the distribution made for the old
+// year and a generated part without pupils are gone afterwards, the user's own group stays.
+TEST_F(SuppressionClassiqueBase, TheChangeOfYearPurgesTheGeneratedResourcesNothingHolds) {
+  auto& groupes = Table<TXiGroupe>();
+  const uint32_t reparti = NouveauGroupe("R1", true);
+  const uint32_t propre = NouveauGroupe("Latin", false);
+  const uint32_t partition = Partition("Générée", GAPCalvaneNonGAEV);
+  const uint32_t partie = Partie("P1", partition);
+  Generer(partie);
+  TypeChangementAnneeScolaire changement;
+  changement.DateDebut = EncoderDate(2026, 8, 31);
+  changement.DateFin = EncoderDate(2027, 7, 2);
+  ASSERT_FALSE(changement.SupprimerGroupes) << "else every group would go anyway";
+  TypePartiesAvecDatesDEleveDynArray enErreur;
+
+  FLocale->GetProxyParInterface<IServiceGestionChangementAnneeScolaire>()
+      ->MettreAJourLaBaseSurChangementAnneeScolaire(changement, enErreur);
+
+  EXPECT_FALSE(groupes.ArticleExiste(reparti));
+  EXPECT_TRUE(groupes.ArticleExiste(propre));
+  EXPECT_FALSE(Table<TXiPartieDeClasse>().ArticleExiste(partie));
 }
 
 }  // namespace
