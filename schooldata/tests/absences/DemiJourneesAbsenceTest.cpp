@@ -466,6 +466,30 @@ TEST_F(DemiJourneesAbsence, AbsentAtTheTeachersPreviousLessonNotAtTheGivenOne) {
         << un.Nom;
 }
 
+// Monday's and Tuesday's absences, and one open since Wednesday: every pupil's absences that
+// overlap a span of places, by first place, the one that starts last among them.
+TEST_F(DemiJourneesAbsence, TheAbsencesOfAllPupilsOverASpanOfPlaces) {
+  auto& absences = Table<TXiAbsenceEleve>();
+  const uint32_t lundi = Absence(P(0, 0), P(0, 9));
+  const uint32_t mardi = Absence(P(1, 0), P(1, 9));
+  const uint32_t ouverte = Absence(P(2, 2), TXiAbsenceEleve::kPlaceFinOuverte);
+  const struct {
+    const char* Nom;
+    uint32_t Premiere;
+    uint32_t Derniere;
+    std::vector<uint32_t> Absences;
+  } cas[] = {
+      {"the whole week", 0, P(6, 9), {lundi, mardi, ouverte}},
+      {"Monday's last place", P(0, 9), P(0, 9), {lundi}},
+      // Tuesday's starts one place after the span.
+      {"Monday afternoon", P(0, 5), P(0, 9), {lundi}},
+      {"Wednesday's first places", P(2, 0), P(2, 1), {}},
+      {"a later week", P(7, 0), P(7, 9), {ouverte}},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(absences.AbsencesSurPlaces(un.Premiere, un.Derniere), un.Absences) << un.Nom;
+}
+
 TEST_F(DemiJourneesAbsence, TheAbsenceTableFindsByFieldAndMode) {
   auto& absences = Table<TXiAbsenceEleve>();
   const uint32_t brute = Absence(P(0, 0), P(0, 9));
