@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "foundation/temps/CustomTime.h"
 #include "foundation/temps/Duree.h"
@@ -35,6 +36,13 @@ int64_t ArrondiPair(double AValeur) {
 
 bool PasseFiltreBooleen(uint8_t AFiltre, bool AValeur) {
   return (AFiltre & (AValeur ? 2 : 1)) != 0;
+}
+
+// A grid whose places last no time makes every missed span the largest Integer: sums of them
+// stay there rather than wrap to a negative count.
+void AjouterPlaces(int32_t& ASomme, int32_t APlaces) {
+  ASomme =
+      static_cast<int32_t>(std::clamp<int64_t>(int64_t{ASomme} + APlaces, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -712,7 +720,7 @@ int32_t TRequetesAbsenceEleve::PlacesManqueesDEleve(uint32_t AEleve, uint32_t AP
   for (uint32_t numero : AbsencesDEleveEntrePlaces(AEleve, APremiere, ADerniere))
     if (PasseFiltres(FAbsences.Donnees(numero), AExclureDispenses, AMotifRecevable, AReglee,
                      AMotifs))
-      somme += PlacesManqueesDAbsenceSurPlaces(numero, APremiere, ADerniere);
+      AjouterPlaces(somme, PlacesManqueesDAbsenceSurPlaces(numero, APremiere, ADerniere));
   return somme;
 }
 
@@ -726,7 +734,8 @@ int32_t TRequetesAbsenceEleve::PlacesManqueesDeRessource(TypeGenreRessource AGen
   BornesDeDates(ADebut, AFin, premiere, derniere);
   int32_t somme = 0;
   for (uint32_t eleve : FEleves->ElevesDeRessource(AGenre, ARessource, ADebut, AFin, 0).Items())
-    somme += PlacesManqueesDEleveSurPlaces(eleve, premiere, derniere, AExclureDispenses);
+    AjouterPlaces(somme,
+                  PlacesManqueesDEleveSurPlaces(eleve, premiere, derniere, AExclureDispenses));
   return somme;
 }
 
@@ -760,7 +769,7 @@ void TRequetesAbsenceEleve::PlacesManqueesParMatiereDAbsence(uint32_t AAbsence, 
         FCours->StatutCours(numero) == EnseignementPermanence
             ? (FMatieres ? FMatieres->MatiereVide() : 0)
             : FCoursDEleve->MatiereDuCoursPourEleve(numero, absence.NumeroEleve, 0, semaines);
-    if (matiere != 0) AMapping[matiere] += manquees;
+    if (matiere != 0) AjouterPlaces(AMapping[matiere], manquees);
   }
 }
 
@@ -772,7 +781,7 @@ void TRequetesAbsenceEleve::PlacesManqueesParMatiere(uint32_t AEleve, uint32_t A
   TMappingPlacesParMatiere uneAbsence;
   for (uint32_t numero : AbsencesDEleveEntrePlaces(AEleve, APremiere, ADerniere)) {
     PlacesManqueesParMatiereDAbsence(numero, APremiere, ADerniere, uneAbsence);
-    for (const auto& [matiere, places] : uneAbsence) AMapping[matiere] += places;
+    for (const auto& [matiere, places] : uneAbsence) AjouterPlaces(AMapping[matiere], places);
   }
 }
 

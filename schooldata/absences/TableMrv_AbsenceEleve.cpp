@@ -127,7 +127,8 @@ bool TXiAbsenceEleve::EstMotifDispense(uint32_t AAbsence) const {
 std::vector<uint32_t> TXiAbsenceEleve::AbsencesSurPlaces(uint32_t APremiere, uint32_t ADerniere) {
   std::vector<uint32_t> absences;
   const int32_t nombre = FIndexPlaceDebut->Nombre();
-  for (int32_t rang = 0; rang < nombre; ++rang) {
+  // Ranks count from 1.
+  for (int32_t rang = 1; rang <= nombre; ++rang) {
     const uint32_t numero = FIndexPlaceDebut->NumeroParRang(rang);
     const TypeAbsenceEleve& absence = Donnees(numero);
     if (absence.PlaceDebut > ADerniere) break;

@@ -186,20 +186,16 @@ int32_t TCompteursAbsencesBulletin::CoursManquesEleve(uint32_t AEleve, TDateTime
   uint32_t premiere = 0;
   uint32_t derniere = 0;
   if (!PlacesDesDates(ADebut, AFin, premiere, derniere)) return 0;
-  TRequetesAbsenceEleve& requetes = RequetesAbsences(FBase);
-  int32_t total = 0;
-  for (const uint32_t numero : requetes.AbsencesDEleveEntrePlaces(AEleve, premiere, derniere))
-    if (!requetes.EstMotifDispense(numero))
-      total += requetes.PlacesManqueesDAbsenceSurPlaces(numero, premiere, derniere);
-  return total;
+  return RequetesAbsences(FBase).PlacesManqueesDEleveSurPlaces(AEleve, premiere, derniere, true);
 }
 
 int32_t TCompteursAbsencesBulletin::CoursManquesClasse(uint32_t AClasse, TDateTime ADebut,
                                                        TDateTime AFin) {
-  int32_t total = 0;
-  for (const uint32_t eleve : ElevesDeClasse(FBase, AClasse, ADebut, AFin))
-    total += CoursManquesEleve(eleve, ADebut, AFin);
-  return total;
+  uint32_t premiere = 0;
+  uint32_t derniere = 0;
+  if (!PlacesDesDates(ADebut, AFin, premiere, derniere)) return 0;
+  return RequetesAbsences(FBase).PlacesManqueesDeRessource(TypeGenreRessource::Classe, AClasse,
+                                                           true, ADebut, AFin);
 }
 
 int32_t TCompteursAbsencesBulletin::NombreRetardsEleve(uint32_t AEleve, TDateTime ADebut,

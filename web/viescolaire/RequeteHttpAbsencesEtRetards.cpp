@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "foundation/formatage/HttpChaine.h"
-#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -42,10 +42,10 @@ void TRequeteHttpAbsencesEtRetards::Traiter(TParametresHttpConsultation& AParame
   const int32_t suivante = places.PremierePlaceDeDate(fin + 1);
   if (premiere < 0 || suivante <= premiere) return;
   const auto premierePlace = static_cast<uint32_t>(premiere);
-  const auto dernierePlace = static_cast<uint32_t>(suivante - 1);
-  for (uint32_t absence :
-       TableDeBase<TXiAbsenceEleve>(base).AbsencesSurPlaces(premierePlace, dernierePlace))
-    FUtilitaires.Absence().AjouterAbsence(AParametres, liste, false, absence);
+  // An open absence runs up to now, not into every later period.
+  if (auto* absences = base.Requetes<TRequetesAbsenceEleve>())
+    for (uint32_t absence : absences->AbsencesSurPeriode(debut, fin))
+      FUtilitaires.Absence().AjouterAbsence(AParametres, liste, false, absence);
   // The lateness search stops before its second place.
   for (uint32_t retard : TableDeBase<TXiRetard>(base).RetardsEntrePlaces(
            premierePlace, static_cast<uint32_t>(suivante)))

@@ -380,6 +380,74 @@ TEST_F(DemiJourneesAbsence, MissedPlacesBySubjectBookAStudyPeriodUnderTheEmptySu
   EXPECT_TRUE(manquees.empty());
 }
 
+// Martin misses the study period on Monday (2 places) for an illness, sport and mathematics on
+// Tuesday (4 places) for his exemption reason; Durand, of the same class, misses Tuesday's
+// mathematics (2 places) for an accepted reason.
+TEST_F(DemiJourneesAbsence, MissedPlacesOfAPupilAndOfHisClassPassTheFilters) {
+  Absence(P(0, 0), P(0, 9));
+  Absence(P(1, 0), P(1, 9), FExempte);
+  const uint32_t durand = NouvelEleve("DURAND");
+  Membre(durand, TypeGenreRessource::Classe, FClasse);
+  auto& absences = Table<TXiAbsenceEleve>();
+  TypeAbsenceEleve absence = absences.NouvelArticle();
+  absence.NumeroEleve = durand;
+  absence.PlaceDebut = P(1, 6);
+  absence.PlaceFin = P(1, 7);
+  absence.NumeroMotif = absence.NumeroMotifParent = FMaladie;
+  absence.MotifRecevable = true;
+  absences.Creer(absence);
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    uint32_t Premiere;
+    uint32_t Derniere;
+    bool ExclureDispenses;
+    uint8_t MotifRecevable;
+    std::vector<uint32_t> Motifs;
+    int32_t Places;
+  } cas[] = {
+      {"every absence", FEleve, 0, P(6, 9), false, 3, {}, 6},
+      {"exemption reasons left out", FEleve, 0, P(6, 9), true, 3, {}, 2},
+      {"accepted reasons only", FEleve, 0, P(6, 9), false, 2, {}, 0},
+      {"one reason", FEleve, 0, P(6, 9), false, 3, {FExempte}, 4},
+      {"cut to Tuesday morning", FEleve, P(1, 0), P(1, 4), false, 3, {}, 2},
+      {"the accepted reason", durand, 0, P(6, 9), false, 2, {}, 2},
+      {"no pupil", 0, 0, P(6, 9), false, 3, {}, 0},
+      {"a span ending before it starts", FEleve, P(1, 9), P(0, 0), false, 3, {}, 0},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(Q().PlacesManqueesDEleve(un.Eleve, un.Premiere, un.Derniere, un.ExclureDispenses,
+                                       un.MotifRecevable, 3, un.Motifs),
+              un.Places)
+        << un.Nom;
+  EXPECT_EQ(
+      Q().PlacesManqueesDeRessource(TypeGenreRessource::Classe, FClasse, true, FLundi, FLundi + 6),
+      4);
+  EXPECT_EQ(
+      Q().PlacesManqueesDeRessource(TypeGenreRessource::Classe, FClasse, false, FLundi, FLundi + 6),
+      8);
+  // The week after has no absence.
+  EXPECT_EQ(Q().PlacesManqueesDeRessource(TypeGenreRessource::Classe, FClasse, false, FLundi + 7,
+                                          FLundi + 13),
+            0);
+}
+
+// A grid whose places last no time misses the largest Integer for any span, and sums of two
+// such spans stay there instead of wrapping.
+TEST_F(DemiJourneesAbsence, PlacesThatLastNoTimeMissTheLargestIntegerEvenTwice) {
+  Grille().SetDureeSequence(TypeDuree());
+  Absence(P(1, 6), P(1, 6));
+  Absence(P(1, 7), P(1, 7));
+  constexpr int32_t kPlusGrandEntier = 2147483647;
+  EXPECT_EQ(Q().PlacesManqueesDEleveSurPlaces(FEleve, 0, P(6, 9), false), kPlusGrandEntier);
+  EXPECT_EQ(
+      Q().PlacesManqueesDeRessource(TypeGenreRessource::Classe, FClasse, false, FLundi, FLundi + 6),
+      kPlusGrandEntier);
+  TMappingPlacesParMatiere manquees;
+  Q().PlacesManqueesParMatiere(FEleve, 0, P(6, 9), manquees);
+  EXPECT_EQ(manquees[FMaths], kPlusGrandEntier);
+}
+
 TEST_F(DemiJourneesAbsence, AbsentAtTheTeachersPreviousLessonNotAtTheGivenOne) {
   // Absent at the mathematics lesson of week 5 only (Tuesday places 6-7).
   Absence(P(1, 6), P(1, 7));
@@ -396,6 +464,30 @@ TEST_F(DemiJourneesAbsence, AbsentAtTheTeachersPreviousLessonNotAtTheGivenOne) {
     EXPECT_EQ(Q().EstAbsentAuCoursPrecedent(FEleve, FProfesseur, FCoursMaths, un.Semaine),
               un.Absent)
         << un.Nom;
+}
+
+// Monday's and Tuesday's absences, and one open since Wednesday: every pupil's absences that
+// overlap a span of places, by first place, the one that starts last among them.
+TEST_F(DemiJourneesAbsence, TheAbsencesOfAllPupilsOverASpanOfPlaces) {
+  auto& absences = Table<TXiAbsenceEleve>();
+  const uint32_t lundi = Absence(P(0, 0), P(0, 9));
+  const uint32_t mardi = Absence(P(1, 0), P(1, 9));
+  const uint32_t ouverte = Absence(P(2, 2), TXiAbsenceEleve::kPlaceFinOuverte);
+  const struct {
+    const char* Nom;
+    uint32_t Premiere;
+    uint32_t Derniere;
+    std::vector<uint32_t> Absences;
+  } cas[] = {
+      {"the whole week", 0, P(6, 9), {lundi, mardi, ouverte}},
+      {"Monday's last place", P(0, 9), P(0, 9), {lundi}},
+      // Tuesday's starts one place after the span.
+      {"Monday afternoon", P(0, 5), P(0, 9), {lundi}},
+      {"Wednesday's first places", P(2, 0), P(2, 1), {}},
+      {"a later week", P(7, 0), P(7, 9), {ouverte}},
+  };
+  for (const auto& un : cas)
+    EXPECT_EQ(absences.AbsencesSurPlaces(un.Premiere, un.Derniere), un.Absences) << un.Nom;
 }
 
 TEST_F(DemiJourneesAbsence, TheAbsenceTableFindsByFieldAndMode) {

@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 #include <string>
 
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
@@ -17,12 +18,12 @@
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/valeurs/TypeGenreNotation.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
-#include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 
@@ -424,9 +425,9 @@ class RequeteHttpAbsencesEtRetardsTest : public RequeteHttpAbsenceSaisieTest {
       retards.Creer(retard);
     }
   }
-  std::string Liste(uint32_t APersonnel) {
+  std::string Liste(uint32_t APersonnel, const std::string& AJour = "08/12/2025") {
     const auto appel = Appel(Espace_Etablissement, APersonnel, "PageAbsencesEtRetards",
-                             "<DateDebut>08/12/2025</DateDebut><DateFin>08/12/2025</DateFin>",
+                             "<DateDebut>" + AJour + "</DateDebut><DateFin>" + AJour + "</DateFin>",
                              O::Onglet_AbsencesEtRetards);
     EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
     return XmlDe(appel);
@@ -446,6 +447,30 @@ TEST_F(RequeteHttpAbsencesEtRetardsTest, ListsTheAbsencesThenTheLatenessOfThePer
   EXPECT_EQ(xml.find("<Absence G=\"14\"", retard + 1), std::string::npos) << xml;
   EXPECT_NE(xml.find("<PlaceDebut T=\"1\">983</PlaceDebut>"), std::string::npos) << xml;
   EXPECT_EQ(xml.find("MARTIN"), std::string::npos) << xml;
+}
+
+// Petit has been absent since Monday afternoon, without an end yet; it is Monday 10h30. The
+// absence is Monday's, not yet Tuesday's nor any later day's.
+TEST_F(RequeteHttpAbsencesEtRetardsTest, AnOpenAbsenceRunsUpToNowOnly) {
+  auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+  const uint32_t ouverte = Absence(FPetit, 986);
+  TypeAbsenceEleve absence = absences.Donnees(ouverte);
+  absence.PlaceFin = TXiAbsenceEleve::kPlaceFinOuverte;
+  ASSERT_TRUE(absences.Modifier(ouverte, absence));
+  FBase->Requetes<TRequetesAbsenceEleve>()->SetMaintenant([this] { return FHorloge.Maintenant(); });
+  const uint32_t personnel = Personnel(true, FClasseA);
+  const struct {
+    const char* Jour;
+    bool Listee;
+  } cas[] = {{"08/12/2025", true}, {"09/12/2025", false}, {"15/12/2025", false}};
+  for (const auto& un : cas) {
+    const std::string xml = Liste(personnel, un.Jour);
+    EXPECT_EQ(xml.find("<PlaceDebut T=\"1\">986</PlaceDebut>") != std::string::npos, un.Listee)
+        << un.Jour << " " << xml;
+  }
+  // Tuesday still lists its own closed absence.
+  EXPECT_NE(Liste(personnel, "09/12/2025").find("<PlaceDebut T=\"1\">991</PlaceDebut>"),
+            std::string::npos);
 }
 
 TEST_F(RequeteHttpAbsencesEtRetardsTest, AStaffMemberWithoutTheRightGetsNothing) {
