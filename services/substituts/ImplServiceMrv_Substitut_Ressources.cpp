@@ -93,8 +93,18 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
   const TRef<IServiceCours> cours = ServiceDirectDeFacade<IServiceCours>(ListeProxies());
   TRef<ITransactionBase> transaction;
   OuvrirTransaction(false, transaction);
-  const uint32_t temporaire =
-      facade->CreerSubstitutTmp(ANoCoursModele, ADomaineRemplace, ADomaineRemplacant, duree);
+  // A refusal outside the work's own try must not leave the level open for the caller.
+  const auto annuler = [&] {
+    if (transaction) transaction->Rollback();
+  };
+  uint32_t temporaire = 0;
+  try {
+    temporaire =
+        facade->CreerSubstitutTmp(ANoCoursModele, ADomaineRemplace, ADomaineRemplacant, duree);
+  } catch (...) {
+    annuler();
+    throw;
+  }
   uint32_t nouveau = 0;
   bool modeleExiste = true;
   try {
@@ -205,10 +215,15 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
       facade->LibererSubstitutTmp(temporaire);
     } catch (const std::exception&) {
     }
-    if (transaction) transaction->Rollback();
+    annuler();
     throw;
   }
-  facade->LibererSubstitutTmp(temporaire);
+  try {
+    facade->LibererSubstitutTmp(temporaire);
+  } catch (...) {
+    annuler();
+    throw;
+  }
   if (transaction) {
     if (nouveau != 0)
       transaction->Commit();
@@ -218,10 +233,12 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
   return nouveau;
 }
 
-uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(
-    uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineSource,
-    const TypeDomaine& ADomaineCible, bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
-    TypeForcageSubstitut AForcer) {
+uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(uint32_t ANoSource, uint32_t ANoCible,
+                                                            const TypeDomaine& ADomaineSource,
+                                                            const TypeDomaine& ADomaineCible,
+                                                            bool ARemplacerSalles,
+                                                            uint32_t ANoSalleRemplacante,
+                                                            TypeForcageSubstitut AForcer) {
   TypeCours source;
   LireCours(ANoSource, source);
   TypeCours cible;
