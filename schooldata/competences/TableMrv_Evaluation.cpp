@@ -24,8 +24,7 @@ void TXiEvaluation::DeclarerReferencements() {
   // The resource may come from the service instead.
   DeclarerReferencementParGenre<TypeGenreRessource>(false, true, "GenreRessource",
                                                     "NumeroRessource");
-  DeclarerReferencementParGenre<TypeGenreIndividuAuteur>(false, false, "GenreIndividu",
-                                                         "NumeroIndividu");
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", false);
 }
 
 void TXiEvaluation::InitialiserNouvelArticle(TypeEvaluation& AEvaluation) const {
@@ -192,8 +191,7 @@ void TXiEvaluationHistorique::DeclarerReferencements() {
   DeclarerReferencement("NumeroMatiere", &FMatieres, false);
   DeclarerReferencement("NumeroMatiereLVE", &FMatieres, true);
   DeclarerReferencement("NumeroNiveau", &FNiveaux, false);
-  DeclarerReferencementParGenre<TypeGenreIndividuAuteur>(false, false, "GenreIndividu",
-                                                         "NumeroIndividu");
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", false);
 }
 
 std::unique_ptr<TXiEvaluationHistorique> TXiEvaluationHistorique::CreerDansBase(TBaseXi& ABase) {

@@ -33,8 +33,7 @@ void TXiRelationEleveCompetence::DeclarerReferencements() {
   DeclarerReferencement("NumeroEleve", &FEleves, false);
   DeclarerReferencement("NumeroRelationElevePilier", &FElevesPiliers, false);
   DeclarerReferencement("NumeroNiveauDAcquisition", &FNiveauxDAcquisition, true);
-  DeclarerReferencementParGenre<TypeGenreIndividuAuteur>(false, true, "GenreIndividu",
-                                                         "NumeroIndividu");
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", true);
 }
 
 std::unique_ptr<TXiRelationEleveCompetence> TXiRelationEleveCompetence::CreerDansBase(

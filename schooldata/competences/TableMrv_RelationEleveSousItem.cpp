@@ -39,8 +39,7 @@ void TXiRelationEleveSousItem::DeclarerReferencements() {
   DeclarerReferencement("NumeroRelationElevePilier", &FElevesPiliers, false);
   DeclarerReferencement("NumeroSousItem", &FSousItems, false);
   DeclarerReferencement("NumeroNiveauDAcquisition", &FNiveauxDAcquisition, true);
-  DeclarerReferencementParGenre<TypeGenreIndividuAuteur>(false, true, "GenreIndividu",
-                                                         "NumeroIndividu");
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", true);
 }
 
 std::unique_ptr<TXiRelationEleveSousItem> TXiRelationEleveSousItem::CreerDansBase(TBaseXi& ABase) {

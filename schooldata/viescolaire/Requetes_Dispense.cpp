@@ -55,8 +55,10 @@ uint32_t TRequetesDispense::PremiereDispenseCouvrant(uint32_t AEleve, uint32_t A
   if (AMatiere == 0) return 0;
   for (uint32_t numero : FDispenses.DispensesDEleve(AEleve)) {
     const TypeDispense& dispense = FDispenses.Donnees(numero);
-    if (dispense.NumeroMatiere == AMatiere && dispense.DateDebut <= ADate &&
-        ADate <= dispense.DateFin)
+    // A last day given without a time of day is covered whole, whatever the hour asked.
+    const bool avantFin = AUneHeureDispense(dispense.DateFin) ? ADate <= dispense.DateFin
+                                                              : ADate < dispense.DateFin + 1;
+    if (dispense.NumeroMatiere == AMatiere && dispense.DateDebut <= ADate && avantFin)
       return numero;
   }
   return 0;

@@ -38,7 +38,8 @@ class TRequetesDispense : public TRequetesXi {
                     const TParametresGrille& AGrille, TRequetesSubstituts& ASubstituts);
 
   // The first of the pupil's exemptions from the subject the course teaches
-  // him that week which covers the date; 0 when none or when the course is
+  // him that week which covers the date (a date or an instant; a last day
+  // without a time of day is covered whole); 0 when none or when the course is
   // missing or not placed.
   uint32_t DispenseDuCours(uint32_t AEleve, uint32_t ACours, TDateTime ADate);
   bool EstDispenseDuCours(uint32_t AEleve, uint32_t ACours, TDateTime ADate) {

@@ -33,8 +33,7 @@ TXiMemoEleve::TXiMemoEleve(TXiEleve& AEleves, TXiPersonnel& APersonnels)
 
 void TXiMemoEleve::DeclarerReferencements() {
   DeclarerReferencement("NumeroEleve", &FEleves, false);
-  DeclarerReferencementParGenre<TypeGenreIndividuAuteur>(false, true, "GenreIndividu",
-                                                         "NumeroIndividu");
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", true);
 }
 
 std::vector<uint32_t> TXiMemoEleve::MemosDEleve(uint32_t AEleve) {

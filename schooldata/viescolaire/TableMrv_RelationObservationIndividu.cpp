@@ -13,8 +13,7 @@ TXiRelationObservationIndividu::TXiRelationObservationIndividu(TXiObservation& A
 
 void TXiRelationObservationIndividu::DeclarerReferencements() {
   DeclarerReferencement("NumeroObservation", &FObservations, false);
-  DeclarerReferencementParGenre<TypeGenreIndividuAuteur>(false, true, "GenreIndividu",
-                                                         "NumeroIndividu");
+  DeclarerReferencementIndividuAuteur(*this, "NumeroIndividu", "GenreIndividu", true);
 }
 
 std::vector<uint32_t> TXiRelationObservationIndividu::NumerosDObservation(

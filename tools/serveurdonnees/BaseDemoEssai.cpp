@@ -126,6 +126,7 @@
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
@@ -1018,6 +1019,17 @@ void AjouterDossiersDemo(TBaseXiMrv& ABase) {
   motifs.Creer(bavardages);
 }
 
+// The first Monday at least 35 days after the year's first date.
+TDateTime SixiemeLundiDemo(const TParametresAnnee& AAnnee) {
+  // TDateTime counts days from 30 December 1899, 25,569 days before 1 January 1970.
+  constexpr int32_t KJoursAvant1970 = 25569;
+  TDateTime jour = std::floor(AAnnee.GetPremiereDate()) + 35;
+  while (std::chrono::weekday{std::chrono::sys_days{std::chrono::days{
+             static_cast<int32_t>(jour) - KJoursAvant1970}}} != std::chrono::Monday)
+    jour += 1;
+  return jour;
+}
+
 // Léa's ten minutes' lateness at 09:00 on the sixth Monday of the year, which the school-life
 // staff member followed up by phoning her father that morning: the staff's follow-ups tab
 // shows it on that day. The families' spaces do not publish lateness.
@@ -1025,12 +1037,7 @@ void AjouterSuiviRetardDemo(TBaseXiMrv& ABase, uint32_t ALea) {
   auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
   TRequetesPlaces places(TableDeBase<TXiJourFerie>(ABase), TableDeBase<TXiLibelleHoraire>(ABase),
                          ParametresDeBase<TParametresGrille>(ABase), annee);
-  // TDateTime counts days from 30 December 1899, 25,569 days before 1 January 1970.
-  constexpr int32_t KJoursAvant1970 = 25569;
-  TDateTime jour = std::floor(annee.GetPremiereDate()) + 35;
-  while (std::chrono::weekday{std::chrono::sys_days{std::chrono::days{
-             static_cast<int32_t>(jour) - KJoursAvant1970}}} != std::chrono::Monday)
-    jour += 1;
+  const TDateTime jour = SixiemeLundiDemo(annee);
   const int32_t premiere = places.PremierePlaceDeDate(jour);
   auto& personnels = TableDeBase<TXiPersonnel>(ABase);
   uint32_t martin = 0;
@@ -1068,6 +1075,23 @@ void AjouterSuiviRetardDemo(TBaseXiMrv& ABase, uint32_t ALea) {
   appel.Envoi.Interlocuteur = "PETIT Paul";
   appel.Commentaire = "Le père confirme : bus en retard";
   suivis.Creer(appel);
+}
+
+// Léa exempted from the maths of DUPONT's Monday lesson on the sixth Monday only, its dates
+// given without a time of day, as the school-life staff enters them.
+void AjouterDispenseDemo(TBaseXiMrv& ABase) {
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  TypeDispense dispense;
+  for (const uint32_t numero : eleves.ListeNumeros().Items())
+    if (eleves.Donnees(numero).Nom == "PETIT") dispense.NumeroEleve = numero;
+  for (const uint32_t numero : matieres.ListeNumeros().Items())
+    if (matieres.Donnees(numero).Libelle == "MATHEMATIQUES") dispense.NumeroMatiere = numero;
+  if (dispense.NumeroEleve == 0 || dispense.NumeroMatiere == 0) return;
+  dispense.DateDebut = dispense.DateFin =
+      SixiemeLundiDemo(ParametresDeBase<TParametresAnnee>(ABase));
+  dispense.Commentaire = "Certificat médical";
+  TableDeBase<TXiDispense>(ABase).Creer(dispense);
 }
 
 // Publishes the pupils' absences on the school-life tab of the families' spaces, and the
@@ -1396,6 +1420,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     ConstruireBaseDemo(demo);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
     if (AOptions.VieScolaire) AjouterVieScolaireDemo(*demo.Base);
+    if (AOptions.Dispense) AjouterDispenseDemo(*demo.Base);
     if (AOptions.Remplacement) AjouterRemplacementDemo(*demo.Base);
     if (AOptions.CreneauxLibres)
       PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Professeur,

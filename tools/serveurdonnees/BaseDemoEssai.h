@@ -72,6 +72,8 @@ struct TOptionsBaseDemo {
   bool CoursSansService = false;
   // The stored violations switched on, their record made from the timetable.
   bool Violations = false;
+  // Léa exempted from maths on the sixth Monday of the year, given as a whole date.
+  bool Dispense = false;
   // The kilobytes of the documents the teachers may attach to the homework book (without it,
   // the profiles' own: 5,000).
   std::optional<int32_t> TailleMaxDocJoint;

@@ -31,6 +31,8 @@
 //   --base-demo-vie-scolaire                    with it, the pupils' absences published to
 //                                               the families, and the teachers' correspondence
 //                                               book with a note to Léa's parents
+//   --base-demo-dispense                        with it, Léa exempted from maths on the
+//                                               sixth Monday of the year, a whole date
 //   --base-demo-menus-et-actualites             with it, the families' menus and news tabs
 //                                               published, with this week's Monday lunch and
 //                                               a news item for class 4A
@@ -870,6 +872,11 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");
       seul != arguments.end()) {
     optionsDemo.VieScolaire = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-dispense");
+      seul != arguments.end()) {
+    optionsDemo.Dispense = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-eleves");

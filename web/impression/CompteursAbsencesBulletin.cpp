@@ -201,16 +201,19 @@ int32_t TCompteursAbsencesBulletin::CoursManquesClasse(uint32_t AClasse, TDateTi
 int32_t TCompteursAbsencesBulletin::NombreRetardsEleve(uint32_t AEleve, TDateTime ADebut,
                                                        TDateTime AFin) {
   auto* retards = FBase.Requetes<TRequetesRetard>();
-  if (retards == nullptr || AFin < ADebut) return 0;
-  return retards->NombreRetardsSurPeriode(AEleve, true, ADebut, AFin);
+  uint32_t premiere = 0;
+  uint32_t derniere = 0;
+  if (retards == nullptr || !PlacesDesDates(ADebut, AFin, premiere, derniere)) return 0;
+  // Every reason, settled or not; lateness for an exemption reason left out.
+  constexpr TypeFiltreBooleen KTous = 3;
+  return retards->NombreRetardsDEleveFiltres(AEleve, premiere, {}, KTous, KTous, true, derniere);
 }
 
 int32_t TCompteursAbsencesBulletin::NombreRetardsClasse(uint32_t AClasse, TDateTime ADebut,
                                                         TDateTime AFin) {
-  int32_t total = 0;
-  for (const uint32_t eleve : ElevesDeClasse(FBase, AClasse, ADebut, AFin))
-    total += NombreRetardsEleve(eleve, ADebut, AFin);
-  return total;
+  auto* retards = FBase.Requetes<TRequetesRetard>();
+  if (retards == nullptr || AFin < ADebut) return 0;
+  return retards->NombreRetardsDeRessource(AClasse, true, ADebut, AFin);
 }
 
 }  // namespace calvane

@@ -1,5 +1,7 @@
 #include "web/viescolaire/RequeteHttpDispenses.h"
 
+#include <cmath>
+
 #include "foundation/formatage/HttpChaine.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
@@ -24,7 +26,10 @@ void TRequeteHttpDispenses::Traiter(TParametresHttpConsultation& AParametres) {
   const TDateTime debut = date("DateDebut");
   const TDateTime fin = date("DateFin");
   const TNoeudXml liste = TXmlNoeudsReponse::CreerNoeud(AParametres.FNoeud, "ListeDispenses");
-  for (uint32_t dispense : TableDeBase<TXiDispense>(base).DispensesSurPeriode(debut, fin))
+  // The period's dates have no time: an exemption that starts at some hour of its last day
+  // meets it too.
+  const TDateTime finDuJour = std::nextafter(std::floor(fin) + 1, TDateTime{0});
+  for (uint32_t dispense : TableDeBase<TXiDispense>(base).DispensesSurPeriode(debut, finDuJour))
     FUtilitaires.Absence().AjouterDispense(AParametres, liste, debut, fin, dispense);
 }
 

@@ -54,24 +54,24 @@ void TRequeteHttpInfosMedicales::Traiter(TParametresHttpConsultation& AParametre
   std::set<uint32_t> enregistrees;
   if (avecDossier) {
     auto& relations = TableDeBase<TXiRelationDossierInfoMedical>(base);
-    for (uint32_t relation : relations)
-      if (relations.Donnees(relation).NumeroDossierMedical == dossier)
-        enregistrees.insert(relations.Donnees(relation).NumeroInfoMedicale);
+    for (uint32_t relation : relations.RelationsDeDossier(dossier))
+      enregistrees.insert(relations.Donnees(relation).NumeroInfoMedicale);
   }
   auto& infos = TableDeBase<TXiInfoMedicale>(base);
   auto infoXml = UtilitaireLibelle(
       infos, [](const TypeInfoMedicale& AInfo) { return AInfo.Libelle; }, FUtilitaires.XmlDonnee());
-  boost::json::array allergies;
-  boost::json::array restrictions;
-  for (uint32_t info : infos) {
-    const TypeGenreInfoMedicale type = infos.Donnees(info).TypeInfo;
-    if (type != IFM_Allergie && type != IFM_Restriction) continue;
-    boost::json::object element = infoXml.ArticleToJSON(info, {}, -1, -1, true);
-    TXmlUtilitaireProduit::CreerBoolean(element, "Actif", enregistrees.contains(info));
-    (type == IFM_Allergie ? allergies : restrictions).push_back(std::move(element));
-  }
-  reponse["Allergies"] = std::move(allergies);
-  reponse["Restrictions"] = std::move(restrictions);
+  // Each kind by label, as the family reads down the list.
+  const auto liste = [&](TypeGenreInfoMedicale AType) {
+    boost::json::array elements;
+    for (uint32_t info : infos.InfosMedicalesDeGenre(AType)) {
+      boost::json::object element = infoXml.ArticleToJSON(info, {}, -1, -1, true);
+      TXmlUtilitaireProduit::CreerBoolean(element, "Actif", enregistrees.contains(info));
+      elements.push_back(std::move(element));
+    }
+    return elements;
+  };
+  reponse["Allergies"] = liste(IFM_Allergie);
+  reponse["Restrictions"] = liste(IFM_Restriction);
 }
 
 }  // namespace calvane

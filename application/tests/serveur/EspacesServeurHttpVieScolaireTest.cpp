@@ -3,6 +3,7 @@
 
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
 
@@ -796,6 +797,53 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo,
   EXPECT_NE(XmlDeReponse(suivis).find("<Liste/><ListeMedias/>"), std::string::npos)
       << boost::json::serialize(suivis);
   EXPECT_TRUE(AvecErreur(sansEleve)) << boost::json::serialize(sansEleve);
+}
+
+// Léa exempted from maths on one whole date, the sixth Monday of the year.
+class EspacesApplicationServeurHttpDispenseDemo : public EspacesApplicationServeurHttpAppelDemo {
+ protected:
+  EspacesApplicationServeurHttpDispenseDemo() { FOptionsDonnees = {"--base-demo-dispense"}; }
+
+  // The call sheet of the kept lesson on day AJour at the lesson's hour, as the browser asks it:
+  // "dd/mm/yyyy hh:mm:ss".
+  std::string FeuilleDuJour(TClientEssai& ANavigateur, TDateTime AJour) {
+    // TDateTime counts days from 30 December 1899, 25,569 days before 1 January 1970.
+    const std::chrono::year_month_day date{
+        std::chrono::sys_days{std::chrono::days{static_cast<int32_t>(std::floor(AJour)) - 25569}}};
+    char texte[11];
+    std::snprintf(texte, sizeof texte, "%02u/%02u/%04d", static_cast<unsigned>(date.day()),
+                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+    const std::string heure = std::string(FCours.at("DateDuCours").at("V").as_string()).substr(10);
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Absences, boost::json::object());
+    appel["xml"] = "<PageSaisieAbsences><Cours N=\"" + std::string(FCours.at("N").as_string()) +
+                   "\" G=\"" + boost::json::serialize(FCours.at("G")) + "\"/><Date>" + texte +
+                   heure + "</Date></PageSaisieAbsences>";
+    return XmlDeReponse(AppelerRacine(ANavigateur, "PageSaisieAbsences", appel));
+  }
+};
+
+// The roll call of the lesson on the exemption's day, taken at the lesson's hour, shows Léa
+// exempted: a last day given without a time of day is covered whole. The next Monday's does not.
+TEST_F(EspacesApplicationServeurHttpDispenseDemo, TheRollCallOfTheExemptionsLastDayShowsIt) {
+  auto& dispenses = TableDeBase<TXiDispense>(*FBaseServeur);
+  ASSERT_EQ(dispenses.NombreArticles(), 1u);
+  const TDateTime jour = dispenses.Donnees(dispenses.ListeNumeros().Items().front()).DateFin;
+  ASSERT_EQ(jour, std::floor(jour));
+  std::string ceJour, lundiSuivant;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    Feuille(navigateur);
+    ceJour = FeuilleDuJour(navigateur, jour);
+    lundiSuivant = FeuilleDuJour(navigateur, jour + 7);
+  });
+  const std::regex dispensee("L=\"PETIT Léa\"[^>]*>.*<EstDispense[^>]*>true</EstDispense>");
+  ASSERT_NE(ceJour.find("L=\"PETIT Léa\""), std::string::npos) << ceJour;
+  EXPECT_TRUE(std::regex_search(ceJour, dispensee)) << ceJour;
+  EXPECT_NE(ceJour.find("<MessageDispense "), std::string::npos) << ceJour;
+  ASSERT_NE(lundiSuivant.find("L=\"PETIT Léa\""), std::string::npos) << lundiSuivant;
+  EXPECT_FALSE(std::regex_search(lundiSuivant, dispensee)) << lundiSuivant;
 }
 
 }  // namespace

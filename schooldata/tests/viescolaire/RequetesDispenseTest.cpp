@@ -85,6 +85,23 @@ TEST_F(RequetesDispense, DispenseDUnCoursAUneDate) {
   EXPECT_EQ(FRequetes->DispenseDuCours(autre, FSportLundi, lundi5), 0u);
 }
 
+// The roll call asks at the lesson's start: an exemption given as whole dates covers its last
+// day whole, one given with a time of day starts at that time.
+TEST_F(RequetesDispense, ALessonsStartOnTheLastWholeDayIsExempted) {
+  const TDateTime lundi5 = LundiDeSemaineCoursDEleve(5);
+  const uint32_t sport = Dispense(FSport, lundi5, lundi5 + 3);
+  EXPECT_EQ(FRequetes->DispenseDuCours(FEleve, FSportJeudi, Heure(lundi5 + 3, 2)), sport);
+  EXPECT_EQ(FRequetes->DispenseDuCours(FEleve, FSportLundi, Heure(lundi5 + 7, 2)), 0u);
+  const uint32_t apresMidi = Dispense(FMusique, Heure(lundi5 + 3, 5), lundi5 + 3);
+  EXPECT_EQ(FRequetes->DispenseDuCours(FEleve, FMusiqueJeudi, Heure(lundi5 + 3, 6)), apresMidi);
+  EXPECT_EQ(FRequetes->DispenseDuCours(FEleve, FMusiqueJeudi, Heure(lundi5 + 3, 4)), 0u);
+  // An end with a time of day stops there.
+  const TDateTime lundi6 = LundiDeSemaineCoursDEleve(6);
+  Dispense(FSport, lundi6, Heure(lundi6 + 3, 1));
+  EXPECT_EQ(FRequetes->DispenseDuCours(FEleve, FSportJeudi, Heure(lundi6 + 3, 2)), 0u);
+  EXPECT_NE(FRequetes->DispenseDuCours(FEleve, FSportLundi, Heure(lundi6, 2)), 0u);
+}
+
 TEST_F(RequetesDispense, DispenseDUnCoursEnSemaine) {
   // From the Tuesday to the Thursday of week 5: the Monday course is not
   // exempted that week, the Thursday one is.

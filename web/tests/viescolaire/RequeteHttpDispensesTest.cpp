@@ -23,7 +23,7 @@ using O = TypeGenreOngletInternet;
 class RequeteHttpDispensesTest : public ::testing::Test, public TCahierDeTexteEssai {
  protected:
   RequeteHttpDispensesTest() {
-    const uint32_t sport = Matiere("EPS");
+    const uint32_t sport = FSport = Matiere("EPS");
     for (const auto& [nom, debut, fin] :
          {std::tuple{"PETIT", 15, 19}, std::tuple{"MARTIN", 6, 10}}) {
       const uint32_t eleve = Eleve(nom, "");
@@ -78,6 +78,7 @@ class RequeteHttpDispensesTest : public ::testing::Test, public TCahierDeTexteEs
 
   THorlogeWebEssai FHorloge;
   TRegistreWebEssai FRegistre{*FBase, FHorloge};
+  uint32_t FSport = 0;
 };
 
 TEST_F(RequeteHttpDispensesTest, TheExemptionsOfThePeriodForAStaffMemberAllowedToSeeThem) {
@@ -85,6 +86,29 @@ TEST_F(RequeteHttpDispensesTest, TheExemptionsOfThePeriodForAStaffMemberAllowedT
   EXPECT_NE(xml.find("<ListeDispenses>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("Dispense PETIT"), std::string::npos) << xml;
   EXPECT_EQ(xml.find("Dispense MARTIN"), std::string::npos) << xml;
+}
+
+// The period's last date is a whole day: an exemption that starts at 14:00 that day meets it,
+// one that starts the next day at midnight does not.
+TEST_F(RequeteHttpDispensesTest, AnExemptionStartingAtAnHourOfThePeriodsLastDayMeetsIt) {
+  for (const auto& [nom, debut] : {std::pair{"DURAND", EncoderDate(2025, 9, 30) + 14.0 / 24},
+                                   std::pair{"BERNARD", EncoderDate(2025, 10, 1)}}) {
+    TypeDispense dispense;
+    dispense.NumeroEleve = Eleve(nom, "");
+    TypeRelationRessourceEleve inscription;
+    inscription.GenreRessource = TypeGenreRessource::Classe;
+    inscription.NumeroRessource = FClasseA;
+    inscription.NumeroEleve = dispense.NumeroEleve;
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(inscription);
+    dispense.NumeroMatiere = FSport;
+    dispense.DateDebut = debut;
+    dispense.DateFin = EncoderDate(2025, 10, 3);
+    dispense.Commentaire = std::string("Dispense ") + nom;
+    TableDeBase<TXiDispense>(*FBase).Creer(dispense);
+  }
+  const std::string xml = Dispenses(Personnel(true));
+  EXPECT_NE(xml.find("Dispense DURAND"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("Dispense BERNARD"), std::string::npos) << xml;
 }
 
 TEST_F(RequeteHttpDispensesTest, AStaffMemberWithoutTheRightGetsNothing) {

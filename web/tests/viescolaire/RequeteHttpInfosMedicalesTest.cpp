@@ -48,8 +48,8 @@ class RequeteHttpInfosMedicalesTest : public ::testing::Test {
         TableDeBase<TXiRelationDossierInfoMedical>(*FBase).Creer(
             TypeRelationDossierInfoMedical{0, numeroDossier, numero, 0, false});
     };
-    info("Arachide", IFM_Allergie, true);
     info("Gluten", IFM_Allergie, false);
+    info("Arachide", IFM_Allergie, true);
     info("Porc", IFM_Restriction, true);
     info("Tétanos", IFM_Vaccination, true);
   }
@@ -86,7 +86,8 @@ TEST_F(RequeteHttpInfosMedicalesTest, TheFileTheCanteenAndEveryAllergyAndRestric
   EXPECT_EQ(donnees.at("NomMedecin").at("V"), "Dr Durand") << boost::json::serialize(donnees);
   EXPECT_EQ(donnees.at("TelephoneMedecin").at("V"), "0102030405");
   EXPECT_EQ(donnees.at("MangeALaCantine").at("V"), "true");
-  // Vaccinations are not shown; the allergies the file does not record are, as inactive.
+  // Vaccinations are not shown; the allergies the file does not record are, as inactive; each
+  // kind by label, whatever the order the items were made in.
   EXPECT_EQ(Liste(donnees, "Allergies"),
             (std::vector<std::string>{"Arachide:true", "Gluten:false"}));
   EXPECT_EQ(Liste(donnees, "Restrictions"), std::vector<std::string>{"Porc:true"});
