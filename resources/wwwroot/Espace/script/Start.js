@@ -597,6 +597,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.SuiviPluriannuelProfesseur(signature, titre);
       if (aOnglet === GOngletCompetences && moi.genreEspace === GEspaceProfesseur)
         return moi.CompetencesProfesseur(signature, titre);
+      // The holidays come with the space's general parameters.
+      if (aOnglet === GOngletVacances) {
+        moi.liste.AfficherVacances(titre, GValeurVariable(moi.general.listeJoursFeries) || []);
+        return;
+      }
       if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
@@ -646,6 +651,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
           }
           else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
+          else if (aOnglet === GOngletAbsencesEtRetards) moi.liste.AfficherAbsencesEtRetards(titre, aReponse);
+          else if (aOnglet === GOngletPunitions) moi.liste.AfficherPunitions(titre, aReponse);
+          else if (aOnglet === GOngletDispenses) moi.liste.AfficherDispenses(titre, aReponse);
           else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
           else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
           else if (aOnglet === GOngletRemplacements) moi.liste.AfficherRemplacements(titre, aReponse);
@@ -720,6 +728,11 @@ var GOngletTrombinoscope = 77;
 var GOngletReleve = 12;
 var GOngletBulletin = 13;
 var GOngletVieScolaire = 19;
+var GOngletVacances = 11;
+// The school-life staff's lists.
+var GOngletPunitions = 68;
+var GOngletDispenses = 72;
+var GOngletAbsencesEtRetards = 73;
 var GOngletMenus = 10;
 // The pages about the pupil the space follows.
 var GOngletsDeLEleve = [12, 13, 34, 36, 37, 44, 45];
@@ -765,14 +778,21 @@ var GXmlOnglets = {
   },
   // Her school life over the whole year.
   19: function (aRequete) {
-    var date = function (aNom, aValeur) {
-      return "<" + aNom + ">" + GXmlAttribut(aValeur) + "</" + aNom + ">";
-    };
-    return "<" + aRequete + ">" + date("DateDebut", GValeurVariable(this.general.PremiereDate) || "") +
-      date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
+    return this.XmlAnnee(aRequete);
   },
   34: function (aRequete) {
     return this.XmlEleve(aRequete);
+  },
+  // The school-life staff's lists of punishments, exemptions, absences and lateness, over the
+  // whole year.
+  68: function (aRequete) {
+    return this.XmlAnnee(aRequete);
+  },
+  72: function (aRequete) {
+    return this.XmlAnnee(aRequete);
+  },
+  73: function (aRequete) {
+    return this.XmlAnnee(aRequete);
   },
   // The medical page of the pupil the space follows.
   36: function (aRequete) {
@@ -806,6 +826,15 @@ var GXmlOnglets = {
     return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q +
       GXmlAttribut(classes[0].G) + q + "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + "/></" + aRequete + ">";
   }
+};
+
+// A page over the school year, from its first to its last day.
+TEspace.prototype.XmlAnnee = function (aRequete) {
+  var date = function (aNom, aValeur) {
+    return "<" + aNom + ">" + GXmlAttribut(aValeur) + "</" + aNom + ">";
+  };
+  return "<" + aRequete + ">" + date("DateDebut", GValeurVariable(this.general.PremiereDate) || "") +
+    date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
 };
 
 // A page of the first class the set-up lists on that tab, over its first term.
