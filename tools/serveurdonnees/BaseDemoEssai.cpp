@@ -415,9 +415,10 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   for (const TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_Releve, TypeGenreOngletInternet::Onglet_Bulletin})
     publier(ongletsEleves, static_cast<uint32_t>(onglet));
-  // The teacher reads 4A's class council.
+  // The teacher reads 4A's class council and his pupils' report cards.
   publier(ongletsProfesseurs,
           static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_ConseilDeClasse));
+  publier(ongletsProfesseurs, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Bulletin));
   // The teacher and the pupil read the school booklet.
   publier(ongletsProfesseurs,
           static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));

@@ -591,6 +591,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
       if (aOnglet === GOngletDossiers && moi.genreEspace === GEspaceProfesseur) return moi.Dossiers(signature, titre);
       if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
+      if (aOnglet === GOngletBulletin && moi.genreEspace === GEspaceProfesseur) return moi.BulletinProfesseur(signature, titre);
       if (aOnglet === GOngletFicheBrevet && moi.genreEspace === GEspaceProfesseur)
         return moi.FicheBrevetProfesseur(signature, titre);
       if (aOnglet === GOngletSuiviPluriannuel && moi.genreEspace === GEspaceProfesseur)
@@ -1464,6 +1465,25 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
       moi.liste.AjouterChoixEleve("id_eleve_releve", aEleves, aChoisi, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.ReleveProfesseur(aSignature, aTitre, aAutre);
+        });
+      });
+    });
+  });
+};
+
+// The report card of a pupil of the teacher's first class over its first term, as the family
+// reads it; another pupil may be chosen.
+TEspace.prototype.BulletinProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi, aTrimestre) {
+    var q = GGuillemet;
+    var xml = "<PageBulletins><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
+      GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></PageBulletins>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageBulletins", xml, function (aReponse) {
+      moi.liste.AfficherBulletin(aTitre + " - " + aChoisi.L, aReponse);
+      moi.liste.AjouterChoixEleve("id_eleve_bulletin", aEleves, aChoisi, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.BulletinProfesseur(aSignature, aTitre, aAutre);
         });
       });
     });
