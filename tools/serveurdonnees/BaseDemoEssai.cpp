@@ -128,9 +128,12 @@
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/internet/ImplServiceMrv_InternetCategorie.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
@@ -182,27 +185,57 @@ struct TBaseDemo {
   std::unique_ptr<TProxiesServicesLocauxMrv> Services;
 };
 
+// Sets the option or node ALigne names (by parent, name and index): the base's default tree
+// may already hold it, with its default value and publication.
+uint32_t DefinirPublicationDemo(TXiPublicationSurInternet& APublication,
+                                const TypePublicationSurInternet& ALigne) {
+  if (const uint32_t numero = APublication.NumeroNoeud(ALigne.IdentPere, ALigne.Nom, ALigne.Indice);
+      numero != 0) {
+    TypePublicationSurInternet ligne = APublication.Donnees(numero);
+    ligne.TypeVariable = ALigne.TypeVariable;
+    ligne.Valeur = ALigne.Valeur;
+    ligne.Publie = ALigne.Publie;
+    APublication.Modifier(numero, ligne);
+    return ligne.Ident;
+  }
+  return APublication.Donnees(APublication.Creer(ALigne)).Ident;
+}
+
 // The published category node under APere, made when the base has none.
 uint32_t NoeudPublication(TXiPublicationSurInternet& APublication, uint32_t APere, const char* ANom,
                           uint32_t AIndice) {
-  if (const uint32_t existant = APublication.IdentCategorie(APere, ANom, AIndice); existant != 0)
-    return existant;
   TypePublicationSurInternet ligne;
   ligne.IdentPere = APere;
   ligne.Nom = ANom;
   ligne.Indice = AIndice;
   ligne.Publie = true;
-  return APublication.Donnees(APublication.Creer(ligne)).Ident;
+  return DefinirPublicationDemo(APublication, ligne);
 }
 
-// Publishes tab AOnglet in space AEspace.
+// Publishes tab AOnglet in space AEspace: where the space's tree already holds the tab, that node
+// and the headings above it, as a school publishes it; else a new first-level tab.
 void PublierOngletDemo(TXiPublicationSurInternet& APublication, uint32_t AEspace,
-                       TypeGenreOngletInternet AOnglet) {
+                       uint32_t AOnglet) {
+  for (uint32_t ident = APublication.IdentOnglet(AEspace, AOnglet); ident != 0;) {
+    const uint32_t numero = APublication.NumeroNoeud(ident, "", 0);
+    if (numero == 0) break;
+    TypePublicationSurInternet noeud = APublication.Donnees(numero);
+    if (!noeud.Publie) {
+      noeud.Publie = true;
+      APublication.Modifier(numero, noeud);
+    }
+    if (noeud.IdentPere == 0 || (noeud.Nom == "Onglet" && noeud.Indice == 0)) return;
+    ident = noeud.IdentPere;
+  }
   NoeudPublication(
       APublication,
       NoeudPublication(APublication, NoeudPublication(APublication, 0, "Espace", AEspace), "Onglet",
                        0),
-      "Onglet", static_cast<uint32_t>(AOnglet));
+      "Onglet", AOnglet);
+}
+void PublierOngletDemo(TXiPublicationSurInternet& APublication, uint32_t AEspace,
+                       TypeGenreOngletInternet AOnglet) {
+  PublierOngletDemo(APublication, AEspace, static_cast<uint32_t>(AOnglet));
 }
 
 // A published setting of tab AOnglet.
@@ -215,7 +248,7 @@ void ParametreOngletDemo(TXiPublicationSurInternet& APublication, TypeGenreOngle
   ligne.TypeVariable = AType;
   ligne.Valeur = AValeur;
   ligne.Publie = true;
-  APublication.Creer(ligne);
+  DefinirPublicationDemo(APublication, ligne);
 }
 
 // Every week of the demonstration year.
@@ -324,82 +357,80 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice) {
     return NoeudPublication(publication, APere, ANom, AIndice);
   };
-  const uint32_t ongletsEleves = noeud(noeud(0, "Espace", Espace_Eleve), "Onglet", 0);
-  const uint32_t ongletsParents = noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0);
-  const uint32_t ongletsProfesseurs = noeud(noeud(0, "Espace", Espace_Professeur), "Onglet", 0);
+  const auto publier = [&](uint32_t AEspace, uint32_t AOnglet) {
+    PublierOngletDemo(publication, AEspace, AOnglet);
+  };
+  constexpr uint32_t ongletsEleves = Espace_Eleve;
+  constexpr uint32_t ongletsParents = Espace_Parent;
+  constexpr uint32_t ongletsProfesseurs = Espace_Professeur;
   for (const uint32_t onglets : {ongletsEleves, ongletsParents, ongletsProfesseurs})
     for (const TypeGenreOngletInternet onglet :
          {TypeGenreOngletInternet::Onglet_Accueil, TypeGenreOngletInternet::Onglet_EmploiDuTemps,
           TypeGenreOngletInternet::Onglet_Compte})
-      noeud(onglets, "Onglet", static_cast<uint32_t>(onglet));
+      publier(onglets, static_cast<uint32_t>(onglet));
   // The families read their school life; the teachers' tab tree has no such tab, and no request
   // of their space serves it: they reach absences through the roll call and the pupils' files.
   for (const uint32_t onglets : {ongletsEleves, ongletsParents})
-    noeud(onglets, "Onglet", static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Absences));
+    publier(onglets, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Absences));
   // The teacher also calls the roll of his lessons.
-  noeud(ongletsProfesseurs, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Absences));
+  publier(ongletsProfesseurs,
+          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Absences));
   // And fills the homework book of his lessons.
-  noeud(ongletsProfesseurs, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes));
+  publier(ongletsProfesseurs,
+          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes));
   // And consults and fills his pupils' school-life files.
-  noeud(ongletsProfesseurs, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Dossier));
+  publier(ongletsProfesseurs, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Dossier));
   // The teacher looks at his classes' photos.
-  noeud(ongletsProfesseurs, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_TrombinoscopeClasse));
+  publier(ongletsProfesseurs,
+          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_TrombinoscopeClasse));
   // And follows his pupils' internships, which the pupils and their parents read.
   for (const uint32_t onglets : {ongletsProfesseurs, ongletsEleves, ongletsParents})
-    noeud(onglets, "Onglet",
-          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage));
+    publier(onglets,
+            static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage));
   // And hands out his digital textbooks of the publisher.
-  noeud(ongletsProfesseurs, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_IManuels));
+  publier(ongletsProfesseurs, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_IManuels));
   // The parents keep their contact details and consents up to date.
-  noeud(ongletsParents, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfosPerso));
+  publier(ongletsParents, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfosPerso));
   // The teacher keeps his own contact details and consents up to date; the parents see their
   // child's teaching team.
-  noeud(ongletsProfesseurs, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfosPerso));
-  noeud(ongletsParents, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_EquipePedagogique));
+  publier(ongletsProfesseurs, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfosPerso));
+  publier(ongletsParents, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_EquipePedagogique));
   // The parents state the orientation they request for their child.
-  noeud(ongletsParents, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Orientation));
+  publier(ongletsParents,
+          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Saisie_Orientation));
   // The teacher reads his classes' results and the formulas of their averages, and his grade
   // sheets.
   for (const TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_ResultatClasses, TypeGenreOngletInternet::Onglet_Releve,
         TypeGenreOngletInternet::Onglet_Saisie_Notes})
-    noeud(ongletsProfesseurs, "Onglet", static_cast<uint32_t>(onglet));
+    publier(ongletsProfesseurs, static_cast<uint32_t>(onglet));
   // He enters his services' report-card and transcript appraisals and, as 4A's principal
   // teacher, its general ones.
   for (const TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBulletin,
         TypeGenreOngletInternet::Onglet_Saisie_AppreciationsReleve,
         TypeGenreOngletInternet::Onglet_Saisie_AppreciationsGenerales})
-    noeud(ongletsProfesseurs, "Onglet", static_cast<uint32_t>(onglet));
+    publier(ongletsProfesseurs, static_cast<uint32_t>(onglet));
   // The pupil reads her transcript and report card and the formulas of their averages.
   for (const TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_Releve, TypeGenreOngletInternet::Onglet_Bulletin})
-    noeud(ongletsEleves, "Onglet", static_cast<uint32_t>(onglet));
-  // The teacher reads 4A's class council.
-  noeud(ongletsProfesseurs, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_ConseilDeClasse));
+    publier(ongletsEleves, static_cast<uint32_t>(onglet));
+  // The teacher reads 4A's class council and his pupils' report cards.
+  publier(ongletsProfesseurs,
+          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_ConseilDeClasse));
+  publier(ongletsProfesseurs, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Bulletin));
   // The teacher and the pupil read the school booklet.
-  noeud(ongletsProfesseurs, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
-  noeud(ongletsEleves, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
+  publier(ongletsProfesseurs,
+          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
+  publier(ongletsEleves, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
   // The teacher and the pupil open the exam sheet.
-  noeud(ongletsProfesseurs, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_FicheBrevet));
-  noeud(ongletsEleves, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_FicheBrevet));
-  // The school-life staff follow up absences and lateness with families.
-  noeud(noeud(noeud(0, "Espace", Espace_Etablissement), "Onglet", 0), "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_SuivisAbsenceRetard));
+  publier(ongletsProfesseurs, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_FicheBrevet));
+  publier(ongletsEleves, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_FicheBrevet));
+  // The school-life staff's space offers every tab of the tree a new base gives it, published or
+  // not (the space shows what its member's rights open).
+  for (const uint32_t onglet :
+       {7, 62, 29, 78, 73, 74, 68, 72, 60, 81, 93, 56, 65, 67, 45, 8, 9, 10, 11, 77, 21, 49})
+    publier(Espace_Etablissement, onglet);
   // On their phones, the pupil and her father read her home page, timetable, lessons' content,
   // homework and transcript (the menus join them where the school publishes its menus).
   for (const uint32_t espace : {uint32_t{Mobile_Eleve}, uint32_t{Mobile_Parent}})
@@ -438,7 +469,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
     recuperation.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
     recuperation.Valeur = "true";
     recuperation.Publie = true;
-    publication.Creer(recuperation);
+    DefinirPublicationDemo(publication, recuperation);
   }
   TypeEleve eleve = eleves.NouvelArticle();
   eleve.Nom = "PETIT";
@@ -657,7 +688,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   ical.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
   ical.Valeur = "true";
   ical.Publie = true;
-  publication.Creer(ical);
+  DefinirPublicationDemo(publication, ical);
   auto& responsables = TableDeBase<TXiResponsable>(*base);
   TypeResponsable responsable = responsables.NouvelArticle();
   responsable.Nom = "PETIT";
@@ -675,8 +706,27 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   auto& profilsPersonnels = TableDeBase<TXiAutorisationPersonnel>(*base);
   TypeAutorisationPersonnel vieScolaire = profilsPersonnels.NouvelArticle();
   vieScolaire.Libelle = "Vie scolaire";
-  vieScolaire.Autorisations[MCP_Trv].SaisieAutorisee = true;
-  vieScolaire.Autorisations[MCP_Trv].AutAbsence.AutoriserSaisie_Suivi = true;
+  // What a school-life officer is given: the day's absences, lateness, exemptions and
+  // punishments, the call sheets, the correspondence book, the classes' homework, timetables and
+  // photographs, and the school's news, agenda and menus.
+  personnel::TypeRubriqueAutorisation& droits = vieScolaire.Autorisations[MCP_Trv];
+  droits.SaisieAutorisee = true;
+  droits.AutAbsence.AutoriserSaisie_Suivi = true;
+  droits.AutAbsence.ConsulterAbsence = true;
+  droits.AutAbsence.AutoriserSaisie_Absence = true;
+  droits.AutAbsence.AutoriserSaisie_AncienAppel = true;
+  droits.AutAbsence.ConsulterDispense = true;
+  droits.AutPunition.ConsulterRetenuesEtTIG = true;
+  droits.AutPunition.AutoriserSaisie_DefautCarnet = true;
+  droits.AutPunition.AutoriserSaisie_ObservationsParents = true;
+  droits.AutEleve.ConsulterTrombinoscope = true;
+  droits.AutVieEtablissement.ConsulterActualites = true;
+  droits.AutVieEtablissement.ConsulterAgenda = true;
+  droits.AutVieEtablissement.ConsulterMenus = true;
+  droits.AutInfos.AccesPageAccueil = true;
+  droits.AccesTravailAFaire = true;
+  droits.AccesZAVSalles = true;
+  droits.RechercherCreneau = true;
   auto& personnels = TableDeBase<TXiPersonnel>(*base);
   TypePersonnel personnel = personnels.NouvelArticle();
   personnel.Nom = "MARTIN";
@@ -695,7 +745,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // appraisal in each subject, and the term's settings of 4A naming the template.
   for (const TypeGenreOngletInternet onglet :
        {TypeGenreOngletInternet::Onglet_Releve, TypeGenreOngletInternet::Onglet_Bulletin})
-    noeud(ongletsParents, "Onglet", static_cast<uint32_t>(onglet));
+    publier(ongletsParents, static_cast<uint32_t>(onglet));
   auto& bulletins = TableDeBase<TXiBulletin>(*base);
   TypeBulletin modeleBulletin = bulletins.NouvelArticle();
   modeleBulletin.Nom = "Standard";
@@ -792,7 +842,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   for (const uint32_t onglets : {ongletsEleves, ongletsParents})
     for (const TypeGenreOngletInternet onglet :
          {TypeGenreOngletInternet::Onglet_CahierDeTexte, TypeGenreOngletInternet::Onglet_Agenda})
-      noeud(onglets, "Onglet", static_cast<uint32_t>(onglet));
+      publier(onglets, static_cast<uint32_t>(onglet));
   // The first maths lesson's entry, published, sets exercises for the next Monday.
   auto& cahiers = TableDeBase<TXiCahierDeTexte>(*base);
   TypeCahierDeTexte cahier;
@@ -828,10 +878,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // on the competence report tab; his mental-arithmetic evaluation of 4A on 10 November, where
   // Léa is acquired, as she is on the pillar.
   for (const uint32_t onglets : {ongletsEleves, ongletsParents, ongletsProfesseurs})
-    noeud(onglets, "Onglet",
-          static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Competences_Releve));
-  noeud(ongletsProfesseurs, "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Evaluation));
+    publier(onglets, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Competences_Releve));
+  publier(ongletsProfesseurs, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Evaluation));
   auto& piliers = TableDeBase<TXiPilierDeCompetence>(*base);
   TypePilierDeCompetence pilier = piliers.NouvelArticle();
   pilier.Code = "MATH";
@@ -950,10 +998,9 @@ void AjouterRadarEtDeplacementsDemo(TBaseXiMrv& ABase) {
   };
   const auto graphique = static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_GraphiqueResultat);
   for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
-    noeud(noeud(noeud(0, "Espace", espace), "Onglet", 0), "Onglet", graphique);
+    PublierOngletDemo(publication, espace, graphique);
   // The parents' space also offers the school booklet.
-  noeud(noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0), "Onglet",
-        static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
+  PublierOngletDemo(publication, Espace_Parent, TypeGenreOngletInternet::Onglet_LivretScolaire);
   TypePublicationSurInternet radar;
   radar.IdentPere = noeud(noeud(0, "Onglets", 0), "Onglet", graphique);
   radar.Nom = "Graphe";
@@ -961,7 +1008,7 @@ void AjouterRadarEtDeplacementsDemo(TBaseXiMrv& ABase) {
   radar.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
   radar.Valeur = "True";
   radar.Publie = true;
-  publication.Creer(radar);
+  DefinirPublicationDemo(publication, radar);
   auto& matieres = TableDeBase<TXiMatiere>(ABase);
   auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
   for (const uint32_t numero : matieres.ListeNumeros().Items()) {
@@ -997,11 +1044,7 @@ void LimiterPiecesJointesDemo(TBaseXiMrv& ABase, bool AJoindre,
 // Publishes the medical tab in the parents' space and adds an allergy that a parent may tick.
 void AjouterInfosMedicalesDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
-  NoeudPublication(
-      publication,
-      NoeudPublication(publication, NoeudPublication(publication, 0, "Espace", Espace_Parent),
-                       "Onglet", 0),
-      "Onglet", static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_InfoMedicale));
+  PublierOngletDemo(publication, Espace_Parent, TypeGenreOngletInternet::Onglet_InfoMedicale);
   auto& infos = TableDeBase<TXiInfoMedicale>(ABase);
   TypeInfoMedicale arachide = infos.NouvelArticle();
   arachide.TypeInfo = IFM_Allergie;
@@ -1094,6 +1137,49 @@ void AjouterDispenseDemo(TBaseXiMrv& ABase) {
   TableDeBase<TXiDispense>(ABase).Creer(dispense);
 }
 
+// Léa's detention, which her maths teacher asked for and which takes place on the seventh
+// Wednesday of the year with no supervisor named yet, and her exemption from maths for the
+// fortnight that follows: the school-life staff's lists show them. Neither is published to the
+// family.
+void AjouterRetenueEtDispenseDemo(TBaseXiMrv& ABase, uint32_t ALea, uint32_t ADupont) {
+  const TDateTime premiere =
+      std::floor(ParametresDeBase<TParametresAnnee>(ABase).GetPremiereDate());
+  // TDateTime counts days from 30 December 1899, a Saturday: day 4 of a week is a Wednesday.
+  TDateTime mercredi = premiere + 42;
+  while (static_cast<int64_t>(mercredi) % 7 != 4) mercredi += 1;
+  auto& natures = TableDeBase<TXiNaturePunition>(ABase);
+  TypeNaturePunition retenue = natures.NouvelArticle();
+  retenue.Libelle = "Retenue";
+  retenue.GenrePunition = GP_Retenues;
+  retenue.Programmable = true;
+  auto& punitions = TableDeBase<TXiPunition>(ABase);
+  TypePunition punition = punitions.NouvelArticle();
+  punition.NumeroEleve = ALea;
+  punition.NumeroNaturePunition = natures.Creer(retenue);
+  punition.NumeroProfesseurDemandeur = ADupont;
+  punition.DateDemande = mercredi - 2;
+  punition.CommentaireDemande = "Travail non rendu trois fois";
+  punition.DureePunition = 60;
+  auto& seances = TableDeBase<TXiProgrammationPunition>(ABase);
+  TypeProgrammationPunition seance = seances.NouvelArticle();
+  seance.NumeroPunition = punitions.Creer(punition);
+  seance.DateExecution = mercredi + 14.0 / 24;
+  seances.Creer(seance);
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  auto& dispenses = TableDeBase<TXiDispense>(ABase);
+  for (const uint32_t numero : matieres.ListeNumeros().Items()) {
+    if (matieres.Donnees(numero).Libelle != "MATHEMATIQUES") continue;
+    TypeDispense dispense = dispenses.NouvelArticle();
+    dispense.NumeroEleve = ALea;
+    dispense.NumeroMatiere = numero;
+    dispense.DateDebut = mercredi + 5;
+    dispense.DateFin = mercredi + 18;
+    dispense.Commentaire = "Certificat médical";
+    dispenses.Creer(dispense);
+    break;
+  }
+}
+
 // Publishes the pupils' absences on the school-life tab of the families' spaces, and the
 // teachers' correspondence book.
 void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
@@ -1125,6 +1211,7 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   observation.PublicationWeb = true;
   TableDeBase<TXiObservationIndividuEleve>(ABase).Creer(observation);
   AjouterSuiviRetardDemo(ABase, lea);
+  AjouterRetenueEtDispenseDemo(ABase, lea, dupont);
 }
 
 // Publishes the menus tab in the pupils' and parents' spaces, desktop and mobile, lunches from

@@ -1639,6 +1639,25 @@ class NavigateurTest(unittest.TestCase):
         self.assertTrue(any("05/10/2026" in texte for texte in textes), vue)
         self.Capture("professeur-dossier-de-vie-scolaire.png")
 
+    # The school-life officer's lists over the year: Léa's lateness of the sixth Monday, the
+    # detention her maths teacher asked for and her exemption from maths, each in its table.
+    def test_listes_de_la_vie_scolaire(self):
+        self.Connecter(self.http, "viescolaire")
+        for onglet, table, attendu, colonneDate in [
+                (73, "id_absences_et_retards", ["PETIT Léa", "4A", "Retard", None, "10 min", "non", ""], 3),
+                (68, "id_punitions", ["PETIT Léa", "4A", "Retenue", "DUPONT(Professeur)", None, "60 min",
+                                      "Travail non rendu trois fois"], 4),
+                (72, "id_dispenses", ["PETIT Léa", "4A", "MATHEMATIQUES", None, None, None, "Certificat médical"], 3)]:
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                lignes = self.Lignes("#%s tbody tr" % table)
+                self.assertEqual(len(lignes), 1, self.Diagnostic())
+                self.assertEqual([c if a is not None else None for c, a in zip(lignes[0], attendu)], attendu,
+                                 lignes)
+                # Dates read as days, never as the grid's place numbers.
+                self.assertRegex(lignes[0][colonneDate], r"^\d\d/\d\d/\d{4}", lignes)
+
     def test_stage_d_une_eleve_du_professeur(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(42)

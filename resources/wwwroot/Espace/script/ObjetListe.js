@@ -1063,6 +1063,74 @@ ObjetListe.prototype.AfficherRemplacements = function (aTitre, aReponse) {
   if (total) this.zone.appendChild(GElement("div", { class: "Section", id: "id_total_remplacements", texte: "Heures remplacées : " + total }));
 };
 
+// The school's holidays and bank holidays of the year, each with its first and last day.
+ObjetListe.prototype.AfficherVacances = function (aTitre, aFeries) {
+  this.AfficherTitre(aTitre);
+  var lignes = aFeries.map(function (aFerie) {
+    return [aFerie.L || "", GTexteDate(GValeurVariable(aFerie.dateDebut) || ""), GTexteDate(GValeurVariable(aFerie.dateFin) || "")];
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucune période de vacances n'est enregistrée pour cette année", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_vacances", ["Vacances", "Du", "Au"], lignes, "Vacances"));
+};
+
+// The school-life staff's lists over the year, one line per absence or lateness, punishment
+// or exemption of the pupils of the classes they follow.
+var GGenreRetard = "14";
+ObjetListe.prototype.AfficherAbsencesEtRetards = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var lignes = GFilsXml(GFilsXml(racine, "ListeAbsencesEtRetards")[0], "Absence").map(function (aAbsence) {
+    var retard = aAbsence.getAttribute("G") === GGenreRetard;
+    return [GValeurFilsXml(aAbsence, "Eleve"), GValeurFilsXml(aAbsence, "Classe"), retard ? "Retard" : "Absence",
+            GValeurFilsXml(aAbsence, "DateDebut"),
+            retard ? GValeurFilsXml(aAbsence, "Duree") + " min" : GValeurFilsXml(aAbsence, "DateFin"),
+            GValeurFilsXml(aAbsence, "justifie"), GValeurFilsXml(aAbsence, "Motif")];
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucune absence ni aucun retard cette année", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_absences_et_retards", ["Élève", "Classe", "Nature", "Début", "Fin ou durée",
+                                                                  "Justifié", "Motif"], lignes, "AbsenceOuRetard"));
+};
+
+ObjetListe.prototype.AfficherPunitions = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var lignes = GFilsXml(GFilsXml(racine, "ListePunitions")[0], "Punition").map(function (aPunition) {
+    var seance = GFilsXml(aPunition, "ProgrammationPunition")[0];
+    return [GValeurFilsXml(aPunition, "Eleve"), GValeurFilsXml(aPunition, "Classe"), GValeurFilsXml(aPunition, "Nature"),
+            GValeurFilsXml(aPunition, "ProfesseurDemandeur") || GValeurFilsXml(aPunition, "PersonnelDemandeur"),
+            seance ? GValeurFilsXml(seance, "DateExecution") : "", GValeurFilsXml(aPunition, "DureePunition") + " min",
+            GValeurFilsXml(aPunition, "CommentaireDemande")];
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucune punition programmée cette année", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_punitions", ["Élève", "Classe", "Punition", "Demandée par", "Date", "Durée",
+                                                        "Motif de la demande"], lignes, "Punition"));
+};
+
+ObjetListe.prototype.AfficherDispenses = function (aTitre, aReponse) {
+  var racine = this.PageXml(aTitre, aReponse);
+  if (!racine) return;
+  var lignes = GFilsXml(GFilsXml(racine, "ListeDispenses")[0], "Dispense").map(function (aDispense) {
+    return [GValeurFilsXml(aDispense, "Eleve"), GValeurFilsXml(aDispense, "Classe"), GValeurFilsXml(aDispense, "Matiere"),
+            GValeurFilsXml(aDispense, "DateDebut"), GValeurFilsXml(aDispense, "DateFin"),
+            GValeurFilsXml(aDispense, "HeuresPerdues"), GValeurFilsXml(aDispense, "Commentaire")];
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucune dispense cette année", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_dispenses", ["Élève", "Classe", "Matière", "Du", "Au", "Heures perdues",
+                                                        "Commentaire"], lignes, "Dispense"));
+};
+
 // The correspondence book of a pupil chosen among AEleves: her notes to the parents and her
 // notebook faults by date, with their author and whether the family has seen them. AChoisir
 // receives another pupil.

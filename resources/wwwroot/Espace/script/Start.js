@@ -591,12 +591,18 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
       if (aOnglet === GOngletDossiers && moi.genreEspace === GEspaceProfesseur) return moi.Dossiers(signature, titre);
       if (aOnglet === GOngletReleve && moi.genreEspace === GEspaceProfesseur) return moi.ReleveProfesseur(signature, titre);
+      if (aOnglet === GOngletBulletin && moi.genreEspace === GEspaceProfesseur) return moi.BulletinProfesseur(signature, titre);
       if (aOnglet === GOngletFicheBrevet && moi.genreEspace === GEspaceProfesseur)
         return moi.FicheBrevetProfesseur(signature, titre);
       if (aOnglet === GOngletSuiviPluriannuel && moi.genreEspace === GEspaceProfesseur)
         return moi.SuiviPluriannuelProfesseur(signature, titre);
       if (aOnglet === GOngletCompetences && moi.genreEspace === GEspaceProfesseur)
         return moi.CompetencesProfesseur(signature, titre);
+      // The holidays come with the space's general parameters.
+      if (aOnglet === GOngletVacances) {
+        moi.liste.AfficherVacances(titre, GValeurVariable(moi.general.listeJoursFeries) || []);
+        return;
+      }
       if (!requete || (GEspacesRequetes[requete[0]] && GEspacesRequetes[requete[0]].indexOf(moi.genreEspace) < 0)) {
         moi.liste.AfficherMessage(titre, "Cette page n'est pas disponible dans cet espace.", "information");
         return;
@@ -646,6 +652,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
           }
           else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
+          else if (aOnglet === GOngletAbsencesEtRetards) moi.liste.AfficherAbsencesEtRetards(titre, aReponse);
+          else if (aOnglet === GOngletPunitions) moi.liste.AfficherPunitions(titre, aReponse);
+          else if (aOnglet === GOngletDispenses) moi.liste.AfficherDispenses(titre, aReponse);
           else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
           else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
           else if (aOnglet === GOngletRemplacements) moi.liste.AfficherRemplacements(titre, aReponse);
@@ -720,6 +729,11 @@ var GOngletTrombinoscope = 77;
 var GOngletReleve = 12;
 var GOngletBulletin = 13;
 var GOngletVieScolaire = 19;
+var GOngletVacances = 11;
+// The school-life staff's lists.
+var GOngletPunitions = 68;
+var GOngletDispenses = 72;
+var GOngletAbsencesEtRetards = 73;
 var GOngletMenus = 10;
 // The pages about the pupil the space follows.
 var GOngletsDeLEleve = [12, 13, 34, 36, 37, 44, 45];
@@ -765,14 +779,21 @@ var GXmlOnglets = {
   },
   // Her school life over the whole year.
   19: function (aRequete) {
-    var date = function (aNom, aValeur) {
-      return "<" + aNom + ">" + GXmlAttribut(aValeur) + "</" + aNom + ">";
-    };
-    return "<" + aRequete + ">" + date("DateDebut", GValeurVariable(this.general.PremiereDate) || "") +
-      date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
+    return this.XmlAnnee(aRequete);
   },
   34: function (aRequete) {
     return this.XmlEleve(aRequete);
+  },
+  // The school-life staff's lists of punishments, exemptions, absences and lateness, over the
+  // whole year.
+  68: function (aRequete) {
+    return this.XmlAnnee(aRequete);
+  },
+  72: function (aRequete) {
+    return this.XmlAnnee(aRequete);
+  },
+  73: function (aRequete) {
+    return this.XmlAnnee(aRequete);
   },
   // The medical page of the pupil the space follows.
   36: function (aRequete) {
@@ -806,6 +827,15 @@ var GXmlOnglets = {
     return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q +
       GXmlAttribut(classes[0].G) + q + "/><Periode N=" + q + GXmlAttribut(trimestre.N) + q + "/></" + aRequete + ">";
   }
+};
+
+// A page over the school year, from its first to its last day.
+TEspace.prototype.XmlAnnee = function (aRequete) {
+  var date = function (aNom, aValeur) {
+    return "<" + aNom + ">" + GXmlAttribut(aValeur) + "</" + aNom + ">";
+  };
+  return "<" + aRequete + ">" + date("DateDebut", GValeurVariable(this.general.PremiereDate) || "") +
+    date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
 };
 
 // A page of the first class the set-up lists on that tab, over its first term.
@@ -1435,6 +1465,25 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
       moi.liste.AjouterChoixEleve("id_eleve_releve", aEleves, aChoisi, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.ReleveProfesseur(aSignature, aTitre, aAutre);
+        });
+      });
+    });
+  });
+};
+
+// The report card of a pupil of the teacher's first class over its first term, as the family
+// reads it; another pupil may be chosen.
+TEspace.prototype.BulletinProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi, aTrimestre) {
+    var q = GGuillemet;
+    var xml = "<PageBulletins><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
+      GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></PageBulletins>";
+    return moi.AppelerPourEleve(aSignature, aTitre, "PageBulletins", xml, function (aReponse) {
+      moi.liste.AfficherBulletin(aTitre + " - " + aChoisi.L, aReponse);
+      moi.liste.AjouterChoixEleve("id_eleve_bulletin", aEleves, aChoisi, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.BulletinProfesseur(aSignature, aTitre, aAutre);
         });
       });
     });
