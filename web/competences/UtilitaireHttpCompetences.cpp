@@ -307,34 +307,36 @@ TUtilitaireHttpCompetences::TypeNiveauNoeud TUtilitaireHttpCompetences::Calculer
 TUtilitaireHttpCompetences::TypeNiveauNoeud TUtilitaireHttpCompetences::NiveauNoeud(
     const TypeHttpParametresCompetence& AParametres, TypeNoeudCompetence AGenre,
     uint32_t ANumero) const {
+  // A result is found by its unique key (the pupil of the pupil-pillar row, the item, that row):
+  // a grid asks one per cell, and a walk of every result of the base for each would hold the
+  // main thread.
+  auto& elevesPiliers = TableDeBase<TXiRelationElevePilierDeCompetence>(FBaseXi);
+  const auto eleveDe = [&](uint32_t ARelation) {
+    return elevesPiliers.ArticleExiste(ARelation) ? elevesPiliers.Donnees(ARelation).NumeroEleve
+                                                  : 0u;
+  };
   switch (AGenre) {
     case TypeNoeudCompetence::ElementPilier: {
       auto& validations = TableDeBase<TXiRelationEleveElementPilier>(FBaseXi);
       return CalculerNiveauNoeud(
           AParametres, false, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
-            if (ARelation == 0) return std::nullopt;
-            for (uint32_t numero : validations) {
-              const auto& ligne = validations.Donnees(numero);
-              if (ligne.NumeroRelationElevePilier == ARelation &&
-                  ligne.NumeroElementPilier == ANumero)
-                return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date};
-            }
-            return std::nullopt;
+            const uint32_t numero =
+                validations.ChercherRelation(eleveDe(ARelation), ANumero, ARelation);
+            if (ARelation == 0 || numero == 0) return std::nullopt;
+            const auto& ligne = validations.Donnees(numero);
+            return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date};
           });
     }
     case TypeNoeudCompetence::Competence: {
       auto& validations = TableDeBase<TXiRelationEleveCompetence>(FBaseXi);
       return CalculerNiveauNoeud(
           AParametres, true, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
-            if (ARelation == 0) return std::nullopt;
-            for (uint32_t numero : validations) {
-              const auto& ligne = validations.Donnees(numero);
-              if (ligne.NumeroRelationElevePilier == ARelation && ligne.NumeroCompetence == ANumero)
-                return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.DateEvaluation,
-                                           ligne.DateVerrou, ligne.GenreIndividu,
-                                           ligne.NumeroIndividu};
-            }
-            return std::nullopt;
+            const uint32_t numero =
+                validations.ChercherRelation(eleveDe(ARelation), ANumero, ARelation);
+            if (ARelation == 0 || numero == 0) return std::nullopt;
+            const auto& ligne = validations.Donnees(numero);
+            return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.DateEvaluation,
+                                       ligne.DateVerrou, ligne.GenreIndividu, ligne.NumeroIndividu};
           });
     }
     case TypeNoeudCompetence::SousItem:
@@ -342,15 +344,12 @@ TUtilitaireHttpCompetences::TypeNiveauNoeud TUtilitaireHttpCompetences::NiveauNo
       auto& validations = TableDeBase<TXiRelationEleveSousItem>(FBaseXi);
       return CalculerNiveauNoeud(
           AParametres, true, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
-            if (ARelation == 0) return std::nullopt;
-            for (uint32_t numero : validations) {
-              const auto& ligne = validations.Donnees(numero);
-              if (ligne.NumeroRelationElevePilier == ARelation && ligne.NumeroSousItem == ANumero)
-                return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date,
-                                           ligne.DateVerrou, ligne.GenreIndividu,
-                                           ligne.NumeroIndividu};
-            }
-            return std::nullopt;
+            const uint32_t numero =
+                validations.ChercherRelation(eleveDe(ARelation), ANumero, ARelation);
+            if (ARelation == 0 || numero == 0) return std::nullopt;
+            const auto& ligne = validations.Donnees(numero);
+            return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date, ligne.DateVerrou,
+                                       ligne.GenreIndividu, ligne.NumeroIndividu};
           });
     }
   }
