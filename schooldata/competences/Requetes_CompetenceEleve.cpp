@@ -273,13 +273,7 @@ bool TRequetesCompetenceEleve::SousItemsAvecResultats(std::span<const uint32_t> 
 std::vector<uint32_t> TRequetesCompetenceEleve::ListerServicesDuPilierPourEleve(uint32_t APilier,
                                                                                 uint32_t AEleve) {
   if (!FSources.Piliers.EstPilierLVEA2(APilier)) return {0};
-  std::vector<uint32_t> services;
-  for (uint32_t service : FSources.ServicesNotation.ListerServicesDeLEleve(
-           AEleve, FSources.Annee.GetPremiereDate(), FSources.Annee.GetDerniereDate()))
-    if (FSources.Services.EstUnServiceDeMatiere(service) &&
-        FSources.Matieres.EstLVE(FSources.Services.GetNumeroMatiere(service)))
-      services.push_back(service);
-  return services;
+  return FSources.ServicesNotation.ListerServicesLVEDeLEleve(AEleve);
 }
 
 uint32_t TRequetesCompetenceEleve::RelationLV1AuPalier3(uint32_t AEleve) {

@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/collections/Ensemble.h"
 #include "schooldata/tables/XiMrv.h"
@@ -65,6 +66,30 @@ class TXiNiveauDAcquisition : public TXiMrv<TypeNiveauDAcquisition> {
   uint32_t NiveauAcquis() { return NiveauDOrigineCreation(OCNDA_Acquis); }
   uint32_t NiveauAbsent() { return NiveauDOrigineCreation(OCNDA_Absent); }
   uint32_t NiveauNonEvalue() { return NiveauDOrigineCreation(OCNDA_NonEvalue); }
+
+  // Field readers: OCNDA_Utilisateur or an empty text for 0 or a missing level.
+  TypeOrigineCreationNiveauDAcquisition GetOrigineCreation(uint32_t ANiveau) const {
+    return ArticleExiste(ANiveau) ? Donnees(ANiveau).OrigineCreation : OCNDA_Utilisateur;
+  }
+  std::string GetLibelle(uint32_t ANiveau) const {
+    return ArticleExiste(ANiveau) ? Donnees(ANiveau).Libelle : std::string();
+  }
+  std::string GetAbreviation(uint32_t ANiveau) const {
+    return ArticleExiste(ANiveau) ? Donnees(ANiveau).Abreviation : std::string();
+  }
+  // Expert and acquired count as acquired; only not-acquired as not acquired. False for a
+  // missing level.
+  bool EstAcquis(uint32_t ANiveau) const {
+    const TypeOrigineCreationNiveauDAcquisition origine = GetOrigineCreation(ANiveau);
+    return origine == OCNDA_Expert || origine == OCNDA_Acquis;
+  }
+  bool EstNonAcquis(uint32_t ANiveau) const {
+    return GetOrigineCreation(ANiveau) == OCNDA_NonAcquis;
+  }
+  // Every level by its display order.
+  std::vector<uint32_t> ListerNiveauxParOrdre() const {
+    return FIndexOrdre->ListeNumeros().Items();
+  }
 
  private:
   TIndex* FIndexOrdre;

@@ -28,6 +28,15 @@ std::vector<uint32_t> TXiRelationEleveCompetence::ListerRelationsDeLEleve(uint32
   return FIndexes[0]->NumerosPourCle(cle, 1);
 }
 
+uint32_t TXiRelationEleveCompetence::ChercherRelation(uint32_t AEleve, uint32_t ACompetence,
+                                                      uint32_t ARelationPilier) {
+  TypeRelationEleveCompetence cle;
+  cle.NumeroEleve = AEleve;
+  cle.NumeroCompetence = ACompetence;
+  cle.NumeroRelationElevePilier = ARelationPilier;
+  return FIndexes[0]->ChercherNumero(cle);
+}
+
 void TXiRelationEleveCompetence::DeclarerReferencements() {
   DeclarerReferencement("NumeroCompetence", &FCompetences, false);
   DeclarerReferencement("NumeroEleve", &FEleves, false);

@@ -48,6 +48,8 @@ class TXiRelationEleveCompetence : public TXiMrv<TypeRelationEleveCompetence> {
 
   // The pupil's rows in the order of the unique index.
   std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  // The pupil's result on the competence within that pupil-pillar row, 0 when none.
+  uint32_t ChercherRelation(uint32_t AEleve, uint32_t ACompetence, uint32_t ARelationPilier);
 
  private:
   TXiCompetence& FCompetences;

@@ -29,6 +29,15 @@ std::vector<uint32_t> TXiRelationEleveElementPilier::ListerRelationsDeLEleve(uin
   return FIndexes[0]->NumerosPourCle(cle, 1);
 }
 
+uint32_t TXiRelationEleveElementPilier::ChercherRelation(uint32_t AEleve, uint32_t AElement,
+                                                         uint32_t ARelationPilier) {
+  TypeRelationEleveElementPilier cle;
+  cle.NumeroEleve = AEleve;
+  cle.NumeroElementPilier = AElement;
+  cle.NumeroRelationElevePilier = ARelationPilier;
+  return FIndexes[0]->ChercherNumero(cle);
+}
+
 void TXiRelationEleveElementPilier::DeclarerReferencements() {
   DeclarerReferencement("NumeroElementPilier", &FElements, false);
   DeclarerReferencement("NumeroEleve", &FEleves, false);

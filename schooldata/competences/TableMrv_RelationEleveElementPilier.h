@@ -52,6 +52,8 @@ class TXiRelationEleveElementPilier : public TXiMrv<TypeRelationEleveElementPili
 
   // The pupil's rows in the order of the unique index.
   std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  // The pupil's result on the element within that pupil-pillar row, 0 when none.
+  uint32_t ChercherRelation(uint32_t AEleve, uint32_t AElement, uint32_t ARelationPilier);
 
  private:
   TXiElementPilierDeCompetence& FElements;

@@ -34,6 +34,15 @@ std::vector<uint32_t> TXiRelationEleveSousItem::ListerRelationsDuSousItem(uint32
   return FIndexes[4]->NumerosPourCle(cle, 1);
 }
 
+uint32_t TXiRelationEleveSousItem::ChercherRelation(uint32_t AEleve, uint32_t ASousItem,
+                                                    uint32_t ARelationPilier) {
+  TypeRelationEleveSousItem cle;
+  cle.NumeroEleve = AEleve;
+  cle.NumeroSousItem = ASousItem;
+  cle.NumeroRelationElevePilier = ARelationPilier;
+  return FIndexes[0]->ChercherNumero(cle);
+}
+
 void TXiRelationEleveSousItem::DeclarerReferencements() {
   DeclarerReferencement("NumeroEleve", &FEleves, false);
   DeclarerReferencement("NumeroRelationElevePilier", &FElevesPiliers, false);

@@ -45,6 +45,8 @@ class TXiRelationEleveSousItem : public TXiMrv<TypeRelationEleveSousItem> {
 
   // The pupil's rows in the order of the unique index.
   std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  // The pupil's result on the sub-item within that pupil-pillar row, 0 when none.
+  uint32_t ChercherRelation(uint32_t AEleve, uint32_t ASousItem, uint32_t ARelationPilier);
   std::vector<uint32_t> ListerRelationsDuSousItem(uint32_t ASousItem);
 
  private:

@@ -198,9 +198,11 @@ std::vector<uint32_t> TXiService::ListerSousServices(uint32_t AService) {
 
 std::vector<uint32_t> TXiService::ListerServicesRattachesA(uint32_t AService) {
   if (!ArticleExiste(AService)) return {};
+  // Only a subject service may take another's grades: the genre is the index's second field.
   TypeService cle;
   cle.IdentServiceRattachement = Donnees(AService).Ident;
-  return FIndexRattachement->NumerosPourCle(cle, 1);
+  cle.GenreService = GS_Matiere;
+  return FIndexRattachement->NumerosPourCle(cle, 2);
 }
 
 std::vector<uint32_t> TXiService::ListerEnfants(uint32_t AService) {

@@ -152,7 +152,7 @@ class TXiService : public TXiMrv<TypeService> {
   std::vector<uint32_t> ListerServicesDeSousMatiere(uint32_t AService);
   // The subject service of the class with the service's subject, teacher and group; 0 when none.
   uint32_t ChercherServiceDeMatiereDansClasse(uint32_t AService, uint32_t AClasse);
-  // The services whose grades this one takes, by index order.
+  // The subject services whose grades this one takes, by index order.
   std::vector<uint32_t> ListerServicesRattachesA(uint32_t AService);
   // Every service whose parent it is, of any genre, itself left out (set).
   std::vector<uint32_t> ListerEnfants(uint32_t AService);

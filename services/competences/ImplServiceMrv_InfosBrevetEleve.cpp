@@ -107,17 +107,6 @@ void TServiceInfosBrevetEleve::RepercuterAttestation(const TypeInfosBrevetEleve&
       paliersPiliers.ListerPiliersOfficielsDuPalier(AInfos.NumeroPalier);
   if (lectureSeule.empty()) return;
   auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(base);
-  const auto origine = [&](uint32_t ANiveau) {
-    return niveaux.ArticleExiste(ANiveau) ? niveaux.Donnees(ANiveau).OrigineCreation
-                                          : OCNDA_Utilisateur;
-  };
-  const auto acquis = [&](uint32_t ANiveau) {
-    const auto o = origine(ANiveau);
-    return ANiveau != 0 && (o == OCNDA_Expert || o == OCNDA_Acquis);
-  };
-  const auto nonAcquis = [&](uint32_t ANiveau) {
-    return ANiveau != 0 && origine(ANiveau) == OCNDA_NonAcquis;
-  };
   auto& relations = TableDeBase<TXiRelationElevePilierDeCompetence>(base);
   const TRef<IServiceRelationElevePilierDeCompetence> service =
       ServiceDe<IServiceRelationElevePilierDeCompetence>(*this);
@@ -129,11 +118,12 @@ void TServiceInfosBrevetEleve::RepercuterAttestation(const TypeInfosBrevetEleve&
         lectureSeule.end())
       continue;
     if (ANouvelle) {
-      if (acquis(article.NumeroNiveauDAcquisition) || nonAcquis(article.NumeroNiveauDAcquisition))
+      if (niveaux.EstAcquis(article.NumeroNiveauDAcquisition) ||
+          niveaux.EstNonAcquis(article.NumeroNiveauDAcquisition))
         continue;
       service->ModifierNiveauDAcquisition(relation, niveauAcquis);
       service->ModifierDate(relation, ADate);
-    } else if (acquis(article.NumeroNiveauDAcquisition)) {
+    } else if (niveaux.EstAcquis(article.NumeroNiveauDAcquisition)) {
       service->ModifierNiveauDAcquisition(relation, 0);
     }
   }

@@ -21,10 +21,7 @@ TDateTime DateVerrouResultat(TBaseXi& ABase, TDateTime AAujourdhui) {
 bool EstResultatVerrouille(TBaseXi& ABase, uint32_t ANiveauDAcquisition, TDateTime ADateVerrou,
                            TDateTime AAujourdhui) {
   if (ADateVerrou <= 0) return false;
-  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(ABase);
-  if (!niveaux.ArticleExiste(ANiveauDAcquisition)) return false;
-  const auto origine = niveaux.Donnees(ANiveauDAcquisition).OrigineCreation;
-  if (origine != OCNDA_Expert && origine != OCNDA_Acquis) return false;
+  if (!TableDeBase<TXiNiveauDAcquisition>(ABase).EstAcquis(ANiveauDAcquisition)) return false;
   const auto& notation = ParametresDeBase<TParametresNotation>(ABase);
   if (notation.GetVerrouValidationsAnneesEnCours())
     return ADateVerrou + notation.GetVerrouApresNbJours() < AAujourdhui;

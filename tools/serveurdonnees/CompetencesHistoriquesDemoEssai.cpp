@@ -12,6 +12,7 @@
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -54,8 +55,26 @@ void AjouterCompetencesHistoriquesDemo(TBaseXiMrv& ABase) {
   if (profils.ArticleExiste(numeroProfil)) {
     TypeAutorisationProfesseur profil = profils.Donnees(numeroProfil);
     profil.AutInternet.AutCompetence.AccesBilanClasse = true;
+    profil.AutInternet.AutCompetence.SaisirPilier3 = true;
     profils.Modifier(numeroProfil, profil);
   }
+  // The maths pillar of stage 3 is official, read-only as an imported referential's, so that its
+  // domain is validated as a whole without a flag of its own.
+  auto& paliersPiliers = TableDeBase<TXiRelationPalierPilierDeCompetence>(ABase);
+  const uint32_t officielle =
+      paliersPiliers.ChercherRelation(competences.GetPalier(calcul), competences.GetPilier(calcul));
+  if (officielle != 0) {
+    TypeRelationPalierPilierDeCompetence ligne = paliersPiliers.Donnees(officielle);
+    ligne.LectureSeule = true;
+    paliersPiliers.Modifier(officielle, ligne);
+  }
+  // A level of the school's own, made after "Acquis" and shown before it.
+  TypeNiveauDAcquisition fragile = niveaux.NouvelArticle();
+  fragile.Libelle = "Fragile";
+  fragile.Abreviation = "F";
+  fragile.Ordre = 0;
+  fragile.ActifPour = {tGVC_Evaluation, tGVC_Item, tGVC_Competence};
+  niveaux.Creer(fragile);
   TypeMatiere matiere = matieres.NouvelArticle();
   matiere.Libelle = "PHYSIQUE-CHIMIE";
   matiere.Code = "PHCH";

@@ -4,7 +4,8 @@
 // year, "Calcul mental de l'an dernier", by DUPONT on "Calculer mentalement", where she is
 // acquired, and one of a physics subject on the same competence, "Mesures de l'an dernier",
 // where she is acquired too, which the mathematics service does not list. DUPONT's profile
-// opens the class grid.
+// opens the class grid and the maths pillar's entry; that pillar is official at stage 3
+// (read-only), and the school's own level "Fragile", made after "Acquis", comes before it.
 
 namespace calvane {
 

@@ -128,16 +128,10 @@ std::array<bool, 5> TUtilitaireHttpCompetences::DroitsSaisie(
             droits->PersValiderItems(utilisateur);
     observations = true;
   }
-  bool validationDomaine = false;
-  auto& relations = TableDeBase<TXiRelationPalierPilierDeCompetence>(FBaseXi);
-  for (uint32_t numero : relations) {
-    const TypeRelationPalierPilierDeCompetence& relation = relations.Donnees(numero);
-    if (relation.NumeroPalier == AParametres.NumeroPalier &&
-        relation.NumeroPilierDeCompetence == AParametres.NumeroPilier) {
-      validationDomaine = relation.AvecValidationDomaine;
-      break;
-    }
-  }
+  // The school's option and an official pillar count as the stage's own flag does.
+  const bool validationDomaine =
+      TableDeBase<TXiRelationPalierPilierDeCompetence>(FBaseXi).AvecValidationDomaine(
+          AParametres.NumeroPalier, AParametres.NumeroPilier);
   return {saisie, items, items && validationDomaine, competences, observations};
 }
 
@@ -197,7 +191,8 @@ void TUtilitaireHttpCompetences::AjouterListeNiveauxDAcquisitions(
     TXmlUtilitaireProduit::CreerString(aucune, "Abbreviation", "");
     liste.push_back(std::move(aucune));
   }
-  for (uint32_t numero : niveaux) {
+  // By the display order the school gives its levels, not by when each was made.
+  for (uint32_t numero : niveaux.ListerNiveauxParOrdre()) {
     const TypeNiveauDAcquisition& niveau = niveaux.Donnees(numero);
     boost::json::object element =
         utilitaire.ArticleToJSON(numero, niveau.Libelle, niveau.OrigineCreation, position++, true);
@@ -244,10 +239,7 @@ uint32_t TUtilitaireHttpCompetences::RelationElevePilier(
 }
 
 bool TUtilitaireHttpCompetences::EstAcquis(uint32_t ANiveau) const {
-  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(FBaseXi);
-  if (ANiveau == 0 || !niveaux.ArticleExiste(ANiveau)) return false;
-  const TypeOrigineCreationNiveauDAcquisition origine = niveaux.Donnees(ANiveau).OrigineCreation;
-  return origine == OCNDA_Expert || origine == OCNDA_Acquis;
+  return TableDeBase<TXiNiveauDAcquisition>(FBaseXi).EstAcquis(ANiveau);
 }
 
 template <class Lecture>
@@ -305,8 +297,7 @@ TUtilitaireHttpCompetences::TypeNiveauNoeud TUtilitaireHttpCompetences::Calculer
   const bool auteurConnu = validationUnique->GenreAuteur == GIA_Professeur ||
                            validationUnique->GenreAuteur == GIA_Personnel;
   if (utilisateurConnu && auteurConnu && validationUnique->Auteur != 0 &&
-      validationUnique->Niveau ==
-          TableDeBase<TXiNiveauDAcquisition>(FBaseXi).NiveauDOrigineCreation(OCNDA_Acquis)) {
+      validationUnique->Niveau == TableDeBase<TXiNiveauDAcquisition>(FBaseXi).NiveauAcquis()) {
     resultat.GenreAuteur = validationUnique->GenreAuteur;
     resultat.Auteur = validationUnique->Auteur;
   }
@@ -316,34 +307,36 @@ TUtilitaireHttpCompetences::TypeNiveauNoeud TUtilitaireHttpCompetences::Calculer
 TUtilitaireHttpCompetences::TypeNiveauNoeud TUtilitaireHttpCompetences::NiveauNoeud(
     const TypeHttpParametresCompetence& AParametres, TypeNoeudCompetence AGenre,
     uint32_t ANumero) const {
+  // A result is found by its unique key (the pupil of the pupil-pillar row, the item, that row):
+  // a grid asks one per cell, and a walk of every result of the base for each would hold the
+  // main thread.
+  auto& elevesPiliers = TableDeBase<TXiRelationElevePilierDeCompetence>(FBaseXi);
+  const auto eleveDe = [&](uint32_t ARelation) {
+    return elevesPiliers.ArticleExiste(ARelation) ? elevesPiliers.Donnees(ARelation).NumeroEleve
+                                                  : 0u;
+  };
   switch (AGenre) {
     case TypeNoeudCompetence::ElementPilier: {
       auto& validations = TableDeBase<TXiRelationEleveElementPilier>(FBaseXi);
       return CalculerNiveauNoeud(
           AParametres, false, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
-            if (ARelation == 0) return std::nullopt;
-            for (uint32_t numero : validations) {
-              const auto& ligne = validations.Donnees(numero);
-              if (ligne.NumeroRelationElevePilier == ARelation &&
-                  ligne.NumeroElementPilier == ANumero)
-                return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date};
-            }
-            return std::nullopt;
+            const uint32_t numero =
+                validations.ChercherRelation(eleveDe(ARelation), ANumero, ARelation);
+            if (ARelation == 0 || numero == 0) return std::nullopt;
+            const auto& ligne = validations.Donnees(numero);
+            return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date};
           });
     }
     case TypeNoeudCompetence::Competence: {
       auto& validations = TableDeBase<TXiRelationEleveCompetence>(FBaseXi);
       return CalculerNiveauNoeud(
           AParametres, true, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
-            if (ARelation == 0) return std::nullopt;
-            for (uint32_t numero : validations) {
-              const auto& ligne = validations.Donnees(numero);
-              if (ligne.NumeroRelationElevePilier == ARelation && ligne.NumeroCompetence == ANumero)
-                return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.DateEvaluation,
-                                           ligne.DateVerrou, ligne.GenreIndividu,
-                                           ligne.NumeroIndividu};
-            }
-            return std::nullopt;
+            const uint32_t numero =
+                validations.ChercherRelation(eleveDe(ARelation), ANumero, ARelation);
+            if (ARelation == 0 || numero == 0) return std::nullopt;
+            const auto& ligne = validations.Donnees(numero);
+            return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.DateEvaluation,
+                                       ligne.DateVerrou, ligne.GenreIndividu, ligne.NumeroIndividu};
           });
     }
     case TypeNoeudCompetence::SousItem:
@@ -351,15 +344,12 @@ TUtilitaireHttpCompetences::TypeNiveauNoeud TUtilitaireHttpCompetences::NiveauNo
       auto& validations = TableDeBase<TXiRelationEleveSousItem>(FBaseXi);
       return CalculerNiveauNoeud(
           AParametres, true, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
-            if (ARelation == 0) return std::nullopt;
-            for (uint32_t numero : validations) {
-              const auto& ligne = validations.Donnees(numero);
-              if (ligne.NumeroRelationElevePilier == ARelation && ligne.NumeroSousItem == ANumero)
-                return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date,
-                                           ligne.DateVerrou, ligne.GenreIndividu,
-                                           ligne.NumeroIndividu};
-            }
-            return std::nullopt;
+            const uint32_t numero =
+                validations.ChercherRelation(eleveDe(ARelation), ANumero, ARelation);
+            if (ARelation == 0 || numero == 0) return std::nullopt;
+            const auto& ligne = validations.Donnees(numero);
+            return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date, ligne.DateVerrou,
+                                       ligne.GenreIndividu, ligne.NumeroIndividu};
           });
     }
   }
@@ -1142,7 +1132,7 @@ void TUtilitaireHttpCompetences::AjouterListeNiveauxDAcquisitions(const TNoeudXm
   ensemble(aucune, EnsembleDeValidationsCompetences(
                        TypeChoixValidationCompetence{tGVC_Evaluation, tGVC_Item, tGVC_Competence}));
   N::CreerString(aucune, "Abbreviation", "");
-  for (uint32_t numero : niveaux) {
+  for (uint32_t numero : niveaux.ListerNiveauxParOrdre()) {
     const TypeNiveauDAcquisition& niveau = niveaux.Donnees(numero);
     const TNoeudXml noeud =
         N::CreerNoeudArticle(utilitaire, liste, "NiveauDAcquisition", numero,

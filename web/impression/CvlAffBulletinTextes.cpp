@@ -14,6 +14,7 @@
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -86,14 +87,6 @@ std::string NoteClasse(TBaseXi& ABase, uint32_t AIndice,
 std::string Decimales(double AValeur, int ADecimales) {
   char texte[48];
   std::snprintf(texte, sizeof texte, "%.*f", ADecimales, AValeur);
-  return texte;
-}
-
-// Credits are held in thousandths: "0.###".
-std::string TexteECTS(int32_t AMilliemes) {
-  std::string texte = Decimales(AMilliemes / 1000.0, 3);
-  while (texte.back() == '0') texte.pop_back();
-  if (texte.back() == '.') texte.pop_back();
   return texte;
 }
 
@@ -220,7 +213,7 @@ std::string TexteNbPoints(TBaseXi& ABase, uint32_t AIndice) {
 std::string TexteNbECTS(uint32_t AIndice) {
   const std::optional<TypeServiceNotation> ligne = Ligne(AIndice);
   if (!ligne || ligne->NbECTSEleve < 0) return {};
-  return TexteECTS(ligne->NbECTSEleve);
+  return TXiRelationPeriodeNotationService::TexteECTS(ligne->NbECTSEleve, ".");
 }
 
 TypeEvolution EvolutionLigne(uint32_t AIndice) {
@@ -321,7 +314,7 @@ std::string TexteTotalPoints() {
 std::string TexteTotalECTS() {
   const TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos || infos->NbTotalECTSEleve <= 0) return {};
-  return TexteECTS(infos->NbTotalECTSEleve);
+  return TXiRelationPeriodeNotationService::TexteECTS(infos->NbTotalECTSEleve, ".");
 }
 
 }  // namespace calvane

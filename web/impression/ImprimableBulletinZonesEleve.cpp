@@ -98,10 +98,7 @@ std::vector<TImprimableBulletin::TypePalierCompetences> TImprimableBulletin::Pal
         if (langue && services.ArticleExiste(validation.NumeroService))
           ligne.LibMatiereLVE = matieres.Libelle(services.GetMatiere(validation.NumeroService));
         const uint32_t niveau = validation.NumeroNiveauDAcquisition;
-        const bool acquis = niveaux.ArticleExiste(niveau) &&
-                            (niveaux.Donnees(niveau).OrigineCreation == OCNDA_Acquis ||
-                             niveaux.Donnees(niveau).OrigineCreation == OCNDA_Expert);
-        if (acquis && validation.Date != 0)
+        if (niveaux.EstAcquis(niveau) && validation.Date != 0)
           ligne.LibResultat = DateCourteVisu(validation.Date, true);
         etape.Lignes.push_back(std::move(ligne));
       }

@@ -1115,13 +1115,9 @@ int32_t AttestationB2iLivret(TBaseXiMrv& ABase, uint32_t AEleve) {
   if (pilier == 0 || palier == 0) return -1;
   for (const uint32_t numero : relations->ListerRelationsDeLEleveDuPilier(AEleve, pilier)) {
     const TypeRelationElevePilierDeCompetence& relation = relations->Donnees(numero);
-    if (relation.NumeroPalier != palier ||
-        !niveaux->ArticleExiste(relation.NumeroNiveauDAcquisition))
-      continue;
-    const TypeOrigineCreationNiveauDAcquisition origine =
-        niveaux->Donnees(relation.NumeroNiveauDAcquisition).OrigineCreation;
-    if (origine == OCNDA_Acquis || origine == OCNDA_Expert) return 1;
-    if (origine == OCNDA_NonAcquis) return 0;
+    if (relation.NumeroPalier != palier) continue;
+    if (niveaux->EstAcquis(relation.NumeroNiveauDAcquisition)) return 1;
+    if (niveaux->EstNonAcquis(relation.NumeroNiveauDAcquisition)) return 0;
   }
   return -1;
 }

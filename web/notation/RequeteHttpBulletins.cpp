@@ -352,10 +352,7 @@ void TRequeteHttpBulletins::AjouterPaliers(const TNoeudXml& AReponse, uint32_t A
     if (services.ArticleExiste(ligne.NumeroService))
       N::CreerNoeudArticle(utilitaireService, pilier, "Service", ligne.NumeroService);
     const uint32_t niveau = ligne.NumeroNiveauDAcquisition;
-    const bool acquis =
-        niveaux.ArticleExiste(niveau) && (niveaux.Donnees(niveau).OrigineCreation == OCNDA_Acquis ||
-                                          niveaux.Donnees(niveau).OrigineCreation == OCNDA_Expert);
-    if (acquis && ligne.Date != 0) N::CreerDateTime(pilier, "Date", ligne.Date);
+    if (niveaux.EstAcquis(niveau) && ligne.Date != 0) N::CreerDateTime(pilier, "Date", ligne.Date);
   }
 }
 

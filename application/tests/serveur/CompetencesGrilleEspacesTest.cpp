@@ -38,27 +38,33 @@ class EspacesApplicationServeurHttpGrilleCompetencesDemo
       if (table.Donnees(numero).*AChamp == AValeur) trouvee = numero;
     return trouvee;
   }
+  // DUPONT's maths grid of 4A on "Calculer mentalement", as the browser receives it.
+  boost::json::object GrilleDuCalculMental() {
+    auto& evaluations = TableDeBase<TXiEvaluation>(*FBaseServeur);
+    const uint32_t evaluation = Premier<TXiEvaluation>();
+    const uint32_t calcul = Ligne<TXiCompetence>(&TypeCompetence::CodeReference, "M3.1");
+    if (evaluation == 0 || calcul == 0) return {};
+    const std::string xmlAppel =
+        "<PageCompetencesEnGrille><Palier N=\"" + Ident<TXiPalier>(Premier<TXiPalier>()) +
+        "\"/><Pilier N=\"" + Ident<TXiPilierDeCompetence>(Premier<TXiPilierDeCompetence>()) +
+        "\"/><Service N=\"" + Ident<TXiService>(evaluations.GetService(evaluation)) +
+        "\"/><Ressource N=\"" + Ident<TXiClasse>(evaluations.ClasseDeLEvaluation(evaluation)) +
+        "\" G=\"1\"/><Competence N=\"" + Ident<TXiCompetence>(calcul) +
+        "\" G=\"25\"/></PageCompetencesEnGrille>";
+    return AppelXmlDeDupont("PageCompetencesEnGrille",
+                            TypeGenreOngletInternet::Onglet_Competences_Grille, xmlAppel);
+  }
 };
 
 // DUPONT's maths grid of 4A on the one competence: after his evaluation of this year comes Léa's
 // maths evaluation of last year, with its subject; her physics one is another service's.
 TEST_F(EspacesApplicationServeurHttpGrilleCompetencesDemo,
        ACompetenceAloneListsLastYearsEvaluationOfTheServicesSubject) {
-  auto& evaluations = TableDeBase<TXiEvaluation>(*FBaseServeur);
-  const uint32_t evaluation = Premier<TXiEvaluation>();
-  const uint32_t calcul = Ligne<TXiCompetence>(&TypeCompetence::CodeReference, "M3.1");
   const uint32_t anneeDerniere = Ligne<TXiEvaluationHistorique>(&TypeEvaluationHistorique::Libelle,
                                                                 "Calcul mental de l'an dernier");
-  ASSERT_TRUE(evaluation != 0 && calcul != 0 && anneeDerniere != 0);
-  const std::string xmlAppel =
-      "<PageCompetencesEnGrille><Palier N=\"" + Ident<TXiPalier>(Premier<TXiPalier>()) +
-      "\"/><Pilier N=\"" + Ident<TXiPilierDeCompetence>(Premier<TXiPilierDeCompetence>()) +
-      "\"/><Service N=\"" + Ident<TXiService>(evaluations.GetService(evaluation)) +
-      "\"/><Ressource N=\"" + Ident<TXiClasse>(evaluations.ClasseDeLEvaluation(evaluation)) +
-      "\" G=\"1\"/><Competence N=\"" + Ident<TXiCompetence>(calcul) +
-      "\" G=\"25\"/></PageCompetencesEnGrille>";
-  const boost::json::object grille = AppelXmlDeDupont(
-      "PageCompetencesEnGrille", TypeGenreOngletInternet::Onglet_Competences_Grille, xmlAppel);
+  ASSERT_NE(anneeDerniere, 0u);
+  const boost::json::object grille = GrilleDuCalculMental();
+  ASSERT_FALSE(grille.empty());
   ASSERT_FALSE(AvecErreur(grille)) << boost::json::serialize(grille);
   const std::string xml = XmlDeReponse(grille);
   const size_t liste = xml.find("<ListeCompetences>");
@@ -74,6 +80,27 @@ TEST_F(EspacesApplicationServeurHttpGrilleCompetencesDemo,
       << competencesListees;
   EXPECT_EQ(competencesListees.find("Mesures de l'an dernier"), std::string::npos)
       << competencesListees;
+}
+
+// The maths pillar is official at stage 3: DUPONT, main teacher of 4A with its entry right,
+// validates its domain as a whole; and the levels come by the order the school gives them, its
+// own "Fragile" before "Acquis" although made after it.
+TEST_F(EspacesApplicationServeurHttpGrilleCompetencesDemo,
+       AnOfficialPillarsDomainIsEnteredAndTheLevelsComeInTheirOrder) {
+  const boost::json::object grille = GrilleDuCalculMental();
+  ASSERT_FALSE(grille.empty());
+  ASSERT_FALSE(AvecErreur(grille)) << boost::json::serialize(grille);
+  const std::string xml = XmlDeReponse(grille);
+  EXPECT_NE(xml.find("<AvecSaisieItems T=\"2\">true</AvecSaisieItems>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<AvecSaisieDomaine T=\"2\">true</AvecSaisieDomaine>"), std::string::npos)
+      << xml;
+  const size_t liste = xml.find("<ListeNiveauxDAcquisitions>");
+  ASSERT_NE(liste, std::string::npos) << xml;
+  const size_t fragile = xml.find("L=\"Fragile\"", liste);
+  const size_t acquis = xml.find("L=\"Acquis\"", liste);
+  ASSERT_NE(fragile, std::string::npos) << xml;
+  ASSERT_NE(acquis, std::string::npos) << xml;
+  EXPECT_LT(fragile, acquis) << xml.substr(liste);
 }
 
 }  // namespace

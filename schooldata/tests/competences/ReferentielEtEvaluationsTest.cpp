@@ -59,6 +59,30 @@ TEST_F(ReferentielEtEvaluations, UserLevelsCoexistAPredefinedOriginOnlyOnce) {
   EXPECT_TRUE(Niveaux().ModificationAutorisee(nonEvalue));
 }
 
+TEST_F(ReferentielEtEvaluations, LevelsComeByTheirDisplayOrderAndTellWhetherTheyAreAcquired) {
+  const uint32_t acquis = Niveau(OCNDA_Acquis, 3);
+  const uint32_t expert = Niveau(OCNDA_Expert, 1);
+  const uint32_t nonAcquis = Niveau(OCNDA_NonAcquis, 4);
+  const uint32_t ecole = Niveau(OCNDA_Utilisateur, 2);
+  const uint32_t presque = Niveau(OCNDA_PresqueAcquis, 0);
+  EXPECT_EQ(Niveaux().ListerNiveauxParOrdre(),
+            (Numeros{presque, expert, ecole, acquis, nonAcquis}));
+  const struct {
+    uint32_t Niveau;
+    bool Acquis, NonAcquis;
+  } cas[] = {{acquis, true, false}, {expert, true, false},   {nonAcquis, false, true},
+             {ecole, false, false}, {presque, false, false}, {0, false, false},
+             {999, false, false}};
+  for (const auto& un : cas) {
+    EXPECT_EQ(Niveaux().EstAcquis(un.Niveau), un.Acquis) << un.Niveau;
+    EXPECT_EQ(Niveaux().EstNonAcquis(un.Niveau), un.NonAcquis) << un.Niveau;
+  }
+  EXPECT_EQ(Niveaux().GetOrigineCreation(expert), OCNDA_Expert);
+  EXPECT_EQ(Niveaux().GetOrigineCreation(999), OCNDA_Utilisateur);
+  EXPECT_EQ(Niveaux().GetLibelle(ecole), "Niveau 2");
+  EXPECT_EQ(Niveaux().GetLibelle(0), "");
+}
+
 TEST_F(ReferentielEtEvaluations, StagesByOrderAndByCode) {
   EXPECT_EQ(Table<TXiPalier>().ListerPaliersParOrdre(),
             (Numeros{Palier("P5"), Palier("P4"), Palier("P3"), Palier("P2"), Palier("P1")}));

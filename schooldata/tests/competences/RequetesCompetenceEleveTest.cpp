@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "schooldata/competences/Requetes_CompetenceEleve.h"
@@ -315,6 +316,30 @@ TEST_F(RequetesCompetenceEleveTest, TheMostRecentResultsComeFirstWithinTheLimit)
   ASSERT_EQ(liste.size(), 4u) << "the earlier year's link is not dated";
   EXPECT_EQ(liste.front().Date, JourCompetenceEleve(2026, 1, 15));
   EXPECT_EQ(liste.front().Genre, TDC_RelationESI);
+}
+
+// A pupil holds one result on an item per pupil-pillar row (one per service through which the
+// pillar is followed); each is found by the three keys together.
+TEST_F(RequetesCompetenceEleveTest, AResultIsFoundByItsPupilItemAndPupilPillarRow) {
+  const auto cles = [&](auto ATable, auto AChamp) {
+    using TypeArticle = typename std::remove_reference_t<decltype(*ATable)>::TypeArticle;
+    TypeArticle ligne;
+    ligne.NumeroEleve = FMartin;
+    ligne.*AChamp = 7;
+    ligne.NumeroRelationElevePilier = 1;
+    const uint32_t premier = essai::CreerSansControle(*ATable, ligne);
+    ligne.NumeroRelationElevePilier = 2;
+    const uint32_t second = essai::CreerSansControle(*ATable, ligne);
+    EXPECT_EQ(ATable->ChercherRelation(FMartin, 7, 1), premier);
+    EXPECT_EQ(ATable->ChercherRelation(FMartin, 7, 2), second);
+    EXPECT_EQ(ATable->ChercherRelation(FDurand, 7, 1), 0u);
+    EXPECT_EQ(ATable->ChercherRelation(FMartin, 8, 1), 0u);
+    EXPECT_EQ(ATable->ChercherRelation(FMartin, 7, 3), 0u);
+  };
+  cles(&Table<TXiRelationEleveCompetence>(), &TypeRelationEleveCompetence::NumeroCompetence);
+  cles(&Table<TXiRelationEleveElementPilier>(),
+       &TypeRelationEleveElementPilier::NumeroElementPilier);
+  cles(&Table<TXiRelationEleveSousItem>(), &TypeRelationEleveSousItem::NumeroSousItem);
 }
 
 TEST_F(RequetesCompetenceEleveTest, SubItemResultsAndLanguageServices) {

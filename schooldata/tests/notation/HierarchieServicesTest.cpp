@@ -195,6 +195,15 @@ TEST_F(HierarchieServices, AttachedServicesOfAGroupServiceAreThoseOfItsShares) {
   }
 }
 
+// A sub-subject service's attachment is a fault the verifier repairs; until then its grades must
+// not be taken a second time through the attachment by the averages and the grade pages.
+TEST_F(HierarchieServices, OnlySubjectServicesAreAttachedToAService) {
+  Rattacher(FPart3A, FServiceT);
+  Rattacher(FLecturePart3A, FServiceT);
+  EXPECT_EQ(Services().ListerServicesRattachesA(FServiceT), (Numeros{FPart3A}));
+  EXPECT_TRUE(Services().ListerServicesRattachesA(FPart3B).empty());
+}
+
 TEST_F(HierarchieServices, ACoTaughtServiceJoinsItsSubServicesTexts) {
   const uint32_t propre = Appreciation(FServiceT, "T");
   Appreciation(FServiceA, "A");

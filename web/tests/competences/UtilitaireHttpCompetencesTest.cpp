@@ -130,7 +130,8 @@ TEST_F(UtilitaireHttpCompetencesTest, ListeDesNiveauxDAcquisition) {
   absent.OrigineCreation = OCNDA_Absent;
   absent.Libelle = "Absent";
   absent.Abreviation = "Abs";
-  absent.Ordre = 2;
+  // Made last but shown first: the list follows the levels' display order.
+  absent.Ordre = 0;
   absent.ActifPour = {tGVC_Evaluation};
   const uint32_t numeroAbsent = niveaux.Creer(absent);
 
@@ -139,12 +140,12 @@ TEST_F(UtilitaireHttpCompetencesTest, ListeDesNiveauxDAcquisition) {
   const auto attendu = boost::json::parse(R"({"ListeNiveauxDAcquisitions":[
     {"G":0,"L":"Aucune évaluation","P":0,"ActifPour":{"_T":11,"V":"[0..2]"},
      "Abbreviation":{"_T":3,"V":""}},
-    {"L":"Acquis","N":")" + std::to_string(niveaux.IdentDeNumero(numeroAcquis)) +
-                                          R"(","G":2,"P":1,"ActifPour":{"_T":11,"V":"[1..2]"},
-     "Abbreviation":{"_T":3,"V":"A"}},
     {"L":"Absent","N":")" + std::to_string(niveaux.IdentDeNumero(numeroAbsent)) +
-                                          R"(","G":7,"P":2,"ActifPour":{"_T":11,"V":"[0]"},
-     "Abbreviation":{"_T":3,"V":"Abs"}}]})");
+                                          R"(","G":7,"P":1,"ActifPour":{"_T":11,"V":"[0]"},
+     "Abbreviation":{"_T":3,"V":"Abs"}},
+    {"L":"Acquis","N":")" + std::to_string(niveaux.IdentDeNumero(numeroAcquis)) +
+                                          R"(","G":2,"P":2,"ActifPour":{"_T":11,"V":"[1..2]"},
+     "Abbreviation":{"_T":3,"V":"A"}}]})");
   EXPECT_EQ(boost::json::value(parent), attendu) << boost::json::serialize(parent);
 }
 
@@ -235,6 +236,22 @@ TEST_F(UtilitaireHttpCompetencesTest, EntriesOfTheConnectedUser) {
   TableDeBase<TXiRelationClassePP>(*FBase).Creer(TypeRelationClassePP{0, classe, professeur});
   EXPECT_EQ(droitsDe(enseignant, professeur, francais), attendu({true, true, true, true, true}));
   EXPECT_EQ(droitsDe(enseignant, professeur, langue), attendu({true, true, false, true, true}));
+
+  // An official pillar of the stage is validated as a whole without the flag of its own; the
+  // school's option switched off, no pillar is.
+  auto& paliersPiliers = TableDeBase<TXiRelationPalierPilierDeCompetence>(*FBase);
+  TypeRelationPalierPilierDeCompetence officielle;
+  officielle.NumeroPalier = palier;
+  officielle.NumeroPilierDeCompetence = langue;
+  officielle.OrdreDansPalier = 1;
+  officielle.LectureSeule = true;
+  paliersPiliers.Creer(officielle);
+  EXPECT_EQ(droitsDe(enseignant, professeur, langue), attendu({true, true, true, true, true}));
+  paliersPiliers.SetAutoriseValidationDomaine(false);
+  EXPECT_EQ(droitsDe(enseignant, professeur, langue), attendu({true, true, false, true, true}));
+  EXPECT_EQ(droitsDe(enseignant, professeur, francais), attendu({true, true, false, true, true}));
+  EXPECT_EQ(droitsDe(personnelGenre, leroy, francais), attendu({true, true, false, false, true}));
+  paliersPiliers.SetAutoriseValidationDomaine(true);
 }
 
 }  // namespace
