@@ -20,7 +20,6 @@
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
-#include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
@@ -41,7 +40,6 @@
 #include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/interfaces/competences/ServiceRelationEleveSousItem.h"
 #include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
-#include "services/interfaces/ressources/ServicePublication.h"
 #include "services/interfaces/stages/ServiceStage.h"
 #include "services/interfaces/viescolaire/ServiceCommunication.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaire.h"
@@ -517,11 +515,7 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
           !siens.empty())
         ServiceDe<IServiceRelationPersonnelRessource>(*this)->SupprimerTableau(siens,
                                                                                OOT_AnnulerSiErreur);
-    if (auto* publications = TableDeBaseSiPresente<TXiPublication>(Base()))
-      if (const std::vector<uint32_t> siennes =
-              publications->PublicationsDeRessource(ANumeroPersonnel, PersonnelEx);
-          !siennes.empty())
-        ServiceDe<IServicePublication>(*this)->SupprimerTableau(siennes, OOT_AnnulerSiErreur);
+    SupprimerPublicationsDeRessource(*this, PersonnelEx, ANumeroPersonnel);
     SupprimerEvenementsDePublic(*this, InternetPublic_Personnel, ANumeroPersonnel);
     if (auto* documents = TableDeBaseSiPresente<TXiDocJointEleve>(Base()))
       if (const std::vector<uint32_t> siens =
