@@ -9,6 +9,7 @@
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/contacts/ServiceCoordonnees.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
@@ -19,9 +20,9 @@
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/qcm/I_ServiceQCM.h"
-#include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
@@ -39,7 +40,6 @@
 #include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/interfaces/competences/ServiceRelationEleveSousItem.h"
 #include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
-#include "services/interfaces/ressources/ServicePublication.h"
 #include "services/interfaces/stages/ServiceStage.h"
 #include "services/interfaces/viescolaire/ServiceCommunication.h"
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaire.h"
@@ -277,31 +277,54 @@ void TServicePersonnel::ModifierPays(uint32_t ANumeroPersonnel, uint32_t ANumero
 void TServicePersonnel::ModifierEmail(uint32_t ANumeroPersonnel, const std::string& AEmail,
                                       bool ACorrDefautEmailAutorise) {
   VerifierArticleModifiable(*this, Personnels(Base()), ANumeroPersonnel);
+  // The contacts' rule: a consent follows an address that appears or goes, and an address that
+  // only changes keeps the consent the person gave or refused.
   ModifierCoordonneesDe(ANumeroPersonnel, [&](TypeCoordonnees& ACoordonnees) {
-    ACoordonnees.Email = AEmail;
-    if (ACorrDefautEmailAutorise) ACoordonnees.EmailAutorise = !AEmail.empty();
+    AppliquerEmailCoordonnees(ACoordonnees, AEmail, ACorrDefautEmailAutorise);
+  });
+}
+
+void TServicePersonnel::ModifierPortableDe(
+    uint32_t ANumeroPersonnel, const std::function<void(TypeTelephonePortable&)>& AChangement) {
+  auto& personnels = Personnels(Base());
+  VerifierArticleModifiable(*this, personnels, ANumeroPersonnel);
+  const uint32_t coordonnees = personnels.Donnees(ANumeroPersonnel).NumeroCoordonnees;
+  if (!TableDeBase<TXiCoordonnees>(Base()).ArticleExiste(coordonnees)) {
+    // A new row holds the part given, as it is.
+    ModifierCoordonneesDe(ANumeroPersonnel, [&](TypeCoordonnees& ACoordonnees) {
+      AChangement(ACoordonnees.TelephonePortable);
+    });
+    return;
+  }
+  // The contacts' service fits the dialling code to the number.
+  EnTransaction([&]() -> TRef<IResultat> {
+    TypeTelephonePortable telephone =
+        TableDeBase<TXiCoordonnees>(Base()).Donnees(coordonnees).TelephonePortable;
+    AChangement(telephone);
+    ServiceDe<IServiceCoordonnees>(*this)->ModifierTelephonePortable(coordonnees, telephone);
+    return {};
   });
 }
 
 void TServicePersonnel::ModifierTelephonePortable(uint32_t ANumeroPersonnel,
                                                   const std::string& ATelephonePortable) {
-  VerifierArticleModifiable(*this, Personnels(Base()), ANumeroPersonnel);
-  ModifierCoordonneesDe(ANumeroPersonnel, [&](TypeCoordonnees& ACoordonnees) {
-    ACoordonnees.TelephonePortable.Numero = ATelephonePortable;
+  ModifierPortableDe(ANumeroPersonnel, [&](TypeTelephonePortable& ATelephone) {
+    ATelephone.Numero = ATelephonePortable;
   });
 }
 
 void TServicePersonnel::ModifierIndicatif(uint32_t ANumeroPersonnel,
                                           const std::string& AAIndicatif) {
-  VerifierArticleModifiable(*this, Personnels(Base()), ANumeroPersonnel);
-  ModifierCoordonneesDe(ANumeroPersonnel, [&](TypeCoordonnees& ACoordonnees) {
-    ACoordonnees.TelephonePortable.Indicatif = AAIndicatif;
+  ModifierPortableDe(ANumeroPersonnel, [&](TypeTelephonePortable& ATelephone) {
+    ATelephone.Indicatif = AAIndicatif;
   });
 }
 
 void TServicePersonnel::RemplacerPresidentDuConseilDeClassePar(uint32_t ANumeroConseil,
                                                                uint32_t ANumeroPresident) {
   EnTransaction([&]() -> TRef<IResultat> {
+    // A president who is no staff member would take the council from the one it has.
+    Personnels(Base()).VerifierArticleExiste(ANumeroPresident, false);
     auto& convocations = TableDeBase<TXiConvocationConseil>(Base());
     for (uint32_t ligne : convocations.ConvocationsDeConseilParGenre(ANumeroConseil, GCC_President))
       EnleverPresidentDuConseilDeClasse(ANumeroConseil, convocations.Donnees(ligne).NumeroConvoque);
@@ -492,11 +515,7 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
           !siens.empty())
         ServiceDe<IServiceRelationPersonnelRessource>(*this)->SupprimerTableau(siens,
                                                                                OOT_AnnulerSiErreur);
-    if (auto* publications = TableDeBaseSiPresente<TXiPublication>(Base()))
-      if (const std::vector<uint32_t> siennes =
-              publications->PublicationsDeRessource(ANumeroPersonnel, PersonnelEx);
-          !siennes.empty())
-        ServiceDe<IServicePublication>(*this)->SupprimerTableau(siennes, OOT_AnnulerSiErreur);
+    SupprimerPublicationsDeRessource(*this, PersonnelEx, ANumeroPersonnel);
     SupprimerEvenementsDePublic(*this, InternetPublic_Personnel, ANumeroPersonnel);
     if (auto* documents = TableDeBaseSiPresente<TXiDocJointEleve>(Base()))
       if (const std::vector<uint32_t> siens =
@@ -599,7 +618,8 @@ void TServicePersonnel::DeclarerProxies() {
        {"Coordonnees", TableDeBaseSiPresente<TXiCoordonnees>(Base())},
        {"AutorisationPersonnel", TableDeBaseSiPresente<TXiAutorisationPersonnel>(Base())},
        {"Pays", TableDeBaseSiPresente<TXiPays>(Base())},
-       {"ConseilDeClasse", TableDeBaseSiPresente<TXiConseilDeClasse>(Base())}});
+       {"ConseilDeClasse", TableDeBaseSiPresente<TXiConseilDeClasse>(Base())},
+       {"CopieUtilisateur", TableDeBaseSiPresente<TXiCopieUtilisateur>(Base())}});
   DeclarerArticleService(description, "ModifierSurModele", "APersonnel", RuzBase(),
                          &Personnels(Base()));
   DeclarerArticleService(description, "ModifierCoordonnees", "ACoordonnees", RuzBase(),

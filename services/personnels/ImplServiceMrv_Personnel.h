@@ -117,6 +117,10 @@ class TServicePersonnel : public TServiceMorvex,
   void ReprendreHistorique(uint32_t APersonnel, const TypePersonnel& ALigne);
   void ModifierCoordonneesDe(uint32_t ANumeroPersonnel,
                              const std::function<void(TypeCoordonnees&)>& AChangement);
+  // The mobile number's change: on the contact row through the contacts' service, else on a
+  // new row holding only it.
+  void ModifierPortableDe(uint32_t ANumeroPersonnel,
+                          const std::function<void(TypeTelephonePortable&)>& AChangement);
   void ConserverAuteurDesEvaluations(uint32_t APersonnel, const TypePersonnel& ALigne);
   // The school-life rows he followed, supervised or asked for forget him; the quizzes he wrote
   // or owns go.

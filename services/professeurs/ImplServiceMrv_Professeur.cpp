@@ -15,17 +15,28 @@
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/ServiceCoordonnees.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
+#include "schooldata/gep/TableMrv_FonctionProf.h"
+#include "schooldata/gep/TableMrv_Grade.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
+#include "schooldata/modalites/TableMrv_ModaliteService.h"
+#include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/parametres/ParametresContact.h"
 #include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ServiceMrv_RelationEleveCompetence.h"
 #include "services/fichiers/PhotosIndividus.h"
@@ -1505,16 +1516,45 @@ void TServiceProfesseur::DeclarerProxies() {
   IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
   TBaseXi& base = Base();
   const TXiClientServeur_* professeurs = &TableDeBase<TXiProfesseur>(base);
+  // Each parameter naming a row of another table, whatever the method: row numbers are local to
+  // each copy of a base, so across a link they travel as the rows' Idents.
+  const std::pair<std::string_view, const TXiClientServeur_*> references[] = {
+      {"ANumeroCoordonnees", TableDeBaseSiPresente<TXiCoordonnees>(base)},
+      {"ANumeroCivilite", TableDeBaseSiPresente<TXiCivilite>(base)},
+      {"ANumeroStatut", TableDeBaseSiPresente<TXiStatut>(base)},
+      {"ANumeroVille", TableDeBaseSiPresente<TXiVille>(base)},
+      {"ANumeroVilleNaissance", TableDeBaseSiPresente<TXiVille>(base)},
+      {"ANumeroPays", TableDeBaseSiPresente<TXiPays>(base)},
+      {"ANumeroInspecteur", TableDeBaseSiPresente<TXiInspecteurPedagogique>(base)},
+      {"ANumeroMatierePref", TableDeBaseSiPresente<TXiMatiere>(base)},
+      {"ANumeroMatiere", TableDeBaseSiPresente<TXiMatiere>(base)},
+      {"ANumeroAutorisation", TableDeBaseSiPresente<TXiAutorisationProfesseur>(base)},
+      {"ANumeroAutorisationProfesseur", TableDeBaseSiPresente<TXiAutorisationProfesseur>(base)},
+      {"ANumeroSallePreferentielle", TableDeBaseSiPresente<TXiSalle>(base)},
+      {"ANumeroGrade", TableDeBaseSiPresente<TXiGrade>(base)},
+      {"ANumeroModaliteAffectation", TableDeBaseSiPresente<TXiModaliteAffectation>(base)},
+      {"ANumeroModaliteService", TableDeBaseSiPresente<TXiModaliteService>(base)},
+      {"ANumeroFonctionProf", TableDeBaseSiPresente<TXiFonctionProf>(base)},
+      {"ANumeroNatureSupport", TableDeBaseSiPresente<TXiNatureSupport>(base)},
+      {"ANumeroDiscipline", TableDeBaseSiPresente<TXiDiscipline>(base)},
+      {"ANumeroDisciplineRecrut", TableDeBaseSiPresente<TXiDiscipline>(base)},
+  };
   for (const TMethodeTable& methode : IServiceProfesseur::Table().Methodes) {
     for (const TParametreTable& parametre : methode.Parametres) {
       const std::string_view nom = parametre.Nom;
       if (nom == "ANumeroProfesseur" ||
           (nom == "ANumeroCree" && methode.Nom != "AjouterDiscipline"))
         DeclarerNumeroArticleService(description, methode.Nom, nom, RuzBase(), professeurs);
+      else if (nom == "ANumeroCree")
+        DeclarerNumeroArticleService(description, methode.Nom, nom, RuzBase(),
+                                     TableDeBaseSiPresente<TXiRelationProfesseurDiscipline>(base));
       else if (nom == "ATableauProfesseurs" || nom == "ATableauProfesseur" ||
                nom == "ANumerosProfesseurs")
         DeclarerNumeroArticleService(description, methode.Nom, std::string(nom) + ".Elements",
                                      RuzBase(), professeurs);
+      else if (nom == "ANumerosDisciplines")
+        DeclarerNumeroArticleService(description, methode.Nom, std::string(nom) + ".Elements",
+                                     RuzBase(), TableDeBaseSiPresente<TXiDiscipline>(base));
       else if (nom == "AProfesseur")
         DeclarerArticleService(description, methode.Nom, nom, RuzBase(), professeurs);
       else if (nom == "ACoordonnees")
@@ -1525,15 +1565,10 @@ void TServiceProfesseur::DeclarerProxies() {
                nom == "AAuthentifiantImportENT")
         DeclarerArticleService(description, methode.Nom, nom, RuzBase(),
                                TableDeBaseSiPresente<TXiAuthentifiant>(base));
-      else if (nom == "ANumeroCoordonnees")
-        DeclarerNumeroArticleService(description, methode.Nom, nom, RuzBase(),
-                                     TableDeBaseSiPresente<TXiCoordonnees>(base));
-      else if (nom == "ANumeroCivilite")
-        DeclarerNumeroArticleService(description, methode.Nom, nom, RuzBase(),
-                                     TableDeBaseSiPresente<TXiCivilite>(base));
-      else if (nom == "ANumeroStatut")
-        DeclarerNumeroArticleService(description, methode.Nom, nom, RuzBase(),
-                                     TableDeBaseSiPresente<TXiStatut>(base));
+      else
+        for (const auto& [reference, table] : references)
+          if (nom == reference)
+            DeclarerNumeroArticleService(description, methode.Nom, nom, RuzBase(), table);
     }
   }
   const TRef<TProxyGeneriqueServiceInvocable> photos =

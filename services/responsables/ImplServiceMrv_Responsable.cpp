@@ -552,6 +552,7 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
     EnleverContraintesDelegue(ANumeroResponsable, false);
     SupprimerRencontres(ANumeroResponsable);
     SupprimerModificationsDeRessource(*this, ResponsableEx, ANumeroResponsable);
+    SupprimerPublicationsDeRessource(*this, ResponsableEx, ANumeroResponsable);
     // The row read before the links went: their clean-up may have cleared its CAS account.
     Responsables(Base()).LireArticle(ANumeroResponsable, responsable);
     OublierDansLettresEnvoyees(Base(), GI_Responsable, ANumeroResponsable);

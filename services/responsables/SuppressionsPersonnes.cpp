@@ -7,13 +7,15 @@
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ServiceMrv_VisaCahierDeTexte.h"
 #include "services/interfaces/courriers/ServiceSMSEnvoye.h"
 #include "services/interfaces/internet/ServiceInternetInfosDiverses.h"
-#include "services/interfaces/statistiques/ServiceStatsUtilisateurInternet.h"
 #include "services/interfaces/ressources/ServiceMrv_ModificationRessource.h"
+#include "services/interfaces/ressources/ServicePublication.h"
+#include "services/interfaces/statistiques/ServiceStatsUtilisateurInternet.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
@@ -109,6 +111,15 @@ void SupprimerModificationsDeRessource(const TServiceBase& AService, TypeGenreRe
   if (!lignes.empty())
     ServiceDe<IServiceModificationRessource>(AService)->SupprimerTableau(lignes,
                                                                          OOT_AnnulerSiErreur);
+}
+
+void SupprimerPublicationsDeRessource(const TServiceBase& AService, TypeGenreRessourceEx AGenre,
+                                      uint32_t APersonne) {
+  auto* publications = TableDeBaseSiPresente<TXiPublication>(AService.Base());
+  if (!publications) return;
+  const std::vector<uint32_t> lignes = publications->PublicationsDeRessource(APersonne, AGenre);
+  if (!lignes.empty())
+    ServiceDe<IServicePublication>(AService)->SupprimerTableau(lignes, OOT_AnnulerSiErreur);
 }
 
 }  // namespace calvane

@@ -38,5 +38,8 @@ void OublierDansSMSEnvoyes(const TServiceBase& AService, TypeGenreIndividu AGenr
                            uint32_t APersonne);
 void SupprimerModificationsDeRessource(const TServiceBase& AService, TypeGenreRessourceEx AGenre,
                                        uint32_t APersonne);
+// The publications to the person, which a later person of the same row number would inherit.
+void SupprimerPublicationsDeRessource(const TServiceBase& AService, TypeGenreRessourceEx AGenre,
+                                      uint32_t APersonne);
 
 }  // namespace calvane

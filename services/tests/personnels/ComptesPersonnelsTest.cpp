@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -317,6 +317,56 @@ TEST_F(ComptesPersonnels, UnModeleAuCompteNulGardeLeCompteVivant) {
   FPersonnels->ModifierSurModele(martin, personnel);
   EXPECT_EQ(LignePersonnel(martin).NumeroAuthentifiant, compteMartin);
   EXPECT_TRUE(Comptes().ArticleExiste(compteMartin));
+}
+
+// A consent the person refused survives a change of address; it follows an address that
+// appears or goes.
+TEST_F(ComptesPersonnels, LeConsentementAuMelSuitLAdresseQuiApparaitOuDisparait) {
+  struct TCas {
+    const char* Avant;
+    bool ConsentAvant;
+    const char* Apres;
+    bool Corriger;
+    bool ConsentApres;
+  };
+  const TCas cas[] = {
+      {"a@ecole.fr", false, "b@ecole.fr", true, false},
+      {"a@ecole.fr", true, "b@ecole.fr", true, true},
+      {"", false, "b@ecole.fr", true, true},
+      {"a@ecole.fr", true, "", true, false},
+      {"", false, "b@ecole.fr", false, false},
+  };
+  std::string prenom = "Paul";
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(std::string(c.Avant) + " -> " + c.Apres);
+    prenom += "e";
+    const uint32_t martin = Personnel("MARTIN", prenom);
+    FPersonnels->ModifierEmail(martin, c.Avant, false);
+    FPersonnels->ModifierAccepteEmail(martin, c.ConsentAvant);
+    FPersonnels->ModifierEmail(martin, c.Apres, c.Corriger);
+    const TypeCoordonnees& fiche =
+        Table<TXiCoordonnees>().Donnees(LignePersonnel(martin).NumeroCoordonnees);
+    EXPECT_EQ(fiche.Email, c.Apres);
+    EXPECT_EQ(fiche.EmailAutorise, c.ConsentApres);
+  }
+}
+
+// On his contact row the number takes the dialling code it belongs to; without a row, a new
+// one holds only the number.
+TEST_F(ComptesPersonnels, LePortableDUneFicheExistantePrendSonIndicatif) {
+  const uint32_t sansFiche = Personnel("MARTIN");
+  FPersonnels->ModifierTelephonePortable(sansFiche, "0692123456");
+  const uint32_t nouvelle = LignePersonnel(sansFiche).NumeroCoordonnees;
+  ASSERT_TRUE(Table<TXiCoordonnees>().ArticleExiste(nouvelle));
+  EXPECT_EQ(Table<TXiCoordonnees>().Donnees(nouvelle).TelephonePortable.Numero, "0692123456");
+  EXPECT_EQ(Table<TXiCoordonnees>().Donnees(nouvelle).TelephonePortable.Indicatif, "");
+  FPersonnels->ModifierIndicatif(sansFiche, "+33");
+  FPersonnels->ModifierTelephonePortable(sansFiche, "0694123456");
+  EXPECT_EQ(LignePersonnel(sansFiche).NumeroCoordonnees, nouvelle);
+  EXPECT_EQ(Table<TXiCoordonnees>().Donnees(nouvelle).TelephonePortable.Numero, "0694123456");
+  EXPECT_EQ(Table<TXiCoordonnees>().Donnees(nouvelle).TelephonePortable.Indicatif, "+594");
+  FPersonnels->ModifierIndicatif(sansFiche, "+33");
+  EXPECT_EQ(Table<TXiCoordonnees>().Donnees(nouvelle).TelephonePortable.Indicatif, "+594");
 }
 
 }  // namespace

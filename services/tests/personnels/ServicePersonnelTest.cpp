@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -19,6 +20,8 @@
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/competences/ImplServiceMrv_RelationEleveCompetence.h"
@@ -34,6 +37,7 @@
 #include "services/tests/structure/EmplacementsEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
 
 namespace calvane {
 namespace {
@@ -246,6 +250,44 @@ TEST_F(ServicePersonnel, ItemLevelStaffAreLinkedInTheArraysOrder) {
   for (const uint32_t numero : table.ListeNumeros())
     if (table.ArticleExiste(numero)) liens->Supprimer(numero);
   EXPECT_EQ(table.NombreArticles(), 0u);
+}
+
+// The presidency passes only to a staff member: a missing one or none leaves the council its
+// president.
+TEST_F(ServicePersonnel, SeulUnPersonnelPeutRemplacerLePresidentDuConseil) {
+  uint32_t president = 0, autre = 0;
+  FService->CreerPresident("DURAND", "Anne", president);
+  FService->CreerPresident("MARTIN", "Luc", autre);
+  TypeConseilDeClasse ligne = Table<TXiConseilDeClasse>().NouvelArticle();
+  const uint32_t conseil = Table<TXiConseilDeClasse>().TCustomXi::Creer(&ligne);
+  auto& convocations = Table<TXiConvocationConseil>();
+  FService->RemplacerPresidentDuConseilDeClassePar(conseil, president);
+  ASSERT_NE(convocations.ChercherConvocation(GCC_President, president, conseil), 0u);
+  for (const uint32_t absent : {0u, autre + 100}) {
+    SCOPED_TRACE(absent);
+    EXPECT_THROW(FService->RemplacerPresidentDuConseilDeClassePar(conseil, absent),
+                 EExceptionArticleInexistant);
+    EXPECT_NE(convocations.ChercherConvocation(GCC_President, president, conseil), 0u);
+    EXPECT_TRUE(convocations.ConvocationsDePersonne(absent, GCC_President).empty());
+  }
+  FService->RemplacerPresidentDuConseilDeClassePar(conseil, autre);
+  EXPECT_EQ(convocations.ChercherConvocation(GCC_President, president, conseil), 0u);
+  EXPECT_NE(convocations.ChercherConvocation(GCC_President, autre, conseil), 0u);
+}
+
+// The data server's user account linked to a staff member is named by its own row number,
+// which differs between copies of a base: it crosses a link as the row's Ident.
+TEST_F(ServicePersonnel, LeCompteUtilisateurLieVoyageCommeUneLigneDeSaTable) {
+  auto* proxy =
+      dynamic_cast<TProxyGeneriqueServiceInvocable*>(FListe.GetProxy(IServicePersonnel::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const auto* methode =
+      proxy->GetInfoServiceInvocable()->GetInfoMethodeDeNom("ModifierLienUtilisateur");
+  ASSERT_NE(methode, nullptr);
+  auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(
+      methode->GetSerialisateurParametre("ANumeroUtilisateur").get());
+  ASSERT_NE(numero, nullptr);
+  EXPECT_EQ(numero->Table(), &Table<TXiCopieUtilisateur>());
 }
 
 }  // namespace

@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveau.h"
 #include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
@@ -25,15 +29,22 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
+#include "schooldata/modalites/TableMrv_ModaliteService.h"
+#include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
@@ -57,6 +68,7 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
 
 namespace calvane {
 namespace {
@@ -1137,6 +1149,59 @@ TEST_F(ServiceProfesseurTest, ItemLevelTeachersAreLinkedForEachTeacherThatExists
   for (const uint32_t numero : table.ListeNumeros())
     if (table.ArticleExiste(numero)) liens->Supprimer(numero);
   EXPECT_EQ(table.NombreArticles(), 0u);
+}
+
+// Row numbers are local to each copy of a base: every parameter that names a row of another
+// table must cross a link as that row's Ident, or the data server reads another row.
+TEST_F(ServiceProfesseurTest, EveryReferencedRowTravelsAsARowOfItsTable) {
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      FListe.GetProxy(IServiceProfesseur::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  struct TCas {
+    const char* Methode;
+    const char* Parametre;
+    const TXiClientServeur_* Table;
+  };
+  auto& base = FEssai;
+  const TCas cas[] = {
+      {"ModifierVille", "ANumeroVille", &base.Table<TXiVille>()},
+      {"ModifierVilleTableau", "ANumeroVille", &base.Table<TXiVille>()},
+      {"ModifierVilleNaissance", "ANumeroVilleNaissance", &base.Table<TXiVille>()},
+      {"ModifierPays", "ANumeroPays", &base.Table<TXiPays>()},
+      {"ModifierInspecteur", "ANumeroInspecteur", &base.Table<TXiInspecteurPedagogique>()},
+      {"ModifierMatierePref", "ANumeroMatiere", &base.Table<TXiMatiere>()},
+      {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroMatierePref",
+       &base.Table<TXiMatiere>()},
+      {"ModifierAutorisation", "ANumeroAutorisation", &base.Table<TXiAutorisationProfesseur>()},
+      {"ModifierAutorisationTableau", "ANumeroAutorisationProfesseur",
+       &base.Table<TXiAutorisationProfesseur>()},
+      {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ANumeroAutorisation",
+       &base.Table<TXiAutorisationProfesseur>()},
+      {"ModifierSallePreferentielle", "ANumeroSallePreferentielle", &base.Table<TXiSalle>()},
+      {"ModifierGrade", "ANumeroGrade", &base.Table<TXiGrade>()},
+      {"ModifierModaliteAffectation", "ANumeroModaliteAffectation",
+       &base.Table<TXiModaliteAffectation>()},
+      {"ModifierModaliteService", "ANumeroModaliteService", &base.Table<TXiModaliteService>()},
+      {"ModifierFonctionProf", "ANumeroFonctionProf", &base.Table<TXiFonctionProf>()},
+      {"ModifierNatureSupport", "ANumeroNatureSupport", &base.Table<TXiNatureSupport>()},
+      {"ModifierDisciplineRecrut", "ANumeroDisciplineRecrut", &base.Table<TXiDiscipline>()},
+      {"AjouterDiscipline", "ANumeroDiscipline", &base.Table<TXiDiscipline>()},
+      {"AjouterDisciplines", "ANumerosDisciplines.Elements", &base.Table<TXiDiscipline>()},
+      {"OterDisciplines", "ANumerosDisciplines.Elements", &base.Table<TXiDiscipline>()},
+      {"AjouterDiscipline", "ANumeroCree", &base.Table<TXiRelationProfesseurDiscipline>()},
+      {"Creer", "ANumeroCree", &base.Table<TXiProfesseur>()},
+      {"ModifierCivilite", "ANumeroCivilite", &base.Table<TXiCivilite>()},
+      {"SupprimerTableau", "ATableauProfesseurs.Elements", &base.Table<TXiProfesseur>()},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    const auto* methode = proxy->GetInfoServiceInvocable()->GetInfoMethodeDeNom(c.Methode);
+    ASSERT_NE(methode, nullptr);
+    auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(
+        methode->GetSerialisateurParametre(c.Parametre).get());
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->Table(), c.Table);
+  }
 }
 
 }  // namespace

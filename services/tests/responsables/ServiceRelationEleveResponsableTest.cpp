@@ -147,5 +147,55 @@ TEST_F(ServiceRelationEleveResponsable, PermuterDonneLeRangUnAuDeuxiemeSeulEtGar
   EXPECT_TRUE(Table<TXiAuthentifiant>().ArticleExiste(compte));
 }
 
+// The parents' space is recomputed from the ranks alone: a guardian of no legal rank loses an
+// access he was given by hand, a second guardian alone for his pupil gains it.
+TEST_F(ServiceRelationEleveResponsable, LAccesAuxParentsSuitLeRangEtLAdresse) {
+  const struct {
+    const char* Nom;
+    uint32_t Rang;
+    const char* Adresse;
+    bool AvecPremier;
+    bool AccesAvant;
+    bool AccesApres;
+  } cas[] = {
+      {"sans rang", 0, "1 rue des Lilas", true, true, false},
+      {"sans rang seul", 0, "9 avenue Foch", false, true, false},
+      {"second seul", 2, "1 rue des Lilas", false, false, true},
+      {"second chez le premier", 2, "1 RUE DES LILAS", true, true, false},
+      {"second ailleurs", 2, "9 avenue Foch", true, false, true},
+  };
+  for (const auto& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    const uint32_t eleve = FEssai.NouvelEleve(std::string("E ") + un.Nom);
+    const uint32_t premier =
+        un.AvecPremier ? Lien(eleve, Responsable(std::string("P ") + un.Nom, "1 rue des Lilas"), 1)
+                       : 0;
+    const uint32_t lien = Lien(eleve, Responsable(std::string("S ") + un.Nom, un.Adresse), un.Rang);
+    Liens->ModifierAccesEspaceParents(lien, un.AccesAvant);
+    Liens->ReinitialiserAccesEspaceParents();
+    EXPECT_EQ(LigneLien(lien).AccesEspaceParents, un.AccesApres);
+    if (premier != 0) EXPECT_TRUE(LigneLien(premier).AccesEspaceParents);
+  }
+}
+
+// A link names a guardian who exists: handing it to a missing one is refused and leaves the
+// pupil with the guardian he had.
+TEST_F(ServiceRelationEleveResponsable, UnLienNePassePasAUnResponsableAbsent) {
+  const uint32_t parent = Responsable("A", "1 rue des Lilas");
+  const uint32_t lien = Lien(Eleve, parent, 1);
+  for (const uint32_t absent : {0u, parent + 100}) {
+    SCOPED_TRACE(absent);
+    EXPECT_ANY_THROW(Liens->ModifierResponsable(lien, absent));
+    EXPECT_EQ(LigneLien(lien).NumeroResponsable, parent);
+    TypeRelationEleveResponsable modele = LigneLien(lien);
+    modele.NumeroResponsable = absent;
+    EXPECT_ANY_THROW(Liens->ModifierSurModele(lien, modele));
+    EXPECT_EQ(LigneLien(lien).NumeroResponsable, parent);
+  }
+  const uint32_t autre = Responsable("B", "2 rue Haute");
+  Liens->ModifierResponsable(lien, autre);
+  EXPECT_EQ(LigneLien(lien).NumeroResponsable, autre);
+}
+
 }  // namespace
 }  // namespace calvane

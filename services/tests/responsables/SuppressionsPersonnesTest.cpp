@@ -1,7 +1,7 @@
 // Deleting a responsible, a staff member or an inspector takes through their services the news
 // and event links naming him as a public, his connection statistics of his own spaces and the
-// resource-change marks of him, and the SMS sent to him forget his number; a responsible also
-// takes his meeting availabilities and leaves the meetings he shares with another.
+// resource-change marks and publications of him, and the SMS sent to him forget his number; a
+// responsible also takes his meeting availabilities and leaves the meetings he shares with another.
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,13 @@
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/ressources/TableMrv_Publication.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
 #include "services/internet/ImplServiceMrv_InternetEvenement.h"
 #include "services/internet/ImplServiceMrv_InternetInfosDiverses.h"
 #include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
+#include "services/internet/ImplServiceMrv_Publication.h"
 #include "services/internet/ImplServiceMrv_StatsUtilisateurInternet.h"
 #include "services/messages/ImplServiceMrv_SMSEnvoye.h"
 #include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
@@ -48,6 +50,7 @@ class SuppressionsPersonnes : public ::testing::Test, public essai::TResponsable
     TServiceInvocable::CreerService<TServiceRelationInspecteurDiscipline>(FListe, *FImage.Ruz,
                                                                           Base());
     TServiceInvocable::CreerService<TServiceModificationRessource>(FListe, *FImage.Ruz, Base());
+    TServiceInvocable::CreerService<TServicePublication>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceDisponibiliteRencontre>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceRencontreDirect>(FListe, *FImage.Ruz, Base());
     TServiceInvocable::CreerService<TServiceStatsUtilisateurInternet>(FListe, *FImage.Ruz, Base());
@@ -82,6 +85,12 @@ class SuppressionsPersonnes : public ::testing::Test, public essai::TResponsable
     return Ligne<TXiModificationRessource>([&](auto& AMarque) {
       AMarque.GenreRessourceEx = AGenre;
       AMarque.NumeroRessource = ARessource;
+    });
+  }
+  uint32_t Publication(TypeGenreRessourceEx AGenre, uint32_t ARessource) {
+    return Ligne<TXiPublication>([&](auto& APublication) {
+      APublication.GenreRessourceEx = AGenre;
+      APublication.NumeroRessource = ARessource;
     });
   }
 
@@ -170,6 +179,9 @@ TEST_F(SuppressionsPersonnes, CeQuiNommeLaPersonnePartAvecElleEtRienDAutre) {
     const uint32_t sien = Evenement(un.Public, un.Personne);
     const uint32_t marque = un.Ressource != InvalideEx ? Marque(un.Ressource, un.Personne) : 0;
     const uint32_t autreMarque = Marque(un.AutreRessource, un.Personne);
+    const uint32_t publication =
+        un.Ressource != InvalideEx ? Publication(un.Ressource, un.Personne) : 0;
+    const uint32_t autrePublication = Publication(un.AutreRessource, un.Personne);
     for (const uint32_t ligne : {sienne, autreNumero, autreGenre, sien, autreMarque})
       ASSERT_NE(ligne, 0u);
     un.Supprimer();
@@ -181,6 +193,9 @@ TEST_F(SuppressionsPersonnes, CeQuiNommeLaPersonnePartAvecElleEtRienDAutre) {
     if (marque != 0)
       EXPECT_FALSE(Table<TXiModificationRessource>().ArticleExiste(marque)) << un.Nom;
     EXPECT_TRUE(Table<TXiModificationRessource>().ArticleExiste(autreMarque)) << un.Nom;
+    if (publication != 0)
+      EXPECT_FALSE(Table<TXiPublication>().ArticleExiste(publication)) << un.Nom;
+    EXPECT_TRUE(Table<TXiPublication>().ArticleExiste(autrePublication)) << un.Nom;
   }
 }
 
