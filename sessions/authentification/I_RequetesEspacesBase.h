@@ -80,7 +80,8 @@ struct IRequetesEspacesBase : virtual IInterface {
   virtual int32_t TailleMinMotDePasse() = 0;
   virtual uint32_t OptionsGenerationMotDePasse() = 0;
 
-  // The pupils of a responsible person, in the order of the relation.
+  // The pupils a responsible person may read in the parents' space (his links that open it), in
+  // the order of the relation.
   virtual std::vector<uint32_t> ElevesDeResponsable(uint32_t AResponsable) = 0;
   // Whether the pupil's class publishes its exam sheet.
   virtual bool ClassePublieBrevet(uint32_t AEleve) = 0;

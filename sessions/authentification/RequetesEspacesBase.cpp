@@ -97,7 +97,8 @@ std::vector<uint32_t> TRequetesEspacesBase::ElevesDeResponsable(uint32_t ARespon
   if (AResponsable == 0 || !relations || !tableEleves) return eleves;
   for (uint32_t numero : *relations) {
     const TypeRelationEleveResponsable& relation = relations->Donnees(numero);
-    if (relation.NumeroResponsable != AResponsable ||
+    // A guardian reads only the pupils his link opens the parents' space to.
+    if (relation.NumeroResponsable != AResponsable || !relation.AccesEspaceParents ||
         !tableEleves->ArticleExiste(relation.NumeroEleve) ||
         std::find(eleves.begin(), eleves.end(), relation.NumeroEleve) != eleves.end())
       continue;

@@ -96,6 +96,8 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
     // A second link of the same pair is refused: one link per pupil and guardian.
     EXPECT_THROW(Lier(FTom, FPaul), EExceptionCreationImpossible);
     Lier(FZoe, FMarie);
+    // Marie is also Léa's guardian, by a link that does not open the parents' space to her.
+    Lier(FLea, FMarie, false);
 
     auto& entreprises = TableDeBase<TXiEntreprise>(*FBase);
     TypeEntreprise entreprise = entreprises.NouvelArticle();
@@ -219,10 +221,11 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
     responsable.NumeroAuthentifiant = responsable.NumeroAuthentifiantENT = Compte(ANom);
     return TableDeBase<TXiResponsable>(*FBase).Creer(responsable);
   }
-  void Lier(uint32_t AEleve, uint32_t AResponsable) {
+  void Lier(uint32_t AEleve, uint32_t AResponsable, bool AAccesEspaceParents = true) {
     TypeRelationEleveResponsable relation;
     relation.NumeroEleve = AEleve;
     relation.NumeroResponsable = AResponsable;
+    relation.AccesEspaceParents = AAccesEspaceParents;
     TableDeBase<TXiRelationEleveResponsable>(*FBase).Creer(relation);
   }
   uint32_t MaitreDeStage(const char* ANom, uint32_t AEntreprise) {
@@ -264,6 +267,8 @@ TEST_F(BaseScolaireEspacesServeurControles,
   EXPECT_EQ(Creer<TRequetesEspacesBase>(*FBase)->ElevesDeResponsable(FPaul),
             (std::vector<uint32_t>{FLea, FTom}));
   EXPECT_EQ(Creer<TRequetesEspacesBase>(*FBase)->ElevesDeResponsable(0), std::vector<uint32_t>{});
+  EXPECT_EQ(Creer<TRequetesEspacesBase>(*FBase)->ElevesDeResponsable(FMarie),
+            (std::vector<uint32_t>{FZoe}));
   struct Cas {
     uint32_t Eleve;
     uint32_t Responsable;

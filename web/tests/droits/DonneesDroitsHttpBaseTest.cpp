@@ -46,6 +46,7 @@ class DonneesDroitsHttpBaseTest : public ::testing::Test {
     TypeRelationEleveResponsable lien;
     lien.NumeroEleve = FLea;
     lien.NumeroResponsable = FPaul;
+    lien.AccesEspaceParents = true;
     TableDeBase<TXiRelationEleveResponsable>(*FBase).Creer(lien);
     auto& sites = TableDeBase<TXiSite>(*FBase);
     sites.SetSitePrincipal(sites.Creer(TypeSite{0, OCS_Utilisateur, "Site", 0}));

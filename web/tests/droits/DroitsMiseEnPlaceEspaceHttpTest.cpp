@@ -361,6 +361,7 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, APupilsDescriptionHoldsHisClassAndHisGra
   TypeRelationEleveResponsable lien;
   lien.NumeroEleve = eleve;
   lien.NumeroResponsable = parent;
+  lien.AccesEspaceParents = true;
   TableDeBase<TXiRelationEleveResponsable>(*FBase).Creer(lien);
 
   MettreEnPlace(TypeGenreEspace::Espace_Eleve, eleve);
