@@ -204,6 +204,11 @@ class TVerificateurServicePereDeService final : public TVerificationArticleMrv {
           TypeService pere = ligne;
           pere.GenreService = GS_Matiere;
           pere.NumeroMatiere = MatiereMere(FBaseXi, ligne.NumeroMatiere);
+          // The sub-service's own links would make the table refuse the copy when they name a
+          // service that is gone, which is why it is mended; a whole-class or whole-group
+          // subject service is its own parent, which its creation makes it, and attached to none.
+          pere.IdentServicePere = 0;
+          pere.IdentServiceRattachement = 0;
           uint32_t cree = 0;
           service->Creer(pere, {}, cree);
           FIdentServicePereCorrige = IdentDe(cree);
