@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,14 @@
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -66,6 +74,32 @@ class ServicesVerifiesBase : public essai::TSuppressionRessourcesBase {
     TRef<IErreur> rapport;
     AEntree(static_cast<TBaseXiMrv&>(*FBase), rapport);
     return rapport ? Messages(rapport) : std::string();
+  }
+
+  // The whole verifier of the table, every check in its order.
+  std::string VerifierTout() {
+    TRef<IErreur> rapport;
+    TVerificateurTableMrv::CorrigerUnitaire<TVerificateurService>(
+        static_cast<TBaseXiMrv&>(*FBase), std::vector<std::unique_ptr<TVerificationUnitaire>>{},
+        rapport);
+    return rapport ? Messages(rapport) : std::string();
+  }
+  uint32_t Relation(uint32_t AService, uint32_t APeriode, bool AActive) {
+    TypeRelationPeriodeNotationService ligne =
+        Table<TXiRelationPeriodeNotationService>().NouvelArticle();
+    ligne.Ident = ++FIdent;
+    ligne.NumeroService = AService;
+    ligne.NumeroPeriodeNotation = APeriode;
+    ligne.PeriodeActive = AActive;
+    ligne.CoefficientService = 3 * 256;
+    return Table<TXiRelationPeriodeNotationService>().TCustomXi::Creer(&ligne);
+  }
+  static size_t Occurrences(const std::string& ATexte, const std::string& AMotif) {
+    size_t nombre = 0;
+    for (size_t position = ATexte.find(AMotif); position != std::string::npos;
+         position = ATexte.find(AMotif, position + 1))
+      ++nombre;
+    return nombre;
   }
 
   const uint32_t FFrancais = Matiere("FRANCAIS");
@@ -170,6 +204,174 @@ TEST_F(ServicesVerifiesBase, AClassServiceWithoutTeacherTakesTheMainTeacherFirst
                                  "> Erreur de référencement sur le numéro "
                                  "professeur\r\nModification article effectuée"));
   EXPECT_THAT(rapport, Not(HasSubstr("Suppression")));
+}
+
+// Both findings hold (its own teacher has no sub-service, one other teacher has them all): the
+// single-teacher one is told; the teacher gets a sub-service of his own, the other becomes
+// responsible and the service is no longer co-taught.
+TEST_F(ServicesVerifiesBase, ACoTaughtServiceWhoseSubServicesAreAllAnothersBecomesHis) {
+  const uint32_t autre = Professeur("BERNARD", "Anne");
+  const uint32_t service = Service(GS_Matiere, FFrancais, FClasse, 0, FProfesseur);
+  TypeService ligne = Ligne(service);
+  ligne.EstEnCoEnseignement = true;
+  Services().TCustomXi::Modifier(service, &ligne);
+  const uint32_t oral = SousMatiere(FFrancais, "Oral");
+  const uint32_t ecrit = SousMatiere(FFrancais, "Ecrit");
+  for (const uint32_t sousMatiere : {oral, ecrit})
+    Service(GS_SousMatiere, sousMatiere, FClasse, 0, autre, Ligne(service).Ident);
+
+  const std::string rapport = VerifierTout();
+
+  EXPECT_THAT(rapport, HasSubstr(">" + std::to_string(service) +
+                                 "> Vérification : service en coenseignement incohérent "
+                                 "FRANCAIS (Matière) > 6A > Service Mono-enseignant\r\nCorrection "
+                                 "du service en co-enseignement FRANCAIS (Matière) > 6A¤"));
+  EXPECT_THAT(rapport, Not(HasSubstr("Sous-service manquant")));
+  EXPECT_EQ(Ligne(service).NumeroProfesseur, autre) << rapport;
+  EXPECT_FALSE(Ligne(service).EstEnCoEnseignement);
+  bool sienne = false;
+  for (const uint32_t sousService : Services().ListerServicesDeSousMatiere(service))
+    sienne = sienne || Ligne(sousService).NumeroProfesseur == FProfesseur;
+  EXPECT_TRUE(sienne) << rapport;
+}
+
+// A class of no level: the link of its level to the subject's meta-subject cannot be made; the
+// refusal is told once and the service is not tested again by that check.
+TEST_F(ServicesVerifiesBase, AClassOfNoLevelFailsTheMetaSubjectCheckOnceAndIsNotRetried) {
+  const uint32_t service = Service(GS_Matiere, FFrancais, FClasse, 0, FProfesseur);
+
+  const std::string rapport = VerifierTout();
+
+  const std::string constat =
+      "TVerificateurExistenceRelationNiveauMetaMatiereDeService>TXiService>" +
+      std::to_string(service) +
+      "> RelationNiveauMetamatière manquante\r\nEXCEPTION SUR CORRECTION "
+      "VÉRIFICATEUR : ";
+  EXPECT_THAT(rapport, HasSubstr(constat));
+  EXPECT_EQ(Occurrences(rapport, "RelationNiveauMetamatière manquante"), 1u) << rapport;
+}
+
+// A sub-service graded on a period its subject service has no relation with: the subject
+// service's relation is made from the sub-service's, settings and all.
+TEST_F(ServicesVerifiesBase, ASubServicesPeriodMissingFromItsSubjectServiceIsMadeFromIt) {
+  const uint32_t periode = essai::TSuppressionRessourcesBase::Ligne<TXiPeriodeNotation>();
+  const uint32_t service = Service(GS_Matiere, FFrancais, FClasse, 0, FProfesseur);
+  const uint32_t sousService = Service(GS_SousMatiere, SousMatiere(FFrancais, "Oral"), FClasse, 0,
+                                       FProfesseur, Ligne(service).Ident);
+  Relation(sousService, periode, true);
+  auto& relations = Table<TXiRelationPeriodeNotationService>();
+
+  const std::string rapport = Verifier(&TVerificateurService::VerifierPeriodeNotationActive);
+
+  EXPECT_THAT(rapport, HasSubstr(">" + std::to_string(sousService) +
+                                 "> Période de notation éronnée pour le sous service\r\nCréations "
+                                 "de 1 RelationPeriodeNotation. "));
+  const uint32_t creee = relations.ChercherParPeriodeEtService(periode, service);
+  ASSERT_NE(creee, 0u) << rapport;
+  EXPECT_TRUE(relations.Donnees(creee).PeriodeActive);
+  EXPECT_EQ(relations.Donnees(creee).CoefficientService, 3 * 256);
+  EXPECT_EQ(Verifier(&TVerificateurService::VerifierPeriodeNotationActive), "");
+}
+
+// A graded group service over classes of two levels whose teacher is linked to the subject's
+// meta-subject at one of them: the link at the other is made; an ungraded service is not looked at.
+TEST_F(ServicesVerifiesBase, AGradedServicesTeacherIsLinkedToItsMetaSubjectAtEachOfItsLevels) {
+  const auto ligne = [&]<class T>(T& ATable, const std::string& ALibelle) {
+    auto article = ATable.NouvelArticle();
+    article.Ident = ++FIdent;
+    article.Libelle = ALibelle;
+    return ATable.TCustomXi::Creer(&article);
+  };
+  const uint32_t meta = ligne(Table<TXiMetaMatiere>(), "LETTRES");
+  TypeMatiere matiere = Table<TXiMatiere>().Donnees(FFrancais);
+  matiere.NumeroMetaMatiere = meta;
+  Table<TXiMatiere>().TCustomXi::Modifier(FFrancais, &matiere);
+  const uint32_t sixieme = ligne(Table<TXiNiveau>(), "6EME");
+  const uint32_t cinquieme = ligne(Table<TXiNiveau>(), "5EME");
+  const uint32_t classe5 = NouvelleClasse("5A");
+  for (const auto& [classe, niveau] :
+       {std::pair{FClasse, sixieme}, std::pair{classe5, cinquieme}}) {
+    TypeClasse ligneClasse = Table<TXiClasse>().Donnees(classe);
+    ligneClasse.NumeroNiveau = niveau;
+    Table<TXiClasse>().TCustomXi::Modifier(classe, &ligneClasse);
+  }
+  const uint32_t groupe = GroupeDeLaClasse("G2");
+  Table<TXiRelationGroupeComposante>().Creer(
+      TypeRelationGroupeComposante{0, groupe, classe5, TypeGenreRessource::Classe});
+  auto& liens = Table<TXiRelationProfMetaMatiere>();
+  TypeRelationProfMetaMatiere lien = liens.NouvelArticle();
+  lien.Ident = ++FIdent;
+  lien.NumeroProfesseur = FProfesseur;
+  lien.NumeroMetaMatiere = meta;
+  lien.NumeroNiveau = sixieme;
+  ASSERT_NE(liens.TCustomXi::Creer(&lien), 0u);
+  const uint32_t note = Service(GS_Matiere, FFrancais, 0, groupe, FProfesseur);
+  TypeDevoir devoir = Table<TXiDevoir>().NouvelArticle();
+  devoir.Ident = ++FIdent;
+  devoir.NumeroService = note;
+  const uint32_t numeroDevoir = Table<TXiDevoir>().TCustomXi::Creer(&devoir);
+  TypeNoteDEleve noteEleve{++FIdent, 1200, NouvelEleve(), numeroDevoir};
+  ASSERT_NE(Table<TXiNoteDEleve>().TCustomXi::Creer(&noteEleve), 0u);
+  const uint32_t autre = Professeur("BERNARD", "Anne");
+  const uint32_t sansNote = Service(GS_Matiere, FFrancais, classe5, 0, autre);
+
+  const std::string rapport = Verifier(&TVerificateurService::VerifierRelationProfMetaMatiere);
+
+  EXPECT_THAT(rapport, HasSubstr(">" + std::to_string(note) +
+                                 "> Le professeur du service n'est pas lié à la méta-matière du "
+                                 "service\r\nCréations de 1 relations prof-méta-matières¤"));
+  EXPECT_NE(liens.ChercherRelation(meta, cinquieme, FProfesseur), 0u);
+  EXPECT_THAT(rapport, Not(HasSubstr(">" + std::to_string(sansNote) + ">")));
+  EXPECT_EQ(liens.ChercherRelation(meta, cinquieme, autre), 0u);
+  EXPECT_EQ(Verifier(&TVerificateurService::VerifierRelationProfMetaMatiere), "");
+}
+
+// A subject service with a relation for one period lacks the whole year and a second period; its
+// sub-service has none: the subject service's new period is active, the sub-service's follow
+// their parent's activity and its only-grades-above-ten setting.
+TEST_F(ServicesVerifiesBase, MissingPeriodRelationsAreMadeAndASubServiceFollowsItsParent) {
+  auto& periodes = Table<TXiPeriodeNotation>();
+  std::vector<uint32_t> numeros;
+  for (int32_t rang = 0; rang < 2; ++rang) {
+    TypePeriodeNotation periode = periodes.NouvelArticle();
+    periode.Ident = ++FIdent;
+    periode.Libelle = "Trimestre " + std::to_string(rang + 1);
+    numeros.push_back(periodes.TCustomXi::Creer(&periode));
+    ASSERT_NE(numeros.back(), 0u);
+  }
+  const uint32_t service = Service(GS_Matiere, FFrancais, FClasse, 0, FProfesseur);
+  auto& relations = Table<TXiRelationPeriodeNotationService>();
+  TypeRelationPeriodeNotationService premiere =
+      relations.Donnees(Relation(service, numeros[0], true));
+  premiere.UniquementNotesSupA10 = true;
+  relations.TCustomXi::Modifier(relations.ChercherParPeriodeEtService(numeros[0], service),
+                                &premiere);
+  const uint32_t sousService = Service(GS_SousMatiere, SousMatiere(FFrancais, "Oral"), FClasse, 0,
+                                       FProfesseur, Ligne(service).Ident);
+
+  const std::string rapport =
+      Verifier(&TVerificateurService::VerifierRelationPeriodeNotationService);
+
+  for (const auto& [numero, creees] : {std::pair{service, 2}, std::pair{sousService, 2}})
+    EXPECT_THAT(
+        rapport,
+        HasSubstr(">" + std::to_string(numero) +
+                  "> Il manque au moins une relation période notation service\r\nCreation "
+                  "de " +
+                  std::to_string(creees) + " relation(s) périodes(s) notation(s) service(s)¤"));
+  EXPECT_NE(relations.ChercherParPeriodeEtService(0, service), 0u);
+  EXPECT_EQ(relations.ChercherParPeriodeEtService(0, sousService), 0u);
+  const uint32_t seconde = relations.ChercherParPeriodeEtService(numeros[1], service);
+  ASSERT_NE(seconde, 0u);
+  EXPECT_TRUE(relations.Donnees(seconde).PeriodeActive);
+  for (const uint32_t periode : numeros) {
+    SCOPED_TRACE(periode);
+    const uint32_t relation = relations.ChercherParPeriodeEtService(periode, sousService);
+    ASSERT_NE(relation, 0u);
+    EXPECT_TRUE(relations.Donnees(relation).PeriodeActive);
+    EXPECT_EQ(relations.Donnees(relation).UniquementNotesSupA10, periode == numeros[0]);
+  }
+  EXPECT_EQ(Verifier(&TVerificateurService::VerifierRelationPeriodeNotationService), "");
 }
 
 }  // namespace
