@@ -206,6 +206,72 @@ TEST_F(ServicesVerifiesBase, AClassServiceWithoutTeacherTakesTheMainTeacherFirst
   EXPECT_THAT(rapport, Not(HasSubstr("Suppression")));
 }
 
+// A sub-service on a sub-subject of another subject is moved to a sub-subject of the same label
+// under its parent's subject, made by the sub-subject service when there is none.
+TEST_F(ServicesVerifiesBase, ASubServicesSubSubjectIsTakenUnderItsParentsSubject) {
+  const uint32_t maths = Matiere("MATHEMATIQUES");
+  const uint32_t service = Service(GS_Matiere, FFrancais, FClasse, 0, FProfesseur);
+  const uint32_t sousService = Service(GS_SousMatiere, SousMatiere(maths, "Oral"), FClasse, 0,
+                                       FProfesseur, Ligne(service).Ident);
+
+  const std::string rapport = Verifier(&TVerificateurService::VerifierSousMatiereDeSousService);
+
+  EXPECT_THAT(rapport, HasSubstr(">" + std::to_string(sousService) +
+                                 "> La sous-matière n'existe pas dans la matière du service Oral "
+                                 "(Sous-Matière) > 6A¤"));
+  auto& sousMatieres = Table<TXiSousMatiere>();
+  const uint32_t sousMatiere = Ligne(sousService).NumeroMatiere;
+  ASSERT_TRUE(sousMatieres.ArticleExiste(sousMatiere)) << rapport;
+  EXPECT_EQ(sousMatieres.Donnees(sousMatiere).NumeroMatiereMere, FFrancais);
+  EXPECT_EQ(sousMatieres.Donnees(sousMatiere).Libelle, "Oral");
+  EXPECT_EQ(Verifier(&TVerificateurService::VerifierSousMatiereDeSousService), "");
+}
+
+// A co-taught group service: its sub-services are taught by several teachers, as co-teaching
+// asks; the check of the teachers of its children leaves them, and the service stays co-taught.
+// A sub-service of a group service that is not co-taught takes the group service's teacher.
+TEST_F(ServicesVerifiesBase, OnlyTheSubServicesOfAServiceNotCoTaughtTakeItsTeacher) {
+  const uint32_t autre = Professeur("BERNARD", "Anne");
+  const uint32_t oral = SousMatiere(FFrancais, "Oral");
+  const uint32_t ecrit = SousMatiere(FFrancais, "Ecrit");
+  struct TCas {
+    const char* Nom;
+    bool CoEnseignement;
+    bool GardeSonProfesseur;
+  };
+  for (const TCas& cas : {TCas{"CoEnseigne", true, true}, TCas{"Seul", false, false}}) {
+    SCOPED_TRACE(cas.Nom);
+    const uint32_t groupe = GroupeDeLaClasse(std::string("G") + cas.Nom);
+    const uint32_t service = Service(GS_Matiere, FFrancais, 0, groupe, FProfesseur);
+    TypeService ligne = Ligne(service);
+    ligne.EstEnCoEnseignement = cas.CoEnseignement;
+    Services().TCustomXi::Modifier(service, &ligne);
+    Service(GS_Matiere, FFrancais, FClasse, groupe, FProfesseur, Ligne(service).Ident);
+    uint32_t deLAutre = 0;
+    for (const auto& [sousMatiere, professeur] :
+         {std::pair{oral, FProfesseur}, std::pair{ecrit, autre}}) {
+      const uint32_t sousService =
+          Service(GS_SousMatiere, sousMatiere, 0, groupe, professeur, Ligne(service).Ident);
+      Service(GS_SousMatiere, sousMatiere, FClasse, groupe, professeur, Ligne(sousService).Ident);
+      if (professeur == autre) deLAutre = sousService;
+    }
+
+    const std::string rapport = VerifierTout();
+
+    const std::string constat =
+        ">" + std::to_string(service) +
+        "> Professeur différent du service en groupe pour le service partie";
+    if (cas.GardeSonProfesseur) {
+      EXPECT_EQ(Ligne(deLAutre).NumeroProfesseur, autre) << rapport;
+      EXPECT_TRUE(Ligne(service).EstEnCoEnseignement) << rapport;
+      EXPECT_THAT(rapport, Not(HasSubstr(constat)));
+    } else {
+      EXPECT_EQ(Ligne(deLAutre).NumeroProfesseur, FProfesseur) << rapport;
+      EXPECT_THAT(rapport, HasSubstr(constat));
+    }
+  }
+}
+
 // Both findings hold (its own teacher has no sub-service, one other teacher has them all): the
 // single-teacher one is told; the teacher gets a sub-service of his own, the other becomes
 // responsible and the service is no longer co-taught.
