@@ -301,6 +301,37 @@ TEST_F(ServicesVerifiesBase, ACoTaughtServiceWhoseSubServicesAreAllAnothersBecom
   EXPECT_TRUE(sienne) << rapport;
 }
 
+// Co-taught by two other teachers: it stays co-taught, and its own teacher gets a sub-service on
+// a sub-subject made from its subject.
+TEST_F(ServicesVerifiesBase, ACoTaughtServiceOfTwoOthersGetsASubServiceForItsOwnTeacher) {
+  const uint32_t bernard = Professeur("BERNARD", "Anne");
+  const uint32_t martin = Professeur("MARTIN", "Luc");
+  const uint32_t service = Service(GS_Matiere, FFrancais, FClasse, 0, FProfesseur);
+  TypeService ligne = Ligne(service);
+  ligne.EstEnCoEnseignement = true;
+  Services().TCustomXi::Modifier(service, &ligne);
+  for (const auto& [libelle, professeur] : {std::pair{"Oral", bernard}, std::pair{"Ecrit", martin}})
+    Service(GS_SousMatiere, SousMatiere(FFrancais, libelle), FClasse, 0, professeur,
+            Ligne(service).Ident);
+
+  const std::string rapport = VerifierTout();
+
+  EXPECT_THAT(rapport, HasSubstr(">" + std::to_string(service) +
+                                 "> Vérification : service en coenseignement incohérent "
+                                 "FRANCAIS (Matière) > 6A > Sous-service manquant pour le "
+                                 "professeur BERNARD\r\nCorrection du service en co-enseignement "
+                                 "FRANCAIS (Matière) > 6A¤"));
+  EXPECT_TRUE(Ligne(service).EstEnCoEnseignement);
+  EXPECT_EQ(Ligne(service).NumeroProfesseur, FProfesseur);
+  uint32_t sien = 0;
+  for (const uint32_t sousService : Services().ListerServicesDeSousMatiere(service))
+    if (Ligne(sousService).NumeroProfesseur == FProfesseur) sien = sousService;
+  ASSERT_NE(sien, 0u) << rapport;
+  EXPECT_EQ(Table<TXiSousMatiere>().Donnees(Ligne(sien).NumeroMatiere).NumeroMatiereMere,
+            FFrancais);
+  EXPECT_THAT(VerifierTout(), Not(HasSubstr("coenseignement incohérent")));
+}
+
 // A class of no level: the link of its level to the subject's meta-subject cannot be made; the
 // refusal is told once and the service is not tested again by that check.
 TEST_F(ServicesVerifiesBase, AClassOfNoLevelFailsTheMetaSubjectCheckOnceAndIsNotRetried) {
