@@ -1,9 +1,10 @@
 #pragma once
 
-// The verifiers of guardians: both of a guardian's logins designate an
-// account, and a CAS login is kept only by a guardian linked to a pupil. The
-// corrections go through the guardian service, which this program does not
-// declare yet: the findings are reported and left.
+// The verifiers of guardians: the text-message flag of the contact details is
+// 0 or 1, the unique key is stored without surrounding blanks, both of a
+// guardian's logins designate an account, and a CAS login is kept only by a
+// guardian linked to a pupil. The corrections go through the base's guardian
+// and login services; without them the findings are reported and left.
 
 #include "foundation/erreurs/Erreur.h"
 #include "storage/verificateurs/VerificateurTableMrv.h"

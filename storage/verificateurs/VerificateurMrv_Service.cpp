@@ -204,6 +204,11 @@ class TVerificateurServicePereDeService final : public TVerificationArticleMrv {
           TypeService pere = ligne;
           pere.GenreService = GS_Matiere;
           pere.NumeroMatiere = MatiereMere(FBaseXi, ligne.NumeroMatiere);
+          // The sub-service's own links would make the table refuse the copy when they name a
+          // service that is gone, which is why it is mended; a whole-class or whole-group
+          // subject service is its own parent, which its creation makes it, and attached to none.
+          pere.IdentServicePere = 0;
+          pere.IdentServiceRattachement = 0;
           uint32_t cree = 0;
           service->Creer(pere, {}, cree);
           FIdentServicePereCorrige = IdentDe(cree);
@@ -506,7 +511,7 @@ class TVerificateurProfesseurServicesPartiesDeServiceEnGroupe final
     auto& services = Services(FBaseXi);
     if (!services.ArticleExiste(ANumeroArticle)) return;
     const TypeService service = services.Donnees(ANumeroArticle);
-    for (uint32_t enfant : Enfants(ANumeroArticle))
+    for (uint32_t enfant : Enfants(service, ANumeroArticle))
       if (services.Donnees(enfant).NumeroProfesseur != service.NumeroProfesseur) {
         AErreur = GenerationErreurStandard(
             "Professeur différent du service en groupe pour le service partie" +
@@ -529,7 +534,7 @@ class TVerificateurProfesseurServicesPartiesDeServiceEnGroupe final
       AErreur = CorrectionSansService("IServiceService");
       return;
     }
-    for (uint32_t enfant : Enfants(ANumeroArticle)) {
+    for (uint32_t enfant : Enfants(service, ANumeroArticle)) {
       TypeService ligne = services.Donnees(enfant);
       if (ligne.NumeroProfesseur == service.NumeroProfesseur) continue;
       ligne.NumeroProfesseur = service.NumeroProfesseur;
@@ -538,11 +543,15 @@ class TVerificateurProfesseurServicesPartiesDeServiceEnGroupe final
   }
 
  private:
-  std::vector<uint32_t> Enfants(uint32_t AService) {
+  // The sub-services of a co-taught service are its co-teachers' own: the co-teaching check
+  // asks them to be of two teachers at least, so they are not held to this service's teacher.
+  std::vector<uint32_t> Enfants(const TypeService& APere, uint32_t AService) {
     auto& services = Services(FBaseXi);
     std::vector<uint32_t> enfants;
     for (uint32_t enfant : services.ListerEnfants(AService))
-      if (enfant != AService && services.ArticleExiste(enfant)) enfants.push_back(enfant);
+      if (enfant != AService && services.ArticleExiste(enfant) &&
+          !(APere.EstEnCoEnseignement && services.Donnees(enfant).GenreService == GS_SousMatiere))
+        enfants.push_back(enfant);
     std::sort(enfants.begin(), enfants.end());
     return enfants;
   }

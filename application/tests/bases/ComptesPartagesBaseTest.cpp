@@ -5,14 +5,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "foundation/chiffrement/LoginChiffre.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/verificateurs/VerificateurMrv_Authentifiant.h"
 
@@ -49,12 +55,13 @@ class ComptesPartagesBase : public essai::TSuppressionRessourcesBase {
     AChangement(eleve);
     Table<TXiEleve>().TCustomXi::Modifier(AEleve, &eleve);
   }
-  uint32_t Professeur(uint32_t ACompte) {
+  uint32_t Professeur(uint32_t ACompte,
+                      uint32_t TypeProfesseur::*AChamp = &TypeProfesseur::NumeroAuthentifiant) {
     TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
     professeur.Ident = ++FIdent;
     professeur.Nom = "DURAND";
-    professeur.Prenom = "Paul";
-    professeur.NumeroAuthentifiant = ACompte;
+    professeur.Prenom = "Paul" + std::to_string(professeur.Ident);
+    professeur.*AChamp = ACompte;
     return Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
   }
   std::string Login(uint32_t ACompte) { return Comptes().Donnees(ACompte).Login.EnClair(); }
@@ -160,6 +167,105 @@ TEST_F(ComptesPartagesBase, AHolderThroughTheImportLoginGetsTheProductsOwnLogin)
   EXPECT_NE(Table<TXiEleve>().Donnees(second).NumeroAuthentifiantENT, partage);
   // The import reference itself is left to the import: held once now, the row passes.
   EXPECT_THAT(Verifier(), testing::Not(HasSubstr("trop référencé")));
+}
+
+// Two adults of one kind sharing an account: the first takes the shared login as it is; the
+// login is then his, so the service refuses it to the second, who gets it with "1". Both keep
+// the shared password, in their kind's population.
+TEST_F(ComptesPartagesBase, TwoAdultsOfOneKindGetTheLoginAndTheLoginWithOne) {
+  struct TTenant {
+    const char* Nom;
+    TypeGenreConnexion Population;
+    std::function<uint32_t(uint32_t, int32_t)> Creer;
+    std::function<uint32_t(uint32_t)> Compte;
+  };
+  const TTenant cas[] = {
+      {"Professeurs", GConnex_PersonnelProfs,
+       [&](uint32_t ACompte, int32_t) { return Professeur(ACompte); },
+       [&](uint32_t A) { return Table<TXiProfesseur>().Donnees(A).NumeroAuthentifiant; }},
+      {"Responsables", GConnex_Resp,
+       [&](uint32_t ACompte, int32_t ARang) {
+         TypeResponsable ligne = Table<TXiResponsable>().NouvelArticle();
+         ligne.Ident = ++FIdent;
+         ligne.Nom = "DUPONT";
+         ligne.Prenoms = "Jo" + std::to_string(ARang);
+         ligne.NumeroAuthentifiant = ACompte;
+         return Table<TXiResponsable>().TCustomXi::Creer(&ligne);
+       },
+       [&](uint32_t A) { return Table<TXiResponsable>().Donnees(A).NumeroAuthentifiant; }},
+  };
+  for (const TTenant& tenant : cas) {
+    SCOPED_TRACE(tenant.Nom);
+    const std::string login = std::string("commun") + tenant.Nom;
+    const uint32_t partage = Compte(login, GConnex_Eleves);
+    const uint32_t premier = tenant.Creer(partage, 1);
+    const uint32_t second = tenant.Creer(partage, 2);
+
+    const std::string rapport = Verifier();
+
+    EXPECT_THAT(rapport, HasSubstr(">" + std::to_string(partage) + "> Article est trop référencé"));
+    std::vector<std::string> logins;
+    for (const uint32_t personne : {premier, second}) {
+      const uint32_t compte = tenant.Compte(personne);
+      ASSERT_TRUE(Comptes().ArticleExiste(compte));
+      logins.push_back(Login(compte));
+      EXPECT_EQ(Comptes().Donnees(compte).MotDePasse.EnClair(), "secret");
+      EXPECT_EQ(Comptes().Donnees(compte).GenreAuthentifiant, GAut_Morvex);
+      EXPECT_EQ(Comptes().Donnees(compte).GenreConnexion, tenant.Population);
+    }
+    EXPECT_EQ(logins, (std::vector<std::string>{login, login + "1"}));
+    EXPECT_EQ(Verifier(), "");
+  }
+}
+
+// The product's own login with a blank password gets one drawn by its holder's kind of person;
+// a staff-population account that no teacher nor staff member holds as his own login has no
+// generator, so it stays blank and its deletion is tried at the second correction.
+TEST_F(ComptesPartagesBase, ABlankOwnPasswordIsDrawnForItsHoldersKindOrTheAccountGoes) {
+  // A loaded base has its password rules; this one starts from the defaults.
+  ParametresDeBase<TParametresConfiguration>(*FBase).InitialiserValeursParDefaut();
+  const auto vider = [&](uint32_t ACompte) {
+    TypeAuthentifiant ligne = Comptes().Donnees(ACompte);
+    ligne.MotDePasse.Creer("  ");
+    Comptes().TCustomXi::Modifier(ACompte, &ligne);
+    return ACompte;
+  };
+  const uint32_t eleve = NouvelEleve();
+  const uint32_t compteEleve = vider(Compte("eleveVide", GConnex_Eleves));
+  ChangerEleve(eleve, [&](TypeEleve& A) { A.NumeroAuthentifiant = compteEleve; });
+  const uint32_t compteProfesseur = vider(Compte("profVide", GConnex_PersonnelProfs));
+  const uint32_t professeur = Professeur(compteProfesseur);
+  // Held through the manual login only: the population check finds the teacher, the password
+  // draw does not.
+  const uint32_t manuel = vider(Compte("manuelVide", GConnex_PersonnelProfs));
+  Professeur(manuel, &TypeProfesseur::NumeroAuthentifiantIManuel);
+  const uint32_t identManuel = Comptes().Donnees(manuel).Ident;
+
+  TRef<IErreur> mere;
+  TVerificateurTableMrv::CorrigerUnitaire<TVerificateurAuthentifiant>(
+      static_cast<TBaseXiMrv&>(*FBase), std::vector<std::unique_ptr<TVerificationUnitaire>>{},
+      mere);
+
+  const std::string rapport = Messages(mere);
+  for (const auto& [personne, compte] :
+       {std::pair{Table<TXiEleve>().Donnees(eleve).NumeroAuthentifiant, compteEleve},
+        std::pair{Table<TXiProfesseur>().Donnees(professeur).NumeroAuthentifiant,
+                  compteProfesseur}}) {
+    EXPECT_EQ(personne, compte);
+    ASSERT_TRUE(Comptes().ArticleExiste(compte));
+    EXPECT_NE(ChaineSansBlancs(Comptes().Donnees(compte).MotDePasse.EnClair()), "");
+    EXPECT_THAT(rapport, HasSubstr(">" + std::to_string(compte) +
+                                   "> Le mot de passe Morvex est vide.\r\nModification article "
+                                   "effectuée¤"));
+  }
+  // Still blank, it is deleted at the second turn; the table refuses to delete a row that a
+  // teacher still holds, and the report says so.
+  EXPECT_THAT(rapport, HasSubstr(">" + std::to_string(manuel) +
+                                 "> Le mot de passe Morvex est vide.\r\nModification article "
+                                 "effectuée\r\nLe mot de passe Morvex est vide.\r\nSuppression "
+                                 "article impossible (Tentative de suppression d'un article "
+                                 "référencé)¤"));
+  EXPECT_EQ(Comptes().NumeroDIdent(identManuel), manuel);
 }
 
 TEST_F(ComptesPartagesBase, AnUnheldAccountIsDeletedAndAHeldOneKept) {
