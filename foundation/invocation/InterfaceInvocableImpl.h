@@ -72,9 +72,10 @@ struct TMethodeDeclaree {
   const char* Nom;
   const char* NomsParametres;
   void (*Declarer)(TTableServiceInvocable& ATable, const char* ANom, const char* ANoms);
-  // The method's whole call between two sides of this process, for a method
-  // of plain values only (else null).
+  // The method's whole call between two sides of this process, and an incoming
+  // call's bytes answered in place, for a method of plain values only (else null).
   void (*Relayer)(void* ACible, const TCadreAppel& ACadre);
+  void (*ExecuterSurOctets)(void* ACible, std::vector<uint8_t>& AOctets);
 };
 
 // A value that may go as its native bytes: the description still has to say so.
@@ -228,12 +229,14 @@ struct TRelaisMethode;
 
 template <class I, class C, class R, class... P, R (C::*AMethode)(P...)>
 struct TRelaisMethode<I, R (C::*)(P...), AMethode> {
+  static constexpr size_t kEntree = (sizeof(typename TDeclarationDe<P>::Type) + ... + 0);
+  static constexpr size_t kSortie = kTailleResultat<R>;
+
+  // Reads the parameters from their bytes, calls the method on its interface
+  // and writes the result's bytes where the parameters were (they are all read
+  // by then); the bytes hold the parameters and room for the result.
   template <size_t... Is>
-  static void RelayerAvec(void* ACible, const TCadreAppel& ACadre, std::index_sequence<Is...>) {
-    constexpr size_t entree = (sizeof(typename TDeclarationDe<P>::Type) + ... + 0);
-    constexpr size_t sortie = kTailleResultat<R>;
-    alignas(16) uint8_t octets[std::max<size_t>({entree, sortie, 1})];
-    EmballerAppelDirect<R, P...>(ACadre, octets);
+  static void AppelerSurOctets(void* ACible, uint8_t* AOctets, std::index_sequence<Is...>) {
     [[maybe_unused]] constexpr std::array<size_t, sizeof...(P) + 1> positions = [] {
       std::array<size_t, sizeof...(P) + 1> p{};
       const size_t tailles[] = {sizeof(typename TDeclarationDe<P>::Type)..., 0};
@@ -241,25 +244,41 @@ struct TRelaisMethode<I, R (C::*)(P...), AMethode> {
       return p;
     }();
     std::tuple<typename TDeclarationDe<P>::Type...> valeurs{
-        LireDirect<typename TDeclarationDe<P>::Type>(octets + positions[Is])...};
+        LireDirect<typename TDeclarationDe<P>::Type>(AOctets + positions[Is])...};
     C* cible = static_cast<I*>(ACible);
     if constexpr (std::is_void_v<R>) {
       (cible->*AMethode)(std::get<Is>(valeurs)...);
     } else {
       const std::remove_cv_t<R> resultat = (cible->*AMethode)(std::get<Is>(valeurs)...);
-      // The parameters are all read: their memory takes the result.
-      std::memcpy(octets, &resultat, sortie);
+      std::memcpy(AOctets, &resultat, kSortie);
     }
-    DeballerAppelDirect<R>(octets, ACadre);
   }
   static void Relayer(void* ACible, const TCadreAppel& ACadre) {
-    RelayerAvec(ACible, ACadre, std::index_sequence_for<P...>{});
+    alignas(16) uint8_t octets[std::max<size_t>({kEntree, kSortie, 1})];
+    EmballerAppelDirect<R, P...>(ACadre, octets);
+    AppelerSurOctets(ACible, octets, std::index_sequence_for<P...>{});
+    DeballerAppelDirect<R>(octets, ACadre);
+  }
+  // An incoming call's bytes, which the caller has checked hold the
+  // parameters, take the result: the skeleton's work without its switch nor
+  // a frame.
+  static void ExecuterSurOctets(void* ACible, std::vector<uint8_t>& AOctets) {
+    // Room for the result, the parameters' bytes kept.
+    if (AOctets.size() < kSortie) AOctets.resize(kSortie);
+    AppelerSurOctets(ACible, AOctets.data(), std::index_sequence_for<P...>{});
+    AOctets.resize(kSortie);
   }
   static constexpr void (*kRelayer)(void*, const TCadreAppel&) = [] {
     if constexpr (kAppelDirect<R, P...>)
       return &Relayer;
     else
       return static_cast<void (*)(void*, const TCadreAppel&)>(nullptr);
+  }();
+  static constexpr void (*kExecuterSurOctets)(void*, std::vector<uint8_t>&) = [] {
+    if constexpr (kAppelDirect<R, P...>)
+      return &ExecuterSurOctets;
+    else
+      return static_cast<void (*)(void*, std::vector<uint8_t>&)>(nullptr);
   }();
 };
 
@@ -355,7 +374,9 @@ class TEntreesInterfaceDe : public TEntreesInterface, public virtual I {
    &::calvane::detail::DeclarerMethode<Resultat CALVANE_PP_POUR_CHAQUE(CALVANE_PP_TYPE, _, \
                                                                        __VA_ARGS__)>,      \
    ::calvane::detail::TRelaisMethode<Interface, decltype(&Interface::Nom),                 \
-                                     &Interface::Nom>::kRelayer},
+                                     &Interface::Nom>::kRelayer,                           \
+   ::calvane::detail::TRelaisMethode<Interface, decltype(&Interface::Nom),                 \
+                                     &Interface::Nom>::kExecuterSurOctets},
 
 #define CALVANE_PP_AUTORISATION(Interface_, autorisation) \
   CALVANE_PP_APPELER(CALVANE_PP_AUTORISATION_I, Interface_, CALVANE_PP_DEPLIER autorisation)
@@ -392,12 +413,13 @@ class TEntreesInterfaceDe : public TEntreesInterface, public virtual I {
                                                                                              \
     static ::calvane::TTableServiceInvocable Construire() {                                  \
       static constexpr ::calvane::detail::TMethodeDeclaree kMethodes[] = {                   \
-          METHODES(CALVANE_PP_DECLARATION){nullptr, nullptr, nullptr, nullptr}};             \
+          METHODES(CALVANE_PP_DECLARATION){nullptr, nullptr, nullptr, nullptr, nullptr}};    \
       ::calvane::TTableServiceInvocable table;                                               \
       table.Commencer(Interface::IID, #I);                                                   \
       for (const ::calvane::detail::TMethodeDeclaree* m = kMethodes; m->Nom; ++m) {          \
         m->Declarer(table, m->Nom, m->NomsParametres);                                       \
         table.Methodes.back().Direct.Relayer = m->Relayer;                                   \
+        table.Methodes.back().Direct.ExecuterSurOctets = m->ExecuterSurOctets;               \
       }                                                                                      \
       CALVANE_PP_POUR_CHAQUE(CALVANE_PP_AUTORISATION, Interface, __VA_ARGS__)                \
       table.CreerEntrees = &CreerEntrees;                                                    \

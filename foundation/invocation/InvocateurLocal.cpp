@@ -1,7 +1,6 @@
 #include "foundation/invocation/InvocateurLocal.h"
 
 #include <exception>
-#include <typeinfo>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
@@ -42,13 +41,12 @@ void TInvocateurLocal::InvoquerEnPlace(const TGUID& AService, int32_t AMethode, 
     // this invoker go (nothing of it is used once the call is made).
     const TRef<IProxyServiceInvocable> proxy = FCible.GetProxy(AService);
     const TRef<IContexteSerialisation> contexte = FContexte;
-    IProxyServiceInvocable* cible = proxy.get();
-    if (typeid(*cible) == typeid(TProxyGeneriqueServiceInvocable)) {
-      static_cast<TProxyGeneriqueServiceInvocable*>(dynamic_cast<void*>(cible))
-          ->ExecuterEnPlace(AMethode, contexte, AOctets);
+    if (TProxyGeneriqueServiceInvocable* generique =
+            TProxyGeneriqueServiceInvocable::DeProxy(proxy.get())) {
+      generique->ExecuterEnPlace(AMethode, contexte, AOctets);
       return;
     }
-    AOctets = cible->Executer(AMethode, contexte, std::move(AOctets));
+    AOctets = proxy->Executer(AMethode, contexte, std::move(AOctets));
   } catch (const std::exception& e) {
     RelancerCommeSurUnLien(e);
   }

@@ -71,26 +71,35 @@ TConcentrateurServiceInvocable::TConcentrateurServiceInvocable(
 // of the implementations replaced meanwhile once the last such call returns.
 struct TAppelDirectEnCours {
   TProxyGeneriqueServiceInvocable& Proxy;
-  explicit TAppelDirectEnCours(TProxyGeneriqueServiceInvocable& AProxy) : Proxy(AProxy) {
+  [[gnu::always_inline]] explicit TAppelDirectEnCours(TProxyGeneriqueServiceInvocable& AProxy)
+      : Proxy(AProxy) {
     ++Proxy.FAppelsDirects;
   }
-  ~TAppelDirectEnCours() {
-    if (--Proxy.FAppelsDirects == 0 && !Proxy.FImplementationsRetenues.empty()) [[unlikely]] {
-      std::vector<TRef<IInterface>> retenues;
-      retenues.swap(Proxy.FImplementationsRetenues);
-    }
+  [[gnu::always_inline]] ~TAppelDirectEnCours() {
+    if (--Proxy.FAppelsDirects == 0 && !Proxy.FImplementationsRetenues.empty()) [[unlikely]]
+      LacherRetenues(Proxy);
+  }
+  [[gnu::noinline, gnu::cold]] static void LacherRetenues(TProxyGeneriqueServiceInvocable& AProxy) {
+    std::vector<TRef<IInterface>> retenues;
+    retenues.swap(AProxy.FImplementationsRetenues);
   }
   TAppelDirectEnCours(const TAppelDirectEnCours&) = delete;
   TAppelDirectEnCours& operator=(const TAppelDirectEnCours&) = delete;
 };
 
-[[gnu::always_inline]] inline bool TProxyGeneriqueServiceInvocable::PretPourAppelDirect(
-    int32_t AIndice, const TAppelDirectTable& AAppel) const {
+[[gnu::always_inline]] inline const TProxyGeneriqueServiceInvocable::TPlanDirect*
+TProxyGeneriqueServiceInvocable::PlanCompileVerifie(int32_t AIndice) const {
   if (!FCible || !FImplementation || FImplementation.get() != FImplementationCible ||
       static_cast<size_t>(AIndice) >= FPlans.size())
-    return false;
+    return nullptr;
   const TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
-  return plan.VerifieContreTable && plan.Direct && plan.Appel == &AAppel && AAppel.Relayer;
+  return plan.VerifieContreTable && plan.Direct && plan.Appel ? &plan : nullptr;
+}
+
+[[gnu::always_inline]] inline bool TProxyGeneriqueServiceInvocable::PretPourAppelDirect(
+    int32_t AIndice, const TAppelDirectTable& AAppel) const {
+  const TPlanDirect* plan = PlanCompileVerifie(AIndice);
+  return plan && plan->Appel == &AAppel && AAppel.Relayer;
 }
 
 [[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::ExecuterDirectLocal(
@@ -118,10 +127,8 @@ struct TAppelDirectEnCours {
   TProxyGeneriqueServiceInvocable* serveur = FServeurLocal;
   if (!serveur || FVersionServeurLocal != liste.Version()) [[unlikely]] {
     FServeurLocal = nullptr;
-    IProxyServiceInvocable* trouve = liste.ProxyTrouve(FGuidService);
-    if (!trouve || typeid(*trouve) != typeid(TProxyGeneriqueServiceInvocable)) return false;
-    // The complete object is exactly this class: its address is the object's.
-    serveur = static_cast<TProxyGeneriqueServiceInvocable*>(dynamic_cast<void*>(trouve));
+    serveur = DeProxy(liste.ProxyTrouve(FGuidService));
+    if (!serveur) return false;
     FServeurLocal = serveur;
     FVersionServeurLocal = liste.Version();
   }
@@ -219,15 +226,26 @@ void* TProxyGeneriqueServiceInvocable::CibleImplementation(const TTableServiceIn
   return cible;
 }
 
-TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::Methode(int32_t AIndice) {
+namespace {
+
+[[noreturn, gnu::cold]] void RefuserMethodeNonConforme(const TInfoMethodeServiceInvocable& AMethode,
+                                                       const TGUID& AGuidService) {
+  throw Exception("La méthode " + AMethode.FNom + " de l'interface " + AGuidService.Texte() +
+                  " ne correspond pas à sa déclaration dans ce programme");
+}
+
+}  // namespace
+
+TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::MethodeDecrite(int32_t AIndice) {
   if (!FDescription || AIndice < 3 || AIndice >= NombreMethodesDecrites())
     detail::MethodeInconnue(FGuidService, AIndice);
   if (FInfo) return *FInfo->FMethodes[static_cast<size_t>(AIndice)];
   return *FDescription->GetInfoMethodeDIndice(AIndice);
 }
 
-TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::MethodeConformeDIndice(
-    int32_t AIndice, const TTableServiceInvocable* ATable) {
+[[gnu::always_inline]] inline TInfoMethodeServiceInvocable&
+TProxyGeneriqueServiceInvocable::MethodeConformeDIndice(int32_t AIndice,
+                                                        const TTableServiceInvocable* ATable) {
   TInfoMethodeServiceInvocable& methode = Methode(AIndice);
   // A description from a peer whose method differs from the local declaration
   // would read or write outside the call's values: refused before any is touched.
@@ -236,9 +254,8 @@ TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::MethodeConformeDI
       ATable ? static_cast<size_t>(AIndice) < ATable->Methodes.size() &&
                    MethodeConforme(methode, ATable->Methodes[static_cast<size_t>(AIndice)])
              : methode.FConforme;
-  if (!conforme)
-    throw Exception("La méthode " + methode.FNom + " de l'interface " + FGuidService.Texte() +
-                    " ne correspond pas à sa déclaration dans ce programme");
+  if (!conforme) [[unlikely]]
+    RefuserMethodeNonConforme(methode, FGuidService);
   return methode;
 }
 
@@ -382,14 +399,18 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
   LireRetour(methode, ACadre, flux, contexte);
 }
 
-void TProxyGeneriqueServiceInvocable::Envoyer(int32_t AIndice,
-                                              const TInfoMethodeServiceInvocable& AMethode,
-                                              TOctets& AOctets) {
+[[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::Envoyer(
+    int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode, TOctets& AOctets) {
   if (FInvocateurLocal) {
     FInvocateurLocal->InvoquerEnPlace(FGuidService, AIndice, AOctets);
     return;
   }
-  AOctets = InvoquerParInvocateur(AIndice, std::move(AOctets), AMethode.FAutorisationsSpeciales);
+  if (!FInvocateur) [[unlikely]] {
+    AOctets = InvoquerParInvocateur(AIndice, std::move(AOctets), AMethode.FAutorisationsSpeciales);
+    return;
+  }
+  AOctets = FInvocateur->InvoquerService(FGuidService, AIndice, std::move(AOctets),
+                                         FAsynchronePossible, AMethode.FAutorisationsSpeciales);
 }
 
 void TProxyGeneriqueServiceInvocable::AppelerDirect(int32_t AIndice,
@@ -456,6 +477,18 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t AIndice,
 void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
                                                       const TRef<IContexteSerialisation>& AContexte,
                                                       TOctets& AParametres) {
+  // A warm call of plain values: its checks made by the calls before it, on
+  // this same implementation, the method called straight from the bytes.
+  if (const TPlanDirect* plan = PlanCompileVerifie(AIndice);
+      plan && plan->Appel->ExecuterSurOctets &&
+      static_cast<int64_t>(AParametres.size()) >= plan->TailleEntrante) [[likely]] {
+    // Held for the call: the call may let this proxy go, or replace its
+    // implementation (held then until the call returns).
+    const TRef<TProxyGeneriqueServiceInvocable> garde(this);
+    const TAppelDirectEnCours enCours(*this);
+    plan->Appel->ExecuterSurOctets(FCible, AParametres);
+    return;
+  }
   if (!FImplementation) throw Exception("Aucune implémentation du service " + FGuidService.Texte());
   const TTableServiceInvocable* table = FInfo ? FInfo->TInfoServiceInvocable::GetTable()
                                               : (FDescription ? FDescription->GetTable() : nullptr);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/invocation/ConcentrateurDInterface.h"
@@ -48,6 +49,13 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   template <class I>
   static TRef<TProxyGeneriqueServiceInvocable> De(bool AAsynchronePossible, int32_t ATypesDeClient);
 
+  // The proxy as a generic one, or null; cheap enough for every call.
+  static TProxyGeneriqueServiceInvocable* DeProxy(IProxyServiceInvocable* AProxy) {
+    if (!AProxy || typeid(*AProxy) != typeid(TProxyGeneriqueServiceInvocable)) return nullptr;
+    // The complete object is exactly this class: its address is the object's.
+    return static_cast<TProxyGeneriqueServiceInvocable*>(dynamic_cast<void*>(AProxy));
+  }
+
   TRef<IInfoServiceInvocable> GetInfoServiceInvocable() override { return FDescription; }
   // Also forgets the interface pointer found on the former implementation.
   void SetImplementation(TRef<IInterface> AImplementation) override;
@@ -88,7 +96,13 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   // exactly that compiled call on the current implementation.
   bool PretPourAppelDirect(int32_t AIndice, const TAppelDirectTable& AAppel) const;
   void ExecuterDirectLocal(int32_t AIndice, const TCadreAppel& ACadre);
-  TInfoMethodeServiceInvocable& Methode(int32_t AIndice);
+  TInfoMethodeServiceInvocable& Methode(int32_t AIndice) {
+    if (FInfo && AIndice >= 3 && static_cast<size_t>(AIndice) < FInfo->FMethodes.size()) [[likely]]
+      return *FInfo->FMethodes[static_cast<size_t>(AIndice)];
+    return MethodeDecrite(AIndice);
+  }
+  // The same through the description's interface; refuses an unknown slot.
+  TInfoMethodeServiceInvocable& MethodeDecrite(int32_t AIndice);
   int32_t NombreMethodesDecrites() {
     return FInfo ? static_cast<int32_t>(FInfo->FMethodes.size())
                  : FDescription->GetNombreMethodes();
@@ -170,6 +184,10 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
     return CalculerPlanDirect(AIndice, AMethode);
   }
   TPlanDirect& CalculerPlanDirect(int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode);
+  // The method's plan when it is checked against the interface's table and
+  // has a compiled call, on the implementation whose interface pointer is
+  // known; else null.
+  const TPlanDirect* PlanCompileVerifie(int32_t AIndice) const;
   // An incoming call of plain values through the plan; its bytes take the result.
   void ExecuterParPlan(int32_t AIndice, const TPlanDirect& APlan,
                        const TTableServiceInvocable& ATable, void* ACible, TOctets& AOctets);

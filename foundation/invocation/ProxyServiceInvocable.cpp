@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+
 namespace calvane {
 
 TOctets TProxyServiceInvocable::InvoquerParInvocateur(int32_t AMethode, TOctets AParametres,
@@ -91,8 +93,20 @@ TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t AType
 TOctets TListeProxiesServicesInvocables::InvoquerViaProxy(
     const TGUID& AGuidService, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
     TOctets AParametres, const TOctets& ADonneesAnnexes) {
-  IProxyServiceInvocable* trouve = Trouver(AGuidService);
-  if (!trouve) throw Exception("Service non recensé " + AGuidService.Texte());
+  IProxyServiceInvocable* trouve = ProxyTrouve(AGuidService);
+  if (!trouve) [[unlikely]]
+    throw Exception("Service non recensé " + AGuidService.Texte());
+  if (!FGestionDonneesAnnexes) {
+    // A generic proxy answers in the parameters' bytes, and its count is
+    // reached without a virtual call.
+    if (TProxyGeneriqueServiceInvocable* generique =
+            TProxyGeneriqueServiceInvocable::DeProxy(trouve)) [[likely]] {
+      // Held for the call: the call may remove it from the list.
+      const TRef<TProxyGeneriqueServiceInvocable> garde(generique);
+      generique->ExecuterEnPlace(AMethode, AContexte, AParametres);
+      return AParametres;
+    }
+  }
   // Held for the call: the call may remove it from the list.
   const TRef<IProxyServiceInvocable> proxy(trouve);
   if (!FGestionDonneesAnnexes) return proxy->Executer(AMethode, AContexte, std::move(AParametres));

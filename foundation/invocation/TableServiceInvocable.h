@@ -80,6 +80,9 @@ struct TAppelDirectTable {
   // skeleton's side, the method called, its result written and read back into
   // the frame.
   void (*Relayer)(void* ACible, const TCadreAppel& ACadre) = nullptr;
+  // What Executer does, on a pointer of the interface and without the
+  // skeleton: the method called straight from the parameters' bytes.
+  void (*ExecuterSurOctets)(void* ACible, std::vector<uint8_t>& AOctets) = nullptr;
 };
 
 struct TMethodeTable {

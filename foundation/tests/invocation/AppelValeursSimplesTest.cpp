@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
@@ -40,6 +41,7 @@ class TServiceValeursSimples : public TServiceInvocable, public virtual IService
       : TServiceInvocable(AListe), FDecalageEnPlus(ADecalageEnPlus) {}
   double Moyenne(double AGauche, float ADroite) override { return (AGauche + ADroite) / 2; }
   int64_t Decaler(int64_t AValeur, uint16_t ADecalage) override {
+    if (FPendant) std::exchange(FPendant, nullptr)();
     return AValeur << (ADecalage + FDecalageEnPlus);
   }
   bool Inverser(bool AValeur) override { return !AValeur; }
@@ -55,6 +57,8 @@ class TServiceValeursSimples : public TServiceInvocable, public virtual IService
   }
 
   std::string Notes;
+  // Run once by the next Decaler, before it reads its own fields.
+  std::function<void()> FPendant;
 
  protected:
   void DeclarerProxies() override { RecenserInterface<IServiceValeursSimples>(false, -1); }
@@ -194,6 +198,53 @@ TEST_F(AppelValeursSimples, CallsReachTheServicesCurrentProxyAndImplementation) 
   EXPECT_EQ(FDistant->Decaler(1, 4), 32);
   autreListe.Vider();
   troisiemeListe.Vider();
+}
+
+// A warm call through the list may replace its service's implementation, or remove the proxy
+// from its list, while it runs: it answers from the implementation it reached, which stays alive
+// until it returns, and the next call sees the change.
+TEST_F(AppelValeursSimples, AWarmCallSurvivesWhatItDoesToItsProxyAndImplementation) {
+  struct TCas {
+    const char* Nom;
+    // Given the server's list, its first implementation and the proxy the call runs on.
+    std::function<void(TListeProxiesServicesInvocables&, const TRef<IInterface>&,
+                       IProxyServiceInvocable&)>
+        Pendant;
+    int64_t ApresAppel;  // the next call's answer, 0 when refused
+  };
+  const TCas cas[] = {
+      {"the implementation replaced",
+       [](TListeProxiesServicesInvocables&, const TRef<IInterface>& APremiere,
+          IProxyServiceInvocable& AProxy) { AProxy.SetImplementation(APremiere); },
+       16},
+      {"the proxy removed from its list",
+       [](TListeProxiesServicesInvocables& AServeur, const TRef<IInterface>&,
+          IProxyServiceInvocable&) { AServeur.SetProxy(IServiceValeursSimples::IID, nullptr); },
+       0},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TearDown();
+    SetUp();
+    TListeProxiesServicesInvocables autre;
+    {
+      TRef<TServiceValeursSimples> pendant =
+          TServiceInvocable::CreerService<TServiceValeursSimples>(autre, 1);
+      TRef<IProxyServiceInvocable> proxy = FServeur.GetProxy(IServiceValeursSimples::IID);
+      proxy->SetImplementation(Interroger<IInterface>(pendant));
+      autre.Vider();
+      EXPECT_EQ(FDistant->Decaler(1, 4), 32);  // cold
+      EXPECT_EQ(FDistant->Decaler(1, 4), 32);  // warm
+      pendant->FPendant = [this, premiere = Interroger<IInterface>(FService), brut = proxy.get(),
+                           &c] { c.Pendant(FServeur, premiere, *brut); };
+    }
+    // The proxy is held by its list alone, the implementation by the proxy alone.
+    EXPECT_EQ(FDistant->Decaler(1, 4), 32);
+    if (c.ApresAppel)
+      EXPECT_EQ(FDistant->Decaler(1, 4), c.ApresAppel);
+    else
+      EXPECT_THROW(FDistant->Decaler(1, 4), Exception);
+  }
 }
 
 }  // namespace
