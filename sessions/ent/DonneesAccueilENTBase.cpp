@@ -80,7 +80,8 @@ std::vector<TypeEnfantAccueilENT> TDonneesAccueilENTBase::Enfants(uint32_t AResp
   if (!relations || !eleves || AResponsable == 0) return enfants;
   for (const uint32_t numero : *relations) {
     const TypeRelationEleveResponsable& relation = relations->Donnees(numero);
-    if (relation.NumeroResponsable != AResponsable) continue;
+    // A guardian is shown the pupils his link opens the parents' space to, as in that space.
+    if (relation.NumeroResponsable != AResponsable || !relation.AccesEspaceParents) continue;
     TypeEleve eleve;
     if (!eleves->LireArticleSiExistant(relation.NumeroEleve, eleve)) continue;
     TypeEnfantAccueilENT enfant{relation.NumeroEleve, eleve.Nom, eleve.Prenom, {}};

@@ -57,6 +57,8 @@
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/base/CreerSansControle.h"
@@ -256,6 +258,29 @@ class DonneesAccueilENTBaseTest : public ::testing::Test {
   uint32_t FClasse = 0, FEleve = 0, FAutreEleve = 0, FService = 0;
   uint32_t FTrimestre = 0, FBrevetBlanc = 0;
 };
+
+// A guardian of both pupils whose link to the second does not open the parents' space: the
+// portal's page lists the first one only.
+TEST_F(DonneesAccueilENTBaseTest, AGuardianIsShownThePupilsHisLinkOpensTheParentsSpaceTo) {
+  // The guardian's own references (contact details, civility) do not matter here.
+  auto& responsables = TableDeBase<TXiResponsable>(*FBase);
+  TypeResponsable ligne = responsables.NouvelArticle();
+  ligne.Nom = "ARNAUD";
+  const uint32_t responsable = essai::CreerSansControle(responsables, ligne);
+  auto& liens = TableDeBase<TXiRelationEleveResponsable>(*FBase);
+  for (const auto& [eleve, acces] : {std::pair{FEleve, true}, std::pair{FAutreEleve, false}}) {
+    TypeRelationEleveResponsable lien = liens.NouvelArticle();
+    lien.NumeroEleve = eleve;
+    lien.NumeroResponsable = responsable;
+    lien.AccesEspaceParents = acces;
+    liens.Creer(lien);
+  }
+  const std::vector<TypeEnfantAccueilENT> enfants =
+      Creer<TDonneesAccueilENTBase>(*FBase)->Enfants(responsable);
+  ASSERT_EQ(enfants.size(), 1u);
+  EXPECT_EQ(enfants[0].Numero, FEleve);
+  EXPECT_EQ(enfants[0].Nom, "ARNAUD");
+}
 
 TEST_F(DonneesAccueilENTBaseTest, SevenGradesOfTheBaseGiveTheFiveNewestPublishedOnes) {
   for (uint32_t jour = 1; jour <= 6; ++jour) Devoir(jour, FTrimestre, ComposerNote(9 + jour, 0));
