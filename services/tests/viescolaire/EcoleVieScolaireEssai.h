@@ -83,8 +83,8 @@ class TEcoleVieScolaireEssai {
                                                                           *FEssai.FBase);
     FRepas =
         TServiceInvocable::CreerService<TServiceAbsenceRepas>(FListe, *FImage.Ruz, *FEssai.FBase);
-    TServiceInvocable::CreerService<TServiceControleDemiPension>(FListe, *FImage.Ruz,
-                                                                 *FEssai.FBase);
+    FControles = TServiceInvocable::CreerService<TServiceControleDemiPension>(FListe, *FImage.Ruz,
+                                                                              *FEssai.FBase);
     FEssai.Requetes<TRequetesAbsenceRepas>().SetMaintenant([this] { return FMaintenant; });
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
   }
@@ -170,6 +170,7 @@ class TEcoleVieScolaireEssai {
   TRef<TServiceAbsenceEleve> FAbsences;
   TRef<TServiceSuiviAbsenceRetard> FSuivis;
   TRef<TServiceAbsenceRepas> FRepas;
+  TRef<TServiceControleDemiPension> FControles;
   TDateTime FMaintenant = EncoderDate(2025, 10, 1) + 10.5 / 24;
   uint32_t FInconnu = 0;
   uint32_t FMaladie = 0;
