@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
-#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
-#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/Type_ErreurSaisieGrilleAbsence.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleAbsenceEleve.h"
@@ -72,23 +69,6 @@ class SaisieGrilleAbsenceEleve : public testing::Test {
     for (const TypeInvalidEleveSaisieAbsence& entree : AAnalyseur.ErreursParEleve())
       erreurs.emplace_back(entree.NumeroEleve, entree.Erreurs);
     return erreurs;
-  }
-
-  // A sanction row of the genre over one whole day.
-  void Exclusion(uint32_t AEleve, TypeGenreSanction AGenre, TDateTime AJour) {
-    TypeNatureSanction nature;
-    nature.Libelle = "Nature " + std::to_string(AEleve) + " " + std::to_string(AGenre);
-    nature.GenreSanction = AGenre;
-    TypeObjetDossier objet;
-    objet.Libelle = "Objet " + std::to_string(AEleve);
-    TypeSanction sanction;
-    sanction.NumeroEleve = AEleve;
-    sanction.NumeroObjetDossier = FEcole.FEssai.Table<TXiObjetDossier>().Creer(objet);
-    sanction.NumeroNatureSanction = FEcole.FEssai.Table<TXiNatureSanction>().Creer(nature);
-    sanction.DateDebut = AJour;
-    sanction.DateFin = AJour;
-    sanction.NombreDeJours = 1;
-    FEcole.FEssai.Table<TXiSanction>().Creer(sanction);
   }
 
   essai::TEcoleVieScolaireEssai FEcole;
@@ -175,8 +155,8 @@ TEST_F(SaisieGrilleAbsenceEleve, OnlyAOnePlaceAbsenceOfOnePupilUpToNowMayStayOpe
 
 TEST_F(SaisieGrilleAbsenceEleve, AnExclusionFromTheSchoolRefusesFourKindsFromTheClassOnlyOne) {
   const TDateTime lundi = essai::TEcoleVieScolaireEssai::Jour(6, essai::Lundi);
-  Exclusion(FLea, GS_ExclusionTemporaireEtablissement, lundi);
-  Exclusion(FTom, GS_ExclusionTemporaireClasse, lundi);
+  FEcole.Exclusion(FLea, GS_ExclusionTemporaireEtablissement, lundi);
+  FEcole.Exclusion(FTom, GS_ExclusionTemporaireClasse, lundi);
   const struct {
     TypeRessourceAbsence Saisie;
     std::vector<std::pair<uint32_t, Erreurs>> Attendues;
@@ -227,8 +207,8 @@ TEST_F(SaisieGrilleAbsenceEleve, AnAbsenceMayNotStayOpenBehindALaterOneALateness
   const uint32_t zoe = FEcole.Eleve("Zoé");
   const uint32_t absenceZoe = FEcole.Absence(zoe, FD, FD, FEcole.FMaladie);
   EXPECT_TRUE(ouvrable(zoe, absenceZoe));
-  Exclusion(zoe, GS_ExclusionTemporaireEtablissement,
-            essai::TEcoleVieScolaireEssai::Jour(6, essai::Lundi));
+  FEcole.Exclusion(zoe, GS_ExclusionTemporaireEtablissement,
+                   essai::TEcoleVieScolaireEssai::Jour(6, essai::Lundi));
   EXPECT_FALSE(ouvrable(zoe, absenceZoe));
 }
 
