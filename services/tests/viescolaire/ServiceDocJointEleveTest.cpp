@@ -311,7 +311,8 @@ TEST_F(ServiceDocJointEleveEvenements, ADefaultSanctionIsRefusedByItsTableAndLea
 // A follow-up made for a document belongs to the internship given, under the first subject of
 // the internship category; without such a subject nothing of the creation remains.
 TEST_F(ServiceDocJointEleveEvenements, AFollowUpMadeForADocumentTakesTheInternshipGiven) {
-  FEcole.Stage(FLea, Ecole::Jour(2, essai::Lundi), Ecole::Jour(2, essai::Vendredi));
+  FEcole.Stage(FLea, essai::TEcoleVieScolaireEssai::Jour(2, essai::Lundi),
+               essai::TEcoleVieScolaireEssai::Jour(2, essai::Vendredi));
   const uint32_t stage = FEcole.FEssai.Table<TXiStage>().StagesDEleve(FLea).front();
   Objet("Retards", CD_Comportement);
   const uint32_t fichiers = Fichiers().NombreArticles();
