@@ -1,5 +1,6 @@
 #include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -7,18 +8,36 @@
 #include "foundation/serialisation/Flux.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/absences/ClasseTableEvenementVS.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/interfaces/orientation/ServiceOrientationEleve.h"
+#include "services/interfaces/stages/ServiceStage.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
+#include "services/interfaces/viescolaire/ServiceDossier.h"
 #include "services/interfaces/viescolaire/ServiceMemoEleve.h"
 #include "services/interfaces/viescolaire/ServicePunition.h"
+#include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 
 namespace calvane {
@@ -153,8 +172,41 @@ TRef<IResultat> TServiceDocJointEleve::SupprimerTableau(const std::vector<uint32
 
 void TServiceDocJointEleve::CreerEvenementParDefaut(const TypeDocJointEleve& ADocument,
                                                     TypeGenreEvenementVS AGenre,
-                                                    uint32_t& ANumeroEvenement) {
+                                                    uint32_t& ANumeroEvenement, uint32_t AStage) {
+  auto& objets = TableDeBase<TXiObjetDossier>(Base());
   switch (AGenre) {
+    case GEVS_DossierVS: {
+      TypeDossier dossier = TableDeBase<TXiDossier>(Base()).NouvelArticle();
+      dossier.NumeroEleve = ADocument.NumeroEleve;
+      dossier.DateDossier = ADocument.DateCreation;
+      dossier.NumeroObjetDossier = PremierSelon(objets, [&](uint32_t ANumero) {
+        const TypeObjetDossier& objet = objets.Donnees(ANumero);
+        return std::make_pair(objet.GenreCategorieDossier, objet.Libelle);
+      });
+      ServiceDe<IServiceDossier>(*this)->CreerSurModele(dossier, ANumeroEvenement);
+      return;
+    }
+    case GEVS_Stage: {
+      TypeStage stage = TableDeBase<TXiStage>(Base()).NouvelArticle();
+      stage.NumeroEleve = ADocument.NumeroEleve;
+      stage.NumeroSessionDeStage = 0;
+      stage.NumeroEntreprise = 0;
+      stage.NumeroSujetDeStage = 0;
+      ServiceDe<IServiceStage>(*this)->CreerSurModele(stage, ANumeroEvenement);
+      return;
+    }
+    case GEVS_SuiviStage: {
+      // Only a subject of the internship category may head a follow-up.
+      uint32_t objet = 0;
+      for (const uint32_t numero : objets)
+        if (objets.Donnees(numero).GenreCategorieDossier == CD_Stage &&
+            (objet == 0 || objets.Donnees(numero).Libelle < objets.Donnees(objet).Libelle))
+          objet = numero;
+      if (objet == 0) throw Exception("Aucun motif de dossier de stage pour créer le suivi");
+      ServiceDe<IServiceSuiviStage>(*this)->Creer(AStage, objet, ADocument.DateCreation,
+                                                  GIA_Administratif, 0, ANumeroEvenement);
+      return;
+    }
     case GEVS_Punition: {
       auto& natures = TableDeBase<TXiNaturePunition>(Base());
       auto& professeurs = TableDeBase<TXiProfesseur>(Base());
@@ -171,6 +223,18 @@ void TServiceDocJointEleve::CreerEvenementParDefaut(const TypeDocJointEleve& ADo
                                                          ANumeroEvenement);
       return;
     }
+    case GEVS_Sanction: {
+      auto& natures = TableDeBase<TXiNatureSanction>(Base());
+      TypeSanction sanction = TableDeBase<TXiSanction>(Base()).NouvelArticle();
+      sanction.NumeroEleve = ADocument.NumeroEleve;
+      sanction.DateDemande = ADocument.DateCreation;
+      sanction.DateDebut = ADocument.DateCreation;
+      sanction.DateFin = ADocument.DateCreation;
+      sanction.NumeroNatureSanction =
+          PremierSelon(natures, [&](uint32_t ANumero) { return natures.Donnees(ANumero).Libelle; });
+      ServiceDe<IServiceSanction>(*this)->Creer(sanction, ANumeroEvenement);
+      return;
+    }
     case GEVS_Dispense: {
       auto& matieres = TableDeBase<TXiMatiere>(Base());
       const uint32_t matiere =
@@ -180,25 +244,39 @@ void TServiceDocJointEleve::CreerEvenementParDefaut(const TypeDocJointEleve& ADo
                                                 ANumeroEvenement);
       return;
     }
+    case GEVS_OrientationEleve: {
+      // Its creation answers no number: the new row is the pupil's one that was not there.
+      auto& orientations = TableDeBase<TXiOrientationEleve>(Base());
+      const std::vector<uint32_t> avant = orientations.OrientationsDEleve(ADocument.NumeroEleve);
+      TypeOrientationEleve orientation = orientations.NouvelArticle();
+      orientation.NumeroEleve = ADocument.NumeroEleve;
+      ServiceDe<IServiceOrientationEleve>(*this)->CreerSurModele(orientation);
+      for (const uint32_t numero : orientations.OrientationsDEleve(ADocument.NumeroEleve))
+        if (std::find(avant.begin(), avant.end(), numero) == avant.end()) ANumeroEvenement = numero;
+      return;
+    }
     case GEVS_MemoEleve: {
       const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
       ServiceDe<IServiceMemoEleve>(*this)->Creer(std::floor(maintenant), ADocument.NumeroEleve, "",
                                                  GIA_Administratif, 0, ANumeroEvenement);
       return;
     }
-    default:
-      // The other kinds' default rows come from services the base does not run yet.
-      throw Exception("Service non recensé pour " + std::string(NomClasseTableEvenementVS(AGenre)));
+    case GEVS_AbsenceEleve:
+    case GEVS_Retard:
+      break;
   }
+  // Absences and latenesses are never linked from here.
+  throw EArgumentInvalide("Genre d'événement sans lien de document : " +
+                          std::string(NomClasseTableEvenementVS(AGenre)));
 }
 
 void TServiceDocJointEleve::AjouterRelation(uint32_t ANumeroDocJointEleve,
                                             TypeGenreEvenementVS AGenre, uint32_t& ANumeroEvenement,
-                                            uint32_t& ANumeroCree) {
+                                            uint32_t& ANumeroCree, uint32_t AStage) {
   if (!Documents(*this).ArticleExiste(ANumeroDocJointEleve)) return;
   const TypeDocJointEleve document = Documents(*this).Donnees(ANumeroDocJointEleve);
   if (!EvenementVivant(Base(), AGenre, ANumeroEvenement))
-    CreerEvenementParDefaut(document, AGenre, ANumeroEvenement);
+    CreerEvenementParDefaut(document, AGenre, ANumeroEvenement, AStage);
   TypeRelationDocJointEleveEvenementVS lien = Liens(*this).NouvelArticle();
   lien.NumeroDocJointEleve = ANumeroDocJointEleve;
   lien.GenreEvenementVS = AGenre;
@@ -212,12 +290,12 @@ void TServiceDocJointEleve::CreerPJ(const std::string& AAdressePhysique,
                                     TypeGenreProprietaireDocJointEleve AGenreProprietaire,
                                     uint32_t ANumeroProprietaire, TypeGenreEvenementVS AGenre,
                                     uint32_t& ANumeroEvenement, TDateTime ADateCreation,
-                                    uint32_t& ANumeroCree) {
+                                    uint32_t& ANumeroCree, uint32_t AStage) {
   EnTransaction([&]() -> TRef<IResultat> {
     CreerPieceJointe(AAdressePhysique, ALibellePublie, AStream, ANumeroEleve, AGenreProprietaire,
                      ANumeroProprietaire, ADateCreation, ANumeroCree);
     uint32_t lien = 0;
-    AjouterRelation(ANumeroCree, AGenre, ANumeroEvenement, lien);
+    AjouterRelation(ANumeroCree, AGenre, ANumeroEvenement, lien, AStage);
     return {};
   });
 }
@@ -245,21 +323,25 @@ CALVANE_PP_DOCJOINT_PAR_GENRE(OrientationEleve, GEVS_OrientationEleve, ANumeroOr
 CALVANE_PP_DOCJOINT_PAR_GENRE(MemoEleve, GEVS_MemoEleve, ANumeroMemoEleve)
 #undef CALVANE_PP_DOCJOINT_PAR_GENRE
 
-void TServiceDocJointEleve::CreerPJSuiviStage(
-    const std::string& AAdressePhysique, const std::string& ALibellePublie,
-    const std::vector<uint8_t>& AStream, uint32_t ANumeroEleve,
-    TypeGenreProprietaireDocJointEleve AGenreProprietaire, uint32_t ANumeroProprietaire,
-    uint32_t& ANumeroSuiviStage, uint32_t /*ANumeroStage*/, TDateTime ADateCreation,
-    uint32_t& ANumeroCree) {
+void TServiceDocJointEleve::CreerPJSuiviStage(const std::string& AAdressePhysique,
+                                              const std::string& ALibellePublie,
+                                              const std::vector<uint8_t>& AStream,
+                                              uint32_t ANumeroEleve,
+                                              TypeGenreProprietaireDocJointEleve AGenreProprietaire,
+                                              uint32_t ANumeroProprietaire,
+                                              uint32_t& ANumeroSuiviStage, uint32_t ANumeroStage,
+                                              TDateTime ADateCreation, uint32_t& ANumeroCree) {
   CreerPJ(AAdressePhysique, ALibellePublie, AStream, ANumeroEleve, AGenreProprietaire,
-          ANumeroProprietaire, GEVS_SuiviStage, ANumeroSuiviStage, ADateCreation, ANumeroCree);
+          ANumeroProprietaire, GEVS_SuiviStage, ANumeroSuiviStage, ADateCreation, ANumeroCree,
+          ANumeroStage);
 }
 
 void TServiceDocJointEleve::AjouterRelationDocJointSuiviStage(uint32_t ANumeroDocJointEleve,
                                                               uint32_t& ANumeroSuiviStage,
-                                                              uint32_t /*ANumeroStage*/,
+                                                              uint32_t ANumeroStage,
                                                               uint32_t& ANumeroCree) {
-  AjouterRelation(ANumeroDocJointEleve, GEVS_SuiviStage, ANumeroSuiviStage, ANumeroCree);
+  AjouterRelation(ANumeroDocJointEleve, GEVS_SuiviStage, ANumeroSuiviStage, ANumeroCree,
+                  ANumeroStage);
 }
 
 TRef<IResultat> TServiceDocJointEleve::RecupererContenuSurLeClient(uint32_t ANumeroDocJointEleve,
@@ -274,9 +356,95 @@ TRef<IResultat> TServiceDocJointEleve::RecupererContenuSurLeClient(uint32_t ANum
   return {};
 }
 
+namespace {
+
+// Every operation that makes a document, with the event its link names (none for the plain one).
+struct TCreationDocJoint {
+  const char* CreerPJ;
+  const char* AjouterRelation;
+  const char* Evenement;
+  const char* Table;
+};
+constexpr TCreationDocJoint KCreationsDocJoint[] = {
+    {"CreerPieceJointe", nullptr, nullptr, nullptr},
+    {"CreerPJDossierVS", "AjouterRelationDocJointDossierVS", "ANumeroDossier", "Dossier"},
+    {"CreerPJPunition", "AjouterRelationDocJointPunition", "ANumeroPunition", "Punition"},
+    {"CreerPJSanction", "AjouterRelationDocJointSanction", "ANumeroSanction", "Sanction"},
+    {"CreerPJSuiviStage", "AjouterRelationDocJointSuiviStage", "ANumeroSuiviStage", "SuiviStage"},
+    {"CreerPJStage", "AjouterRelationDocJointStage", "ANumeroStage", "Stage"},
+    {"CreerPJDispense", "AjouterRelationDocJointDispense", "ANumeroDispense", "Dispense"},
+    {"CreerPJOrientationEleve", "AjouterRelationDocJointOrientationEleve",
+     "ANumeroOrientationEleve", "Orientation"},
+    {"CreerPJMemoEleve", "AjouterRelationDocJointMemoEleve", "ANumeroMemoEleve", "Memo"},
+};
+
+}  // namespace
+
 void TServiceDocJointEleve::DeclarerProxies() {
-  RecenserInterface<IServiceDocJointEleve>(false, 10);
-  RecenserInterface<IServiceDocJointEleveServeur>(false, 10);
+  static const auto declarations = [] {
+    struct {
+      std::vector<TNumeroArticleParametre> Numeros;
+      std::vector<TNumeroArticleParametre> Proprietaires;
+    } listes;
+    auto& numeros = listes.Numeros;
+    for (const TCreationDocJoint& creation : KCreationsDocJoint) {
+      numeros.push_back({creation.CreerPJ, "ANumeroEleve", "Eleve"});
+      numeros.push_back({creation.CreerPJ, "ANumeroCree", "Document"});
+      listes.Proprietaires.push_back({creation.CreerPJ, "ANumeroProprietaire",
+                                      "TypeGenreProprietaireDocJointEleve", "AGenreProprietaire"});
+      if (!creation.AjouterRelation) continue;
+      numeros.push_back({creation.CreerPJ, creation.Evenement, creation.Table});
+      numeros.push_back({creation.AjouterRelation, "ANumeroDocJointEleve", "Document"});
+      numeros.push_back({creation.AjouterRelation, creation.Evenement, creation.Table});
+      numeros.push_back({creation.AjouterRelation, "ANumeroCree", "Lien"});
+    }
+    for (const char* suivi : {"CreerPJSuiviStage", "AjouterRelationDocJointSuiviStage"})
+      numeros.push_back({suivi, "ANumeroStage", "Stage"});
+    for (const char* methode : {"Modifier", "ModifierLibellePublie", "Supprimer"})
+      numeros.push_back({methode, "ANumeroDocJointEleve", "Document"});
+    numeros.push_back({"SupprimerTableau", "ATableau.Elements", "Document"});
+    numeros.push_back({"MAJSurSuppressionRelationDocJointEvenementVS",
+                       "ANumeroRelationDocJointEleveEvenementVS", "Lien"});
+    return listes;
+  }();
+  static const std::vector<TNumeroArticleParametre> evenements = {
+      {"MAJSurSuppressionEvenementVS", "ANumeroEvenementVS", "TypeGenreEvenementVS",
+       "AGenreEvenementVS"}};
+  TBaseXi& base = Base();
+  const TRef<TProxyGeneriqueServiceInvocable> proxy =
+      RecenserInterface<IServiceDocJointEleve>(false, 10);
+  IInfoServiceInvocable& description = *proxy->GetInfoServiceInvocable();
+  DeclarerNumerosArticles(description, declarations.Numeros, RuzBase(),
+                          {{"Eleve", TableDeBaseSiPresente<TXiEleve>(base)},
+                           {"Document", &Documents(*this)},
+                           {"Lien", &Liens(*this)},
+                           {"Dossier", TableDeBaseSiPresente<TXiDossier>(base)},
+                           {"Punition", TableDeBaseSiPresente<TXiPunition>(base)},
+                           {"Sanction", TableDeBaseSiPresente<TXiSanction>(base)},
+                           {"SuiviStage", TableDeBaseSiPresente<TXiSuiviStage>(base)},
+                           {"Stage", TableDeBaseSiPresente<TXiStage>(base)},
+                           {"Dispense", TableDeBaseSiPresente<TXiDispense>(base)},
+                           {"Orientation", TableDeBaseSiPresente<TXiOrientationEleve>(base)},
+                           {"Memo", TableDeBaseSiPresente<TXiMemoEleve>(base)}});
+  // An administrative owner is no row.
+  DeclarerNumerosArticlesSelonGenre(
+      description, declarations.Proprietaires, RuzBase(), "TypeGenreProprietaireDocJointEleve",
+      {nullptr, TableDeBaseSiPresente<TXiProfesseur>(base),
+       TableDeBaseSiPresente<TXiPersonnel>(base), TableDeBaseSiPresente<TXiResponsable>(base),
+       TableDeBaseSiPresente<TXiMaitreDeStage>(base)});
+  std::vector<const TXiClientServeur_*> tablesEvenements;
+  for (uint8_t genre = GEVS_DossierVS; genre <= GEVS_MemoEleve; ++genre) {
+    const TClasse* classe = ClasseTableEvenementVS(genre);
+    tablesEvenements.push_back(classe ? base.GetTableFromType(*classe) : nullptr);
+  }
+  DeclarerNumerosArticlesSelonGenre(description, evenements, RuzBase(), "TypeGenreEvenementVS",
+                                    tablesEvenements);
+  const TRef<TProxyGeneriqueServiceInvocable> serveur =
+      RecenserInterface<IServiceDocJointEleveServeur>(false, 10);
+  static const std::vector<TNumeroArticleParametre> contenu = {
+      {"RecupererContenuSurLeClient", "ANumeroDocJointEleve", "Document"}};
+  DeclarerNumerosArticles(*serveur->GetInfoServiceInvocable(), contenu, RuzBase(),
+                          {{"Document", &Documents(*this)}});
 }
 
 }  // namespace calvane

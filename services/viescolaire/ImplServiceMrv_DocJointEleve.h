@@ -42,16 +42,17 @@ class TServiceDocJointEleve : public TServiceMorvex,
           private :
       // Links the document to the event of AGenre; a number that is not a live event gets a
       // default one from the event's own service. A missing document does nothing.
+      // AStage: the internship of a follow-up made for the link; unused by the other kinds.
       void AjouterRelation(uint32_t ANumeroDocJointEleve, TypeGenreEvenementVS AGenre,
-                           uint32_t& ANumeroEvenement, uint32_t& ANumeroCree);
+                           uint32_t& ANumeroEvenement, uint32_t& ANumeroCree, uint32_t AStage = 0);
   void CreerEvenementParDefaut(const TypeDocJointEleve& ADocument, TypeGenreEvenementVS AGenre,
-                               uint32_t& ANumeroEvenement);
+                               uint32_t& ANumeroEvenement, uint32_t AStage);
   // The document then its link, undone together.
   void CreerPJ(const std::string& AAdressePhysique, const std::string& ALibellePublie,
                const std::vector<uint8_t>& AStream, uint32_t ANumeroEleve,
                TypeGenreProprietaireDocJointEleve AGenreProprietaire, uint32_t ANumeroProprietaire,
                TypeGenreEvenementVS AGenre, uint32_t& ANumeroEvenement, TDateTime ADateCreation,
-               uint32_t& ANumeroCree);
+               uint32_t& ANumeroCree, uint32_t AStage = 0);
 
   std::function<TDateTime()> FMaintenant;
 };

@@ -46,6 +46,7 @@
 #include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
@@ -79,6 +80,7 @@
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
@@ -90,6 +92,8 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
@@ -98,7 +102,11 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "services/administration/ServiceMrv_ClasseHistorique.h"
 #include "services/administration/ServiceMrv_DocJointEtablissement.h"
@@ -127,6 +135,7 @@
 #include "services/interfaces/viescolaire/ServiceConvocationVieScolaireEvenement.h"
 #include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
+#include "services/interfaces/viescolaire/ServiceDocJointEleve.h"
 #include "services/interfaces/viescolaire/ServiceDossierMedical.h"
 #include "services/interfaces/viescolaire/ServiceInfoMedicale.h"
 #include "services/interfaces/viescolaire/ServiceMemoEleve.h"
@@ -716,6 +725,140 @@ TEST_F(ServicesApresLectureBase, FollowUpEventsTravelAsRowsOfTheTableTheirKindSe
     EXPECT_EQ(evenement->TableDuGenre(GAR_AbsenceInternat),
               TableDeBaseSiPresente<TXiAbsenceInternat>(*FBase));
   }
+}
+
+// A pupil's document names its pupil, its event and its link by rows of the loaded base: each
+// travels as the Ident of that row, the document's number too.
+TEST_F(ServicesApresLectureBase, PupilDocumentsTravelAsRowsOfTheTablesTheReadStored) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  CablerPuisLire(demo.Image());
+  const TXiClientServeur_* documents = TableDeBaseSiPresente<TXiDocJointEleve>(*FBase);
+  const TXiClientServeur_* liens =
+      TableDeBaseSiPresente<TXiRelationDocJointEleveEvenementVS>(*FBase);
+  const TGUID& guid = IServiceDocJointEleve::IID;
+  const TParametreDeTable cas[] = {
+      {guid, "CreerPieceJointe", "ANumeroEleve", TableDeBaseSiPresente<TXiEleve>(*FBase)},
+      {guid, "CreerPieceJointe", "ANumeroCree", documents},
+      {guid, "Modifier", "ANumeroDocJointEleve", documents},
+      {guid, "ModifierLibellePublie", "ANumeroDocJointEleve", documents},
+      {guid, "Supprimer", "ANumeroDocJointEleve", documents},
+      {guid, "SupprimerTableau", "ATableau.Elements", documents},
+      {guid, "MAJSurSuppressionRelationDocJointEvenementVS",
+       "ANumeroRelationDocJointEleveEvenementVS", liens},
+      {guid, "CreerPJDossierVS", "ANumeroDossier", TableDeBaseSiPresente<TXiDossier>(*FBase)},
+      {guid, "CreerPJDossierVS", "ANumeroEleve", TableDeBaseSiPresente<TXiEleve>(*FBase)},
+      {guid, "CreerPJDossierVS", "ANumeroCree", documents},
+      {guid, "AjouterRelationDocJointDossierVS", "ANumeroDocJointEleve", documents},
+      {guid, "AjouterRelationDocJointDossierVS", "ANumeroCree", liens},
+      {guid, "CreerPJPunition", "ANumeroPunition", TableDeBaseSiPresente<TXiPunition>(*FBase)},
+      {guid, "AjouterRelationDocJointSanction", "ANumeroSanction",
+       TableDeBaseSiPresente<TXiSanction>(*FBase)},
+      {guid, "CreerPJSuiviStage", "ANumeroSuiviStage",
+       TableDeBaseSiPresente<TXiSuiviStage>(*FBase)},
+      {guid, "CreerPJSuiviStage", "ANumeroStage", TableDeBaseSiPresente<TXiStage>(*FBase)},
+      {guid, "AjouterRelationDocJointSuiviStage", "ANumeroStage",
+       TableDeBaseSiPresente<TXiStage>(*FBase)},
+      {guid, "AjouterRelationDocJointStage", "ANumeroStage",
+       TableDeBaseSiPresente<TXiStage>(*FBase)},
+      {guid, "CreerPJDispense", "ANumeroDispense", TableDeBaseSiPresente<TXiDispense>(*FBase)},
+      {guid, "AjouterRelationDocJointOrientationEleve", "ANumeroOrientationEleve",
+       TableDeBaseSiPresente<TXiOrientationEleve>(*FBase)},
+      {guid, "CreerPJMemoEleve", "ANumeroMemoEleve", TableDeBaseSiPresente<TXiMemoEleve>(*FBase)},
+      {guid, "AjouterRelationDocJointMemoEleve", "ANumeroCree", liens},
+      {IServiceDocJointEleveServeur::IID, "RecupererContenuSurLeClient", "ANumeroDocJointEleve",
+       documents},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    ASSERT_NE(c.Table, nullptr);
+    EXPECT_EQ(TableDuNumero(c.Guid, c.Methode, c.Parametre), c.Table);
+  }
+}
+
+// A document's owner is a row of the table its kind selects (none for the administration), and
+// the event whose deletion cleans the documents is a row of the table of its kind.
+TEST_F(ServicesApresLectureBase, PupilDocumentOwnersAndEventsTravelAsRowsOfTheirKindsTable) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  for (const char* methode : {"CreerPieceJointe", "CreerPJPunition", "CreerPJSuiviStage"}) {
+    SCOPED_TRACE(methode);
+    auto* proprietaire = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        Serialisateur(IServiceDocJointEleve::IID, methode, "ANumeroProprietaire"));
+    ASSERT_NE(proprietaire, nullptr);
+    EXPECT_EQ(proprietaire->CheminGenre(), "AGenreProprietaire");
+    EXPECT_EQ(proprietaire->TableDuGenre(GPDJE_Administratif), nullptr);
+    EXPECT_EQ(proprietaire->TableDuGenre(GPDJE_Professeur),
+              TableDeBaseSiPresente<TXiProfesseur>(*FBase));
+    EXPECT_EQ(proprietaire->TableDuGenre(GPDJE_Personnel),
+              TableDeBaseSiPresente<TXiPersonnel>(*FBase));
+    EXPECT_EQ(proprietaire->TableDuGenre(GPDJE_Responsable),
+              TableDeBaseSiPresente<TXiResponsable>(*FBase));
+    EXPECT_EQ(proprietaire->TableDuGenre(GPDJE_MaitreDeStage),
+              TableDeBaseSiPresente<TXiMaitreDeStage>(*FBase));
+  }
+  auto* evenement = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(Serialisateur(
+      IServiceDocJointEleve::IID, "MAJSurSuppressionEvenementVS", "ANumeroEvenementVS"));
+  ASSERT_NE(evenement, nullptr);
+  EXPECT_EQ(evenement->CheminGenre(), "AGenreEvenementVS");
+  EXPECT_EQ(evenement->TableDuGenre(GEVS_DossierVS), TableDeBaseSiPresente<TXiDossier>(*FBase));
+  EXPECT_EQ(evenement->TableDuGenre(GEVS_Stage), TableDeBaseSiPresente<TXiStage>(*FBase));
+  EXPECT_EQ(evenement->TableDuGenre(GEVS_Punition), TableDeBaseSiPresente<TXiPunition>(*FBase));
+  EXPECT_EQ(evenement->TableDuGenre(GEVS_AbsenceEleve),
+            TableDeBaseSiPresente<TXiAbsenceEleve>(*FBase));
+  EXPECT_EQ(evenement->TableDuGenre(GEVS_Retard), TableDeBaseSiPresente<TXiRetard>(*FBase));
+  EXPECT_EQ(evenement->TableDuGenre(GEVS_MemoEleve), TableDeBaseSiPresente<TXiMemoEleve>(*FBase));
+}
+
+// A peer links a pupil's document to a memo, both named by their Idents: the loaded base's
+// service links that document to that memo, and the link comes back as the peer's number.
+TEST_F(ServicesApresLectureBase, APeerLinksThePupilDocumentToTheMemoItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& eleves = TableDeBase<TXiEleve>(*FBase);
+  auto& documents = TableDeBase<TXiDocJointEleve>(*FBase);
+  auto& memos = TableDeBase<TXiMemoEleve>(*FBase);
+  auto& liens = TableDeBase<TXiRelationDocJointEleveEvenementVS>(*FBase);
+  const uint32_t eleve = *eleves.begin();
+  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
+  const auto document = [&](const std::string& ALibelle) {
+    TypeDocJointEleve ligne = documents.NouvelArticle();
+    ligne.NumeroEleve = eleve;
+    ligne.LienExterne.LibellePublie = ALibelle;
+    return documents.Creer(ligne);
+  };
+  const auto memo = [&] {
+    TypeMemoEleve ligne = memos.NouvelArticle();
+    ligne.NumeroEleve = eleve;
+    return memos.Creer(ligne);
+  };
+  for (int i = 0; i < 3; ++i) {
+    documents.Supprimer(document("Libéré " + std::to_string(i)));
+    memos.Supprimer(memo());
+  }
+  const uint32_t autreDocument = document("Autre");
+  const uint32_t vise = document("Certificat");
+  const uint32_t autreMemo = memo();
+  uint32_t memoVise = memo();
+  ASSERT_NE(static_cast<int64_t>(vise), documents.Donnees(vise).Ident);
+  ASSERT_NE(static_cast<int64_t>(memoVise), memos.Donnees(memoVise).Ident);
+
+  const auto service = ServiceDuPair<IServiceDocJointEleve>(
+      {{"AjouterRelationDocJointMemoEleve", "ANumeroDocJointEleve", "Document"},
+       {"AjouterRelationDocJointMemoEleve", "ANumeroMemoEleve", "Memo"},
+       {"AjouterRelationDocJointMemoEleve", "ANumeroCree", "Lien"}},
+      {{"Document", &documents}, {"Memo", &memos}, {"Lien", &liens}});
+  ASSERT_TRUE(service);
+  const uint32_t memoDemande = memoVise;
+  uint32_t lien = 0;
+  service->AjouterRelationDocJointMemoEleve(vise, memoVise, lien);
+  EXPECT_EQ(memoVise, memoDemande) << "a live memo is kept";
+  ASSERT_TRUE(liens.ArticleExiste(lien));
+  EXPECT_EQ(liens.Donnees(lien).NumeroDocJointEleve, vise);
+  EXPECT_EQ(liens.Donnees(lien).GenreEvenementVS, GEVS_MemoEleve);
+  EXPECT_EQ(liens.Donnees(lien).NumeroEvenementVS, memoVise);
+  EXPECT_TRUE(liens.RelationsDeDocument(autreDocument).empty());
+  EXPECT_TRUE(liens.RelationsDEvenement(GEVS_MemoEleve, autreMemo).empty());
 }
 
 // A peer deletes a news item's document link by its Ident: the loaded base's service deletes

@@ -140,6 +140,35 @@ TEST_F(InfosAbsence, TheWalkStopsAtTheFirstTrueAnswerAndKeepsToThePlaceBounds) {
   EXPECT_TRUE(infos.InfosCoursSousAbsence({EnseignementAnnule}, false, 0, 0).empty());
 }
 
+TEST_F(InfosAbsence, AHistoricalWeekIsSkippedOnlyWhenAskedAndACouncilIsNeverUnderIt) {
+  const uint32_t cours = Normal(2, 1, {{Professeur, FProf}});
+  Ligne(ConseilDeClasse, 4, 1, essai::SemainesBaseXiMrv(1, 30), {{Professeur, FProf}});
+  TypeAnnulationCours historique;
+  historique.NumeroCours = cours;
+  historique.GenreCauseAnnulation = cacHistorique;
+  historique.DomaineAnnulation = essai::SemainesBaseXiMrv(4, 4);
+  Annulations().Creer(historique);
+  TypeAnnulationCours manuelle = historique;
+  manuelle.GenreCauseAnnulation = cacManuelle;
+  manuelle.DomaineAnnulation = essai::SemainesBaseXiMrv(5, 5);
+  Annulations().Creer(manuelle);
+  const uint32_t absence = Stocker(Professeur, FProf, Annee(0, 3), Annee(49, 5));
+  const TypeEnsembleStatut tous{EnseignementNormal, ConseilDeClasse};
+  const auto semaines = [&](bool AIgnorerHistorises) {
+    TInfosAbsences infos(*FEssai.FBase, absence, false, {});
+    std::vector<uint32_t> resultat;
+    for (const TypeInfoCoursSousAbsence& info :
+         infos.InfosCoursSousAbsence(tous, AIgnorerHistorises, 0, 0)) {
+      EXPECT_EQ(info.NumeroCours, cours);
+      resultat.push_back(info.Semaine);
+    }
+    return resultat;
+  };
+  // A week handed to a history course is not the teacher's to miss; a manual one still is.
+  EXPECT_EQ(semaines(true), (std::vector<uint32_t>{3, 5}));
+  EXPECT_EQ(semaines(false), (std::vector<uint32_t>{3, 4, 5}));
+}
+
 TEST_F(InfosAbsence, AMissingAbsenceIsRefused) {
   TInfosAbsences infos(*FEssai.FBase, 99, false, {});
   EXPECT_THROW(infos.InfosCoursSousAbsence({EnseignementNormal}, false, 0, 0),

@@ -27,6 +27,9 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
@@ -83,8 +86,8 @@ class TEcoleVieScolaireEssai {
                                                                           *FEssai.FBase);
     FRepas =
         TServiceInvocable::CreerService<TServiceAbsenceRepas>(FListe, *FImage.Ruz, *FEssai.FBase);
-    TServiceInvocable::CreerService<TServiceControleDemiPension>(FListe, *FImage.Ruz,
-                                                                 *FEssai.FBase);
+    FControles = TServiceInvocable::CreerService<TServiceControleDemiPension>(FListe, *FImage.Ruz,
+                                                                              *FEssai.FBase);
     FEssai.Requetes<TRequetesAbsenceRepas>().SetMaintenant([this] { return FMaintenant; });
     TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
   }
@@ -155,6 +158,23 @@ class TEcoleVieScolaireEssai {
     uint32_t Motif;
     friend bool operator==(const TTrancheEssai&, const TTrancheEssai&) = default;
   };
+  // A sanction row of the genre over one whole day, of a nature and an object of its own.
+  void Exclusion(uint32_t AEleve, TypeGenreSanction AGenre, TDateTime AJour) {
+    const std::string nom = std::to_string(++FSanctionsCreees);
+    TypeNatureSanction nature;
+    nature.Libelle = "Nature " + nom;
+    nature.GenreSanction = AGenre;
+    TypeObjetDossier objet;
+    objet.Libelle = "Objet " + nom;
+    TypeSanction sanction;
+    sanction.NumeroEleve = AEleve;
+    sanction.NumeroNatureSanction = FEssai.Table<TXiNatureSanction>().Creer(nature);
+    sanction.NumeroObjetDossier = FEssai.Table<TXiObjetDossier>().Creer(objet);
+    sanction.DateDebut = AJour;
+    sanction.DateFin = AJour;
+    sanction.NombreDeJours = 1;
+    FEssai.Table<TXiSanction>().Creer(sanction);
+  }
   std::vector<TTrancheEssai> Tranches(uint32_t AEleve) {
     std::vector<TTrancheEssai> tranches;
     for (const uint32_t numero : Absences().AbsencesDEleve(AEleve)) {
@@ -170,6 +190,7 @@ class TEcoleVieScolaireEssai {
   TRef<TServiceAbsenceEleve> FAbsences;
   TRef<TServiceSuiviAbsenceRetard> FSuivis;
   TRef<TServiceAbsenceRepas> FRepas;
+  TRef<TServiceControleDemiPension> FControles;
   TDateTime FMaintenant = EncoderDate(2025, 10, 1) + 10.5 / 24;
   uint32_t FInconnu = 0;
   uint32_t FMaladie = 0;
@@ -177,6 +198,7 @@ class TEcoleVieScolaireEssai {
   uint32_t FMotifRetard = 0;
   uint32_t FProfesseur = 0;
   uint32_t FSession = 0;
+  uint32_t FSanctionsCreees = 0;
 };
 
 }  // namespace calvane::essai

@@ -153,5 +153,64 @@ TEST_F(SaisieGrilleAbsenceEleve, OnlyAOnePlaceAbsenceOfOnePupilUpToNowMayStayOpe
   EXPECT_FALSE(seule.OuvrirLAbsenceEstAutorise(unePlace)) << "not allowed";
 }
 
+TEST_F(SaisieGrilleAbsenceEleve, AnExclusionFromTheSchoolRefusesFourKindsFromTheClassOnlyOne) {
+  const TDateTime lundi = essai::TEcoleVieScolaireEssai::Jour(6, essai::Lundi);
+  FEcole.Exclusion(FLea, GS_ExclusionTemporaireEtablissement, lundi);
+  FEcole.Exclusion(FTom, GS_ExclusionTemporaireClasse, lundi);
+  const struct {
+    TypeRessourceAbsence Saisie;
+    std::vector<std::pair<uint32_t, Erreurs>> Attendues;
+  } cas[] = {
+      {TR_Absence, {{FLea, {tESA_ExclusionEtab}}}},
+      {TR_Retard, {{FLea, {tESA_ExclusionEtab}}}},
+      {TR_Infirmerie, {{FLea, {tESA_ExclusionEtab}}}},
+      {TR_Exclusion, {{FLea, {tESA_ExclusionEtab}}, {FTom, {tESA_ExclusionClasse}}}},
+      {TR_AbsenceRepas, {}},
+      {TR_AbsenceInternat, {}},
+      {TR_ExclusionInternat, {}},
+      {TR_ExclusionDP, {}},
+      {TR_Sanction, {}},
+  };
+  for (const auto& unCas : cas) {
+    TUtilitaireMrvSaisieGrilleAbsenceEleve analyseur(FEcole.Base(), {FLea, FTom}, unCas.Saisie, FD,
+                                                     FF);
+    EXPECT_EQ(Analyser(analyseur), unCas.Attendues) << static_cast<int>(unCas.Saisie);
+  }
+  // The day after, nobody is excluded.
+  const uint32_t mardi = FEcole.Place(6, essai::Mardi, 1);
+  TUtilitaireMrvSaisieGrilleAbsenceEleve apres(FEcole.Base(), {FLea, FTom}, TR_Exclusion, mardi,
+                                               mardi);
+  EXPECT_TRUE(Analyser(apres).empty());
+}
+
+TEST_F(SaisieGrilleAbsenceEleve, AnAbsenceMayNotStayOpenBehindALaterOneALatenessOrAnExclusion) {
+  FEcole.ParametresAbsences().SetSaisieAbsOuverteAutorisee(true);
+  FEcole.FMaintenant = essai::TEcoleVieScolaireEssai::Jour(6, essai::Lundi) + 11.5 / 24;
+  const auto ouvrable = [&](uint32_t AEleve, uint32_t AAbsence) {
+    TUtilitaireMrvSaisieGrilleAbsenceEleve analyseur(FEcole.Base(), {AEleve}, TR_Absence, FD, FD);
+    analyseur.Analyse();
+    return analyseur.OuvrirLAbsenceEstAutorise(AAbsence);
+  };
+  // Not the pupil's last absence.
+  const uint32_t premiere = FEcole.Absence(FLea, FD, FD, FEcole.FMaladie);
+  EXPECT_TRUE(ouvrable(FLea, premiere));
+  FEcole.Absence(FLea, FEcole.Place(6, essai::Lundi, 2), FEcole.Place(6, essai::Lundi, 2),
+                 FEcole.FMaladie);
+  EXPECT_FALSE(ouvrable(FLea, premiere));
+  // A lateness at the absence's place; one before it does not count.
+  const uint32_t absenceTom = FEcole.Absence(FTom, FD, FD, FEcole.FMaladie);
+  FEcole.Retard(FTom, FEcole.Place(6, essai::Lundi, 0));
+  EXPECT_TRUE(ouvrable(FTom, absenceTom));
+  FEcole.Retard(FTom, FD);
+  EXPECT_FALSE(ouvrable(FTom, absenceTom));
+  // Excluded between the absence and now.
+  const uint32_t zoe = FEcole.Eleve("Zoé");
+  const uint32_t absenceZoe = FEcole.Absence(zoe, FD, FD, FEcole.FMaladie);
+  EXPECT_TRUE(ouvrable(zoe, absenceZoe));
+  FEcole.Exclusion(zoe, GS_ExclusionTemporaireEtablissement,
+                   essai::TEcoleVieScolaireEssai::Jour(6, essai::Lundi));
+  EXPECT_FALSE(ouvrable(zoe, absenceZoe));
+}
+
 }  // namespace
 }  // namespace calvane

@@ -12,6 +12,7 @@
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/UtilitaireMrv_SaisieGrilleProgrammationRetenue.h"
 
@@ -155,6 +156,39 @@ TEST_F(SaisieGrilleProgrammationRetenue, AnUnschedulablePunishmentGivesAnEmptyRe
   EXPECT_NO_THROW(analyseur.Analyse(devoir, Ecole::Jour(5, Mardi), 2, TypeDuree(1 / 24.0)));
   EXPECT_EQ(analyseur.GetDatasNouvelleProgrammation().NumeroPunition, 0u);
   EXPECT_NO_THROW(analyseur.Analyse(4242, Ecole::Jour(5, Mardi), 2, TypeDuree(1 / 24.0)));
+}
+
+TEST_F(SaisieGrilleProgrammationRetenue, AnExclusionFromTheSchoolRefusesTheSlot) {
+  FEcole.Exclusion(FLea, GS_ExclusionTemporaireEtablissement, Ecole::Jour(6, Mardi));
+  EXPECT_EQ(Refus(FPunition, Ecole::Jour(6, Mardi), 2, 60),
+            "L'élève est exclu de l'établissement dans ce créneau horaire.");
+  // Excluded from one class only, the pupil may still serve a detention.
+  FEcole.Exclusion(FLea, GS_ExclusionTemporaireClasse, Ecole::Jour(7, Mardi));
+  EXPECT_EQ(Refus(FPunition, Ecole::Jour(7, Mardi), 2, 60), "");
+}
+
+// A programmation postponed to another day meets the entries of the day it was moved to, by the
+// place of its postponement, and may not be merged there; the day it left is free.
+TEST_F(SaisieGrilleProgrammationRetenue, APostponedProgrammationIsMetWhereItWasMovedTo) {
+  const uint32_t reportee = Programmation(FPunition, 2, 60);
+  TypeReportPunition report;
+  report.DateReport = Ecole::Jour(7, Lundi);
+  report.PlaceReport = 5 + 1;
+  TypeProgrammationPunition ligne =
+      FEcole.FEssai.Table<TXiProgrammationPunition>().Donnees(reportee);
+  ligne.NumeroReportPunition = FEcole.FEssai.Table<TXiReportPunition>().Creer(report);
+  FEcole.FEssai.Table<TXiProgrammationPunition>().Modifier(reportee, ligne);
+  EXPECT_EQ(Refus(FPunition, Ecole::Jour(6, Mardi), 2, 60), "");
+  // One hour and a half from place 4 reaches into place 5.
+  TUtilitaireMrvSaisieProgrammationRetenue analyseur(FEcole.Base());
+  EXPECT_EQ(Refus([&](TUtilitaireMrvSaisieProgrammationRetenue& AAnalyseur) {
+              AAnalyseur.Analyse(FPunition, Ecole::Jour(7, Lundi), 4, TypeDuree(90 / 1440.0));
+            }),
+            "L'élève a déjà une punition programmée dans ce créneau horaire.");
+  analyseur.Analyse(FPunition, Ecole::Jour(7, Lundi), 3, TypeDuree(60 / 1440.0));
+  EXPECT_TRUE(analyseur.ProgrammationsImpacteesParLaNouvelleProgrammation().empty());
+  analyseur.Analyse(FPunition, Ecole::Jour(6, Mardi), 4, TypeDuree(90 / 1440.0));
+  EXPECT_EQ(analyseur.SaisieProg().PlaceFin, 5u) << "one place and a half covers two";
 }
 
 TEST(ExceptionSaisieProgrammationRetenue, EveryKindHasItsFrenchMessage) {

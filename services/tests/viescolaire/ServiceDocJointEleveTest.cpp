@@ -11,17 +11,30 @@
 #include "foundation/objet/QSFactoryGUID.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/eleves/ImplServiceMrv_OrientationEleve.h"
 #include "services/fichiers/ImplServiceCP_FichierExterne.h"
+#include "services/stages/ImplServiceMrv_Stage.h"
+#include "services/stages/ServicesStages.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_DocJointEleve.h"
+#include "services/viescolaire/ImplServiceMrv_Dossier.h"
 #include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_Punition.h"
+#include "services/viescolaire/ImplServiceMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "services/viescolaire/ImplServiceMrv_ReportPunition.h"
+#include "services/viescolaire/ImplServiceMrv_Sanction.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -77,6 +90,12 @@ class ServiceDocJointEleve : public ::testing::Test {
     FService->CreerPieceJointe("C:\\scan.pdf", ALibelle, {'%', 'P', 'D', 'F'}, FLea,
                                GPDJE_Administratif, 0, kJour, numero);
     return numero;
+  }
+  // No document, link nor external file beyond the AFichiers there were.
+  void AttendreRienDeCree(uint32_t AFichiers) {
+    EXPECT_EQ(Documents().NombreArticles(), 0u);
+    EXPECT_EQ(Liens().NombreArticles(), 0u);
+    EXPECT_EQ(Fichiers().NombreArticles(), AFichiers);
   }
   uint32_t Lier(uint32_t ADocument, uint32_t APunition) {
     uint32_t lien = 0;
@@ -197,10 +216,122 @@ TEST_F(ServiceDocJointEleve, ACreationWhoseDefaultEventFailsLeavesNothing) {
   uint32_t document = 0;
   EXPECT_ANY_THROW(FService->CreerPJPunition("C:\\a.pdf", "A.pdf", {'x'}, FLea, GPDJE_Administratif,
                                              0, punition, kJour, document));
-  EXPECT_EQ(Documents().NombreArticles(), 0u);
-  EXPECT_EQ(Liens().NombreArticles(), 0u);
-  EXPECT_EQ(Fichiers().NombreArticles(), fichiers);
+  AttendreRienDeCree(fichiers);
   EXPECT_EQ(Punitions().NombreArticles(), 0u);
+}
+
+// The school-life events that a document makes for a dead number, from their own services.
+class ServiceDocJointEleveEvenements : public ServiceDocJointEleve {
+ protected:
+  ServiceDocJointEleveEvenements() {
+    auto& liste = FEcole.FListe;
+    auto& ruz = *FEcole.FImage.Ruz;
+    EnregistrerServicesStages();
+    TServiceInvocable::CreerService<TServiceDossier>(liste, ruz, FEcole.Base());
+    TServiceInvocable::CreerService<TServiceSanction>(liste, ruz, FEcole.Base());
+    TServiceInvocable::CreerService<TServiceRelationSanctionSanctionsPrecedentes>(liste, ruz,
+                                                                                  FEcole.Base());
+    TServiceInvocable::CreerService<TServiceStage>(liste, ruz, FEcole.Base());
+    TServiceInvocable::CreerService<TServiceSuiviStage>(liste, ruz, FEcole.Base());
+    TServiceInvocable::CreerService<TServiceOrientationEleve>(liste, ruz, FEcole.Base());
+  }
+  uint32_t Objet(const char* ALibelle, TypeGenreCategorieDossier ACategorie) {
+    TypeObjetDossier objet;
+    objet.Libelle = ALibelle;
+    objet.GenreCategorieDossier = ACategorie;
+    return FEcole.FEssai.Table<TXiObjetDossier>().Creer(objet);
+  }
+  uint32_t NatureSanction(const char* ALibelle) {
+    TypeNatureSanction nature;
+    nature.Libelle = ALibelle;
+    nature.GenreSanction = GS_Avertissement;
+    return FEcole.FEssai.Table<TXiNatureSanction>().Creer(nature);
+  }
+  // The event kind's link of the document, which must be the only one of that kind.
+  uint32_t EvenementLie(uint32_t ADocument, TypeGenreEvenementVS AGenre) {
+    const std::vector<uint32_t> liens = Liens().RelationsDeDocumentEtGenre(ADocument, AGenre);
+    EXPECT_EQ(liens.size(), 1u);
+    return liens.empty() ? 0 : Liens().Donnees(liens.front()).NumeroEvenementVS;
+  }
+};
+
+TEST_F(ServiceDocJointEleveEvenements, ADeadNumberGetsTheDefaultEventOfItsKindForThePupil) {
+  Objet("Violence", CD_Social);
+  Objet("Retards", CD_Comportement);
+  const uint32_t absences = Objet("Absences", CD_Comportement);
+  const uint32_t document = Document("Certificat.pdf");
+  uint32_t lien = 0;
+
+  uint32_t dossier = 4242;
+  FService->AjouterRelationDocJointDossierVS(document, dossier, lien);
+  const auto& dossiers = FEcole.FEssai.Table<TXiDossier>();
+  ASSERT_TRUE(dossiers.ArticleExiste(dossier));
+  EXPECT_EQ(dossiers.Donnees(dossier).NumeroEleve, FLea);
+  EXPECT_EQ(dossiers.Donnees(dossier).DateDossier, kJour);
+  // The first subject by category, then label.
+  EXPECT_EQ(dossiers.Donnees(dossier).NumeroObjetDossier, absences);
+  EXPECT_EQ(EvenementLie(document, GEVS_DossierVS), dossier);
+
+  uint32_t stage = 0;
+  FService->AjouterRelationDocJointStage(document, stage, lien);
+  const auto& stages = FEcole.FEssai.Table<TXiStage>();
+  ASSERT_TRUE(stages.ArticleExiste(stage));
+  EXPECT_EQ(stages.Donnees(stage).NumeroEleve, FLea);
+  EXPECT_EQ(stages.Donnees(stage).NumeroSessionDeStage, 0u);
+  EXPECT_EQ(EvenementLie(document, GEVS_Stage), stage);
+
+  const auto& orientations = FEcole.FEssai.Table<TXiOrientationEleve>();
+  const uint32_t autre = FEcole.Eleve("Tom");
+  TypeOrientationEleve sienne = orientations.NouvelArticle();
+  sienne.NumeroEleve = autre;
+  FEcole.FEssai.Table<TXiOrientationEleve>().Creer(sienne);
+  uint32_t orientation = 0;
+  FService->AjouterRelationDocJointOrientationEleve(document, orientation, lien);
+  ASSERT_TRUE(orientations.ArticleExiste(orientation));
+  EXPECT_EQ(orientations.Donnees(orientation).NumeroEleve, FLea);
+  EXPECT_EQ(EvenementLie(document, GEVS_OrientationEleve), orientation);
+  EXPECT_EQ(Liens().RelationsDeDocument(document).size(), 3u);
+}
+
+// The default sanction names no file subject, which its table requires: the creation that asked
+// for it leaves neither document, file, link nor sanction.
+TEST_F(ServiceDocJointEleveEvenements, ADefaultSanctionIsRefusedByItsTableAndLeavesNothing) {
+  NatureSanction("Avertissement");
+  const uint32_t fichiers = Fichiers().NombreArticles();
+  uint32_t sanction = 0;
+  uint32_t document = 0;
+  EXPECT_THROW(FService->CreerPJSanction("C:\\s.pdf", "S.pdf", {'s'}, FLea, GPDJE_Administratif, 0,
+                                         sanction, kJour, document),
+               Exception);
+  EXPECT_EQ(sanction, 0u);
+  AttendreRienDeCree(fichiers);
+  EXPECT_EQ(FEcole.FEssai.Table<TXiSanction>().NombreArticles(), 0u);
+}
+
+// A follow-up made for a document belongs to the internship given, under the first subject of
+// the internship category; without such a subject nothing of the creation remains.
+TEST_F(ServiceDocJointEleveEvenements, AFollowUpMadeForADocumentTakesTheInternshipGiven) {
+  FEcole.Stage(FLea, essai::TEcoleVieScolaireEssai::Jour(2, essai::Lundi),
+               essai::TEcoleVieScolaireEssai::Jour(2, essai::Vendredi));
+  const uint32_t stage = FEcole.FEssai.Table<TXiStage>().StagesDEleve(FLea).front();
+  Objet("Retards", CD_Comportement);
+  const uint32_t fichiers = Fichiers().NombreArticles();
+  uint32_t suivi = 0;
+  uint32_t document = 0;
+  EXPECT_ANY_THROW(FService->CreerPJSuiviStage(
+      "C:\\s.pdf", "S.pdf", {'s'}, FLea, GPDJE_Administratif, 0, suivi, stage, kJour, document));
+  AttendreRienDeCree(fichiers);
+
+  Objet("Tuteur absent", CD_Stage);
+  const uint32_t convention = Objet("Convention", CD_Stage);
+  FService->CreerPJSuiviStage("C:\\s.pdf", "S.pdf", {'s'}, FLea, GPDJE_Administratif, 0, suivi,
+                              stage, kJour, document);
+  const auto& suivis = FEcole.FEssai.Table<TXiSuiviStage>();
+  ASSERT_TRUE(suivis.ArticleExiste(suivi));
+  EXPECT_EQ(suivis.Donnees(suivi).NumeroStage, stage);
+  EXPECT_EQ(suivis.Donnees(suivi).NumeroObjetDossier, convention);
+  EXPECT_EQ(suivis.Donnees(suivi).Date, kJour);
+  EXPECT_EQ(EvenementLie(document, GEVS_SuiviStage), suivi);
 }
 
 }  // namespace
