@@ -7,6 +7,7 @@
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -261,6 +262,11 @@ void TServiceDocumentJoint::DeclarerProxies() {
                                  TableDeBaseSiPresente<TXiCahierDeTexte>(Base()));
     DeclarerNumeroArticleService(description, methode, "ANumeroDossierProgressionCree", image,
                                  TableDeBaseSiPresente<TXiDossierProgression>(Base()));
+    // The course and the progression of the binder to make.
+    DeclarerNumeroArticleService(description, methode, "AClasseur.CoursCDT", image,
+                                 TableDeBaseSiPresente<TXiCours>(Base()));
+    DeclarerNumeroArticleService(description, methode, "AClasseur.ProgressionDOS", image,
+                                 TableDeBaseSiPresente<TXiProgression>(Base()));
   }
   const TRef<TProxyGeneriqueServiceInvocable> serveur =
       RecenserInterface<IServiceDocumentJointServeur>(false, 10);
