@@ -17,7 +17,9 @@
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/cahierdetexte/ServiceDossierProgression.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
@@ -268,6 +270,14 @@ void TServiceDocumentJoint::DeclarerProxies() {
     DeclarerNumeroArticleService(description, methode, "AClasseur.ProgressionDOS", image,
                                  TableDeBaseSiPresente<TXiProgression>(Base()));
   }
+  // An existing binder is an entry or a folder by its kind.
+  DeclarerNumerosArticlesSelonGenre(description,
+                                    {{"CreerAvecElement", "AClasseur.NumeroClasseur",
+                                      "TypeGenreClasseurEdition", "AClasseur.Genre"},
+                                     {"AjouterAElement", "AClasseur.NumeroClasseur",
+                                      "TypeGenreClasseurEdition", "AClasseur.Genre"}},
+                                    image, "TypeGenreClasseurEdition",
+                                    TablesDuGenre<TypeGenreClasseurEdition>(Base()));
   const TRef<TProxyGeneriqueServiceInvocable> serveur =
       RecenserInterface<IServiceDocumentJointServeur>(false, 10);
   DeclarerNumeroArticleService(*serveur->GetInfoServiceInvocable(), "RecupererSurLeClient",

@@ -10,10 +10,11 @@
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
-#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
@@ -243,6 +244,17 @@ TEST_F(DocumentsJoints, ElementsAndBindersTravelAsRowsOfTheirTables) {
       ASSERT_NE(numero, nullptr);
       EXPECT_EQ(numero->Table(), un.Table);
     }
+  for (const char* methode : {"CreerAvecElement", "AjouterAElement"}) {
+    SCOPED_TRACE(methode);
+    auto* classeur = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        documents->GetInfoMethodeDeNom(methode)
+            ->GetSerialisateurParametre("AClasseur.NumeroClasseur")
+            .get());
+    ASSERT_NE(classeur, nullptr);
+    EXPECT_EQ(classeur->CheminGenre(), "AClasseur.Genre");
+    EXPECT_EQ(classeur->TableDuGenre(GCE_CahierDeTexte), &Table<TXiCahierDeTexte>());
+    EXPECT_EQ(classeur->TableDuGenre(GCE_Progression), &Table<TXiDossierProgression>());
+  }
 }
 
 }  // namespace
