@@ -7,6 +7,7 @@
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -16,7 +17,9 @@
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ServiceMrv_RelationDossierProgressionElement.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/cahierdetexte/ServiceDossierProgression.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
@@ -261,7 +264,20 @@ void TServiceDocumentJoint::DeclarerProxies() {
                                  TableDeBaseSiPresente<TXiCahierDeTexte>(Base()));
     DeclarerNumeroArticleService(description, methode, "ANumeroDossierProgressionCree", image,
                                  TableDeBaseSiPresente<TXiDossierProgression>(Base()));
+    // The course and the progression of the binder to make.
+    DeclarerNumeroArticleService(description, methode, "AClasseur.CoursCDT", image,
+                                 TableDeBaseSiPresente<TXiCours>(Base()));
+    DeclarerNumeroArticleService(description, methode, "AClasseur.ProgressionDOS", image,
+                                 TableDeBaseSiPresente<TXiProgression>(Base()));
   }
+  // An existing binder is an entry or a folder by its kind.
+  DeclarerNumerosArticlesSelonGenre(description,
+                                    {{"CreerAvecElement", "AClasseur.NumeroClasseur",
+                                      "TypeGenreClasseurEdition", "AClasseur.Genre"},
+                                     {"AjouterAElement", "AClasseur.NumeroClasseur",
+                                      "TypeGenreClasseurEdition", "AClasseur.Genre"}},
+                                    image, "TypeGenreClasseurEdition",
+                                    TablesDuGenre<TypeGenreClasseurEdition>(Base()));
   const TRef<TProxyGeneriqueServiceInvocable> serveur =
       RecenserInterface<IServiceDocumentJointServeur>(false, 10);
   DeclarerNumeroArticleService(*serveur->GetInfoServiceInvocable(), "RecupererSurLeClient",

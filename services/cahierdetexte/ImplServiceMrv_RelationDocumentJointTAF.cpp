@@ -6,7 +6,9 @@
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 
@@ -80,6 +82,10 @@ void TServiceRelationDocumentJointTAF::DeclarerProxies() {
   DeclarerNumeroArticleService(description, "SupprimerTableau",
                                "ATableauRelationsDocumentJointTAF.Elements", image, &Liens());
   DeclarerArticleService(description, "Modifier", "ARelationDocumentJointTAF", image, &Liens());
+  // The element is a content or a homework by its kind.
+  DeclarerNumerosArticlesSelonGenre(
+      description, {{"Creer", "ANumeroElementCDT", "TypeGenreElementCDT", "AGenreElementCDT"}},
+      image, "TypeGenreElementCDT", TablesDuGenre<TypeGenreElementCDT>(Base()));
 }
 
 }  // namespace calvane

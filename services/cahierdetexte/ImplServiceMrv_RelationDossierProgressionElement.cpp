@@ -17,7 +17,9 @@
 #include "services/cahierdetexte/RequetesServicesCDT.h"
 #include "services/cahierdetexte/ServiceMrv_ContenuDeCours.h"
 #include "services/cahierdetexte/ServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 
@@ -249,6 +251,9 @@ void TServiceRelationDossierProgressionElement::DeclarerProxies() {
                                  &Liens());
   DeclarerArticleService(description, "CreerSurModele", "ARelationDossierProgressionElement", image,
                          &Liens());
+  DeclarerNumerosArticlesSelonGenre(
+      description, {{"Creer", "ANumeroElementCDT", "TypeGenreElementCDT", "AGenreElementCDT"}},
+      image, "TypeGenreElementCDT", TablesDuGenre<TypeGenreElementCDT>(Base()));
 }
 
 }  // namespace calvane

@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "foundation/erreurs/Resultat.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "services/tests/cahierdetexte/BaseCahierDeTexteEssai.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -202,6 +208,53 @@ TEST_F(DocumentsJoints, BuiltInModelsAreMadeThroughTheServiceTheBaseLists) {
   ASSERT_NE(redaction, 0u);
   EXPECT_EQ(modeles.Donnees(redaction).GenreTAF, G2_AFaire);
   EXPECT_THROW(FModeles->Supprimer(redaction), EResultat) << "the made model is built in";
+}
+
+// Across a link an element travels as a row of its kind's table, and the binder to make names
+// its course and progression as rows: row numbers are local to each copy of a base.
+TEST_F(DocumentsJoints, ElementsAndBindersTravelAsRowsOfTheirTables) {
+  auto description = [&](const TGUID& AInterface) {
+    auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(FListe.GetProxy(AInterface).get());
+    EXPECT_NE(proxy, nullptr);
+    return proxy ? proxy->GetInfoServiceInvocable() : TRef<IInfoServiceInvocable>();
+  };
+  for (const TGUID& interface :
+       {IServiceRelationDocumentJointTAF::IID, IServiceRelationDossierProgressionElement::IID}) {
+    const TRef<IInfoServiceInvocable> liens = description(interface);
+    ASSERT_TRUE(liens);
+    auto* element = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        liens->GetInfoMethodeDeNom("Creer")->GetSerialisateurParametre("ANumeroElementCDT").get());
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->CheminGenre(), "AGenreElementCDT");
+    EXPECT_EQ(element->TableDuGenre(tGECDT_ContenuDeCours), &Table<TXiContenuDeCours>());
+    EXPECT_EQ(element->TableDuGenre(tGECDT_TravailAFaire), &Table<TXiTravailAFaire>());
+  }
+  const TRef<IInfoServiceInvocable> documents = description(IServiceDocumentJoint::IID);
+  ASSERT_TRUE(documents);
+  const struct {
+    const char* Parametre;
+    const TXiClientServeur_* Table;
+  } cas[] = {{"AClasseur.CoursCDT", &Table<TXiCours>()},
+             {"AClasseur.ProgressionDOS", &Table<TXiProgression>()}};
+  for (const char* methode : {"CreerAvecElement", "AjouterAElement"})
+    for (const auto& un : cas) {
+      SCOPED_TRACE(std::string(methode) + "." + un.Parametre);
+      auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(
+          documents->GetInfoMethodeDeNom(methode)->GetSerialisateurParametre(un.Parametre).get());
+      ASSERT_NE(numero, nullptr);
+      EXPECT_EQ(numero->Table(), un.Table);
+    }
+  for (const char* methode : {"CreerAvecElement", "AjouterAElement"}) {
+    SCOPED_TRACE(methode);
+    auto* classeur = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        documents->GetInfoMethodeDeNom(methode)
+            ->GetSerialisateurParametre("AClasseur.NumeroClasseur")
+            .get());
+    ASSERT_NE(classeur, nullptr);
+    EXPECT_EQ(classeur->CheminGenre(), "AClasseur.Genre");
+    EXPECT_EQ(classeur->TableDuGenre(GCE_CahierDeTexte), &Table<TXiCahierDeTexte>());
+    EXPECT_EQ(classeur->TableDuGenre(GCE_Progression), &Table<TXiDossierProgression>());
+  }
 }
 
 }  // namespace

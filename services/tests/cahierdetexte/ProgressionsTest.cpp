@@ -17,6 +17,7 @@
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
@@ -101,6 +102,78 @@ TEST_F(Progressions, ADefaultProgressionPerServiceIsMadeOnceWithEveryTeacherOwne
   EXPECT_TRUE(liens.EstProprietaire(FDurant, premiere));
 }
 
+// A co-taught service's teachers share one progression, each of them an owner, whichever of
+// them holds the service.
+TEST_F(Progressions, ACoTaughtServiceGivesOneProgressionOwnedByEachOfItsTeachers) {
+  const uint32_t duval = NouveauProfesseurCours(FEssai, "DUVAL");
+  auto& services = Table<TXiService>();
+  TypeService service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = FMaths;
+  service.NumeroProfesseur = duval;
+  service.NumeroClasse = F4A;
+  service.EstEnCoEnseignement = true;
+  const uint32_t pere = services.Creer(service);
+  auto& sousMatieres = Table<TXiSousMatiere>();
+  TypeSousMatiere sousMatiere = sousMatieres.NouvelArticle();
+  sousMatiere.NumeroMatiereMere = FMaths;
+  sousMatiere.Libelle = "Géométrie";
+  const uint32_t geometrie = sousMatieres.Creer(sousMatiere);
+  for (const uint32_t professeur : {FDurant, FDupont}) {
+    TypeService sousService = services.NouvelArticle();
+    sousService.GenreService = GS_SousMatiere;
+    sousService.IdentServicePere = services.Donnees(pere).Ident;
+    sousService.NumeroMatiere = geometrie;
+    sousService.NumeroProfesseur = professeur;
+    sousService.NumeroClasse = F4A;
+    services.Creer(sousService);
+  }
+  uint32_t premiere = 0, seconde = 0;
+  FProgressions->CreerParDefautDeService(pere, premiere);
+  FProgressions->CreerParDefautDeService(pere, seconde);
+  ASSERT_NE(premiere, 0u);
+  EXPECT_EQ(seconde, 0u) << "the same three teachers already have it";
+  std::vector<uint32_t> attendus{FDupont, FDurant, duval};
+  std::sort(attendus.begin(), attendus.end());
+  auto& liens = Table<TXiRelationProgressionProfesseur>();
+  std::vector<uint32_t> siens = liens.ProfesseursDeProgression(premiere);
+  std::sort(siens.begin(), siens.end());
+  EXPECT_EQ(siens, attendus);
+  for (const uint32_t professeur : attendus)
+    EXPECT_TRUE(liens.EstProprietaire(professeur, premiere)) << professeur;
+}
+
+// Each top folder of the source lands after the destination's last folder at the time it is
+// copied, with its sub-folders and a copy of its contents for the copying teacher.
+TEST_F(Progressions, ACopiedProgressionGoesAfterTheDestinationsFoldersWithItsTree) {
+  Dossier("Un");
+  Dossier("Deux");
+  uint32_t source = 0, a = 0, b = 0, a1 = 0, contenu = 0;
+  FProgressions->CreerDeProfesseur(FDurant, "Source", FNiveau, FMaths, "", false, source);
+  FDossiers->Creer(source, "A", 1, a);
+  FDossiers->Creer(source, "B", 2, b);
+  FDossiers->CreerDePere(source, "A1", a, a1);
+  FContenus->CreerDeDossierProgression(a1, FDurant, "Cours", contenu);
+  FContenus->ModifierLibelle(contenu, "Texte");
+  FProgressions->CopierProgressionSrceSurDest(source, FProgression, FDupont);
+  EXPECT_EQ(Racines(), (std::vector<std::string>{"1 Un", "2 Deux", "3 A", "5 B"}))
+      << "the shift is taken again before each folder";
+  auto& dossiers = Table<TXiDossierProgression>();
+  const uint32_t copieA = dossiers.DossiersRacines(FProgression)[2];
+  ASSERT_EQ(SousDossiers(copieA), std::vector<std::string>{"1 A1"});
+  const uint32_t copieA1 = Table<TXiRelationDossierProgression>().DossiersFils(copieA)[0];
+  EXPECT_EQ(dossiers.Donnees(copieA1).NumeroProgression, FProgression);
+  auto& elements = Table<TXiRelationDossierProgressionElement>();
+  const std::vector<uint32_t> copies = elements.RelationsDeDossier(copieA1);
+  ASSERT_EQ(copies.size(), 1u);
+  const TypeRelationDossierProgressionElement copie = elements.Donnees(copies[0]);
+  EXPECT_NE(copie.NumeroElementCDT, contenu) << "a copy, not the same content";
+  EXPECT_EQ(copie.NumeroProfesseur, FDupont);
+  EXPECT_EQ(Table<TXiContenuDeCours>().Donnees(copie.NumeroElementCDT).Titre, "Cours");
+  EXPECT_EQ(Table<TXiContenuDeCours>().Donnees(copie.NumeroElementCDT).Libelle, "Texte");
+  EXPECT_EQ(dossiers.DossiersRacines(source), (std::vector<uint32_t>{a, b})) << "source kept";
+}
+
 TEST_F(Progressions, DeletingForOneOfTwoTeachersKeepsItAndHandsOverOwnership) {
   const uint32_t partagee = Progression({FDupont, FDurant});
   auto& liens = Table<TXiRelationProgressionProfesseur>();
@@ -146,6 +219,50 @@ TEST_F(Progressions, SubFoldersCloseGapsAndNeverMoveUnderThemselves) {
   FLiensDossiers->ModifierOrdre(liens.RelationDeFils(c), 1, true);
   EXPECT_EQ(SousDossiers(pere), (std::vector<std::string>{"1 C", "2 A"}));
   EXPECT_TRUE(Table<TXiDossierProgression>().ArticleExiste(b)) << "the folder stays";
+}
+
+// Two links swap their ranks only within one group; an element moved to another folder goes
+// last there and the folder it left closes its gap.
+TEST_F(Progressions, LinksSwapWithinOneGroupAndAMovedElementGoesLast) {
+  const uint32_t premier = Dossier("Premier"), second = Dossier("Second");
+  std::vector<uint32_t> contenus;
+  for (const auto& [dossier, titre] : {std::pair{premier, "A"}, std::pair{premier, "B"},
+                                       std::pair{premier, "C"}, std::pair{second, "D"}}) {
+    uint32_t contenu = 0;
+    FContenus->CreerDeDossierProgression(dossier, FDupont, titre, contenu);
+    contenus.push_back(contenu);
+  }
+  auto& liens = Table<TXiRelationDossierProgressionElement>();
+  auto lienDe = [&](size_t AIndice) {
+    return liens.RelationsDElement(contenus[AIndice], tGECDT_ContenuDeCours).at(0);
+  };
+  auto elements = [&](uint32_t ADossier) {
+    std::vector<std::string> titres;
+    for (const uint32_t lien : liens.RelationsDeDossier(ADossier))
+      titres.push_back(
+          std::to_string(liens.Donnees(lien).Ordre) + " " +
+          Table<TXiContenuDeCours>().Donnees(liens.Donnees(lien).NumeroElementCDT).Titre);
+    return titres;
+  };
+  FElementsDossiers->EchangerOrdre(lienDe(0), lienDe(3));
+  EXPECT_EQ(elements(premier), (std::vector<std::string>{"1 A", "2 B", "3 C"}))
+      << "two folders: nothing";
+  EXPECT_EQ(elements(second), std::vector<std::string>{"1 D"});
+  FElementsDossiers->EchangerOrdre(lienDe(0), lienDe(2));
+  EXPECT_EQ(elements(premier), (std::vector<std::string>{"1 C", "2 B", "3 A"}));
+  FElementsDossiers->ChangerNumeroDossierProgression(lienDe(2), second);
+  EXPECT_EQ(elements(premier), (std::vector<std::string>{"1 B", "2 A"}));
+  EXPECT_EQ(elements(second), (std::vector<std::string>{"1 D", "2 C"}));
+  FElementsDossiers->ModifierOrdre(lienDe(2), 1, true);
+  EXPECT_EQ(elements(second), (std::vector<std::string>{"1 C", "2 D"}));
+
+  const uint32_t a = Dossier("SA", premier), b = Dossier("SB", premier), c = Dossier("SC", second);
+  auto& liensDossiers = Table<TXiRelationDossierProgression>();
+  FLiensDossiers->EchangerOrdre(liensDossiers.RelationDeFils(a), liensDossiers.RelationDeFils(c));
+  EXPECT_EQ(SousDossiers(premier), (std::vector<std::string>{"1 SA", "2 SB"})) << "two fathers";
+  EXPECT_EQ(SousDossiers(second), std::vector<std::string>{"1 SC"});
+  FLiensDossiers->EchangerOrdre(liensDossiers.RelationDeFils(a), liensDossiers.RelationDeFils(b));
+  EXPECT_EQ(SousDossiers(premier), (std::vector<std::string>{"1 SB", "2 SA"}));
 }
 
 TEST_F(Progressions, AnElementHandedOutTwiceToACourseAndWeekLeavesOneCopy) {
