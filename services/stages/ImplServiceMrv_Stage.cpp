@@ -316,9 +316,9 @@ void TServiceStage::ModifierDateInterruption(uint32_t ANumeroStage, TDateTime AD
     stages.LireArticle(ANumeroStage, stage);
     const TDateTime x = std::floor(ADateInterruption);
     if (ADateInterruption > 0) {
-      for (const uint32_t periode : periodes.DatesDeStage(ANumeroStage)) {
+      for (const uint32_t periode :
+           periodes.DatesDeStageFinissantApres(ANumeroStage, ADateInterruption)) {
         TypeDatesStage ligne = periodes.Donnees(periode);
-        if (std::floor(ligne.DateFin) <= x) break;
         if (x < std::floor(ligne.DateDebut)) {
           periodes.Supprimer(periode);
         } else {
