@@ -7,7 +7,6 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
-#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
 #include "schooldata/stages/TableMrv_Stage.h"
@@ -32,11 +31,7 @@ void AjouterStageHistoriqueDemo(TBaseXiMrv& ABase) {
   classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
   const uint32_t troisiemeB = classes.Creer(classe);
   const uint32_t paul = CreerEleveDemo(ABase, "paul.roux", "Demo8", "ROUX", "Paul");
-  TypeRelationRessourceEleve inscription;
-  inscription.GenreRessource = TypeGenreRessource::Classe;
-  inscription.NumeroRessource = troisiemeB;
-  inscription.NumeroEleve = paul;
-  TableDeBase<TXiRelationRessourceEleve>(ABase).Creer(inscription);
+  InscrireEleveDemo(ABase, paul, troisiemeB);
 
   const TDateTime premiere = ParametresDeBase<TParametresAnnee>(ABase).GetPremiereDate();
   int32_t annee = 0, mois = 0, jour = 0;
