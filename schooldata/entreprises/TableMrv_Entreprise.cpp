@@ -3,7 +3,7 @@
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
-#include "schooldata/stages/TableMrv_SiegeSocial.h"
+#include "schooldata/entreprises/TableMrv_SiegeSocial.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
