@@ -15,6 +15,8 @@ class TBaseXi;
 
 class TXiCompagnieAssurance;
 class TXiCoordonnees;
+class TXiDomaineProfessionnel;
+class TXiSiegeSocial;
 struct TypeCoordonnees;
 
 struct TypeEntreprise {
@@ -42,20 +44,34 @@ class TXiEntreprise : public TXiMrv<TypeEntreprise> {
 
  public:
   static std::unique_ptr<TXiEntreprise> CreerDansBase(TBaseXi& ABase);
-  TXiEntreprise(TXiCoordonnees& ACoordonnees, TXiCompagnieAssurance& ACompagnies);
+  TXiEntreprise(TXiCoordonnees& ACoordonnees, TXiCompagnieAssurance& ACompagnies,
+                TXiDomaineProfessionnel& ADomaines, TXiSiegeSocial& ASieges);
 
   void DeclarerReferencements() override;
+  // A new company is extracted.
+  void InitialiserNouvelArticle(TypeEntreprise& AArticle) const override;
+
+  // Its name; empty when the company is missing.
+  std::string RaisonSociale(uint32_t AEntreprise) const;
 
   // The companies of that name, as the name index compares names.
   std::vector<uint32_t> EntreprisesDeRaisonSociale(const std::string& ARaisonSociale);
   // A copy of the company's contact record; the defaults of a new record when
   // the company or its record is missing.
   void CoordonneesDEntreprise(uint32_t AEntreprise, TypeCoordonnees& ACoordonnees) const;
+  std::vector<uint32_t> EntreprisesDeSiegeSocial(uint32_t ASiegeSocial);
+  std::vector<uint32_t> EntreprisesDeCompagnieAssurance(uint32_t ACompagnie);
+  std::vector<uint32_t> EntreprisesDeDomaineProfessionnel(uint32_t ADomaine);
 
  private:
   TIndex* FIndexRaisonSociale;
+  TIndex* FIndexSiegeSocial;
+  TIndex* FIndexCompagnieAssurance;
+  TIndex* FIndexDomaineProfessionnel;
   TXiCoordonnees& FCoordonnees;
   TXiCompagnieAssurance& FCompagnies;
+  TXiDomaineProfessionnel& FDomaines;
+  TXiSiegeSocial& FSieges;
 };
 
 }  // namespace calvane

@@ -17,6 +17,11 @@ std::vector<uint32_t> TXiDatesSession::DatesDeSession(uint32_t ASession) {
   return FIndexFin->NumerosPourCle(cle, 1);
 }
 
+uint32_t TXiDatesSession::DerniereDateDeSession(uint32_t ASession) {
+  const std::vector<uint32_t> dates = DatesDeSession(ASession);
+  return dates.empty() ? 0 : dates.front();
+}
+
 void TXiDatesSession::DeclarerReferencements() {
   DeclarerReferencement("NumeroSession", &FSessionDeStages, false);
 }

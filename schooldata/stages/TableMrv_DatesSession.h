@@ -37,6 +37,8 @@ class TXiDatesSession : public TXiMrv<TypeDatesSession> {
 
   // The session's periods, the latest-ending first.
   std::vector<uint32_t> DatesDeSession(uint32_t ASession);
+  // The period that ends last; 0 without any.
+  uint32_t DerniereDateDeSession(uint32_t ASession);
 
  private:
   TXiSessionDeStage& FSessionDeStages;

@@ -39,6 +39,11 @@ class TXiSessionDeStageHistorique : public TXiMrv<TypeSessionDeStageHistorique> 
 
   void DeclarerReferencements() override;
 
+  // Its school year; 0 when the row is missing.
+  int32_t AnneeDeSession(uint32_t ASession) const {
+    return ArticleExiste(ASession) ? Donnees(ASession).Annee : 0;
+  }
+
  private:
   TXiTypeDeStage& FTypeDeStages;
 };

@@ -20,6 +20,15 @@ BOOST_DESCRIBE_STRUCT(TypeSujetDeStage, (), (Ident, Libelle))
 
 class TXiSujetDeStage : public TXiMrv<TypeSujetDeStage> {
   CALVANE_CLASSE(TXiSujetDeStage, TXiMrv<TypeSujetDeStage>)
+
+ public:
+  // Two subjects never share a label.
+  TXiSujetDeStage() { CreerIndex(true, {"Libelle"}); }
+
+  // Its label; empty when the subject is missing.
+  std::string LibelleSujet(uint32_t ASujet) const {
+    return ArticleExiste(ASujet) ? Donnees(ASujet).Libelle : std::string();
+  }
 };
 
 }  // namespace calvane

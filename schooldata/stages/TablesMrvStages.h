@@ -6,6 +6,7 @@
 // of domains (DomainesTablesMrv.h).
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/entreprises/TableMrv_SiegeSocial.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_OffreDeStage.h"
@@ -15,7 +16,6 @@
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
-#include "schooldata/stages/TableMrv_SiegeSocial.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"

@@ -15,8 +15,10 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -267,6 +269,23 @@ bool PeriodesRecalees(T& ADates, const std::vector<uint32_t>& ANumeros, TDateTim
   return recalee;
 }
 
+// The internships with a period across the first or the last date of the year; every one
+// of them in a base without the internship queries.
+std::vector<uint32_t> StagesCoupesParBornes(TBaseXi& ABase, TXiStage& AStages, TDateTime APremiere,
+                                            TDateTime ADerniere) {
+  TRequetesStage* requetes = RequetesDeBaseMrv<TRequetesStage>(ABase);
+  if (!requetes) {
+    const TypeListeCardinal numeros = AStages.ListeNumeros();
+    return {numeros.begin(), numeros.end()};
+  }
+  std::vector<uint32_t> coupes = requetes->StagesCommencantAvant(APremiere);
+  const std::vector<uint32_t> apres = requetes->StagesFinissantApres(ADerniere);
+  coupes.insert(coupes.end(), apres.begin(), apres.end());
+  std::sort(coupes.begin(), coupes.end());
+  coupes.erase(std::unique(coupes.begin(), coupes.end()), coupes.end());
+  return coupes;
+}
+
 }  // namespace
 
 void RecalerStagesSurBornesAnnee(TBaseXi& ABase) {
@@ -287,7 +306,7 @@ void RecalerStagesSurBornesAnnee(TBaseXi& ABase) {
   auto* datesStages = TableDeBaseSiPresente<TXiDatesStage>(ABase);
   if (const TRef<IServiceStage> service = ServiceDeBase<IServiceStage>(&ABase);
       service && stages && datesStages)
-    for (const uint32_t numero : stages->ListeNumeros())
+    for (const uint32_t numero : StagesCoupesParBornes(ABase, *stages, premiere, derniere))
       // Every period is given back: a reference date would keep the earlier ones twice.
       if (stages->ArticleExiste(numero) &&
           PeriodesRecalees(*datesStages, datesStages->DatesDeStage(numero), premiere, derniere,

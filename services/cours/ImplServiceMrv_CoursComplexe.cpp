@@ -136,7 +136,8 @@ bool TServiceCoursComplexe::Generer(TGeneration& AGeneration) {
   TypeCours racine;
   LireCours(AGeneration.Racine, racine);
   const bool place = racine.EstPlace();
-  const bool impose = racine.Etat == Impose;
+  // An imposed root is locked at its place again once placed.
+  const TypeVerrou verrou = EtatCoursToVerrou(racine.Etat);
   const uint32_t placeRacine = racine.Place;
   const TypeGenrePeriode periode = racine.Periode;
   if (place) {
@@ -178,7 +179,7 @@ bool TServiceCoursComplexe::Generer(TGeneration& AGeneration) {
                      {cReorganiserSiFilsVolatiles, cConserverAnnulationsPlace}, placement);
       resultat =
           !placement.EstUnRefus() &&
-          facade->ModifierVerrou(AGeneration.Racine, impose ? VerrouilleMemePlace : NonVerrouille)
+          facade->ModifierVerrou(AGeneration.Racine, verrou)
               .Vide();
     }
     TypeCours apres;

@@ -41,11 +41,8 @@ void TServiceDomaineProfessionnel::Supprimer(uint32_t ANumeroDomaineProfessionne
   domaines.VerifierArticleExiste(ANumeroDomaineProfessionnel, false);
   EnTransaction([&]() -> TRef<IResultat> {
     if (auto* entreprises = TableDeBaseSiPresente<TXiEntreprise>(base)) {
-      std::vector<uint32_t> siennes;
-      for (const uint32_t entreprise : entreprises->ListeNumeros())
-        if (entreprises->Donnees(entreprise).NumeroDomaineProfessionnel ==
-            ANumeroDomaineProfessionnel)
-          siennes.push_back(entreprise);
+      const std::vector<uint32_t> siennes =
+          entreprises->EntreprisesDeDomaineProfessionnel(ANumeroDomaineProfessionnel);
       if (!siennes.empty()) {
         const TRef<IServiceEntreprise> service = ServiceDe<IServiceEntreprise>(*this);
         for (const uint32_t entreprise : siennes)

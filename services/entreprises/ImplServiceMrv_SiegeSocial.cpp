@@ -167,10 +167,7 @@ void TServiceSiegeSocial::Supprimer(uint32_t ANumeroSiegeSocial) {
   SupprimerArticleService(*this, sieges, ANumeroSiegeSocial, [&] {
     auto* entreprises = TableDeBaseSiPresente<TXiEntreprise>(base);
     if (!entreprises) return;
-    std::vector<uint32_t> siennes;
-    for (const uint32_t entreprise : entreprises->ListeNumeros())
-      if (entreprises->Donnees(entreprise).NumeroSiegeSocial == ANumeroSiegeSocial)
-        siennes.push_back(entreprise);
+    const std::vector<uint32_t> siennes = entreprises->EntreprisesDeSiegeSocial(ANumeroSiegeSocial);
     if (siennes.empty()) return;
     const TRef<IServiceEntreprise> service = ServiceDe<IServiceEntreprise>(*this);
     for (const uint32_t entreprise : siennes) service->ModifierSiegeSocial(entreprise, 0);

@@ -12,7 +12,7 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
-#include "schooldata/stages/TableMrv_SiegeSocial.h"
+#include "schooldata/entreprises/TableMrv_SiegeSocial.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane {

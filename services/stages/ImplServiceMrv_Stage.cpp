@@ -316,9 +316,9 @@ void TServiceStage::ModifierDateInterruption(uint32_t ANumeroStage, TDateTime AD
     stages.LireArticle(ANumeroStage, stage);
     const TDateTime x = std::floor(ADateInterruption);
     if (ADateInterruption > 0) {
-      for (const uint32_t periode : periodes.DatesDeStage(ANumeroStage)) {
+      for (const uint32_t periode :
+           periodes.DatesDeStageFinissantApres(ANumeroStage, ADateInterruption)) {
         TypeDatesStage ligne = periodes.Donnees(periode);
-        if (std::floor(ligne.DateFin) <= x) break;
         if (x < std::floor(ligne.DateDebut)) {
           periodes.Supprimer(periode);
         } else {
@@ -329,19 +329,10 @@ void TServiceStage::ModifierDateInterruption(uint32_t ANumeroStage, TDateTime AD
     } else if (const uint32_t derniere = periodes.DerniereDateDeStage(ANumeroStage);
                derniere != 0 && stage.NumeroSessionDeStage != 0) {
       auto& periodesSession = TableDeBase<TXiDatesSession>(base);
-      const std::vector<uint32_t> session =
-          periodesSession.DatesDeSession(stage.NumeroSessionDeStage);
-      TDateTime fin = 0;
-      bool trouvee = false;
-      for (const uint32_t periode : session)
-        if (periodesSession.ArticleExiste(periode)) {
-          fin = trouvee ? std::max(fin, periodesSession.Donnees(periode).DateFin)
-                        : periodesSession.Donnees(periode).DateFin;
-          trouvee = true;
-        }
+      const uint32_t finSession = periodesSession.DerniereDateDeSession(stage.NumeroSessionDeStage);
       TypeDatesStage ligne = periodes.Donnees(derniere);
-      if (trouvee && ligne.DateFin < fin) {
-        ligne.DateFin = fin;
+      if (finSession != 0 && ligne.DateFin < periodesSession.Donnees(finSession).DateFin) {
+        ligne.DateFin = periodesSession.Donnees(finSession).DateFin;
         periodes.Modifier(derniere, ligne);
       }
     }

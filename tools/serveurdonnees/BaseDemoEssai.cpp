@@ -151,6 +151,7 @@
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
 #include "tools/serveurdonnees/RuzBaseDemoEssai.h"
+#include "tools/serveurdonnees/StageHistoriqueDemoEssai.h"
 #include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
 
 namespace calvane {
@@ -1543,6 +1544,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Parent,
                         TypeGenreOngletInternet::Onglet_Orientation);
     }
+    if (AOptions.StageHistorique) AjouterStageHistoriqueDemo(*demo.Base);
     if (AOptions.SuiviPluriannuel) {
       AjouterHistoriqueDemo(*demo.Base);
       for (const uint32_t espace : {Espace_Eleve, Espace_Parent, Espace_Professeur})

@@ -68,6 +68,8 @@ struct TOptionsBaseDemo {
   bool Rencontres = false;
   // The parents' orientation-choices tab published, with what 4A's level leads to.
   bool Orientations = false;
+  // Class 3B, whose only pupil, Paul ROUX, has an internship of last year and none of this one.
+  bool StageHistorique = false;
   // DUPONT's Tuesday French lesson of 4A, for which no teaching service exists yet.
   bool CoursSansService = false;
   // The stored violations switched on, their record made from the timetable.

@@ -34,6 +34,14 @@ uint32_t CreerEleveDemo(TBaseXiMrv& ABase, const char* ALogin, const char* AMotD
   return eleves.Creer(eleve);
 }
 
+void InscrireEleveDemo(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse) {
+  TypeRelationRessourceEleve inscription;
+  inscription.GenreRessource = TypeGenreRessource::Classe;
+  inscription.NumeroRessource = AClasse;
+  inscription.NumeroEleve = AEleve;
+  TableDeBase<TXiRelationRessourceEleve>(ABase).Creer(inscription);
+}
+
 void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase) {
   auto& classes = TableDeBase<TXiClasse>(ABase);
   uint32_t quatriemeA = 0;
@@ -42,11 +50,7 @@ void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase) {
   if (quatriemeA == 0) return;
 
   const uint32_t tom = CreerEleveDemo(ABase, "tom.bernard", "Demo6", "BERNARD", "Tom");
-  TypeRelationRessourceEleve inscription;
-  inscription.GenreRessource = TypeGenreRessource::Classe;
-  inscription.NumeroRessource = quatriemeA;
-  inscription.NumeroEleve = tom;
-  TableDeBase<TXiRelationRessourceEleve>(ABase).Creer(inscription);
+  InscrireEleveDemo(ABase, tom, quatriemeA);
   // His 18 in the demonstration's first assessment, which only he and his teacher may read.
   auto& devoirs = TableDeBase<TXiDevoir>(ABase);
   if (const std::vector<uint32_t> numeros = devoirs.ListeNumeros().Items(); !numeros.empty())

@@ -16,6 +16,9 @@ class TBaseXiMrv;
 uint32_t CreerEleveDemo(TBaseXiMrv& ABase, const char* ALogin, const char* AMotDePasse,
                         const char* ANom, const char* APrenom);
 
+// The pupil in the class from the start of the year on.
+void InscrireEleveDemo(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse);
+
 // Nothing when the base has no class 4A.
 void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase);
 

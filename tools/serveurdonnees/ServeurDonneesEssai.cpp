@@ -70,6 +70,8 @@
 //                                               where Léa's father meets her teacher at 17:20
 //   --base-demo-orientations                    with it, the parents' orientation-choices
 //                                               tab published, 4EME leading to 2GT and CAP
+//   --base-demo-stage-historique                with it, class 3B, whose only pupil, Paul
+//                                               ROUX, has an internship of last year only
 //   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
 //                                               4A, with no teaching service yet
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
@@ -910,6 +912,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-orientations");
       seul != arguments.end()) {
     optionsDemo.Orientations = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-stage-historique");
+      seul != arguments.end()) {
+    optionsDemo.StageHistorique = true;
     arguments.erase(seul);
   }
   if (const auto seul =

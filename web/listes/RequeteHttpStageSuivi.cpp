@@ -89,11 +89,8 @@ void TRequeteHttpStageSuivi::Traiter(TParametresHttpConsultation& AParametres) {
   }
   const TypeStage& ligne = stages.Donnees(stage);
   auto& sujets = TableDeBase<TXiSujetDeStage>(base);
-  const TNoeudXml noeud =
-      X::CreerNoeudArticle(utilitaireStages, AParametres.FNoeud, "Stage", stage, -1,
-                           sujets.ArticleExiste(ligne.NumeroSujetDeStage)
-                               ? sujets.Donnees(ligne.NumeroSujetDeStage).Libelle
-                               : std::string());
+  const TNoeudXml noeud = X::CreerNoeudArticle(utilitaireStages, AParametres.FNoeud, "Stage", stage,
+                                               -1, sujets.LibelleSujet(ligne.NumeroSujetDeStage));
 
   if (auto* requetes = base.Requetes<TRequetesStage>()) {
     const TypeIntervalDateTime dates = requetes->PeriodeValiditeGlobaleStage(stage);

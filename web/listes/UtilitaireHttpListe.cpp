@@ -35,9 +35,8 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/ressources/ListeMatiereDureeParRessource.h"
+#include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
-#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
-#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -107,25 +106,15 @@ bool EleveSuitServiceDeListe(TBaseXiMrv& ABaseXi, uint32_t AEleve, uint32_t ASer
 
 // Whether the pupil has an internship attached to a session.
 bool EleveAStageDeSession(TBaseXiMrv& ABaseXi, uint32_t AEleve) {
-  auto& stages = TableDeBase<TXiStage>(ABaseXi);
-  for (uint32_t stage : stages)
-    if (stages.Donnees(stage).NumeroEleve == AEleve && AEleve != 0 &&
-        stages.Donnees(stage).NumeroSessionDeStage != 0)
-      return true;
-  return false;
+  TRequetesStage* stages = ABaseXi.Requetes<TRequetesStage>();
+  return AEleve != 0 && stages && stages->EleveAUnStage(AEleve, false);
 }
 
 // Whether the teacher follows one of the pupil's internships attached to a session.
 bool ProfesseurSuitStageDeSession(TBaseXiMrv& ABaseXi, uint32_t AProfesseur, uint32_t AEleve) {
   if (AProfesseur == 0 || AEleve == 0) return false;
-  auto& stages = TableDeBase<TXiStage>(ABaseXi);
-  auto& suivis = TableDeBase<TXiRelationStageProfesseur>(ABaseXi);
-  for (uint32_t numero : suivis.StagesDeProfesseur(AProfesseur)) {
-    if (!stages.ArticleExiste(numero)) continue;
-    const TypeStage& stage = stages.Donnees(numero);
-    if (stage.NumeroEleve == AEleve && stage.NumeroSessionDeStage != 0) return true;
-  }
-  return false;
+  TRequetesStage* stages = ABaseXi.Requetes<TRequetesStage>();
+  return stages && stages->ProfesseurReferentDEleve(AEleve, AProfesseur, false);
 }
 
 }  // namespace
@@ -652,18 +641,12 @@ void TUtilitaireHttpListe::AjouterStagesSuivis(const TNoeudXml& AParametres,
                                                uint32_t AMaitreDeStage) const {
   const uint32_t eleve = NumeroDuFilsParametresListe(FXmlDonnee.FEleve, AParametres, "Eleve");
   auto& stages = TableDeBase<TXiStage>(FBaseXi);
-  auto& maitres = TableDeBase<TXiRelationStageMaitreDeStage>(FBaseXi);
   std::vector<uint32_t> suivis;
-  for (uint32_t relation : maitres) {
-    const TypeRelationStageMaitreDeStage& lien = maitres.Donnees(relation);
-    if (AMaitreDeStage == 0 || lien.NumeroMaitreDeStage != AMaitreDeStage ||
-        !stages.ArticleExiste(lien.NumeroStage))
-      continue;
-    const TypeStage& stage = stages.Donnees(lien.NumeroStage);
-    if (eleve == 0 || stage.NumeroEleve != eleve || stage.NumeroSessionDeStage == 0) continue;
-    if (std::find(suivis.begin(), suivis.end(), lien.NumeroStage) == suivis.end())
-      suivis.push_back(lien.NumeroStage);
-  }
+  if (TRequetesStage* requetes = FBaseXi.Requetes<TRequetesStage>();
+      requetes && AMaitreDeStage != 0 && eleve != 0)
+    suivis = requetes->StagesDeMaitreDeStagePourEleve(AMaitreDeStage, eleve);
+  std::erase_if(suivis,
+                [&stages](uint32_t AStage) { return stages.NumeroSessionDeStage(AStage) == 0; });
   AjouterStagesDeReponse(FBaseXi, FXmlDonnee, AReponse, suivis, FDivers.Horloge().Maintenant());
 }
 

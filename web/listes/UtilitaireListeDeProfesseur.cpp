@@ -30,6 +30,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/stages/Requetes_Stage.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -167,17 +168,12 @@ struct TTablesListes {
   }
 };
 
-// Whether a pupil has an internship the teacher may see: any internship, or only those he
-// follows when his rights limit him to his own pupils.
-bool EleveAvecStageVisible(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AProfesseur,
-                           bool ALimiter) {
-  auto& stages = TableDeBase<TXiStage>(ABase);
-  auto& suivis = TableDeBase<TXiRelationStageProfesseur>(ABase);
-  for (uint32_t stage : stages) {
-    if (stages.Donnees(stage).NumeroEleve != AEleve) continue;
-    if (!ALimiter || suivis.EstProfesseurDeStage(stage, AProfesseur)) return true;
-  }
-  return false;
+// Whether the teacher may see one of the internships of the class's or group's pupils: the
+// rule the tab's list of pupils applies to each of them, with the resource's teaching team.
+bool RessourceAvecStageVisible(TBaseXiMrv& ABase, uint32_t ARessource, TypeGenreRessource AGenre,
+                               uint32_t AProfesseur) {
+  TRequetesStage* stages = ABase.Requetes<TRequetesStage>();
+  return stages && stages->ProfesseurVoitStagesDeRessource(ARessource, AGenre, AProfesseur);
 }
 
 }  // namespace
@@ -303,16 +299,9 @@ bool TUtilitaireListeDeProfesseur::AjouterClassesDeProfesseur(uint32_t AProfesse
     if (EstOnglet(AOnglet, {45, 50, 51, 70}) &&
         (pilier == 0 || !t.ClasseAvecPilier(classe, pilier)))
       continue;
-    if (onglet == 42) {
-      bool avecStage = false;
-      for (uint32_t eleve : t.ElevesSurAnnee(TypeGenreRessource::Classe, classe))
-        if (EleveAvecStageVisible(FBaseXi, eleve, AProfesseur,
-                                  droits.AutStage.LimiterConsultEleves)) {
-          avecStage = true;
-          break;
-        }
-      if (!avecStage) continue;
-    }
+    if (onglet == 42 &&
+        !RessourceAvecStageVisible(FBaseXi, classe, TypeGenreRessource::Classe, AProfesseur))
+      continue;
     if (onglet == 30) {
       const uint32_t maquette = t.Classes.NumeroMaquetteReleve(classe);
       if (!t.Maquettes.ArticleExiste(maquette) ||
@@ -373,7 +362,6 @@ bool TUtilitaireListeDeProfesseur::AjouterGroupesDeProfesseur(uint32_t AProfesse
   const int onglet = static_cast<int>(AOnglet);
   if (EstOnglet(AOnglet, {12, 13, 27})) return false;
   TTablesListes t(FBaseXi);
-  const TypeAutorisationModeEnseignant droits = t.Droits(AProfesseur);
   const std::set<uint32_t> candidats = GroupesCandidats(AProfesseur, AOnglet);
   const uint32_t pilier = EstOnglet(AOnglet, {50, 51}) ? t.Piliers.PilierINFCOM() : APilier;
   bool ecrit = false;
@@ -390,16 +378,9 @@ bool TUtilitaireListeDeProfesseur::AjouterGroupesDeProfesseur(uint32_t AProfesse
                                                    return t.ClasseAvecPilier(AClasse, pilier);
                                                  })))
       continue;
-    if (onglet == 42) {
-      bool avecStage = false;
-      for (uint32_t eleve : t.ElevesSurAnnee(TypeGenreRessource::Groupe, groupe))
-        if (EleveAvecStageVisible(FBaseXi, eleve, AProfesseur,
-                                  droits.AutStage.LimiterConsultEleves)) {
-          avecStage = true;
-          break;
-        }
-      if (!avecStage) continue;
-    }
+    if (onglet == 42 &&
+        !RessourceAvecStageVisible(FBaseXi, groupe, TypeGenreRessource::Groupe, AProfesseur))
+      continue;
     if (onglet == 30) {
       bool avecAppreciations = false;
       if (t.Eleves)

@@ -93,10 +93,8 @@ int32_t TXiAffichageRecapitulatifStage::AnneeDeLigne(const TypeStage& AStage,
   if (AStage.NumeroSessionDeStage != 0)
     return requetes->AnneeScolaireDeDate(
         ParametresDeBase<TParametresAnnee>(FBase).GetPremiereDate());
-  auto& historiques = TableDeBase<TXiSessionDeStageHistorique>(FBase);
-  return historiques.ArticleExiste(AStage.NumeroSessionStageHistorique)
-             ? historiques.Donnees(AStage.NumeroSessionStageHistorique).Annee
-             : 0;
+  return TableDeBase<TXiSessionDeStageHistorique>(FBase).AnneeDeSession(
+      AStage.NumeroSessionStageHistorique);
 }
 
 void TXiAffichageRecapitulatifStage::RafraichirLigne(TypeAffichageRecapitulatifStage& ALigne,
@@ -137,10 +135,8 @@ void TXiAffichageRecapitulatifStage::RafraichirLigne(TypeAffichageRecapitulatifS
       visuEntreprises != nullptr ? visuEntreprises->Metiers(stage.NumeroEntreprise) : "";
   ALigne.FNomEntreprise = NomEnGras(raison) + adresse + KRetourLigne + NomEnGras(metiers);
   auto& sujets = TableDeBase<TXiSujetDeStage>(FBase);
-  ALigne.FSujetStage = NomEnGras(sujets.ArticleExiste(stage.NumeroSujetDeStage)
-                                     ? sujets.Donnees(stage.NumeroSujetDeStage).Libelle
-                                     : std::string()) +
-                       stage.SujetDetaille;
+  ALigne.FSujetStage =
+      NomEnGras(sujets.LibelleSujet(stage.NumeroSujetDeStage)) + stage.SujetDetaille;
   const auto appreciations = [](const std::vector<std::pair<std::string, std::string>>& AListe) {
     std::string texte;
     for (size_t rang = 0; rang < AListe.size(); ++rang)

@@ -5,10 +5,13 @@
 
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/entreprises/TableMrv_SiegeSocial.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_OffreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
@@ -198,6 +201,80 @@ TEST_F(TypesEtMaitresDeStage, APupilsInternshipsAndTheirPeriods) {
   EXPECT_EQ(dates.IntervallesDeStage(courant),
             (TTableauIntervalDateTime{{EncoderDate(2025, 11, 3), EncoderDate(2025, 11, 7)},
                                       {EncoderDate(2026, 1, 5), EncoderDate(2026, 1, 9)}}));
+}
+
+TEST_F(TypesEtMaitresDeStage, ASessionsLastPeriodAndAHistoricalSessionsYear) {
+  TypeSessionDeStage session = Table<TXiSessionDeStage>().NouvelArticle();
+  session.Libelle = "Seconde";
+  const uint32_t seconde = Table<TXiSessionDeStage>().Creer(session);
+  auto& dates = Table<TXiDatesSession>();
+  EXPECT_EQ(dates.DerniereDateDeSession(seconde), 0u);
+  auto periode = [&](TDateTime ADebut, TDateTime AFin) {
+    return dates.Creer(TypeDatesSession{0, seconde, ADebut, AFin});
+  };
+  const uint32_t juin = periode(EncoderDate(2026, 6, 1), EncoderDate(2026, 6, 12));
+  periode(EncoderDate(2026, 1, 5), EncoderDate(2026, 1, 16));
+  EXPECT_EQ(dates.DerniereDateDeSession(seconde), juin);
+
+  TypeSessionDeStageHistorique ancienne = Table<TXiSessionDeStageHistorique>().NouvelArticle();
+  ancienne.Libelle = "Seconde";
+  ancienne.NumeroTypeDeStage = FEnEntreprise;
+  ancienne.Annee = 2024;
+  auto& historiques = Table<TXiSessionDeStageHistorique>();
+  const uint32_t historique = historiques.Creer(ancienne);
+  EXPECT_EQ(historiques.AnneeDeSession(historique), 2024);
+  EXPECT_EQ(historiques.AnneeDeSession(historique + 1), 0);
+  EXPECT_EQ(historiques.AnneeDeSession(0), 0);
+}
+
+TEST_F(TypesEtMaitresDeStage, ACompanyNamesLiveHeadOfficeAndDomainAndIsFoundByThem) {
+  auto& entreprises = Table<TXiEntreprise>();
+  EXPECT_TRUE(entreprises.NouvelArticle().EstExtrait);
+  TypeSiegeSocial siege = Table<TXiSiegeSocial>().NouvelArticle();
+  siege.Nom = "Groupe de l'Odet";
+  const uint32_t groupe = Table<TXiSiegeSocial>().Creer(siege);
+  TypeDomaineProfessionnel domaine = Table<TXiDomaineProfessionnel>().NouvelArticle();
+  domaine.Libelle = "Construction navale";
+  const uint32_t navale = Table<TXiDomaineProfessionnel>().Creer(domaine);
+  auto entreprise = [&](uint32_t ASiege, uint32_t ADomaine) -> uint32_t {
+    TypeEntreprise ligne = entreprises.NouvelArticle();
+    ligne.RaisonSociale = "Chantiers de l'Odet";
+    ligne.NumeroSiegeSocial = ASiege;
+    ligne.NumeroDomaineProfessionnel = ADomaine;
+    try {
+      return entreprises.Creer(ligne);
+    } catch (const std::exception&) {
+      return 0;
+    }
+  };
+  const uint32_t filiale = entreprise(groupe, navale);
+  ASSERT_NE(filiale, 0u);
+  EXPECT_EQ(entreprise(groupe + 10, 0), 0u) << "no such head office";
+  EXPECT_EQ(entreprise(0, navale + 10), 0u) << "no such domain";
+  EXPECT_EQ(entreprises.EntreprisesDeSiegeSocial(groupe), (Numeros{filiale}));
+  EXPECT_EQ(entreprises.EntreprisesDeDomaineProfessionnel(navale), (Numeros{filiale}));
+  EXPECT_EQ(entreprises.EntreprisesDeCompagnieAssurance(0).size(), 3u);
+  // The fixture's two companies share the name.
+  EXPECT_EQ(entreprises.EntreprisesDeRaisonSociale("Chantiers de l'Odet").size(), 3u);
+  EXPECT_EQ(entreprises.RaisonSociale(FEntreprise), "Chantiers de l'Odet");
+  EXPECT_EQ(entreprises.RaisonSociale(filiale + 10), "");
+  // The head office and the domain a company names are not deleted behind it.
+  EXPECT_ANY_THROW(Table<TXiSiegeSocial>().Supprimer(groupe));
+  EXPECT_ANY_THROW(Table<TXiDomaineProfessionnel>().Supprimer(navale));
+}
+
+TEST_F(TypesEtMaitresDeStage, TwoSubjectsNeverShareALabel) {
+  auto& sujets = Table<TXiSujetDeStage>();
+  TypeSujetDeStage sujet = sujets.NouvelArticle();
+  sujet.Libelle = "Mécanique";
+  const uint32_t mecanique = sujets.Creer(sujet);
+  EXPECT_ANY_THROW(sujets.Creer(sujet));
+  sujet.Libelle = "Vente";
+  const uint32_t vente = sujets.Creer(sujet);
+  EXPECT_EQ(sujets.LibelleSujet(mecanique), "Mécanique");
+  EXPECT_EQ(sujets.LibelleSujet(0), "");
+  sujets.Supprimer(vente);
+  EXPECT_EQ(sujets.LibelleSujet(vente), "");
 }
 
 TEST_F(TypesEtMaitresDeStage, AFollowUpEventsAuthorIsARowOfTheTableOfItsKind) {

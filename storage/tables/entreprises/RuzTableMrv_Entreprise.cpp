@@ -10,7 +10,7 @@
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
-#include "schooldata/stages/TableMrv_SiegeSocial.h"
+#include "schooldata/entreprises/TableMrv_SiegeSocial.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
 #include "storage/tables/entreprises/ServicesMaitreDeStageLocaux.h"
 

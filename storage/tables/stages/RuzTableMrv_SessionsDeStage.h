@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/entreprises/TableMrv_SiegeSocial.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
-#include "schooldata/stages/TableMrv_SiegeSocial.h"
 #include "storage/tables/ConversionReferences.h"
 
 namespace calvane {

@@ -15,6 +15,10 @@
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/base/CreerSansControle.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -254,6 +258,64 @@ TEST_F(ListeDeProfesseurTest, PillarWithoutResourceIsRemovedAndTheTabStays) {
             "<Onglet G=\"45\"><Pilier N=\"" + N<TXiPilierDeCompetence>(francais) +
                 "\" L=\"Maîtrise de la langue\" P=\"1\"><AvecService T=\"2\">false</AvecService>" +
                 ClasseXml(FClasseB, "4B") + "</Pilier></Onglet>");
+}
+
+// The internship appraisal tab offers a class or group when the teacher may see one of its
+// pupils' internships attached to a session: all of them when his rights are not limited or he
+// is of the resource's teaching team (a main teacher is), else those he is a referent of.
+TEST_F(ListeDeProfesseurTest, TheInternshipTabOffersTheResourcesWhoseInternshipsTheTeacherSees) {
+  ProfesseurPrincipal(FClasseA);
+  auto& sessions = TableDeBase<TXiSessionDeStage>(*FBase);
+  TypeSessionDeStage session = sessions.NouvelArticle();
+  session.Libelle = "Février";
+  TypeTypeDeStage type = TableDeBase<TXiTypeDeStage>(*FBase).NouvelArticle();
+  type.Libelle = "Observation";
+  session.NumeroTypeDeStage = TableDeBase<TXiTypeDeStage>(*FBase).Creer(type);
+  const uint32_t fevrier = sessions.Creer(session);
+  auto eleveEnStage = [&](const std::string& ANom, uint32_t AClasse, uint32_t ASession) {
+    const uint32_t eleve = FPersonnes.Eleve(ANom);
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(
+        TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, AClasse, eleve, 0, DateInfinie});
+    TypeStage stage = TableDeBase<TXiStage>(*FBase).NouvelArticle();
+    stage.NumeroEleve = eleve;
+    stage.NumeroSessionDeStage = ASession;
+    return TableDeBase<TXiStage>(*FBase).Creer(stage);
+  };
+  // In 3A an internship of the session; in 4B only one of no session, which the tab's list of
+  // pupils never shows.
+  eleveEnStage("MARTIN", FClasseA, fevrier);
+  const uint32_t stageB = eleveEnStage("DURAND", FClasseB, 0);
+  const std::string classeA = ClasseXml(FClasseA, "3A");
+  const struct {
+    const char* Nom;
+    bool Limite;
+    uint32_t Referent;
+    std::string Attendu;
+  } cas[] = {
+      {"rights not limited", false, 0, "<Onglet G=\"42\">" + classeA + GroupeXml() + "</Onglet>"},
+      // A main teacher of 3A is of its team, not of the team of its group.
+      {"limited, main teacher of 3A", true, 0, "<Onglet G=\"42\">" + classeA + "</Onglet>"},
+      {"limited, referent of the internship of no session", true, stageB, "<Onglet G=\"42\"/>"},
+  };
+  auto& referents = TableDeBase<TXiRelationStageProfesseur>(*FBase);
+  for (const auto& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    Droits([&](TypeAutorisationModeEnseignant& ADroits) {
+      ADroits.AutStage.ConsulterStage = true;
+      ADroits.AutStage.LimiterConsultEleves = un.Limite;
+    });
+    for (uint32_t lien : referents.ListeNumeros()) referents.Supprimer(lien);
+    if (un.Referent != 0)
+      referents.Creer(TypeRelationStageProfesseur{0, un.Referent, FProfesseur, 0, ""});
+    if (un.Limite && un.Referent != 0) {
+      auto& principaux = TableDeBase<TXiRelationClassePP>(*FBase);
+      for (uint32_t lien : principaux.ListeNumeros()) principaux.Supprimer(lien);
+    }
+    for (TNoeudXml fils : FRacine.Fils()) FRacine.RetirerFils(fils);
+    FProfs->AjouterOngletRessources(FProfesseur, O::Onglet_Saisie_AppreciationDeFinDeStage,
+                                    Espace_Professeur, FRacine);
+    EXPECT_EQ(Onglet(O::Onglet_Saisie_AppreciationDeFinDeStage), un.Attendu);
+  }
 }
 
 // Booklet disciplines: the services of a class whose pupils' course of study has booklet

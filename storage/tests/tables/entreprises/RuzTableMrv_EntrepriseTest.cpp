@@ -10,7 +10,7 @@
 #include "schooldata/entreprises/ServiceMaitreDeStage.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
-#include "schooldata/stages/TableMrv_SiegeSocial.h"
+#include "schooldata/entreprises/TableMrv_SiegeSocial.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"

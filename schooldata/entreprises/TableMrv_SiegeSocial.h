@@ -38,7 +38,11 @@ class TXiSiegeSocial : public TXiMrv<TypeSiegeSocial> {
  public:
   static std::unique_ptr<TXiSiegeSocial> CreerDansBase(TBaseXi& ABase);
   TXiSiegeSocial(TXiCoordonnees& ACoordonneess, TXiCompagnieAssurance& ACompagnieAssurances)
-      : FCoordonneess(ACoordonneess), FCompagnieAssurances(ACompagnieAssurances) {}
+      : FCoordonneess(ACoordonneess), FCompagnieAssurances(ACompagnieAssurances) {
+    CreerIndex(false, {"Nom"});
+    CreerIndex(false, {"NumeroCompagnieAssurance"});
+    CreerIndex(false, {"NumeroCoordonnees"});
+  }
 
   void DeclarerReferencements() override;
 

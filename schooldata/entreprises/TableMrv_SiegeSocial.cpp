@@ -1,4 +1,4 @@
-#include "schooldata/stages/TableMrv_SiegeSocial.h"
+#include "schooldata/entreprises/TableMrv_SiegeSocial.h"
 
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
