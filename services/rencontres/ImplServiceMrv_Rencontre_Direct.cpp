@@ -185,8 +185,11 @@ bool TServiceRencontreDirect::Placer(uint32_t ANumeroRencontre, TypeEtatCours AE
 bool TServiceRencontreDirect::FairePlace(uint32_t ANumeroRencontre, uint32_t APlace,
                                          uint32_t ADuree, bool AForcerVerrous) {
   TypeEnsembleCardinal genants;
-  if (!TEvaluateurRencontre::RencontresEnCollision(
-          dynamic_cast<TBaseXiMrv&>(Base()), ANumeroRencontre, APlace, genants, AForcerVerrous))
+  // Checked over the span the meeting is about to take: a longer meeting must not overlap the
+  // next one of its teacher or guardians.
+  if (!TEvaluateurRencontre::RencontresEnCollision(dynamic_cast<TBaseXiMrv&>(Base()),
+                                                   ANumeroRencontre, APlace, genants,
+                                                   AForcerVerrous, ADuree))
     return false;
   const TypeOptionsPoseRencontre options = AForcerVerrous
                                                ? TypeOptionsPoseRencontre{cRencontreDeposerVerrous}
@@ -626,9 +629,11 @@ void TServiceRencontreDirect::DepositionnerHorsSession(uint32_t ANumeroSession) 
 }
 
 void TServiceRencontreDirect::DepositionnerSession(uint32_t ANumeroSession) {
-  const std::vector<uint32_t> placees = PlaceesDeSession(ANumeroSession);
+  TableDeBase<TXiSessionRencontre>(Base()).VerifierArticleExiste(ANumeroSession, false);
+  // Every meeting, a failed one too: the whole session is to be placed again.
+  const std::vector<uint32_t> rencontres = Rencontres().RencontresDeSession(ANumeroSession);
   EnTransaction([&]() -> TRef<IResultat> {
-    for (uint32_t numero : placees) Deplacer(numero);
+    for (uint32_t numero : rencontres) Deplacer(numero);
     return {};
   });
 }

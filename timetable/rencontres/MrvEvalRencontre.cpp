@@ -166,9 +166,9 @@ std::vector<uint32_t> TEvaluateurRencontre::RencontresLiees(TBaseXiMrv& ABase,
 
 bool TEvaluateurRencontre::RencontresEnCollision(TBaseXiMrv& ABase, uint32_t ANumeroRencontre,
                                                  uint32_t APlace, TypeEnsembleCardinal& AGenants,
-                                                 bool AForcerVerrous) {
+                                                 bool AForcerVerrous, uint32_t ADuree) {
   auto& rencontres = TableDeBase<TXiRencontre>(ABase);
-  const uint32_t duree = rencontres.Donnees(ANumeroRencontre).Duree;
+  const uint32_t duree = ADuree != 0 ? ADuree : rencontres.Donnees(ANumeroRencontre).Duree;
   for (uint32_t numero : RencontresLiees(ABase, ANumeroRencontre, false)) {
     const TypeRencontre& autre = rencontres.Donnees(numero);
     if (uint64_t{autre.Place} + autre.Duree <= APlace || uint64_t{APlace} + duree <= autre.Place)

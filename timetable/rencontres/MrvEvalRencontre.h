@@ -58,10 +58,12 @@ class TEvaluateurRencontre {
   // The meetings of the session that share the teacher or a guardian, ascending.
   static std::vector<uint32_t> RencontresLiees(TBaseXiMrv& ABase, uint32_t ANumeroRencontre,
                                                bool AAvecElleMeme);
-  // The meetings in the way of the meeting at APlace (its current duration)
-  // go into AGenants; false at once on a locked one unless AForcerVerrous.
+  // The meetings in the way of the meeting at APlace, spanning ADuree (0: its
+  // current duration), go into AGenants; false at once on a locked one unless
+  // AForcerVerrous.
   static bool RencontresEnCollision(TBaseXiMrv& ABase, uint32_t ANumeroRencontre, uint32_t APlace,
-                                    TypeEnsembleCardinal& AGenants, bool AForcerVerrous);
+                                    TypeEnsembleCardinal& AGenants, bool AForcerVerrous,
+                                    uint32_t ADuree = 0);
 
  private:
   TBaseXiMrv& FBaseXiMrv;

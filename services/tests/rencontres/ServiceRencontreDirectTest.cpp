@@ -151,6 +151,43 @@ TEST_F(ServiceRencontreDirect, UneDureeNulleEstRefuseeAvantToutChangement) {
   EXPECT_EQ(FBase.Ligne(verrouillee).Duree, 10u);
 }
 
+TEST_F(ServiceRencontreDirect, UneRencontreAllongeeNeChevauchePasLaSuivante) {
+  // The teacher's next meeting starts where the lengthened one would still run.
+  const struct {
+    TypeEtatCours EtatSuivante;
+    bool Accepte;
+  } cas[] = {{Pose, true}, {Impose, false}};
+  for (const auto& un : cas) {
+    const uint32_t rencontre = FBase.Rencontre(10, {}, Pose, 1030);
+    const uint32_t suivante = FBase.Rencontre(10, {}, un.EtatSuivante, 1040);
+    std::vector<uint32_t> refusees;
+    FService->ModifierDurees({rencontre}, 20, refusees);
+    EXPECT_EQ(refusees.empty(), un.Accepte) << static_cast<int>(un.EtatSuivante);
+    EXPECT_EQ(FBase.Ligne(rencontre).Duree, un.Accepte ? 20u : 10u);
+    EXPECT_EQ(Place(suivante), un.Accepte ? 1440u : 1040u);
+    FService->Supprimer(rencontre);
+    FService->Supprimer(suivante);
+  }
+  // Placed from nowhere with a longer span than it had.
+  const uint32_t aPlacer = FBase.Rencontre(10, {FBase.Mere});
+  const uint32_t autreProf = FBase.Professeur("Durand");
+  const uint32_t memeMere = FBase.Rencontre(10, {FBase.Mere}, Impose, 1045, autreProf);
+  EXPECT_FALSE(FService->Placer(aPlacer, Pose, 1030, 20, {}));
+  EXPECT_EQ(Place(aPlacer), 1440u);
+  EXPECT_EQ(Place(memeMere), 1045u);
+  EXPECT_TRUE(FService->Placer(aPlacer, Pose, 1030, 15, {}));
+}
+
+TEST_F(ServiceRencontreDirect, DepositionnerLaSessionRemetAussiLesEchecsAPoser) {
+  const uint32_t echec = FBase.Rencontre(10, {}, EnEchec);
+  const uint32_t verrouillee = FBase.Rencontre(10, {}, Impose, 1100);
+  FService->DepositionnerSession(FBase.SessionSoir);
+  for (uint32_t rencontre : {echec, verrouillee}) {
+    EXPECT_EQ(Etat(rencontre), APoser) << rencontre;
+    EXPECT_EQ(Place(rencontre), 1440u) << rencontre;
+  }
+}
+
 TEST_F(ServiceRencontreDirect, DepositionnerHorsSessionNeTouchePasAuxAutres) {
   const uint32_t dedans = FBase.Rencontre(10, {}, Pose, 1030);
   const uint32_t debordante = FBase.Rencontre(10, {}, Impose, 1135);
