@@ -151,6 +151,13 @@ void TServiceRencontreDirect::ModifierDurees(const std::vector<uint32_t>& ARenco
 bool TServiceRencontreDirect::Placer(uint32_t ANumeroRencontre, TypeEtatCours AEtat,
                                      uint32_t APlace, uint32_t ADuree,
                                      const TypeOptionsPoseRencontre& AOptions) {
+  return PlacerDansSession(ANumeroRencontre, AEtat, APlace, ADuree, AOptions, 0);
+}
+
+bool TServiceRencontreDirect::PlacerDansSession(uint32_t ANumeroRencontre, TypeEtatCours AEtat,
+                                                uint32_t APlace, uint32_t ADuree,
+                                                const TypeOptionsPoseRencontre& AOptions,
+                                                int64_t ADecalageSession) {
   TypeRencontre rencontre;
   Rencontres().LireArticle(ANumeroRencontre, rencontre);
   const uint32_t duree = ADuree == 0 ? rencontre.Duree : ADuree;
@@ -158,9 +165,8 @@ bool TServiceRencontreDirect::Placer(uint32_t ANumeroRencontre, TypeEtatCours AE
   if (APlace != kSansPlace) {
     const TypeSessionRencontre& session =
         TableDeBase<TXiSessionRencontre>(Base()).Donnees(rencontre.NumeroSessionRencontre);
-    if (APlace < session.DebutSession ||
-        uint64_t{APlace} + duree > uint64_t{session.DebutSession} + session.Duree)
-      return false;
+    const int64_t debut = int64_t{session.DebutSession} + ADecalageSession;
+    if (APlace < debut || int64_t{APlace} + duree > debut + session.Duree) return false;
   }
   const bool placee = EstEtatPlace(rencontre.Etat);
   const bool aPlacer = EstEtatPlace(AEtat);
@@ -662,8 +668,10 @@ void TServiceRencontreDirect::RecalerPlaceApresModifDebutSession(uint32_t ANumer
         Deplacer(numero);
         continue;
       }
-      Placer(numero, rencontre.Etat, place, rencontre.Duree,
-             {cRencontreDeposerVerrous, cRencontreDeplacerVerrous});
+      // Within the session as it is about to start: the first or last meetings moved out of
+      // its present span would otherwise stay, and the next one moved would unplace them.
+      PlacerDansSession(numero, rencontre.Etat, place, rencontre.Duree,
+                        {cRencontreDeposerVerrous, cRencontreDeplacerVerrous}, decalage);
     }
     return {};
   });

@@ -134,6 +134,24 @@ TEST_F(ServiceRencontreDirect, UneSessionDecaleeDeplaceCeQuiTombeSurUneIndisponi
   EXPECT_EQ(Place(rencontre), 1440u);
 }
 
+TEST_F(ServiceRencontreDirect, UneSessionDecaleeGardeSesRencontresDesBords) {
+  // The session runs 17:00 to 19:00: the meeting at one edge leaves its present span.
+  const struct {
+    uint32_t Debut;
+    uint32_t AuBord;
+    uint32_t Suivante;
+  } cas[] = {{1005, 1020, 1040}, {1035, 1130, 1110}};
+  for (const auto& un : cas) {
+    const uint32_t auBord = FBase.Rencontre(10, {}, Pose, un.AuBord);
+    const uint32_t suivante = FBase.Rencontre(10, {}, Pose, un.Suivante);
+    FService->RecalerPlaceApresModifDebutSession(FBase.SessionSoir, un.Debut);
+    EXPECT_EQ(Place(auBord), un.AuBord + un.Debut - 1020) << un.Debut;
+    EXPECT_EQ(Place(suivante), un.Suivante + un.Debut - 1020) << un.Debut;
+    FService->Supprimer(auBord);
+    FService->Supprimer(suivante);
+  }
+}
+
 TEST_F(ServiceRencontreDirect, UneDureeNulleEstRefuseeAvantToutChangement) {
   const uint32_t rencontre = FBase.Rencontre(10, {}, Pose, 1030);
   std::vector<uint32_t> refusees{99};
