@@ -664,7 +664,7 @@ void TServiceRencontreDirect::RecalerPlaceApresModifDebutSession(uint32_t ANumer
       const auto place = static_cast<uint32_t>(std::llabs(int64_t{rencontre.Place} + decalage));
       const bool chevauche = (place / heure + 1) * heure < uint64_t{place} + rencontre.Duree;
       if (chevauche || place >= kSansPlace ||
-          Evaluateur().PresenceIndisponibiliteDure(numero, place)) {
+          Evaluateur().PresenceIndisponibiliteDure(numero, place, decalage)) {
         Deplacer(numero);
         continue;
       }

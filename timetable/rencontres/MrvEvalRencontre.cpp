@@ -133,7 +133,19 @@ bool TEvaluateurRencontre::PlaceRencontreImpossiblePourResponsable(uint32_t ANum
          diagnostics.Contient(DiagIndisponibiliteDureRessource);
 }
 
-bool TEvaluateurRencontre::PresenceIndisponibiliteDure(uint32_t ANumeroRencontre, uint32_t APlace) {
+bool TEvaluateurRencontre::PresenceIndisponibiliteDure(uint32_t ANumeroRencontre, uint32_t APlace,
+                                                       int64_t ADecalageSession) {
+  // The values of a shifted session are no one's afterwards.
+  struct TDecalage {
+    TEvaluateurRencontre& FEvaluateur;
+    int64_t FDecalage;
+    ~TDecalage() {
+      if (FDecalage == 0) return;
+      FEvaluateur.FContraintes->SetDecalageSession(0);
+      FEvaluateur.FValeursPlaces->InvaliderSaufCours(0);
+    }
+  } const decalage{*this, ADecalageSession};
+  FContraintes->SetDecalageSession(ADecalageSession);
   Evaluer(ANumeroRencontre, APlace, APlace, InactifsSaufDurs(), true);
   return FDiagnostics->DiagnosticsCumulRessources(TypeDomaine::Plein(), APlace)
       .Contient(DiagIndisponibiliteDureRessource);

@@ -48,8 +48,10 @@ class TEvaluateurRencontre {
   // either row is missing.
   bool PlaceRencontreImpossiblePourResponsable(uint32_t ANumeroRencontre,
                                                uint32_t ANumeroResponsable);
-  // A resource of the meeting is hard unavailable, or busy, at APlace.
-  bool PresenceIndisponibiliteDure(uint32_t ANumeroRencontre, uint32_t APlace);
+  // A resource of the meeting is hard unavailable, or busy, at APlace; in its
+  // session shifted by ADecalageSession minutes when not 0.
+  bool PresenceIndisponibiliteDure(uint32_t ANumeroRencontre, uint32_t APlace,
+                                   int64_t ADecalageSession = 0);
   void InvaliderSaufCours(uint32_t ANumeroRencontre);
 
   const TypeOptionsEvalRencontre& OptionsEval() const { return FOptionsEval; }

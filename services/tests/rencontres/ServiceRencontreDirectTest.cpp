@@ -150,6 +150,11 @@ TEST_F(ServiceRencontreDirect, UneSessionDecaleeGardeSesRencontresDesBords) {
     FService->Supprimer(auBord);
     FService->Supprimer(suivante);
   }
+  // Past the present end, a hard unavailability is still seen.
+  const uint32_t indisponible = FBase.Rencontre(10, {FBase.Mere}, Pose, 1130);
+  FBase.Indisponible(GR_Responsable, FBase.Mere, {1150});
+  FService->RecalerPlaceApresModifDebutSession(FBase.SessionSoir, 1035);
+  EXPECT_EQ(Place(indisponible), 1440u);
 }
 
 TEST_F(ServiceRencontreDirect, UneDureeNulleEstRefuseeAvantToutChangement) {
