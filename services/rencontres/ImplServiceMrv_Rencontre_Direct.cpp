@@ -151,6 +151,13 @@ void TServiceRencontreDirect::ModifierDurees(const std::vector<uint32_t>& ARenco
 bool TServiceRencontreDirect::Placer(uint32_t ANumeroRencontre, TypeEtatCours AEtat,
                                      uint32_t APlace, uint32_t ADuree,
                                      const TypeOptionsPoseRencontre& AOptions) {
+  return PlacerDansSession(ANumeroRencontre, AEtat, APlace, ADuree, AOptions, 0);
+}
+
+bool TServiceRencontreDirect::PlacerDansSession(uint32_t ANumeroRencontre, TypeEtatCours AEtat,
+                                                uint32_t APlace, uint32_t ADuree,
+                                                const TypeOptionsPoseRencontre& AOptions,
+                                                int64_t ADecalageSession) {
   TypeRencontre rencontre;
   Rencontres().LireArticle(ANumeroRencontre, rencontre);
   const uint32_t duree = ADuree == 0 ? rencontre.Duree : ADuree;
@@ -158,9 +165,8 @@ bool TServiceRencontreDirect::Placer(uint32_t ANumeroRencontre, TypeEtatCours AE
   if (APlace != kSansPlace) {
     const TypeSessionRencontre& session =
         TableDeBase<TXiSessionRencontre>(Base()).Donnees(rencontre.NumeroSessionRencontre);
-    if (APlace < session.DebutSession ||
-        uint64_t{APlace} + duree > uint64_t{session.DebutSession} + session.Duree)
-      return false;
+    const int64_t debut = int64_t{session.DebutSession} + ADecalageSession;
+    if (APlace < debut || int64_t{APlace} + duree > debut + session.Duree) return false;
   }
   const bool placee = EstEtatPlace(rencontre.Etat);
   const bool aPlacer = EstEtatPlace(AEtat);
@@ -185,8 +191,11 @@ bool TServiceRencontreDirect::Placer(uint32_t ANumeroRencontre, TypeEtatCours AE
 bool TServiceRencontreDirect::FairePlace(uint32_t ANumeroRencontre, uint32_t APlace,
                                          uint32_t ADuree, bool AForcerVerrous) {
   TypeEnsembleCardinal genants;
-  if (!TEvaluateurRencontre::RencontresEnCollision(
-          dynamic_cast<TBaseXiMrv&>(Base()), ANumeroRencontre, APlace, genants, AForcerVerrous))
+  // Checked over the span the meeting is about to take: a longer meeting must not overlap the
+  // next one of its teacher or guardians.
+  if (!TEvaluateurRencontre::RencontresEnCollision(dynamic_cast<TBaseXiMrv&>(Base()),
+                                                   ANumeroRencontre, APlace, genants,
+                                                   AForcerVerrous, ADuree))
     return false;
   const TypeOptionsPoseRencontre options = AForcerVerrous
                                                ? TypeOptionsPoseRencontre{cRencontreDeposerVerrous}
@@ -626,9 +635,11 @@ void TServiceRencontreDirect::DepositionnerHorsSession(uint32_t ANumeroSession) 
 }
 
 void TServiceRencontreDirect::DepositionnerSession(uint32_t ANumeroSession) {
-  const std::vector<uint32_t> placees = PlaceesDeSession(ANumeroSession);
+  TableDeBase<TXiSessionRencontre>(Base()).VerifierArticleExiste(ANumeroSession, false);
+  // Every meeting, a failed one too: the whole session is to be placed again.
+  const std::vector<uint32_t> rencontres = Rencontres().RencontresDeSession(ANumeroSession);
   EnTransaction([&]() -> TRef<IResultat> {
-    for (uint32_t numero : placees) Deplacer(numero);
+    for (uint32_t numero : rencontres) Deplacer(numero);
     return {};
   });
 }
@@ -653,12 +664,14 @@ void TServiceRencontreDirect::RecalerPlaceApresModifDebutSession(uint32_t ANumer
       const auto place = static_cast<uint32_t>(std::llabs(int64_t{rencontre.Place} + decalage));
       const bool chevauche = (place / heure + 1) * heure < uint64_t{place} + rencontre.Duree;
       if (chevauche || place >= kSansPlace ||
-          Evaluateur().PresenceIndisponibiliteDure(numero, place)) {
+          Evaluateur().PresenceIndisponibiliteDure(numero, place, decalage)) {
         Deplacer(numero);
         continue;
       }
-      Placer(numero, rencontre.Etat, place, rencontre.Duree,
-             {cRencontreDeposerVerrous, cRencontreDeplacerVerrous});
+      // Within the session as it is about to start: the first or last meetings moved out of
+      // its present span would otherwise stay, and the next one moved would unplace them.
+      PlacerDansSession(numero, rencontre.Etat, place, rencontre.Duree,
+                        {cRencontreDeposerVerrous, cRencontreDeplacerVerrous}, decalage);
     }
     return {};
   });

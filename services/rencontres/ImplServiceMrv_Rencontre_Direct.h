@@ -5,6 +5,7 @@
 // guardian; the constraints are the client's concern. Its evaluator is made at the first need.
 // Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -113,6 +114,10 @@ class TServiceRencontreDirect : public TServiceMorvex, public virtual IServiceRe
   friend class TInternesServiceRencontre;
 
   TXiRencontre& Rencontres() const;
+  // Placer within the meeting's session shifted by ADecalageSession minutes.
+  bool PlacerDansSession(uint32_t ANumeroRencontre, TypeEtatCours AEtat, uint32_t APlace,
+                         uint32_t ADuree, const TypeOptionsPoseRencontre& AOptions,
+                         int64_t ADecalageSession);
   void Deplacer(uint32_t ANumeroRencontre);
   void ModifierVoeu(uint32_t ANumeroRencontre, TypeVoeuRencontre AVoeu, bool AProfesseur,
                     bool AValidation);

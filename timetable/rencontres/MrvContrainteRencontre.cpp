@@ -88,6 +88,8 @@ void TJeuDeContraintesRencontres::AppliquerContraintesRencontreNumero(
   TableDeBase<TXiRencontre>(FBase).LireArticle(ARencontre, rencontre);
   TypeSessionRencontre session;
   TableDeBase<TXiSessionRencontre>(FBase).LireArticle(rencontre.NumeroSessionRencontre, session);
+  session.DebutSession = static_cast<uint32_t>(std::clamp<int64_t>(
+      int64_t{session.DebutSession} + FDecalageSession, 0, kGrilleRencontres.PlacesParJour));
   FRencontre = rencontre;
   FSession = std::move(session);
   FNumeroRencontre = ARencontre;

@@ -58,6 +58,9 @@ class TJeuDeContraintesRencontres : public TJeuDeContraintes {
   uint32_t NumeroSession() const { return FRencontre.NumeroSessionRencontre; }
   // The first minute after the session, never past the day.
   uint32_t FinSession() const;
+  // The session is read as starting ADecalage minutes later (earlier when negative), for a
+  // meeting checked where a shift of the session is about to take it; 0 when done.
+  void SetDecalageSession(int64_t ADecalage) { FDecalageSession = ADecalage; }
   // The cousin a cousin constraint works on.
   const TypeRencontre& Cousin() const { return FCousin; }
   uint32_t NumeroCousin() const { return FNumeroCousin; }
@@ -77,6 +80,7 @@ class TJeuDeContraintesRencontres : public TJeuDeContraintes {
   TypeRencontre FCousin;
   uint32_t FNumeroRencontre = 0;
   uint32_t FNumeroCousin = 0;
+  int64_t FDecalageSession = 0;
   const TypeTestSolutionEchec* FModeSolutionEchec = nullptr;
   std::vector<uint32_t> FCousins;
   std::vector<uint32_t> FResponsables;

@@ -133,7 +133,19 @@ bool TEvaluateurRencontre::PlaceRencontreImpossiblePourResponsable(uint32_t ANum
          diagnostics.Contient(DiagIndisponibiliteDureRessource);
 }
 
-bool TEvaluateurRencontre::PresenceIndisponibiliteDure(uint32_t ANumeroRencontre, uint32_t APlace) {
+bool TEvaluateurRencontre::PresenceIndisponibiliteDure(uint32_t ANumeroRencontre, uint32_t APlace,
+                                                       int64_t ADecalageSession) {
+  // The values of a shifted session are no one's afterwards.
+  struct TDecalage {
+    TEvaluateurRencontre& FEvaluateur;
+    int64_t FDecalage;
+    ~TDecalage() {
+      if (FDecalage == 0) return;
+      FEvaluateur.FContraintes->SetDecalageSession(0);
+      FEvaluateur.FValeursPlaces->InvaliderSaufCours(0);
+    }
+  } const decalage{*this, ADecalageSession};
+  FContraintes->SetDecalageSession(ADecalageSession);
   Evaluer(ANumeroRencontre, APlace, APlace, InactifsSaufDurs(), true);
   return FDiagnostics->DiagnosticsCumulRessources(TypeDomaine::Plein(), APlace)
       .Contient(DiagIndisponibiliteDureRessource);
@@ -166,9 +178,9 @@ std::vector<uint32_t> TEvaluateurRencontre::RencontresLiees(TBaseXiMrv& ABase,
 
 bool TEvaluateurRencontre::RencontresEnCollision(TBaseXiMrv& ABase, uint32_t ANumeroRencontre,
                                                  uint32_t APlace, TypeEnsembleCardinal& AGenants,
-                                                 bool AForcerVerrous) {
+                                                 bool AForcerVerrous, uint32_t ADuree) {
   auto& rencontres = TableDeBase<TXiRencontre>(ABase);
-  const uint32_t duree = rencontres.Donnees(ANumeroRencontre).Duree;
+  const uint32_t duree = ADuree != 0 ? ADuree : rencontres.Donnees(ANumeroRencontre).Duree;
   for (uint32_t numero : RencontresLiees(ABase, ANumeroRencontre, false)) {
     const TypeRencontre& autre = rencontres.Donnees(numero);
     if (uint64_t{autre.Place} + autre.Duree <= APlace || uint64_t{APlace} + duree <= autre.Place)

@@ -48,8 +48,10 @@ class TEvaluateurRencontre {
   // either row is missing.
   bool PlaceRencontreImpossiblePourResponsable(uint32_t ANumeroRencontre,
                                                uint32_t ANumeroResponsable);
-  // A resource of the meeting is hard unavailable, or busy, at APlace.
-  bool PresenceIndisponibiliteDure(uint32_t ANumeroRencontre, uint32_t APlace);
+  // A resource of the meeting is hard unavailable, or busy, at APlace; in its
+  // session shifted by ADecalageSession minutes when not 0.
+  bool PresenceIndisponibiliteDure(uint32_t ANumeroRencontre, uint32_t APlace,
+                                   int64_t ADecalageSession = 0);
   void InvaliderSaufCours(uint32_t ANumeroRencontre);
 
   const TypeOptionsEvalRencontre& OptionsEval() const { return FOptionsEval; }
@@ -58,10 +60,12 @@ class TEvaluateurRencontre {
   // The meetings of the session that share the teacher or a guardian, ascending.
   static std::vector<uint32_t> RencontresLiees(TBaseXiMrv& ABase, uint32_t ANumeroRencontre,
                                                bool AAvecElleMeme);
-  // The meetings in the way of the meeting at APlace (its current duration)
-  // go into AGenants; false at once on a locked one unless AForcerVerrous.
+  // The meetings in the way of the meeting at APlace, spanning ADuree (0: its
+  // current duration), go into AGenants; false at once on a locked one unless
+  // AForcerVerrous.
   static bool RencontresEnCollision(TBaseXiMrv& ABase, uint32_t ANumeroRencontre, uint32_t APlace,
-                                    TypeEnsembleCardinal& AGenants, bool AForcerVerrous);
+                                    TypeEnsembleCardinal& AGenants, bool AForcerVerrous,
+                                    uint32_t ADuree = 0);
 
  private:
   TBaseXiMrv& FBaseXiMrv;

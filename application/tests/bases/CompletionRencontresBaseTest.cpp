@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
@@ -101,6 +104,22 @@ class CompletionRencontresBase : public essai::TSuppressionRessourcesBase {
     session.ChoixClasseRencontre = GCCR_Toutes;
     const uint32_t numero = Table<TXiSessionRencontre>().Creer(session);
     Table<TXiRelationClasseSessionRencontre>().Creer({0, FClasse, numero});
+    return numero;
+  }
+  // A meeting of the pupil with the mother, made before the session is brought up to date.
+  uint32_t RencontreExistante(uint32_t ASession, uint32_t AProfesseur, bool AManuelle,
+                              TypeEtatCours AEtat = APoser, uint32_t APlace = 1440) {
+    auto& rencontres = Table<TXiRencontre>();
+    TypeRencontre rencontre = rencontres.NouvelArticle();
+    rencontre.NumeroSessionRencontre = ASession;
+    rencontre.NumeroEleve = FEleve;
+    rencontre.NumeroProfesseur = AProfesseur;
+    rencontre.Duree = 10;
+    rencontre.CreationManuelle = AManuelle;
+    rencontre.Etat = AEtat;
+    rencontre.Place = APlace;
+    const uint32_t numero = rencontres.Creer(rencontre);
+    Table<TXiRelationRencontreResponsable>().Creer({0, numero, FMere});
     return numero;
   }
   void Separer() {
@@ -211,19 +230,9 @@ TEST_F(CompletionRencontresBase, APupilCompletedAloneInvitesTheGuardiansAsked) {
 TEST_F(CompletionRencontresBase, TheSessionDropsMeetingsOfTeachersWhoNoLongerTeachThePupil) {
   const uint32_t session = Session(GCMR_LaPlusEnseignee);
   auto& rencontres = Table<TXiRencontre>();
-  const auto rencontreAvec = [&](uint32_t AProfesseur, bool AManuelle) {
-    TypeRencontre rencontre = rencontres.NouvelArticle();
-    rencontre.NumeroSessionRencontre = session;
-    rencontre.NumeroEleve = FEleve;
-    rencontre.NumeroProfesseur = AProfesseur;
-    rencontre.CreationManuelle = AManuelle;
-    const uint32_t numero = rencontres.Creer(rencontre);
-    Table<TXiRelationRencontreResponsable>().Creer({0, numero, FMere});
-    return numero;
-  };
   const uint32_t ancien = Professeur("ANCIEN");
-  rencontreAvec(ancien, false);
-  rencontreAvec(ancien, true);
+  RencontreExistante(session, ancien, false);
+  RencontreExistante(session, ancien, true);
   FRencontres->ActualiserDeSession(session);
   // Only the meeting made by hand is left of his.
   const std::vector<uint32_t> siennes =
@@ -233,6 +242,60 @@ TEST_F(CompletionRencontresBase, TheSessionDropsMeetingsOfTeachersWhoNoLongerTea
   std::set<uint32_t> professeurs;
   for (const TRencontreVue& vue : RencontresDe(session)) professeurs.insert(vue.Professeur);
   EXPECT_EQ(professeurs, (std::set<uint32_t>{FDupont, FDurand, ancien}));
+}
+
+TEST_F(CompletionRencontresBase, AMeetingTooManyGoesUnlessMadeByHandThoughItCounts) {
+  // Durand needs one meeting with the pupil; two are there already.
+  const struct {
+    bool PremiereManuelle;
+    size_t Restantes;
+  } cas[] = {{true, 1}, {false, 2}};
+  for (const auto& un : cas) {
+    const uint32_t session = Session(GCMR_Toutes);
+    const uint32_t premiere = RencontreExistante(session, FDurand, un.PremiereManuelle);
+    const uint32_t seconde = RencontreExistante(session, FDurand, !un.PremiereManuelle);
+    FRencontres->ActualiserDeClassePourSession(FClasse, session);
+    const std::vector<uint32_t> siennes =
+        Table<TXiRencontre>().RencontresDeProfesseurDansSession(FDurand, session);
+    EXPECT_EQ(siennes.size(), un.Restantes) << un.PremiereManuelle;
+    // The first is kept and takes the subject; the second is the one too many.
+    EXPECT_TRUE(Table<TXiRencontre>().ArticleExiste(premiere));
+    EXPECT_EQ(Table<TXiRencontre>().ArticleExiste(seconde), !un.PremiereManuelle);
+    auto& matieres = Table<TXiRelationRencontreMatiere>();
+    ASSERT_EQ(matieres.NumerosDeRencontre(premiere).size(), 1u);
+    EXPECT_EQ(matieres.Donnees(matieres.NumerosDeRencontre(premiere)[0]).NumeroMatiere, FPhysique);
+  }
+}
+
+TEST_F(CompletionRencontresBase, ATeacherAwayOnTheDayIsNotToBeMetWhenTheSessionSparesHim) {
+  const uint32_t session = Session(GCMR_LaPlusEnseignee);
+  TypeSessionRencontre ligne = Table<TXiSessionRencontre>().Donnees(session);
+  ligne.SansProfesseurAbsent = true;
+  Table<TXiSessionRencontre>().TCustomXi::Modifier(session, &ligne);
+  // Dupont is away the whole session day; his meeting was placed already.
+  const auto premiere = static_cast<uint32_t>(
+      dynamic_cast<TBaseXiMrv&>(*FBase).Requetes<TRequetesPlaces>()->PremierePlaceDeDate(
+          ligne.Jour));
+  TypeAbsenceRessource absence = Table<TXiAbsenceRessource>().NouvelArticle();
+  absence.GenreRessource = TypeGenreRessource::Professeur;
+  absence.NumeroRessource = FDupont;
+  absence.PlaceDebut = premiere;
+  absence.PlaceFin = premiere + 9;
+  absence.Ident = ++FIdent;
+  ASSERT_NE(Table<TXiAbsenceRessource>().TCustomXi::Creer(&absence), 0u);
+  const uint32_t placee = RencontreExistante(session, FDupont, false, Pose, 17 * 60);
+  FRencontres->ActualiserDeClassePourSession(FClasse, session);
+  auto& rencontres = Table<TXiRencontre>();
+  const TypeRencontre& sienne = rencontres.Donnees(placee);
+  EXPECT_EQ(sienne.VoeuProfesseur, PasRencontre);
+  EXPECT_FALSE(sienne.EstIndispensable);
+  EXPECT_EQ(sienne.Place, 1440u);
+  EXPECT_EQ(sienne.Etat, APoser);
+  // Durand is there: his new meeting keeps the default wish.
+  const std::vector<uint32_t> durand =
+      rencontres.RencontresDeProfesseurDansSession(FDurand, session);
+  ASSERT_EQ(durand.size(), 1u);
+  EXPECT_NE(rencontres.Donnees(durand[0]).VoeuProfesseur, PasRencontre);
 }
 
 }  // namespace

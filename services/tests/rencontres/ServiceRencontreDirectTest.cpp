@@ -134,6 +134,29 @@ TEST_F(ServiceRencontreDirect, UneSessionDecaleeDeplaceCeQuiTombeSurUneIndisponi
   EXPECT_EQ(Place(rencontre), 1440u);
 }
 
+TEST_F(ServiceRencontreDirect, UneSessionDecaleeGardeSesRencontresDesBords) {
+  // The session runs 17:00 to 19:00: the meeting at one edge leaves its present span.
+  const struct {
+    uint32_t Debut;
+    uint32_t AuBord;
+    uint32_t Suivante;
+  } cas[] = {{1005, 1020, 1040}, {1035, 1130, 1110}};
+  for (const auto& un : cas) {
+    const uint32_t auBord = FBase.Rencontre(10, {}, Pose, un.AuBord);
+    const uint32_t suivante = FBase.Rencontre(10, {}, Pose, un.Suivante);
+    FService->RecalerPlaceApresModifDebutSession(FBase.SessionSoir, un.Debut);
+    EXPECT_EQ(Place(auBord), un.AuBord + un.Debut - 1020) << un.Debut;
+    EXPECT_EQ(Place(suivante), un.Suivante + un.Debut - 1020) << un.Debut;
+    FService->Supprimer(auBord);
+    FService->Supprimer(suivante);
+  }
+  // Past the present end, a hard unavailability is still seen.
+  const uint32_t indisponible = FBase.Rencontre(10, {FBase.Mere}, Pose, 1130);
+  FBase.Indisponible(GR_Responsable, FBase.Mere, {1150});
+  FService->RecalerPlaceApresModifDebutSession(FBase.SessionSoir, 1035);
+  EXPECT_EQ(Place(indisponible), 1440u);
+}
+
 TEST_F(ServiceRencontreDirect, UneDureeNulleEstRefuseeAvantToutChangement) {
   const uint32_t rencontre = FBase.Rencontre(10, {}, Pose, 1030);
   std::vector<uint32_t> refusees{99};
@@ -149,6 +172,43 @@ TEST_F(ServiceRencontreDirect, UneDureeNulleEstRefuseeAvantToutChangement) {
   EXPECT_EQ(refusees, Numeros{verrouillee});
   EXPECT_EQ(FBase.Ligne(rencontre).Duree, 15u);
   EXPECT_EQ(FBase.Ligne(verrouillee).Duree, 10u);
+}
+
+TEST_F(ServiceRencontreDirect, UneRencontreAllongeeNeChevauchePasLaSuivante) {
+  // The teacher's next meeting starts where the lengthened one would still run.
+  const struct {
+    TypeEtatCours EtatSuivante;
+    bool Accepte;
+  } cas[] = {{Pose, true}, {Impose, false}};
+  for (const auto& un : cas) {
+    const uint32_t rencontre = FBase.Rencontre(10, {}, Pose, 1030);
+    const uint32_t suivante = FBase.Rencontre(10, {}, un.EtatSuivante, 1040);
+    std::vector<uint32_t> refusees;
+    FService->ModifierDurees({rencontre}, 20, refusees);
+    EXPECT_EQ(refusees.empty(), un.Accepte) << static_cast<int>(un.EtatSuivante);
+    EXPECT_EQ(FBase.Ligne(rencontre).Duree, un.Accepte ? 20u : 10u);
+    EXPECT_EQ(Place(suivante), un.Accepte ? 1440u : 1040u);
+    FService->Supprimer(rencontre);
+    FService->Supprimer(suivante);
+  }
+  // Placed from nowhere with a longer span than it had.
+  const uint32_t aPlacer = FBase.Rencontre(10, {FBase.Mere});
+  const uint32_t autreProf = FBase.Professeur("Durand");
+  const uint32_t memeMere = FBase.Rencontre(10, {FBase.Mere}, Impose, 1045, autreProf);
+  EXPECT_FALSE(FService->Placer(aPlacer, Pose, 1030, 20, {}));
+  EXPECT_EQ(Place(aPlacer), 1440u);
+  EXPECT_EQ(Place(memeMere), 1045u);
+  EXPECT_TRUE(FService->Placer(aPlacer, Pose, 1030, 15, {}));
+}
+
+TEST_F(ServiceRencontreDirect, DepositionnerLaSessionRemetAussiLesEchecsAPoser) {
+  const uint32_t echec = FBase.Rencontre(10, {}, EnEchec);
+  const uint32_t verrouillee = FBase.Rencontre(10, {}, Impose, 1100);
+  FService->DepositionnerSession(FBase.SessionSoir);
+  for (uint32_t rencontre : {echec, verrouillee}) {
+    EXPECT_EQ(Etat(rencontre), APoser) << rencontre;
+    EXPECT_EQ(Place(rencontre), 1440u) << rencontre;
+  }
 }
 
 TEST_F(ServiceRencontreDirect, DepositionnerHorsSessionNeTouchePasAuxAutres) {

@@ -125,6 +125,21 @@ TEST_F(ServicesSessionRencontre, SupprimerNeLaisseRienDeLaSession) {
   EXPECT_THROW(FSessions->Supprimer(FBase.SessionSoir), EExceptionArticleInexistant);
 }
 
+TEST_F(ServicesSessionRencontre, UnePeriodeRefuseeGardeLesSessionsDejaChangees) {
+  TypePeriodeCalendrier periode = FBase.Table<TXiPeriodeCalendrier>().NouvelArticle();
+  periode.Ident = FBase.NouvelIdent();
+  periode.Libelle = "Second trimestre";
+  const uint32_t seconde = FBase.Table<TXiPeriodeCalendrier>().TCustomXi::Creer(&periode);
+  const uint32_t apres = FBase.Session(900, 60);
+  // The array has no transaction of its own: the first change stays, the array stops at the
+  // missing session.
+  EXPECT_ANY_THROW(FSessions->ModifierPeriodeCalendrierTableau({FBase.SessionSoir, 4242, apres},
+                                                               seconde, OOT_AnnulerSiErreur));
+  auto& sessions = FBase.Table<TXiSessionRencontre>();
+  EXPECT_EQ(sessions.Donnees(FBase.SessionSoir).NumeroPeriodeCalendrier, seconde);
+  EXPECT_EQ(sessions.Donnees(apres).NumeroPeriodeCalendrier, FBase.Periode);
+}
+
 TEST_F(ServicesSessionRencontre, LesIndisponibilitesVontDeMinuitAMinuitMoinsUne) {
   uint32_t ligne = 0;
   FDisponibilites->Creer(FBase.SessionSoir, GR_Professeur, FBase.Prof, Minutes({0, 1439}), ligne);

@@ -297,6 +297,15 @@ TEST_F(EvaluateurRencontre, CollisionsAvecLesRencontresLiees) {
   EXPECT_TRUE(
       TEvaluateurRencontre::RencontresEnCollision(*FBase.Base, rencontre, 1030, libres, false));
   EXPECT_TRUE(libres.IsEqual({libre}));
+  // Over the span it is about to take: a longer one reaches the locked meeting, a shorter one
+  // ends where the free one starts.
+  TypeEnsembleCardinal plusLongue;
+  EXPECT_FALSE(TEvaluateurRencontre::RencontresEnCollision(*FBase.Base, rencontre, 1030, plusLongue,
+                                                           false, 25));
+  TypeEnsembleCardinal plusCourte;
+  EXPECT_TRUE(TEvaluateurRencontre::RencontresEnCollision(*FBase.Base, rencontre, 1030, plusCourte,
+                                                          false, 10));
+  EXPECT_EQ(plusCourte.Count(), 0);
 }
 
 }  // namespace
