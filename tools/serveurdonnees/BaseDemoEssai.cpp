@@ -419,6 +419,11 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   publier(ongletsProfesseurs,
           static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_ConseilDeClasse));
   publier(ongletsProfesseurs, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Bulletin));
+  // Léa and her father read the council of her class; he also keeps the login and password of
+  // her account.
+  for (const uint32_t onglets : {ongletsEleves, ongletsParents})
+    publier(onglets, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_ConseilDeClasse));
+  publier(ongletsParents, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_CompteEleve));
   // The teacher and the pupil read the school booklet.
   publier(ongletsProfesseurs,
           static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
@@ -727,6 +732,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   droits.AccesTravailAFaire = true;
   droits.AccesZAVSalles = true;
   droits.RechercherCreneau = true;
+  // She reads the competences of 4A's pupils on the mathematics pillar.
+  droits.AutCompetence.AccesCompetences = true;
+  droits.AutCompetence.AccesPilier3 = true;
   auto& personnels = TableDeBase<TXiPersonnel>(*base);
   TypePersonnel personnel = personnels.NouvelArticle();
   personnel.Nom = "MARTIN";

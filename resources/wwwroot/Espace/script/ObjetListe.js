@@ -2230,3 +2230,19 @@ ObjetListe.prototype.AfficherEquipePedagogique = function (aTitre, aReponse) {
       return [aProfesseur.getAttribute("L") || "", matieres.join(", "), GValeurFilsXml(aProfesseur, "ProfesseurPrincipal") === "oui" ? "oui" : ""];
     }), "ProfesseurEquipe"));
 };
+
+// The account of the child the parent follows: the login and, unless the school hides it, the
+// password that open the child's space.
+ObjetListe.prototype.AfficherCompteEleve = function (aTitre, aDonnees) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var identifiant = GValeurVariable((aDonnees || {}).Identifiant);
+  if (identifiant === undefined || identifiant === null || identifiant === "") {
+    this.zone.appendChild(GMessage("Votre enfant n'a pas de compte.", "", "information"));
+    return;
+  }
+  var motDePasse = GValeurVariable(aDonnees.MotDePasse);
+  var lignes = [["Identifiant de connexion", String(identifiant)]];
+  lignes.push(["Mot de passe", motDePasse === undefined || motDePasse === null ? "non communiqué par l'établissement" : String(motDePasse)]);
+  this.zone.appendChild(GTableColonnes("id_compte_eleve", ["Compte", "Valeur"], lignes, "CompteEleve"));
+};

@@ -596,7 +596,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.FicheBrevetProfesseur(signature, titre);
       if (aOnglet === GOngletSuiviPluriannuel && moi.genreEspace === GEspaceProfesseur)
         return moi.SuiviPluriannuelProfesseur(signature, titre);
-      if (aOnglet === GOngletCompetences && moi.genreEspace === GEspaceProfesseur)
+      if (aOnglet === GOngletCompetences && (moi.genreEspace === GEspaceProfesseur || moi.genreEspace === GEspaceEtablissement))
         return moi.CompetencesProfesseur(signature, titre);
       // The holidays come with the space's general parameters.
       if (aOnglet === GOngletVacances) {
@@ -676,6 +676,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             });
           else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
           else if (aOnglet === GOngletEquipePedagogique) moi.liste.AfficherEquipePedagogique(titre, aReponse);
+          else if (aOnglet === GOngletCompteEleve) moi.liste.AfficherCompteEleve(titre, donnees);
           else if (aOnglet === GOngletResultatsClasses) {
             var classe = moi.ClassesDeLOnglet(aOnglet)[0];
             moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
@@ -736,7 +737,7 @@ var GOngletDispenses = 72;
 var GOngletAbsencesEtRetards = 73;
 var GOngletMenus = 10;
 // The pages about the pupil the space follows.
-var GOngletsDeLEleve = [12, 13, 34, 36, 37, 44, 45];
+var GOngletsDeLEleve = [12, 13, 22, 34, 36, 37, 44, 45];
 var GOngletFicheBrevet = 34;
 var GOngletInfoMedicales = 36;
 var GOngletEquipePedagogique = 37;
@@ -754,6 +755,7 @@ var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
 var GOngletManuels = 79;
 var GOngletConseilDeClasse = 41;
+var GOngletCompteEleve = 22;
 var GOngletResultatsClasses = 64;
 var GOngletQCMSaisie = 85;
 var GGenrePeriodeNotation = 2;
@@ -811,9 +813,15 @@ var GXmlOnglets = {
   49: function (aRequete) {
     return "<" + aRequete + "/>";
   },
-  // The council of the first class the set-up lists on that tab, over its first term.
+  // The teacher's council is of the first class the set-up lists on that tab, over its first
+  // term; a family's, of its pupil's class, which the server finds from the pupil.
   41: function (aRequete) {
+    if (this.genreEspace !== GEspaceProfesseur) return this.XmlElevePeriode(aRequete, GOngletConseilDeClasse);
     return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse);
+  },
+  // The account of the child the parent follows.
+  22: function (aRequete) {
+    return this.XmlEleve(aRequete);
   },
   // The results of the first class the set-up lists on that tab, over its first term.
   64: function (aRequete) {
@@ -1604,8 +1612,10 @@ TEspace.prototype.CompetencesProfesseur = function (aSignature, aTitre, aEleve) 
         moi.liste.AfficherMessage(aTitre, "La classe ne suit ce pilier à aucun palier.", "information");
         return;
       }
-      // A pupil's validation on the pillar is kept per service: his service of the class.
-      return moi.ServicesDeLaSemaine(aSignature).then(function (aServices) {
+      // A pupil's validation on the pillar is kept per service: the teacher's service of the
+      // class; the school-life staff, who teach none, read the pillar as a whole.
+      var services = moi.genreEspace === GEspaceProfesseur ? moi.ServicesDeLaSemaine(aSignature) : Promise.resolve([]);
+      return services.then(function (aServices) {
         if (moi.ongletCourant !== aSignature.onglet) return;
         var service = aServices.filter(function (aService) {
           return aService.ressource && classe && aService.ressource.N === classe.N;
@@ -1757,6 +1767,8 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
 // The correspondence book: the notes to the parents of a pupil of the teacher's first class.
 var GOngletCarnet = 78;
 var GEspaceProfesseur = 1;
+// The school-life staff read the competences of their classes' pupils as a teacher does.
+var GEspaceEtablissement = 13;
 TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
   var moi = this;
   return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
