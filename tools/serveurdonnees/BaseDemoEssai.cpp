@@ -96,6 +96,7 @@
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -1311,30 +1312,67 @@ void AjouterImageCategorieDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
 }
 
 // The teacher's quiz "Fractions" without questions, its content file of the quizzes' kind kept in
-// ADossier at the path the quiz service gives a teacher's quiz.
+// ADossier at the path the quiz service gives a teacher's quiz; the school's and the publisher's
+// libraries of quizzes.
 void AjouterQCMDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
   auto& fichiers = TableDeBase<TXiFichierExterne>(ABase);
   fichiers.DeclarerGenre({kGenreFichierContenuQCM, ADossier, "QCM", {}});
   auto& qcms = TableDeBase<TXiQCM>(ABase);
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  uint32_t dupont = 0;
+  for (const uint32_t numero : professeurs)
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  // A quiz of that owner, its content file kept where the quiz service puts its owner's quizzes.
+  const auto creer = [&](TypeQCM AQCM, const char* AFichier) {
+    const std::string contenu = R"(<?xml version="1.0" encoding="UTF-8"?><quiz></quiz>)";
+    AQCM.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{
+        0, kGenreFichierContenuQCM,
+        qcms.CheminContenuLibre(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, AFichier),
+        static_cast<int64_t>(contenu.size()), TXiFichierExterne::ChecksumOctets(contenu)});
+    const std::filesystem::path chemin = fichiers.CheminPhysique(AQCM.NumeroFichierExterne);
+    std::filesystem::create_directories(chemin.parent_path());
+    std::ofstream(chemin, std::ios::binary) << contenu;
+    qcms.Creer(AQCM);
+  };
   TypeQCM qcm = qcms.NouvelArticle();
   qcm.Libelle = "Fractions";
   qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Professeur;
-  for (const uint32_t numero : professeurs)
-    if (professeurs.Donnees(numero).Nom == "DUPONT")
-      qcm.NumeroAuteur = qcm.NumeroProprietaire = numero;
-  const std::string contenu = R"(<?xml version="1.0" encoding="UTF-8"?><quiz></quiz>)";
-  qcm.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{
-      0, kGenreFichierContenuQCM,
-      qcms.CheminContenuLibre(GPQ_Professeur, qcm.NumeroProprietaire, "fractions.xml"),
-      static_cast<int64_t>(contenu.size()), TXiFichierExterne::ChecksumOctets(contenu)});
-  const std::filesystem::path chemin = fichiers.CheminPhysique(qcm.NumeroFichierExterne);
-  std::filesystem::create_directories(chemin.parent_path());
-  std::ofstream(chemin, std::ios::binary) << contenu;
-  qcms.Creer(qcm);
+  qcm.NumeroAuteur = qcm.NumeroProprietaire = dupont;
+  creer(qcm, "fractions.xml");
   // His quizzes' tab, from which he exports them.
   PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Professeur,
                     TypeGenreOngletInternet::Onglet_QCM_Saisie);
+
+  // The libraries he draws from: his maths quiz for 4th year that the school shares, and the
+  // publisher's own, each with its questions.
+  uint32_t maths = 0, quatrieme = 0;
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  for (const uint32_t numero : matieres)
+    if (matieres.Donnees(numero).Libelle == "MATHEMATIQUES") maths = numero;
+  auto& niveaux = TableDeBase<TXiNiveau>(ABase);
+  for (const uint32_t numero : niveaux)
+    if (niveaux.Donnees(numero).Libelle == "4EME") quatrieme = numero;
+  auto& editeurs = TableDeBase<TXiQCMEditeur>(ABase);
+  uint32_t nathan = editeurs.EditeurDeNom("Nathan");
+  if (nathan == 0) nathan = editeurs.Creer(TypeQCMEditeur{0, "Nathan"});
+  const auto partager = [&](const char* ALibelle, TypeGenreProprietaireQuestionnaire AGenre,
+                            uint32_t AProprietaire, int32_t AQuestions, const char* AFichier) {
+    TypeQCM partage = qcms.NouvelArticle();
+    partage.Libelle = ALibelle;
+    partage.GenreAuteur = partage.GenreProprietaire = AGenre;
+    partage.NumeroAuteur = partage.NumeroProprietaire = AProprietaire;
+    partage.NumeroMatiere = maths;
+    partage.NumeroNiveau = quatrieme;
+    partage.StatutPrive = false;
+    partage.NombreQuestionsTotal = AQuestions;
+    creer(partage, AFichier);
+  };
+  partager("Proportionnalité", GPQ_Professeur, dupont, 4, "proportionnalite.xml");
+  partager("Les nombres relatifs", GPQ_Editeur, nathan, 6, "relatifs.xml");
+  for (const TypeGenreOngletInternet onglet :
+       {TypeGenreOngletInternet::Onglet_QCM_Bibliotheque,
+        TypeGenreOngletInternet::Onglet_QCM_BibliothequeNathan})
+    PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Professeur, onglet);
 }
 
 // The publishers' quiz files under ADossier's "Editeurs" folder (one sub-folder per publisher)

@@ -1529,6 +1529,23 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(appels, [("ListePaliers", 45), ("PageCompetences", 45)])
         self.Capture("viescolaire-competences.png")
 
+    # The teacher browses the school's library of quizzes and the publisher's: each quiz under
+    # its subject and level, with its number of questions; his quiz without questions is not
+    # shared.
+    def test_bibliotheques_d_exercices_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        for onglet, attendu in [(86, [["MATHEMATIQUES", "4EME", "Proportionnalité", "4"]]),
+                                (96, [["MATHEMATIQUES", "4EME", "Les nombres relatifs", "6"]])]:
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                entetes = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_bibliotheque_qcm th")]
+                self.assertEqual(entetes, ["Matière", "Niveau", "Exercice", "Questions"], self.Diagnostic())
+                self.assertEqual(self.Lignes("#id_bibliotheque_qcm tbody tr"), attendu, self.Diagnostic())
+                self.Capture("professeur-bibliotheque-%d.png" % onglet)
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "listeQCMCumuls"]
+        self.assertEqual(appels, [("listeQCMCumuls", 86), ("listeQCMCumuls", 96)])
+
     def test_livret_scolaire_en_pdf_pour_le_professeur(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(83)

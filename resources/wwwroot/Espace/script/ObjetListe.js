@@ -2246,3 +2246,33 @@ ObjetListe.prototype.AfficherCompteEleve = function (aTitre, aDonnees) {
   lignes.push(["Mot de passe", motDePasse === undefined || motDePasse === null ? "non communiqué par l'établissement" : String(motDePasse)]);
   this.zone.appendChild(GTableColonnes("id_compte_eleve", ["Compte", "Valeur"], lignes, "CompteEleve"));
 };
+
+// A library of quizzes: each quiz with its subject and level, in the library's order; the
+// reply's rows hang each quiz under its level and each level under its subject by position.
+ObjetListe.prototype.AfficherBibliothequeQCM = function (aTitre, aDonnees) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var elements = GValeurVariable((aDonnees || {}).listeQCM) || [];
+  var parPosition = {};
+  elements.forEach(function (aElement) {
+    if (aElement.P !== undefined) parPosition[String(aElement.P)] = aElement;
+  });
+  var pere = function (aElement) {
+    return aElement && aElement.positionPere !== undefined ? parPosition[String(aElement.positionPere)] : null;
+  };
+  var qcms = elements.filter(function (aElement) {
+    return String(aElement.G) === String(GGenreQCM);
+  }).sort(function (aUn, aAutre) {
+    return (aUn.P || 0) - (aAutre.P || 0);
+  });
+  if (qcms.length === 0) {
+    this.zone.appendChild(GMessage(GValeurVariable(aDonnees.message) || "Aucun exercice n'a été trouvé.", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_bibliotheque_qcm", ["Matière", "Niveau", "Exercice", "Questions"],
+    qcms.map(function (aQCM) {
+      var niveau = pere(aQCM);
+      var matiere = pere(niveau);
+      return [matiere && matiere.L || "", niveau && niveau.L || "", aQCM.L || "", GTexteValeur(aQCM.nbQuestionsTotal)];
+    }), "QCMBibliotheque"));
+};

@@ -56,6 +56,7 @@ var GRequetesOnglets = {
   79: ["ManuelsEleves", "Manuels numériques"],
   81: ["PageEmploiDuTemps", "Emploi du temps des salles"],
   85: ["listeQCM", "Mes exercices"],
+  86: ["listeQCMCumuls", "Bibliothèque de l'établissement"],
   87: ["PageQCMReponse", "QCM"],
   88: ["PageCahierDeTexte", "Travail à faire"],
   89: ["PageCahierDeTexte", "Contenu des cours"],
@@ -64,6 +65,7 @@ var GRequetesOnglets = {
   93: ["CreneauxLibres", "Créneaux libres"],
   94: ["RencontrePlanning", "Planning des rencontres"],
   95: ["listeQCMRevision", "QCM de révision"],
+  96: ["listeQCMCumuls", "Bibliothèque Nathan"],
   97: ["PageEmploiDuTemps", "Emploi du temps des professeurs"]
 };
 // The spaces a tab's request serves, where other spaces publish the tab too; elsewhere the
@@ -677,6 +679,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
           else if (aOnglet === GOngletEquipePedagogique) moi.liste.AfficherEquipePedagogique(titre, aReponse);
           else if (aOnglet === GOngletCompteEleve) moi.liste.AfficherCompteEleve(titre, donnees);
+          // The school's and the publisher's libraries of quizzes.
+          else if (requete[0] === "listeQCMCumuls") moi.liste.AfficherBibliothequeQCM(titre, donnees);
           else if (aOnglet === GOngletResultatsClasses) {
             var classe = moi.ClassesDeLOnglet(aOnglet)[0];
             moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
