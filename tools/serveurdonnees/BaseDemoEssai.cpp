@@ -45,7 +45,11 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -109,6 +113,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelRessource.h"
+#include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
@@ -1545,12 +1550,58 @@ void ActiverViolationsDemo(TBaseXiMrv& ABase, TRuzBase& AImage) {
   ParametresDeBase<TParametresCalculateur>(ABase).SetViolationsActives(true);
 }
 
+// The teacher's maths progression for 4th year: a chapter folder with two lesson contents, which
+// his tabs of progressions show and offer to his 4A lessons; both tabs are published.
+void AjouterProgressionDemo(TBaseXiMrv& ABase) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  auto& niveaux = TableDeBase<TXiNiveau>(ABase);
+  uint32_t dupont = 0, maths = 0, quatrieme = 0;
+  for (const uint32_t numero : professeurs)
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  for (const uint32_t numero : matieres)
+    if (matieres.Donnees(numero).Libelle == "MATHEMATIQUES") maths = numero;
+  for (const uint32_t numero : niveaux)
+    if (niveaux.Donnees(numero).Libelle == "4EME") quatrieme = numero;
+  if (dupont == 0 || maths == 0 || quatrieme == 0) return;
+  auto& progressions = TableDeBase<TXiProgression>(ABase);
+  TypeProgression progression = progressions.NouvelArticle();
+  progression.Titre = "Mathématiques 4e";
+  progression.NumeroMatiere = maths;
+  progression.NumeroNiveau = quatrieme;
+  const uint32_t numero = progressions.Creer(progression);
+  TableDeBase<TXiRelationProgressionProfesseur>(ABase).Creer(
+      TypeRelationProgressionProfesseur{0, numero, dupont, true});
+  auto& dossiers = TableDeBase<TXiDossierProgression>(ABase);
+  const uint32_t chapitre =
+      dossiers.Creer(TypeDossierProgression{0, numero, "Chapitre 1 : les fractions", 1});
+  auto& contenus = TableDeBase<TXiContenuDeCours>(ABase);
+  auto& elements = TableDeBase<TXiRelationDossierProgressionElement>(ABase);
+  int32_t ordre = 0;
+  for (const char* titre : {"Comparer des fractions", "Additionner des fractions"}) {
+    TypeContenuDeCours contenu = contenus.NouvelArticle();
+    contenu.Titre = titre;
+    TypeRelationDossierProgressionElement element = elements.NouvelArticle();
+    element.NumeroDossierProgression = chapitre;
+    element.GenreElementCDT = tGECDT_ContenuDeCours;
+    element.NumeroElementCDT = contenus.Creer(contenu);
+    element.Ordre = ++ordre;
+    element.NumeroProfesseur = dupont;
+    elements.Creer(element);
+  }
+  for (const TypeGenreOngletInternet onglet :
+       {TypeGenreOngletInternet::Onglet_CahierDeTexte_Progression,
+        TypeGenreOngletInternet::Onglet_Affectation_Progression})
+    PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Professeur, onglet);
+}
+
 }  // namespace
 
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   TBaseDemo& demo = BaseDemo();
   if (!demo.Base) {
     ConstruireBaseDemo(demo);
+    AjouterProgressionDemo(*demo.Base);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
     if (AOptions.VieScolaire) AjouterVieScolaireDemo(*demo.Base);
     if (AOptions.Dispense) AjouterDispenseDemo(*demo.Base);

@@ -1546,6 +1546,29 @@ class NavigateurTest(unittest.TestCase):
         appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "listeQCMCumuls"]
         self.assertEqual(appels, [("listeQCMCumuls", 86), ("listeQCMCumuls", 96)])
 
+    # The teacher reads his maths progression for 4th year: each content of its chapter in
+    # order; offered for his first lesson of the week, each content says it is set for no
+    # session yet.
+    def test_progressions_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        contenus = [["Mathématiques 4e", "MATHEMATIQUES", "4EME", "Chapitre 1 : les fractions", "Comparer des fractions"],
+                    ["Mathématiques 4e", "MATHEMATIQUES", "4EME", "Chapitre 1 : les fractions", "Additionner des fractions"]]
+        self.Onglet(71)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_progressions th")]
+        self.assertEqual(entetes, ["Progression", "Matière", "Niveau", "Dossier", "Contenu"], self.Diagnostic())
+        self.assertEqual(self.Lignes("#id_progressions tbody tr"), contenus, self.Diagnostic())
+        self.Capture("professeur-progressions.png")
+        self.Onglet(75)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn("4A", self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text, self.Diagnostic())
+        self.assertEqual(self.Lignes("#id_progressions tbody tr"), [l + ["non affecté"] for l in contenus],
+                         self.Diagnostic())
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] in ("ListeCDTProgressions", "PageEmploiDuTemps")]
+        self.assertEqual(appels, [("ListeCDTProgressions", 71), ("PageEmploiDuTemps", 75), ("ListeCDTProgressions", 75)])
+        self.Capture("professeur-affectation-progressions.png")
+
     def test_livret_scolaire_en_pdf_pour_le_professeur(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(83)

@@ -2276,3 +2276,46 @@ ObjetListe.prototype.AfficherBibliothequeQCM = function (aTitre, aDonnees) {
       return [matiere && matiere.L || "", niveau && niveau.L || "", aQCM.L || "", GTexteValeur(aQCM.nbQuestionsTotal)];
     }), "QCMBibliotheque"));
 };
+
+// Progressions as a table: one line per content of a folder, with its progression, subject,
+// level and folder path; with AAvecSeances, the days of the lesson's sessions it is set for.
+ObjetListe.prototype.AfficherProgressions = function (aTitre, aDonnees, aAvecSeances) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var lignes = [];
+  var libelle = function (aElement) {
+    return (GValeurVariable(aElement) || {}).L || "";
+  };
+  (GValeurVariable((aDonnees || {}).ListeProgressions) || []).forEach(function (aProgression) {
+    var debut = [aProgression.L || "", libelle(aProgression.matiere), libelle(aProgression.niveau)];
+    var avant = lignes.length;
+    var parcourir = function (aDossiers, aChemin, aProfondeur) {
+      (aDossiers || []).slice().sort(function (aUn, aAutre) {
+        return (aUn.Ordre || 0) - (aAutre.Ordre || 0);
+      }).forEach(function (aDossier) {
+        var chemin = aChemin.concat([aDossier.L || ""]);
+        (aDossier.listeElements || []).slice().sort(function (aUn, aAutre) {
+          return (aUn.Ordre || 0) - (aAutre.Ordre || 0);
+        }).forEach(function (aElement) {
+          var ligne = debut.concat([chemin.join(" > "), aElement.L || ""]);
+          if (aAvecSeances) {
+            var seances = (aElement.listeElements || []).map(function (aSeance) {
+              return GTexteDate(GValeurVariable(aSeance.Date)).substr(0, 10) + (aSeance.AffecteCours ? " (cette séance)" : "");
+            });
+            ligne.push(seances.length ? seances.join(", ") : "non affecté");
+          }
+          lignes.push(ligne);
+        });
+        if (aProfondeur < 16) parcourir(aDossier.ListeDossiers, chemin, aProfondeur + 1);
+      });
+    };
+    parcourir(aProgression.ListeDossiers, [], 0);
+    if (lignes.length === avant) lignes.push(debut.concat(["", "Aucun contenu"]).concat(aAvecSeances ? [""] : []));
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucune progression", "", "information"));
+    return;
+  }
+  var entetes = ["Progression", "Matière", "Niveau", "Dossier", "Contenu"].concat(aAvecSeances ? ["Séances"] : []);
+  this.zone.appendChild(GTableColonnes("id_progressions", entetes, lignes, "ContenuProgression"));
+};

@@ -46,11 +46,13 @@ var GRequetesOnglets = {
   65: ["PageListeEvaluations", "Liste des évaluations"],
   67: ["PageListeEvaluations", "Évaluations des années précédentes"],
   68: ["PagePunitions", "Punitions"],
+  71: ["ListeCDTProgressions", "Définition des progressions"],
   69: ["InfosEntreprise", "Entreprise"],
   70: ["PageCompetencesEnGrille", "Grille de compétences"],
   72: ["PageDispenses", "Dispenses"],
   73: ["PageAbsencesEtRetards", "Absences et retards"],
   74: ["PageSuivisAbsenceRetard", "Suivis des absences"],
+  75: ["ListeCDTProgressions", "Affectation des progressions"],
   77: ["PageTrombinoscope", "Trombinoscope"],
   78: ["PageSaisieCarnetCorrespondance", "Carnet de correspondance"],
   79: ["ManuelsEleves", "Manuels numériques"],
@@ -611,6 +613,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       }
       if (aOnglet === GOngletListeOrientations) return moi.ListeOrientations(signature, titre);
       if (aOnglet === GOngletSaisieCahierDeTextes) return moi.SaisieCahierDeTextes(signature, titre);
+      if (aOnglet === GOngletAffectationProgression) return moi.AffectationProgressions(signature, titre);
       if (aOnglet === GOngletSaisieAbsences) return moi.SaisieAbsences(signature, titre);
       if (aOnglet === GOngletCreneauxLibres) return moi.CreneauxLibres(signature, titre);
       if (aOnglet === GOngletStage) return moi.Stages(signature, titre);
@@ -681,6 +684,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletCompteEleve) moi.liste.AfficherCompteEleve(titre, donnees);
           // The school's and the publisher's libraries of quizzes.
           else if (requete[0] === "listeQCMCumuls") moi.liste.AfficherBibliothequeQCM(titre, donnees);
+          else if (requete[0] === "ListeCDTProgressions") moi.liste.AfficherProgressions(titre, donnees, false);
           else if (aOnglet === GOngletResultatsClasses) {
             var classe = moi.ClassesDeLOnglet(aOnglet)[0];
             moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
@@ -822,6 +826,10 @@ var GXmlOnglets = {
   41: function (aRequete) {
     if (this.genreEspace !== GEspaceProfesseur) return this.XmlElevePeriode(aRequete, GOngletConseilDeClasse);
     return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse);
+  },
+  // The teacher's own progressions, with their folders and contents.
+  71: function (aRequete) {
+    return GXmlProgressions(aRequete, false, "");
   },
   // The account of the child the parent follows.
   22: function (aRequete) {
@@ -1013,6 +1021,24 @@ function GXmlCours(aCours) {
   var q = GGuillemet;
   return "<Cours N=" + q + GXmlAttribut(aCours.N) + q + " G=" + q + GXmlAttribut(aCours.G) + q + "/>";
 }
+
+// The parameters of the progressions' list: the teacher's own, or with ADeCours those he may use
+// for the lesson of AXmlCours; the subjects by level are not asked for.
+var GOngletAffectationProgression = 75;
+function GXmlProgressions(aRequete, aDeCours, aXmlCours) {
+  return "<" + aRequete + "><AvecMatiereNiveau>false</AvecMatiereNiveau><ProgressionsDeCours>" + (aDeCours ? "true" : "false") +
+    "</ProgressionsDeCours>" + aXmlCours + "</" + aRequete + ">";
+}
+
+// The progressions the teacher may use for the first lesson of his week, each content with the
+// sessions of the lesson it is set for.
+TEspace.prototype.AffectationProgressions = function (aSignature, aTitre) {
+  return this.PageDuPremierCours(aSignature, aTitre, "ListeCDTProgressions", function (aCours, aSemaine) {
+    return GXmlProgressions("ListeCDTProgressions", true, GXmlCours(aCours) + "<NumeroSemaine>" + aSemaine + "</NumeroSemaine>");
+  }, function (aTitrePage, aReponse) {
+    this.AfficherProgressions(aTitrePage, GDonneesReponse(aReponse), true);
+  });
+};
 
 // The homework the teacher writes is set from that lesson in that week; the form is read again
 // once the data server has taken it.
