@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "http/espaces/Type_GenreEspace.h"
+#include "sessions/authentification/I_RequetesEspacesBase.h"
 
 namespace calvane {
 
@@ -25,6 +27,12 @@ class IListesEleveMiseEnPlaceEspace {
                                   TypeGenreEspace AEspace) = 0;
   // Every grading period of the base, each with its kind.
   virtual void RemplirPeriodesNotation(boost::json::object& ARessource) = 0;
+  // A staff member's competences tab: the pillars he may see, each with whether it is assessed
+  // per service and with those of AClasses (his classes and groups) that follow it. Answers
+  // false, writing nothing, when he may see none.
+  virtual bool RemplirPiliersPersonnel(uint32_t APersonnel,
+                                       const std::vector<TypeClassePersonnelEspace>& AClasses,
+                                       boost::json::object& ARessource) = 0;
 };
 
 // Makes the lists of a loaded base, written with the reply builder of the base's requests (so

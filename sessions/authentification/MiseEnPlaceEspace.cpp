@@ -419,13 +419,18 @@ bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
     Refuser(AParametres, AccesRefuse_ProfilSansEspace);
     return false;
   }
-  // The member's classes and the grading periods go into the nested description.
+  // The member's classes, the grading periods and the competence pillars he may see go into
+  // the nested description.
+  bool avecPiliers = false;
   if (boost::json::object* ressource = DecrireUtilisateur(AParametres))
     if (boost::json::value* imbrique = ressource->if_contains("Ressource");
         imbrique && imbrique->is_object()) {
       ClassesDePersonnel(imbrique->get_object(), personnel);
-      if (IListesEleveMiseEnPlaceEspace* listes = ListesEleve())
+      if (IListesEleveMiseEnPlaceEspace* listes = ListesEleve()) {
         listes->RemplirPeriodesNotation(imbrique->get_object());
+        avecPiliers = listes->RemplirPiliersPersonnel(
+            personnel, FContexte.Requetes.ClassesDePersonnel(personnel), imbrique->get_object());
+      }
     }
   AjouterAutorisations(AParametres, THND_AutorisationPersonnel);
   ListeProfesseursDePersonnel(AParametres);
@@ -440,6 +445,7 @@ bool TMiseEnPlaceEspace::Personnel(TParametresConsultationHttp& AParametres) {
              TypeGenreOngletInternet::Onglet_Saisie_CarnetCorrespondance});
   if (!FContexte.Requetes.AvecAnneesPrecedentes())
     retirer({TypeGenreOngletInternet::Onglet_ListeEvaluationHistorique});
+  if (!avecPiliers) retirer({TypeGenreOngletInternet::Onglet_Competences_Releve});
   if (!FContexte.Requetes.PersonnelAvecRessource(personnel))
     retirer({TypeGenreOngletInternet::Onglet_EmploiDuTemps,
              TypeGenreOngletInternet::Onglet_Saisie_Absences,

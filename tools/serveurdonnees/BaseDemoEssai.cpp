@@ -45,7 +45,11 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -96,6 +100,7 @@
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -108,6 +113,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelRessource.h"
+#include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
@@ -420,6 +426,11 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   publier(ongletsProfesseurs,
           static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_ConseilDeClasse));
   publier(ongletsProfesseurs, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Bulletin));
+  // Léa and her father read the council of her class; he also keeps the login and password of
+  // her account.
+  for (const uint32_t onglets : {ongletsEleves, ongletsParents})
+    publier(onglets, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_ConseilDeClasse));
+  publier(ongletsParents, static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_CompteEleve));
   // The teacher and the pupil read the school booklet.
   publier(ongletsProfesseurs,
           static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_LivretScolaire));
@@ -728,6 +739,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   droits.AccesTravailAFaire = true;
   droits.AccesZAVSalles = true;
   droits.RechercherCreneau = true;
+  // She reads the competences of 4A's pupils on the mathematics pillar.
+  droits.AutCompetence.AccesCompetences = true;
+  droits.AutCompetence.AccesPilier3 = true;
   auto& personnels = TableDeBase<TXiPersonnel>(*base);
   TypePersonnel personnel = personnels.NouvelArticle();
   personnel.Nom = "MARTIN";
@@ -1304,30 +1318,67 @@ void AjouterImageCategorieDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
 }
 
 // The teacher's quiz "Fractions" without questions, its content file of the quizzes' kind kept in
-// ADossier at the path the quiz service gives a teacher's quiz.
+// ADossier at the path the quiz service gives a teacher's quiz; the school's and the publisher's
+// libraries of quizzes.
 void AjouterQCMDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
   auto& fichiers = TableDeBase<TXiFichierExterne>(ABase);
   fichiers.DeclarerGenre({kGenreFichierContenuQCM, ADossier, "QCM", {}});
   auto& qcms = TableDeBase<TXiQCM>(ABase);
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  uint32_t dupont = 0;
+  for (const uint32_t numero : professeurs)
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  // A quiz of that owner, its content file kept where the quiz service puts its owner's quizzes.
+  const auto creer = [&](TypeQCM AQCM, const char* AFichier) {
+    const std::string contenu = R"(<?xml version="1.0" encoding="UTF-8"?><quiz></quiz>)";
+    AQCM.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{
+        0, kGenreFichierContenuQCM,
+        qcms.CheminContenuLibre(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, AFichier),
+        static_cast<int64_t>(contenu.size()), TXiFichierExterne::ChecksumOctets(contenu)});
+    const std::filesystem::path chemin = fichiers.CheminPhysique(AQCM.NumeroFichierExterne);
+    std::filesystem::create_directories(chemin.parent_path());
+    std::ofstream(chemin, std::ios::binary) << contenu;
+    qcms.Creer(AQCM);
+  };
   TypeQCM qcm = qcms.NouvelArticle();
   qcm.Libelle = "Fractions";
   qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Professeur;
-  for (const uint32_t numero : professeurs)
-    if (professeurs.Donnees(numero).Nom == "DUPONT")
-      qcm.NumeroAuteur = qcm.NumeroProprietaire = numero;
-  const std::string contenu = R"(<?xml version="1.0" encoding="UTF-8"?><quiz></quiz>)";
-  qcm.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{
-      0, kGenreFichierContenuQCM,
-      qcms.CheminContenuLibre(GPQ_Professeur, qcm.NumeroProprietaire, "fractions.xml"),
-      static_cast<int64_t>(contenu.size()), TXiFichierExterne::ChecksumOctets(contenu)});
-  const std::filesystem::path chemin = fichiers.CheminPhysique(qcm.NumeroFichierExterne);
-  std::filesystem::create_directories(chemin.parent_path());
-  std::ofstream(chemin, std::ios::binary) << contenu;
-  qcms.Creer(qcm);
+  qcm.NumeroAuteur = qcm.NumeroProprietaire = dupont;
+  creer(qcm, "fractions.xml");
   // His quizzes' tab, from which he exports them.
   PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Professeur,
                     TypeGenreOngletInternet::Onglet_QCM_Saisie);
+
+  // The libraries he draws from: his maths quiz for 4th year that the school shares, and the
+  // publisher's own, each with its questions.
+  uint32_t maths = 0, quatrieme = 0;
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  for (const uint32_t numero : matieres)
+    if (matieres.Donnees(numero).Libelle == "MATHEMATIQUES") maths = numero;
+  auto& niveaux = TableDeBase<TXiNiveau>(ABase);
+  for (const uint32_t numero : niveaux)
+    if (niveaux.Donnees(numero).Libelle == "4EME") quatrieme = numero;
+  auto& editeurs = TableDeBase<TXiQCMEditeur>(ABase);
+  uint32_t nathan = editeurs.EditeurDeNom("Nathan");
+  if (nathan == 0) nathan = editeurs.Creer(TypeQCMEditeur{0, "Nathan"});
+  const auto partager = [&](const char* ALibelle, TypeGenreProprietaireQuestionnaire AGenre,
+                            uint32_t AProprietaire, int32_t AQuestions, const char* AFichier) {
+    TypeQCM partage = qcms.NouvelArticle();
+    partage.Libelle = ALibelle;
+    partage.GenreAuteur = partage.GenreProprietaire = AGenre;
+    partage.NumeroAuteur = partage.NumeroProprietaire = AProprietaire;
+    partage.NumeroMatiere = maths;
+    partage.NumeroNiveau = quatrieme;
+    partage.StatutPrive = false;
+    partage.NombreQuestionsTotal = AQuestions;
+    creer(partage, AFichier);
+  };
+  partager("Proportionnalité", GPQ_Professeur, dupont, 4, "proportionnalite.xml");
+  partager("Les nombres relatifs", GPQ_Editeur, nathan, 6, "relatifs.xml");
+  for (const TypeGenreOngletInternet onglet :
+       {TypeGenreOngletInternet::Onglet_QCM_Bibliotheque,
+        TypeGenreOngletInternet::Onglet_QCM_BibliothequeNathan})
+    PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Professeur, onglet);
 }
 
 // The publishers' quiz files under ADossier's "Editeurs" folder (one sub-folder per publisher)
@@ -1500,12 +1551,58 @@ void ActiverViolationsDemo(TBaseXiMrv& ABase, TRuzBase& AImage) {
   ParametresDeBase<TParametresCalculateur>(ABase).SetViolationsActives(true);
 }
 
+// The teacher's maths progression for 4th year: a chapter folder with two lesson contents, which
+// his tabs of progressions show and offer to his 4A lessons; both tabs are published.
+void AjouterProgressionDemo(TBaseXiMrv& ABase) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  auto& niveaux = TableDeBase<TXiNiveau>(ABase);
+  uint32_t dupont = 0, maths = 0, quatrieme = 0;
+  for (const uint32_t numero : professeurs)
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  for (const uint32_t numero : matieres)
+    if (matieres.Donnees(numero).Libelle == "MATHEMATIQUES") maths = numero;
+  for (const uint32_t numero : niveaux)
+    if (niveaux.Donnees(numero).Libelle == "4EME") quatrieme = numero;
+  if (dupont == 0 || maths == 0 || quatrieme == 0) return;
+  auto& progressions = TableDeBase<TXiProgression>(ABase);
+  TypeProgression progression = progressions.NouvelArticle();
+  progression.Titre = "Mathématiques 4e";
+  progression.NumeroMatiere = maths;
+  progression.NumeroNiveau = quatrieme;
+  const uint32_t numero = progressions.Creer(progression);
+  TableDeBase<TXiRelationProgressionProfesseur>(ABase).Creer(
+      TypeRelationProgressionProfesseur{0, numero, dupont, true});
+  auto& dossiers = TableDeBase<TXiDossierProgression>(ABase);
+  const uint32_t chapitre =
+      dossiers.Creer(TypeDossierProgression{0, numero, "Chapitre 1 : les fractions", 1});
+  auto& contenus = TableDeBase<TXiContenuDeCours>(ABase);
+  auto& elements = TableDeBase<TXiRelationDossierProgressionElement>(ABase);
+  int32_t ordre = 0;
+  for (const char* titre : {"Comparer des fractions", "Additionner des fractions"}) {
+    TypeContenuDeCours contenu = contenus.NouvelArticle();
+    contenu.Titre = titre;
+    TypeRelationDossierProgressionElement element = elements.NouvelArticle();
+    element.NumeroDossierProgression = chapitre;
+    element.GenreElementCDT = tGECDT_ContenuDeCours;
+    element.NumeroElementCDT = contenus.Creer(contenu);
+    element.Ordre = ++ordre;
+    element.NumeroProfesseur = dupont;
+    elements.Creer(element);
+  }
+  for (const TypeGenreOngletInternet onglet :
+       {TypeGenreOngletInternet::Onglet_CahierDeTexte_Progression,
+        TypeGenreOngletInternet::Onglet_Affectation_Progression})
+    PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Professeur, onglet);
+}
+
 }  // namespace
 
 std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   TBaseDemo& demo = BaseDemo();
   if (!demo.Base) {
     ConstruireBaseDemo(demo);
+    AjouterProgressionDemo(*demo.Base);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
     if (AOptions.VieScolaire) AjouterVieScolaireDemo(*demo.Base);
     if (AOptions.Dispense) AjouterDispenseDemo(*demo.Base);

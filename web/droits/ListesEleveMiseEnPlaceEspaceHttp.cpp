@@ -10,13 +10,16 @@
 #include "web/listes/NoeudsReponseJSONMiseEnPlace.h"
 #include "web/listes/UtilitaireHttpListeDEleve.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
+#include "web/listes/UtilitaireHttpPiliersDePersonnel.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
 
 TListesEleveMiseEnPlaceEspaceHttp::TListesEleveMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi,
                                                                      TXmlDonnee& AXmlDonnee)
-    : FDivers(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee)),
+    : FBaseXi(ABaseXi),
+      FXmlDonnee(AXmlDonnee),
+      FDivers(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee)),
       FListeDEleve(Creer<TUtilitaireHttpListeDEleve>(ABaseXi, *FDivers, AXmlDonnee)),
       FPeriodes(Creer<TUtilitaireHttpListePeriodesNotation>(ABaseXi, *FDivers, AXmlDonnee)) {}
 
@@ -49,6 +52,17 @@ void TListesEleveMiseEnPlaceEspaceHttp::RemplirPeriodesNotation(boost::json::obj
       racine, {}, {}, KFlagPeriodesTrimestres | KFlagPeriodesSemestres | KFlagPeriodesAnnuelle, 0,
       periodes, -1);
   NoeudReponseVersJSON(racine, ARessource);
+}
+
+bool TListesEleveMiseEnPlaceEspaceHttp::RemplirPiliersPersonnel(
+    uint32_t APersonnel, const std::vector<TypeClassePersonnelEspace>& AClasses,
+    boost::json::object& ARessource) {
+  TDocumentXml document;
+  const TNoeudXml racine = document.Noeud().CreerElement("Ressource");
+  document.SetElementDocument(racine);
+  if (!AjouterPiliersDePersonnel(FBaseXi, FXmlDonnee, APersonnel, AClasses, racine)) return false;
+  NoeudReponseVersJSON(racine, ARessource);
+  return true;
 }
 
 void EnregistrerListesEleveMiseEnPlaceEspace() {

@@ -654,6 +654,17 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     return authentifie;
   }
 
+  // The reply of a login to the space's page in a browser of its own.
+  boost::json::object ReponseConnexion(const std::string& APage, const std::string& ALogin,
+                                       const std::string& ACle) {
+    boost::json::object reponse;
+    AvecNavigateur([&] {
+      TClientEssai navigateur;
+      reponse = SeConnecter(navigateur, APage, ALogin, ACle);
+    });
+    return reponse;
+  }
+
   // The third-year level of the loaded base, made when it has none.
   uint32_t NiveauTroisieme() {
     auto& niveaux = TableDeBase<TXiNiveau>(*FBaseServeur);
@@ -789,6 +800,15 @@ inline std::vector<std::string> MatieresDesCours(const boost::json::object& ARep
       if (contenu.at("G") == static_cast<int>(TypeHttpRessource::HttpRessource_Matiere))
         matieres.emplace_back(contenu.at("L").as_string());
   return matieres;
+}
+
+// Whether the login's reply switches that tab off.
+inline bool OngletInactif(const boost::json::object& AAuthentification,
+                          TypeGenreOngletInternet AOnglet) {
+  if (const boost::json::value* liste = AAuthentification.if_contains("OngletInactif"))
+    for (const boost::json::value& onglet : liste->as_array())
+      if (onglet.at("G") == static_cast<int64_t>(NumeroOnglet(AOnglet))) return true;
+  return false;
 }
 
 // The text of the XML reply of a read that answers in XML.

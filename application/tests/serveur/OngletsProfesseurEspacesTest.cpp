@@ -5,26 +5,13 @@
 namespace calvane::espaces_essai {
 namespace {
 
-// Whether the login's reply switches that tab off.
-bool OngletInactif(const boost::json::object& AAuthentification, TypeGenreOngletInternet AOnglet) {
-  if (const boost::json::value* liste = AAuthentification.if_contains("OngletInactif"))
-    for (const boost::json::value& onglet : liste->as_array())
-      if (onglet.at("G") == static_cast<int64_t>(NumeroOnglet(AOnglet))) return true;
-  return false;
-}
-
 // The demonstration's teacher, who grades maths in 4A and no third-year class, logs in to the
 // teachers' space through the listener: the exam sheet, which lists third-year classes only,
 // is switched off, and comes back once he grades a third-year class; his grade entry stays.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        ATeachersLoginSwitchesOffTheTabsWithoutAClassOfHis) {
   const auto connexion = [&] {
-    boost::json::object reponse;
-    AvecNavigateur([&] {
-      TClientEssai navigateur;
-      reponse = SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    });
-    return reponse;
+    return ReponseConnexion("professeur.html", "jean.dupont", "jean.dupontDemo3");
   };
   const boost::json::object sansTroisieme = connexion();
   EXPECT_TRUE(OngletInactif(sansTroisieme, TypeGenreOngletInternet::Onglet_FicheBrevet))

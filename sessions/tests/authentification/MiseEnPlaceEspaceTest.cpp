@@ -22,6 +22,7 @@
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "sessions/authentification/I_ListesEleveMiseEnPlaceEspace.h"
 #include "sessions/authentification/I_ListesProfesseurMiseEnPlaceEspace.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -1002,26 +1003,54 @@ TEST_F(MiseEnPlaceEspaceListesTest, TheMobileSpacesSwitchTheirTabsByPublicationO
   EXPECT_FALSE(appelBureau.Reponse().contains("Mobile"));
 }
 
-// A staff member loses the tabs he has nothing to show in: the class timetable and the
+// The pupils' lists of the web layer, as far as a staff member's set-up asks them: her pillars
+// are there or not, and the classes she was asked about are kept.
+class TListesPiliersEssai : public IListesEleveMiseEnPlaceEspace {
+ public:
+  TListesPiliersEssai(bool AAvecPiliers, std::vector<TypeClassePersonnelEspace>& AClasses)
+      : FAvecPiliers(AAvecPiliers), FClasses(AClasses) {}
+  void RemplirListesEleve(uint32_t, boost::json::object&, TypeGenreEspace) override {}
+  void RemplirPeriodesNotation(boost::json::object&) override {}
+  bool RemplirPiliersPersonnel(uint32_t, const std::vector<TypeClassePersonnelEspace>& AClasses,
+                               boost::json::object&) override {
+    FClasses = AClasses;
+    return FAvecPiliers;
+  }
+
+ private:
+  bool FAvecPiliers;
+  std::vector<TypeClassePersonnelEspace>& FClasses;
+};
+
+// A staff member loses the tabs she has nothing to show in: the class timetable and the
 // correspondence book without a class or group, the history of assessments without previous
-// years, the timetable, roll call and competences without any linked resource.
+// years, the competences without a pillar she may see, the timetable, roll call and
+// competences without any linked resource.
 TEST_F(MiseEnPlaceEspaceListesTest, AStaffMemberLosesTheTabsOfResourcesHeDoesNotFollow) {
   FRegistre->Requetes->Onglets[TG::Espace_Etablissement] = {7, 16, 29, 45, 60, 67, 78};
   struct Cas {
     bool Classes;
     bool Annees;
     bool Ressources;
+    bool Piliers;
     std::vector<int64_t> Inactifs;
   };
   const Cas cas[] = {
-      {true, true, true, {}},
-      {false, true, true, {60, 78}},
-      {true, false, true, {67}},
-      {false, true, false, {16, 29, 45, 60, 78}},
+      {true, true, true, true, {}},    {false, true, true, true, {60, 78}},
+      {true, false, true, true, {67}}, {false, true, false, true, {16, 29, 45, 60, 78}},
+      {true, true, true, false, {45}},
   };
+  struct TRetraitListes {
+    ~TRetraitListes() { TMiseEnPlaceEspace::EnregistrerFabriqueListesEleve({}); }
+  } retrait;
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.Classes) + std::to_string(c.Annees) +
-                 std::to_string(c.Ressources));
+                 std::to_string(c.Ressources) + std::to_string(c.Piliers));
+    std::vector<TypeClassePersonnelEspace> demandees;
+    TMiseEnPlaceEspace::EnregistrerFabriqueListesEleve(
+        [&](TBaseXi&, TXmlDonnee&) -> std::unique_ptr<IListesEleveMiseEnPlaceEspace> {
+          return std::make_unique<TListesPiliersEssai>(c.Piliers, demandees);
+        });
     FRegistre->Requetes->ClassesDuPersonnel.clear();
     if (c.Classes) FRegistre->Requetes->ClassesDuPersonnel = {{false, 1}};
     FRegistre->Requetes->AnneesPrecedentes = c.Annees;
@@ -1033,6 +1062,7 @@ TEST_F(MiseEnPlaceEspaceListesTest, AStaffMemberLosesTheTabsOfResourcesHeDoesNot
     for (int64_t onglet : c.Inactifs)
       EXPECT_FALSE(session->FOngletsAutorises.Contient(static_cast<uint8_t>(onglet)));
     EXPECT_TRUE(session->FOngletsAutorises.Contient(7));
+    EXPECT_EQ(demandees, FRegistre->Requetes->ClassesDuPersonnel);
   }
 }
 

@@ -1376,6 +1376,35 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("PageConseilDeClasse", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
         self.Capture("professeur-conseil-de-classe.png")
 
+    # Léa and her father read the council of her class over her first term: the page names only
+    # her, the server finds her class; its subjects with the class's averages, as the teacher's.
+    def test_conseil_de_classe_de_la_famille(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.assertIn(41, self.Espace("GEspace.onglets"))
+                self.Onglet(41)
+                self.assertEqual(self.ErreursScripts(), [])
+                lignes = self.Lignes("#id_bulletin .ServiceBulletin")
+                self.assertEqual([l[0] for l in lignes], ["MATHEMATIQUES", "Français"], self.Diagnostic())
+                self.assertEqual(lignes[0][1:3], ["DUPONT J.", "15,00"])
+                entetes = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_bulletin th")]
+                self.assertEqual(entetes[:3], ["Matière", "Professeur", "Moyenne de la classe"])
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageConseilDeClasse"]
+                self.assertEqual(len(appels), 1, appels)
+                self.Capture(page + "-conseil-de-classe.png")
+
+    # Léa's father keeps the login and password of her account; her own space has no such tab.
+    def test_compte_de_l_enfant_pour_le_parent(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(22)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Lignes("#id_compte_eleve tbody tr"),
+                         [["Identifiant de connexion", "lea.petit"], ["Mot de passe", "Demo1"]], self.Diagnostic())
+        self.Capture("parent-compte-enfant.png")
+        self.Connecter(self.http, "eleve")
+        self.assertNotIn(22, self.Espace("GEspace.onglets"))
+
     def test_export_d_un_exercice_du_professeur(self):
         # The server's copy of the quiz's content comes from the data server after the base.
         origine = list((self.racine / "http-qcm").rglob("fractions.xml"))
@@ -1475,6 +1504,70 @@ class NavigateurTest(unittest.TestCase):
                   if a["nom"] in ("ListePaliers", "PageEmploiDuTemps", "PageCompetences")]
         self.assertEqual(appels, [("ListePaliers", 45), ("PageEmploiDuTemps", 45), ("PageCompetences", 45)])
         self.Capture("professeur-competences.png")
+
+    # The school-life officer reads the competences of 4A's pupils on the pillar her set-up lists,
+    # the one her rights open, as a whole: no service, so no teacher's timetable is asked for.
+    def test_competences_d_un_eleve_pour_la_vie_scolaire(self):
+        self.Connecter(self.http, "viescolaire")
+        self.assertIn(45, self.Espace("GEspace.onglets"))
+        piliers = self.Espace("GEspace.DescriptionRessource().Onglet.filter(function (o) { return o.G === 45; })")
+        self.assertEqual([[p["L"], p["AvecService"], [c["L"] for c in p["Classe"]]] for p in piliers[0]["Pilier"]],
+                         [["Les principaux éléments de mathématiques et la culture scientifique", False, ["4A"]]])
+        self.Onglet(45)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text,
+                         "Compétences - PETIT Léa", self.Diagnostic())
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        # The pillar at the stage 4A follows, with the acquisition levels the page reads by.
+        self.assertEqual(vue["sections"][:3], ["Les principaux éléments de mathématiques et la culture scientifique",
+                                               "Palier 3", "Niveaux d'acquisition"], vue)
+        self.assertIn(["Abréviation", "A"], vue["lignes"], vue)
+        self.assertIn("Acquis", vue["sections"], vue)
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] in ("ListePaliers", "PageEmploiDuTemps", "PageCompetences")]
+        self.assertEqual(appels, [("ListePaliers", 45), ("PageCompetences", 45)])
+        self.Capture("viescolaire-competences.png")
+
+    # The teacher browses the school's library of quizzes and the publisher's: each quiz under
+    # its subject and level, with its number of questions; his quiz without questions is not
+    # shared.
+    def test_bibliotheques_d_exercices_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        for onglet, attendu in [(86, [["MATHEMATIQUES", "4EME", "Proportionnalité", "4"]]),
+                                (96, [["MATHEMATIQUES", "4EME", "Les nombres relatifs", "6"]])]:
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                entetes = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_bibliotheque_qcm th")]
+                self.assertEqual(entetes, ["Matière", "Niveau", "Exercice", "Questions"], self.Diagnostic())
+                self.assertEqual(self.Lignes("#id_bibliotheque_qcm tbody tr"), attendu, self.Diagnostic())
+                self.Capture("professeur-bibliotheque-%d.png" % onglet)
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "listeQCMCumuls"]
+        self.assertEqual(appels, [("listeQCMCumuls", 86), ("listeQCMCumuls", 96)])
+
+    # The teacher reads his maths progression for 4th year: each content of its chapter in
+    # order; offered for his first lesson of the week, each content says it is set for no
+    # session yet.
+    def test_progressions_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        contenus = [["Mathématiques 4e", "MATHEMATIQUES", "4EME", "Chapitre 1 : les fractions", "Comparer des fractions"],
+                    ["Mathématiques 4e", "MATHEMATIQUES", "4EME", "Chapitre 1 : les fractions", "Additionner des fractions"]]
+        self.Onglet(71)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_progressions th")]
+        self.assertEqual(entetes, ["Progression", "Matière", "Niveau", "Dossier", "Contenu"], self.Diagnostic())
+        self.assertEqual(self.Lignes("#id_progressions tbody tr"), contenus, self.Diagnostic())
+        self.Capture("professeur-progressions.png")
+        self.Onglet(75)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn("4A", self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text, self.Diagnostic())
+        self.assertEqual(self.Lignes("#id_progressions tbody tr"), [l + ["non affecté"] for l in contenus],
+                         self.Diagnostic())
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] in ("ListeCDTProgressions", "PageEmploiDuTemps")]
+        self.assertEqual(appels, [("ListeCDTProgressions", 71), ("PageEmploiDuTemps", 75), ("ListeCDTProgressions", 75)])
+        self.Capture("professeur-affectation-progressions.png")
 
     def test_livret_scolaire_en_pdf_pour_le_professeur(self):
         self.Connecter(self.http, "professeur")

@@ -2230,3 +2230,92 @@ ObjetListe.prototype.AfficherEquipePedagogique = function (aTitre, aReponse) {
       return [aProfesseur.getAttribute("L") || "", matieres.join(", "), GValeurFilsXml(aProfesseur, "ProfesseurPrincipal") === "oui" ? "oui" : ""];
     }), "ProfesseurEquipe"));
 };
+
+// The account of the child the parent follows: the login and, unless the school hides it, the
+// password that open the child's space.
+ObjetListe.prototype.AfficherCompteEleve = function (aTitre, aDonnees) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var identifiant = GValeurVariable((aDonnees || {}).Identifiant);
+  if (identifiant === undefined || identifiant === null || identifiant === "") {
+    this.zone.appendChild(GMessage("Votre enfant n'a pas de compte.", "", "information"));
+    return;
+  }
+  var motDePasse = GValeurVariable(aDonnees.MotDePasse);
+  var lignes = [["Identifiant de connexion", String(identifiant)]];
+  lignes.push(["Mot de passe", motDePasse === undefined || motDePasse === null ? "non communiqué par l'établissement" : String(motDePasse)]);
+  this.zone.appendChild(GTableColonnes("id_compte_eleve", ["Compte", "Valeur"], lignes, "CompteEleve"));
+};
+
+// A library of quizzes: each quiz with its subject and level, in the library's order; the
+// reply's rows hang each quiz under its level and each level under its subject by position.
+ObjetListe.prototype.AfficherBibliothequeQCM = function (aTitre, aDonnees) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var elements = GValeurVariable((aDonnees || {}).listeQCM) || [];
+  var parPosition = {};
+  elements.forEach(function (aElement) {
+    if (aElement.P !== undefined) parPosition[String(aElement.P)] = aElement;
+  });
+  var pere = function (aElement) {
+    return aElement && aElement.positionPere !== undefined ? parPosition[String(aElement.positionPere)] : null;
+  };
+  var qcms = elements.filter(function (aElement) {
+    return String(aElement.G) === String(GGenreQCM);
+  }).sort(function (aUn, aAutre) {
+    return (aUn.P || 0) - (aAutre.P || 0);
+  });
+  if (qcms.length === 0) {
+    this.zone.appendChild(GMessage(GValeurVariable(aDonnees.message) || "Aucun exercice n'a été trouvé.", "", "information"));
+    return;
+  }
+  this.zone.appendChild(GTableColonnes("id_bibliotheque_qcm", ["Matière", "Niveau", "Exercice", "Questions"],
+    qcms.map(function (aQCM) {
+      var niveau = pere(aQCM);
+      var matiere = pere(niveau);
+      return [matiere && matiere.L || "", niveau && niveau.L || "", aQCM.L || "", GTexteValeur(aQCM.nbQuestionsTotal)];
+    }), "QCMBibliotheque"));
+};
+
+// Progressions as a table: one line per content of a folder, with its progression, subject,
+// level and folder path; with AAvecSeances, the days of the lesson's sessions it is set for.
+ObjetListe.prototype.AfficherProgressions = function (aTitre, aDonnees, aAvecSeances) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var lignes = [];
+  var libelle = function (aElement) {
+    return (GValeurVariable(aElement) || {}).L || "";
+  };
+  (GValeurVariable((aDonnees || {}).ListeProgressions) || []).forEach(function (aProgression) {
+    var debut = [aProgression.L || "", libelle(aProgression.matiere), libelle(aProgression.niveau)];
+    var avant = lignes.length;
+    var parcourir = function (aDossiers, aChemin, aProfondeur) {
+      (aDossiers || []).slice().sort(function (aUn, aAutre) {
+        return (aUn.Ordre || 0) - (aAutre.Ordre || 0);
+      }).forEach(function (aDossier) {
+        var chemin = aChemin.concat([aDossier.L || ""]);
+        (aDossier.listeElements || []).slice().sort(function (aUn, aAutre) {
+          return (aUn.Ordre || 0) - (aAutre.Ordre || 0);
+        }).forEach(function (aElement) {
+          var ligne = debut.concat([chemin.join(" > "), aElement.L || ""]);
+          if (aAvecSeances) {
+            var seances = (aElement.listeElements || []).map(function (aSeance) {
+              return GTexteDate(GValeurVariable(aSeance.Date)).substr(0, 10) + (aSeance.AffecteCours ? " (cette séance)" : "");
+            });
+            ligne.push(seances.length ? seances.join(", ") : "non affecté");
+          }
+          lignes.push(ligne);
+        });
+        if (aProfondeur < 16) parcourir(aDossier.ListeDossiers, chemin, aProfondeur + 1);
+      });
+    };
+    parcourir(aProgression.ListeDossiers, [], 0);
+    if (lignes.length === avant) lignes.push(debut.concat(["", "Aucun contenu"]).concat(aAvecSeances ? [""] : []));
+  });
+  if (lignes.length === 0) {
+    this.zone.appendChild(GMessage("Aucune progression", "", "information"));
+    return;
+  }
+  var entetes = ["Progression", "Matière", "Niveau", "Dossier", "Contenu"].concat(aAvecSeances ? ["Séances"] : []);
+  this.zone.appendChild(GTableColonnes("id_progressions", entetes, lignes, "ContenuProgression"));
+};

@@ -46,16 +46,19 @@ var GRequetesOnglets = {
   65: ["PageListeEvaluations", "Liste des évaluations"],
   67: ["PageListeEvaluations", "Évaluations des années précédentes"],
   68: ["PagePunitions", "Punitions"],
+  71: ["ListeCDTProgressions", "Définition des progressions"],
   69: ["InfosEntreprise", "Entreprise"],
   70: ["PageCompetencesEnGrille", "Grille de compétences"],
   72: ["PageDispenses", "Dispenses"],
   73: ["PageAbsencesEtRetards", "Absences et retards"],
   74: ["PageSuivisAbsenceRetard", "Suivis des absences"],
+  75: ["ListeCDTProgressions", "Affectation des progressions"],
   77: ["PageTrombinoscope", "Trombinoscope"],
   78: ["PageSaisieCarnetCorrespondance", "Carnet de correspondance"],
   79: ["ManuelsEleves", "Manuels numériques"],
   81: ["PageEmploiDuTemps", "Emploi du temps des salles"],
   85: ["listeQCM", "Mes exercices"],
+  86: ["listeQCMCumuls", "Bibliothèque de l'établissement"],
   87: ["PageQCMReponse", "QCM"],
   88: ["PageCahierDeTexte", "Travail à faire"],
   89: ["PageCahierDeTexte", "Contenu des cours"],
@@ -64,6 +67,7 @@ var GRequetesOnglets = {
   93: ["CreneauxLibres", "Créneaux libres"],
   94: ["RencontrePlanning", "Planning des rencontres"],
   95: ["listeQCMRevision", "QCM de révision"],
+  96: ["listeQCMCumuls", "Bibliothèque Nathan"],
   97: ["PageEmploiDuTemps", "Emploi du temps des professeurs"]
 };
 // The spaces a tab's request serves, where other spaces publish the tab too; elsewhere the
@@ -596,7 +600,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.FicheBrevetProfesseur(signature, titre);
       if (aOnglet === GOngletSuiviPluriannuel && moi.genreEspace === GEspaceProfesseur)
         return moi.SuiviPluriannuelProfesseur(signature, titre);
-      if (aOnglet === GOngletCompetences && moi.genreEspace === GEspaceProfesseur)
+      if (aOnglet === GOngletCompetences && (moi.genreEspace === GEspaceProfesseur || moi.genreEspace === GEspaceEtablissement))
         return moi.CompetencesProfesseur(signature, titre);
       // The holidays come with the space's general parameters.
       if (aOnglet === GOngletVacances) {
@@ -609,6 +613,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       }
       if (aOnglet === GOngletListeOrientations) return moi.ListeOrientations(signature, titre);
       if (aOnglet === GOngletSaisieCahierDeTextes) return moi.SaisieCahierDeTextes(signature, titre);
+      if (aOnglet === GOngletAffectationProgression) return moi.AffectationProgressions(signature, titre);
       if (aOnglet === GOngletSaisieAbsences) return moi.SaisieAbsences(signature, titre);
       if (aOnglet === GOngletCreneauxLibres) return moi.CreneauxLibres(signature, titre);
       if (aOnglet === GOngletStage) return moi.Stages(signature, titre);
@@ -676,6 +681,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             });
           else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
           else if (aOnglet === GOngletEquipePedagogique) moi.liste.AfficherEquipePedagogique(titre, aReponse);
+          else if (aOnglet === GOngletCompteEleve) moi.liste.AfficherCompteEleve(titre, donnees);
+          // The school's and the publisher's libraries of quizzes.
+          else if (requete[0] === "listeQCMCumuls") moi.liste.AfficherBibliothequeQCM(titre, donnees);
+          else if (requete[0] === "ListeCDTProgressions") moi.liste.AfficherProgressions(titre, donnees, false);
           else if (aOnglet === GOngletResultatsClasses) {
             var classe = moi.ClassesDeLOnglet(aOnglet)[0];
             moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
@@ -736,7 +745,7 @@ var GOngletDispenses = 72;
 var GOngletAbsencesEtRetards = 73;
 var GOngletMenus = 10;
 // The pages about the pupil the space follows.
-var GOngletsDeLEleve = [12, 13, 34, 36, 37, 44, 45];
+var GOngletsDeLEleve = [12, 13, 22, 34, 36, 37, 44, 45];
 var GOngletFicheBrevet = 34;
 var GOngletInfoMedicales = 36;
 var GOngletEquipePedagogique = 37;
@@ -754,6 +763,7 @@ var GOngletRemplacements = 18;
 var GOngletCreneauxLibres = 93;
 var GOngletManuels = 79;
 var GOngletConseilDeClasse = 41;
+var GOngletCompteEleve = 22;
 var GOngletResultatsClasses = 64;
 var GOngletQCMSaisie = 85;
 var GGenrePeriodeNotation = 2;
@@ -811,9 +821,19 @@ var GXmlOnglets = {
   49: function (aRequete) {
     return "<" + aRequete + "/>";
   },
-  // The council of the first class the set-up lists on that tab, over its first term.
+  // The teacher's council is of the first class the set-up lists on that tab, over its first
+  // term; a family's, of its pupil's class, which the server finds from the pupil.
   41: function (aRequete) {
+    if (this.genreEspace !== GEspaceProfesseur) return this.XmlElevePeriode(aRequete, GOngletConseilDeClasse);
     return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse);
+  },
+  // The teacher's own progressions, with their folders and contents.
+  71: function (aRequete) {
+    return GXmlProgressions(aRequete, false, "");
+  },
+  // The account of the child the parent follows.
+  22: function (aRequete) {
+    return this.XmlEleve(aRequete);
   },
   // The results of the first class the set-up lists on that tab, over its first term.
   64: function (aRequete) {
@@ -1001,6 +1021,24 @@ function GXmlCours(aCours) {
   var q = GGuillemet;
   return "<Cours N=" + q + GXmlAttribut(aCours.N) + q + " G=" + q + GXmlAttribut(aCours.G) + q + "/>";
 }
+
+// The parameters of the progressions' list: the teacher's own, or with ADeCours those he may use
+// for the lesson of AXmlCours; the subjects by level are not asked for.
+var GOngletAffectationProgression = 75;
+function GXmlProgressions(aRequete, aDeCours, aXmlCours) {
+  return "<" + aRequete + "><AvecMatiereNiveau>false</AvecMatiereNiveau><ProgressionsDeCours>" + (aDeCours ? "true" : "false") +
+    "</ProgressionsDeCours>" + aXmlCours + "</" + aRequete + ">";
+}
+
+// The progressions the teacher may use for the first lesson of his week, each content with the
+// sessions of the lesson it is set for.
+TEspace.prototype.AffectationProgressions = function (aSignature, aTitre) {
+  return this.PageDuPremierCours(aSignature, aTitre, "ListeCDTProgressions", function (aCours, aSemaine) {
+    return GXmlProgressions("ListeCDTProgressions", true, GXmlCours(aCours) + "<NumeroSemaine>" + aSemaine + "</NumeroSemaine>");
+  }, function (aTitrePage, aReponse) {
+    this.AfficherProgressions(aTitrePage, GDonneesReponse(aReponse), true);
+  });
+};
 
 // The homework the teacher writes is set from that lesson in that week; the form is read again
 // once the data server has taken it.
@@ -1604,8 +1642,10 @@ TEspace.prototype.CompetencesProfesseur = function (aSignature, aTitre, aEleve) 
         moi.liste.AfficherMessage(aTitre, "La classe ne suit ce pilier à aucun palier.", "information");
         return;
       }
-      // A pupil's validation on the pillar is kept per service: his service of the class.
-      return moi.ServicesDeLaSemaine(aSignature).then(function (aServices) {
+      // A pupil's validation on the pillar is kept per service: the teacher's service of the
+      // class; the school-life staff, who teach none, read the pillar as a whole.
+      var services = moi.genreEspace === GEspaceProfesseur ? moi.ServicesDeLaSemaine(aSignature) : Promise.resolve([]);
+      return services.then(function (aServices) {
         if (moi.ongletCourant !== aSignature.onglet) return;
         var service = aServices.filter(function (aService) {
           return aService.ressource && classe && aService.ressource.N === classe.N;
@@ -1757,6 +1797,8 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
 // The correspondence book: the notes to the parents of a pupil of the teacher's first class.
 var GOngletCarnet = 78;
 var GEspaceProfesseur = 1;
+// The school-life staff read the competences of their classes' pupils as a teacher does.
+var GEspaceEtablissement = 13;
 TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
   var moi = this;
   return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
