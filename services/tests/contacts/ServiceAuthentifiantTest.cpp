@@ -227,7 +227,7 @@ void VerifierRemplacementDuCompte(essai::TBaseXiMrvEssai& AEssai, IServiceAuthen
   auto& personnes = AEssai.Table<TTable>();
   TLigne ligne = personnes.NouvelArticle();
   ligne.Ident = personnes.NouvelIdent();
-  // Names are unique among the persons of a table.
+  // A person of each name only: the tables refuse a second one of the same name.
   ligne.Nom = "TITULAIRE" + std::to_string(AGenre);
   ligne.*AChamp = numero;
   const uint32_t personne = personnes.TCustomXi::Creer(&ligne);
