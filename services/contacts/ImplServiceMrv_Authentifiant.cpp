@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "foundation/base/ServiceDeBase.h"
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
@@ -16,7 +16,6 @@
 #include "services/personnels/ServiceMrv_Personnel.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
-#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/responsables/ServiceResponsable.h"
 
 namespace calvane {
@@ -24,8 +23,8 @@ namespace calvane {
 namespace {
 
 // The holder of the account among the persons of the queries R, through the fields of the kinds
-// given; AAffecter gives him a new initial account of that kind. Persons whose service is not
-// built yet have no AAffecter: holding the account, they keep the deletion from happening.
+// given; AAffecter gives him a new initial account of that kind. An account two persons of one
+// table hold has no single holder: the table then refuses its deletion, undone whole.
 template <class R>
 void DetacherTitulaires(TBaseXiMrv& ABase, uint32_t AAuthentifiant,
                         std::initializer_list<TypeGenreAuthentifiant> AGenres,
@@ -34,11 +33,7 @@ void DetacherTitulaires(TBaseXiMrv& ABase, uint32_t AAuthentifiant,
   if (!requetes) return;
   for (const TypeGenreAuthentifiant genre : AGenres) {
     const uint32_t personne = requetes->PersonneDeAuthentifiant(AAuthentifiant, genre);
-    if (personne == 0) continue;
-    if (!AAffecter)
-      throw EOperationNonApplicable(
-          "Opération non applicable : IServiceAuthentifiant.Supprimer d'un compte détenu");
-    AAffecter(personne, genre);
+    if (personne != 0) AAffecter(personne, genre);
   }
 }
 

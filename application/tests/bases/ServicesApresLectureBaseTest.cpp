@@ -97,6 +97,8 @@
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/ServiceSessionConseil.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
@@ -159,6 +161,7 @@
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "storage/tables/calendrier/ServiceAlternance.h"
+#include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/courriers/ServiceLettreType.h"
 #include "storage/tables/courriers/ServicesLettreTypeLocaux.h"
 #include "storage/tables/internet/ServiceInternetCategorie.h"
@@ -166,6 +169,7 @@
 #include "storage/tables/journal/ServiceInformationBase.h"
 #include "storage/tables/matieres/ServiceSousMatiere.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/utilisateurs/ServiceCopieGroupeUtilisateur.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "transport/services/SerialisateurArticle.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
@@ -532,6 +536,18 @@ TEST_F(ServicesApresLectureBase, RowNumbersTravelAsRowsOfTheTablesTheReadStored)
        TableDeBaseSiPresente<TXiPeriodeNotation>(*FBase)},
       {IServicePeriodeNotation::IID, "CreerAvecDates", "ANumeroCree",
        TableDeBaseSiPresente<TXiPeriodeNotation>(*FBase)},
+      {IServiceAuthentifiant::IID, "FaireSurChangement", "ANumeroNewAuthentifiant",
+       TableDeBaseSiPresente<TXiAuthentifiant>(*FBase)},
+      {IServiceAuthentifiant::IID, "SupprimerTableau", "ATableauAuthentifiant.Elements",
+       TableDeBaseSiPresente<TXiAuthentifiant>(*FBase)},
+      {IServiceAuthentifiant::IID, "Creer", "ANumeroCree",
+       TableDeBaseSiPresente<TXiAuthentifiant>(*FBase)},
+      {IServiceCopieGroupeUtilisateur::IID, "Supprimer", "ANumeroCopieGroupeUtilisateur",
+       TableDeBaseSiPresente<TXiCopieGroupeUtilisateur>(*FBase)},
+      {IServiceCopieUtilisateur::IID, "TransfererA", "ANumeroRemplacant",
+       TableDeBaseSiPresente<TXiCopieUtilisateur>(*FBase)},
+      {IServiceCopieUtilisateur::IID, "AffecterCopieGroupeParDefautANumero",
+       "ANumeroCopieUtilisateur", TableDeBaseSiPresente<TXiCopieUtilisateur>(*FBase)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
@@ -1229,6 +1245,51 @@ TEST_F(ServicesApresLectureBase, APeerDeletesTheGradingPeriodItNames) {
   EXPECT_TRUE(periodes.ArticleExiste(autre));
   EXPECT_EQ(sessions.Donnees(sessionVisee).NumeroPeriodeNotation, annuelle);
   EXPECT_EQ(sessions.Donnees(sessionAutre).NumeroPeriodeNotation, autre);
+}
+
+// A peer deletes a login account by its Ident: the loaded base's service deletes that account,
+// gives the pupil who held it a new initial account of its kind, and leaves the other pupil's.
+TEST_F(ServicesApresLectureBase, APeerDeletesTheLoginAccountItNames) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  CablerPuisLire(demo.Image());
+  auto& eleves = TableDeBase<TXiEleve>(*FBase);
+  auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+  const auto compte = [&](const std::string& ALogin, TypeGenreAuthentifiant AGenre = GAut_ENT) {
+    TypeAuthentifiant ligne = comptes.NouvelArticle();
+    ligne.Login.Creer(ALogin);
+    ligne.GenreAuthentifiant = AGenre;
+    ligne.GenreConnexion = GConnex_Eleves;
+    return comptes.Creer(ligne);
+  };
+  // Rows freed by deletions are taken again under new Idents, as in a base that has lived.
+  for (int i = 0; i < 3; ++i) comptes.Supprimer(compte("ancien." + std::to_string(i)));
+  const auto eleve = [&](const std::string& ANom, uint32_t ACompte) {
+    TypeEleve ligne = eleves.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroAuthentifiant = compte("essai." + ANom, GAut_Morvex);
+    ligne.NumeroAuthentifiantENT = ACompte;
+    return eleves.Creer(ligne);
+  };
+  const uint32_t vise = compte("ent.martin"), autre = compte("ent.durand");
+  const uint32_t martin = eleve("MARTIN", vise), durand = eleve("DURAND", autre);
+  ASSERT_NE(static_cast<int64_t>(vise), comptes.Donnees(vise).Ident);
+  for (const char* methode : {"Creer", "Modifier"})
+    EXPECT_EQ(TableDeLaLigne(IServiceAuthentifiant::IID, methode, "AAuthentifiant"), &comptes)
+        << methode;
+  // The pupils' service that the deletion hands the holder to.
+  ServirDepuisListeLocale({IServiceEleve::IID});
+
+  const auto service = ServiceDuPair<IServiceAuthentifiant>(
+      {{"Supprimer", "ANumeroAuthentifiant", "Compte"}}, {{"Compte", &comptes}});
+  ASSERT_TRUE(service);
+  service->Supprimer(vise);
+  EXPECT_FALSE(comptes.ArticleExiste(vise));
+  const uint32_t nouveau = eleves.Donnees(martin).NumeroAuthentifiantENT;
+  ASSERT_TRUE(comptes.ArticleExiste(nouveau));
+  EXPECT_EQ(comptes.Donnees(nouveau).GenreAuthentifiant, GAut_ENT);
+  EXPECT_NE(comptes.Donnees(nouveau).Login.EnClair(), "ent.martin");
+  EXPECT_EQ(eleves.Donnees(durand).NumeroAuthentifiantENT, autre);
+  EXPECT_TRUE(comptes.ArticleExiste(autre));
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include <string>
 
 #include "foundation/utilisateurs/BaseXiUTI.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_CopieGroupeUtilisateur.h"
 #include "services/contacts/ImplServiceMrv_CopieUtilisateur.h"
+#include "services/internet/ImplServiceMrv_PrecisionDroit.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
@@ -147,6 +151,39 @@ TEST_F(CopiesUtilisateursTest, WithoutAUsersBaseNothingChanges) {
   const int32_t avant = CopiesGroupes().NombreArticles();
   FGroupes->Synchroniser(true);
   EXPECT_EQ(CopiesGroupes().NombreArticles(), avant);
+}
+
+// A deleted group copy lets its members' copies go to no group and takes the group's rights
+// precisions with it; a member's own precision stays.
+TEST_F(CopiesUtilisateursTest, ADeletedGroupCopyTakesItsPrecisionsAndFreesItsMembers) {
+  TServiceInvocable::CreerService<TServicePrecisionDroit>(FListe, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t groupe = CopieOrpheline("Profs");
+  TypeCopieUtilisateur membre = CopiesUtilisateurs().NouvelArticle();
+  membre.Nom = "MARTIN";
+  membre.NumeroCopieGroupe = groupe;
+  const uint32_t martin = CopiesUtilisateurs().Creer(membre);
+  auto& salles = FEssai.Table<TXiSalle>();
+  TypeSalle salle = salles.NouvelArticle();
+  salle.Nom = "Z99";
+  salle.NombreDOccurences = 1;
+  salle.NumeroSite = FEssai.Table<TXiSite>().Creer(TypeSite{0, OCS_Utilisateur, "Annexe Z", 0});
+  const uint32_t b12 = salles.Creer(salle);
+  const TRef<IServicePrecisionDroit> precisions =
+      FListe.GetProxyParInterface<IServicePrecisionDroit>();
+  uint32_t duGroupe = 0;
+  precisions->Creer(GPD_ReservationSalleHebdo, {GPDP_GroupeUtilisateur, groupe}, {GPDS_Salle, b12},
+                    duGroupe);
+  uint32_t duMembre = 0;
+  precisions->Creer(GPD_ReservationSalleHebdo, {GPDP_Utilisateur, martin}, {GPDS_Salle, b12},
+                    duMembre);
+
+  FGroupes->Supprimer(groupe);
+  auto& table = FEssai.Table<TXiPrecisionDroit>();
+  EXPECT_FALSE(CopiesGroupes().ArticleExiste(groupe));
+  EXPECT_EQ(CopiesUtilisateurs().Donnees(martin).NumeroCopieGroupe, 0u);
+  EXPECT_FALSE(table.ArticleExiste(duGroupe));
+  ASSERT_TRUE(table.ArticleExiste(duMembre));
+  EXPECT_EQ(table.Donnees(duMembre).Pour.NumeroPour, martin);
 }
 
 }  // namespace

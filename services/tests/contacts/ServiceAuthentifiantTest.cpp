@@ -8,12 +8,18 @@
 
 #include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/contacts/ImplServiceMrv_Authentifiant.h"
+#include "services/eleves/ImplServiceMrv_Eleve.h"
+#include "services/personnels/ImplServiceMrv_InspecteurPedagogique.h"
+#include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/professeurs/ImplServiceMrv_Professeur.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -52,6 +58,15 @@ class ServiceAuthentifiantTest : public ::testing::Test {
     auto& contraintes = FEssai.Table<TXiContraintesProfesseur>();
     professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
     return Professeurs().TCustomXi::Creer(&professeur);
+  }
+  // A guardian row naming the account as his ENT one.
+  uint32_t ResponsableDeCompteENT(const std::string& ANom, uint32_t ACompte) {
+    auto& responsables = FEssai.Table<TXiResponsable>();
+    TypeResponsable responsable = responsables.NouvelArticle();
+    responsable.Ident = responsables.NouvelIdent();
+    responsable.Nom = ANom;
+    responsable.NumeroAuthentifiantENT = ACompte;
+    return responsables.TCustomXi::Creer(&responsable);
   }
   TXiProfesseur& Professeurs() { return FEssai.Table<TXiProfesseur>(); }
   TXiAuthentifiant& Comptes() { return FEssai.Table<TXiAuthentifiant>(); }
@@ -125,11 +140,7 @@ TEST_F(ServiceAuthentifiantTest, AGuardiansAccountIsHandedToTheGuardiansService)
   uint32_t numero = 0;
   FComptes->Creer(compte, numero);
   auto& responsables = FEssai.Table<TXiResponsable>();
-  TypeResponsable responsable = responsables.NouvelArticle();
-  responsable.Ident = responsables.NouvelIdent();
-  responsable.Nom = "DURAND";
-  responsable.NumeroAuthentifiantENT = numero;
-  const uint32_t ligne = responsables.TCustomXi::Creer(&responsable);
+  const uint32_t ligne = ResponsableDeCompteENT("DURAND", numero);
   FComptes->Supprimer(numero);
   // The guardian is given an initial account of the kind instead, and the old one goes.
   EXPECT_FALSE(Comptes().ArticleExiste(numero));
@@ -137,6 +148,133 @@ TEST_F(ServiceAuthentifiantTest, AGuardiansAccountIsHandedToTheGuardiansService)
   EXPECT_NE(remplacant, numero);
   EXPECT_NE(remplacant, 0u);
   EXPECT_TRUE(Comptes().ArticleExiste(remplacant));
+}
+
+TEST_F(ServiceAuthentifiantTest, AWholeRecordKeepsTheRowsIdentAndDatesItOnlyWhenAsked) {
+  const uint32_t compte = Martin().NumeroAuthentifiant;
+  const TypeAuthentifiant stocke = Comptes().Donnees(compte);
+  TypeAuthentifiant remplacant = stocke;
+  remplacant.Ident = stocke.Ident + 1000;
+  remplacant.Login.Creer("anne.m");
+  remplacant.DateModifMDP = EncoderDate(2020, 3, 1);
+  FComptes->Modifier(compte, remplacant, false);
+  EXPECT_EQ(Comptes().Donnees(compte).Ident, stocke.Ident);
+  EXPECT_EQ(Comptes().Donnees(compte).Login.EnClair(), "anne.m");
+  EXPECT_EQ(Comptes().Donnees(compte).DateModifMDP, EncoderDate(2020, 3, 1));
+  FComptes->Modifier(compte, remplacant, true);
+  EXPECT_EQ(Comptes().Donnees(compte).DateModifMDP, FMaintenant);
+  EXPECT_THROW(FComptes->Modifier(Comptes().NombreArticles() + 50, remplacant, false),
+               EExceptionArticleInexistant);
+}
+
+TEST_F(ServiceAuthentifiantTest, FromNoAccountAMoveOnlyChecksTheNewOne) {
+  TypeAuthentifiant libre = Comptes().NouvelArticle();
+  libre.Login.Creer("libre");
+  uint32_t nouveau = 0;
+  FComptes->Creer(libre, nouveau);
+  const int32_t avant = Comptes().NombreArticles();
+  FComptes->FaireSurChangement(0, nouveau);
+  EXPECT_EQ(Comptes().NombreArticles(), avant);
+  EXPECT_THROW(FComptes->FaireSurChangement(0, Martin().NumeroAuthentifiant), EResultat);
+  EXPECT_EQ(Comptes().NombreArticles(), avant);
+}
+
+TEST_F(ServiceAuthentifiantTest, ADeletedTextbookAccountGivesItsTeacherANewTextbookAccount) {
+  const TypeProfesseur avant = Martin();
+  ASSERT_NE(avant.NumeroAuthentifiantDalvarin, 0u);
+  FComptes->Supprimer(avant.NumeroAuthentifiantDalvarin);
+  const uint32_t remplacant = Martin().NumeroAuthentifiantDalvarin;
+  ASSERT_TRUE(Comptes().ArticleExiste(remplacant));
+  EXPECT_EQ(Comptes().Donnees(remplacant).GenreAuthentifiant, GAut_Dalvarin);
+  EXPECT_EQ(Martin().NumeroAuthentifiant, avant.NumeroAuthentifiant);
+  EXPECT_EQ(Martin().NumeroAuthentifiantENT, avant.NumeroAuthentifiantENT);
+}
+
+// A damaged base where two teachers and a guardian name one account: the guardian is given a
+// new one first, then the account cannot go while the teachers name it, and all is undone.
+TEST_F(ServiceAuthentifiantTest, AnAccountTwoTeachersShareIsKeptAndNothingChanges) {
+  TServiceInvocable::CreerService<TServiceResponsable>(FListe, *FImage.Ruz, *FEssai.FBase);
+  const uint32_t partage = Martin().NumeroAuthentifiantENT;
+  uint32_t durand = 0;
+  FProfesseurs->Creer("DURAND", "Paul", durand);
+  TypeProfesseur second = Professeurs().Donnees(durand);
+  const uint32_t propre = second.NumeroAuthentifiantENT;
+  second.NumeroAuthentifiantENT = partage;
+  Professeurs().Modifier(durand, second);
+  FComptes->Supprimer(propre);
+  auto& responsables = FEssai.Table<TXiResponsable>();
+  const uint32_t ligne = ResponsableDeCompteENT("PETIT", partage);
+  const int32_t avant = Comptes().NombreArticles();
+
+  EXPECT_THROW(FComptes->Supprimer(partage), EExceptionReferencementArticleSurSuppression);
+  EXPECT_TRUE(Comptes().ArticleExiste(partage));
+  EXPECT_EQ(responsables.Donnees(ligne).NumeroAuthentifiantENT, partage);
+  EXPECT_EQ(Professeurs().Donnees(durand).NumeroAuthentifiantENT, partage);
+  EXPECT_EQ(Comptes().NombreArticles(), avant);
+}
+
+// A row of the table T naming a new account of the kind in AChamp; the deletion of that
+// account gives the row a new one of the same kind (none for CAS) and leaves its other fields.
+template <class TTable, class TLigne>
+void VerifierRemplacementDuCompte(essai::TBaseXiMrvEssai& AEssai, IServiceAuthentifiant& AComptes,
+                                  uint32_t TLigne::*AChamp, TypeGenreAuthentifiant AGenre) {
+  auto& comptes = AEssai.Table<TXiAuthentifiant>();
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.GenreAuthentifiant = AGenre;
+  compte.Login.Creer("titulaire.compte");
+  uint32_t numero = 0;
+  AComptes.Creer(compte, numero);
+  auto& personnes = AEssai.Table<TTable>();
+  TLigne ligne = personnes.NouvelArticle();
+  ligne.Ident = personnes.NouvelIdent();
+  // A person of each name only: the tables refuse a second one of the same name.
+  ligne.Nom = "TITULAIRE" + std::to_string(AGenre);
+  ligne.*AChamp = numero;
+  const uint32_t personne = personnes.TCustomXi::Creer(&ligne);
+  ASSERT_NE(personne, 0u);
+  const TLigne avant = personnes.Donnees(personne);
+
+  SCOPED_TRACE(TTable::ClasseStatique().Nom);
+  AComptes.Supprimer(numero);
+  EXPECT_FALSE(comptes.ArticleExiste(numero));
+  const TLigne apres = personnes.Donnees(personne);
+  if (AGenre == GAut_CAS) {
+    EXPECT_EQ(apres.*AChamp, 0u);
+  } else {
+    ASSERT_NE(apres.*AChamp, numero) << apres.*AChamp;
+    ASSERT_TRUE(comptes.ArticleExiste(apres.*AChamp)) << apres.*AChamp;
+    EXPECT_EQ(comptes.Donnees(apres.*AChamp).GenreAuthentifiant, AGenre);
+  }
+  for (uint32_t TLigne::*autre : {&TLigne::NumeroAuthentifiant, &TLigne::NumeroAuthentifiantENT,
+                                  &TLigne::NumeroAuthentifiantCAS})
+    if (autre != AChamp) EXPECT_EQ(apres.*autre, avant.*autre);
+}
+
+TEST_F(ServiceAuthentifiantTest, EachKindOfPersonIsGivenANewAccountOfTheDeletedOnesKind) {
+  TBaseXiMrv& base = *FEssai.FBase;
+  TServiceInvocable::CreerService<TServiceEleve>(FListe, *FImage.Ruz, base);
+  TServiceInvocable::CreerService<TServicePersonnel>(FListe, *FImage.Ruz, base);
+  TServiceInvocable::CreerService<TServiceInspecteurPedagogique>(FListe, *FImage.Ruz, base);
+  const struct {
+    TypeGenreAuthentifiant Genre;
+    uint32_t TypeEleve::*Eleve;
+    uint32_t TypePersonnel::*Personnel;
+    uint32_t TypeInspecteurPedagogique::*Inspecteur;
+  } cas[] = {
+      {GAut_Morvex, &TypeEleve::NumeroAuthentifiant, &TypePersonnel::NumeroAuthentifiant,
+       &TypeInspecteurPedagogique::NumeroAuthentifiant},
+      {GAut_ENT, &TypeEleve::NumeroAuthentifiantENT, &TypePersonnel::NumeroAuthentifiantENT,
+       &TypeInspecteurPedagogique::NumeroAuthentifiantENT},
+      {GAut_CAS, &TypeEleve::NumeroAuthentifiantCAS, &TypePersonnel::NumeroAuthentifiantCAS,
+       &TypeInspecteurPedagogique::NumeroAuthentifiantCAS},
+  };
+  for (const auto& un : cas) {
+    SCOPED_TRACE(static_cast<int>(un.Genre));
+    VerifierRemplacementDuCompte<TXiEleve>(FEssai, *FComptes, un.Eleve, un.Genre);
+    VerifierRemplacementDuCompte<TXiPersonnel>(FEssai, *FComptes, un.Personnel, un.Genre);
+    VerifierRemplacementDuCompte<TXiInspecteurPedagogique>(FEssai, *FComptes, un.Inspecteur,
+                                                           un.Genre);
+  }
 }
 
 }  // namespace
