@@ -222,6 +222,16 @@ class TEcoleVerifieeEssai : public TEcoleDemoEssai {
   uint32_t FDernierIdentBrut = 700000;
 };
 
+// A new row of table X filled by ARemplir, through the table alone; 0 when refused.
+template <class X, class F>
+uint32_t Rangee(TEcoleVerifieeEssai& AEcole, F ARemplir) {
+  auto& table = AEcole.Table<X>();
+  auto article = table.NouvelArticle();
+  article.Ident = AEcole.NouvelIdentBrut();
+  ARemplir(article);
+  return table.TCustomXi::Creer(&article);
+}
+
 // Rewrites one row of table X through the table alone, as a fault planted
 // behind the services' back.
 template <class X, class F>

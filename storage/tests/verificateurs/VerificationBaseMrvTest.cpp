@@ -39,6 +39,7 @@ namespace {
 
 using essai::Changer;
 using essai::Messages;
+using essai::Rangee;
 using essai::TEcoleVerifieeEssai;
 using testing::HasSubstr;
 
@@ -94,15 +95,6 @@ struct TFaute {
   const char* Nom;
   std::function<std::pair<std::string, std::function<void()>>(TEcoleVerifieeEssai&)> Planter;
 };
-
-template <class X, class F>
-uint32_t Rangee(TEcoleVerifieeEssai& AEcole, F ARemplir) {
-  auto& table = AEcole.Table<X>();
-  auto article = table.NouvelArticle();
-  article.Ident = AEcole.NouvelIdentBrut();
-  ARemplir(article);
-  return table.TCustomXi::Creer(&article);
-}
 
 // The rank-th pupil and its class membership.
 uint32_t EleveDeRang(TEcoleVerifieeEssai& AEcole, size_t ARang) {
