@@ -1491,41 +1491,35 @@ TEspace.prototype.AppelerPourEleve = function (aSignature, aTitre, aRequete, aXm
   });
 };
 
-// A teacher's transcript tab: the first-term transcript of a pupil of his first class.
-TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre, aEleve) {
+// A teacher's page of one pupil of his first class over its first term (ARequete's reply shown by
+// AAfficher), with a choice of another pupil (AIdChoix).
+TEspace.prototype.PagePeriodeDEleveDuProfesseur = function (aSignature, aTitre, aEleve, aRequete, aAfficher, aIdChoix) {
   var moi = this;
   return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi, aTrimestre) {
     var q = GGuillemet;
-    var xml = "<PageReleve><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
-      GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></PageReleve>";
-    return moi.AppelerPourEleve(aSignature, aTitre, "PageReleve", xml, function (aReponse) {
-      moi.liste.AfficherReleve(aTitre + " - " + aChoisi.L, aReponse);
-      moi.liste.AjouterChoixEleve("id_eleve_releve", aEleves, aChoisi, function (aAutre) {
+    var xml = "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
+      GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
+    return moi.AppelerPourEleve(aSignature, aTitre, aRequete, xml, function (aReponse) {
+      aAfficher.call(moi.liste, aTitre + " - " + aChoisi.L, aReponse);
+      moi.liste.AjouterChoixEleve(aIdChoix, aEleves, aChoisi, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
-          return moi.ReleveProfesseur(aSignature, aTitre, aAutre);
+          return moi.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, aAutre, aRequete, aAfficher, aIdChoix);
         });
       });
     });
   });
 };
 
-// The report card of a pupil of the teacher's first class over its first term, as the family
-// reads it; another pupil may be chosen.
-TEspace.prototype.BulletinProfesseur = function (aSignature, aTitre, aEleve) {
-  var moi = this;
-  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi, aTrimestre) {
-    var q = GGuillemet;
-    var xml = "<PageBulletins><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
-      GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></PageBulletins>";
-    return moi.AppelerPourEleve(aSignature, aTitre, "PageBulletins", xml, function (aReponse) {
-      moi.liste.AfficherBulletin(aTitre + " - " + aChoisi.L, aReponse);
-      moi.liste.AjouterChoixEleve("id_eleve_bulletin", aEleves, aChoisi, function (aAutre) {
-        moi.RelireDepuisPage(aSignature.onglet, function () {
-          return moi.BulletinProfesseur(aSignature, aTitre, aAutre);
-        });
-      });
-    });
-  });
+// A teacher's transcript tab: the first-term transcript of a pupil of his first class.
+TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre) {
+  return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, null, "PageReleve", ObjetListe.prototype.AfficherReleve,
+                                            "id_eleve_releve");
+};
+
+// The report card of a pupil of the teacher's first class, as the family reads it.
+TEspace.prototype.BulletinProfesseur = function (aSignature, aTitre) {
+  return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, null, "PageBulletins", ObjetListe.prototype.AfficherBulletin,
+                                            "id_eleve_bulletin");
 };
 
 // The national exam sheet of a pupil of the teacher's first class, in the XML view.
