@@ -230,5 +230,38 @@ TEST_F(ComptesResponsable, LesTableauxDonnentDesLoginsEtMotsDePasseNeufs) {
                    .Login.MemeValeurQue(Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).Login));
 }
 
+// A person whose standard account is gone: a new login is a failure the array records before
+// it goes on; a new random password leaves him as he is and counts as done.
+TEST_F(ComptesResponsable, SansCompteLeTableauDesLoginsEchoueEtCeluiDesMotsDePasseReussit) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  const uint32_t mere = Responsable("DURAND", "1 rue des Lilas");
+  TypeResponsable ligne = Ligne(pere);
+  ligne.NumeroAuthentifiant = 4242;
+  Table<TXiResponsable>().TCustomXi::Modifier(pere, &ligne);
+  const TypeAuthentifiant avantMere = Comptes().Donnees(Ligne(mere).NumeroAuthentifiant);
+  const size_t comptes = Comptes().NombreArticles();
+  const auto succes = [](const TRef<IResultat>& AResultat) {
+    auto* tableau = dynamic_cast<IResultatOperationTableau*>(AResultat.get());
+    return tableau ? tableau->NombreSucces() : -1;
+  };
+  const TRef<IResultat> logins = Responsables->ModifierLoginSelonModeTableau(
+      {pere, mere}, MCL_InitialeNomEtPrenomEntier, OOT_ContinuerSiErreurRetourSucces);
+  ASSERT_TRUE(logins);
+  EXPECT_TRUE(logins->EstErreur());
+  EXPECT_EQ(succes(logins), 1);
+  EXPECT_FALSE(
+      Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).Login.MemeValeurQue(avantMere.Login))
+      << "the array went on after the failure";
+  EXPECT_EQ(Ligne(pere).NumeroAuthentifiant, 4242u);
+  const TRef<IResultat> motsDePasse = Responsables->ModifierMotDePasseAleatoireTableau(
+      {pere, mere}, OOT_ContinuerSiErreurRetourSucces);
+  ASSERT_TRUE(motsDePasse);
+  EXPECT_FALSE(motsDePasse->EstErreur());
+  EXPECT_EQ(succes(motsDePasse), 2);
+  EXPECT_FALSE(Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).MasquerMDP);
+  EXPECT_EQ(Ligne(pere).NumeroAuthentifiant, 4242u);
+  EXPECT_EQ(Comptes().NombreArticles(), comptes);
+}
+
 }  // namespace
 }  // namespace calvane
