@@ -141,19 +141,17 @@ std::vector<uint32_t> TXiResponsable::ResponsablesHomonymes(std::string_view ANo
   return responsables;
 }
 
-uint32_t TXiResponsable::ResponsableDeNomPrenomsCiviliteAdresse(const std::string& ANom,
-                                                                const std::string& APrenoms,
-                                                                bool ATolerant,
-                                                                uint32_t ANumeroCivilite,
-                                                                const std::string& AAdresse1) {
+uint32_t TXiResponsable::ResponsableDeNomPrenomsCiviliteAdresse(
+    const std::string& ANom, const std::string& APrenoms, bool ATolerant, uint32_t ANumeroCivilite,
+    const std::string& AAdresse1, uint32_t AExclu) {
   TypeResponsable cle;
   cle.NumeroCivilite = ANumeroCivilite;
   if (!ATolerant) {
     cle.Nom = ANom;
     cle.Prenoms = APrenoms;
     for (uint32_t numero : FIndexNom->NumerosPourCle(cle, 3))
-      if (ComparerChainesSelon(Coordonnees(numero).Adresse1, AAdresse1, kComparaisonIgnorerCasse) ==
-          0)
+      if (numero != AExclu && ComparerChainesSelon(Coordonnees(numero).Adresse1, AAdresse1,
+                                                   kComparaisonIgnorerCasse) == 0)
         return numero;
     return 0;
   }
@@ -165,7 +163,8 @@ uint32_t TXiResponsable::ResponsableDeNomPrenomsCiviliteAdresse(const std::strin
   while (iterateur.Suivant()) {
     const TypeResponsable& responsable = Donnees(iterateur.FNumero);
     if (!Memes(responsable.Nom, ANom)) return 0;
-    if (!Memes(responsable.Prenoms, APrenoms) || responsable.NumeroCivilite != ANumeroCivilite)
+    if (iterateur.FNumero == AExclu || !Memes(responsable.Prenoms, APrenoms) ||
+        responsable.NumeroCivilite != ANumeroCivilite)
       continue;
     if (Memes(Ascii(Coordonnees(iterateur.FNumero).Adresse1), adresse)) return iterateur.FNumero;
   }

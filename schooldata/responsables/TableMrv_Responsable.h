@@ -81,10 +81,13 @@ class TXiResponsable : public TXiMrv<TypeResponsable> {
                                                  const std::string& APrenoms, bool ATolerant);
   std::vector<uint32_t> ResponsablesHomonymes(std::string_view ANom,
                                               std::string_view APrenoms) const;
+  // The first responsible other than AExclu (0: nobody excluded) with those names, civility and
+  // first address line.
   uint32_t ResponsableDeNomPrenomsCiviliteAdresse(const std::string& ANom,
                                                   const std::string& APrenoms, bool ATolerant,
                                                   uint32_t ANumeroCivilite,
-                                                  const std::string& AAdresse1);
+                                                  const std::string& AAdresse1,
+                                                  uint32_t AExclu = 0);
   void CoordonneesDeResponsable(uint32_t ANumero, TypeCoordonnees& ACoordonnees) const;
   uint32_t IdentDeResponsable(uint32_t ANumero) const;
   bool EstDelegue(uint32_t ANumero) const;

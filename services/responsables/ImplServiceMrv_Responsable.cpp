@@ -155,8 +155,9 @@ void VerifierReference(TBaseXi& ABase, uint32_t ANumero) {
 void TServiceResponsable::VerifierIdentite(const TypeResponsable& AResponsable,
                                            const std::string& AAdresse1, uint32_t AExclu) {
   const uint32_t autre = Responsables(Base()).ResponsableDeNomPrenomsCiviliteAdresse(
-      AResponsable.Nom, AResponsable.Prenoms, false, AResponsable.NumeroCivilite, AAdresse1);
-  if (autre != 0 && autre != AExclu)
+      AResponsable.Nom, AResponsable.Prenoms, false, AResponsable.NumeroCivilite, AAdresse1,
+      AExclu);
+  if (autre != 0)
     throw EResultat(TRef<IResultat>(calvane::Creer<TResultatBaseModificationImpossible>()));
 }
 

@@ -230,5 +230,95 @@ TEST_F(ComptesResponsable, LesTableauxDonnentDesLoginsEtMotsDePasseNeufs) {
                    .Login.MemeValeurQue(Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).Login));
 }
 
+// A person whose standard account is gone: a new login is a failure the array records before
+// it goes on; a new random password leaves him as he is and counts as done.
+TEST_F(ComptesResponsable, SansCompteLeTableauDesLoginsEchoueEtCeluiDesMotsDePasseReussit) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  const uint32_t mere = Responsable("DURAND", "1 rue des Lilas");
+  TypeResponsable ligne = Ligne(pere);
+  ligne.NumeroAuthentifiant = 4242;
+  Table<TXiResponsable>().TCustomXi::Modifier(pere, &ligne);
+  const TypeAuthentifiant avantMere = Comptes().Donnees(Ligne(mere).NumeroAuthentifiant);
+  const size_t comptes = Comptes().NombreArticles();
+  const auto succes = [](const TRef<IResultat>& AResultat) {
+    auto* tableau = dynamic_cast<IResultatOperationTableau*>(AResultat.get());
+    return tableau ? tableau->NombreSucces() : -1;
+  };
+  const TRef<IResultat> logins = Responsables->ModifierLoginSelonModeTableau(
+      {pere, mere}, MCL_InitialeNomEtPrenomEntier, OOT_ContinuerSiErreurRetourSucces);
+  ASSERT_TRUE(logins);
+  EXPECT_TRUE(logins->EstErreur());
+  EXPECT_EQ(succes(logins), 1);
+  EXPECT_FALSE(
+      Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).Login.MemeValeurQue(avantMere.Login))
+      << "the array went on after the failure";
+  EXPECT_EQ(Ligne(pere).NumeroAuthentifiant, 4242u);
+  const TRef<IResultat> motsDePasse = Responsables->ModifierMotDePasseAleatoireTableau(
+      {pere, mere}, OOT_ContinuerSiErreurRetourSucces);
+  ASSERT_TRUE(motsDePasse);
+  EXPECT_FALSE(motsDePasse->EstErreur());
+  EXPECT_EQ(succes(motsDePasse), 2);
+  EXPECT_FALSE(Comptes().Donnees(Ligne(mere).NumeroAuthentifiant).MasquerMDP);
+  EXPECT_EQ(Ligne(pere).NumeroAuthentifiant, 4242u);
+  EXPECT_EQ(Comptes().NombreArticles(), comptes);
+}
+
+// The complete creations: every field from the parameters, the given accounts or the default
+// ones, no CAS account; a duplicate undoes the contact row and the accounts already made.
+TEST_F(ComptesResponsable, LesCreationsCompletesPrennentLeursComptesEtUnDoublonNeLaisseRien) {
+  const auto creer = [&](bool AAvecComptes, const std::string& AAdresse1, uint32_t AIdPrv) {
+    TypeCoordonnees adresse = Table<TXiCoordonnees>().NouvelArticle();
+    adresse.Adresse1 = AAdresse1;
+    adresse.Email = "parent@exemple.fr";
+    TypeAuthentifiant standard = Comptes().NouvelArticle();
+    standard.GenreAuthentifiant = GAut_Morvex;
+    standard.GenreConnexion = GConnex_Resp;
+    standard.Login = Login("parent.leroy" + std::to_string(AIdPrv));
+    TypeAuthentifiant ent = Comptes().NouvelArticle();
+    ent.GenreAuthentifiant = GAut_ENT;
+    ent.GenreConnexion = GConnex_Resp;
+    ent.Login = Login("ent.leroy" + std::to_string(AIdPrv));
+    uint32_t numero = 0;
+    if (AAvecComptes)
+      Responsables->CreerAvecInfosComplet("LEROY", "Anne", 0, 0, 0, AIdPrv, true, true, 3, 2, 1, 99,
+                                          adresse, standard, ent, numero);
+    else
+      Responsables->CreerAvecInfosCompletAuthDefaut("LEROY", "Anne", 0, 0, 0, AIdPrv, true, true, 3,
+                                                    2, 1, 99, adresse, numero);
+    return numero;
+  };
+  const uint32_t donne = creer(true, "5 rue Basse", 17);
+  const TypeResponsable& ligne = Ligne(donne);
+  EXPECT_EQ(ligne.IdPrv, 17u);
+  EXPECT_TRUE(ligne.EstDelegue);
+  EXPECT_TRUE(ligne.DestinataireInfosGenerales);
+  EXPECT_EQ(ligne.NbEnfantsACharge, 3u);
+  EXPECT_EQ(ligne.NbEnfantsSecondDegre, 2u);
+  EXPECT_EQ(ligne.NbEnfantsEtablissement, 1u);
+  EXPECT_EQ(ligne.IdentSconet, 99u);
+  EXPECT_EQ(ligne.NumeroAuthentifiantCAS, 0u);
+  EXPECT_EQ(Coordonnees(donne).Email, "parent@exemple.fr");
+  EXPECT_TRUE(Comptes().Donnees(ligne.NumeroAuthentifiant).Login.MemeValeurQue("parent.leroy17"));
+  EXPECT_TRUE(Comptes().Donnees(ligne.NumeroAuthentifiantENT).Login.MemeValeurQue("ent.leroy17"));
+  const uint32_t parDefaut = creer(false, "6 rue Basse", 18);
+  const TypeResponsable& autre = Ligne(parDefaut);
+  ASSERT_TRUE(Comptes().ArticleExiste(autre.NumeroAuthentifiant));
+  ASSERT_TRUE(Comptes().ArticleExiste(autre.NumeroAuthentifiantENT));
+  EXPECT_EQ(Comptes().Donnees(autre.NumeroAuthentifiant).GenreConnexion, GConnex_Resp);
+  EXPECT_EQ(Comptes().Donnees(autre.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(Coordonnees(parDefaut).Adresse1, "6 rue Basse");
+
+  const size_t fiches = Table<TXiCoordonnees>().NombreArticles();
+  const size_t comptes = Comptes().NombreArticles();
+  const size_t responsables = Table<TXiResponsable>().NombreArticles();
+  for (const bool avecComptes : {true, false}) {
+    EXPECT_EQ(Message([&] { creer(avecComptes, "5 RUE basse", 19); }), "Modification impossible")
+        << avecComptes;
+    EXPECT_EQ(Table<TXiCoordonnees>().NombreArticles(), fiches) << avecComptes;
+    EXPECT_EQ(Comptes().NombreArticles(), comptes) << avecComptes;
+    EXPECT_EQ(Table<TXiResponsable>().NombreArticles(), responsables) << avecComptes;
+  }
+}
+
 }  // namespace
 }  // namespace calvane

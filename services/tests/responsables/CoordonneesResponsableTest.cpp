@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "foundation/basestockee/ResultatBase.h"
 #include "services/tests/responsables/ResponsablesEssai.h"
 
 namespace calvane {
@@ -68,6 +70,34 @@ TEST_F(CoordonneesResponsable, GivingAPersonTheFirstLineItHasIsNoDuplicate) {
   const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
   Responsables->ModifierAdresse1(pere, "1 RUE DES LILAS");
   EXPECT_EQ(Coordonnees(pere).Adresse1, "1 RUE DES LILAS");
+}
+
+// A renaming makes twins without a check; the first of them in the name key's order must still
+// see the other one when it changes its address or its whole row.
+TEST_F(CoordonneesResponsable, ATwinFoundAfterThePersonItselfIsStillADuplicate) {
+  const uint32_t pere = Responsable("DUPONT", "1 rue des Lilas");
+  const uint32_t jumeau = Responsable("DURAND", "1 rue des Lilas");
+  Responsables->ModifierNom(jumeau, "DUPONT");
+  const auto refuse = [](const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+    } catch (EResultat& e) {
+      return e.GetResultat()->GetMessage() == "Modification impossible";
+    }
+    return false;
+  };
+  EXPECT_TRUE(refuse([&] { Responsables->ModifierAdresse1(pere, "1 RUE des lilas"); }));
+  EXPECT_EQ(Coordonnees(pere).Adresse1, "1 rue des Lilas");
+  TypeResponsable modele = Ligne(pere);
+  TypeCoordonnees adresse = Coordonnees(pere);
+  adresse.Adresse2 = "Bâtiment B";
+  EXPECT_TRUE(
+      refuse([&] { Responsables->ModifierSurModeleAvecCoordonnees(pere, modele, adresse); }));
+  EXPECT_TRUE(Coordonnees(pere).Adresse2.empty());
+  // Once the twin lives elsewhere, the person's own line is no duplicate.
+  Responsables->ModifierAdresse1(jumeau, "2 rue des Lilas");
+  Responsables->ModifierAdresse1(pere, "1 RUE des lilas");
+  EXPECT_EQ(Coordonnees(pere).Adresse1, "1 RUE des lilas");
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "services/tests/responsables/ResponsablesEssai.h"
@@ -49,6 +52,49 @@ TEST_F(ServiceResponsable, UnNouveauResponsableALesComptesParDefautSansCAS) {
   EXPECT_EQ(ligne.NumeroAuthentifiantCAS, 0u);
   EXPECT_TRUE(ligne.EstExtrait);
   EXPECT_EQ(Coordonnees(responsable).Adresse1, "3 place Verte");
+}
+
+// A person that is not there: "Article inexistant", and no contact row or account is left
+// behind by the operations that would have made one.
+TEST_F(ServiceResponsable, UnResponsableAbsentNeLaisseNiFicheNiCompte) {
+  Responsable("MARTIN", "3 place Verte");
+  const uint32_t absent = 4242;
+  TypeLoginChiffre login;
+  login.Creer("cas.absent");
+  TypeResponsable modele = Table<TXiResponsable>().NouvelArticle();
+  TypeCoordonnees adresse = Table<TXiCoordonnees>().NouvelArticle();
+  const std::pair<const char*, std::function<void()>> cas[] = {
+      {"ModifierNom", [&] { Responsables->ModifierNom(absent, "X"); }},
+      {"ModifierPrenoms", [&] { Responsables->ModifierPrenoms(absent, "X"); }},
+      {"ModifierAdresse1", [&] { Responsables->ModifierAdresse1(absent, "3 place Verte"); }},
+      {"ModifierAdresse2", [&] { Responsables->ModifierAdresse2(absent, "X"); }},
+      {"ModifierCodePostal", [&] { Responsables->ModifierCodePostal(absent, "75001"); }},
+      {"ModifierEmail", [&] { Responsables->ModifierEmail(absent, "a@b.fr", true); }},
+      {"ModifierTelephoneFixe", [&] { Responsables->ModifierTelephoneFixe(absent, "01"); }},
+      {"ModifierTelephonePortable",
+       [&] { Responsables->ModifierTelephonePortable(absent, "0601020304"); }},
+      {"ModifierTelephoneBureau", [&] { Responsables->ModifierTelephoneBureau(absent, "02"); }},
+      {"ModifierAdressePrivee", [&] { Responsables->ModifierAdressePrivee(absent, true); }},
+      {"ModifierNbEnfantsACharge", [&] { Responsables->ModifierNbEnfantsACharge(absent, 2); }},
+      {"ModifierLoginCAS", [&] { Responsables->ModifierLoginCAS(absent, login); }},
+      {"AffecterAuthentifiantInitialDeGenre",
+       [&] { Responsables->AffecterAuthentifiantInitialDeGenre(absent, GAut_Morvex); }},
+      {"AffecterAuthentifiantParDefaut",
+       [&] { Responsables->AffecterAuthentifiantParDefaut(absent); }},
+      {"AffecterAuthentifiantENTParDefaut",
+       [&] { Responsables->AffecterAuthentifiantENTParDefaut(absent); }},
+      {"AffecterAuthentifiantCASParDefaut",
+       [&] { Responsables->AffecterAuthentifiantCASParDefaut(absent); }},
+      {"ModifierSurModeleAvecCoordonnees",
+       [&] { Responsables->ModifierSurModeleAvecCoordonnees(absent, modele, adresse); }},
+  };
+  const size_t fiches = Table<TXiCoordonnees>().NombreArticles();
+  const size_t comptes = Table<TXiAuthentifiant>().NombreArticles();
+  for (const auto& [nom, appel] : cas) {
+    EXPECT_THROW(appel(), EExceptionArticleInexistant) << nom;
+    EXPECT_EQ(Table<TXiCoordonnees>().NombreArticles(), fiches) << nom;
+    EXPECT_EQ(Table<TXiAuthentifiant>().NombreArticles(), comptes) << nom;
+  }
 }
 
 TEST_F(ServiceResponsable, LesSMSVontAuResponsableLegalQuiHabiteAilleursOuSeul) {
