@@ -804,6 +804,17 @@ function GTextePropreXml(aNoeud) {
   }).join("").trim();
 }
 
+// The rows ALignes as a table under the page's title, or AMessageVide when there is none; whether
+// the table was written.
+ObjetListe.prototype.AjouterTableOuMessage = function (aMessageVide, aId, aEntetes, aLignes, aClasseLigne) {
+  if (aLignes.length === 0) {
+    this.zone.appendChild(GMessage(aMessageVide, "", "information"));
+    return false;
+  }
+  this.zone.appendChild(GTableColonnes(aId, aEntetes, aLignes, aClasseLigne));
+  return true;
+};
+
 // The page's title, then the reply's XML root; null, once the server's message or the lack of
 // data is shown, when the reply holds nothing else.
 ObjetListe.prototype.PageXml = function (aTitre, aReponse) {
@@ -907,11 +918,8 @@ ObjetListe.prototype.AfficherMenus = function (aTitre, aReponse) {
       lignes.push([jour, aRepas.getAttribute("L") || "", plats.join(" / ")]);
     });
   });
-  if (lignes.length === 0) {
-    this.zone.appendChild(GMessage("Aucun menu cette semaine", "", "information"));
-    return;
-  }
-  this.zone.appendChild(GTableColonnes("id_menus", ["Jour", "Repas", "Menu"], lignes, "RepasMenu"));
+  this.AjouterTableOuMessage("Aucun menu cette semaine", "id_menus",
+    ["Jour", "Repas", "Menu"], lignes, "RepasMenu");
 };
 
 // The multi-year follow-up: a column per school year (named by the calendar year it starts in),
@@ -1053,12 +1061,9 @@ ObjetListe.prototype.AfficherRemplacements = function (aTitre, aReponse) {
               : "Non remplacé",
             GValeurFilsXml(aCours, "DureeNonAssuree")];
   });
-  if (lignes.length === 0) {
-    this.zone.appendChild(GMessage("Aucun remplacement", "", "information"));
+  if (!this.AjouterTableOuMessage("Aucun remplacement", "id_remplacements",
+    ["Date", "Horaire", "Matière", "Professeur absent", "Remplacé par", "Non assuré"], lignes, "Remplacement"))
     return;
-  }
-  this.zone.appendChild(GTableColonnes("id_remplacements", ["Date", "Horaire", "Matière", "Professeur absent", "Remplacé par",
-                                                            "Non assuré"], lignes, "Remplacement"));
   var total = GValeurFilsXml(racine, "DureeRemplacee");
   if (total) this.zone.appendChild(GElement("div", { class: "Section", id: "id_total_remplacements", texte: "Heures remplacées : " + total }));
 };
@@ -1069,11 +1074,8 @@ ObjetListe.prototype.AfficherVacances = function (aTitre, aFeries) {
   var lignes = aFeries.map(function (aFerie) {
     return [aFerie.L || "", GTexteDate(GValeurVariable(aFerie.dateDebut) || ""), GTexteDate(GValeurVariable(aFerie.dateFin) || "")];
   });
-  if (lignes.length === 0) {
-    this.zone.appendChild(GMessage("Aucune période de vacances n'est enregistrée pour cette année", "", "information"));
-    return;
-  }
-  this.zone.appendChild(GTableColonnes("id_vacances", ["Vacances", "Du", "Au"], lignes, "Vacances"));
+  this.AjouterTableOuMessage("Aucune période de vacances n'est enregistrée pour cette année", "id_vacances",
+    ["Vacances", "Du", "Au"], lignes, "Vacances");
 };
 
 // The school-life staff's lists over the year, one line per absence or lateness, punishment
@@ -1089,12 +1091,8 @@ ObjetListe.prototype.AfficherAbsencesEtRetards = function (aTitre, aReponse) {
             retard ? GValeurFilsXml(aAbsence, "Duree") + " min" : GValeurFilsXml(aAbsence, "DateFin"),
             GValeurFilsXml(aAbsence, "justifie"), GValeurFilsXml(aAbsence, "Motif")];
   });
-  if (lignes.length === 0) {
-    this.zone.appendChild(GMessage("Aucune absence ni aucun retard cette année", "", "information"));
-    return;
-  }
-  this.zone.appendChild(GTableColonnes("id_absences_et_retards", ["Élève", "Classe", "Nature", "Début", "Fin ou durée",
-                                                                  "Justifié", "Motif"], lignes, "AbsenceOuRetard"));
+  this.AjouterTableOuMessage("Aucune absence ni aucun retard cette année", "id_absences_et_retards",
+    ["Élève", "Classe", "Nature", "Début", "Fin ou durée", "Justifié", "Motif"], lignes, "AbsenceOuRetard");
 };
 
 ObjetListe.prototype.AfficherPunitions = function (aTitre, aReponse) {
@@ -1107,12 +1105,8 @@ ObjetListe.prototype.AfficherPunitions = function (aTitre, aReponse) {
             seance ? GValeurFilsXml(seance, "DateExecution") : "", GValeurFilsXml(aPunition, "DureePunition") + " min",
             GValeurFilsXml(aPunition, "CommentaireDemande")];
   });
-  if (lignes.length === 0) {
-    this.zone.appendChild(GMessage("Aucune punition programmée cette année", "", "information"));
-    return;
-  }
-  this.zone.appendChild(GTableColonnes("id_punitions", ["Élève", "Classe", "Punition", "Demandée par", "Date", "Durée",
-                                                        "Motif de la demande"], lignes, "Punition"));
+  this.AjouterTableOuMessage("Aucune punition programmée cette année", "id_punitions",
+    ["Élève", "Classe", "Punition", "Demandée par", "Date", "Durée", "Motif de la demande"], lignes, "Punition");
 };
 
 ObjetListe.prototype.AfficherDispenses = function (aTitre, aReponse) {
@@ -1123,17 +1117,10 @@ ObjetListe.prototype.AfficherDispenses = function (aTitre, aReponse) {
             GValeurFilsXml(aDispense, "DateDebut"), GValeurFilsXml(aDispense, "DateFin"),
             GValeurFilsXml(aDispense, "HeuresPerdues"), GValeurFilsXml(aDispense, "Commentaire")];
   });
-  if (lignes.length === 0) {
-    this.zone.appendChild(GMessage("Aucune dispense cette année", "", "information"));
-    return;
-  }
-  this.zone.appendChild(GTableColonnes("id_dispenses", ["Élève", "Classe", "Matière", "Du", "Au", "Heures perdues",
-                                                        "Commentaire"], lignes, "Dispense"));
+  this.AjouterTableOuMessage("Aucune dispense cette année", "id_dispenses",
+    ["Élève", "Classe", "Matière", "Du", "Au", "Heures perdues", "Commentaire"], lignes, "Dispense");
 };
 
-// The correspondence book of a pupil chosen among AEleves: her notes to the parents and her
-// notebook faults by date, with their author and whether the family has seen them. AChoisir
-// receives another pupil.
 // A choice among AEleves, AEleve chosen, under the page's title; AChoisir receives another.
 ObjetListe.prototype.AjouterChoixEleve = function (aId, aEleves, aEleve, aChoisir) {
   this.AjouterChoix(aId, "Élève", aEleves, aEleve, aChoisir);
@@ -1169,12 +1156,8 @@ ObjetListe.prototype.AfficherCarnetCorrespondance = function (aTitre, aEleves, a
             auteur ? auteur.getAttribute("L") || "" : "", GValeurFilsXml(aObservation, "Commentaire"),
             vue === "non" ? "Non vue" : vue];
   });
-  if (lignes.length === 0) {
-    this.zone.appendChild(GMessage("Aucune observation", "", "information"));
-    return;
-  }
-  this.zone.appendChild(GTableColonnes("id_carnet", ["Date", "Genre", "Auteur", "Commentaire", "Vue par la famille"], lignes,
-                                       "ObservationCarnet"));
+  this.AjouterTableOuMessage("Aucune observation", "id_carnet",
+    ["Date", "Genre", "Auteur", "Commentaire", "Vue par la famille"], lignes, "ObservationCarnet");
 };
 
 // The news: each item with its category, its text (markup shown as text) and its signatory.
