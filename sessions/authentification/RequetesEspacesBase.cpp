@@ -95,15 +95,9 @@ std::vector<uint32_t> TRequetesEspacesBase::ElevesDeResponsable(uint32_t ARespon
   auto* relations = TableDeBaseSiPresente<TXiRelationEleveResponsable>(FBase);
   auto* tableEleves = TableDeBaseSiPresente<TXiEleve>(FBase);
   if (AResponsable == 0 || !relations || !tableEleves) return eleves;
-  for (uint32_t numero : *relations) {
-    const TypeRelationEleveResponsable& relation = relations->Donnees(numero);
-    // A guardian reads only the pupils his link opens the parents' space to.
-    if (relation.NumeroResponsable != AResponsable || !relation.AccesEspaceParents ||
-        !tableEleves->ArticleExiste(relation.NumeroEleve) ||
-        std::find(eleves.begin(), eleves.end(), relation.NumeroEleve) != eleves.end())
-      continue;
-    eleves.push_back(relation.NumeroEleve);
-  }
+  // A guardian reads only the pupils his link opens the parents' space to.
+  for (uint32_t eleve : relations->ElevesAvecAccesEspaceParents(AResponsable))
+    if (tableEleves->ArticleExiste(eleve)) eleves.push_back(eleve);
   return eleves;
 }
 

@@ -78,13 +78,11 @@ std::vector<TypeEnfantAccueilENT> TDonneesAccueilENTBase::Enfants(uint32_t AResp
   auto* eleves = TableDeBaseSiPresente<TXiEleve>(FBase);
   auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(FBase);
   if (!relations || !eleves || AResponsable == 0) return enfants;
-  for (const uint32_t numero : *relations) {
-    const TypeRelationEleveResponsable& relation = relations->Donnees(numero);
-    // A guardian is shown the pupils his link opens the parents' space to, as in that space.
-    if (relation.NumeroResponsable != AResponsable || !relation.AccesEspaceParents) continue;
+  // A guardian is shown the pupils his link opens the parents' space to, as in that space.
+  for (const uint32_t numero : relations->ElevesAvecAccesEspaceParents(AResponsable)) {
     TypeEleve eleve;
-    if (!eleves->LireArticleSiExistant(relation.NumeroEleve, eleve)) continue;
-    TypeEnfantAccueilENT enfant{relation.NumeroEleve, eleve.Nom, eleve.Prenom, {}};
+    if (!eleves->LireArticleSiExistant(numero, eleve)) continue;
+    TypeEnfantAccueilENT enfant{numero, eleve.Nom, eleve.Prenom, {}};
     if (comptes && eleve.NumeroAuthentifiant != 0 &&
         comptes->ArticleExiste(eleve.NumeroAuthentifiant))
       enfant.IdentifiantCalvane = comptes->Donnees(eleve.NumeroAuthentifiant).Login.EnClair();

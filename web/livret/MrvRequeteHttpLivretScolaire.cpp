@@ -193,9 +193,11 @@ bool TRequeteHttpLivretScolaire::EleveAccessible(
   if (ADemande.Espace == Espace_Eleve) {
     if (ADemande.Eleve != utilisateur) return false;
   } else if (ADemande.Espace == Espace_Parent) {
+    // The pupils the guardian's links open the parents' space to.
     auto* relations = TableDeBaseSiPresente<TXiRelationEleveResponsable>(base);
-    if (!relations || relations->RelationDEleveEtResponsable(ADemande.Eleve, utilisateur) == 0)
-      return false;
+    if (!relations) return false;
+    const std::vector<uint32_t> eleves = relations->ElevesAvecAccesEspaceParents(utilisateur);
+    if (std::find(eleves.begin(), eleves.end(), ADemande.Eleve) == eleves.end()) return false;
   } else {
     return false;
   }

@@ -1,8 +1,10 @@
 #include "web/notation/RequeteHttpFicheBrevet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/texte/Format.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -93,8 +95,11 @@ bool TRequeteHttpFicheBrevet::EleveAccessible(
       return AEleve == utilisateur;
     case Espace_Parent:
     case Mobile_Parent: {
+      // The pupils the guardian's links open the parents' space to.
       auto* relations = TableDeBaseSiPresente<TXiRelationEleveResponsable>(BaseXi());
-      return relations && relations->RelationDEleveEtResponsable(AEleve, utilisateur) != 0;
+      if (!relations) return false;
+      const std::vector<uint32_t> eleves = relations->ElevesAvecAccesEspaceParents(utilisateur);
+      return std::find(eleves.begin(), eleves.end(), AEleve) != eleves.end();
     }
     default:
       return true;

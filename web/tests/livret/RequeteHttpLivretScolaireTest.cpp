@@ -60,6 +60,7 @@ class RequeteHttpLivretScolaireTest : public ::testing::Test, public essai::TBas
     TypeRelationEleveResponsable relation = Table<TXiRelationEleveResponsable>().NouvelArticle();
     relation.NumeroEleve = FEleve3A;
     relation.NumeroResponsable = FPaul;
+    relation.AccesEspaceParents = true;
     Table<TXiRelationEleveResponsable>().Creer(relation);
   }
 

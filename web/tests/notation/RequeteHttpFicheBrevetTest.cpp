@@ -69,6 +69,7 @@ class RequeteHttpFicheBrevetTest : public ::testing::Test, public essai::TBaseMo
     TypeRelationEleveResponsable relation = Table<TXiRelationEleveResponsable>().NouvelArticle();
     relation.NumeroEleve = FEleve3A;
     relation.NumeroResponsable = parent;
+    relation.AccesEspaceParents = true;
     Table<TXiRelationEleveResponsable>().Creer(relation);
   }
 
@@ -182,6 +183,19 @@ TEST_F(RequeteHttpFicheBrevetTest, EachRefusalAnswersItsMessage) {
 TEST_F(RequeteHttpFicheBrevetTest, AnotherFamilysPupilGetsNoSheet) {
   Publication(true, EncoderDate(2025, 12, 1));
   EXPECT_FALSE(Fiche(Espace_Parent, 20, FEleve3B));
+}
+
+// A link the school closed to the parents' space gives no sheet, though it names the pupil.
+TEST_F(RequeteHttpFicheBrevetTest, APupilWhoseLinkIsClosedToTheParentGetsNoSheet) {
+  Publication(true, EncoderDate(2025, 12, 1));
+  ASSERT_TRUE(Fiche(Espace_Parent, 20, FEleve3A));
+  auto& relations = Table<TXiRelationEleveResponsable>();
+  for (uint32_t numero : relations.ListeNumeros().Items()) {
+    TypeRelationEleveResponsable relation = relations.Donnees(numero);
+    relation.AccesEspaceParents = false;
+    relations.Modifier(numero, relation);
+  }
+  EXPECT_FALSE(Fiche(Espace_Parent, 20, FEleve3A));
 }
 
 TEST_F(RequeteHttpFicheBrevetTest, TheDisciplinesGiveTheirPointsAndTheTotals) {
