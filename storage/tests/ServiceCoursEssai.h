@@ -109,8 +109,7 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
                                         const TypeDomaine&) override {
     NonAttendu("CoursPeresEnSimples");
   }
-  TypeRefus CoursPeresEnSimples(const TypeDateEffet&, uint32_t, bool,
-                                const TypeDomaine&) override {
+  TypeRefus CoursPeresEnSimples(const TypeDateEffet&, uint32_t, bool, const TypeDomaine&) override {
     NonAttendu("CoursPeresEnSimples");
   }
   TypeRefusMultiple ModifierSite(const TypeDateEffet&, const std::vector<uint32_t>&,
@@ -298,7 +297,7 @@ class TServiceCoursNonAttendu : public virtual IServiceCours {
     NonAttendu("MettreAJourViolations");
   }
 
- private:
+ protected:
   [[noreturn]] static void NonAttendu(const std::string& AOperation) {
     throw Exception(AOperation + " non attendu");
   }

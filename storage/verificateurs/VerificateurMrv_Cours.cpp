@@ -1176,8 +1176,9 @@ class TVerificateurRelationClasseMatiereManquante final : public TVerificationAr
 
 // Precise group names repeated among the links of a course. The names are
 // cleared on the link rows themselves: the link service is not reachable
-// here. Overlapping children of a father are reported for the user, since
-// turning the father into simple courses is not either.
+// here. A father whose children overlap is turned into simple courses by the
+// course service, unplaced first when it refuses; what it still refuses is
+// left to the user.
 class TVerificateurNomDeGroupePreciseDeCours final : public TVerificationArticleMrv {
  public:
   using TVerificationArticleMrv::TVerificationArticleMrv;
@@ -1218,13 +1219,40 @@ class TVerificateurNomDeGroupePreciseDeCours final : public TVerificationArticle
       services.DoModifierRelationCoursRessource_Corr(relation, contenu);
     }
     const TypeCours cours = CoursDe(FBaseXi).Donnees(ANumeroArticle);
-    if (cours.Parente == CoursPere && FilsSuperposes(ANumeroArticle, cours.Duree))
+    if (cours.Parente == CoursPere && FilsSuperposes(ANumeroArticle, cours.Duree) &&
+        !EnCoursSimples(ANumeroArticle))
       AErreur = Creer<TErreur>(
           Formater("Suppression du mode de répartition impossible pour le cours numéro %d",
                    {ANumeroArticle}));
   }
 
  private:
+  // The father's children become simple courses where they stand; when the
+  // service refuses, a placed father is unplaced (and taken out of its
+  // fortnight) and asked for once more.
+  bool EnCoursSimples(uint32_t APere) {
+    const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(&FBaseXi);
+    if (!service) return false;
+    auto convertir = [&] {
+      return service->CoursPeresEnSimples(TypeDateEffet{}, APere, false, TypeDomaine::Plein())
+          .Vide();
+    };
+    if (convertir()) return true;
+    TypeCours cours = CoursDe(FBaseXi).Donnees(APere);
+    if (!cours.EstPlace()) return false;
+    service->Deposer(TypeDateEffet{}, APere, cours.DomainePotentiel, {cAutoriserDeposeVerrouilles});
+    cours = CoursDe(FBaseXi).Donnees(APere);
+    if (cours.Periode == SemaineA || cours.Periode == SemaineB) {
+      const TRef<IServiceCorrectionCoursDirect> correction =
+          ServiceDeBase<IServiceCorrectionCoursDirect>(&FBaseXi);
+      if (correction) {
+        cours.Periode = SemaineQ;
+        correction->DoModifierCours_Corr(APere, cours);
+      }
+    }
+    return convertir();
+  }
+
   // Two children on one place of the father in a common fortnight, in the
   // order of the course table.
   bool FilsSuperposes(uint32_t APere, uint32_t ADuree) {
