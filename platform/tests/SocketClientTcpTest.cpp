@@ -5,6 +5,7 @@
 
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/reseau/SocketClientTcp.h"
+#include "platform/tests/PrisesDuProcessusEssai.h"
 
 namespace calvane {
 namespace {
@@ -63,6 +64,25 @@ TEST(SocketClientTcp, ConnectsSendsReceivesAndSeesThePeerClose) {
   EXPECT_EQ(recu, "reponse");
   EXPECT_EQ(trace, (std::vector<std::string>{"connexion", "fermeture"}));
   EXPECT_FALSE(socket.Connecte());
+}
+
+// A frame to the data server goes whole at once: its last partial segment must not wait for the
+// acknowledgement of the segments before it, which the peer may delay by 40 ms.
+TEST(SocketClientTcp, SendsWithoutWaitingForAcknowledgements) {
+  TBouclePrincipale boucle;
+  asio::io_context contexte;
+  tcp::acceptor accepteur(contexte, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+  bool connecte = false;
+  TEvenementsSocketClientTcp evenements;
+  evenements.SurConnexion = [&] { connecte = true; };
+  TSocketClientTcp socket(boucle, evenements);
+  socket.Connecter("127.0.0.1", accepteur.local_endpoint().port());
+  tcp::socket acceptee = accepteur.accept();
+  ASSERT_TRUE(Attendre(boucle, [&] { return connecte; }));
+  // The client's own end is the socket whose local port is the client's.
+  const int prise = essai::PriseAccepteeSurLePort(socket.PortLocal());
+  ASSERT_GE(prise, 0);
+  EXPECT_TRUE(essai::EnvoieSansAttendre(prise));
 }
 
 TEST(SocketClientTcp, RefusedConnectionReportsAnErrorThenTheClose) {

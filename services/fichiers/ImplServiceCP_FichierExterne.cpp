@@ -224,12 +224,28 @@ void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne,
   FTable.VerifierArticleExiste(ANumeroFichierExterne, false);
   std::string ancien;
   const bool copie = !AFichierPhysiqueSeulement && LireCopie(ANumeroFichierExterne, ancien);
-  EcrireFichier(FTable.CheminPhysique(ANumeroFichierExterne), AOctets);
-  if (AFichierPhysiqueSeulement) return;
+  const std::string chemin = FTable.CheminPhysique(ANumeroFichierExterne);
+  if (AFichierPhysiqueSeulement) {
+    EcrireFichier(chemin, AOctets);
+    return;
+  }
+  // The content changes with its row: the previous file is put aside and comes back when the
+  // transaction rolls back (a document or a quiz whose later step fails keeps its content); a
+  // file that was missing goes again. One that cannot be put aside is written over, as before.
+  TTransactionFichier transaction(*this);
+  if (const TRef<ITransactionBase>& niveau = transaction.Transaction()) {
+    std::error_code erreur;
+    if (fs::is_regular_file(chemin, erreur))
+      SupprimerFichierALaValidation(niveau, chemin);
+    else
+      RetenirFichierCree(niveau, chemin);
+  }
+  EcrireFichier(chemin, AOctets);
   TypeFichierExterne fichier = FTable.Donnees(ANumeroFichierExterne);
   fichier.Taille = static_cast<int64_t>(AOctets.size());
   fichier.Checksum = TXiFichierExterne::ChecksumOctets(AOctets);
   FTable.Modifier(ANumeroFichierExterne, fichier);
+  transaction.Confirmer();
   if (copie) SauverCopie(ANumeroFichierExterne, ancien);
 }
 

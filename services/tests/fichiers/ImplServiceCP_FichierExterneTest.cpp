@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/erreurs/Resultat.h"
 #include "foundation/objet/QSFactoryGUID.h"
@@ -60,6 +61,35 @@ class ServiceFichierExterne : public ::testing::Test {
     FService->CreerFichier(ANom, AGenre, AContenu, numero);
     return numero;
   }
+  // How the two levels of EnDeuxNiveaux end.
+  enum class TFin { ValiderTout, AnnulerInterieur, AnnulerExterieur };
+  // Runs AAction inside a level opened inside another, then ends both as AFin says.
+  template <class F>
+  void EnDeuxNiveaux(TFin AFin, F&& AAction) {
+    TRef<ITransactionBase> exterieure;
+    FBase->CreerTransaction(false, exterieure);
+    ASSERT_TRUE(exterieure);
+    TRef<ITransactionBase> interieure;
+    FBase->CreerTransaction(false, interieure);
+    AAction();
+    if (AFin == TFin::AnnulerInterieur)
+      interieure->Rollback();
+    else
+      interieure->Commit();
+    // Until the outermost level ends, a rolled-back level has already put the old file back.
+    if (AFin == TFin::AnnulerExterieur)
+      exterieure->Rollback();
+    else
+      exterieure->Commit();
+  }
+  // The names of the files in AFolder.
+  static std::vector<std::string> Fichiers(const fs::path& ADossier) {
+    std::vector<std::string> noms;
+    for (const fs::directory_entry& entree : fs::directory_iterator(ADossier))
+      noms.push_back(entree.path().filename().string());
+    return noms;
+  }
+
   // The code of the external-file result that AOperation raises; CRFEX_OK when it raises none.
   template <class F>
   static TypeCompteRenduActionFichierExterne CodeLeve(F&& AOperation) {
@@ -198,7 +228,6 @@ TEST_F(ServiceFichierExterne, AFileAlreadyGoneIsDeletedOnlyWhenAccepted) {
 // the old file goes only when the outermost level commits, and a rollback of either level, the
 // replacement's or the one around it, leaves the old file readable under its row.
 TEST_F(ServiceFichierExterne, AReplacedFileGoesOnlyWhenTheOutermostLevelCommits) {
-  enum class TFin { ValiderTout, AnnulerInterieur, AnnulerExterieur };
   struct TCas {
     const char* Nom;
     TFin Fin;
@@ -210,35 +239,63 @@ TEST_F(ServiceFichierExterne, AReplacedFileGoesOnlyWhenTheOutermostLevelCommits)
     SCOPED_TRACE(c.Nom);
     const uint32_t ancien = Creer(kPhotosService, "ELEVES/2.jpg", "ancienne");
     const uint32_t identAncien = Table().Donnees(ancien).Ident;
-    TRef<ITransactionBase> exterieure;
-    FBase->CreerTransaction(false, exterieure);
-    ASSERT_TRUE(exterieure);
-    TRef<ITransactionBase> interieure;
-    FBase->CreerTransaction(false, interieure);
-    FService->SupprimerFichier(ancien, false);
-    EXPECT_FALSE(fs::exists(Racine(kPhotosService) / "ELEVES/2.jpg"));
-    const uint32_t nouveau = Creer(kPhotosService, "ELEVES/2.jpg", "nouvelle");
-    EXPECT_EQ(Lire(Racine(kPhotosService) / "ELEVES/2.jpg"), "nouvelle");
-    if (c.Fin == TFin::AnnulerInterieur)
-      interieure->Rollback();
-    else
-      interieure->Commit();
-    // Until the outermost level ends, a rolled-back level has already put the old file back.
-    if (c.Fin == TFin::AnnulerExterieur)
-      exterieure->Rollback();
-    else
-      exterieure->Commit();
+    uint32_t nouveau = 0;
+    EnDeuxNiveaux(c.Fin, [&] {
+      FService->SupprimerFichier(ancien, false);
+      EXPECT_FALSE(fs::exists(Racine(kPhotosService) / "ELEVES/2.jpg"));
+      nouveau = Creer(kPhotosService, "ELEVES/2.jpg", "nouvelle");
+      EXPECT_EQ(Lire(Racine(kPhotosService) / "ELEVES/2.jpg"), "nouvelle");
+    });
     const bool remplace = c.Fin == TFin::ValiderTout;
     EXPECT_EQ(Lire(Racine(kPhotosService) / "ELEVES/2.jpg"), remplace ? "nouvelle" : "ancienne");
     EXPECT_EQ(Table().NumeroDIdent(identAncien) != 0, !remplace);
     EXPECT_EQ(Table().ArticleExiste(nouveau) && Table().Donnees(nouveau).Checksum ==
                                                     TXiFichierExterne::ChecksumOctets("nouvelle"),
               remplace);
-    for (const fs::directory_entry& entree :
-         fs::directory_iterator(Racine(kPhotosService) / "ELEVES"))
-      EXPECT_EQ(entree.path().filename(), "2.jpg") << "nothing left beside the photo";
+    EXPECT_EQ(Fichiers(Racine(kPhotosService) / "ELEVES"), std::vector<std::string>{"2.jpg"})
+        << "nothing left beside the photo";
     // The next case starts from no photo.
     FService->SupprimerFichier(remplace ? nouveau : Table().NumeroDIdent(identAncien), false);
+  }
+}
+
+// A content rewritten inside a transaction, as an attached document or a quiz is: the old content
+// stays on disk until the outermost level commits, and a rollback of either level gives back the
+// old content under its row; a file that was missing before is missing again.
+TEST_F(ServiceFichierExterne, ARewrittenContentIsTheOldOneAgainWhenItsTransactionRollsBack) {
+  struct TCas {
+    const char* Nom;
+    TFin Fin;
+    bool FichierPresent;
+  };
+  const TCas cas[] = {{"commit", TFin::ValiderTout, true},
+                      {"rollback de la modification", TFin::AnnulerInterieur, true},
+                      {"rollback de la transaction englobante", TFin::AnnulerExterieur, true},
+                      {"fichier absent, commit", TFin::ValiderTout, false},
+                      {"fichier absent, rollback", TFin::AnnulerExterieur, false}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const fs::path chemin = Racine(kDocuments) / "cours" / "document.txt";
+    const uint32_t numero = Creer(kDocuments, "cours/document.txt", "ancien");
+    if (!c.FichierPresent) fs::remove(chemin);
+    EnDeuxNiveaux(c.Fin, [&] {
+      FService->ModifierFichier(numero, "nouveau contenu", false);
+      FService->ModifierFichier(numero, "dernier contenu", false);
+      EXPECT_EQ(Lire(chemin), "dernier contenu");
+    });
+    const bool remplace = c.Fin == TFin::ValiderTout;
+    if (remplace)
+      EXPECT_EQ(Lire(chemin), "dernier contenu");
+    else if (c.FichierPresent)
+      EXPECT_EQ(Lire(chemin), "ancien");
+    else
+      EXPECT_FALSE(fs::exists(chemin));
+    EXPECT_EQ(Table().Donnees(numero).Checksum,
+              TXiFichierExterne::ChecksumOctets(remplace ? "dernier contenu" : "ancien"));
+    EXPECT_EQ(Fichiers(chemin.parent_path()),
+              std::vector<std::string>(c.FichierPresent || remplace ? 1 : 0, "document.txt"))
+        << "nothing left beside the document";
+    FService->SupprimerFichier(numero, true);
   }
 }
 
