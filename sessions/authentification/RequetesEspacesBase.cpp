@@ -33,6 +33,7 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_PublicationSurInternet.h"
+#include "schooldata/visu/RequetesVisu_Rencontre.h"
 #include "sessions/notes/HttpChaineNote.h"
 
 namespace calvane {
@@ -251,11 +252,14 @@ std::vector<TypeSessionRencontreEspace> TRequetesEspacesBase::DecrireSessions(
   std::vector<TypeSessionRencontreEspace> sessions;
   auto* table = TableDeBaseSiPresente<TXiSessionRencontre>(FBase);
   if (!table) return sessions;
+  // The session's label as every page shows it, without the blanks a school may have typed.
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  const auto* visu = base ? base->Requetes<TRequetesVisuRencontre>() : nullptr;
   for (const TypeSessionRencontreMiseEnPlace& session : ASessions) {
     TypeSessionRencontre ligne;
     if (!table->LireArticleSiExistant(session.Numero, ligne)) continue;
-    sessions.push_back({session.Numero, ligne.Libelle, ligne.Jour, session.VisibleDesiderataIndispo,
-                        session.VisiblePlanning});
+    sessions.push_back({session.Numero, visu ? visu->LibelleSession(session.Numero) : ligne.Libelle,
+                        ligne.Jour, session.VisibleDesiderataIndispo, session.VisiblePlanning});
   }
   return sessions;
 }
