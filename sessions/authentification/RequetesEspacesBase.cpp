@@ -143,12 +143,7 @@ bool TRequetesEspacesBase::EleveAvecCompetences(uint32_t AEleve) {
 
 bool TRequetesEspacesBase::EleveAvecIManuel(uint32_t AEleve) {
   auto* licences = TableDeBaseSiPresente<TXiRelationIManuelProprietaire>(FBase);
-  if (AEleve == 0 || !licences) return false;
-  for (uint32_t numero : *licences) {
-    const TypeRelationIManuelProprietaire& licence = licences->Donnees(numero);
-    if (licence.GenreProprietaire == PIM_Eleve && licence.NumeroProprietaire == AEleve) return true;
-  }
-  return false;
+  return licences && licences->EleveAvecLicenceOuverte(AEleve);
 }
 
 bool TRequetesEspacesBase::ProfesseurAccesInternet(uint32_t AProfesseur) {
