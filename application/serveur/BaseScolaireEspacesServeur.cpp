@@ -156,12 +156,7 @@ bool TBaseScolaireEspacesServeur::DroitInternetPersonnel(uint32_t APersonnel,
 
 bool TBaseScolaireEspacesServeur::EleveAvecManuelNumerique(uint32_t AEleve) {
   auto* licences = TableBaseEspacesServeur<TXiRelationIManuelProprietaire>(FBase);
-  if (AEleve == 0 || !licences) return false;
-  for (uint32_t numero : *licences) {
-    const TypeRelationIManuelProprietaire& licence = licences->Donnees(numero);
-    if (licence.GenreProprietaire == PIM_Eleve && licence.NumeroProprietaire == AEleve) return true;
-  }
-  return false;
+  return licences && licences->EleveAvecLicenceOuverte(AEleve);
 }
 
 bool TBaseScolaireEspacesServeur::RecuperationMotDePassePossible(TypeGenreEspace AGenreEspace) {

@@ -63,6 +63,10 @@ bool TXiRelationIManuelProprietaire::ProprietaireAvecStatut(uint32_t ANumeroProp
   return false;
 }
 
+bool TXiRelationIManuelProprietaire::EleveAvecLicenceOuverte(uint32_t AEleve) {
+  return AEleve != 0 && ProprietaireAvecStatut(AEleve, PIM_Eleve, KStatutOuvert);
+}
+
 std::unique_ptr<TXiRelationIManuelProprietaire> TXiRelationIManuelProprietaire::CreerDansBase(
     TBaseXi& ABase) {
   return CreerPossede<TXiRelationIManuelProprietaire>(TableDeBase<TXiIManuel>(ABase));

@@ -42,6 +42,9 @@ class TXiRelationIManuelProprietaire : public TXiMrv<TypeRelationIManuelPropriet
   static std::unique_ptr<TXiRelationIManuelProprietaire> CreerDansBase(TBaseXi& ABase);
   // The state of a licence nobody has activated yet.
   static constexpr int32_t KStatutInitial = 4;
+  // The state of a pupil's licence that opens the publisher's textbooks to the pupil and to
+  // the family, at login and at each textbook call.
+  static constexpr int32_t KStatutOuvert = 5;
 
   // Keeps the textbooks' table for its whole life.
   explicit TXiRelationIManuelProprietaire(TXiIManuel& AManuels);
@@ -59,6 +62,8 @@ class TXiRelationIManuelProprietaire : public TXiMrv<TypeRelationIManuelPropriet
   // Whether one of the owner's licences is in that state.
   bool ProprietaireAvecStatut(uint32_t ANumeroProprietaire, TypeGenreProprietaireIManuel AGenre,
                               int32_t AStatut);
+  // Whether the pupil holds a licence in the opening state; false for 0.
+  bool EleveAvecLicenceOuverte(uint32_t AEleve);
 
  private:
   TXiIManuel& FManuels;

@@ -28,9 +28,10 @@ namespace calvane {
 
 namespace {
 
-// The level order of a teacher wished at that level, and the one it goes back to.
+// The level order of a teacher wished at that level, and the one it goes back to: the
+// order every teacher-level link starts from.
 constexpr int32_t kOrdreSouhaite = 1;
-constexpr int32_t kOrdreOrdinaire = 2;
+constexpr int32_t kOrdreOrdinaire = TXiRelationProfNiveau::OrdreParDefaut();
 
 }  // namespace
 

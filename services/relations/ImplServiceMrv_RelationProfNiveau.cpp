@@ -100,7 +100,7 @@ void TServiceRelationProfNiveau::CreerDefautDuProfesseur(uint32_t ANumeroProfess
         continue;
       if (liens.ChercherRelation(ANumeroProfesseur, niveau) != 0) continue;
       uint32_t cree = 0;
-      Creer(ANumeroProfesseur, niveau, 2, false, cree);
+      Creer(ANumeroProfesseur, niveau, TXiRelationProfNiveau::OrdreParDefaut(), false, cree);
     }
     return {};
   });

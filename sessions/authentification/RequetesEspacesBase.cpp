@@ -33,6 +33,7 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_PublicationSurInternet.h"
+#include "schooldata/visu/RequetesVisu_Rencontre.h"
 #include "sessions/notes/HttpChaineNote.h"
 
 namespace calvane {
@@ -142,12 +143,7 @@ bool TRequetesEspacesBase::EleveAvecCompetences(uint32_t AEleve) {
 
 bool TRequetesEspacesBase::EleveAvecIManuel(uint32_t AEleve) {
   auto* licences = TableDeBaseSiPresente<TXiRelationIManuelProprietaire>(FBase);
-  if (AEleve == 0 || !licences) return false;
-  for (uint32_t numero : *licences) {
-    const TypeRelationIManuelProprietaire& licence = licences->Donnees(numero);
-    if (licence.GenreProprietaire == PIM_Eleve && licence.NumeroProprietaire == AEleve) return true;
-  }
-  return false;
+  return licences && licences->EleveAvecLicenceOuverte(AEleve);
 }
 
 bool TRequetesEspacesBase::ProfesseurAccesInternet(uint32_t AProfesseur) {
@@ -251,11 +247,14 @@ std::vector<TypeSessionRencontreEspace> TRequetesEspacesBase::DecrireSessions(
   std::vector<TypeSessionRencontreEspace> sessions;
   auto* table = TableDeBaseSiPresente<TXiSessionRencontre>(FBase);
   if (!table) return sessions;
+  // The session's label as every page shows it, without the blanks a school may have typed.
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  const auto* visu = base ? base->Requetes<TRequetesVisuRencontre>() : nullptr;
   for (const TypeSessionRencontreMiseEnPlace& session : ASessions) {
     TypeSessionRencontre ligne;
     if (!table->LireArticleSiExistant(session.Numero, ligne)) continue;
-    sessions.push_back({session.Numero, ligne.Libelle, ligne.Jour, session.VisibleDesiderataIndispo,
-                        session.VisiblePlanning});
+    sessions.push_back({session.Numero, visu ? visu->LibelleSession(session.Numero) : ligne.Libelle,
+                        ligne.Jour, session.VisibleDesiderataIndispo, session.VisiblePlanning});
   }
   return sessions;
 }

@@ -677,7 +677,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   suiviStage.Commentaire = "Léa est bien accueillie.";
   TableDeBase<TXiSuiviStage>(*base).Creer(suiviStage);
 
-  // The teacher's maths textbook, given to 4A: his licence and Léa's are active.
+  // The teacher's maths textbook, given to 4A: his licence is active, Léa's opens the
+  // publisher's textbooks to her and to her parents.
   TypeIManuel manuel;
   manuel.NumeroProfesseur = dupont;
   manuel.Titre = "Mathématiques 4e";
@@ -688,8 +689,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   auto& licences = TableDeBase<TXiRelationIManuelProprietaire>(*base);
   licences.Creer(TypeRelationIManuelProprietaire{0, manuelMaths, PIM_Professeur, dupont,
                                                  "DEMO-PROF-0001", 2, 0});
-  licences.Creer(
-      TypeRelationIManuelProprietaire{0, manuelMaths, PIM_Eleve, lea, "DEMO-ELEVE-0001", 2, 0});
+  licences.Creer(TypeRelationIManuelProprietaire{0, manuelMaths, PIM_Eleve, lea, "DEMO-ELEVE-0001",
+                                                 TXiRelationIManuelProprietaire::KStatutOuvert, 0});
   TableDeBase<TXiRelationIManuelRessource>(*base).Creer(
       TypeRelationIManuelRessource{0, manuelMaths, TypeGenreRessource::Classe, quatriemeA});
 

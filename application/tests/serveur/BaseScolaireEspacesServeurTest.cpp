@@ -77,7 +77,8 @@ TEST(BaseScolaireEspacesServeur, AUsersRowIsFoundInTheTableOfItsKindAndDescribed
 // A small school: the DURAND family (Paul, parent of Léa and Tom), the MARTIN family (Marie,
 // parent of Zoé); Tom in internship with ACME, whose tutor is Jean; the teacher Luc, followed by
 // the inspector Anne through mathematics, and Eve, whose profile gives no web right; the staff
-// member Sam; Léa holds a digital-textbook licence; the parents' space allows password recovery.
+// member Sam; Léa holds an opened digital-textbook licence; the parents' space allows password
+// recovery.
 class BaseScolaireEspacesServeurControles : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -175,6 +176,7 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
     licence.GenreProprietaire = PIM_Eleve;
     licence.NumeroProprietaire = FLea;
     licence.CleActivation = "CLE-LEA";
+    licence.Statut = TXiRelationIManuelProprietaire::KStatutOuvert;
     licences.Creer(licence);
     licence.GenreProprietaire = PIM_Professeur;
     licence.NumeroProprietaire = homonyme;
@@ -338,6 +340,13 @@ TEST_F(BaseScolaireEspacesServeurControles, TextbooksAndPasswordRecovery) {
   EXPECT_TRUE(FEspaces->EleveAvecManuelNumerique(FLea));
   EXPECT_FALSE(FEspaces->EleveAvecManuelNumerique(FTom));
   EXPECT_FALSE(FEspaces->EleveAvecManuelNumerique(0));
+  // Back in its first state, Léa's licence opens nothing.
+  auto& licences = TableDeBase<TXiRelationIManuelProprietaire>(*FBase);
+  const uint32_t licenceLea = licences.NumeroDeCleActivation("CLE-LEA");
+  TypeRelationIManuelProprietaire licence = licences.Donnees(licenceLea);
+  licence.Statut = TXiRelationIManuelProprietaire::KStatutInitial;
+  licences.Modifier(licenceLea, licence);
+  EXPECT_FALSE(FEspaces->EleveAvecManuelNumerique(FLea));
 
   using G = TypeGenreEspace;
   EXPECT_TRUE(FEspaces->RecuperationMotDePassePossible(G::Espace_Parent));

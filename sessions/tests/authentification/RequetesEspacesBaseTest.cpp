@@ -437,7 +437,7 @@ namespace calvane {
 namespace {
 
 // The exam sheet follows the flag of the class the pupil is in this year; a pupil holds an
-// e-textbook by a licence of his own.
+// e-textbook by an opened licence of his own.
 TEST(RequetesEspacesBaseBrevet, APupilsExamSheetIsPublishedWhenHisClassPublishesIt) {
   essai::TBaseXiMrvEssai ecole;
   const uint32_t publiee = ecole.NouvelleClasse("3A");
@@ -469,10 +469,17 @@ TEST(RequetesEspacesBaseBrevet, APupilsExamSheetIsPublishedWhenHisClassPublishes
   licence.GenreProprietaire = PIM_Eleve;
   licence.NumeroProprietaire = lea;
   licence.CleActivation = "CLE-LEA";
+  licence.Statut = TXiRelationIManuelProprietaire::KStatutOuvert;
   licences.Creer(licence);
   licence.GenreProprietaire = PIM_Professeur;
   licence.NumeroProprietaire = durand;
   licence.CleActivation = "CLE-DURAND";
+  licences.Creer(licence);
+  // A pupil's licence still in its first state opens nothing.
+  licence.GenreProprietaire = PIM_Eleve;
+  licence.NumeroProprietaire = sansClasse;
+  licence.CleActivation = "CLE-SANS";
+  licence.Statut = TXiRelationIManuelProprietaire::KStatutInitial;
   licences.Creer(licence);
 
   TRequetesEspacesBase requetes(*ecole.FBase);

@@ -73,6 +73,14 @@ class DroitsMiseEnPlaceEspaceHttpTest : public ::testing::Test {
     TRequetesEspacesBase::EnregistrerFabriqueDroits({});
   }
 
+  // The calendar period of the school year, which meeting sessions belong to.
+  uint32_t PeriodeDeLAnnee() {
+    auto& periodes = TableDeBase<TXiPeriodeCalendrier>(*FBase);
+    TypePeriodeCalendrier periode = periodes.NouvelArticle();
+    periode.Ident = 900;
+    return periodes.TCustomXi::Creer(&periode);
+  }
+
   // A teacher whose web profile opens the space and allows the marks (23), the homework book
   // entry (28) and the roll call (29) as asked, and his meetings when AAvecRencontres.
   uint32_t Professeur(bool ANotes, bool ACahier, bool AAppel, bool AAvecRencontres = false) {
@@ -299,10 +307,7 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, ATeachersMeetingSessionsShowWhatTheyPubl
   FRequetes->Publies = {16, 92};
   TPersonnesWebEssai personnes{*FBase};
   const uint32_t eleve = personnes.Eleve("LEA");
-  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(*FBase);
-  TypePeriodeCalendrier periode = periodes.NouvelArticle();
-  periode.Ident = 900;
-  const uint32_t annee = periodes.TCustomXi::Creer(&periode);
+  const uint32_t annee = PeriodeDeLAnnee();
   auto& sessions = TableDeBase<TXiSessionRencontre>(*FBase);
   const auto session = [&](const char* ALibelle, bool ADesiderata, bool APlanning) {
     TypeSessionRencontre ligne = sessions.NouvelArticle();
@@ -340,6 +345,34 @@ TEST_F(DroitsMiseEnPlaceEspaceHttpTest, ATeachersMeetingSessionsShowWhatTheyPubl
 
   EXPECT_EQ(MettreEnPlace(TypeGenreEspace::Espace_Professeur, sans), (std::vector<int64_t>{92}));
   EXPECT_FALSE(FReponse.contains("listeSessions"));
+}
+
+// A session's label keeps none of the blanks typed around it: the list shows it as the
+// meeting pages do.
+TEST_F(DroitsMiseEnPlaceEspaceHttpTest, AMeetingSessionIsListedUnderItsTrimmedLabel) {
+  FRequetes->Publies = {16, 92};
+  TPersonnesWebEssai personnes{*FBase};
+  const uint32_t eleve = personnes.Eleve("LEA");
+  const uint32_t annee = PeriodeDeLAnnee();
+  auto& sessions = TableDeBase<TXiSessionRencontre>(*FBase);
+  TypeSessionRencontre ligne = sessions.NouvelArticle();
+  ligne.Libelle = "  Rencontres du 2e trimestre \t";
+  ligne.Jour = EncoderDate(2026, 3, 12);
+  ligne.NumeroPeriodeCalendrier = annee;
+  ligne.PublicationDesiderata = true;
+  const uint32_t session = sessions.Creer(ligne);
+  const uint32_t professeur = Professeur(false, false, false, true);
+  auto& rencontres = TableDeBase<TXiRencontre>(*FBase);
+  TypeRencontre rencontre = rencontres.NouvelArticle();
+  rencontre.NumeroSessionRencontre = session;
+  rencontre.NumeroEleve = eleve;
+  rencontre.NumeroProfesseur = professeur;
+  rencontres.Creer(rencontre);
+
+  MettreEnPlace(TypeGenreEspace::Espace_Professeur, professeur);
+  const boost::json::array& liste = FReponse.at("listeSessions").as_array();
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(liste[0].at("L"), "Rencontres du 2e trimestre du 12/03/2026");
 }
 
 // With the pupil lists registered, a pupil's description holds his class of the year and his
