@@ -1,8 +1,6 @@
 #include "services/annee/ImplServiceMrv_Calendrier.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 #include <string>
 
 #include "foundation/base/ServiceDeBase.h"
@@ -21,6 +19,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "services/interfaces/ressources/ServicePublication.h"
+#include "services/notation/CouleurNouvellePeriode.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/structure/TableStockeeService.h"
@@ -35,10 +34,6 @@ namespace calvane {
 namespace {
 
 using TLiensCalendrier = TXiRelationAlternancePeriodeCalendrierCalendrier;
-
-constexpr std::array<uint32_t, 10> kPaletteNouvellesPeriodes = {
-    0x00FFFF00, 0x00996600, 0x0099CCFF, 0x00008080, 0x00800000,
-    0x00330099, 0x0033CC99, 0x00FF0099, 0x00999966, 0x0077AABB};
 
 // The calendar's periods, the predefined whole year left out.
 std::vector<uint32_t> PeriodesDe(TBaseXi& ABase, uint32_t ACalendrier) {
@@ -270,32 +265,8 @@ void TServiceCalendrier::ChangerModele(uint32_t ANumeroCalendrier,
 
 uint32_t TServiceCalendrier::CouleurNouvellePeriode(uint32_t ANumeroCalendrier,
                                                     const TypeDomaine& ADomaine) {
-  auto& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
-  int32_t premiere = 0, derniere = 0;
-  for (int32_t semaine = 1; semaine <= 52; ++semaine)
-    if (ADomaine.Contient(semaine)) {
-      if (premiere == 0) premiere = semaine;
-      derniere = semaine;
-    }
-  std::vector<uint32_t> exclues;
-  std::map<uint32_t, int32_t> usages;
-  for (const uint32_t periode : PeriodesDe(Base(), ANumeroCalendrier)) {
-    const TypePeriodeCalendrier& lue = periodes.Donnees(periode);
-    ++usages[lue.Couleur];
-    if (lue.DomainePeriode.Contient(premiere - 1) || lue.DomainePeriode.Contient(derniere + 1))
-      exclues.push_back(lue.Couleur);
-  }
-  uint32_t choisie = 0;
-  int32_t moinsUtilisee = -1;
-  for (const uint32_t couleur : kPaletteNouvellesPeriodes) {
-    if (std::find(exclues.begin(), exclues.end(), couleur) != exclues.end()) continue;
-    const int32_t usage = usages[couleur];
-    if (moinsUtilisee < 0 || usage < moinsUtilisee) {
-      choisie = couleur;
-      moinsUtilisee = usage;
-    }
-  }
-  return choisie;
+  // Nothing more to leave out than the neighbours' colours.
+  return calvane::CouleurNouvellePeriode(Base(), ANumeroCalendrier, 0, ADomaine);
 }
 
 void TServiceCalendrier::ScinderNouvellePeriode(uint32_t ANumeroCalendrier,

@@ -12,6 +12,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/competences/AuteurResultats.h"
 #include "services/competences/VerrouResultats.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -216,6 +217,7 @@ void TServiceRelationEleveCompetence::DeclarerProxies() {
                               "ModifierIndividuTableau", "SupprimerTableau"})
     DeclarerNumeroArticleService(description, methode, "ATableauRelationsEleveCompetence.Elements",
                                  RuzBase(), relations);
+  DeclarerAuteursResultat(description, RuzBase(), base);
 }
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/competences/AuteurResultats.h"
 #include "services/competences/VerrouResultats.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -143,6 +144,7 @@ void TServiceRelationEleveSousItem::DeclarerProxies() {
                               "ModifierIndividuTableau", "SupprimerTableau"})
     DeclarerNumeroArticleService(description, methode, "ATableauRelationsEleveSousItem.Elements",
                                  RuzBase(), relations);
+  DeclarerAuteursResultat(description, RuzBase(), base);
 }
 
 }  // namespace calvane

@@ -5,6 +5,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
+#include "storage/tables/competences/ServiceInfosBrevetEleve.h"
 
 namespace calvane {
 
@@ -50,10 +51,14 @@ void TServiceAvisChefDEtablissement::ModifierActivation(uint32_t ANumeroAvisChef
 
 void TServiceAvisChefDEtablissement::Supprimer(uint32_t ANumeroAvisChefDEtablissement) {
   SupprimerArticleService(*this, AvisDuChef(Base()), ANumeroAvisChefDEtablissement, [&] {
-    // The brevet records go on the table: their service is not in this program yet.
+    // The brevet records that give the opinion go, each through its own service.
     if (auto* brevets = TableDeBaseSiPresente<TXiInfosBrevetEleve>(Base()))
-      for (uint32_t brevet : brevets->ListerParAvis(ANumeroAvisChefDEtablissement))
-        brevets->Supprimer(brevet);
+      if (const std::vector<uint32_t> dossiers =
+              brevets->ListerParAvis(ANumeroAvisChefDEtablissement);
+          !dossiers.empty()) {
+        const TRef<IServiceInfosBrevetEleve> service = ServiceDe<IServiceInfosBrevetEleve>(*this);
+        for (const uint32_t dossier : dossiers) service->Supprimer(dossier);
+      }
   });
 }
 

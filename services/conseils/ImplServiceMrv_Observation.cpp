@@ -1,11 +1,12 @@
 #include "services/conseils/ImplServiceMrv_Observation.h"
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_RelationObservationIndividu.h"
+#include "services/interfaces/viescolaire/ServiceObservationIndividuEleve.h"
+#include "services/interfaces/viescolaire/ServiceRelationObservationIndividu.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 
@@ -22,12 +23,6 @@ void VerifierNonPredefinie(TBaseXi& ABase, uint32_t AObservation) {
   Observations(ABase).VerifierArticleExiste(AObservation, false);
   if (Observations(ABase).EstObservationPredefinie(AObservation))
     throw EResultat(TRef<IResultat>(calvane::Creer<TResultatBaseArticleParDefaut>("OBSERVATION")));
-}
-
-template <class X>
-void SupprimerLignes(TBaseXi& ABase, const std::vector<uint32_t>& ALignes) {
-  auto& table = TableDeBase<X>(ABase);
-  for (uint32_t ligne : ALignes) table.Supprimer(ligne);
 }
 
 }  // namespace
@@ -57,15 +52,19 @@ void TServiceObservation::Modifier(uint32_t ANumeroObservation, const std::strin
 void TServiceObservation::Supprimer(uint32_t ANumeroObservation) {
   VerifierNonPredefinie(Base(), ANumeroObservation);
   SupprimerArticleService(*this, Observations(Base()), ANumeroObservation, [&] {
+    // The pupils' observations of the kind go through their own service, which takes their
+    // convocation links with them: those links name a pupil's observation, never a kind, so a
+    // search of the links by the kind's number would take another pupil's.
     if (auto* eleves = TableDeBaseSiPresente<TXiObservationIndividuEleve>(Base()))
-      SupprimerLignes<TXiObservationIndividuEleve>(Base(),
-                                                   eleves->ObservationsDeType(ANumeroObservation));
-    if (auto* evenements = TableDeBaseSiPresente<TXiConvocationVieScolaireEvenement>(Base()))
-      SupprimerLignes<TXiConvocationVieScolaireEvenement>(
-          Base(), evenements->EvenementsDEvenement(ANumeroObservation, CVS_Observation));
+      if (const std::vector<uint32_t> observations = eleves->ObservationsDeType(ANumeroObservation);
+          !observations.empty())
+        ServiceDe<IServiceObservationIndividuEleve>(*this)->SupprimerTableauObsProfEleve(
+            observations, OOT_AnnulerSiErreur);
     if (auto* auteurs = TableDeBaseSiPresente<TXiRelationObservationIndividu>(Base()))
-      SupprimerLignes<TXiRelationObservationIndividu>(
-          Base(), auteurs->NumerosDObservation(ANumeroObservation));
+      if (const std::vector<uint32_t> liens = auteurs->NumerosDObservation(ANumeroObservation);
+          !liens.empty())
+        ServiceDe<IServiceRelationObservationIndividu>(*this)->SupprimerTableau(
+            liens, OOT_AnnulerSiErreur);
   });
 }
 

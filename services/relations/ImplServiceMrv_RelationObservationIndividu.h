@@ -3,8 +3,8 @@
 // The observations attached to individuals; the same observation may be attached twice. Main
 // thread only.
 
+#include "services/interfaces/viescolaire/ServiceRelationObservationIndividu.h"
 #include "services/relations/ServiceLienMrv.h"
-#include "services/relations/ServiceMrv_RelationObservationIndividu.h"
 
 namespace calvane {
 

@@ -18,6 +18,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "services/interfaces/calendrier/ServiceCalendrier.h"
+#include "services/notation/CouleurNouvellePeriode.h"
 #include "services/structure/ServiceMrv_JourFerie.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
 #include "services/structure/ServiceMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -505,6 +506,35 @@ TEST_F(SemainesCalendrierBaseServeur, SplittingAnEmptyCalendarGivesTwoPeriods) {
   FCalendriers->ScinderNouvellePeriode(calendrier, "Stage long", Semaines(6, 7), nommee);
   EXPECT_EQ(Periodes().Donnees(nommee).Libelle, "Stage long");
   EXPECT_EQ(Periodes().Donnees(nommee).Abreviation, "ng");
+}
+
+// A split period's colour: of the palette's last ten, the least used that neither neighbour
+// holds; when two periods hold the week before, the later row gives that neighbour's colour, so
+// the earlier one's colour stays a candidate and, used as often as the others, the lowest entry.
+TEST_F(SemainesCalendrierBaseServeur, ASplitPeriodTakesTheLeastUsedColourNoNeighbourHolds) {
+  uint32_t calendrier = 0;
+  FCalendriers->Creer("Couleurs", Personnalise, 0, calendrier);
+  const auto periode = [&](const char* ALibelle, int32_t APremiere, int32_t ADerniere,
+                           size_t AEntree) {
+    uint32_t numero = 0;
+    FPeriodes->Creer(OCPC_Utilisateur, ALibelle, Semaines(APremiere, ADerniere), calendrier,
+                     numero);
+    FPeriodes->ModifierCouleur(numero, CouleursPeriodesCalendrier[AEntree - 1]);
+    return numero;
+  };
+  periode("Avant", 1, 3, 7);
+  periode("Chevauche", 3, 3, 8);
+  const uint32_t source = periode("Source", 4, 10, 9);
+  // Every other candidate used once.
+  for (size_t entree = 10; entree <= 16; ++entree) {
+    const auto semaine = static_cast<int32_t>(10 + entree);
+    periode(("Autre " + std::to_string(entree)).c_str(), semaine, semaine, entree);
+  }
+  uint32_t creee = 0;
+  FCalendriers->ScinderNouvellePeriode(calendrier, "Scindée", Semaines(4, 5), creee);
+  EXPECT_EQ(Periodes().Donnees(source).DomainePeriode, Semaines(6, 10));
+  EXPECT_EQ(Periodes().Donnees(creee).Couleur, CouleursPeriodesCalendrier[6])
+      << "entry 7: entry 8 holds the week before after it, entry 9 the week after";
 }
 
 TEST_F(SemainesCalendrierBaseServeur, ASplitOrAModelChangeIsRefusedWithItsReason) {

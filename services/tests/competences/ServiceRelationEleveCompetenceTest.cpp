@@ -11,12 +11,17 @@
 #include <string>
 
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/competences/ImplServiceMrv_RelationEleveCompetence.h"
+#include "services/competences/ImplServiceMrv_RelationEleveSousItem.h"
 #include "services/tests/competences/ArbreCompetencesEssai.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -191,6 +196,31 @@ TEST_F(ServiceRelationEleveCompetenceTest, LesTableauxPassentOutreLesVerrouilles
   EXPECT_FALSE(Resultats().ArticleExiste(libre));
   FService->SupprimerTableau({verrouille}, true, OOT_AnnulerSiErreur);
   EXPECT_FALSE(Resultats().ArticleExiste(verrouille));
+}
+
+// Across a link the author of an item or a sub-item result travels as the Ident of his row in
+// the table of his kind, not as a row number of the sender's copy.
+TEST_F(ServiceRelationEleveCompetenceTest, LAuteurDUnResultatVoyageDansLaTableDeSonGenre) {
+  TServiceInvocable::CreerService<TServiceRelationEleveSousItem>(FListe, *FImage.Ruz,
+                                                                 *FEssai.FBase);
+  for (const TGUID& interface :
+       {IServiceRelationEleveCompetence::IID, IServiceRelationEleveSousItem::IID}) {
+    auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(FListe.GetProxy(interface).get());
+    ASSERT_NE(proxy, nullptr);
+    const TRef<IInfoServiceInvocable> description = proxy->GetInfoServiceInvocable();
+    for (const char* methode : {"Creer", "ModifierIndividu", "ModifierIndividuTableau"}) {
+      SCOPED_TRACE(interface.Texte() + " " + methode);
+      auto* auteur = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+          description->GetInfoMethodeDeNom(methode)
+              ->GetSerialisateurParametre("ANumeroIndividu")
+              .get());
+      ASSERT_NE(auteur, nullptr);
+      EXPECT_EQ(auteur->CheminGenre(), "AGenreIndividu");
+      EXPECT_EQ(auteur->TableDuGenre(GIA_Professeur), &FEssai.Table<TXiProfesseur>());
+      EXPECT_EQ(auteur->TableDuGenre(GIA_Inspecteur), &FEssai.Table<TXiInspecteurPedagogique>());
+      EXPECT_EQ(auteur->TableDuGenre(GIA_Administratif), nullptr);
+    }
+  }
 }
 
 }  // namespace

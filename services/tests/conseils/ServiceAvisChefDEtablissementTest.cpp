@@ -7,6 +7,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
 #include "services/conseils/ImplServiceMrv_AvisChefDEtablissement.h"
 #include "services/conseils/ImplServiceMrv_AvisOrientation.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
@@ -19,12 +20,18 @@ class ServiceAvisChefDEtablissement : public ::testing::Test {
   ServiceAvisChefDEtablissement() {
     FService = TServiceInvocable::CreerService<TServiceAvisChefDEtablissement>(FListe, *FImage.Ruz,
                                                                                Base());
+    // The brevet records go through their own service.
+    TServiceInvocable::CreerService<TServiceInfosBrevetEleve>(FListe, *FImage.Ruz, Base());
+    TSetupBaseXi::SetServices(Base(), &FListe);
     FFavorable = Avis("Favorable");
     FReserve = Avis("Réservé");
     FFixe = Avis("Très favorable");
     FEssai.Table<TXiAvisChefDEtablissement>().AjouterAvisFixe(FFixe);
   }
-  ~ServiceAvisChefDEtablissement() override { FListe.Vider(); }
+  ~ServiceAvisChefDEtablissement() override {
+    TSetupBaseXi::SetServices(Base(), nullptr);
+    FListe.Vider();
+  }
   TBaseXiMrv& Base() { return *FEssai.FBase; }
   uint32_t Avis(const std::string& ALibelle) {
     TypeAvisChefDEtablissement avis = FEssai.Table<TXiAvisChefDEtablissement>().NouvelArticle();

@@ -25,13 +25,17 @@
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
 #include "schooldata/gep/ServiceDivisionGEP.h"
 #include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/matieres/TableMrv_LV1.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ParametresContact.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "services/contacts/ImplServiceMrv_Civilite.h"
 #include "services/contacts/ImplServiceMrv_Coordonnees.h"
 #include "services/eleves/ImplServiceMrv_Eleve.h"
@@ -40,9 +44,11 @@
 #include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
+#include "services/professeurs/ImplServiceMrv_ProfesseurGEP.h"
 #include "services/referentiels/ImplServiceMrv_DivisionGEP.h"
 #include "services/referentiels/ServiceMrv_Bourse.h"
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
+#include "services/relations/ImplServiceMrv_RelationProfesseurProfesseurGEP.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
@@ -370,6 +376,11 @@ class FusionEtablissementsTest : public ServiceEtablissementTest {
     FBases->Creer(Et_Secondaire, "Site", "", FSite);
   }
   TXiEtablissementBase& Bases() { return FEssai.Table<TXiEtablissementBase>(); }
+  uint32_t ProfesseurDeLEcole() {
+    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().NouvelArticle();
+    professeur.Nom = "DUPONT";
+    return essai::CreerSansControle(FEssai.Table<TXiProfesseur>(), professeur);
+  }
   std::string Message(const std::function<void()>& AAppel) {
     try {
       AAppel();
@@ -641,6 +652,88 @@ TEST_F(ServiceEtablissementTest, ACivilityGoesWithItsPupilsCivilityCleared) {
   civilites->Supprimer(civilite);
   EXPECT_FALSE(FEssai.Table<TXiCivilite>().ArticleExiste(civilite));
   for (uint32_t eleve : porteurs) ASSERT_EQ(eleves.Donnees(eleve).NumeroCivilite, 0u) << eleve;
+}
+
+// The sources' national teachers move to the destination; one whose individual the destination
+// already holds cannot move and merges into that row: its class and its service name the row kept,
+// then it goes with its links to the school's teachers.
+TEST_F(FusionEtablissementsTest, TheSourcesNationalTeachersMoveOrMergeIntoTheSameIndividual) {
+  EnregistrerServiceDivisionGEP();
+  EnregistrerServiceProfesseurGEP();
+  TBaseXiMrv& base = *FEssai.FBase;
+  TServiceInvocable::CreerService<TServiceDivisionGEP>(FListe, *FImage.Ruz, base);
+  TServiceInvocable::CreerService<TServiceProfesseurGEP>(FListe, *FImage.Ruz, base);
+  TServiceInvocable::CreerService<TServiceRelationProfesseurProfesseurGEP>(FListe, *FImage.Ruz,
+                                                                           base);
+  auto& professeurs = FEssai.Table<TXiProfesseurGEP>();
+  const auto professeur = [&](uint32_t ASite, const char* AIndividu, const char* ANom) {
+    TypeProfesseurGEP ligne = professeurs.NouvelArticle();
+    ligne.NumeroIndividu = AIndividu;
+    ligne.Nom = ANom;
+    ligne.NumeroEtablissementBase = ASite;
+    return essai::CreerSansControle(professeurs, ligne);
+  };
+  const uint32_t doublon = professeur(FAnnexe, "I1", "DUPONT");
+  const uint32_t garde = professeur(FPrincipal, "I1", "DUPONT");
+  const uint32_t deplace = professeur(FSite, "I2", "MARTIN");
+  // A service of the destination, which stays: the sources' own go with them.
+  const uint32_t service = ServiceGEPDe(FPrincipal, "P1");
+  TypeServiceGEP ligneService = FEssai.Table<TXiServiceGEP>().Donnees(service);
+  ligneService.NumeroProfesseur = doublon;
+  FEssai.Table<TXiServiceGEP>().Modifier(service, ligneService);
+  const uint32_t division = ligneService.NumeroGroupe;
+  TypeDivisionGEP ligneDivision = FEssai.Table<TXiDivisionGEP>().Donnees(division);
+  ligneDivision.NumeroProfPrincipal = doublon;
+  FEssai.Table<TXiDivisionGEP>().Modifier(division, ligneDivision);
+  auto& liens = FEssai.Table<TXiRelationProfesseurProfesseurGEP>();
+  TypeRelationProfesseurProfesseurGEP lien = liens.NouvelArticle();
+  lien.NumeroProfesseur = ProfesseurDeLEcole();
+  lien.NumeroProfesseurGEP = doublon;
+  lien.NumeroIndividuGEP = "I1";
+  const uint32_t numeroLien = essai::CreerSansControle(liens, lien);
+
+  FBases->TransfererEtablissementsDansUnEtablissement(FPrincipal, {FAnnexe, FSite});
+  EXPECT_FALSE(professeurs.ArticleExiste(doublon));
+  EXPECT_FALSE(liens.ArticleExiste(numeroLien)) << "the merged row's links go with it";
+  EXPECT_EQ(professeurs.Donnees(garde).NumeroEtablissementBase, FPrincipal);
+  ASSERT_TRUE(professeurs.ArticleExiste(deplace));
+  EXPECT_EQ(professeurs.Donnees(deplace).NumeroEtablissementBase, FPrincipal);
+  EXPECT_EQ(FEssai.Table<TXiDivisionGEP>().Donnees(division).NumeroProfPrincipal, garde);
+  EXPECT_EQ(FEssai.Table<TXiServiceGEP>().Donnees(service).NumeroProfesseur, garde);
+}
+
+// Deleted alone, a national teacher leaves the school teacher's link without its national side
+// unless asked to take it too.
+TEST_F(FusionEtablissementsTest, ANationalTeacherDeletedKeepsOrTakesTheSchoolTeachersLink) {
+  EnregistrerServiceProfesseurGEP();
+  TBaseXiMrv& base = *FEssai.FBase;
+  TServiceInvocable::CreerService<TServiceProfesseurGEP>(FListe, *FImage.Ruz, base);
+  TServiceInvocable::CreerService<TServiceRelationProfesseurProfesseurGEP>(FListe, *FImage.Ruz,
+                                                                           base);
+  const TRef<IServiceProfesseurGEP> service = FListe.GetProxyParInterface<IServiceProfesseurGEP>();
+  auto& professeurs = FEssai.Table<TXiProfesseurGEP>();
+  auto& liens = FEssai.Table<TXiRelationProfesseurProfesseurGEP>();
+  const uint32_t enseignant = ProfesseurDeLEcole();
+  for (const bool avecLiens : {false, true}) {
+    SCOPED_TRACE(avecLiens);
+    TypeProfesseurGEP ligne = professeurs.NouvelArticle();
+    ligne.NumeroIndividu = "I1";
+    const uint32_t professeur = essai::CreerSansControle(professeurs, ligne);
+    TypeRelationProfesseurProfesseurGEP lien = liens.NouvelArticle();
+    lien.NumeroProfesseur = enseignant;
+    lien.NumeroProfesseurGEP = professeur;
+    lien.NumeroIndividuGEP = "I1";
+    const uint32_t numeroLien = essai::CreerSansControle(liens, lien);
+    service->Supprimer(professeur, avecLiens);
+    EXPECT_FALSE(professeurs.ArticleExiste(professeur));
+    ASSERT_EQ(liens.ArticleExiste(numeroLien), !avecLiens);
+    if (!avecLiens) {
+      EXPECT_EQ(liens.Donnees(numeroLien).NumeroProfesseurGEP, 0u);
+      EXPECT_EQ(liens.Donnees(numeroLien).NumeroIndividuGEP, "I1");
+      liens.Supprimer(numeroLien);
+    }
+  }
+  EXPECT_THROW(service->Supprimer(0, true), EExceptionArticleInexistant);
 }
 
 std::string DecrireInterfacePartenaire(const TTableServiceInvocable& ATable) {

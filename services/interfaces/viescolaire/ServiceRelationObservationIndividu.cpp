@@ -1,4 +1,4 @@
-#include "services/relations/ServiceMrv_RelationObservationIndividu.h"
+#include "services/interfaces/viescolaire/ServiceRelationObservationIndividu.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 
