@@ -268,6 +268,16 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_EQ(xmlRefus.find("<General>"), std::string::npos) << xmlRefus;
 }
 
+// The booklet's appreciations view of the demonstration's maths service, with the class's figures.
+boost::json::object AppelAppreciationsLivret(const TNotationDemo& ADemo) {
+  boost::json::object appel =
+      SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
+  appel["xml"] = "<LivretScolaire><GenreAffichage>1</GenreAffichage><Classe N=\"" + ADemo.Classe +
+                 "\" G=\"1\"/><Service N=\"" + ADemo.Service +
+                 "\"/><AvecDonneesClasse>true</AvecDonneesClasse></LivretScolaire>";
+  return appel;
+}
+
 // On a school grading on 10, Léa's 15 on 20 is an average of 7.5: the booklet counts it in the
 // class's upper share, not below two fifths of 20.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
@@ -280,12 +290,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   AvecNavigateur([&] {
     TClientEssai professeur;
     SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    boost::json::object appel =
-        SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
-    appel["xml"] = "<LivretScolaire><GenreAffichage>1</GenreAffichage><Classe N=\"" + demo.Classe +
-                   "\" G=\"1\"/><Service N=\"" + demo.Service +
-                   "\"/><AvecDonneesClasse>true</AvecDonneesClasse></LivretScolaire>";
-    appreciations = AppelerRacine(professeur, "LivretScolaire", appel);
+    appreciations = AppelerRacine(professeur, "LivretScolaire", AppelAppreciationsLivret(demo));
   });
   const boost::json::array& resultats =
       appreciations.at("donnees").at("service").at("listeMoyenne").as_array();
@@ -312,15 +317,11 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
     niveaux = AppelerRacine(
         professeur, "ListeCompetencesLivretScolaire",
         SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object()));
-    boost::json::object appel =
-        SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
-    appel["xml"] = "<LivretScolaire><GenreAffichage>1</GenreAffichage><Classe N=\"" + demo.Classe +
-                   "\" G=\"1\"/><Service N=\"" + demo.Service +
-                   "\"/><AvecDonneesClasse>true</AvecDonneesClasse></LivretScolaire>";
-    appreciations = AppelerRacine(professeur, "LivretScolaire", appel);
+    appreciations = AppelerRacine(professeur, "LivretScolaire", AppelAppreciationsLivret(demo));
     TClientEssai eleve;
     SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
-    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
     appel["xml"] = "<LivretScolaire><Eleve N=\"" + std::to_string(lea) +
                    "\" G=\"4\"/><Classe N=\"" + demo.Classe + "\"/></LivretScolaire>";
     livret = AppelerRacine(eleve, "LivretScolaire", appel);
