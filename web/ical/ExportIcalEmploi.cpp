@@ -171,8 +171,9 @@ TypeEnsembleCardinal TExportIcalEmploi::CoursDeLaSemaine() {
   } else {
     TypeRessourceImp ressource;
     ressource.Init(FNumeroRessourcePrincipale, FGenreRessourcePrincipale);
-    for (const TypeRessourceImp& liee : RessourcesComposantEmploi(
-             FBaseXiMrv, ressource, FFiltreCours, TypeDateEffet::MakeEntre(premier, dernier)))
+    for (const TypeRessourceImp& liee :
+         RessourcesComposantEmploi(FBaseXiMrv, ressource, FFiltreCours,
+                                   TypeDateEffet::MakeEntre(premier, dernier), FDomaineTravail))
       for (uint32_t cours :
            r.Liens.CoursDeRessource(GenreRessourceDeGenreImp(liee.Genre), liee.Numero,
                                     kStatutsEmploi, FDomaineTravail, {}, false))

@@ -168,8 +168,8 @@ TCoursDansGrilleEmploiMrv::TCoursDansGrilleEmploiMrv(
       FRequetes(std::make_unique<TRequetes>(ABase)) {
   // Without a composition given, the resource's own under the course filter.
   if (FRessourcesDansGrille.empty() && FRessource.Genre != GIE::EleveImp)
-    FRessourcesDansGrille =
-        RessourcesComposantEmploi(ABase, FRessource, AOptions.FFiltreCours, TypeDateEffet{});
+    FRessourcesDansGrille = RessourcesComposantEmploi(ABase, FRessource, AOptions.FFiltreCours,
+                                                      TypeDateEffet{}, FDomaine);
   // With days as tranches the rows are the places of one day: the grid is not cut into days.
   const bool parSemaine = AOptions.FEstUneTrancheParSemaine;
   FCoordsUtiles = std::make_unique<TCoordsUtilesEmploiMrv>(

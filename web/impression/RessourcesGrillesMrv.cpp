@@ -68,29 +68,10 @@ int32_t TRessourcesGrillesMrv::RemplirSourcesGrilles(const TOptionsImprimableGri
 
 std::vector<TypeRessourceImp> TRessourcesGrillesMrv::Composition(
     const TypeRessourceImp& ARessource, const TOptionsImprimableEmploiMrv& AOptions,
-    TDateTime ADate) const {
-  if (ARessource.Genre != TypeGenreRessourceImp::EleveImp)
-    return RessourcesComposantEmploi(FBase, ARessource, AOptions.FFiltreCours,
-                                     TypeDateEffet::MakeEntre(ADate, ADate));
-  // A pupil's grid shows his class at the date, then his class parts and, when asked, groups.
-  std::vector<TypeRessourceImp> liste;
-  auto* eleves = FBase.Requetes<TRequetesEleve>();
-  if (eleves == nullptr) return liste;
-  const auto ajouter = [&liste](const TypeEnsembleCardinal& ANumeros,
-                                TypeGenreRessourceImp AGenre) {
-    for (uint32_t numero : ANumeros) {
-      TypeRessourceImp ressource;
-      ressource.Init(numero, AGenre);
-      liste.push_back(ressource);
-    }
-  };
-  ajouter(eleves->ClassesDEleveALaDate(ARessource.Numero, ADate), TypeGenreRessourceImp::ClasseImp);
-  ajouter(eleves->RessourcesDEleveALaDate(PartieDivision, ARessource.Numero, 0, ADate),
-          TypeGenreRessourceImp::PartieImp);
-  if ((AOptions.FFiltreCours & Filtre(impAvecGroupePourClasse)) != 0)
-    ajouter(eleves->RessourcesDEleveALaDate(Groupe, ARessource.Numero, 0, ADate),
-            TypeGenreRessourceImp::GroupeImp);
-  return liste;
+    const TypeDomaine& ASemaines) const {
+  const TDateTime date = DateDansSemaines(ASemaines);
+  return RessourcesComposantEmploi(FBase, ARessource, AOptions.FFiltreCours,
+                                   TypeDateEffet::MakeEntre(date, date), ASemaines);
 }
 
 TDateTime TRessourcesGrillesMrv::DateDansSemaines(const TypeDomaine& ASemaines) const {
@@ -121,7 +102,7 @@ bool TRessourcesGrillesMrv::SemaineAvecCours(const TypeRessourceImp& ARessource,
 void TRessourcesGrillesMrv::AjouterGrillesDeSemaines(const TypeRessourceImp& ARessource,
                                                      const TOptionsImprimableEmploiMrv& AOptions) {
   const std::vector<TypeRessourceImp> composition =
-      Composition(ARessource, AOptions, DateDansSemaines(AOptions.FDomaineActif));
+      Composition(ARessource, AOptions, AOptions.FDomaineActif);
   if (AOptions.FNbTranchesParGrille <= 0) return;
   std::vector<int32_t> restantes;
   for (int32_t semaine = 1; semaine <= KDerniereSemaineEmploi; ++semaine)
@@ -156,8 +137,7 @@ void TRessourcesGrillesMrv::AjouterGrillesParSemaine(const TypeRessourceImp& ARe
         !EmploiModifieDepuis(FBase, ARessource.Genre, ARessource.Numero, domaine,
                              AOptions.FDateModification, KModificationsHebdomadaires))
       continue;
-    FGrilles.push_back(
-        {ARessource, Composition(ARessource, AOptions, DateDansSemaines(domaine)), domaine, 0});
+    FGrilles.push_back({ARessource, Composition(ARessource, AOptions, domaine), domaine, 0});
   }
 }
 
@@ -189,8 +169,7 @@ void TRessourcesGrillesMrv::AjouterGrillesParPeriode(const TypeRessourceImp& ARe
          !EmploiModifieDepuis(FBase, ARessource.Genre, ARessource.Numero, semaines,
                               AOptions.FDateModification, KModificationsParPeriode)))
       continue;
-    const std::vector<TypeRessourceImp> composition =
-        Composition(ARessource, AOptions, DateDansSemaines(semaines));
+    const std::vector<TypeRessourceImp> composition = Composition(ARessource, AOptions, semaines);
     const bool eleveSurUneSemaine =
         ARessource.Genre == TypeGenreRessourceImp::EleveImp && semaines.NombreSemaines() == 1;
     if (!AOptions.FEstZAVParQuinzaine || eleveSurUneSemaine) {

@@ -91,9 +91,11 @@ class TRessourcesGrillesMrv : public TSourcesGrilles {
                                 const TOptionsImprimableEmploiMrv& AOptions);
   void AjouterGrillesParPeriode(const TypeRessourceImp& ARessource,
                                 const TOptionsImprimableEmploiMrv& AOptions);
+  // The resources of the grid over its weeks; the links of a class part are read at the
+  // printing's reference date moved into them.
   std::vector<TypeRessourceImp> Composition(const TypeRessourceImp& ARessource,
                                             const TOptionsImprimableEmploiMrv& AOptions,
-                                            TDateTime ADate) const;
+                                            const TypeDomaine& ASemaines) const;
   // The printing's reference date, moved into the weeks.
   TDateTime DateDansSemaines(const TypeDomaine& ASemaines) const;
   bool SemaineAvecCours(const TypeRessourceImp& ARessource,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "printing/ical/DatesIcal.h"
@@ -13,6 +14,7 @@
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -82,10 +84,50 @@ TypeGenreRessourceImp GenreImpDeGenreRessource(TypeGenreRessource AGenre) {
   }
 }
 
+namespace {
+
+std::vector<TypeRessourceImp> RessourcesComposantEmploiEleve(TBaseXiMrv& ABase, uint32_t AEleve,
+                                                             TypeOptionsFiltreCours AFiltre,
+                                                             const TypeDomaine& ADomaine) {
+  std::vector<TypeRessourceImp> liste;
+  auto* eleves = ABase.Requetes<TRequetesEleve>();
+  if (eleves == nullptr || ADomaine.EstVide()) return liste;
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const TDateTime debut = annee.DateDebutSemaine(ADomaine.PremiereSemaine());
+  const TDateTime fin = annee.DateDebutSemaine(ADomaine.DerniereSemaine()) + 6;
+  const auto ajouter = [&liste](const std::set<uint32_t>& ANumeros, TypeGenreRessourceImp AGenre) {
+    for (uint32_t numero : ANumeros) {
+      if (numero == 0) continue;
+      TypeRessourceImp ressource;
+      ressource.Init(numero, AGenre);
+      liste.push_back(ressource);
+    }
+  };
+  const TypeEnsembleCardinal classesDEleve = eleves->ClassesDEleve(AEleve, debut, fin);
+  const std::set<uint32_t> classes(classesDEleve.begin(), classesDEleve.end());
+  // The parts of a partition of his classes: a course of one of them may be his.
+  auto& tableParties = TableDeBase<TXiPartieDeClasse>(ABase);
+  std::set<uint32_t> parties;
+  for (uint32_t classe : classes)
+    for (uint32_t partie : tableParties.NumerosPartiesDeClasse(classe))
+      if (tableParties.Donnees(partie).NumeroPartition != 0) parties.insert(partie);
+  for (uint32_t partie : eleves->PartiesDEleve(AEleve, 0, debut, fin)) parties.insert(partie);
+  std::set<uint32_t> groupes;
+  if ((AFiltre & Filtre(impAvecGroupePourClasse)) != 0)
+    for (uint32_t groupe : eleves->GroupesDEleve(AEleve, 0, debut, fin)) groupes.insert(groupe);
+  ajouter(classes, GIC::ClasseImp);
+  ajouter(parties, GIC::PartieImp);
+  ajouter(groupes, GIC::GroupeImp);
+  return liste;
+}
+
+}  // namespace
+
 std::vector<TypeRessourceImp> RessourcesComposantEmploi(TBaseXiMrv& ABase,
                                                         const TypeRessourceImp& ARessource,
                                                         TypeOptionsFiltreCours AFiltre,
-                                                        const TypeDateEffet& ADates) {
+                                                        const TypeDateEffet& ADates,
+                                                        const TypeDomaine& ADomaine) {
   std::vector<TypeRessourceImp> liste;
   const auto ajouter = [&liste](TypeGenreRessource AGenre, uint32_t ANumero) {
     TypeRessourceImp ressource;
@@ -132,6 +174,8 @@ std::vector<TypeRessourceImp> RessourcesComposantEmploi(TBaseXiMrv& ABase,
     case GIC::SalleImp:
       ajouter(Salle, numero);
       break;
+    case GIC::EleveImp:
+      return RessourcesComposantEmploiEleve(ABase, numero, AFiltre, ADomaine);
     default:
       break;
   }

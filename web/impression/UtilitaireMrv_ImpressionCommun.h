@@ -34,13 +34,16 @@ TypeGenreRessource GenreRessourceDeGenreImp(TypeGenreRessourceImp AGenre);
 TypeGenreRessourceImp GenreImpDeGenreRessource(TypeGenreRessource AGenre);
 
 // The resources whose courses make up the timetable of a teacher, group, class, class part
-// or room under the course filter, in that order and without repeats; empty for any other
-// kind (a pupil's courses are his own, see the pupil's course queries). A class part's linked
-// parts are those linked to it over ADates.
+// or room under the course filter, in that order and without repeats. A class part's linked
+// parts are those linked to it over ADates. A pupil's are read over the days of ADomaine's
+// weeks, so that a pupil who changes class within them keeps both: his classes, then their
+// parts and his own parts, then (with the groups of classes) his groups, each kind in
+// ascending number. Empty for any other kind.
 std::vector<TypeRessourceImp> RessourcesComposantEmploi(TBaseXiMrv& ABase,
                                                         const TypeRessourceImp& ARessource,
                                                         TypeOptionsFiltreCours AFiltre,
-                                                        const TypeDateEffet& ADates);
+                                                        const TypeDateEffet& ADates,
+                                                        const TypeDomaine& ADomaine);
 
 // The resource kinds of the timetable-change queries.
 TypeGenreRessourceEx GenreModificationDeGenreImp(TypeGenreRessourceImp AGenre);

@@ -14,6 +14,7 @@
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
@@ -33,18 +34,15 @@ namespace calvane {
 
 namespace {
 
-// The scale of the booklet's shares: 20 as a grade value.
-constexpr TypeNote KBaremeLivret = ComposerNote(20, 0);
-
-// A grade of a table on another scale, brought to the booklet's scale; in hundredths.
-uint64_t SurBaremeLivret(const TypeTableauDeNotes& ATable, int AIndice) {
+// A grade of a table on another scale, brought to the averages' scale; in hundredths.
+uint64_t SurBaremeMoyennes(const TypeTableauDeNotes& ATable, int AIndice, TypeNote ABareme) {
   const uint64_t centiemes = EnCentiemes(ATable.Note(AIndice));
   if (ATable.NombreNotesSurBaremeAutreQue20 == 0 ||
       AIndice > static_cast<int>(ATable.FTableBaremes.size()))
     return centiemes;
   const uint64_t bareme = EnCentiemes(ATable.Bareme(AIndice));
   if (bareme == 0) return centiemes;
-  return centiemes * EnCentiemes(KBaremeLivret) / bareme;
+  return centiemes * EnCentiemes(ABareme) / bareme;
 }
 
 // An optional bonus grade of a table that also has ordinary grades does not count.
@@ -114,7 +112,8 @@ void CalculerInfosPeriodeService(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AC
     double inf8 = 0;
     double de8a12 = 0;
     double sup12 = 0;
-    TInfosElevesClasses::CalculerParts(table, inf8, de8a12, sup12);
+    TInfosElevesClasses::CalculerParts(table, TInfosElevesClasses::BaremeMoyennes(ABase), inf8,
+                                       de8a12, sup12);
     AInfosClasse = TypeInfosRessource(nette, inf8, de8a12, sup12, table);
   }
   if (!AAvecDonneesEleve || AEleve == 0) return;
@@ -129,8 +128,9 @@ void CalculerInfosPeriodeService(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AC
   int32_t effectif = 0;
   if (auto* services = ABase.Requetes<TRequetesServiceNotation>())
     effectif = services->ListerElevesDuService(AService, debut, fin).Count();
-  AInfosEleve =
-      TypeInfosEleveLivret(TInfosElevesClasses::Rang(moyenne, table), moyenne, {}, effectif);
+  AInfosEleve = TypeInfosEleveLivret(
+      TInfosElevesClasses::Rang(moyenne, table, TInfosElevesClasses::BaremeMoyennes(ABase)),
+      moyenne, {}, effectif);
 }
 
 TInfosElevesClasses::TInfosElevesClasses(TBaseXiMrv& ABaseXIMrv, bool AAvecDonneesClasse,
@@ -196,13 +196,19 @@ int32_t TInfosElevesClasses::NombreDeLignes() const {
   return std::max(nombre, 2);
 }
 
-void TInfosElevesClasses::CalculerParts(const TypeTableauDeNotes& ATabMoyennes, double& AINF8,
-                                        double& ADE8A12, double& ASUPA12) {
+TypeNote TInfosElevesClasses::BaremeMoyennes(TBaseXiMrv& ABase) {
+  const auto* calcul = ABase.Requetes<TRequetesCalculMoyenne>();
+  return calcul != nullptr ? calcul->BaremeCalcul() : ComposerNote(20, 0);
+}
+
+void TInfosElevesClasses::CalculerParts(const TypeTableauDeNotes& ATabMoyennes, TypeNote ABareme,
+                                        double& AINF8, double& ADE8A12, double& ASUPA12) {
   AINF8 = ADE8A12 = ASUPA12 = 0;
   if (ATabMoyennes.NombreNotes == 0) return;
-  const uint64_t bareme = EnCentiemes(KBaremeLivret);
-  const uint64_t bas = EnCentiemes(KBaremeLivret * 2 / 5);
-  const uint64_t haut = EnCentiemes(KBaremeLivret * 3 / 5);
+  // The bounds are cut on the encoded scale, as the averages are.
+  const uint64_t bareme = EnCentiemes(ABareme);
+  const uint64_t bas = EnCentiemes(static_cast<TypeNote>(ABareme * 2 / 5));
+  const uint64_t haut = EnCentiemes(static_cast<TypeNote>(ABareme * 3 / 5));
   int inf8 = 0;
   int de8a12 = 0;
   int sup12 = 0;
@@ -210,7 +216,7 @@ void TInfosElevesClasses::CalculerParts(const TypeTableauDeNotes& ATabMoyennes, 
                                   static_cast<int>(ATabMoyennes.FTableNotes.size()));
   for (int i = 1; i <= total; ++i) {
     if (!CompteDansParts(ATabMoyennes, i)) continue;
-    const uint64_t note = SurBaremeLivret(ATabMoyennes, i);
+    const uint64_t note = SurBaremeMoyennes(ATabMoyennes, i, ABareme);
     if (note < bas)
       ++inf8;
     else if (note < haut)
@@ -223,9 +229,10 @@ void TInfosElevesClasses::CalculerParts(const TypeTableauDeNotes& ATabMoyennes, 
   ASUPA12 = Part(sup12, ATabMoyennes.NombreNotes);
 }
 
-uint32_t TInfosElevesClasses::Rang(TypeNote AMoyenne, const TypeTableauDeNotes& ATabMoyennes) {
+uint32_t TInfosElevesClasses::Rang(TypeNote AMoyenne, const TypeTableauDeNotes& ATabMoyennes,
+                                   TypeNote ABareme) {
   if (!EstNoteNumerique(AMoyenne)) return 0;
-  return static_cast<uint32_t>(ATabMoyennes.RangNote(AMoyenne, KBaremeLivret));
+  return static_cast<uint32_t>(ATabMoyennes.RangNote(AMoyenne, ABareme));
 }
 
 }  // namespace calvane

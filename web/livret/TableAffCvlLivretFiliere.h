@@ -38,12 +38,16 @@ class TInfosElevesClasses {
   // The periods filled, at least 2.
   int32_t NombreDeLignes() const;
 
-  // The shares of the class's averages below two fifths of the scale, from two fifths to below
-  // three fifths, from three fifths up to the scale, truncated to one decimal; 0 without grades.
-  static void CalculerParts(const TypeTableauDeNotes& ATabMoyennes, double& AINF8, double& ADE8A12,
-                            double& ASUPA12);
-  // 0 when the average is no number; else 1 + the numeric averages of the table above it.
-  static uint32_t Rang(TypeNote AMoyenne, const TypeTableauDeNotes& ATabMoyennes);
+  // The scale the base's averages are computed on (20 without a calculator).
+  static TypeNote BaremeMoyennes(TBaseXiMrv& ABase);
+  // The shares of the class's averages below two fifths of ABareme, from two fifths to below
+  // three fifths, from three fifths up to ABareme, truncated to one decimal; 0 without grades.
+  // A grade on another scale is brought to ABareme first.
+  static void CalculerParts(const TypeTableauDeNotes& ATabMoyennes, TypeNote ABareme, double& AINF8,
+                            double& ADE8A12, double& ASUPA12);
+  // 0 when the average (on ABareme) is no number; else 1 + the numeric averages of the table
+  // above it.
+  static uint32_t Rang(TypeNote AMoyenne, const TypeTableauDeNotes& ATabMoyennes, TypeNote ABareme);
 
   uint32_t FNumeroService = 0;
   uint32_t FNumeroClasse = 0;

@@ -117,6 +117,7 @@ TypeInfosCache& CalculerMoyennesGeneralesLivret(TBaseXiMrv& ABase, TXiTypeInfosC
   const TypeGenreNotation rythme = TableDeBase<TXiClasse>(ABase).GenreNotation(AClasse);
   TypeInfosCache& generale = ACache.Article(ACache.NouvelArticle(AClasse, 0, AEleve));
   generale.FAfficherMoyAnnuelles = AAfficherMoyAnnuelles;
+  const TypeNote bareme = TInfosElevesClasses::BaremeMoyennes(ABase);
   for (const int32_t indice : IndicesPeriodesDuGenre(rythme, false)) {
     const bool annee = indice == kIndiceAnneeLivret;
     const uint32_t periode =
@@ -142,7 +143,7 @@ TypeInfosCache& CalculerMoyennesGeneralesLivret(TBaseXiMrv& ABase, TXiTypeInfosC
     double inf8 = 0;
     double de8a12 = 0;
     double sup12 = 0;
-    TInfosElevesClasses::CalculerParts(generales, inf8, de8a12, sup12);
+    TInfosElevesClasses::CalculerParts(generales, bareme, inf8, de8a12, sup12);
     generale.FTabInfosClasse[indice] = TypeInfosRessource(nette, inf8, de8a12, sup12, generales);
     // The general appraisals of the ranks the period's template shows, joined by spaces: rank
     // n is the template's general appraisal of kind n - 1.
@@ -160,7 +161,7 @@ TypeInfosCache& CalculerMoyennesGeneralesLivret(TBaseXiMrv& ABase, TXiTypeInfosC
     if (TRequetesEleve* requetes = ABase.RequetesEleve())
       effectif = requetes->ElevesDontClasseSurAnnee(AClasse).Count();
     generale.FTabInfosEleve[indice] =
-        TypeInfosEleveLivret(TInfosElevesClasses::Rang(moyenne, generales), moyenne,
+        TypeInfosEleveLivret(TInfosElevesClasses::Rang(moyenne, generales, bareme), moyenne,
                              std::string(SansBlancs(appreciation)), effectif);
   }
   return generale;

@@ -5,6 +5,7 @@
 
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
+#include "schooldata/parametres/ParametresNotation.h"
 
 namespace calvane::espaces_essai {
 namespace {
@@ -267,6 +268,40 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_EQ(xmlRefus.find("<General>"), std::string::npos) << xmlRefus;
 }
 
+// The booklet's appreciations view of the demonstration's maths service, with the class's figures.
+boost::json::object AppelAppreciationsLivret(const TNotationDemo& ADemo) {
+  boost::json::object appel =
+      SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
+  appel["xml"] = "<LivretScolaire><GenreAffichage>1</GenreAffichage><Classe N=\"" + ADemo.Classe +
+                 "\" G=\"1\"/><Service N=\"" + ADemo.Service +
+                 "\"/><AvecDonneesClasse>true</AvecDonneesClasse></LivretScolaire>";
+  return appel;
+}
+
+// On a school grading on 10, Léa's 15 on 20 is an average of 7.5: the booklet counts it in the
+// class's upper share, not below two fifths of 20.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       TheBookletsClassSharesFollowTheSchoolsScale) {
+  ParametresDeBase<TParametresNotation>(*FBaseServeur)
+      .SetBaremeServiceNotation(ComposerNote(10, 0));
+  const TNotationDemo demo = NotationDemo(*FBaseServeur);
+  ASSERT_FALSE(demo.Classe.empty() || demo.Service.empty());
+  boost::json::object appreciations;
+  AvecNavigateur([&] {
+    TClientEssai professeur;
+    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+    appreciations = AppelerRacine(professeur, "LivretScolaire", AppelAppreciationsLivret(demo));
+  });
+  const boost::json::array& resultats =
+      appreciations.at("donnees").at("service").at("listeMoyenne").as_array();
+  ASSERT_EQ(resultats.size(), 4u) << boost::json::serialize(appreciations);
+  const boost::json::object& trimestre = resultats[0].as_object();
+  EXPECT_EQ(trimestre.at("moyClasse").at("V"), "7,50") << boost::json::serialize(trimestre);
+  EXPECT_FALSE(trimestre.contains("inf8")) << boost::json::serialize(trimestre);
+  ASSERT_TRUE(trimestre.contains("sup12"));
+  EXPECT_DOUBLE_EQ(trimestre.at("sup12").as_double(), 100.0);
+}
+
 // The demonstration's teacher reads the booklet's evaluation levels and the maths
 // appreciations of 4A; Léa reads her own booklet from her space.
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
@@ -282,15 +317,11 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
     niveaux = AppelerRacine(
         professeur, "ListeCompetencesLivretScolaire",
         SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object()));
-    boost::json::object appel =
-        SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
-    appel["xml"] = "<LivretScolaire><GenreAffichage>1</GenreAffichage><Classe N=\"" + demo.Classe +
-                   "\" G=\"1\"/><Service N=\"" + demo.Service +
-                   "\"/><AvecDonneesClasse>true</AvecDonneesClasse></LivretScolaire>";
-    appreciations = AppelerRacine(professeur, "LivretScolaire", appel);
+    appreciations = AppelerRacine(professeur, "LivretScolaire", AppelAppreciationsLivret(demo));
     TClientEssai eleve;
     SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
-    appel = SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
     appel["xml"] = "<LivretScolaire><Eleve N=\"" + std::to_string(lea) +
                    "\" G=\"4\"/><Classe N=\"" + demo.Classe + "\"/></LivretScolaire>";
     livret = AppelerRacine(eleve, "LivretScolaire", appel);

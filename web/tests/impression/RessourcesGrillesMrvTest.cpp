@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "printing/grille/scolaire/OptionsImprimableEmploiMrv.h"
 #include "printing/moteur/ImpressionBloc.h"
 #include "printing/moteur/ImpressionMecanisme.h"
@@ -425,6 +427,43 @@ TEST_F(RessourcesGrillesMrvTest, OnlyTimetablesChangedSinceTheDateArePrintedWhen
             (std::vector<std::pair<uint32_t, std::vector<int32_t>>>{{0, {2, 3}}}));
   FOptions->FNbTranchesParGrille = 0;
   EXPECT_TRUE(PeriodesDesGrilles(*source).empty());
+}
+
+// Léa leaves 6A on Friday 3 October 2014 (week 5) for 6B: her grid of the first term shows the
+// courses of both classes, each where she attended it.
+TEST_F(RessourcesGrillesMrvTest, APupilsTermGridShowsTheCoursesOfEachClassSheWasIn) {
+  const uint32_t lea = Eleve("PETIT", "Léa");
+  const auto inscrire = [&](uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+    TypeRelationRessourceEleve inscription;
+    inscription.NumeroEleve = lea;
+    inscription.NumeroRessource = AClasse;
+    inscription.DateDebut = ADebut;
+    inscription.DateFin = AFin;
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(inscription);
+  };
+  const uint32_t classe6A = NouvelleClasse("6A");
+  const uint32_t classe6B = NouvelleClasse("6B");
+  inscrire(classe6A, EncoderDate(2014, 9, 1), EncoderDate(2014, 10, 3));
+  inscrire(classe6B, EncoderDate(2014, 10, 6), EncoderDate(2015, 7, 3));
+  const uint32_t cours6A = CoursSemaines(0, 1, Semaines(1, 12));
+  Lien(cours6A, TypeGenreRessource::Classe, classe6A);
+  const uint32_t cours6B = CoursSemaines(1, 1, Semaines(1, 12));
+  Lien(cours6B, TypeGenreRessource::Classe, classe6B);
+  FOptions->FNoPeriodeActive = Periode("Trimestre 1", Semaines(1, 12));
+  FOptions->FDomaineActif = Semaines(1, 44);
+  auto source = std::make_unique<TRessourcesGrillesMrv>(*FBase);
+  TypeListeRessourceImp liste;
+  TypeRessourceImp ressource;
+  ressource.Init(lea, GIE::EleveImp);
+  liste.Append(ressource);
+  source->SetInfosSources(liste);
+  ASSERT_EQ(source->RemplirSourcesGrilles(*FOptions), 1);
+  std::unique_ptr<TCoursDansGrille> grille = source->CreerCoursDansGrilleCourante(*FOptions);
+  grille->InitialiserCours(*FOptions, false);
+  std::set<uint32_t> cours;
+  for (int32_t rang = 0; rang < grille->TableCours().Nombre(); ++rang)
+    cours.insert(grille->TableCours().Ligne(rang).NumeroCours);
+  EXPECT_EQ(cours, (std::set<uint32_t>{cours6A, cours6B}));
 }
 
 TEST_F(RessourcesGrillesMrvTest, TheSubtitleNamesMainTeachersOrTheClassesTheyLead) {

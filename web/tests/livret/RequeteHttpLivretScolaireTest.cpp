@@ -24,6 +24,7 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
@@ -292,6 +293,17 @@ TEST_F(RequeteHttpLivretScolaireTest, TheAppreciationsViewTitlesItsPupilsAndGive
   // Martin's 12 is the class's only average of the first term.
   EXPECT_DOUBLE_EQ(resultats[0].at("sup12").as_double(), 100.0);
   EXPECT_FALSE(resultats[0].as_object().contains("inf8"));
+}
+
+// On a school grading on 10, Martin's 12 on 20 is an average of 6, the upper share's bound.
+TEST_F(RequeteHttpLivretScolaireTest, TheClassSharesFollowTheSchoolsScale) {
+  ParametresDeBase<TParametresNotation>(*FBase).SetBaremeServiceNotation(ComposerNote(10, 0));
+  const boost::json::object vue = Livret(DuProfesseur(1));
+  const boost::json::array& resultats = vue.at("service").at("listeMoyenne").as_array();
+  ASSERT_EQ(resultats.size(), 4u) << boost::json::serialize(vue);
+  EXPECT_FALSE(resultats[0].as_object().contains("inf8")) << boost::json::serialize(vue);
+  ASSERT_TRUE(resultats[0].as_object().contains("sup12"));
+  EXPECT_DOUBLE_EQ(resultats[0].at("sup12").as_double(), 100.0);
 }
 
 TEST_F(RequeteHttpLivretScolaireTest, WithoutAnyPupilTheAppreciationsViewIsTitledPupil) {

@@ -134,6 +134,7 @@ TEST(LivretScolaireTest, TheSharesAreTruncatedAndTheBoundsBelongToTheUpperShare)
   struct TCas {
     std::vector<TypeNote> Notes;
     double INF8, DE8A12, SUPA12;
+    TypeNote Bareme = N(20);
   };
   const TCas cas[] = {
       {{N(7, 99), N(8), N(12)}, 33.3, 33.3, 33.3},
@@ -142,12 +143,14 @@ TEST(LivretScolaireTest, TheSharesAreTruncatedAndTheBoundsBelongToTheUpperShare)
       // Special codes are not numbers and do not count, but the table's count stays the base.
       {{KNoteAbsent, N(12)}, 0, 0, 50},
       {{}, 0, 0, 0},
+      // Averages on a scale of 10 are cut at 4 and 6; 12 is past the scale.
+      {{N(3, 99), N(4), N(5, 99), N(6), N(10), N(12)}, 16.6, 33.3, 33.3, N(10)},
   };
   for (const TCas& c : cas) {
     double inf8 = -1;
     double de8a12 = -1;
     double sup12 = -1;
-    TInfosElevesClasses::CalculerParts(Moyennes(c.Notes), inf8, de8a12, sup12);
+    TInfosElevesClasses::CalculerParts(Moyennes(c.Notes), c.Bareme, inf8, de8a12, sup12);
     EXPECT_DOUBLE_EQ(inf8, c.INF8) << c.Notes.size();
     EXPECT_DOUBLE_EQ(de8a12, c.DE8A12) << c.Notes.size();
     EXPECT_DOUBLE_EQ(sup12, c.SUPA12) << c.Notes.size();
@@ -156,9 +159,31 @@ TEST(LivretScolaireTest, TheSharesAreTruncatedAndTheBoundsBelongToTheUpperShare)
 
 TEST(LivretScolaireTest, EqualAveragesShareTheirRankAndNoNumberHasNone) {
   const TypeTableauDeNotes table = Moyennes({N(12), N(15), N(15), KNoteAbsent});
-  EXPECT_EQ(TInfosElevesClasses::Rang(N(12), table), 3u);
-  EXPECT_EQ(TInfosElevesClasses::Rang(N(15), table), 1u);
-  EXPECT_EQ(TInfosElevesClasses::Rang(KNoteAbsent, table), 0u);
+  EXPECT_EQ(TInfosElevesClasses::Rang(N(12), table, N(20)), 3u);
+  EXPECT_EQ(TInfosElevesClasses::Rang(N(15), table, N(20)), 1u);
+  EXPECT_EQ(TInfosElevesClasses::Rang(KNoteAbsent, table, N(20)), 0u);
+}
+
+// A class on a scale of 10 where one average was taken on 20: 14/20 is 7/10, so the pupil with
+// 8/10 stands first, ahead of it, and 5/10 falls in the middle share.
+TEST(LivretScolaireTest, ARankComparesAveragesOnTheScaleTheyAreComputedOn) {
+  TypeTableauDeNotes table;
+  table.FixerCapacite(3);
+  const TypeNote notes[] = {N(8), N(14), N(5)};
+  const TypeNote baremes[] = {N(10), N(20), N(10)};
+  for (int i = 0; i < 3; ++i) {
+    table.SetNote(i + 1, notes[i]);
+    table.SetBareme(i + 1, baremes[i]);
+  }
+  table.NombreNotes = table.NombreTotalNotes = 3;
+  table.NombreNotesSurBaremeAutreQue20 = 1;
+  EXPECT_EQ(TInfosElevesClasses::Rang(N(8), table, N(10)), 1u);
+  EXPECT_EQ(TInfosElevesClasses::Rang(N(5), table, N(10)), 3u);
+  double inf8 = -1, de8a12 = -1, sup12 = -1;
+  TInfosElevesClasses::CalculerParts(table, N(10), inf8, de8a12, sup12);
+  EXPECT_DOUBLE_EQ(inf8, 0);
+  EXPECT_DOUBLE_EQ(de8a12, 33.3);
+  EXPECT_DOUBLE_EQ(sup12, 66.6);
 }
 
 TEST(LivretScolaireTest, EachRhythmFillsItsPeriods) {
