@@ -115,7 +115,16 @@ TQSCustomPanelTitre* TQSCustomBoiteDeDialogue::CreerPanelTitre() {
     if (OnBoutonFermerTitreClick) OnBoutonFermerTitreClick(this);
     close();
   };
-  titre->SurHauteurChange = [this](QObject*, int, int) { Redimensionner(); };
+  // A title that grows or shrinks (a caption wrapped or not) moves the client area, which
+  // keeps its height: the window takes the difference.
+  titre->SurHauteurChange = [this](QObject*, int AAncienne, int ANouvelle) {
+    if (!FReglage) {
+      FReglage = true;
+      resize(width(), height() + ANouvelle - AAncienne);
+      FReglage = false;
+    }
+    Redimensionner();
+  };
   return titre;
 }
 
@@ -275,26 +284,31 @@ QRect TQSCustomBoiteDeDialogue::ClientReel() const {
   return rect().adjusted(FBorderWidth, FBorderWidth, -FBorderWidth, -FBorderWidth);
 }
 
+int TQSCustomBoiteDeDialogue::MargeClient() const {
+  return FPanelClient->GetCoinsArrondis().Vide() ? 0 : FPanelClient->BorderWidth();
+}
+
 int TQSCustomBoiteDeDialogue::ClientHeight() const {
   const int rangee = FBoutons.Vide() ? 0 : HauteurRangee() + KEcartTitre;
-  return ClientReel().height() - FPanelTitre->height() - KEcartTitre - rangee;
+  return ClientReel().height() - FPanelTitre->height() - KEcartTitre - rangee - 2 * MargeClient();
 }
 
 void TQSCustomBoiteDeDialogue::SetClientHeight(int AValeur) {
   const int rangee = FBoutons.Vide() ? 0 : HauteurRangee() + KEcartTitre;
   FReglage = true;
-  resize(width(), AValeur + FPanelTitre->height() + KEcartTitre + rangee + 2 * FBorderWidth);
+  resize(width(), AValeur + FPanelTitre->height() + KEcartTitre + rangee + 2 * MargeClient() +
+                      2 * FBorderWidth);
   FReglage = false;
   Redimensionner();
 }
 
 int TQSCustomBoiteDeDialogue::ClientWidth() const {
-  return ClientReel().width();
+  return ClientReel().width() - 2 * MargeClient();
 }
 
 void TQSCustomBoiteDeDialogue::SetClientWidth(int AValeur) {
   FReglage = true;
-  resize(std::max(AValeur + 2 * FBorderWidth, minimumWidth()), height());
+  resize(std::max(AValeur + 2 * MargeClient() + 2 * FBorderWidth, minimumWidth()), height());
   FReglage = false;
   Redimensionner();
 }
@@ -327,11 +341,11 @@ void TQSCustomBoiteDeDialogue::Redimensionner() {
   if (FReglage || !FPanelTitre || !FPanelClient || !FPanelBoutons) return;
   FArrondi.SetMAJRegion(true);
   const QRect client = ClientReel();
-  const int hauteur = ClientHeight();
+  const int hauteur = ClientHeight() + 2 * MargeClient();
   FPanelTitre->setGeometry(client.left(), client.top(), client.width(), FPanelTitre->height());
   FPanelClient->setGeometry(client.left(), client.top() + FPanelTitre->height() + KEcartTitre,
                             client.width(), std::max(0, hauteur));
-  if (FCadre) FCadre->setGeometry(FPanelClient->rect());
+  if (FCadre) FCadre->setGeometry(FPanelClient->contentsRect());
   FPanelBoutons->setVisible(!FBoutons.Vide());
   FPanelBoutons->setGeometry(client.left(), height() - HauteurRangee() - 12, client.width(),
                              HauteurRangee());

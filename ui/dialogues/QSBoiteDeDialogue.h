@@ -131,6 +131,9 @@ class TQSCustomBoiteDeDialogue : public QWidget,
  private:
   // The window's own client area, inside its border.
   QRect ClientReel() const;
+  // The client panel's margin around the frame, counted in the client sizes when the panel
+  // has rounded corners.
+  int MargeClient() const;
   int HauteurRangee() const;
   void Redimensionner();
   void CliquerBouton(TQSBDBouton ABouton);

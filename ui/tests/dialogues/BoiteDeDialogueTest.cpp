@@ -128,6 +128,30 @@ TEST_F(BoiteDeDialogueTest, TheClientHeightLeavesRoomForTheTitleAndTheButtons) {
   EXPECT_TRUE(boite.PanelBoutons()->isHidden());
 }
 
+// A caption too wide for a narrow box wraps and the title grows: the window grows with it,
+// the frame keeps its size; a wider window unwraps it and gives the height back.
+TEST_F(BoiteDeDialogueTest, ATitleThatChangesHeightMovesTheWindowNotTheFrame) {
+  TQSCustomBoiteDeDialogue boite(
+      nullptr, {QSBOK}, "Un titre bien trop long pour une boîte aussi étroite que celle-ci",
+      [](QWidget* AParent) {
+        auto* cadre = new TQSFrame(AParent);
+        cadre->resize(120, 80);
+        return cadre;
+      },
+      nullptr);
+  boite.show();
+  const int titre = boite.PanelTitre()->height();
+  ASSERT_GT(titre, 22);
+  EXPECT_EQ(boite.Cadre()->size(), QSize(120, 80));
+  EXPECT_EQ(boite.ClientHeight(), 80);
+  EXPECT_EQ(boite.height() - 2 * 8, titre + 4 + 80 + 34);
+  boite.SetClientWidth(700);
+  EXPECT_EQ(boite.PanelTitre()->height(), 22);
+  EXPECT_EQ(boite.Cadre()->size(), QSize(700, 80));
+  EXPECT_EQ(boite.height() - 2 * 8, 22 + 4 + 80 + 34);
+  boite.close();
+}
+
 TEST_F(BoiteDeDialogueTest, TheWindowTakesTheSizeOfItsFrame) {
   TQSCustomBoiteDeDialogue boite(
       nullptr, {QSBOK}, "Cadre",
