@@ -28,6 +28,15 @@ class BoiteDeDialogueTest : public testing::Test {
   }
 };
 
+// A plain frame of that size.
+TClasseCadre CadreDeTaille(int ALargeur, int AHauteur) {
+  return [ALargeur, AHauteur](QWidget* AParent) {
+    auto* cadre = new TQSFrame(AParent);
+    cadre->resize(ALargeur, AHauteur);
+    return cadre;
+  };
+}
+
 struct CasFermeture {
   TQSBDBoutons Boutons;
   TQSBDBouton Clic;  // QSBAucun: Esc
@@ -133,12 +142,7 @@ TEST_F(BoiteDeDialogueTest, TheClientHeightLeavesRoomForTheTitleAndTheButtons) {
 TEST_F(BoiteDeDialogueTest, ATitleThatChangesHeightMovesTheWindowNotTheFrame) {
   TQSCustomBoiteDeDialogue boite(
       nullptr, {QSBOK}, "Un titre bien trop long pour une boîte aussi étroite que celle-ci",
-      [](QWidget* AParent) {
-        auto* cadre = new TQSFrame(AParent);
-        cadre->resize(120, 80);
-        return cadre;
-      },
-      nullptr);
+      CadreDeTaille(120, 80), nullptr);
   boite.show();
   const int titre = boite.PanelTitre()->height();
   ASSERT_GT(titre, 22);
@@ -153,14 +157,7 @@ TEST_F(BoiteDeDialogueTest, ATitleThatChangesHeightMovesTheWindowNotTheFrame) {
 }
 
 TEST_F(BoiteDeDialogueTest, TheWindowTakesTheSizeOfItsFrame) {
-  TQSCustomBoiteDeDialogue boite(
-      nullptr, {QSBOK}, "Cadre",
-      [](QWidget* AParent) {
-        auto* cadre = new TQSFrame(AParent);
-        cadre->resize(350, 140);
-        return cadre;
-      },
-      nullptr);
+  TQSCustomBoiteDeDialogue boite(nullptr, {QSBOK}, "Cadre", CadreDeTaille(350, 140), nullptr);
   EXPECT_EQ(boite.ClientWidth(), 350);
   EXPECT_EQ(boite.ClientHeight(), 140);
   EXPECT_EQ(boite.Cadre()->size(), QSize(350, 140));
