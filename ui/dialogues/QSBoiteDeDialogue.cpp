@@ -23,11 +23,6 @@ constexpr int KEcartTitre = 4;
 constexpr std::array<int, KNombreBoutonsDialogue> KResultats = {0, 6, 14, 7, 13, 2, 1, 4,
                                                                 1, 1, 1,  0, 0,  1, 1, 6};
 
-// The house colours of a dialog before any skin.
-const TJeuxCouleurs& JeuCouleursViolette() {
-  return JeuxCouleursNommes().back();
-}
-
 int Indice(TQSBDBouton ABouton) {
   return static_cast<int>(ABouton);
 }
@@ -41,9 +36,18 @@ TQSCustomBoiteDeDialogue::TQSCustomBoiteDeDialogue(QWidget* AOwner, TQSBDBoutons
                                                    const QString& ACaption,
                                                    TClasseCadre AClasseCadre,
                                                    TQSbsSkinData* ASkinData)
+    : TQSCustomBoiteDeDialogue(AOwner, ABoutons, ACaption, std::move(AClasseCadre), ASkinData,
+                               nullptr) {}
+
+TQSCustomBoiteDeDialogue::TQSCustomBoiteDeDialogue(QWidget* AOwner, TQSBDBoutons ABoutons,
+                                                   const QString& ACaption,
+                                                   TClasseCadre AClasseCadre,
+                                                   TQSbsSkinData* ASkinData,
+                                                   TClasseTitre AClasseTitre)
     : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint),
       FQSSkinInformations(this),
       FArrondi(this),
+      FClasseTitre(std::move(AClasseTitre)),
       FColor(JeuCouleursViolette().CouleurClaire) {
   Initialiser(ABoutons, ACaption, std::move(AClasseCadre), ASkinData);
 }
@@ -92,7 +96,7 @@ void TQSCustomBoiteDeDialogue::Initialiser(TQSBDBoutons ABoutons, const QString&
 }
 
 TQSCustomPanelTitre* TQSCustomBoiteDeDialogue::CreerPanelTitre() {
-  auto* titre = new TQSCustomPanelTitre(this);
+  TQSCustomPanelTitre* titre = FClasseTitre ? FClasseTitre(this) : new TQSCustomPanelTitre(this);
   // A designed band: no gradient.
   titre->SetDegrade(false);
   QFont police("Arial");

@@ -188,7 +188,7 @@ TQSSkinBoiteDeDialogueNCheckBox::TQSSkinBoiteDeDialogueNCheckBox(QWidget* AOwner
                                                                  TQSBDBoutons ABoutons,
                                                                  const QString& ACaption,
                                                                  TQSbsSkinData* ASkinData)
-    : TQSCustomBoiteDeDialogue(AOwner, ABoutons, ACaption, CreerCadre, ASkinData) {}
+    : TQSCustomSkinBoiteDeDialogue(AOwner, ABoutons, ACaption, CreerCadre, ASkinData) {}
 
 TQSConfirmationNCheckBox::TQSConfirmationNCheckBox(QWidget* AOwner, TQSBDBoutons ABoutons,
                                                    TQSbsSkinData* ASkinData)

@@ -156,6 +156,14 @@ TEST_F(BoiteDeDialogueTest, ATitleThatChangesHeightMovesTheWindowNotTheFrame) {
   boite.close();
 }
 
+// The house look: a light violet window, a dark violet border and title.
+TEST_F(BoiteDeDialogueTest, APlainBoxIsVioletAroundAVioletTitle) {
+  TQSCustomBoiteDeDialogue boite(nullptr, {QSBOK}, "Violette", nullptr, nullptr);
+  EXPECT_EQ(boite.Color(), 0x00E5B8D4U);
+  EXPECT_EQ(boite.GetCouleurBordure()->CouleurActive(), 0x00B3508DU);
+  EXPECT_EQ(boite.PanelTitre()->Couleur(), 0x00B3508DU);
+}
+
 TEST_F(BoiteDeDialogueTest, TheWindowTakesTheSizeOfItsFrame) {
   TQSCustomBoiteDeDialogue boite(nullptr, {QSBOK}, "Cadre", CadreDeTaille(350, 140), nullptr);
   EXPECT_EQ(boite.ClientWidth(), 350);
