@@ -176,7 +176,6 @@ void TQSCustomBoiteDeDialogue::SetBoutons(TQSBDBoutons ABoutons) {
     delete bouton;
     bouton = nullptr;
   }
-  const bool sansSkin = !FQSSkinInformations.GetQSSkinData();
   for (int i = KNombreBoutonsDialogue - 1; i >= 1; --i) {
     const auto kind = static_cast<TQSBDBouton>(i);
     if (!ABoutons.Contient(kind)) continue;
@@ -189,7 +188,7 @@ void TQSCustomBoiteDeDialogue::SetBoutons(TQSBDBoutons ABoutons) {
     bouton->OnClick = [this, kind](QObject*) { CliquerBouton(kind); };
     const int largeur = TQSbsSkinButton::LargeurIdeale(bouton->font(), bouton->Caption());
     bouton->resize(largeur, bouton->height());
-    FLargeursBoutons[i] = largeur + (sansSkin ? 2 : 0);
+    FLargeursBoutons[i] = largeur;
     FBoutonsDialogue[i] = bouton;
     bouton->show();
   }
@@ -213,7 +212,7 @@ void TQSCustomBoiteDeDialogue::SetLibelleBouton(TQSBDBouton ABouton, const QStri
   bouton->SetCaption(ALibelle);
   const int largeur = TQSbsSkinButton::LargeurIdeale(bouton->font(), ALibelle);
   bouton->resize(largeur, bouton->height());
-  FLargeursBoutons[Indice(ABouton)] = largeur + (FQSSkinInformations.GetQSSkinData() ? 0 : 2);
+  FLargeursBoutons[Indice(ABouton)] = largeur;
   PlacerBoutons();
   Redimensionner();
 }
@@ -334,8 +333,11 @@ void TQSCustomBoiteDeDialogue::SetColor(TColor AValeur) {
 void TQSCustomBoiteDeDialogue::PlacerBoutons() {
   FLargeurRangee = 0;
   if (!FBoutons.Vide()) {
+    // Without a skin each button counts two pixels more; a skin may come after the buttons.
+    const int ecart = FQSSkinInformations.GetQSSkinData() ? 0 : 2;
     FLargeurRangee = 1;
-    for (int largeur : FLargeursBoutons) FLargeurRangee += largeur;
+    for (int i = 1; i < KNombreBoutonsDialogue; ++i)
+      if (FBoutonsDialogue[i]) FLargeurRangee += FLargeursBoutons[i] + ecart;
   }
   setMinimumWidth(FBoutons.Vide() ? 0 : FLargeurRangee + 16);
   AjusterTailleAuCadre();

@@ -51,6 +51,19 @@ TEST_F(SkinBoiteDeDialogueTest, TheWindowBorderAndTitleTakeTheSkinsShades) {
   EXPECT_LT(boite.BoutonDialogue(QSBCancel)->x(), valider->x());
 }
 
+// Without a skin each button of the row counts two pixels more; a skin that comes after the
+// buttons gives the row its own widths back.
+TEST_F(SkinBoiteDeDialogueTest, ASkinGivenAfterTheButtonsNarrowsTheRow) {
+  TQSSkinBoiteDeDialogue boite(nullptr, {QSBOK, QSBCancel}, "Saisie");
+  const int boutons =
+      boite.BoutonDialogue(QSBOK)->width() + boite.BoutonDialogue(QSBCancel)->width();
+  EXPECT_EQ(boite.minimumWidth(), 1 + boutons + 2 * 2 + 16);
+  TQSbsSkinData olive;
+  olive.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  boite.SetQSSkinData(&olive);
+  EXPECT_EQ(boite.minimumWidth(), 1 + boutons + 16);
+}
+
 // Without a skin the box keeps the house's violet, its title the house's colour.
 TEST_F(SkinBoiteDeDialogueTest, WithoutASkinTheBoxKeepsTheHouseLook) {
   TQSSkinBoiteDeDialogue boite(nullptr, {QSBFermer}, "Sans skin");
