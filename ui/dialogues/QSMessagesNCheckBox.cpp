@@ -199,6 +199,8 @@ TQSConfirmationNCheckBox::TQSConfirmationNCheckBox(QWidget* AOwner, TQSBDBoutons
 TQSInformationNCheckBox::TQSInformationNCheckBox(QWidget* AOwner, TQSBDBoutons ABoutons,
                                                  TQSbsSkinData* ASkinData)
     : TQSInformation(AOwner, CreerCadre, ASkinData) {
+  // Closed by its buttons only, as the confirmation.
+  PanelTitre()->SetBoutonFermer(false);
   SetCaption(CaptionNCheckBox("Information"));
   ABoutons.Inclure(TQSBDBouton::QSBFermer);
   if (ABoutons != Boutons()) SetBoutons(ABoutons);
