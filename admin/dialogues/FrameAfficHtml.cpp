@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "ui/dialogues/QSBoiteDeDialogue.h"
+#include "ui/dialogues/QSSkinBoiteDeDialogue.h"
 #include "ui/skin/GestionSkin.h"
 
 namespace calvane {
@@ -46,7 +46,7 @@ void TFrameAfficHtml::SetMessageErreur(const QString& AValeur) {
 void TFrameAfficHtml::AfficherMessageHtml(const QString& ATitre, const QString& AExplication,
                                           const QString& AMessageErreur, const QString& AHtml) {
   const TRef<IGestionSkin> skins = TSingletonDictionnaireExtensions::Extension<IGestionSkin>();
-  TQSCustomBoiteDeDialogue boite(
+  TQSSkinBoiteDeDialogue boite(
       nullptr, {TQSBDBouton::QSBFermer}, ATitre,
       [](QWidget* AParent) { return new TFrameAfficHtml(AParent); },
       skins ? skins->GetSkinData(1) : nullptr);

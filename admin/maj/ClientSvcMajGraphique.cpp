@@ -24,8 +24,7 @@ bool ApplicationTerminee() {
 
 bool Confirmer(const std::string& AQuestion) {
   if (ApplicationTerminee()) return false;
-  const int32_t reponse =
-      MessageSimple(KGenreMessageConfirmation, AQuestion, "", 0, KBoutonsOuiNon, 0, false, false);
+  const int32_t reponse = MessageQuestion(AQuestion, "");
   return reponse == KReponseOui && !ApplicationTerminee();
 }
 

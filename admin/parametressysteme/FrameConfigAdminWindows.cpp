@@ -169,8 +169,7 @@ void TFrameConfigAdminWindows::SignalerMessage(const std::string& AMessage, int3
 void TFrameConfigAdminWindows::AfficherMessageEnAttente() {
   if (FMessageEnAttente.empty()) return;
   const std::string message = FMessageEnAttente;
-  MessageSimple(FGenreMessageEnAttente, message, {}, FGenreMessageEnAttente, KBoutonsOK, 0, false,
-                false);
+  MessageSimple(1, message, {}, FGenreMessageEnAttente, KBoutonsOK, 0, false, true);
   FMessageEnAttente.clear();
 }
 
@@ -186,10 +185,9 @@ bool TFrameConfigAdminWindows::ConfirmerFermeture() {
         reservation.PrefixeUrlDecompose.PortTcp);
     return true;
   } catch (const std::exception& erreur) {
-    if (MessageSimple(
-            KGenreMessageConfirmation,
+    if (MessageQuestion(
             std::string(erreur.what()) + "\r\nSouhaitez-vous malgré tout fermer cette fenêtre ?",
-            {}, KGenreMessageConfirmation, KBoutonsOuiNon, 0, false, false) == KReponseOui)
+            {}) == KReponseOui)
       return true;
     FEdPortTcp->setValue(reservation.PrefixeUrlDecompose.PortTcp);
     const std::vector<TQSbsSkinTabSheet*> pages = {FOngletReservations, FOngletLiaisons,

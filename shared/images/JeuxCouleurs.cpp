@@ -93,4 +93,8 @@ const TJeuxCouleurs& JeuCouleursOlive() {
   return JeuxCouleursNommes()[4];
 }
 
+const TJeuxCouleurs& JeuCouleursViolette() {
+  return JeuxCouleursNommes()[9];
+}
+
 }  // namespace calvane

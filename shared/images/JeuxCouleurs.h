@@ -40,5 +40,7 @@ const std::array<TJeuxCouleurs, NombreJeuxCouleurs>& JeuxCouleursNommes();
 const TJeuxCouleurs& JeuCouleursSouris();
 // The set in which the program's named images are drawn.
 const TJeuxCouleurs& JeuCouleursOlive();
+// The set of a dialog box's own look, before any skin.
+const TJeuxCouleurs& JeuCouleursViolette();
 
 }  // namespace calvane

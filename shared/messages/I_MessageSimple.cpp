@@ -16,15 +16,15 @@ void TPileGestionMessageSimple::Depiler() {
   if (!FPile.empty()) FPile.pop_back();
 }
 
-int32_t TPileGestionMessageSimple::MessageSimple(int32_t AGenre, const std::string& AMessage,
-                                                 const std::string& ATitre, int32_t ATypeMessage,
-                                                 uint16_t ABoutons, int32_t AValeur, bool ADrapeau1,
-                                                 bool ADrapeau2) {
+int32_t TPileGestionMessageSimple::MessageSimple(int32_t AAfficher, const std::string& AMessage,
+                                                 const std::string& ATitre, int32_t AGenre,
+                                                 uint16_t ABoutons, int32_t AValeur,
+                                                 bool AAjusterLargeur, bool AModal) {
   if (FPile.empty() || !FPile.back()) return KReponseOui;
   // Held while it answers: the implementation may pop itself.
   const TRef<IGestionMessageSimple> sommet = FPile.back();
-  return sommet->MessageSimple(AGenre, AMessage, ATitre, ATypeMessage, ABoutons, AValeur, ADrapeau1,
-                               ADrapeau2);
+  return sommet->MessageSimple(AAfficher, AMessage, ATitre, AGenre, ABoutons, AValeur,
+                               AAjusterLargeur, AModal);
 }
 
 int32_t TPileGestionMessageSimple::MessageTemporise(const std::string& AMessage,
@@ -43,13 +43,13 @@ TRef<IPileGestionMessageSimple> Pile() {
 }
 }  // namespace
 
-int32_t MessageSimple(int32_t AGenre, const std::string& AMessage, const std::string& ATitre,
-                      int32_t ATypeMessage, uint16_t ABoutons, int32_t AValeur, bool ADrapeau1,
-                      bool ADrapeau2) {
+int32_t MessageSimple(int32_t AAfficher, const std::string& AMessage, const std::string& ATitre,
+                      int32_t AGenre, uint16_t ABoutons, int32_t AValeur, bool AAjusterLargeur,
+                      bool AModal) {
   const TRef<IPileGestionMessageSimple> pile = Pile();
   if (!pile) return KReponseOui;
-  return pile->MessageSimple(AGenre, AMessage, ATitre, ATypeMessage, ABoutons, AValeur, ADrapeau1,
-                             ADrapeau2);
+  return pile->MessageSimple(AAfficher, AMessage, ATitre, AGenre, ABoutons, AValeur,
+                             AAjusterLargeur, AModal);
 }
 
 int32_t MessageQuestion(const std::string& AMessage, const std::string& ATitre) {

@@ -24,12 +24,14 @@ inline constexpr int32_t KGenreMessageQuestion = 1;
 inline constexpr int32_t KGenreMessageInformation = 3;
 inline constexpr int32_t KGenreMessageConfirmation = 5;
 
-// Shows messages (the skinned dialogs of the administration program).
+// Shows messages (the skinned dialogs of the administration program). AAfficher false shows
+// nothing; AGenre is the kind (KGenreMessage...); AModal false lets an information wait its
+// turn and return at once.
 struct IGestionMessageSimple : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{EA0808FA-1677-44C4-83C8-C5A7B6E6B68E}");
-  virtual int32_t MessageSimple(int32_t AGenre, const std::string& AMessage,
-                                const std::string& ATitre, int32_t ATypeMessage, uint16_t ABoutons,
-                                int32_t AValeur, bool ADrapeau1, bool ADrapeau2) = 0;
+  virtual int32_t MessageSimple(int32_t AAfficher, const std::string& AMessage,
+                                const std::string& ATitre, int32_t AGenre, uint16_t ABoutons,
+                                int32_t AValeur, bool AAjusterLargeur, bool AModal) = 0;
   // A message that closes itself after ADelai milliseconds.
   virtual int32_t MessageTemporise(const std::string& AMessage, const std::string& ATitre,
                                    int32_t ADelai, int32_t ATypeMessage, uint16_t ABoutons,
@@ -52,9 +54,9 @@ class TPileGestionMessageSimple : public TObjetInterfacable,
   void Empiler(TRef<IGestionMessageSimple> AGestion) override;
   void Depiler() override;
   // 6 when the stack is empty.
-  int32_t MessageSimple(int32_t AGenre, const std::string& AMessage, const std::string& ATitre,
-                        int32_t ATypeMessage, uint16_t ABoutons, int32_t AValeur, bool ADrapeau1,
-                        bool ADrapeau2) override;
+  int32_t MessageSimple(int32_t AAfficher, const std::string& AMessage, const std::string& ATitre,
+                        int32_t AGenre, uint16_t ABoutons, int32_t AValeur, bool AAjusterLargeur,
+                        bool AModal) override;
   // 0 when the stack is empty.
   int32_t MessageTemporise(const std::string& AMessage, const std::string& ATitre, int32_t ADelai,
                            int32_t ATypeMessage, uint16_t ABoutons, bool ADrapeau) override;
@@ -65,9 +67,9 @@ class TPileGestionMessageSimple : public TObjetInterfacable,
 
 // Through the stack registered in the interface registry. Off the main thread, or when none
 // is registered, nothing is shown and the answer is 6.
-int32_t MessageSimple(int32_t AGenre, const std::string& AMessage, const std::string& ATitre,
-                      int32_t ATypeMessage, uint16_t ABoutons, int32_t AValeur, bool ADrapeau1,
-                      bool ADrapeau2);
+int32_t MessageSimple(int32_t AAfficher, const std::string& AMessage, const std::string& ATitre,
+                      int32_t AGenre, uint16_t ABoutons, int32_t AValeur, bool AAjusterLargeur,
+                      bool AModal);
 // Yes/No question: 6 (yes) or 7 (no).
 int32_t MessageQuestion(const std::string& AMessage, const std::string& ATitre);
 int32_t MessageErreur(const std::string& AMessage, const std::string& ATitre);

@@ -8,6 +8,7 @@
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/UtilitairesAffichage.h"
 #include "ui/dialogues/QSMessagesAvecDelai.h"
+#include "ui/dialogues/QSSkinBoiteDeDialogue.h"
 #include "ui/skin/GestionSkin.h"
 
 namespace calvane {
@@ -50,7 +51,7 @@ TQSCustomBoiteDeDialogue* CreerFenetreControle(uint8_t AGenre, TQSBDBoutons ABou
     case 4:
       return new TQSMrFiche(nullptr, ATitre, cadre, ASkin);
     default:
-      return new TQSCustomBoiteDeDialogue(nullptr, ABoutons, ATitre, cadre, ASkin);
+      return new TQSSkinBoiteDeDialogue(nullptr, ABoutons, ATitre, cadre, ASkin);
   }
 }
 

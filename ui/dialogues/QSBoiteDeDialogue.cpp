@@ -23,11 +23,6 @@ constexpr int KEcartTitre = 4;
 constexpr std::array<int, KNombreBoutonsDialogue> KResultats = {0, 6, 14, 7, 13, 2, 1, 4,
                                                                 1, 1, 1,  0, 0,  1, 1, 6};
 
-// The house colours of a dialog before any skin.
-const TJeuxCouleurs& JeuCouleursViolette() {
-  return JeuxCouleursNommes().back();
-}
-
 int Indice(TQSBDBouton ABouton) {
   return static_cast<int>(ABouton);
 }
@@ -41,9 +36,18 @@ TQSCustomBoiteDeDialogue::TQSCustomBoiteDeDialogue(QWidget* AOwner, TQSBDBoutons
                                                    const QString& ACaption,
                                                    TClasseCadre AClasseCadre,
                                                    TQSbsSkinData* ASkinData)
+    : TQSCustomBoiteDeDialogue(AOwner, ABoutons, ACaption, std::move(AClasseCadre), ASkinData,
+                               nullptr) {}
+
+TQSCustomBoiteDeDialogue::TQSCustomBoiteDeDialogue(QWidget* AOwner, TQSBDBoutons ABoutons,
+                                                   const QString& ACaption,
+                                                   TClasseCadre AClasseCadre,
+                                                   TQSbsSkinData* ASkinData,
+                                                   TClasseTitre AClasseTitre)
     : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint),
       FQSSkinInformations(this),
       FArrondi(this),
+      FClasseTitre(std::move(AClasseTitre)),
       FColor(JeuCouleursViolette().CouleurClaire) {
   Initialiser(ABoutons, ACaption, std::move(AClasseCadre), ASkinData);
 }
@@ -92,7 +96,7 @@ void TQSCustomBoiteDeDialogue::Initialiser(TQSBDBoutons ABoutons, const QString&
 }
 
 TQSCustomPanelTitre* TQSCustomBoiteDeDialogue::CreerPanelTitre() {
-  auto* titre = new TQSCustomPanelTitre(this);
+  TQSCustomPanelTitre* titre = FClasseTitre ? FClasseTitre(this) : new TQSCustomPanelTitre(this);
   // A designed band: no gradient.
   titre->SetDegrade(false);
   QFont police("Arial");
@@ -115,7 +119,16 @@ TQSCustomPanelTitre* TQSCustomBoiteDeDialogue::CreerPanelTitre() {
     if (OnBoutonFermerTitreClick) OnBoutonFermerTitreClick(this);
     close();
   };
-  titre->SurHauteurChange = [this](QObject*, int, int) { Redimensionner(); };
+  // A title that grows or shrinks (a caption wrapped or not) moves the client area, which
+  // keeps its height: the window takes the difference.
+  titre->SurHauteurChange = [this](QObject*, int AAncienne, int ANouvelle) {
+    if (!FReglage) {
+      FReglage = true;
+      resize(width(), height() + ANouvelle - AAncienne);
+      FReglage = false;
+    }
+    Redimensionner();
+  };
   return titre;
 }
 
@@ -163,7 +176,6 @@ void TQSCustomBoiteDeDialogue::SetBoutons(TQSBDBoutons ABoutons) {
     delete bouton;
     bouton = nullptr;
   }
-  const bool sansSkin = !FQSSkinInformations.GetQSSkinData();
   for (int i = KNombreBoutonsDialogue - 1; i >= 1; --i) {
     const auto kind = static_cast<TQSBDBouton>(i);
     if (!ABoutons.Contient(kind)) continue;
@@ -176,7 +188,7 @@ void TQSCustomBoiteDeDialogue::SetBoutons(TQSBDBoutons ABoutons) {
     bouton->OnClick = [this, kind](QObject*) { CliquerBouton(kind); };
     const int largeur = TQSbsSkinButton::LargeurIdeale(bouton->font(), bouton->Caption());
     bouton->resize(largeur, bouton->height());
-    FLargeursBoutons[i] = largeur + (sansSkin ? 2 : 0);
+    FLargeursBoutons[i] = largeur;
     FBoutonsDialogue[i] = bouton;
     bouton->show();
   }
@@ -200,7 +212,7 @@ void TQSCustomBoiteDeDialogue::SetLibelleBouton(TQSBDBouton ABouton, const QStri
   bouton->SetCaption(ALibelle);
   const int largeur = TQSbsSkinButton::LargeurIdeale(bouton->font(), ALibelle);
   bouton->resize(largeur, bouton->height());
-  FLargeursBoutons[Indice(ABouton)] = largeur + (FQSSkinInformations.GetQSSkinData() ? 0 : 2);
+  FLargeursBoutons[Indice(ABouton)] = largeur;
   PlacerBoutons();
   Redimensionner();
 }
@@ -275,26 +287,31 @@ QRect TQSCustomBoiteDeDialogue::ClientReel() const {
   return rect().adjusted(FBorderWidth, FBorderWidth, -FBorderWidth, -FBorderWidth);
 }
 
+int TQSCustomBoiteDeDialogue::MargeClient() const {
+  return FPanelClient->GetCoinsArrondis().Vide() ? 0 : FPanelClient->BorderWidth();
+}
+
 int TQSCustomBoiteDeDialogue::ClientHeight() const {
   const int rangee = FBoutons.Vide() ? 0 : HauteurRangee() + KEcartTitre;
-  return ClientReel().height() - FPanelTitre->height() - KEcartTitre - rangee;
+  return ClientReel().height() - FPanelTitre->height() - KEcartTitre - rangee - 2 * MargeClient();
 }
 
 void TQSCustomBoiteDeDialogue::SetClientHeight(int AValeur) {
   const int rangee = FBoutons.Vide() ? 0 : HauteurRangee() + KEcartTitre;
   FReglage = true;
-  resize(width(), AValeur + FPanelTitre->height() + KEcartTitre + rangee + 2 * FBorderWidth);
+  resize(width(), AValeur + FPanelTitre->height() + KEcartTitre + rangee + 2 * MargeClient() +
+                      2 * FBorderWidth);
   FReglage = false;
   Redimensionner();
 }
 
 int TQSCustomBoiteDeDialogue::ClientWidth() const {
-  return ClientReel().width();
+  return ClientReel().width() - 2 * MargeClient();
 }
 
 void TQSCustomBoiteDeDialogue::SetClientWidth(int AValeur) {
   FReglage = true;
-  resize(std::max(AValeur + 2 * FBorderWidth, minimumWidth()), height());
+  resize(std::max(AValeur + 2 * MargeClient() + 2 * FBorderWidth, minimumWidth()), height());
   FReglage = false;
   Redimensionner();
 }
@@ -316,8 +333,11 @@ void TQSCustomBoiteDeDialogue::SetColor(TColor AValeur) {
 void TQSCustomBoiteDeDialogue::PlacerBoutons() {
   FLargeurRangee = 0;
   if (!FBoutons.Vide()) {
+    // Without a skin each button counts two pixels more; a skin may come after the buttons.
+    const int ecart = FQSSkinInformations.GetQSSkinData() ? 0 : 2;
     FLargeurRangee = 1;
-    for (int largeur : FLargeursBoutons) FLargeurRangee += largeur;
+    for (int i = 1; i < KNombreBoutonsDialogue; ++i)
+      if (FBoutonsDialogue[i]) FLargeurRangee += FLargeursBoutons[i] + ecart;
   }
   setMinimumWidth(FBoutons.Vide() ? 0 : FLargeurRangee + 16);
   AjusterTailleAuCadre();
@@ -327,11 +347,11 @@ void TQSCustomBoiteDeDialogue::Redimensionner() {
   if (FReglage || !FPanelTitre || !FPanelClient || !FPanelBoutons) return;
   FArrondi.SetMAJRegion(true);
   const QRect client = ClientReel();
-  const int hauteur = ClientHeight();
+  const int hauteur = ClientHeight() + 2 * MargeClient();
   FPanelTitre->setGeometry(client.left(), client.top(), client.width(), FPanelTitre->height());
   FPanelClient->setGeometry(client.left(), client.top() + FPanelTitre->height() + KEcartTitre,
                             client.width(), std::max(0, hauteur));
-  if (FCadre) FCadre->setGeometry(FPanelClient->rect());
+  if (FCadre) FCadre->setGeometry(FPanelClient->contentsRect());
   FPanelBoutons->setVisible(!FBoutons.Vide());
   FPanelBoutons->setGeometry(client.left(), height() - HauteurRangee() - 12, client.width(),
                              HauteurRangee());

@@ -47,6 +47,8 @@ inline constexpr int KNombreBoutonsDialogue = 16;
 
 // The body of a dialog, made for its window.
 using TClasseCadre = std::function<TQSFrame*(QWidget* AParent)>;
+// The title bar of a dialog, made for its window.
+using TClasseTitre = std::function<TQSCustomPanelTitre*(QWidget* AParent)>;
 
 // A borderless dialog with rounded corners: a title bar, a client panel holding its frame
 // and a row of standard buttons, the kind with the highest value at the right end. Closing it
@@ -114,6 +116,11 @@ class TQSCustomBoiteDeDialogue : public QWidget,
   TNotifyEvent OnBoutonConfigutationTitreClick;
 
  protected:
+  // A box whose title bar is of another class: it is made during the set-up, before a derived
+  // class exists to answer a virtual call.
+  TQSCustomBoiteDeDialogue(QWidget* AOwner, TQSBDBoutons ABoutons, const QString& ACaption,
+                           TClasseCadre AClasseCadre, TQSbsSkinData* ASkinData,
+                           TClasseTitre AClasseTitre);
   virtual void Initialiser(TQSBDBoutons ABoutons, const QString& ACaption,
                            TClasseCadre AClasseCadre, TQSbsSkinData* ASkinData);
   virtual TQSCustomPanelTitre* CreerPanelTitre();
@@ -131,6 +138,9 @@ class TQSCustomBoiteDeDialogue : public QWidget,
  private:
   // The window's own client area, inside its border.
   QRect ClientReel() const;
+  // The client panel's margin around the frame, counted in the client sizes when the panel
+  // has rounded corners.
+  int MargeClient() const;
   int HauteurRangee() const;
   void Redimensionner();
   void CliquerBouton(TQSBDBouton ABouton);
@@ -140,6 +150,7 @@ class TQSCustomBoiteDeDialogue : public QWidget,
   TQSPanelArrondi* FPanelClient = nullptr;
   TQSFrame* FCadre = nullptr;
   TClasseCadre FClasseCadre;
+  TClasseTitre FClasseTitre;
   TQSBDBoutons FBoutons;
   QWidget* FPanelBoutons = nullptr;
   std::array<TQSbsSkinButton*, KNombreBoutonsDialogue> FBoutonsDialogue{};

@@ -87,8 +87,11 @@ void TQSCustomMessage::InitialiserApparence() {
   QPalette palette = titre->Libelle()->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   titre->Libelle()->setPalette(palette);
+  // The body stands out white from the window, 6 pixels inside its rounded panel.
+  PanelClient()->SetCouleur(clWhite);
   PanelClient()->SetParentRayonCourbure(true);
   PanelClient()->SetParentCoinsArrondis(true);
+  PanelClient()->SetBorderWidth(6);
   SetBordure(true);
   SetLargeurBordure(3);
   FQSSkinInformations.SetOnInitialiseSkinData(

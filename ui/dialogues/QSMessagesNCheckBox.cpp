@@ -188,7 +188,7 @@ TQSSkinBoiteDeDialogueNCheckBox::TQSSkinBoiteDeDialogueNCheckBox(QWidget* AOwner
                                                                  TQSBDBoutons ABoutons,
                                                                  const QString& ACaption,
                                                                  TQSbsSkinData* ASkinData)
-    : TQSCustomBoiteDeDialogue(AOwner, ABoutons, ACaption, CreerCadre, ASkinData) {}
+    : TQSCustomSkinBoiteDeDialogue(AOwner, ABoutons, ACaption, CreerCadre, ASkinData) {}
 
 TQSConfirmationNCheckBox::TQSConfirmationNCheckBox(QWidget* AOwner, TQSBDBoutons ABoutons,
                                                    TQSbsSkinData* ASkinData)
@@ -199,6 +199,8 @@ TQSConfirmationNCheckBox::TQSConfirmationNCheckBox(QWidget* AOwner, TQSBDBoutons
 TQSInformationNCheckBox::TQSInformationNCheckBox(QWidget* AOwner, TQSBDBoutons ABoutons,
                                                  TQSbsSkinData* ASkinData)
     : TQSInformation(AOwner, CreerCadre, ASkinData) {
+  // Closed by its buttons only, as the confirmation.
+  PanelTitre()->SetBoutonFermer(false);
   SetCaption(CaptionNCheckBox("Information"));
   ABoutons.Inclure(TQSBDBouton::QSBFermer);
   if (ABoutons != Boutons()) SetBoutons(ABoutons);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "ui/dialogues/QSMessages.h"
+#include "ui/dialogues/QSSkinBoiteDeDialogue.h"
 #include "ui/skin/Evenements.h"
 
 namespace calvane {
@@ -69,8 +70,8 @@ class INCheckBoxable {
   virtual TQSCustomNCheckBox& NCheckBox() = 0;
 };
 
-// A plain dialog box with the caller's buttons and caption.
-class TQSSkinBoiteDeDialogueNCheckBox : public TQSCustomBoiteDeDialogue, public INCheckBoxable {
+// A skinned dialog box with the caller's buttons and caption.
+class TQSSkinBoiteDeDialogueNCheckBox : public TQSCustomSkinBoiteDeDialogue, public INCheckBoxable {
  public:
   explicit TQSSkinBoiteDeDialogueNCheckBox(QWidget* AOwner = nullptr, TQSBDBoutons ABoutons = {},
                                            const QString& ACaption = {},

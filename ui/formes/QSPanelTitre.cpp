@@ -30,7 +30,7 @@ constexpr int KDureeBulleMs = 2500;
 TQSCustomPanelTitre::TQSCustomPanelTitre(QWidget* AParent, const TModuleRessources* AModule)
     : TQSPanelArrondi(AParent),
       FModule(AModule),
-      FLibelle(new QLabel(this)),
+      FLibelle(new TEllipsisLabel(this)),
       FCouleur(JeuCouleursSouris().CouleurFoncee) {
   QFont police("Arial");
   police.setPointSize(8);

@@ -12,6 +12,7 @@
 #include "shared/images/CreerGraphique.h"
 #include "shared/images/Image32.h"
 #include "ui/controls/QSHint.h"
+#include "ui/formes/EllipsisLabel.h"
 #include "ui/skin/Arrondi.h"
 #include "ui/skin/Evenements.h"
 
@@ -39,7 +40,7 @@ class TQSCustomPanelTitre : public TQSPanelArrondi {
 
   QString Caption() const;
   void SetCaption(const QString& ACaption);
-  QLabel* Libelle() const { return FLibelle; }
+  TEllipsisLabel* Libelle() const { return FLibelle; }
   TColor Couleur() const { return FCouleur; }
   void SetCouleur(TColor ACouleur);
 
@@ -159,7 +160,7 @@ class TQSCustomPanelTitre : public TQSPanelArrondi {
   void CliquerAide();
 
   const TModuleRessources* FModule;
-  QLabel* FLibelle;
+  TEllipsisLabel* FLibelle;
   TColor FCouleur;
   TQSFlatBoutonImage* FFermer = nullptr;
   TQSFlatBoutonImage* FMaximiser = nullptr;

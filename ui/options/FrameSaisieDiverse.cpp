@@ -14,7 +14,7 @@
 #include "shared/proprietes/EncodageSetOf.h"
 #include "ui/controls/QSSkinCheckBox.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
-#include "ui/dialogues/QSBoiteDeDialogue.h"
+#include "ui/dialogues/QSSkinBoiteDeDialogue.h"
 
 namespace calvane {
 
@@ -248,7 +248,7 @@ bool TFrameDeSaisieDiverse::eventFilter(QObject* AObjet, QEvent* AEvenement) {
 bool SaisirValeur(TQSbsSkinData* ASkinData, void* AValeur, const QString& ACaption,
                   int32_t ATailleSet, int32_t AOffset, const TypeListeString& ANoms,
                   TypeSaisieDiverse ATypeSaisie, QWidget* AControle) {
-  TQSCustomBoiteDeDialogue boite(
+  TQSSkinBoiteDeDialogue boite(
       nullptr, TQSBDBoutons{TQSBDBouton::QSBCancel, TQSBDBouton::QSBOK}, ACaption,
       [ASkinData](QWidget* AParent) { return new TFrameDeSaisieDiverse(AParent, ASkinData); },
       ASkinData);

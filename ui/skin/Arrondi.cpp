@@ -154,8 +154,14 @@ TQSPanelArrondi::TQSPanelArrondi(QWidget* AParent) : QWidget(AParent), FArrondi(
   FArrondi.SetMAJRegion(true);
 }
 
+void TQSPanelArrondi::SetCouleur(std::optional<TColor> ACouleur) {
+  FCouleur = ACouleur;
+  update();
+}
+
 void TQSPanelArrondi::paintEvent(QPaintEvent*) {
   QPainter peintre(this);
+  if (FCouleur) peintre.fillRect(rect(), QCouleur(*FCouleur));
   FArrondi.AppliquerArrondis(true, peintre, FRegion, rect(), true);
 }
 

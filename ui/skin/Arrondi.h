@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <boost/describe/enum.hpp>
 #include <memory>
+#include <optional>
 
 #include "foundation/collections/Ensemble.h"
 #include "ui/skin/InterfacesComposant.h"
@@ -167,6 +168,12 @@ class TQSPanelArrondi : public QWidget, public TInterfacesComposant, public IArr
   explicit TQSPanelArrondi(QWidget* AParent = nullptr);
   TQSCustomArrondi& Arrondi() { return FArrondi; }
   const QRegion& Region() const { return FRegion; }
+  // Its own colour under its border; without one the parent shows through.
+  std::optional<TColor> Couleur() const { return FCouleur; }
+  void SetCouleur(std::optional<TColor> ACouleur);
+  // The margin kept free inside its edges (its contents rectangle).
+  int BorderWidth() const { return contentsMargins().left(); }
+  void SetBorderWidth(int AValeur) { setContentsMargins(AValeur, AValeur, AValeur, AValeur); }
 
  protected:
   void paintEvent(QPaintEvent* AEvenement) override;
@@ -175,6 +182,7 @@ class TQSPanelArrondi : public QWidget, public TInterfacesComposant, public IArr
  private:
   TQSCustomArrondi FArrondi;
   QRegion FRegion;
+  std::optional<TColor> FCouleur;
 };
 
 }  // namespace calvane

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "admin/maj/ClientSvcMajGraphique.h"
+#include "admin/tests/ApplicationAdminEssai.h"
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/erreurs/Resultat.h"
@@ -12,6 +16,9 @@
 #include "shared/administration/I_ErreurTypeMimeNonValide.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/messages/I_MessageSimple.h"
+#include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/dialogues/ImplGestionMessageSimpleSkin.h"
+#include "ui/dialogues/QSMessagesNCheckBox.h"
 
 namespace calvane {
 namespace {
@@ -19,14 +26,17 @@ namespace {
 const TypeVersion KPropre{24, 0, 5, 17};
 const TypeVersion KPlusRecente{24, 0, 6, 1};
 
-// The messages shown, each question answered from a queue (no answer left: no).
+// The messages shown, each question (a modal Yes/No confirmation) answered from a queue (no
+// answer left: no); a message asked not to be shown is not kept.
 class TQuestionsEnregistrees : public TObjetInterfacable, public virtual IGestionMessageSimple {
   CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
 
  public:
-  int32_t MessageSimple(int32_t AGenre, const std::string& AMessage, const std::string&, int32_t,
-                        uint16_t, int32_t, bool, bool) override {
-    FMessages.push_back((AGenre == KGenreMessageConfirmation ? "? " : "! ") + AMessage);
+  int32_t MessageSimple(int32_t AAfficher, const std::string& AMessage, const std::string&,
+                        int32_t AGenre, uint16_t ABoutons, int32_t, bool, bool AModal) override {
+    if (AAfficher == 0) return KReponseOui;
+    const bool question = AGenre == KGenreMessageQuestion && ABoutons == KBoutonsOuiNon && AModal;
+    FMessages.push_back((question ? "? " : "! ") + AMessage);
     if (FReponses.empty()) return KReponseNon;
     const int32_t reponse = FReponses.front();
     FReponses.pop_front();
@@ -202,6 +212,39 @@ TEST_F(ClientSvcMajGraphique, AnAbortedSearchEndsSilently) {
   FClient->RechercherMiseAJour();
   EXPECT_TRUE(FQuestions->FMessages.empty());
   EXPECT_EQ(FBasNiveau->FAppels, std::vector<std::string>{"chercher 1"});
+}
+
+// The program's own dialogs: the installation question is a Yes/No confirmation the user
+// answers, and "&Oui" installs.
+TEST_F(ClientSvcMajGraphique, TheQuestionIsTheProgramsConfirmationWhoseYesInstalls) {
+  essai::AssurerApplicationAdmin();
+  const TRef<TGestionMessageSimpleSkin> messages = Creer<TGestionMessageSimpleSkin>(true);
+  FPile->Empiler(TRef<IGestionMessageSimple>(messages.get()));
+  FBasNiveau->FMeilleure = KPlusRecente;
+  FBasNiveau->FDisponible = true;
+  TQSBDBoutons boutons;
+  QString caption;
+  QTimer recherche;
+  QObject::connect(&recherche, &QTimer::timeout, [&] {
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+      auto* confirmation = dynamic_cast<TQSConfirmationNCheckBox*>(fenetre);
+      if (confirmation == nullptr || !confirmation->isVisible()) continue;
+      recherche.stop();
+      boutons = confirmation->Boutons();
+      caption = confirmation->NCheckBox().TexteMessage();
+      QTest::mouseClick(confirmation->BoutonDialogue(TQSBDBouton::QSBYes), Qt::LeftButton, {},
+                        QPoint(5, 5));
+      return;
+    }
+  });
+  recherche.start(0);
+  FClient->RechercherMiseAJour();
+  recherche.stop();
+  EXPECT_EQ(boutons, (TQSBDBoutons{TQSBDBouton::QSBYes, TQSBDBouton::QSBNo}));
+  EXPECT_EQ(caption, "Une version plus récente est disponible. Voulez-vous l'installer ?");
+  EXPECT_EQ(FBasNiveau->FAppels,
+            (std::vector<std::string>{"meilleure 24.0.6.1", "installer 24.0.6.1"}));
+  EXPECT_TRUE(FQuestions->FMessages.empty());
 }
 
 }  // namespace

@@ -28,6 +28,15 @@ class BoiteDeDialogueTest : public testing::Test {
   }
 };
 
+// A plain frame of that size.
+TClasseCadre CadreDeTaille(int ALargeur, int AHauteur) {
+  return [ALargeur, AHauteur](QWidget* AParent) {
+    auto* cadre = new TQSFrame(AParent);
+    cadre->resize(ALargeur, AHauteur);
+    return cadre;
+  };
+}
+
 struct CasFermeture {
   TQSBDBoutons Boutons;
   TQSBDBouton Clic;  // QSBAucun: Esc
@@ -128,15 +137,35 @@ TEST_F(BoiteDeDialogueTest, TheClientHeightLeavesRoomForTheTitleAndTheButtons) {
   EXPECT_TRUE(boite.PanelBoutons()->isHidden());
 }
 
-TEST_F(BoiteDeDialogueTest, TheWindowTakesTheSizeOfItsFrame) {
+// A caption too wide for a narrow box wraps and the title grows: the window grows with it,
+// the frame keeps its size; a wider window unwraps it and gives the height back.
+TEST_F(BoiteDeDialogueTest, ATitleThatChangesHeightMovesTheWindowNotTheFrame) {
   TQSCustomBoiteDeDialogue boite(
-      nullptr, {QSBOK}, "Cadre",
-      [](QWidget* AParent) {
-        auto* cadre = new TQSFrame(AParent);
-        cadre->resize(350, 140);
-        return cadre;
-      },
-      nullptr);
+      nullptr, {QSBOK}, "Un titre bien trop long pour une boîte aussi étroite que celle-ci",
+      CadreDeTaille(120, 80), nullptr);
+  boite.show();
+  const int titre = boite.PanelTitre()->height();
+  ASSERT_GT(titre, 22);
+  EXPECT_EQ(boite.Cadre()->size(), QSize(120, 80));
+  EXPECT_EQ(boite.ClientHeight(), 80);
+  EXPECT_EQ(boite.height() - 2 * 8, titre + 4 + 80 + 34);
+  boite.SetClientWidth(700);
+  EXPECT_EQ(boite.PanelTitre()->height(), 22);
+  EXPECT_EQ(boite.Cadre()->size(), QSize(700, 80));
+  EXPECT_EQ(boite.height() - 2 * 8, 22 + 4 + 80 + 34);
+  boite.close();
+}
+
+// The house look: a light violet window, a dark violet border and title.
+TEST_F(BoiteDeDialogueTest, APlainBoxIsVioletAroundAVioletTitle) {
+  TQSCustomBoiteDeDialogue boite(nullptr, {QSBOK}, "Violette", nullptr, nullptr);
+  EXPECT_EQ(boite.Color(), 0x00E5B8D4U);
+  EXPECT_EQ(boite.GetCouleurBordure()->CouleurActive(), 0x00B3508DU);
+  EXPECT_EQ(boite.PanelTitre()->Couleur(), 0x00B3508DU);
+}
+
+TEST_F(BoiteDeDialogueTest, TheWindowTakesTheSizeOfItsFrame) {
+  TQSCustomBoiteDeDialogue boite(nullptr, {QSBOK}, "Cadre", CadreDeTaille(350, 140), nullptr);
   EXPECT_EQ(boite.ClientWidth(), 350);
   EXPECT_EQ(boite.ClientHeight(), 140);
   EXPECT_EQ(boite.Cadre()->size(), QSize(350, 140));

@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 #include "ui/controls/QSSkinCheckBox.h"
 #include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/dialogues/QSMessagesAvecDelai.h"
 #include "ui/dialogues/QSSkinCadreNCheckBox.h"
+#include "ui/formes/QSPanelTitre.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -78,6 +80,20 @@ TEST(FrameNCheckBoxTest, AnInformationWithTheReportButtonAlsoCloses) {
   EXPECT_EQ(information.BoutonDialogue(QSBRappErr)->Caption(), "&Envoyer le rapport");
   // no information service in the tests: the bare word
   EXPECT_EQ(information.Caption(), "Information");
+}
+
+// The question and the information close by their buttons; the assistant and the plain box
+// keep the title's close button.
+TEST(FrameNCheckBoxTest, OnlyTheAssistantAndThePlainBoxKeepTheTitlesCloseButton) {
+  essai::AssurerApplication();
+  TQSSkinBoiteDeDialogueNCheckBox boite(nullptr, {QSBOK}, "Boite");
+  TQSConfirmationNCheckBox confirmation;
+  TQSInformationNCheckBox information;
+  TQSMrFicheNCheckBox assistant(nullptr, "Aide");
+  const std::pair<TQSCustomBoiteDeDialogue*, bool> cas[] = {
+      {&boite, true}, {&confirmation, false}, {&information, false}, {&assistant, true}};
+  for (const auto& [fenetre, fermer] : cas)
+    EXPECT_EQ(fenetre->PanelTitre()->BoutonFermer(), fermer) << fenetre->Caption().toStdString();
 }
 
 TEST(ChoixNCheckBoxTest, ChoicesAreStackedAtTheirPlaceIndentedByLevel) {

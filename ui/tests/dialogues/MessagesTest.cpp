@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -11,6 +13,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "shared/images/JeuxCouleurs.h"
+#include "ui/controls/QSFrame.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/dialogues/PileMessagesEnAttente.h"
 #include "ui/dialogues/QSMessages.h"
@@ -185,6 +188,33 @@ TEST_F(MessagesTest, EachKindShowsItsPictureOnItsBand) {
     essai::GarderCapture(message.get(), QString(un.Nom) + "_icone");
   }
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionCacheImages::IID);
+}
+
+// The body of a message is white and kept 6 pixels inside its panel, which the client sizes
+// count: a frame of 200 x 80 keeps its size and the window grows around it.
+TEST_F(MessagesTest, TheBodyIsWhiteAndSixPixelsInsideItsPanel) {
+  const TClasseCadre cadre = [](QWidget* AParent) {
+    auto* frame = new TQSFrame(AParent);
+    frame->resize(200, 80);
+    return frame;
+  };
+  TQSConfirmation confirmation(nullptr, {QSBYes, QSBNo}, cadre);
+  confirmation.show();
+  QApplication::processEvents();
+  const QRect panneau = confirmation.PanelClient()->geometry();
+  EXPECT_EQ(confirmation.Cadre()->size(), QSize(200, 80));
+  EXPECT_EQ(confirmation.ClientWidth(), 200);
+  EXPECT_EQ(confirmation.ClientHeight(), 80);
+  EXPECT_EQ(confirmation.Cadre()->geometry(), QRect(6, 6, 200, 80));
+  EXPECT_EQ(panneau.size(), QSize(212, 92));
+  const QImage image = confirmation.grab().toImage();
+  const QPoint marge = panneau.topLeft() + QPoint(3, panneau.height() / 2);
+  EXPECT_EQ(image.pixelColor(marge), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(panneau.center()), QColor(Qt::white));
+  // Around the panel, the window's grey.
+  EXPECT_EQ(image.pixelColor(panneau.topLeft() - QPoint(0, 2)), QColor(0xF5, 0xF5, 0xF5));
+  essai::GarderCapture(&confirmation, "confirmation_corps_blanc");
+  confirmation.close();
 }
 
 TEST_F(MessagesTest, AnotherSkinWhileOpenChangesTheBackgroundButNotTheGreyBorder) {

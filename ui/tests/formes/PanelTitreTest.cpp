@@ -165,6 +165,49 @@ TEST_F(PanelTitreTest, AnOverflowingCaptionWrapsOrGoesAboveTheOtherControl) {
   EXPECT_EQ(autre.y(), FTitre.Libelle()->height() + 8);
 }
 
+// Kept on one line beside another control, a caption too long for its place shows its words
+// up to the last that fits, then an ellipsis; a caption that fits shows whole.
+TEST_F(PanelTitreTest, ACaptionOnOneLineIsCutAfterItsLastWordThatFits) {
+  FTitre.SetBoutonFermer(true);
+  QWidget autre(&FTitre);
+  autre.setGeometry(150, 0, 60, 16);
+  autre.show();
+  FTitre.SetCaption("Court");
+  EXPECT_EQ(FTitre.Libelle()->LignesAffichees(), QStringList{"Court"});
+  const QString texte("Choix du serveur dont on veut modifier les parametres de publication");
+  FTitre.SetCaption(texte);
+  ASSERT_FALSE(FTitre.Libelle()->wordWrap());
+  ASSERT_GT(FTitre.Libelle()->LargeurCaption(), FTitre.Libelle()->width());
+  const QStringList lignes = FTitre.Libelle()->LignesAffichees();
+  ASSERT_EQ(lignes.size(), 1);
+  const QString& affichee = lignes[0];
+  ASSERT_TRUE(affichee.endsWith(QString::fromUtf8("…")));
+  const QString mots = affichee.chopped(1);
+  EXPECT_TRUE(texte.startsWith(mots + ' ')) << mots.toStdString();
+  const QFontMetrics metriques = FTitre.Libelle()->fontMetrics();
+  EXPECT_LE(metriques.horizontalAdvance(affichee), FTitre.Libelle()->width());
+  // One word more would not fit.
+  const QString plus = texte.left(texte.indexOf(' ', mots.size() + 1)) + QString::fromUtf8("…");
+  EXPECT_GT(metriques.horizontalAdvance(plus), FTitre.Libelle()->width());
+}
+
+// Wrapped on more lines than its height shows, the last line shown ends with the ellipsis.
+TEST(EllipsisLabelTest, TheLastWrappedLineThatShowsEndsWithTheEllipsis) {
+  essai::AssurerApplication();
+  TEllipsisLabel libelle;
+  libelle.setWordWrap(true);
+  libelle.setText("un deux trois quatre cinq six sept huit neuf dix onze douze treize");
+  const QFontMetrics metriques = libelle.fontMetrics();
+  libelle.resize(metriques.horizontalAdvance("un deux trois quatre"), 2 * metriques.height());
+  const QStringList lignes = libelle.LignesAffichees();
+  ASSERT_EQ(lignes.size(), 2);
+  EXPECT_FALSE(lignes[0].endsWith(QString::fromUtf8("…")));
+  EXPECT_TRUE(lignes[1].endsWith(QString::fromUtf8("…")));
+  EXPECT_LE(metriques.horizontalAdvance(lignes[1]), libelle.width());
+  libelle.resize(libelle.width(), 20 * metriques.height());
+  EXPECT_EQ(libelle.LignesAffichees().join(' '), libelle.text());
+}
+
 TEST_F(PanelTitreTest, TheGradientIsOnByDefaultButNotOnTheWindowsBands) {
   EXPECT_TRUE(FTitre.Degrade());
   EXPECT_EQ(FTitre.CouleurDebutDegrade(), 0x000000FFU);
