@@ -113,7 +113,15 @@ void TMasqueCours::RemplirMasqueCours(uint32_t ACours) {
     domaine.Intersecter(DomaineDePeriode(*FBase, ligne.Periode));
   if (domaine.EstVide()) return;
   auto& relations = TableDeBase<TXiRelationCoursRessource>(*FBase);
-  for (uint32_t relation : relations.NumerosDeCours(ACours)) {
+  // A teacher stands for no other resource: a mask of one teacher alone needs only his own
+  // relations of the course, which the index gives, instead of every resource of it.
+  const bool professeurSeul = FNoRessourceApres != 0 && FNoRessourceApres == FNoRessourceAvant &&
+                              FGenreRessourceApres == Professeur &&
+                              FGenreRessourceAvant == Professeur;
+  const std::vector<uint32_t> liens =
+      professeurSeul ? relations.NumerosDeCoursEtRessource(ACours, Professeur, FNoRessourceApres)
+                     : relations.NumerosDeCours(ACours);
+  for (uint32_t relation : liens) {
     const TypeRelationCoursRessource& lien = relations.Donnees(relation);
     // Told first: a mask is made for each resource of a course, and most of the course's other
     // resources concern neither of its two and add nothing to it.
