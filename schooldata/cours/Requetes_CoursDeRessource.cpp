@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 
@@ -382,9 +381,11 @@ uint32_t TRequetesCoursDeRessource::ValeurDeCoursPourRessource(
   std::vector<uint32_t> liste;
   ValeursDeCoursPourRessource(kAnneeEntiere, ACours, liste, ADomaine, false, ANumero, AGenre,
                               AChampCours, AChampLien);
-  const std::set<uint32_t> valeurs(liste.begin(), liste.end());
-  if (valeurs.empty()) return 0;
-  if (valeurs.size() == 1) return *valeurs.begin();
+  if (liste.empty()) return 0;
+  // One value however often it comes, else the course's own; told without a set made per course.
+  if (std::all_of(liste.begin(), liste.end(),
+                  [&](uint32_t AValeur) { return AValeur == liste.front(); }))
+    return liste.front();
   return FCours.Donnees(ACours).*AChampCours;
 }
 

@@ -48,23 +48,26 @@ TDiagnostic::TDiagnostic(uint32_t ANombrePlaces, const TypeDomaine& ADomaineFilt
     : FDomaineFiltre(ADomaineFiltre), FMotFiltre(ADomaineFiltre.Mot()), FTable(ANombrePlaces) {}
 
 void TDiagnostic::Initialiser() {
-  for (TypeCaseDiagnostic& place : FTable) place = TypeCaseDiagnostic();
+  for (std::unique_ptr<TypeCaseDiagnostic>& place : FTable) place.reset();
 }
 
 TypeCaseDiagnostic* TDiagnostic::Case(uint32_t APlace) {
-  return APlace < FTable.size() ? &FTable[APlace] : nullptr;
+  if (APlace >= FTable.size()) return nullptr;
+  std::unique_ptr<TypeCaseDiagnostic>& place = FTable[APlace];
+  if (!place) place = std::make_unique<TypeCaseDiagnostic>();
+  return place.get();
 }
 
 const TypeCaseDiagnostic* TDiagnostic::Case(uint32_t APlace) const {
-  return APlace < FTable.size() ? &FTable[APlace] : nullptr;
+  return APlace < FTable.size() ? FTable[APlace].get() : nullptr;
 }
 
 void TDiagnostic::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ACauseDiagno,
                           uint32_t AMat1, uint32_t AMat2, uint32_t APartieLiee) {
   const uint64_t semaines = ADomaine.Mot() & FMotFiltre;
+  if (ACauseDiagno == DiagAucun || ACauseDiagno > kDernierDiagnostic || semaines == 0) return;
   TypeCaseDiagnostic* place = Case(APlace);
-  if (ACauseDiagno == DiagAucun || ACauseDiagno > kDernierDiagnostic || semaines == 0 || !place)
-    return;
+  if (!place) return;
   place->Diagnostics[ACauseDiagno] |= semaines;
   if (AMat1) SetMatieres(ACauseDiagno, APlace, AMat1, AMat2);
   if (APartieLiee) AjouterPartieLiee(TypeDomaine::DepuisMot(semaines), APlace, APartieLiee);
@@ -93,16 +96,18 @@ const TypeMatieresParDiagnostic& TDiagnostic::GetMatieres(uint32_t APlace) const
 void TDiagnostic::SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace,
                                  const TypeDiagnostics& AValeur) {
   const TypeDomaine semaines = ADomaine * FDomaineFiltre;
+  if (semaines.EstVide()) return;
   TypeCaseDiagnostic* place = Case(APlace);
-  if (semaines.EstVide() || !place) return;
+  if (!place) return;
   *place = TypeCaseDiagnostic();
   for (TypeDiagnostic diagnostic : AValeur) Ajouter(semaines, APlace, diagnostic, 0, 0, 0);
 }
 
 void TDiagnostic::SetMatieres(uint32_t ADiagnostic, uint32_t APlace, uint32_t AMat1,
                               uint32_t AMat2) {
+  if (AMat1 == 0 || ADiagnostic > kDernierDiagnostic) return;
   TypeCaseDiagnostic* place = Case(APlace);
-  if (AMat1 == 0 || !place || ADiagnostic > kDernierDiagnostic) return;
+  if (!place) return;
   TypeMatieresDuDiagnostic& matieres = place->Matieres[ADiagnostic];
   if (matieres.Mat1 == 0) {
     matieres.Mat1 = AMat1;
@@ -115,8 +120,9 @@ void TDiagnostic::SetMatieres(uint32_t ADiagnostic, uint32_t APlace, uint32_t AM
 
 void TDiagnostic::AjouterPartieLiee(const TypeDomaine& ADomaine, uint32_t APlace,
                                     uint32_t APartieLiee) {
+  if (APartieLiee == 0 || ADomaine.EstVide()) return;
   TypeCaseDiagnostic* place = Case(APlace);
-  if (APartieLiee == 0 || !place || ADomaine.EstVide()) return;
+  if (!place) return;
   if (!place->PartiesLiees)
     place->PartiesLiees = std::make_unique<std::array<TypeEnsembleCardinal, 52>>();
   for (int32_t semaine = 1; semaine <= 52; ++semaine)

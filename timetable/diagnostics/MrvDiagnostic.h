@@ -91,7 +91,9 @@ class TDiagnostic {
 
   TypeDomaine FDomaineFiltre;
   uint64_t FMotFiltre;
-  std::vector<TypeCaseDiagnostic> FTable;
+  // A place's case (near 2 KB) is made when a reason is first written there: an evaluation
+  // at one place, with a table for every resource tried, writes a few places of each.
+  std::vector<std::unique_ptr<TypeCaseDiagnostic>> FTable;
 };
 
 // The collector of one evaluation. Entry 0 holds everything; entry 1 the range

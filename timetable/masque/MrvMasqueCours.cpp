@@ -113,27 +113,55 @@ void TMasqueCours::RemplirMasqueCours(uint32_t ACours) {
     domaine.Intersecter(DomaineDePeriode(*FBase, ligne.Periode));
   if (domaine.EstVide()) return;
   auto& relations = TableDeBase<TXiRelationCoursRessource>(*FBase);
-  for (uint32_t relation : relations.NumerosDeCours(ACours)) {
+  // A teacher stands for no other resource: a mask of one teacher alone needs only his own
+  // relations of the course, which the index gives, instead of every resource of it.
+  const bool professeurSeul = FNoRessourceApres != 0 && FNoRessourceApres == FNoRessourceAvant &&
+                              FGenreRessourceApres == Professeur &&
+                              FGenreRessourceAvant == Professeur;
+  const std::vector<uint32_t> liens =
+      professeurSeul ? relations.NumerosDeCoursEtRessource(ACours, Professeur, FNoRessourceApres)
+                     : relations.NumerosDeCours(ACours);
+  for (uint32_t relation : liens) {
     const TypeRelationCoursRessource& lien = relations.Donnees(relation);
+    // Told first: a mask is made for each resource of a course, and most of the course's other
+    // resources concern neither of its two and add nothing to it.
+    const bool apres = CorrespondApres(lien.GenreRessource, lien.NumeroRessource);
+    const bool avant = CorrespondAvant(lien.GenreRessource, lien.NumeroRessource);
+    if (!apres && !avant) continue;
     const TypeDomaine domaineLien = domaine * lien.DomaineRelation;
     if (!domaineLien.EstVide())
-      RemplirMasquePourRessource(lien.GenreRessource, lien.NumeroRessource, ACours, domaineLien);
+      RemplirPlacesPourRessource(ligne, lien.GenreRessource, lien.NumeroRessource, ACours,
+                                 domaineLien, apres, avant);
   }
 }
 
 void TMasqueCours::RemplirMasquePourRessource(TypeGenreRessource AGenre, uint32_t ARessource,
                                               uint32_t ACours, const TypeDomaine& ADomaine) {
-  auto& cours = TableDeBase<TXiCours>(*FBase);
-  const TypeCours& ligne = cours.Donnees(ACours);
-  const uint32_t debut = FCoursPere && ligne.Parente == CoursFils ? ligne.Place : 0;
-  const uint32_t fin = std::min<uint32_t>(Duree(), debut + ligne.Duree);
-  if (FNoRessourceApres == 0 ||
-      RessourceCorrespond(FGenreRessourceApres, FNoRessourceApres, AGenre, ARessource))
+  RemplirPlacesPourRessource(TableDeBase<TXiCours>(*FBase).Donnees(ACours), AGenre, ARessource,
+                             ACours, ADomaine, CorrespondApres(AGenre, ARessource),
+                             CorrespondAvant(AGenre, ARessource));
+}
+
+bool TMasqueCours::CorrespondApres(TypeGenreRessource AGenre, uint32_t ARessource) const {
+  return FNoRessourceApres == 0 ||
+         RessourceCorrespond(FGenreRessourceApres, FNoRessourceApres, AGenre, ARessource);
+}
+
+bool TMasqueCours::CorrespondAvant(TypeGenreRessource AGenre, uint32_t ARessource) const {
+  return FNoRessourceAvant == 0 ||
+         RessourceCorrespond(FGenreRessourceAvant, FNoRessourceAvant, AGenre, ARessource);
+}
+
+void TMasqueCours::RemplirPlacesPourRessource(const TypeCours& ALigne, TypeGenreRessource AGenre,
+                                              uint32_t ARessource, uint32_t ACours,
+                                              const TypeDomaine& ADomaine, bool AApres,
+                                              bool AAvant) {
+  const uint32_t debut = FCoursPere && ALigne.Parente == CoursFils ? ALigne.Place : 0;
+  const uint32_t fin = std::min<uint32_t>(Duree(), debut + ALigne.Duree);
+  if (AApres)
     for (uint32_t place = debut; place < fin; ++place)
       FTable[place].NombreNecessairesALaPlace.Ajouter(1, ADomaine);
-  if (FNoRessourceAvant != 0 &&
-      !RessourceCorrespond(FGenreRessourceAvant, FNoRessourceAvant, AGenre, ARessource))
-    return;
+  if (!AAvant) return;
   int32_t poids = 0;
   if (AGenre == Classe || AGenre == PartieDivision) {
     TCachePoidsCours* cache = CachePoidsCoursDeBase(*FBase);
@@ -146,6 +174,8 @@ void TMasqueCours::RemplirMasquePourRessource(TypeGenreRessource AGenre, uint32_
 bool TMasqueCours::RessourceCorrespond(TypeGenreRessource AGenre1, uint32_t ANumero1,
                                        TypeGenreRessource AGenre2, uint32_t ANumero2) const {
   if (AGenre1 == AGenre2 && ANumero1 == ANumero2) return true;
+  // Two teachers never stand for each other: no query to ask.
+  if (AGenre1 == Professeur && AGenre2 == Professeur) return false;
   if (GenresDeFamillesDifferentes(AGenre1, AGenre2)) return false;
   auto* requetes = FBase->Requetes<TRequetesRessource>();
   return requetes &&

@@ -18,6 +18,7 @@ namespace calvane {
 
 class TBaseXiMrv;
 class TCachePoidsCours;
+struct TypeCours;
 
 struct TypeMasqueALaPlace {
   TypeDomaine DomaineALaPlace;
@@ -62,6 +63,12 @@ class TMasqueCours {
  private:
   bool RessourceCorrespond(TypeGenreRessource AGenre1, uint32_t ANumero1,
                            TypeGenreRessource AGenre2, uint32_t ANumero2) const;
+  // Whether a resource of the course counts for the resource after, and the one before.
+  bool CorrespondApres(TypeGenreRessource AGenre, uint32_t ARessource) const;
+  bool CorrespondAvant(TypeGenreRessource AGenre, uint32_t ARessource) const;
+  void RemplirPlacesPourRessource(const TypeCours& ALigne, TypeGenreRessource AGenre,
+                                  uint32_t ARessource, uint32_t ACours, const TypeDomaine& ADomaine,
+                                  bool AApres, bool AAvant);
 
   TBaseXiMrv* FBase = nullptr;
   TypeDateEffet FDateEffet;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "foundation/xi/IndexXi.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -55,7 +56,32 @@ bool ARelationAvec(TBaseXiMrv& ABase, uint32_t ACours, TypeGenreRessource AGenre
 }  // namespace
 
 uint32_t PremierIdentTemporaireLibre(TXiClientServeur_& ATable) {
-  uint32_t ident = 0xFFFFFFFFu;
+  constexpr uint32_t kHaut = 0xFFFFFFFFu;
+  // Temporary rows take identifiers down from the top, so the ones in use sit side by side in
+  // the identifier index, kHaut last, then kHaut - 1 just before it, and so on: with unique
+  // identifiers, the entry k places before kHaut's holds kHaut - k while none above it is free,
+  // and another from the first free one on. Halving over those places finds it in a few
+  // look-ups, where trying each identifier down from the top made a trial of n temporary rows
+  // cost n² look-ups.
+  const uint32_t tout = ATable.NumeroDIdent(kHaut);
+  if (tout == 0) return kHaut;
+  TIndexComparaison_* index = ATable.IndexIdent();
+  if (index && index->EstUnique()) {
+    const int32_t rangHaut = index->RangDeNumero(tout);
+    int32_t bas = 1;  // kHaut itself is taken
+    int32_t haut = rangHaut;
+    while (bas < haut) {
+      const int32_t milieu = bas + (haut - bas) / 2;
+      if (ATable.IdentDeNumero(index->NumeroParRang(rangHaut - milieu)) ==
+          kHaut - static_cast<uint32_t>(milieu))
+        bas = milieu + 1;
+      else
+        haut = milieu;
+    }
+    const uint32_t ident = kHaut - static_cast<uint32_t>(bas);
+    if (rangHaut > 0 && ATable.NumeroDIdent(ident) == 0) return ident;
+  }
+  uint32_t ident = kHaut;
   while (ATable.NumeroDIdent(ident) != 0) --ident;
   return ident;
 }

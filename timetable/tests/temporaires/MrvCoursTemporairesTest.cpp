@@ -5,10 +5,10 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/grille/ParametresGrille.h"
-#include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "shared/resultats/ExceptionsServices.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "timetable/temporaires/MrvCoursTemporaires.h"
 #include "timetable/tests/InstantaneNumerosEssai.h"
@@ -71,6 +71,31 @@ TEST_F(CoursTemporaires, LeProchainIdentTemporaireEstLePremierLibre) {
   EXPECT_FALSE(EstCoursTemporaire(*FEcole.FBase, 999999));
 }
 
+TEST_F(CoursTemporaires, LIdentDonneEstLePlusHautLibreQuellesQueSoientLesLacunes) {
+  // Ten temporaries hold kMoinsUn down to kMoinsUn - 9; after some are deleted the next one
+  // takes the highest free identifier, wherever the gaps lie in the run.
+  struct TCas {
+    std::vector<uint32_t> Supprimes;  // offsets below kMoinsUn
+    uint32_t Attendu;
+  };
+  const std::vector<TCas> cas = {
+      {{}, 10}, {{0}, 0}, {{9}, 9}, {{4}, 4}, {{3, 7}, 3}, {{8, 2, 5}, 2}, {{1, 2, 3}, 1},
+  };
+  for (size_t rangCas = 0; rangCas < cas.size(); ++rangCas) {
+    SCOPED_TRACE(rangCas);
+    const TCas& unCas = cas[rangCas];
+    std::vector<uint32_t> cours;
+    for (int rang = 0; rang < 10; ++rang) cours.push_back(Temporaire());
+    for (uint32_t rang = 0; rang < 10; ++rang) ASSERT_EQ(Ident(cours[rang]), kMoinsUn - rang);
+    for (const uint32_t ecart : unCas.Supprimes)
+      SupprimerCoursTemporaire(*FEcole.FBase, cours[ecart]);
+    const uint32_t nouveau = Temporaire();
+    EXPECT_EQ(Ident(nouveau), kMoinsUn - unCas.Attendu);
+    cours.push_back(nouveau);
+    for (const uint32_t numero : cours) SupprimerCoursTemporaire(*FEcole.FBase, numero);
+  }
+}
+
 TEST_F(CoursTemporaires, UnGroupeDontLaClasseEstDejaDansLeCoursEstRefuseEnEntier) {
   // Groups come first in the set: the first brings the class, the second,
   // holding that class too, is refused with all its components.
@@ -119,8 +144,8 @@ TEST_F(CoursTemporaires, LesSallesDonneesRemplacentCellesDesRessources) {
   TypeEnsembleGenreRessourceEtNumero ressources;
   ressources.Ajouter({Salle, demandee});
   TypeEnsembleGenreRessourceEtNumero refusees;
-  const uint32_t cours =
-      CreerCoursTmpAvecRessources(*FEcole.FBase, {donnee}, ressources, false, {}, FSemaines, 1, refusees);
+  const uint32_t cours = CreerCoursTmpAvecRessources(*FEcole.FBase, {donnee}, ressources, false, {},
+                                                     FSemaines, 1, refusees);
   EXPECT_FALSE(Relie(cours, Salle, demandee));
   EXPECT_TRUE(Relie(cours, Salle, donnee));
   EXPECT_EQ(refusees.Count(), 0);
@@ -186,9 +211,9 @@ TEST_F(CoursTemporaires, LeCoursDEssaiEstUnSubstitutNonPlaceQuiALieuSurLesSemain
   // Without weeks of its own it would occupy none of its resources.
   EXPECT_EQ(ligne.DomaineCours, FSemaines);
   EXPECT_TRUE(FEcole.Table<TXiPrecisionDroit>().PrecisionsDuCours(cours).empty());
-  EXPECT_THROW(CreerCoursTmpAvecRessources(*FEcole.FBase, {}, {}, false, {}, TypeDomaine(), 1,
-                                           refusees),
-               EArgumentInvalide);
+  EXPECT_THROW(
+      CreerCoursTmpAvecRessources(*FEcole.FBase, {}, {}, false, {}, TypeDomaine(), 1, refusees),
+      EArgumentInvalide);
 }
 
 TEST_F(CoursTemporaires, AvecLeDroitLeCoursDEssaiPeutEtreSupprimeParSonBeneficiaireEtPartAvecLui) {
