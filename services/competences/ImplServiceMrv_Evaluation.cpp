@@ -9,14 +9,21 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/Requetes_Competence.h"
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/competences/TypeGenreEvaluation.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/competences/AuteursSelonGenre.h"
+#include "services/cours/NumeroArticleParametre.h"
 #include "services/structure/TableStockeeService.h"
+#include "services/structure/TablesDuGenre.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 
@@ -202,6 +209,13 @@ void TServiceEvaluation::DeclarerProxies() {
   for (const char* methode : {"AntidaterTableau", "SupprimerTableau"})
     DeclarerNumeroArticleService(description, methode, "ATableauEvaluations.Elements", RuzBase(),
                                  evaluations);
+  // The author and a staff member's class or group travel in the table of their kind.
+  DeclarerAuteursSelonGenre(description, RuzBase(), Base(),
+                            {"CreerDeProfesseur", "CreerDePersonnel"});
+  DeclarerNumerosArticlesSelonGenre(
+      description,
+      {{"CreerDePersonnel", "ANumeroRessource", "TypeGenreRessource", "AGenreRessource"}},
+      RuzBase(), "TypeGenreRessource", TablesDuGenre<TypeGenreRessource>(Base()));
 }
 
 // --- Evaluations kept from past years ---
@@ -276,6 +290,8 @@ void TServiceEvaluationHistorique::DeclarerProxies() {
                                "ATableauEvaluationHistorique.Elements", RuzBase(), evaluations);
   DeclarerNumeroArticleService(description, "SupprimerTableau",
                                "ATableauEvaluationsHistoriques.Elements", RuzBase(), evaluations);
+  DeclarerAuteursSelonGenre(description, RuzBase(), Base(),
+                            {"ModifierNumeroIndividu", "ModifierNumeroIndividuTableau"});
 }
 
 // --- Links from an evaluation to what it assesses ---
@@ -436,6 +452,20 @@ void TServiceRelationEvaluationSousItem::DeclarerProxies() {
   for (const char* methode : {"SupprimerTableau", "SupprimerRelationsEtNettoyerEvaluations"})
     DeclarerNumeroArticleService(description, methode,
                                  "ATableauRelationsEvaluationSousItem.Elements", RuzBase(), liens);
+  DeclarerNumeroArticleService(description, "CreerAvecSousItem", "ANumeroSousItem", RuzBase(),
+                               &TableDeBase<TXiSousItem>(Base()));
+  DeclarerNumeroArticleService(description, "CreerAvecCompetence", "ANumeroCompetence", RuzBase(),
+                               &TableDeBase<TXiCompetence>(Base()));
+  DeclarerNumeroArticleService(description, "CreerAvecElementPilier", "ANumeroElementPilier",
+                               RuzBase(), &TableDeBase<TXiElementPilierDeCompetence>(Base()));
+  // The evaluation of a link, of the year or of the history, travels in the table of its kind.
+  std::vector<TNumeroArticleParametre> evaluations;
+  for (const char* methode : {"CreerAvecSousItem", "CreerAvecCompetence", "CreerAvecElementPilier",
+                              "PostTraitementSurAcquisParDefaut"})
+    evaluations.push_back(
+        {methode, "ANumeroEvaluation", "TypeGenreEvaluation", "AGenreEvaluation"});
+  DeclarerNumerosArticlesSelonGenre(description, evaluations, RuzBase(), "TypeGenreEvaluation",
+                                    TablesDuGenre<TypeGenreEvaluation>(Base()));
 }
 
 // --- Pupils' results ---

@@ -12,7 +12,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/competences/AuteurResultats.h"
+#include "services/competences/AuteursSelonGenre.h"
 #include "services/competences/VerrouResultats.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -217,7 +217,8 @@ void TServiceRelationEleveCompetence::DeclarerProxies() {
                               "ModifierIndividuTableau", "SupprimerTableau"})
     DeclarerNumeroArticleService(description, methode, "ATableauRelationsEleveCompetence.Elements",
                                  RuzBase(), relations);
-  DeclarerAuteursResultat(description, RuzBase(), base);
+  DeclarerAuteursSelonGenre(description, RuzBase(), base,
+                            {"Creer", "ModifierIndividu", "ModifierIndividuTableau"});
 }
 
 }  // namespace calvane

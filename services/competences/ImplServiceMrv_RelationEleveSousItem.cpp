@@ -6,7 +6,7 @@
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/competences/AuteurResultats.h"
+#include "services/competences/AuteursSelonGenre.h"
 #include "services/competences/VerrouResultats.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
@@ -144,7 +144,8 @@ void TServiceRelationEleveSousItem::DeclarerProxies() {
                               "ModifierIndividuTableau", "SupprimerTableau"})
     DeclarerNumeroArticleService(description, methode, "ATableauRelationsEleveSousItem.Elements",
                                  RuzBase(), relations);
-  DeclarerAuteursResultat(description, RuzBase(), base);
+  DeclarerAuteursSelonGenre(description, RuzBase(), base,
+                            {"Creer", "ModifierIndividu", "ModifierIndividuTableau"});
 }
 
 }  // namespace calvane

@@ -5,15 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "services/tests/competences/ArbreCompetencesEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -174,6 +183,73 @@ TEST_F(ServicesEvaluationTest, UnLienAUnElementDePilierNeSeCreePasEtLeDit) {
   EXPECT_TRUE(FEssai.Table<TXiRelationEvaluationSousItem>()
                   .ListerRelationsDeLEvaluation(tGE_Evaluation, evaluation)
                   .empty());
+}
+
+// Across a link the numbers whose table a kind chooses travel as the Ident of their row in that
+// table: the author of an evaluation, a staff member's class or group, the evaluation of a link.
+TEST_F(ServicesEvaluationTest, LesNumerosSelonUnGenreVoyagentDansLaTableDuGenre) {
+  const auto description = [&](const TGUID& AInterface) {
+    auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(FListe.GetProxy(AInterface).get());
+    EXPECT_NE(proxy, nullptr);
+    return proxy ? proxy->GetInfoServiceInvocable() : TRef<IInfoServiceInvocable>();
+  };
+  const struct {
+    TGUID Interface;
+    const char* Methode;
+    const char* Parametre;
+    const char* Genre;
+    uint8_t Valeur;
+    const TXiClientServeur_* Table;
+  } cas[] = {
+      {IServiceEvaluation::IID, "CreerDeProfesseur", "ANumeroIndividu", "AGenreIndividu",
+       GIA_Professeur, &FEssai.Table<TXiProfesseur>()},
+      {IServiceEvaluation::IID, "CreerDePersonnel", "ANumeroIndividu", "AGenreIndividu",
+       GIA_Personnel, &FEssai.Table<TXiPersonnel>()},
+      {IServiceEvaluation::IID, "CreerDePersonnel", "ANumeroRessource", "AGenreRessource",
+       TypeGenreRessource::Groupe, &FEssai.Table<TXiGroupe>()},
+      {IServiceEvaluation::IID, "CreerDePersonnel", "ANumeroRessource", "AGenreRessource",
+       TypeGenreRessource::Classe, &FEssai.Table<TXiClasse>()},
+      {IServiceEvaluationHistorique::IID, "ModifierNumeroIndividu", "ANumeroIndividu",
+       "AGenreIndividu", GIA_Professeur, &FEssai.Table<TXiProfesseur>()},
+      {IServiceEvaluationHistorique::IID, "ModifierNumeroIndividuTableau", "ANumeroIndividu",
+       "AGenreIndividu", GIA_Personnel, &FEssai.Table<TXiPersonnel>()},
+      {IServiceRelationEvaluationSousItem::IID, "CreerAvecSousItem", "ANumeroEvaluation",
+       "AGenreEvaluation", tGE_Evaluation, &FEssai.Table<TXiEvaluation>()},
+      {IServiceRelationEvaluationSousItem::IID, "CreerAvecCompetence", "ANumeroEvaluation",
+       "AGenreEvaluation", tGE_EvaluationHistorique, &FEssai.Table<TXiEvaluationHistorique>()},
+      {IServiceRelationEvaluationSousItem::IID, "CreerAvecElementPilier", "ANumeroEvaluation",
+       "AGenreEvaluation", tGE_Evaluation, &FEssai.Table<TXiEvaluation>()},
+      {IServiceRelationEvaluationSousItem::IID, "PostTraitementSurAcquisParDefaut",
+       "ANumeroEvaluation", "AGenreEvaluation", tGE_EvaluationHistorique,
+       &FEssai.Table<TXiEvaluationHistorique>()},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Methode) + "." + c.Parametre);
+    const TRef<IInfoServiceInvocable> infos = description(c.Interface);
+    ASSERT_TRUE(infos);
+    auto* numero = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+        infos->GetInfoMethodeDeNom(c.Methode)->GetSerialisateurParametre(c.Parametre).get());
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->CheminGenre(), c.Genre);
+    EXPECT_EQ(numero->TableDuGenre(c.Valeur), c.Table);
+  }
+  // The items a link names are rows of their own tables.
+  const TRef<IInfoServiceInvocable> liens = description(IServiceRelationEvaluationSousItem::IID);
+  ASSERT_TRUE(liens);
+  for (const auto& [methode, parametre, table] :
+       {std::tuple{"CreerAvecSousItem", "ANumeroSousItem",
+                   static_cast<const TXiClientServeur_*>(&FEssai.Table<TXiSousItem>())},
+        std::tuple{"CreerAvecCompetence", "ANumeroCompetence",
+                   static_cast<const TXiClientServeur_*>(&FEssai.Table<TXiCompetence>())},
+        std::tuple{"CreerAvecElementPilier", "ANumeroElementPilier",
+                   static_cast<const TXiClientServeur_*>(
+                       &FEssai.Table<TXiElementPilierDeCompetence>())}}) {
+    SCOPED_TRACE(methode);
+    auto* numero = dynamic_cast<TSerialisateurNumeroArticle*>(
+        liens->GetInfoMethodeDeNom(methode)->GetSerialisateurParametre(parametre).get());
+    ASSERT_NE(numero, nullptr);
+    EXPECT_EQ(numero->Table(), table);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 #include "services/previsionnel/ImplServiceMrv_RelationProfesseurPrevisionnel.h"
 #include "services/relations/ImplServiceMrv_RelationProfMatiere.h"
 #include "services/relations/ImplServiceMrv_RelationProfNiveau.h"
@@ -210,6 +211,51 @@ TEST_F(ProfesseursPrevisionnels, ADeletedGroupLeavesItsRowsPlain) {
   Grouper(autreGroupe, reste);
   FProfesseurs->Supprimer(membre);
   EXPECT_EQ(LuProf(autreGroupe).Duree, TypeDuree::Heures(2));
+}
+
+// A group row grouped with another row is dissolved: each of its former rows is grouped with the
+// other one in turn, the first pair making the new group, which the next one joins. The new group
+// keeps the discipline both share but no wished teacher when theirs differ.
+TEST_F(ProfesseursPrevisionnels, AGroupRowGroupedIsDissolvedAndItsRowsJoinTheOther) {
+  const uint32_t dupont = Professeur("DUPONT");
+  const uint32_t martin = Professeur("MARTIN");
+  const uint32_t discipline = Discipline("Lettres");
+  const uint32_t ancien = Ligne(3, true, NonAttribue, 0);
+  const uint32_t premier = Ligne(2, false, NonAttribue, 0);
+  const uint32_t second = Ligne(1, false, NonAttribue, 0);
+  Grouper(ancien, premier);
+  Grouper(ancien, second);
+  const uint32_t autre = Ligne(3, false, NonAttribue, 0);
+  FProfesseurs->ModifierProfSouhaite(premier, dupont);
+  FProfesseurs->ModifierProfSouhaite(autre, martin);
+  for (const uint32_t ligne : {premier, autre}) FProfesseurs->ModifierDiscipline(ligne, discipline);
+
+  const uint32_t identAncien = LuProf(ancien).Ident;
+  FProfesseurs->Regroupement(ancien, autre);
+  // The new group may take the freed row number, never the old row's Ident.
+  EXPECT_TRUE(!FEssai.Table<TXiProfesseurPrevisionnel>().ArticleExiste(ancien) ||
+              LuProf(ancien).Ident != identAncien);
+  auto& groupes = FEssai.Table<TXiRelationProfesseurPrevisionnel>();
+  ASSERT_NE(groupes.LienDeFils(autre), 0u);
+  const uint32_t groupe = groupes.Donnees(groupes.LienDeFils(autre)).NumeroPere;
+  for (const uint32_t ligne : {premier, second}) {
+    ASSERT_NE(groupes.LienDeFils(ligne), 0u) << ligne;
+    EXPECT_EQ(groupes.Donnees(groupes.LienDeFils(ligne)).NumeroPere, groupe) << ligne;
+  }
+  EXPECT_EQ(LuProf(groupe).NumeroAlignementMatiere, 0u);
+  EXPECT_EQ(LuProf(groupe).Duree, TypeDuree::Heures(6));
+  EXPECT_EQ(LuProf(groupe).NumeroProfSouhaite, 0u) << "the wished teachers differ";
+  EXPECT_EQ(LuProf(groupe).NumeroDiscipline, discipline);
+  EXPECT_TRUE(LuProf(groupe).ProfDeLaDiscipline);
+
+  // An array whose rows all succeed reports no success.
+  const TRef<IResultat> resultat = FProfesseurs->ModifierEstRattacheTableau(
+      {premier, second}, true, OOT_ContinuerSiErreurRetourSucces);
+  auto* tableau = dynamic_cast<IResultatOperationTableau*>(resultat.get());
+  ASSERT_NE(tableau, nullptr);
+  EXPECT_EQ(tableau->NombreSucces(), 0);
+  EXPECT_EQ(tableau->NombreArticlesEnErreur(), 0);
+  EXPECT_TRUE(LuProf(premier).EstRattache);
 }
 
 }  // namespace
