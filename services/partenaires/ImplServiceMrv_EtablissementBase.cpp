@@ -6,7 +6,9 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
 #include "schooldata/gep/ServiceDivisionGEP.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_EtablissementBase.h"
 #include "services/interfaces/gep/ServiceEleveGEP.h"
 #include "services/interfaces/gep/ServiceServiceGEP.h"
 #include "services/interfaces/matieres/ServiceMatiereGEP.h"
@@ -237,8 +239,9 @@ void TServiceEtablissementBase::TransfererEtablissementsDansUnEtablissement(
           }
           // A destination without files date takes the principal source's; a failure of
           // that copy does not stop the merge.
-          if (!bases.ArticleExiste(ANumeroEtablissementDest) ||
-              bases.Donnees(ANumeroEtablissementDest).DateFichiersSconet <= 0) {
+          if (RequetesExigeesDeBaseMrv<TRequetesVisuEtablissementBase>(Base())
+                  .DateFichiersSconet(ANumeroEtablissementDest, "dd mmmm yyyy")
+                  .empty()) {
             try {
               ModifierDateFichiersSconet(ANumeroEtablissementDest,
                                          bases.Donnees(source).DateFichiersSconet);
