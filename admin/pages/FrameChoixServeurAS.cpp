@@ -54,9 +54,7 @@ TFrameChoixServeurAS::TFrameChoixServeurAS(QWidget* AOwner,
   setObjectName(QStringLiteral("FrameChoixServeurAS"));
   resize(560, 420);
   auto* disposition = new QVBoxLayout(this);
-  FPanelTitreChoixServeur = new TQSSkinPanelTitre(this);
-  FPanelTitreChoixServeur->SetCaption(QStringLiteral("Choix du serveur"));
-  FPanelTitreChoixServeur->setFixedHeight(24);
+  FPanelTitreChoixServeur = CreerTitreDeCadre(this, QStringLiteral("Choix du serveur"));
   disposition->addWidget(FPanelTitreChoixServeur);
 
   auto* direct = new QWidget(this);

@@ -30,10 +30,7 @@ TFrameParametresENTAS::TFrameParametresENTAS(QWidget* AOwner,
   setObjectName(QStringLiteral("FrameParametresENTAS"));
   resize(600, 560);
   auto* disposition = new QVBoxLayout(this);
-  auto* titre = new TQSSkinPanelTitre(this);
-  titre->SetCaption(QStringLiteral("Intégration dans un ENT"));
-  titre->setFixedHeight(24);
-  disposition->addWidget(titre);
+  disposition->addWidget(CreerTitreDeCadre(this, QStringLiteral("Intégration dans un ENT")));
   FPanelParametresENT = new QWidget(this);
   auto* boutons = new QVBoxLayout(FPanelParametresENT);
   boutons->addWidget(new QLabel(

@@ -148,10 +148,7 @@ TFrameParametresPublicationHttpAS::TFrameParametresPublicationHttpAS(
   setObjectName(QStringLiteral("FrameParametresPublicationHttpAS"));
   resize(600, 560);
   auto* disposition = new QVBoxLayout(this);
-  auto* titre = new TQSSkinPanelTitre(this);
-  titre->SetCaption(QStringLiteral("Paramètres de publication"));
-  titre->setFixedHeight(24);
-  disposition->addWidget(titre);
+  disposition->addWidget(CreerTitreDeCadre(this, QStringLiteral("Paramètres de publication")));
   disposition->addWidget(new QLabel(QStringLiteral("Configuration du serveur HTTP"), this));
 
   FPnl1CR = new QWidget(this);

@@ -67,10 +67,7 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(
   FSecurite.Actualiser();
 
   auto* disposition = new QVBoxLayout(this);
-  auto* titre = new TQSSkinPanelTitre(this);
-  titre->SetCaption(QStringLiteral("Paramètres de sécurité"));
-  titre->setFixedHeight(24);
-  disposition->addWidget(titre);
+  disposition->addWidget(CreerTitreDeCadre(this, QStringLiteral("Paramètres de sécurité")));
 
   FGroupBoxIP = new TQSSkinCheckBoxGroupBox(this);
   FGroupBoxIP->SetCaption(QStringLiteral("Suspendre la connexion des adresses IP suspectes "));

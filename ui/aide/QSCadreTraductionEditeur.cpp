@@ -3,6 +3,7 @@
 #include "ui/aide/QSMrFicheEditeur.h"
 #include "ui/aide/QSSkinCadreEditeur.h"
 #include "ui/dialogues/QSMessages.h"
+#include "ui/dialogues/QSSkinBoiteDeDialogue.h"
 
 namespace calvane {
 namespace {
@@ -101,8 +102,8 @@ void TQSTraductionEditeur::CreerPresentation() {
       break;
     }
     case QSBoite:
-      FDialogue = std::make_unique<TQSCustomBoiteDeDialogue>(parent, possible.Boutons, FTitre,
-                                                             CreerCadreEditeur, FSkinData);
+      FDialogue = std::make_unique<TQSSkinBoiteDeDialogue>(parent, possible.Boutons, FTitre,
+                                                           CreerCadreEditeur, FSkinData);
       break;
     case QSInformation:
       FDialogue = std::make_unique<TQSInformation>(parent, CreerCadreEditeur, FSkinData);

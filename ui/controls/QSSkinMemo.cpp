@@ -53,6 +53,10 @@ int TQSSkinMemo::LignesVisibles() const {
   return ligne == 0 ? 1 : viewport()->height() / ligne;
 }
 
+int TQSSkinMemo::LignesAffichees() const {
+  return document()->lineCount();
+}
+
 void TQSSkinMemo::MettreAJourBarre() {
   if (!FVScrollBar) return;
   if (isHidden()) {
@@ -60,7 +64,7 @@ void TQSSkinMemo::MettreAJourBarre() {
     return;
   }
   const int visibles = LignesVisibles();
-  const int lignes = document()->blockCount();
+  const int lignes = LignesAffichees();
   const QSignalBlocker silence(FVScrollBar.data());
   if (visibles < lignes) {
     FVScrollBar->setRange(0, lignes);

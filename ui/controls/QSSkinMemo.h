@@ -34,6 +34,8 @@ class TQSSkinMemo : public QPlainTextEdit,
   void MettreAJourBarre();
   // The lines that fit in its height, 1 at least.
   int LignesVisibles() const;
+  // The lines of its text as laid out at its width, wrapped ones counted each.
+  int LignesAffichees() const;
 
   TNotifyEvent OnPopup;
 

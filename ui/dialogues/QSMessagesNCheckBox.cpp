@@ -3,6 +3,7 @@
 #include "shared/application/InformationApplication.h"
 #include "ui/controls/QSRadioButton.h"
 #include "ui/dialogues/QSSkinCadreNCheckBox.h"
+#include "ui/formes/QSPanelTitre.h"
 
 namespace calvane {
 namespace {

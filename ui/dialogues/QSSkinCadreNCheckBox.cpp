@@ -134,6 +134,8 @@ TQSCustomCBRB* TFrameNCheckBox::AjouterUneCheckBox(const QString& ATexte, int AN
                                                    const QString& ANom, int APosition,
                                                    bool AChecked, TNotifyEvent AOnClick) {
   auto* choix = new TQSSkinCheckBox(FPanelCheckBox);
+  // The message's own font, not the skin's.
+  choix->SetUseSkinFont(false);
   choix->move(ANiveau * 8, 0);
   PreparerCBRB(choix, FPanelCheckBox, ATexte, AChecked, std::move(AOnClick));
   AjouterChoix(choix, ANiveau, ANom.isEmpty() ? ATexte : ANom, APosition);
@@ -144,6 +146,8 @@ TQSCustomCBRB* TFrameNCheckBox::AjouterUnRadioButton(const QString& ATexte, int 
                                                      const QString& ANom, int APosition,
                                                      bool AChecked, TNotifyEvent AOnClick) {
   auto* choix = new TQSSkinRadioButton(FPanelCheckBox);
+  // The message's own font, not the skin's.
+  choix->SetUseSkinFont(false);
   choix->move(ANiveau * 8, 0);
   PreparerCBRB(choix, FPanelCheckBox, ATexte, AChecked, std::move(AOnClick));
   AjouterChoix(choix, ANiveau, ANom.isEmpty() ? ATexte : ANom, APosition);

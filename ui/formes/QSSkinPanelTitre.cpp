@@ -76,6 +76,14 @@ void TQSSkinPanelTitre::AppliquerSkin(TQSbsSkinData* ASkinData) {
   }
 }
 
+TQSSkinPanelTitre* CreerTitreDeCadre(QWidget* AParent, const QString& ACaption) {
+  auto* titre = new TQSSkinPanelTitre(AParent);
+  titre->SetDegrade(false);
+  titre->SetCaption(ACaption);
+  titre->setFixedHeight(24);
+  return titre;
+}
+
 TQSSkinPanelTitreDlg::TQSSkinPanelTitreDlg(QWidget* AParent, const TModuleRessources* AModule)
     : TQSSkinCustomPanelTitre(AParent, AModule) {
   SetDegrade(false);

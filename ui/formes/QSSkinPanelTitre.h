@@ -46,6 +46,10 @@ class TQSSkinPanelTitre : public TQSSkinCustomPanelTitre {
   EnumTypeTitre FTypeTitre = EnumTypeTitre::TT_Principal;
 };
 
+// The title band of a settings frame, 24 pixels high: a designed band, it paints no gradient,
+// only the skin's colour of its kind.
+TQSSkinPanelTitre* CreerTitreDeCadre(QWidget* AParent, const QString& ACaption);
+
 // The title of a dialog box, active or not; no gradient.
 class TQSSkinPanelTitreDlg : public TQSSkinCustomPanelTitre {
  public:

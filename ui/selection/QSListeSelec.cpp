@@ -13,10 +13,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ui/controls/Fantome.h"
 #include "ui/controls/QSFlatBoutonImage.h"
@@ -403,11 +406,27 @@ void TListeSelec::RepartirLargeurs(int32_t ALargeur) {
       poids += valeur;
   }
   const int32_t reste = std::max(ALargeur - fixe, 0);
+  // Each weighted column takes its rounded share, the last one what rounding left over; a share
+  // under the minimum keeps every width as it was.
+  std::vector<int32_t> largeurs(FLargeursColonnes.size());
+  int32_t partage = 0;
+  std::optional<size_t> derniere;
   for (size_t rang = 0; rang < FLargeursColonnes.size(); ++rang) {
     const int32_t valeur = FLargeursColonnes[rang];
-    const int32_t largeur = valeur <= 0 ? -valeur : (poids > 0 ? reste * valeur / poids : 0);
+    if (valeur <= 0) {
+      largeurs[rang] = -valeur;
+      continue;
+    }
+    largeurs[rang] = static_cast<int32_t>(
+        std::nearbyint(static_cast<double>(reste) * valeur / static_cast<double>(poids)));
+    if (largeurs[rang] < FLargeurMinimum) return;
+    partage += largeurs[rang];
+    derniere = rang;
+  }
+  if (derniere && partage < reste) largeurs[*derniere] += reste - partage;
+  for (size_t rang = 0; rang < largeurs.size(); ++rang) {
     const int32_t colonne = static_cast<int32_t>(rang) + ((FOptions & olsAvecCases) ? 1 : 0);
-    liste->SetColWidths(colonne, std::max(largeur, FLargeurMinimum));
+    liste->SetColWidths(colonne, std::max(largeurs[rang], FLargeurMinimum));
   }
 }
 
@@ -416,8 +435,9 @@ void TListeSelec::Dimensionner() {
   const int32_t lignes =
       std::clamp(FNombreLignes, FLignesMinimum, std::max(FNbLignesChoixMax, FLignesMinimum));
   const int32_t creation = AvecLigneCreation() ? 1 : 0;
-  const int32_t voulue = std::clamp((titres + creation + lignes) * KHauteurLigne + 2 * KLargeurMarge,
-                                    FHauteurMin, std::max(FHauteurMin, FHauteurMax));
+  const int32_t voulue =
+      std::clamp((titres + creation + lignes) * KHauteurLigne + 2 * KLargeurMarge, FHauteurMin,
+                 std::max(FHauteurMin, FHauteurMax));
   if (FContainer) {
     FContainer->SurTailleDemandee(*this, width(), voulue);
     return;
@@ -867,10 +887,10 @@ TColor TListeSelec::CouleurLegere() const {
 void TListeSelec::DessinerCellule(TCanevasListe& ACanevas, int32_t AColonne, int32_t ALigne,
                                   bool ASelectionnee, const QRect& ARect) {
   if (!FContenu || ALigne >= FNombreLignes) return;
-  int32_t mode =
-      ((FOptions & olsLectureSeule) || (ALigne >= 0 && FContenu->LigneEnLectureSeule(*this, ALigne)))
-          ? 1
-          : 0;
+  int32_t mode = ((FOptions & olsLectureSeule) ||
+                  (ALigne >= 0 && FContenu->LigneEnLectureSeule(*this, ALigne)))
+                     ? 1
+                     : 0;
   std::string texte;
   FContenu->TexteCellule(*this, AColonne, ALigne, mode, texte);
   if (mode == 3) return;
@@ -891,8 +911,8 @@ void TListeSelec::DessinerCellule(TCanevasListe& ACanevas, int32_t AColonne, int
   FContenu->ApresDessinCellule(*this, AColonne, ALigne, ASelectionnee, ACanevas, zone);
 }
 
-void TListeSelec::DessinerTitreCellule(TCanevasListe& ACanevas, int32_t ATitre,
-                                       int32_t AColonne, const QRect& ARect) {
+void TListeSelec::DessinerTitreCellule(TCanevasListe& ACanevas, int32_t ATitre, int32_t AColonne,
+                                       const QRect& ARect) {
   if (!FContenu) return;
   ACanevas.Police.setBold((FOptions & olsTitresGras) != 0);
   std::string texte;
@@ -968,8 +988,8 @@ void TListeSelec::EditerCelluleDemandee(int32_t AColonne, int32_t ALigne) {
 
 void TListeSelec::SurAvantDefilement() {
   if (FModeDefilement) return;
-  for (QWidget* enfant : FListeChoix->ListeInterne()->findChildren<QWidget*>(
-           QString(), Qt::FindDirectChildrenOnly))
+  for (QWidget* enfant :
+       FListeChoix->ListeInterne()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     enfant->hide();
   FModeDefilement = true;
   FMinuterieDefilement.start();

@@ -13,7 +13,9 @@
 #include "admin/fenetre/MoteurAffichageAS.h"
 #include "admin/pages/ContenuAdressesIP.h"
 #include "admin/pages/FrameChoixServeurAS.h"
+#include "admin/pages/FrameParametresENTAS.h"
 #include "admin/pages/FrameParametresPublicationHttpAS.h"
+#include "admin/pages/FrameParametresSecuriteAS.h"
 #include "admin/pages/PagesServeurHttp.h"
 #include "admin/tests/FichesAideEnregistrees.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
@@ -23,6 +25,7 @@
 #include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/formes/I_MonsieurFiche.h"
+#include "ui/formes/QSSkinPanelTitre.h"
 #include "ui/listes/QSSkinListe.h"
 #include "ui/listes/ZavStringList.h"
 #include "ui/selection/QSListeSelec.h"
@@ -100,6 +103,22 @@ TEST_F(PagesServeurHttp, EachPageTakesItsThreePicturesFromTheProgramsResources) 
                                    static_cast<size_t>(normale.sizeInBytes())));
   }
   EXPECT_EQ(differentes.size(), 6u);
+}
+
+// The title bands of the settings pages are designed bands: the skin's colour, no gradient.
+TEST_F(PagesServeurHttp, ThePagesTitlesPaintNoGradient) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({"--base-chargee"});
+  ASSERT_NE(serveur, nullptr);
+  std::vector<std::unique_ptr<QWidget>> pages;
+  pages.emplace_back(TQSSkinFrame::Creer<TFrameChoixServeurAS>(nullptr, *serveur));
+  pages.emplace_back(TQSSkinFrame::Creer<TFrameParametresPublicationHttpAS>(nullptr, *serveur));
+  pages.emplace_back(TQSSkinFrame::Creer<TFrameParametresSecuriteAS>(nullptr, *serveur));
+  pages.emplace_back(TQSSkinFrame::Creer<TFrameParametresENTAS>(nullptr, *serveur));
+  for (const std::unique_ptr<QWidget>& page : pages) {
+    const auto* titre = page->findChild<TQSSkinPanelTitre*>();
+    ASSERT_NE(titre, nullptr) << page->metaObject()->className();
+    EXPECT_FALSE(titre->Degrade()) << titre->Caption().toStdString();
+  }
 }
 
 TEST_F(PagesServeurHttp, AServerOfAnotherKindHasNoPages) {

@@ -11,6 +11,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/processus/Processus.h"
+#include "shared/images/JeuxCouleurs.h"
 #include "ui/aide/ImplMonsieurFiche.h"
 #include "ui/aide/LectureFicheAide.h"
 #include "ui/aide/QSCadreTraductionEditeur.h"
@@ -18,8 +19,10 @@
 #include "ui/aide/QSSkinCadreEditeur.h"
 #include "ui/controls/QSFlatBoutonImage.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/dialogues/QSSkinBoiteDeDialogue.h"
 #include "ui/formes/QSFormArrondie.h"
 #include "ui/formes/QSPanelTitre.h"
+#include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -167,6 +170,24 @@ TEST_F(FichesAideTest, AnImpossiblePresentationGivesWayToTheFirstPossibleOne) {
   EXPECT_EQ(editeur.TypeCourant(), QSAucun);
   EXPECT_EQ(editeur.Dialogue(), nullptr);
   EXPECT_NE(editeur.CadreCourant(), nullptr);
+}
+
+// A sheet shown as a dialog box is a skinned one, in the colours of the skin it is given.
+TEST_F(FichesAideTest, ASheetsDialogBoxTakesTheSkinsColours) {
+  TQSbsSkinData olive;
+  olive.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  TQSTraductionEditeur editeur(nullptr, true, &olive);
+  TDefinitionFiche definition;
+  definition.Possibles[static_cast<int>(QSBoite)] = {true, {QSBFermer}};
+  definition.TypeCourant = QSBoite;
+  definition.Titre = "Boite";
+  editeur.Charger(definition);
+  ASSERT_EQ(editeur.TypeCourant(), QSBoite);
+  auto* boite = dynamic_cast<TQSCustomSkinBoiteDeDialogue*>(editeur.Dialogue());
+  ASSERT_NE(boite, nullptr);
+  EXPECT_EQ(boite->Caption(), "Boite");
+  EXPECT_EQ(boite->Color(), JeuCouleursOlive().CouleurLight);
+  EXPECT_EQ(boite->PanelTitre()->Couleur(), JeuCouleursOlive().CouleurFoncee);
 }
 
 TEST_F(FichesAideTest, ATallTextShowsBothBarsAndNarrowsTheEditor) {

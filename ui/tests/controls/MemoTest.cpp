@@ -54,6 +54,20 @@ TEST_F(MemoTest, TheOutsideBarShowsOnlyWhenTheLinesDoNotFit) {
   EXPECT_TRUE(FBarre.isHidden());
 }
 
+// A paragraph wrapped on more lines than the memo shows needs the bar as many lines would.
+TEST_F(MemoTest, TheBarCountsTheWrappedLines) {
+  FMemo.setPlainText(QString("un paragraphe assez long pour passer à la ligne ").repeated(8));
+  ASSERT_EQ(FMemo.document()->blockCount(), 1);
+  const int lignes = FMemo.LignesAffichees();
+  ASSERT_GT(lignes, 5);
+  EXPECT_FALSE(FBarre.isHidden());
+  EXPECT_EQ(FBarre.maximum(), lignes);
+  EXPECT_EQ(FBarre.pageStep(), 6);
+  // the bar's last position shows the last line
+  FBarre.setValue(FBarre.maximum());
+  EXPECT_EQ(FMemo.verticalScrollBar()->value(), FMemo.verticalScrollBar()->maximum());
+}
+
 TEST_F(MemoTest, TheMenuOffersWhatTheSelectionAndTheModeAllow) {
   FMemo.setPlainText("texte");
   EXPECT_EQ(Actifs(), (std::vector<std::string>{"Sélectionner tout"}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,8 @@
 #include "ui/dialogues/QSMessagesAvecDelai.h"
 #include "ui/dialogues/QSSkinCadreNCheckBox.h"
 #include "ui/formes/QSPanelTitre.h"
+#include "ui/skin/GestionSkin.h"
+#include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -131,6 +134,30 @@ TEST(ChoixNCheckBoxTest, ChoicesAreStackedAtTheirPlaceIndentedByLevel) {
   EXPECT_EQ(textes.GetNomIemeCheckBoxVisible(2), "");
   textes.SupprimerUneCkeckBox("C");
   EXPECT_TRUE(cadre->PanelCheckBox()->isHidden());
+}
+
+// The choices keep the message's Arial 9 whatever the skin's fonts.
+TEST(ChoixNCheckBoxTest, TheChoicesKeepTheFramesFontUnderASkin) {
+  essai::AssurerApplication();
+  const TRef<TGestionSkinOutils> skins =
+      Creer<TGestionSkinOutils>(TModuleRessources(CALVANE_RESSOURCES_IMAGES));
+  TQSbsSkinData* skin = skins->GetSkinData(1);
+  ASSERT_GE(skin->NombrePolices(), 2);
+  const QFont& policeSkin = skin->Police(1).Police;
+  ASSERT_TRUE(policeSkin.family() != "Arial" || policeSkin.pointSize() != 9);
+  TQSConfirmationNCheckBox message(nullptr, {QSBYes, QSBNo}, skin);
+  TQSCustomNCheckBox& textes = message.NCheckBox();
+  textes.SetTexteMessage("Que faut-il exporter ?");
+  textes.AjouterUneCheckBox("Case", 0, "", -1, false, nullptr);
+  textes.AjouterUnRadioButton("Radio", 0, "", -1, false, nullptr);
+  message.show();
+  QApplication::processEvents();
+  for (const char* nom : {"Case", "Radio"}) {
+    const QFont police = textes.Cadre()->GetChoix(nom)->font();
+    EXPECT_EQ(police.family(), "Arial") << nom;
+    EXPECT_EQ(police.pointSize(), 9) << nom;
+  }
+  message.close();
 }
 
 TEST(ChoixNCheckBoxTest, RadioGroupsOnOnePanelStayApartAndTabbingChecks) {

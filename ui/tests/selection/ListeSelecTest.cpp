@@ -160,6 +160,27 @@ TEST_F(ListeSelec, ProportionalWidthsShareWhatTheFixedOnesLeave) {
   EXPECT_EQ(interne->GetColWidths(2), 50);
 }
 
+// The weighted columns share the room by rounded parts, the last one taking what rounding
+// leaves; a share under ten pixels leaves every width as it was.
+TEST_F(ListeSelec, TheLastWeightedColumnTakesTheRemainderAndTooNarrowASharingIsDropped) {
+  TListeSelec liste(nullptr);
+  liste.FixerColonnes({0, 1, 2, 3}, {-50, 10, 10, 10});
+  liste.Initialiser(&FContenu, 0);
+  liste.show();
+  TZavStringList* interne = liste.ListeChoix().ListeInterne();
+  // Four columns and the two margins: six pixels besides the columns.
+  liste.resize(6 + 50 + 100, 100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(interne->GetColWidths(0), 50);
+  EXPECT_EQ(interne->GetColWidths(1), 33);
+  EXPECT_EQ(interne->GetColWidths(2), 33);
+  EXPECT_EQ(interne->GetColWidths(3), 34);
+  liste.resize(6 + 50 + 27, 100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(interne->GetColWidths(1), 33);
+  EXPECT_EQ(interne->GetColWidths(3), 34);
+}
+
 // Rows whose initial states the test gives, rows 0 and 1 never checked together, and the
 // header choosing every row.
 class TContenuCases : public TContenuFruits {
@@ -732,8 +753,8 @@ TEST_F(GlissementListeSelec, RowsDraggedOutAreDeletedThroughTheContent) {
   FContenu.FRefuser = true;
   EXPECT_FALSE(interne->SurRequeteSuppression(interne, {0, 2}));
   FContenu.FRefuser = false;
-  ASSERT_TRUE(liste.Initialiser(&FContenu, olsAvecMultiSelec | olsSuppressionParListe |
-                                               olsLectureSeule));
+  ASSERT_TRUE(
+      liste.Initialiser(&FContenu, olsAvecMultiSelec | olsSuppressionParListe | olsLectureSeule));
   Choisir(liste);
   EXPECT_FALSE(interne->SurRequeteSuppression(interne, {0, 2}));
 }
@@ -888,8 +909,7 @@ class TContenuFruitsDessines : public TContenuFruits {
     ATexte += "s";
     FTitres.push_back(ATitre);
   }
-  void DessinerTitre(TListeSelec&, int32_t ATitre, int32_t, TCanevasListe&,
-                     const QRect&) override {
+  void DessinerTitre(TListeSelec&, int32_t ATitre, int32_t, TCanevasListe&, const QRect&) override {
     FTitresDessines.push_back(ATitre);
   }
   bool FMasquerPremiere = false;
