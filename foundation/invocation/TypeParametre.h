@@ -295,6 +295,9 @@ TTypeParametre Decrire() {
     return t;
   } else if constexpr ((std::is_integral_v<T> || std::is_enum_v<T>)&&sizeof(T) <= 4) {
     TTypeParametre t = Valeur<T>(TypeGenreParametre::Ordinal, "ordinal", sizeof(T), sizeof(T));
+    // A bare ordinal would reach the tables the enumeration sizes unchecked.
+    static_assert(!std::is_enum_v<T> || boost::describe::has_describe_enumerators<T>::value,
+                  "une énumération lue d'un pair déclare ses valeurs (BOOST_DESCRIBE_ENUM)");
     if constexpr (boost::describe::has_describe_enumerators<T>::value)
       t.OctetsValides = &OrdinalDansBornes<T>;
     return t;

@@ -302,6 +302,10 @@ bool TParametresGrille::EstJourOuvreDeDate(TDateTime ADate) const {
 
 TDateTime TParametresGrille::AjouterJoursOuvres(int32_t ANombre, TDateTime ADate) const {
   if (DernierJourOuvre() < 0) throw ERangeError("Range check error");
+  // Past the calendar's limits a day's step is lost in the date's magnitude and its weekday
+  // stays the limit's: the search for a working day would never end.
+  if (ANombre > 0 && !(std::trunc(ADate) == JoursEntiers(ADate)))
+    throw ERangeError("Range check error");
   for (int32_t i = 0; i < ANombre; ++i) {
     ADate += 1;
     while (!EstJourOuvreDeDate(ADate)) ADate += 1;

@@ -450,6 +450,10 @@ TDateTime TRequetesPlaces::DateJourOuvreValide(bool APrecedent, TDateTime ADate,
 TDateTime TRequetesPlaces::AjouterJoursOuvres(uint32_t ANombre, TDateTime ADate) {
   TDateTime date = ADate;
   const TDateTime derniere = FAnnee.GetDerniereDate();
+  // No day before the year is open: the count starts on its eve, its time of day kept. A date far
+  // enough back would not move by a day's step, and the search would never end.
+  const TDateTime veille = std::floor(FAnnee.GetPremiereDate()) - 1;
+  if (!(date >= veille)) date = veille + (std::isfinite(date) ? date - std::floor(date) : 0);
   if (date < derniere) {
     // Past the year's end no open day is left: stop counting there.
     for (uint32_t i = 0; i < ANombre && date <= derniere; ++i) {
@@ -463,6 +467,9 @@ TDateTime TRequetesPlaces::AjouterJoursOuvres(uint32_t ANombre, TDateTime ADate)
 TDateTime TRequetesPlaces::RetirerJoursOuvres(uint32_t ANombre, TDateTime ADate) {
   TDateTime date = ADate;
   const TDateTime premiere = FAnnee.GetPremiereDate();
+  // Likewise back from a date after the year: from the day after its last one.
+  const TDateTime lendemain = std::floor(FAnnee.GetDerniereDate()) + 1;
+  if (!(date <= lendemain)) date = lendemain + (std::isfinite(date) ? date - std::floor(date) : 0);
   if (date > premiere) {
     for (uint32_t i = 0; i < ANombre && date >= premiere; ++i) {
       date -= 1;

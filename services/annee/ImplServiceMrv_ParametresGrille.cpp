@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/base/ServiceDeBase.h"
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -51,6 +52,8 @@ void TServiceParametresGrille::ModifierDureeSequence(double AValeur) {
 
 void TServiceParametresGrille::ModifierPremierJourSemaineAvecVerificationAnneeSansModifTouteBase(
     uint32_t AValeur) {
+  // Refused before the year is cut to the weeks that day would start, as the grid refuses it.
+  if (AValeur < 1 || AValeur > 7) throw ERangeError("Range check error");
   const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(Base());
   const TDateTime debut = JourOuPrecedent(annee.GetPremiereDate(), static_cast<int32_t>(AValeur));
   if (annee.GetDerniereDate() >= debut + 364) {

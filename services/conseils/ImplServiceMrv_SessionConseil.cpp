@@ -6,6 +6,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
@@ -461,9 +462,10 @@ void TServiceSessionConseil::Dupliquer(uint32_t ANumeroSessionConseil,
   EnTransaction([&]() -> TRef<IResultat> {
     const TParametresGrille& grille = ParametresDeBase<TParametresGrille>(Base());
     // Unavailabilities stay on their weekdays only.
+    // Whole days counted within the calendar's limits: a peer's date may lie anywhere.
     const bool garderIndispos =
         !ASupprimerIndispos &&
-        static_cast<int64_t>(std::trunc(ANouvelleDate) - std::trunc(copie.DateDebut)) % 7 == 0;
+        (JoursEntiers(ANouvelleDate) - JoursEntiers(copie.DateDebut)) % 7 == 0;
     copie.Ident = 0;
     copie.Libelle = ANouveauLibelle;
     copie.DateDebut = ANouvelleDate;

@@ -3,6 +3,7 @@
 // ways, and reach the current proxy and implementation of their service.
 #include <gtest/gtest.h>
 
+#include <boost/describe/enum.hpp>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 namespace calvane {
 
 enum class TypeJourSimple : uint8_t { Lundi, Mardi, Mercredi };
+BOOST_DESCRIBE_ENUM(TypeJourSimple, Lundi, Mardi, Mercredi)
 
 #define CALVANE_METHODES_IServiceValeursSimples(M)               \
   M(double, Moyenne, (double, AGauche), (float, ADroite))        \

@@ -377,5 +377,18 @@ TEST_F(ParametresGrille, HostileStoredValuesAreRefused) {
                ERangeError);
 }
 
+// A date past the calendar's limits keeps its weekday however many days are added to it (a day's
+// step is lost in its magnitude): the search for the next working day would never end on a grid
+// whose working days miss that weekday, so such a date is refused.
+TEST_F(ParametresGrille, AddingWorkingDaysToADateOutsideTheCalendarIsRefused) {
+  const TDateTime horsCalendrier[] = {-5.5e303, 5.5e303, 1e16,
+                                      std::numeric_limits<double>::quiet_NaN(),
+                                      -std::numeric_limits<double>::infinity()};
+  for (TDateTime date : horsCalendrier)
+    EXPECT_THROW(FGrille->AjouterJoursOuvres(1, date), ERangeError) << date;
+  // The last days a date can name still count.
+  EXPECT_EQ(FGrille->AjouterJoursOuvres(1, EncoderDate(9999, 12, 29)), EncoderDate(9999, 12, 30));
+}
+
 }  // namespace
 }  // namespace calvane

@@ -249,6 +249,29 @@ TEST_F(RequetesPlaces, WorkingDaysAreAddedAndRemovedWithinTheYear) {
   EXPECT_EQ(FRequetes->RetirerJoursOuvres(4000000000u, Date(2025, 10, 1)), Date(2025, 9, 1));
 }
 
+// Counting from a date before the year starts from the year's first open day, however far back
+// the date lies (a peer's -5.5e303 is beyond a day's step); counting back from after the year,
+// from its last one.
+TEST_F(RequetesPlaces, WorkingDaysCountedFromLongBeforeTheYearStartAtItsFirstOpenDay) {
+  const struct {
+    TDateTime Depuis;
+    uint32_t Nombre;
+    TDateTime Attendue;
+  } cas[] = {{Date(2024, 1, 1), 3, Date(2025, 9, 3)},
+             {-5.5e303, 1, Date(2025, 9, 1)},
+             {-1e16, 2, Date(2025, 9, 2)},
+             {-std::numeric_limits<double>::infinity(), 1, Date(2025, 9, 1)},
+             {std::numeric_limits<double>::quiet_NaN(), 1, Date(2025, 9, 1)}};
+  for (const auto& [depuis, nombre, attendue] : cas)
+    EXPECT_EQ(FRequetes->AjouterJoursOuvres(nombre, depuis), attendue) << depuis;
+  // And back from long after it, from its last open day.
+  const TDateTime derniere = FRequetes->RetirerJoursOuvres(1, Date(2027, 1, 1));
+  EXPECT_LE(derniere, FGrille.FAnnee->GetDerniereDate());
+  for (TDateTime depuis : {5.5e303, 1e16, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_EQ(FRequetes->RetirerJoursOuvres(1, depuis), derniere) << depuis;
+}
+
 TEST_F(RequetesPlaces, ADateIsMovedIntoAWeekSet) {
   TypeDomaine semaines;
   semaines.AjouterIntervalle(3, 5);

@@ -121,6 +121,24 @@ TEST_F(DocJointEtablissement, ARenamedDocumentTakesItsFileAlong) {
   EXPECT_EQ(Documents().Donnees(numero).LienExterne.AdressePhysique, "Menus de mai.pdf");
 }
 
+// A new content given inside a transaction that later fails: the rollback gives the document its
+// old content back, readable through the service, under its row's size.
+TEST_F(DocJointEtablissement, ANewContentRolledBackLeavesTheOldDocumentReadable) {
+  const uint32_t numero = PieceJointe("", "Menu.pdf", "ancien menu");
+  TRef<ITransactionBase> transaction;
+  FBase->CreerTransaction(false, transaction);
+  ASSERT_TRUE(transaction);
+  FService->Modifier(numero, "", {'n', 'e', 'u', 'f'});
+  EXPECT_EQ(Lire("Menu.pdf"), "neuf");
+  transaction->Rollback();
+  EXPECT_EQ(Lire("Menu.pdf"), "ancien menu");
+  std::vector<uint8_t> recu;
+  EXPECT_EQ(FService->RecupererSurLeClient(numero, recu), nullptr);
+  EXPECT_EQ(std::string(recu.begin(), recu.end()), "ancien menu");
+  EXPECT_EQ(Fichiers().Donnees(Documents().Donnees(numero).LienExterne.NumeroFichierExterne).Taille,
+            11);
+}
+
 // Every operation on a document that is not there says so, and leaves the tables as they were.
 TEST_F(DocJointEtablissement, AMissingDocumentIsReportedAsSuchByEveryOperation) {
   const uint32_t numero = PieceJointe("", "Horaires.pdf", "horaires");

@@ -6,14 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/grille/NotifieurCSGrille.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
-#include "services/annee/NotificationGrille.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/annee/ImplServiceMrv_ParametresGrille.h"
+#include "services/annee/NotificationGrille.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
@@ -89,6 +90,19 @@ TEST_F(ServiceParametresGrille, ANewFirstWeekdayCutsALongerYearToFiftyTwoWeeks) 
   // The Wednesday on or before Monday 1 September 2025, plus 363 days.
   EXPECT_EQ(Annee().GetDerniereDate(), EncoderDate(2025, 8, 27) + 363);
   EXPECT_EQ(Grille().GetPremierJourSemaine(), 4u);
+}
+
+// A weekday that is none is refused before the year is cut to the weeks it would start.
+TEST_F(ServiceParametresGrille, ANewFirstWeekdayOutsideTheWeekIsRefusedBeforeTheYearChanges) {
+  Annee().SetDerniereDate(EncoderDate(2026, 8, 30));
+  const uint32_t premierJour = Grille().GetPremierJourSemaine();
+  for (uint32_t jour : {0u, 8u, 0x80000000u}) {
+    SCOPED_TRACE(jour);
+    EXPECT_THROW(FService->ModifierPremierJourSemaineAvecVerificationAnneeSansModifTouteBase(jour),
+                 ERangeError);
+    EXPECT_EQ(Annee().GetDerniereDate(), EncoderDate(2026, 8, 30));
+    EXPECT_EQ(Grille().GetPremierJourSemaine(), premierJour);
+  }
 }
 
 // Counts what the grid's listeners are told.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/erreurs/ExceptionsStandard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -137,6 +138,17 @@ TEST_F(ServiceSessionConseil, AYearChangePastTheLastDateDeletesTheSessionAndItsC
   EXPECT_FALSE(FEcole.Table<TXiConseilDeClasse>().ArticleExiste(conseil));
   EXPECT_FALSE(FEcole.Table<TXiCours>().ArticleExiste(cours));
   EXPECT_TRUE(Indisponibilites(FEcole.Session).empty());
+}
+
+// A peer's date far outside the calendar is refused before any day is counted from it, and no
+// copy is made.
+TEST_F(ServiceSessionConseil, ADuplicateOnADateOutsideTheCalendarIsRefused) {
+  const uint32_t sessions = FEcole.Table<TXiSessionConseil>().NombreArticles();
+  uint32_t copie = 7;
+  EXPECT_THROW(FSessions->Dupliquer(FEcole.Session, "Copie", -5.5e303, false, false, copie),
+               ERangeError);
+  EXPECT_EQ(copie, 0u);
+  EXPECT_EQ(FEcole.Table<TXiSessionConseil>().NombreArticles(), sessions);
 }
 
 TEST_F(ServiceSessionConseil, AMissingSessionIsRefused) {

@@ -210,6 +210,23 @@ TEST_F(ServiceQCM, TheCountOfQuestionsIsTheStoredFilesWhateverTheRowSays) {
   EXPECT_EQ(std::string(recu.begin(), recu.end()), QuizDe(3));
 }
 
+// A new content whose transaction is rolled back: the quiz's old file is back under its row, so
+// the client still gets it (a file that no longer matched its row would be refused).
+TEST_F(ServiceQCM, ANewContentRolledBackLeavesTheOldQuizToTheClient) {
+  const uint32_t numero = Quiz("Fractions", FDupont);
+  TRef<ITransactionBase> transaction;
+  FEssai.FBase->CreerTransaction(false, transaction);
+  ASSERT_TRUE(transaction);
+  FService->ModifierContenuSurLeServeur(numero, Octets(QuizDe(3)));
+  EXPECT_EQ(Contenu(numero), QuizDe(3));
+  transaction->Rollback();
+  EXPECT_EQ(Contenu(numero), QuizDe(12));
+  EXPECT_EQ(QCMs().Donnees(numero).NombreQuestionsTotal, 12);
+  std::vector<uint8_t> recu;
+  FService->RecupererContenuSurLeClient(numero, recu);
+  EXPECT_EQ(std::string(recu.begin(), recu.end()), QuizDe(12));
+}
+
 TEST_F(ServiceQCM, OnlyAPublishersQuizMayBePaying) {
   const uint32_t professeur = Quiz("Fractions", FDupont);
   EXPECT_THROW(FService->ModifierStatutPayant(professeur, true), EErreurPayantImpossible);
