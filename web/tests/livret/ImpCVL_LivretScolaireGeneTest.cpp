@@ -612,6 +612,20 @@ TEST_F(LivretGenePdfTest, TheVocationalBlockDropsTheYearsLineAndEndsOnTheLastTer
   EXPECT_EQ(TitreClasseProfessionnelle(*FBase, OCF_Pre_Pro_1ereProBacServices, F3A), "");
 }
 
+// A French service of 3A graded in the first term shows as its own block until it is attached to
+// the maths service, under which it then stands.
+TEST_F(LivretGenePdfTest, AServiceAttachedToAnotherOfTheListHasNoBlock) {
+  const uint32_t francais = Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
+  Reglages(francais, T(kIndiceTrimestre1), true);
+  EXPECT_EQ(ServicesDuLivretSansFiliere(*FBase, FEleve3A, F3A, false),
+            (std::vector<uint32_t>{FServiceT, francais}));
+  TypeService attache = Table<TXiService>().Donnees(francais);
+  attache.IdentServiceRattachement = Table<TXiService>().IdentDeNumero(FServiceT);
+  Table<TXiService>().Modifier(francais, attache);
+  EXPECT_EQ(ServicesDuLivretSansFiliere(*FBase, FEleve3A, F3A, false),
+            std::vector<uint32_t>{FServiceT});
+}
+
 // The school's layout choice hides the yearly line of a block of several periods.
 TEST_F(LivretGenePdfTest, TheStandardTableFollowsTheSchoolsYearlyLineChoice) {
   struct TCas {

@@ -266,6 +266,22 @@ TEST_F(RequeteHttpLivretScolaireTest, ACourseOfStudyWithoutTeachingGivesTheStand
   EXPECT_EQ(livret.at("classe").at("listeMoyenne").as_array().size(), 4u);
 }
 
+// Petit joins 3A on the first day of the second term: the general average counts him among the
+// class's pupils from that term on, and over the year.
+TEST_F(RequeteHttpLivretScolaireTest, TheGeneralAverageCountsThePupilsOfEachPeriod) {
+  Filiere(OCF_Pre_Lycee_1ereST2S, "1ère ST2S", false);
+  MembreEntre(NouvelEleve("PETIT"), TypeGenreRessource::Classe, F3A, EncoderDate(2025, 12, 1),
+              EncoderDate(2026, 7, 3));
+  const boost::json::object livret = Livret(DuProfesseur());
+  const boost::json::array& moyenne = livret.at("classe").at("listeMoyenne").as_array();
+  ASSERT_EQ(moyenne.size(), 4u) << boost::json::serialize(livret);
+  std::vector<int64_t> effectifs;
+  for (const boost::json::value& ligne : moyenne)
+    effectifs.push_back(
+        ligne.as_object().contains("rangTotal") ? ligne.at("rangTotal").to_number<int64_t>() : 0);
+  EXPECT_EQ(effectifs, (std::vector<int64_t>{1, 2, 2, 2})) << boost::json::serialize(moyenne);
+}
+
 TEST_F(RequeteHttpLivretScolaireTest, AClassOfSeveralRhythmsHasNoResultLine) {
   TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
   classe.GenreNotation = Multiple;
