@@ -4,6 +4,7 @@
 #include <map>
 
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/parametres/ParametresNotation.h"
 
@@ -300,6 +301,51 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_FALSE(trimestre.contains("inf8")) << boost::json::serialize(trimestre);
   ASSERT_TRUE(trimestre.contains("sup12"));
   EXPECT_DOUBLE_EQ(trimestre.at("sup12").as_double(), 100.0);
+}
+
+// A pupil joins Léa's 4A on the first day of the second term: her booklet's general average
+// counts one pupil in the first term, two from the second and over the year.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       TheBookletsGeneralAverageCountsThePupilsOfEachTerm) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  auto& classes = TableDeBase<TXiClasse>(*FBaseServeur);
+  uint32_t classe = 0;
+  for (uint32_t numero : classes)
+    if (classes.Donnees(numero).Nom == "4A") classe = numero;
+  ASSERT_NE(classe, 0u);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBaseServeur);
+  const TDateTime debut = periodes.GetDateDebut(periodes.GetPeriodePredefinie(SecondTrimestre));
+  ASSERT_GT(debut, 0);
+  auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
+  TypeEleve nouveau = eleves.NouvelArticle();
+  nouveau.Nom = "NOUVEAU";
+  // Its references are those of a row of the base: Léa's accounts.
+  nouveau.NumeroAuthentifiant = eleves.Donnees(lea).NumeroAuthentifiant;
+  nouveau.NumeroAuthentifiantENT = eleves.Donnees(lea).NumeroAuthentifiantENT;
+  TypeRelationRessourceEleve inscription;
+  inscription.NumeroEleve = eleves.Creer(nouveau);
+  inscription.NumeroRessource = classe;
+  inscription.DateDebut = debut;
+  inscription.DateFin = ParametresDeBase<TParametresAnnee>(*FBaseServeur).GetDerniereDate();
+  TableDeBase<TXiRelationRessourceEleve>(*FBaseServeur).Creer(inscription);
+  boost::json::object livret;
+  AvecNavigateur([&] {
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
+    appel["xml"] = "<LivretScolaire><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><Classe N=\"" + std::to_string(classe) + "\"/></LivretScolaire>";
+    livret = AppelerRacine(eleve, "LivretScolaire", appel);
+  });
+  const boost::json::array& moyenne =
+      livret.at("donnees").at("classe").at("listeMoyenne").as_array();
+  std::vector<int64_t> effectifs;
+  for (const boost::json::value& ligne : moyenne)
+    effectifs.push_back(
+        ligne.as_object().contains("rangTotal") ? ligne.at("rangTotal").to_number<int64_t>() : 0);
+  EXPECT_EQ(effectifs, (std::vector<int64_t>{1, 2, 2, 2})) << boost::json::serialize(moyenne);
 }
 
 // The demonstration's teacher reads the booklet's evaluation levels and the maths
