@@ -322,6 +322,23 @@ TEST_F(RequeteHttpLivretScolaireTest, TheClassSharesFollowTheSchoolsScale) {
   EXPECT_DOUBLE_EQ(resultats[0].at("sup12").as_double(), 100.0);
 }
 
+// Abel joins 3A after Martin was entered: both views list the class's pupils by name.
+TEST_F(RequeteHttpLivretScolaireTest, TheAppreciationsAndCompetencesViewsListThePupilsByName) {
+  const uint32_t abel = NouvelEleve("ABEL");
+  Membre(abel, TypeGenreRessource::Classe, F3A);
+  const boost::json::object vue = Livret(DuProfesseur(1));
+  std::vector<std::string> noms;
+  for (const boost::json::value& ligne : vue.at("listeLivret").as_array())
+    if (ligne.as_object().contains("L")) noms.emplace_back(ligne.at("L").as_string());
+  EXPECT_EQ(noms, (std::vector<std::string>{"ABEL", "MARTIN"})) << boost::json::serialize(vue);
+  Filiere(OCF_Pre_Lycee_TerS, "Terminale S", true);
+  for (uint32_t eleve : {FEleve3A, abel})
+    Table<TXiCorrespondanceLivretScolaire>().Creer(
+        TypeCorrespondanceLivretScolaire{0, FMetaMatiere, EnsCommun, FServiceT, eleve});
+  TXiAffichageCompetenceLivret competences(*FBase, true, F3A, FServiceT, FMetaMatiere, EnsCommun);
+  EXPECT_EQ(competences.Remplir(true), (std::vector<uint32_t>{abel, FEleve3A}));
+}
+
 TEST_F(RequeteHttpLivretScolaireTest, WithoutAnyPupilTheAppreciationsViewIsTitledPupil) {
   TAppel appel = DuProfesseur(1);
   appel.Service = FServiceA + 1000;
