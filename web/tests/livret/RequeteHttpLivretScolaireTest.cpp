@@ -705,6 +705,49 @@ TEST_F(RequeteHttpLivretScolaireTest, TheCompetencesTableKeepsEachPupilOnceWithH
   EXPECT_EQ(autre.NombreDeLignes(), 0);
 }
 
+// Group G over 3A (terms) and 3B (semesters), of no single rhythm: Durand of 3B, whose course of
+// study has no teaching, comes first with three lines and no item; Martin follows with four.
+TEST_F(RequeteHttpLivretScolaireTest, AGroupsCompetencesFollowEachPupilsOwnClassRhythm) {
+  Filiere(OCF_Pre_Lycee_TerS, "Terminale S", true);
+  TypeGroupe groupe = Table<TXiGroupe>().Donnees(FGroupe);
+  groupe.GenreNotation = Multiple;
+  Table<TXiGroupe>().Modifier(FGroupe, groupe);
+  Composante(FGroupe, TypeGenreRessource::Classe, F3A);
+  Composante(FGroupe, TypeGenreRessource::Classe, F3B);
+  TypeItemLivretScolaire item = Table<TXiItemLivretScolaire>().NouvelArticle();
+  item.NumeroEnseignementLivretScolaire = FEnseignement;
+  item.RangAffichage = 1;
+  item.Libelle = "Raisonner";
+  Table<TXiItemLivretScolaire>().Creer(item);
+  for (uint32_t eleve : {FEleve3A, FEleve3B})
+    Table<TXiCorrespondanceLivretScolaire>().Creer(
+        TypeCorrespondanceLivretScolaire{0, FMetaMatiere, EnsCommun, FServiceGroupe, eleve});
+  TXiAffichageCompetenceLivret table(*FBase, false, FGroupe, FServiceGroupe, FMetaMatiere,
+                                     EnsCommun);
+  EXPECT_EQ(table.Remplir(true), (std::vector<uint32_t>{FEleve3B, FEleve3A}));
+  ASSERT_EQ(table.NombreDeLignes(), 7);
+  std::vector<std::pair<uint32_t, int32_t>> lignes;
+  for (int32_t numero = 1; numero <= 7; ++numero) {
+    int32_t place = 0;
+    int32_t indice = 0;
+    const TypeAffichageAppreciationLivret* ligne =
+        table.LignesEleves().LigneDEleve(numero, place, indice);
+    ASSERT_NE(ligne, nullptr) << numero;
+    lignes.emplace_back(ligne->Eleve, indice);
+  }
+  EXPECT_EQ(lignes, (std::vector<std::pair<uint32_t, int32_t>>{{FEleve3B, 3},
+                                                               {FEleve3B, 4},
+                                                               {FEleve3B, 5},
+                                                               {FEleve3A, 0},
+                                                               {FEleve3A, 1},
+                                                               {FEleve3A, 2},
+                                                               {FEleve3A, 5}}));
+  ASSERT_NE(table.Evaluations(FEleve3B), nullptr);
+  EXPECT_TRUE(table.Evaluations(FEleve3B)->empty());
+  ASSERT_NE(table.Evaluations(FEleve3A), nullptr);
+  EXPECT_EQ(table.Evaluations(FEleve3A)->size(), 1u);
+}
+
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {
   struct TCas {
     TypeGenreNotation Genre;
