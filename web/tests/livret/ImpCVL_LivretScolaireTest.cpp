@@ -272,8 +272,27 @@ TEST_F(ImprimableLivretScolaireTest, TheOpinionSharesOfTheClassEndWithTheUnfille
   }
   donnerAvis(eleves[1]);
   donnerAvis(eleves[2]);
+  {
+    TLivretSansFiliere liste(*imprimable, eleves[0], classe, TPrinterOrientation::poPortrait);
+    EXPECT_EQ(liste.LignesRepartitionAvis(), (std::vector<std::string>{"100.00  % Favorable"}));
+  }
+  // Three opinions, one pupil each: three thirds, whose rounded shares leave no pupil unfilled.
+  for (size_t rang = 1; rang < 3; ++rang) {
+    TypeAvisChefDEtablissement autre = avis.NouvelArticle();
+    autre.Libelle = rang == 1 ? "Assez favorable" : "Doit faire ses preuves";
+    autre.OrigineCreation = rang == 1 ? OCACDE_AssezFavorable : OCACDE_DoitFaireSesPreuves;
+    autre.Actif = true;
+    autre.Ordre = static_cast<int32_t>(rang);
+    const uint32_t numero = avis.Creer(autre);
+    const uint32_t ligne = infos.ChercherInfos(eleves[rang], numeroNiveau);
+    TypeInfosLivretScolaireEleve info = infos.Donnees(ligne);
+    info.NumeroAvisChefDetablissement = numero;
+    infos.Modifier(ligne, info);
+  }
   TLivretSansFiliere liste(*imprimable, eleves[0], classe, TPrinterOrientation::poPortrait);
-  EXPECT_EQ(liste.LignesRepartitionAvis(), (std::vector<std::string>{"100.00  % Favorable"}));
+  EXPECT_EQ(liste.LignesRepartitionAvis(),
+            (std::vector<std::string>{"33.33  % Favorable", "33.33  % Assez favorable",
+                                      "33.33  % Doit faire ses preuves"}));
 }
 
 // A pupil who moved from 6A to 6B in February: a document dated in the autumn names 6A and counts
