@@ -50,7 +50,7 @@ std::vector<std::string> LignesAdresseCouverture(const std::vector<std::string>&
 
 TLivretProPageEntete::TLivretProPageEntete(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                                            uint32_t AClasse)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+    : TListeLivretPaginee(AImprimable, AEleve, AClasse) {
   auto& filieres = TableDeBase<TXiFiliere>(FXi);
   const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
   if (filieres.ArticleExiste(filiere)) FOrigine = filieres.Donnees(filiere).OrigineCreation;
@@ -254,7 +254,7 @@ std::vector<int32_t> TLivretProPageInterieure::RangeesDuBloc(int32_t ALignes,
 TLivretProPageInterieure::TLivretProPageInterieure(TImprimableLivretScolaire& AImprimable,
                                                    uint32_t AEleve, uint32_t AClasse,
                                                    TPrinterOrientation AOrientation)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse),
+    : TListeLivretPaginee(AImprimable, AEleve, AClasse),
       FPoliceSouhaitee(FOptions.FPolice),
       FChoixOrientation(AOrientation) {
   auto& filieres = TableDeBase<TXiFiliere>(FXi);

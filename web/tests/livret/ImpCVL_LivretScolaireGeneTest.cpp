@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "printing/moteur/ImpressionDocument.h"
 #include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/rapports/RessourcesImpression.h"
+#include "printing/tests/RapportEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
@@ -624,6 +626,36 @@ TEST_F(LivretGenePdfTest, AServiceAttachedToAnotherOfTheListHasNoBlock) {
   Table<TXiService>().Modifier(francais, attache);
   EXPECT_EQ(ServicesDuLivretSansFiliere(*FBase, FEleve3A, F3A, false),
             std::vector<uint32_t>{FServiceT});
+}
+
+// Martin's general-stream booklet: its inner page carries its number in the booklet under the
+// list, lowest of the page's texts; the cover carries none.
+TEST_F(LivretGenePdfTest, TheInnerPagesAreNumberedAndTheCoverIsNot) {
+  TRapportMrv rapport(*FBase);
+  essai::TCibleEssai cible{rapport};
+  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
+  auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+  TGestionGenerationPDF_LivretScolaire::PreparerOptions(imprimable->OptionsLivret(), true);
+  imprimable->Init(F3A, {FEleve3A});
+  rapport.GenererPages();
+  // Each page's texts, with their heights on the page.
+  const auto textes = [&](int32_t APage) {
+    std::vector<std::pair<int32_t, std::string>> liste;
+    for (const std::string& appel : essai::JournalPage(rapport, APage)) {
+      int32_t x = 0, y = 0, lus = 0;
+      if (std::sscanf(appel.c_str(), "Texte %d,%d %n", &x, &y, &lus) >= 2 && lus > 0)
+        liste.emplace_back(y, appel.substr(static_cast<size_t>(lus)));
+    }
+    return liste;
+  };
+  ASSERT_GE(rapport.NumeroDernierePage(), 2);
+  const auto couverture = textes(1);
+  EXPECT_TRUE(std::none_of(couverture.begin(), couverture.end(),
+                           [](const auto& ATexte) { return ATexte.second == "1"; }));
+  const auto interieure = textes(2);
+  ASSERT_FALSE(interieure.empty());
+  EXPECT_EQ(std::max_element(interieure.begin(), interieure.end())->second, "2");
+  rapport.LibererPages();
 }
 
 // The school's layout choice hides the yearly line of a block of several periods.
