@@ -628,34 +628,38 @@ TEST_F(LivretGenePdfTest, AServiceAttachedToAnotherOfTheListHasNoBlock) {
             std::vector<uint32_t>{FServiceT});
 }
 
-// Martin's general-stream booklet: its inner page carries its number in the booklet under the
-// list, lowest of the page's texts; the cover carries none.
+// Martin's booklet, of the general stream then of a second-year CAP: its inner page carries its
+// number in the booklet under the list, lowest of the page's texts; the cover carries none.
 TEST_F(LivretGenePdfTest, TheInnerPagesAreNumberedAndTheCoverIsNot) {
-  TRapportMrv rapport(*FBase);
-  essai::TCibleEssai cible{rapport};
-  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
-  auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
-  TGestionGenerationPDF_LivretScolaire::PreparerOptions(imprimable->OptionsLivret(), true);
-  imprimable->Init(F3A, {FEleve3A});
-  rapport.GenererPages();
-  // Each page's texts, with their heights on the page.
-  const auto textes = [&](int32_t APage) {
-    std::vector<std::pair<int32_t, std::string>> liste;
-    for (const std::string& appel : essai::JournalPage(rapport, APage)) {
-      int32_t x = 0, y = 0, lus = 0;
-      if (std::sscanf(appel.c_str(), "Texte %d,%d %n", &x, &y, &lus) >= 2 && lus > 0)
-        liste.emplace_back(y, appel.substr(static_cast<size_t>(lus)));
-    }
-    return liste;
-  };
-  ASSERT_GE(rapport.NumeroDernierePage(), 2);
-  const auto couverture = textes(1);
-  EXPECT_TRUE(std::none_of(couverture.begin(), couverture.end(),
-                           [](const auto& ATexte) { return ATexte.second == "1"; }));
-  const auto interieure = textes(2);
-  ASSERT_FALSE(interieure.empty());
-  EXPECT_EQ(std::max_element(interieure.begin(), interieure.end())->second, "2");
-  rapport.LibererPages();
+  for (const TypeOrigineCreationFiliere origine : {OCF_Pre_Lycee_TerS, OCF_Pre_Pro_CAP2Services}) {
+    SCOPED_TRACE(static_cast<int>(origine));
+    Origine(origine);
+    TRapportMrv rapport(*FBase);
+    essai::TCibleEssai cible{rapport};
+    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
+    auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+    TGestionGenerationPDF_LivretScolaire::PreparerOptions(imprimable->OptionsLivret(), true);
+    imprimable->Init(F3A, {FEleve3A});
+    rapport.GenererPages();
+    // Each page's texts, with their heights on the page.
+    const auto textes = [&](int32_t APage) {
+      std::vector<std::pair<int32_t, std::string>> liste;
+      for (const std::string& appel : essai::JournalPage(rapport, APage)) {
+        int32_t x = 0, y = 0, lus = 0;
+        if (std::sscanf(appel.c_str(), "Texte %d,%d %n", &x, &y, &lus) >= 2 && lus > 0)
+          liste.emplace_back(y, appel.substr(static_cast<size_t>(lus)));
+      }
+      return liste;
+    };
+    ASSERT_GE(rapport.NumeroDernierePage(), 2);
+    const auto couverture = textes(1);
+    EXPECT_TRUE(std::none_of(couverture.begin(), couverture.end(),
+                             [](const auto& ATexte) { return ATexte.second == "1"; }));
+    const auto interieure = textes(2);
+    ASSERT_FALSE(interieure.empty());
+    EXPECT_EQ(std::max_element(interieure.begin(), interieure.end())->second, "2");
+    rapport.LibererPages();
+  }
 }
 
 // The school's layout choice hides the yearly line of a block of several periods.
