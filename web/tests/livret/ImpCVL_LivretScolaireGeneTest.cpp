@@ -662,6 +662,29 @@ TEST_F(LivretGenePdfTest, TheInnerPagesAreNumberedAndTheCoverIsNot) {
   }
 }
 
+// A second-year CAP booklet names its school with the administrative header its options name:
+// the header's lines on the cover and in the inner page's heading; a name no header has brings
+// none of them (the school's own name stands there instead).
+TEST_F(LivretGenePdfTest, TheVocationalBookletNamesItsSchoolWithTheNamedHeader) {
+  Origine(OCF_Pre_Pro_CAP2Services);
+  EnteteEssai("Lycée professionnel");
+  FReglages = [](TOptionsLivretScolaire& AOptions) {
+    AOptions.FLibelleEnteteFilierePro = "Lycée professionnel";
+  };
+  const std::string texte = Texte();
+  for (const char* ligne : {"LYCÉE PASTEUR", "12 rue des Écoles", "Académie de Lyon"}) {
+    size_t nombre = 0;
+    for (size_t position = texte.find(ligne); position != std::string::npos;
+         position = texte.find(ligne, position + 1))
+      ++nombre;
+    EXPECT_EQ(nombre, 2u) << ligne << "\n" << texte;
+  }
+  FReglages = [](TOptionsLivretScolaire& AOptions) {
+    AOptions.FLibelleEnteteFilierePro = "Aucun en-tête";
+  };
+  EXPECT_EQ(Texte().find("12 rue des Écoles"), std::string::npos);
+}
+
 // The school's layout choice hides the yearly line of a block of several periods.
 TEST_F(LivretGenePdfTest, TheStandardTableFollowsTheSchoolsYearlyLineChoice) {
   struct TCas {
