@@ -336,9 +336,12 @@ int32_t TImprimableLivretScolaire::GetTailleReserveSousListe(TBlocImpression& AB
 bool TImprimableLivretScolaire::ImprimerReserveSousListe(TBlocImpression& ABloc) {
   TListeLivretScolaire* liste = ListeLivret();
   if (liste == nullptr) return false;
+  // A page joins its document once it is finished: the page being printed is the next one.
+  // Each booklet of a course of study opens on its unnumbered cover, so the current document
+  // is already the pupil's when a number is printed.
   int32_t pages = 0;
   if (TCibleRapport* cible = FRapport->CibleRapport())
-    pages = cible->ListeDocuments().NombrePagesDocumentCourant();
+    pages = cible->ListeDocuments().NombrePagesDocumentCourant() + 1;
   return liste->ImprimerReserveSousListe(ABloc, std::to_string(pages));
 }
 

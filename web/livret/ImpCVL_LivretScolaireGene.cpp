@@ -111,7 +111,7 @@ TypeCouleursCouverture CouleursCouverture(bool ASansCouleur) {
 
 TLivretGenePageEntete::TLivretGenePageEntete(TImprimableLivretScolaire& AImprimable,
                                              uint32_t AEleve, uint32_t AClasse)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+    : TListeLivretPaginee(AImprimable, AEleve, AClasse) {
   const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
   FTextes = TextesCouvertureGenerale(FXi, filiere);
   auto& filieres = TableDeBase<TXiFiliere>(FXi);
@@ -178,7 +178,8 @@ void TLivretGenePageEntete::ImprimerLigne(TBlocImpression& ABloc) {
     }
   }
   canvas.Font.Couleur = clBlack;
-  haut += 8 * grande + 2 * standard;
+  // The pupil's bands start twelve rows of the halves' large font below their top.
+  haut += 12 * grande;
   // The pupil and the school, each in a band over its caption.
   const auto* eleves = FXi.Requetes<TRequetesVisuEleve>();
   TDonneesEnteteLivret& donnees = Livret().DonneesEntete();
@@ -364,7 +365,7 @@ int32_t ServiceDeLigne(const TypeLigneLivretFiliere& ABloc, int32_t ALigne) {
 
 TLivretGenePageInterieure::TLivretGenePageInterieure(TImprimableLivretScolaire& AImprimable,
                                                      uint32_t AEleve, uint32_t AClasse)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+    : TListeLivretPaginee(AImprimable, AEleve, AClasse) {
   auto& metaMatieres = TableDeBase<TXiMetaMatiere>(FXi);
   auto& filieres = TableDeBase<TXiFiliere>(FXi);
   const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
@@ -812,7 +813,7 @@ constexpr int32_t KRangeesScolarite = 14;
 
 TLivretGenePageScolarite::TLivretGenePageScolarite(TImprimableLivretScolaire& AImprimable,
                                                    uint32_t AEleve, uint32_t AClasse)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+    : TListeLivretPaginee(AImprimable, AEleve, AClasse) {
   auto& filieres = TableDeBase<TXiFiliere>(FXi);
   const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
   FCouleurs = CouleursFiliereGenerale(filieres.ArticleExiste(filiere)
@@ -998,7 +999,7 @@ TypeAvisSerieLivret AvisSerieLivret(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t
 
 TLivretGenePageAvis::TLivretGenePageAvis(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                                          uint32_t AClasse)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+    : TListeLivretPaginee(AImprimable, AEleve, AClasse) {
   auto& filieres = TableDeBase<TXiFiliere>(FXi);
   const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
   FCouleurs = CouleursFiliereGenerale(filieres.ArticleExiste(filiere)
@@ -1124,7 +1125,7 @@ int32_t AttestationB2iLivret(TBaseXiMrv& ABase, uint32_t AEleve) {
 
 TLivretGenePageParcours::TLivretGenePageParcours(TImprimableLivretScolaire& AImprimable,
                                                  uint32_t AEleve, uint32_t AClasse)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+    : TListeLivretPaginee(AImprimable, AEleve, AClasse) {
   auto& filieres = TableDeBase<TXiFiliere>(FXi);
   const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
   FCouleurs = CouleursFiliereGenerale(filieres.ArticleExiste(filiere)

@@ -12,6 +12,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "web/livret/ImpCVL_LivretScolaire.h"
+#include "web/livret/ListeLivretPaginee.h"
 #include "web/livret/TableAffCvlLivretScolaire.h"
 
 namespace calvane {
@@ -30,7 +31,7 @@ TypeCouleursCouverture CouleursCouverture(bool ASansCouleur);
 
 // The cover for the baccalaureate: the examination and the series in two coloured halves, then
 // the pupil's name, first names, date of birth and the school in bands with their captions.
-class TLivretGenePageEntete : public TListeLivretScolaireMrv {
+class TLivretGenePageEntete : public TListeLivretPaginee {
  public:
   TLivretGenePageEntete(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse);
 
@@ -74,7 +75,7 @@ struct TypeItemLivretImprime {
 // The schooling page: the pupil, then the table of his classes from sixième to terminale, two
 // rows each (the second for a repeated year), the current year and the one before filled for a
 // pupil of première or terminale.
-class TLivretGenePageScolarite : public TListeLivretScolaireMrv {
+class TLivretGenePageScolarite : public TListeLivretPaginee {
  public:
   TLivretGenePageScolarite(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                            uint32_t AClasse);
@@ -120,7 +121,7 @@ std::string PartAvisSerie(double APart);
 // The opinion page for the baccalaureate: the teaching staff's opinion against its shares in the
 // series, the head teacher's visa, the pupil's and the jury's. Without pictures of check marks
 // on the server, a box is a square frame, crossed for the pupil's category.
-class TLivretGenePageAvis : public TListeLivretScolaireMrv {
+class TLivretGenePageAvis : public TListeLivretPaginee {
  public:
   TLivretGenePageAvis(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse);
 
@@ -138,7 +139,7 @@ int32_t AttestationB2iLivret(TBaseXiMrv& ABase, uint32_t AEleve);
 
 // The pathway page: the pupil's commitments in the school (boxes for the adviser), the staff's
 // opinion of each year of the final cycle and the B2i attestation.
-class TLivretGenePageParcours : public TListeLivretScolaireMrv {
+class TLivretGenePageParcours : public TListeLivretPaginee {
  public:
   TLivretGenePageParcours(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                           uint32_t AClasse);
@@ -190,7 +191,7 @@ std::vector<TypeLigneLivretFiliere> ConstruireBlocsLivretFiliere(
 // The teaching kinds whose table begins on a new page: the languages and the other teachings.
 bool GenreSurNouvellePage(TypeGenreEnseignement AGenre);
 
-class TLivretGenePageInterieure : public TListeLivretScolaireMrv {
+class TLivretGenePageInterieure : public TListeLivretPaginee {
  public:
   TLivretGenePageInterieure(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                             uint32_t AClasse);

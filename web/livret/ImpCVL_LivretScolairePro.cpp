@@ -6,15 +6,33 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "web/impression/EnteteEtablissement.h"
 #include "web/impression/UtilitaireMrv_ImpressionCommun.h"
 #include "web/livret/ImpCVL_LivretScolaireSansFiliere.h"
 
 namespace calvane {
+
+namespace {
+
+// The text lines of the administrative header the options name for the vocational booklet;
+// false, and nothing drawn, when no header has that name.
+bool ImprimerEnteteFilierePro(TBaseXiMrv& ABase, const TOptionsLivretScolaire& AOptions,
+                              TCanvas& ACanvas, const TRect& ARect) {
+  auto& entetes = TableDeBase<TXiEntete>(ABase);
+  const uint32_t entete = entetes.EnteteDeLibelle(AOptions.FLibelleEnteteFilierePro);
+  if (!entetes.ArticleExiste(entete)) return false;
+  TEnteteEtablissement::ImprimerTexteEtablissement(ABase, ACanvas, ARect, entete,
+                                                   AOptions.FMargesTexte);
+  return true;
+}
+
+}  // namespace
 
 std::vector<std::string> TextesCouvertureProfessionnelle(TBaseXiMrv& ABase, uint32_t AFiliere) {
   auto& filieres = TableDeBase<TXiFiliere>(ABase);
@@ -50,7 +68,7 @@ std::vector<std::string> LignesAdresseCouverture(const std::vector<std::string>&
 
 TLivretProPageEntete::TLivretProPageEntete(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                                            uint32_t AClasse)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+    : TListeLivretPaginee(AImprimable, AEleve, AClasse) {
   auto& filieres = TableDeBase<TXiFiliere>(FXi);
   const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
   if (filieres.ArticleExiste(filiere)) FOrigine = filieres.Donnees(filiere).OrigineCreation;
@@ -176,8 +194,10 @@ void TLivretProPageEntete::ImprimerLigne(TBlocImpression& ABloc) {
   EcrireTextesDansRect(ABloc, {"Établissement :"}, colonnes(0, 2, 1), 0, 0, taLeftJustify,
                        KAlignCentre, false, 0, true);
   rangees(1);
-  EcrireTextesDansRect(ABloc, {donnees.NomEtablissement()}, colonnes(2, 6, 6), 0, 0, taLeftJustify,
-                       KAlignHaut, false, 0, true);
+  if (!ImprimerEnteteFilierePro(FXi, FOptions, ABloc.Canvas(),
+                                FImprimable.RectReduitDesMarges(colonnes(2, 6, 6), true, true)))
+    EcrireTextesDansRect(ABloc, {donnees.NomEtablissement()}, colonnes(2, 6, 6), 0, 0,
+                         taLeftJustify, KAlignHaut, false, 0, true);
   FOptions.FPolice.FTailleSouhaitee = taille;
   AppliquerPoliceParDefaut(ABloc);
   ABloc.SetHauteurCellule(standard);
@@ -254,7 +274,7 @@ std::vector<int32_t> TLivretProPageInterieure::RangeesDuBloc(int32_t ALignes,
 TLivretProPageInterieure::TLivretProPageInterieure(TImprimableLivretScolaire& AImprimable,
                                                    uint32_t AEleve, uint32_t AClasse,
                                                    TPrinterOrientation AOrientation)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse),
+    : TListeLivretPaginee(AImprimable, AEleve, AClasse),
       FPoliceSouhaitee(FOptions.FPolice),
       FChoixOrientation(AOrientation) {
   auto& filieres = TableDeBase<TXiFiliere>(FXi);
@@ -340,11 +360,11 @@ void TLivretProPageInterieure::ImprimerEntete(TBlocImpression& ABloc, TPoint& AO
     const TRect cadre =
         TImprimableListe::EcrireTexteAvecSuite(canvas, droite, ".", true, "Établissement : ");
     TDessinImp::EncadrerRect(canvas, cadre, impTraitCadre);
-    TDessinImp::EcrireTexte(
-        canvas,
-        FImprimable.RectReduitDesMarges({cadre.Left + 50, cadre.Top, cadre.Right, cadre.Bottom},
-                                        true, true),
-        donnees.NomEtablissement(), taLeftJustify, KAlignHaut, true, ".");
+    const TRect texte = FImprimable.RectReduitDesMarges(
+        {cadre.Left + 50, cadre.Top, cadre.Right, cadre.Bottom}, true, true);
+    if (!ImprimerEnteteFilierePro(FXi, FOptions, canvas, texte))
+      TDessinImp::EcrireTexte(canvas, texte, donnees.NomEtablissement(), taLeftJustify, KAlignHaut,
+                              true, ".");
     ABloc.AvancerLigneRef(6, false);
     FOptions.FPolice.FTailleSouhaitee = taille;
     AppliquerPoliceParDefaut(ABloc);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "web/livret/ImpCVL_LivretScolaireGene.h"
+#include "web/livret/ListeLivretPaginee.h"
 #include "web/livret/TableAffCvlLivretSansFiliere.h"
 
 namespace calvane {
@@ -23,7 +24,7 @@ std::vector<std::string> LignesAdresseCouverture(const std::vector<std::string>&
 // The cover of the examination: the diploma, its speciality and option, the intermediate
 // diploma's boxes for the baccalaureate, then the candidate's frame (name, first names, date of
 // birth, address, school).
-class TLivretProPageEntete : public TListeLivretScolaireMrv {
+class TLivretProPageEntete : public TListeLivretPaginee {
  public:
   TLivretProPageEntete(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse);
 
@@ -50,7 +51,7 @@ std::vector<TypeAffichageLivretSansFiliere> LignesLivretPro(
 // The inner pages: per subject a block of its period lines with the pupil's averages, the
 // yearly averages of the pupil and the class, the teachers' appraisal and their signatures;
 // groupings in a thick frame named down their first column.
-class TLivretProPageInterieure : public TListeLivretScolaireMrv {
+class TLivretProPageInterieure : public TListeLivretPaginee {
  public:
   TLivretProPageInterieure(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                            uint32_t AClasse, TPrinterOrientation AOrientation);

@@ -39,7 +39,7 @@ bool BlocAvisProRempli(TypeOrigineCreationFiliere AOrigine, bool AEstTerminale) 
 
 TLivretProPageAvis::TLivretProPageAvis(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                                        uint32_t AClasse)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse) {
+    : TListeLivretPaginee(AImprimable, AEleve, AClasse) {
   auto& filieres = TableDeBase<TXiFiliere>(FXi);
   const uint32_t filiere = TableDeBase<TXiEleve>(FXi).NumeroFiliere(AEleve);
   if (filieres.ArticleExiste(filiere)) FOrigine = filieres.Donnees(filiere).OrigineCreation;

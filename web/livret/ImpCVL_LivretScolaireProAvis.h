@@ -10,6 +10,7 @@
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "web/livret/ImpCVL_LivretScolaire.h"
+#include "web/livret/ListeLivretPaginee.h"
 
 namespace calvane {
 
@@ -17,7 +18,7 @@ namespace calvane {
 // baccalaureate booklet only the block of the pupil's own year.
 bool BlocAvisProRempli(TypeOrigineCreationFiliere AOrigine, bool AEstTerminale);
 
-class TLivretProPageAvis : public TListeLivretScolaireMrv {
+class TLivretProPageAvis : public TListeLivretPaginee {
  public:
   TLivretProPageAvis(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse);
 

@@ -25,7 +25,7 @@ constexpr int32_t KInterligneStages = 3;
 
 TLivretProPageStages::TLivretProPageStages(TImprimableLivretScolaire& AImprimable, uint32_t AEleve,
                                            uint32_t AClasse)
-    : TListeLivretScolaireMrv(AImprimable, AEleve, AClasse),
+    : TListeLivretPaginee(AImprimable, AEleve, AClasse),
       FTable(FXi, AImprimable.DonneesEntete().Aujourdhui()) {
   FTable.RemplirPourEleve(AEleve);
   // Without internship the page still shows its title: one element that prints nothing.

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "web/livret/ImpCVL_LivretScolaire.h"
+#include "web/livret/ListeLivretPaginee.h"
 #include "web/livret/TableAffCvl_RecapitulatifStage.h"
 
 namespace calvane {
 
-class TLivretProPageStages : public TListeLivretScolaireMrv {
+class TLivretProPageStages : public TListeLivretPaginee {
  public:
   TLivretProPageStages(TImprimableLivretScolaire& AImprimable, uint32_t AEleve, uint32_t AClasse);
 

@@ -455,10 +455,11 @@ std::vector<std::string> TLivretSansFiliere::LignesRepartitionAvis() const {
           ++nombre;
       }
       const double part = 100.0 * nombre / eleves.Count();
-      somme += std::round(part * 100) / 100;
+      somme += part;
       lignes.push_back(PartAvis(part) + "  % " + avis.Donnees(numero).Libelle);
     }
-  const double reste = std::round((100 - somme) * 100) / 100;
+  // The sum is rounded, not each share: three thirds leave nobody without an opinion.
+  const double reste = 100 - std::round(somme * 100) / 100;
   if (reste > 0) lignes.push_back(PartAvis(reste) + "  % Avis non rempli");
   return lignes;
 }

@@ -4,6 +4,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
@@ -44,6 +45,8 @@ std::vector<uint32_t> TXiAffichageAppreciationLivret::Remplir(bool AAvecDonneesC
                  ->ListerElevesDuService(FService, parametresAnnee.GetPremiereDate(),
                                          parametresAnnee.GetDerniereDate())
                  .Items();
+  // Listed by name, as the pupils table sorts them, not in the order they were entered.
+  eleves = TableDeBase<TXiEleve>(FBase).DansLOrdreDuTri(std::move(eleves));
   Construire(eleves, AAvecDonneesClasse);
   return eleves;
 }

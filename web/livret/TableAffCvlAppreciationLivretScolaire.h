@@ -34,7 +34,7 @@ class TXiAffichageAppreciationLivret {
   TXiAffichageAppreciationLivret(TBaseXiMrv& ABase, bool AModeClasse, uint32_t AClasseOuGroupe,
                                  uint32_t AService);
 
-  // The pupils of the service over the school year, built and returned.
+  // The pupils of the service over the school year, by name, built and returned.
   std::vector<uint32_t> Remplir(bool AAvecDonneesClasse);
   // Each pupil's lines by his rhythm (the table's when it is one of terms, semesters or the
   // year, in class mode), with his figures and appraisals.

@@ -55,6 +55,8 @@ std::vector<uint32_t> TXiAffichageCompetenceLivret::Remplir(bool AAvecDonneesCla
       if (membres.Contains(eleve)) eleves.push_back(eleve);
     avecDonneesClasse = false;
   }
+  // Listed by name, as the pupils table sorts them, not in the order they were entered.
+  eleves = tableEleves.DansLOrdreDuTri(std::move(eleves));
   Construire(eleves, avecDonneesClasse);
   return eleves;
 }

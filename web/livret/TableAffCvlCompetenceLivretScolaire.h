@@ -23,7 +23,7 @@ class TXiAffichageCompetenceLivret {
   // With a service: the pupils of the class or group over the year who have a booklet
   // correspondence of the discipline in the service; without one, for a workshop or the
   // interdisciplinary activities, every pupil of the class or group, without class figures.
-  // In the pupils' order; built and returned.
+  // By name; built and returned.
   std::vector<uint32_t> Remplir(bool AAvecDonneesClasse);
   // A pupil already listed only gets his items again.
   void Construire(const std::vector<uint32_t>& AEleves, bool AAvecDonneesClasse);

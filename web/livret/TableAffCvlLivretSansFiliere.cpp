@@ -157,9 +157,15 @@ TypeInfosCache& CalculerMoyennesGeneralesLivret(TBaseXiMrv& ABase, TXiTypeInfosC
                                bulletin, static_cast<TypeAppreciationGenerale>(genre - 1)))
           appreciation += " " + appreciations.Donnees(numero).Intitule;
     }
+    // The class's pupils over the period: one who joins later does not count in the terms
+    // before.
     int32_t effectif = 0;
     if (TRequetesEleve* requetes = ABase.RequetesEleve())
-      effectif = requetes->ElevesDontClasseSurAnnee(AClasse).Count();
+      effectif = annee ? requetes->ElevesDontClasseSurAnnee(AClasse).Count()
+                       : requetes
+                             ->ElevesDontClasse(AClasse, periodes.GetDateDebut(periode),
+                                                periodes.GetDateFin(periode))
+                             .Count();
     generale.FTabInfosEleve[indice] =
         TypeInfosEleveLivret(TInfosElevesClasses::Rang(moyenne, generales, bareme), moyenne,
                              std::string(SansBlancs(appreciation)), effectif);

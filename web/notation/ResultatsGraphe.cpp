@@ -73,7 +73,8 @@ TypeNote MoyenneEleveDuService(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t ASer
                                           moyenne, brute, ParPeriode,
                                           contexte.NumeroPeriodeNotationCourante);
   auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
-  if (AFacultatif && calcul != nullptr && EstMoyenneNumerique(moyenne) && moyenne <= calcul->DemiBareme())
+  if (AFacultatif && calcul != nullptr && EstMoyenneNumerique(moyenne) &&
+      moyenne <= calcul->DemiBareme())
     return KMoyenneFacultativeInsuffisante;
   return moyenne;
 }
@@ -393,6 +394,11 @@ void TXiResultatImpressionClasse::AjouterService(TBaseXiMrv& ABase,
     entree.NumeroServiceCl = pere;
     const TDateTime limite = Limite(AOptions, AAujourdhui);
     entree.InfosMoyenne = MoyennesDuService(ABase, ALigne.NumeroService, limite);
+    // An optional service below half the scale brings its class nothing: it has no average.
+    if (ALigne.EstFacultatif && EstMoyenneNumerique(entree.InfosMoyenne.MoyenneService))
+      if (const auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+          calcul != nullptr && entree.InfosMoyenne.MoyenneService < calcul->DemiBareme())
+        entree.InfosMoyenne.MoyenneService = KNoteSansValeur;
     const auto* visu = ABase.Requetes<TRequetesVisuEleve>();
     for (const uint32_t eleve : AEleves)
       entree.InfosEleves.push_back(

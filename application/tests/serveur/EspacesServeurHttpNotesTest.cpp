@@ -4,6 +4,7 @@
 #include <map>
 
 #include "application/tests/serveur/EspacesServeurHttpEssai.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/parametres/ParametresNotation.h"
 
@@ -278,20 +279,28 @@ boost::json::object AppelAppreciationsLivret(const TNotationDemo& ADemo) {
   return appel;
 }
 
+// The demonstration with its maths teacher reading the booklet's appreciations view of 4A.
+class EspacesLivretDemo : public EspacesApplicationServeurHttpBaseDemoNumerosEnClair {
+ protected:
+  boost::json::object AppreciationsDuProfesseur() {
+    const TNotationDemo demo = NotationDemo(*FBaseServeur);
+    EXPECT_FALSE(demo.Classe.empty() || demo.Service.empty());
+    boost::json::object appreciations;
+    AvecNavigateur([&] {
+      TClientEssai professeur;
+      SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
+      appreciations = AppelerRacine(professeur, "LivretScolaire", AppelAppreciationsLivret(demo));
+    });
+    return appreciations;
+  }
+};
+
 // On a school grading on 10, Léa's 15 on 20 is an average of 7.5: the booklet counts it in the
 // class's upper share, not below two fifths of 20.
-TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
-       TheBookletsClassSharesFollowTheSchoolsScale) {
+TEST_F(EspacesLivretDemo, TheBookletsClassSharesFollowTheSchoolsScale) {
   ParametresDeBase<TParametresNotation>(*FBaseServeur)
       .SetBaremeServiceNotation(ComposerNote(10, 0));
-  const TNotationDemo demo = NotationDemo(*FBaseServeur);
-  ASSERT_FALSE(demo.Classe.empty() || demo.Service.empty());
-  boost::json::object appreciations;
-  AvecNavigateur([&] {
-    TClientEssai professeur;
-    SeConnecter(professeur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    appreciations = AppelerRacine(professeur, "LivretScolaire", AppelAppreciationsLivret(demo));
-  });
+  const boost::json::object appreciations = AppreciationsDuProfesseur();
   const boost::json::array& resultats =
       appreciations.at("donnees").at("service").at("listeMoyenne").as_array();
   ASSERT_EQ(resultats.size(), 4u) << boost::json::serialize(appreciations);
@@ -300,6 +309,78 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   EXPECT_FALSE(trimestre.contains("inf8")) << boost::json::serialize(trimestre);
   ASSERT_TRUE(trimestre.contains("sup12"));
   EXPECT_DOUBLE_EQ(trimestre.at("sup12").as_double(), 100.0);
+}
+
+// The row of the class of that name; 0 when none.
+uint32_t ClasseDeNom(TBaseXi& ABase, const std::string& ANom) {
+  auto& classes = TableDeBase<TXiClasse>(ABase);
+  for (uint32_t numero : classes)
+    if (classes.Donnees(numero).Nom == ANom) return numero;
+  return 0;
+}
+
+// A new pupil of the class from ADebut to the year's end, with the accounts of an existing pupil.
+uint32_t NouvelEleveDeClasse(TBaseXi& ABase, const std::string& ANom, uint32_t AClasse,
+                             TDateTime ADebut, uint32_t AModeleComptes) {
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  TypeEleve nouveau = eleves.NouvelArticle();
+  nouveau.Nom = ANom;
+  nouveau.NumeroAuthentifiant = eleves.Donnees(AModeleComptes).NumeroAuthentifiant;
+  nouveau.NumeroAuthentifiantENT = eleves.Donnees(AModeleComptes).NumeroAuthentifiantENT;
+  TypeRelationRessourceEleve inscription;
+  inscription.NumeroEleve = eleves.Creer(nouveau);
+  inscription.NumeroRessource = AClasse;
+  inscription.DateDebut = ADebut;
+  inscription.DateFin = ParametresDeBase<TParametresAnnee>(ABase).GetDerniereDate();
+  TableDeBase<TXiRelationRessourceEleve>(ABase).Creer(inscription);
+  return inscription.NumeroEleve;
+}
+
+// A pupil joins Léa's 4A on the first day of the second term: her booklet's general average
+// counts one pupil in the first term, two from the second and over the year.
+TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
+       TheBookletsGeneralAverageCountsThePupilsOfEachTerm) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const uint32_t classe = ClasseDeNom(*FBaseServeur, "4A");
+  ASSERT_NE(classe, 0u);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBaseServeur);
+  const TDateTime debut = periodes.GetDateDebut(periodes.GetPeriodePredefinie(SecondTrimestre));
+  ASSERT_GT(debut, 0);
+  NouvelEleveDeClasse(*FBaseServeur, "NOUVEAU", classe, debut, lea);
+  boost::json::object livret;
+  AvecNavigateur([&] {
+    TClientEssai eleve;
+    SeConnecter(eleve, "eleve.html", "lea.petit", "lea.petitDemo1");
+    boost::json::object appel =
+        SigneeEleve(TypeGenreOngletInternet::Onglet_LivretScolaire, boost::json::object());
+    appel["xml"] = "<LivretScolaire><Eleve N=\"" + std::to_string(lea) +
+                   "\" G=\"4\"/><Classe N=\"" + std::to_string(classe) + "\"/></LivretScolaire>";
+    livret = AppelerRacine(eleve, "LivretScolaire", appel);
+  });
+  const boost::json::array& moyenne =
+      livret.at("donnees").at("classe").at("listeMoyenne").as_array();
+  std::vector<int64_t> effectifs;
+  for (const boost::json::value& ligne : moyenne)
+    effectifs.push_back(
+        ligne.as_object().contains("rangTotal") ? ligne.at("rangTotal").to_number<int64_t>() : 0);
+  EXPECT_EQ(effectifs, (std::vector<int64_t>{1, 2, 2, 2})) << boost::json::serialize(moyenne);
+}
+
+// Abel joins 4A after Léa was entered: the teacher's appreciations view lists them by name.
+TEST_F(EspacesLivretDemo, TheBookletsAppreciationsViewListsThePupilsByName) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  ASSERT_NE(lea, 0u);
+  const uint32_t classe = ClasseDeNom(*FBaseServeur, "4A");
+  ASSERT_NE(classe, 0u);
+  NouvelEleveDeClasse(*FBaseServeur, "ABEL", classe,
+                      ParametresDeBase<TParametresAnnee>(*FBaseServeur).GetPremiereDate(), lea);
+  const boost::json::object appreciations = AppreciationsDuProfesseur();
+  std::vector<std::string> noms;
+  for (const boost::json::value& ligne : appreciations.at("donnees").at("listeLivret").as_array())
+    if (ligne.as_object().contains("L")) noms.emplace_back(ligne.at("L").as_string());
+  EXPECT_EQ(noms, (std::vector<std::string>{"ABEL", "PETIT Léa"}))
+      << boost::json::serialize(appreciations);
 }
 
 // The demonstration's teacher reads the booklet's evaluation levels and the maths

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "printing/moteur/ImpressionDocument.h"
 #include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/rapports/RessourcesImpression.h"
+#include "printing/tests/RapportEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
@@ -610,6 +612,77 @@ TEST_F(LivretGenePdfTest, TheVocationalBlockDropsTheYearsLineAndEndsOnTheLastTer
             "CLASSE DE PREMIÈRE ANNÉE DE CAP");
   // 3A has no upper-secondary level: no title for a baccalaureate pupil.
   EXPECT_EQ(TitreClasseProfessionnelle(*FBase, OCF_Pre_Pro_1ereProBacServices, F3A), "");
+}
+
+// A French service of 3A graded in the first term shows as its own block until it is attached to
+// the maths service, under which it then stands.
+TEST_F(LivretGenePdfTest, AServiceAttachedToAnotherOfTheListHasNoBlock) {
+  const uint32_t francais = Service(GS_Matiere, FFrancais, FAutre, F3A, 0, 0);
+  Reglages(francais, T(kIndiceTrimestre1), true);
+  EXPECT_EQ(ServicesDuLivretSansFiliere(*FBase, FEleve3A, F3A, false),
+            (std::vector<uint32_t>{FServiceT, francais}));
+  TypeService attache = Table<TXiService>().Donnees(francais);
+  attache.IdentServiceRattachement = Table<TXiService>().IdentDeNumero(FServiceT);
+  Table<TXiService>().Modifier(francais, attache);
+  EXPECT_EQ(ServicesDuLivretSansFiliere(*FBase, FEleve3A, F3A, false),
+            std::vector<uint32_t>{FServiceT});
+}
+
+// Martin's booklet, of the general stream then of a second-year CAP: its inner page carries its
+// number in the booklet under the list, lowest of the page's texts; the cover carries none.
+TEST_F(LivretGenePdfTest, TheInnerPagesAreNumberedAndTheCoverIsNot) {
+  for (const TypeOrigineCreationFiliere origine : {OCF_Pre_Lycee_TerS, OCF_Pre_Pro_CAP2Services}) {
+    SCOPED_TRACE(static_cast<int>(origine));
+    Origine(origine);
+    TRapportMrv rapport(*FBase);
+    essai::TCibleEssai cible{rapport};
+    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
+    auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+    TGestionGenerationPDF_LivretScolaire::PreparerOptions(imprimable->OptionsLivret(), true);
+    imprimable->Init(F3A, {FEleve3A});
+    rapport.GenererPages();
+    // Each page's texts, with their heights on the page.
+    const auto textes = [&](int32_t APage) {
+      std::vector<std::pair<int32_t, std::string>> liste;
+      for (const std::string& appel : essai::JournalPage(rapport, APage)) {
+        int32_t x = 0, y = 0, lus = 0;
+        if (std::sscanf(appel.c_str(), "Texte %d,%d %n", &x, &y, &lus) >= 2 && lus > 0)
+          liste.emplace_back(y, appel.substr(static_cast<size_t>(lus)));
+      }
+      return liste;
+    };
+    ASSERT_GE(rapport.NumeroDernierePage(), 2);
+    const auto couverture = textes(1);
+    EXPECT_TRUE(std::none_of(couverture.begin(), couverture.end(),
+                             [](const auto& ATexte) { return ATexte.second == "1"; }));
+    const auto interieure = textes(2);
+    ASSERT_FALSE(interieure.empty());
+    EXPECT_EQ(std::max_element(interieure.begin(), interieure.end())->second, "2");
+    rapport.LibererPages();
+  }
+}
+
+// A second-year CAP booklet names its school with the administrative header its options name:
+// the header's lines on the cover and in the inner page's heading; a name no header has brings
+// none of them (the school's own name stands there instead).
+TEST_F(LivretGenePdfTest, TheVocationalBookletNamesItsSchoolWithTheNamedHeader) {
+  Origine(OCF_Pre_Pro_CAP2Services);
+  EnteteEssai("Lycée professionnel");
+  FReglages = [](TOptionsLivretScolaire& AOptions) {
+    AOptions.FLibelleEnteteFilierePro = "Lycée professionnel";
+  };
+  const std::string texte = Texte();
+  for (const char* ligne : {"LYCÉE PASTEUR", "12 rue des Écoles", "Académie de Lyon"}) {
+    size_t nombre = 0;
+    for (size_t position = texte.find(ligne); position != std::string::npos;
+         position = texte.find(ligne, position + 1))
+      ++nombre;
+    EXPECT_EQ(nombre, 2u) << ligne << "\n" << texte;
+  }
+  FReglages = [](TOptionsLivretScolaire& AOptions) {
+    AOptions.FLibelleEnteteFilierePro = "Aucun en-tête";
+  };
+  EXPECT_EQ(Texte().find("12 rue des Écoles"), std::string::npos);
 }
 
 // The school's layout choice hides the yearly line of a block of several periods.

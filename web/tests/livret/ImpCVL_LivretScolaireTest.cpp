@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <chrono>
 #include <cstdio>
@@ -126,6 +127,40 @@ TEST_F(ImprimableLivretScolaireTest, TheBookletsStampAndSignaturesAreTenMillimet
   EXPECT_EQ(hauteurCachet(*liste), ConvertisseurUnites().CentimetresEnPixelsY(2.5) - marges);
   EXPECT_EQ(livret->GetHauteurSignatureEnPixel(), dixMillimetres);
   EXPECT_EQ(livret->GetHauteurCachetEtablissementEnPixel(), dixMillimetres);
+}
+
+// The general cover: the two halves are eight rows of their large font high, and the pupil's
+// name band starts twelve of those rows below their top.
+TEST_F(ImprimableLivretScolaireTest, TheGeneralCoversNameBandStartsTwelveLargeRowsDown) {
+  const uint32_t generale = Filiere(OCF_Pre_Lycee_1ereS, "1ERE S");
+  Enseignement(generale);
+  TRapportMrv rapport(*FBase);
+  essai::TCibleEssai cible{rapport};
+  rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleImprimante);
+  auto* imprimable = new TImprimableLivretScolaire(rapport, 0, 0);
+  imprimable->OptionsLivret().FPageDeGardeSeule = true;
+  imprimable->Init(0, {EleveDeFiliere(generale)});
+  rapport.GenererPages();
+  std::vector<TRect> remplis;
+  for (const std::string& appel : essai::JournalPage(rapport, 1)) {
+    TRect rect;
+    if (std::sscanf(appel.c_str(), "Remplir %d,%d,%d,%d", &rect.Left, &rect.Top, &rect.Right,
+                    &rect.Bottom) == 4)
+      remplis.push_back(rect);
+  }
+  rapport.LibererPages();
+  // The two halves side by side, then the bands down the page.
+  size_t moitie = 0;
+  while (moitie + 1 < remplis.size() &&
+         !(remplis[moitie].Top == remplis[moitie + 1].Top &&
+           remplis[moitie].Height() == remplis[moitie + 1].Height() &&
+           remplis[moitie].Right <= remplis[moitie + 1].Left))
+    ++moitie;
+  ASSERT_LT(moitie + 2, remplis.size());
+  const TRect& gauche = remplis[moitie];
+  const TRect& bande = remplis[moitie + 2];
+  ASSERT_EQ(gauche.Height() % 8, 0);
+  EXPECT_EQ(bande.Top - gauche.Top, 12 * (gauche.Height() / 8));
 }
 
 TEST_F(ImprimableLivretScolaireTest, TheCourseOfStudyChoosesTheBookletsPages) {
@@ -272,8 +307,27 @@ TEST_F(ImprimableLivretScolaireTest, TheOpinionSharesOfTheClassEndWithTheUnfille
   }
   donnerAvis(eleves[1]);
   donnerAvis(eleves[2]);
+  {
+    TLivretSansFiliere liste(*imprimable, eleves[0], classe, TPrinterOrientation::poPortrait);
+    EXPECT_EQ(liste.LignesRepartitionAvis(), (std::vector<std::string>{"100.00  % Favorable"}));
+  }
+  // Three opinions, one pupil each: three thirds, whose rounded shares leave no pupil unfilled.
+  for (size_t rang = 1; rang < 3; ++rang) {
+    TypeAvisChefDEtablissement autre = avis.NouvelArticle();
+    autre.Libelle = rang == 1 ? "Assez favorable" : "Doit faire ses preuves";
+    autre.OrigineCreation = rang == 1 ? OCACDE_AssezFavorable : OCACDE_DoitFaireSesPreuves;
+    autre.Actif = true;
+    autre.Ordre = static_cast<int32_t>(rang);
+    const uint32_t numero = avis.Creer(autre);
+    const uint32_t ligne = infos.ChercherInfos(eleves[rang], numeroNiveau);
+    TypeInfosLivretScolaireEleve info = infos.Donnees(ligne);
+    info.NumeroAvisChefDetablissement = numero;
+    infos.Modifier(ligne, info);
+  }
   TLivretSansFiliere liste(*imprimable, eleves[0], classe, TPrinterOrientation::poPortrait);
-  EXPECT_EQ(liste.LignesRepartitionAvis(), (std::vector<std::string>{"100.00  % Favorable"}));
+  EXPECT_EQ(liste.LignesRepartitionAvis(),
+            (std::vector<std::string>{"33.33  % Favorable", "33.33  % Assez favorable",
+                                      "33.33  % Doit faire ses preuves"}));
 }
 
 // A pupil who moved from 6A to 6B in February: a document dated in the autumn names 6A and counts

@@ -266,6 +266,22 @@ TEST_F(RequeteHttpLivretScolaireTest, ACourseOfStudyWithoutTeachingGivesTheStand
   EXPECT_EQ(livret.at("classe").at("listeMoyenne").as_array().size(), 4u);
 }
 
+// Petit joins 3A on the first day of the second term: the general average counts him among the
+// class's pupils from that term on, and over the year.
+TEST_F(RequeteHttpLivretScolaireTest, TheGeneralAverageCountsThePupilsOfEachPeriod) {
+  Filiere(OCF_Pre_Lycee_1ereST2S, "1ère ST2S", false);
+  MembreEntre(NouvelEleve("PETIT"), TypeGenreRessource::Classe, F3A, EncoderDate(2025, 12, 1),
+              EncoderDate(2026, 7, 3));
+  const boost::json::object livret = Livret(DuProfesseur());
+  const boost::json::array& moyenne = livret.at("classe").at("listeMoyenne").as_array();
+  ASSERT_EQ(moyenne.size(), 4u) << boost::json::serialize(livret);
+  std::vector<int64_t> effectifs;
+  for (const boost::json::value& ligne : moyenne)
+    effectifs.push_back(
+        ligne.as_object().contains("rangTotal") ? ligne.at("rangTotal").to_number<int64_t>() : 0);
+  EXPECT_EQ(effectifs, (std::vector<int64_t>{1, 2, 2, 2})) << boost::json::serialize(moyenne);
+}
+
 TEST_F(RequeteHttpLivretScolaireTest, AClassOfSeveralRhythmsHasNoResultLine) {
   TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
   classe.GenreNotation = Multiple;
@@ -304,6 +320,23 @@ TEST_F(RequeteHttpLivretScolaireTest, TheClassSharesFollowTheSchoolsScale) {
   EXPECT_FALSE(resultats[0].as_object().contains("inf8")) << boost::json::serialize(vue);
   ASSERT_TRUE(resultats[0].as_object().contains("sup12"));
   EXPECT_DOUBLE_EQ(resultats[0].at("sup12").as_double(), 100.0);
+}
+
+// Abel joins 3A after Martin was entered: both views list the class's pupils by name.
+TEST_F(RequeteHttpLivretScolaireTest, TheAppreciationsAndCompetencesViewsListThePupilsByName) {
+  const uint32_t abel = NouvelEleve("ABEL");
+  Membre(abel, TypeGenreRessource::Classe, F3A);
+  const boost::json::object vue = Livret(DuProfesseur(1));
+  std::vector<std::string> noms;
+  for (const boost::json::value& ligne : vue.at("listeLivret").as_array())
+    if (ligne.as_object().contains("L")) noms.emplace_back(ligne.at("L").as_string());
+  EXPECT_EQ(noms, (std::vector<std::string>{"ABEL", "MARTIN"})) << boost::json::serialize(vue);
+  Filiere(OCF_Pre_Lycee_TerS, "Terminale S", true);
+  for (uint32_t eleve : {FEleve3A, abel})
+    Table<TXiCorrespondanceLivretScolaire>().Creer(
+        TypeCorrespondanceLivretScolaire{0, FMetaMatiere, EnsCommun, FServiceT, eleve});
+  TXiAffichageCompetenceLivret competences(*FBase, true, F3A, FServiceT, FMetaMatiere, EnsCommun);
+  EXPECT_EQ(competences.Remplir(true), (std::vector<uint32_t>{abel, FEleve3A}));
 }
 
 TEST_F(RequeteHttpLivretScolaireTest, WithoutAnyPupilTheAppreciationsViewIsTitledPupil) {
@@ -670,6 +703,49 @@ TEST_F(RequeteHttpLivretScolaireTest, TheCompetencesTableKeepsEachPupilOnceWithH
   TXiAffichageCompetenceLivret autre(*FBase, true, F3A, FServiceT, FMetaMatiere, EnsSpecialite);
   EXPECT_TRUE(autre.Remplir(true).empty());
   EXPECT_EQ(autre.NombreDeLignes(), 0);
+}
+
+// Group G over 3A (terms) and 3B (semesters), of no single rhythm: Durand of 3B, whose course of
+// study has no teaching, comes first with three lines and no item; Martin follows with four.
+TEST_F(RequeteHttpLivretScolaireTest, AGroupsCompetencesFollowEachPupilsOwnClassRhythm) {
+  Filiere(OCF_Pre_Lycee_TerS, "Terminale S", true);
+  TypeGroupe groupe = Table<TXiGroupe>().Donnees(FGroupe);
+  groupe.GenreNotation = Multiple;
+  Table<TXiGroupe>().Modifier(FGroupe, groupe);
+  Composante(FGroupe, TypeGenreRessource::Classe, F3A);
+  Composante(FGroupe, TypeGenreRessource::Classe, F3B);
+  TypeItemLivretScolaire item = Table<TXiItemLivretScolaire>().NouvelArticle();
+  item.NumeroEnseignementLivretScolaire = FEnseignement;
+  item.RangAffichage = 1;
+  item.Libelle = "Raisonner";
+  Table<TXiItemLivretScolaire>().Creer(item);
+  for (uint32_t eleve : {FEleve3A, FEleve3B})
+    Table<TXiCorrespondanceLivretScolaire>().Creer(
+        TypeCorrespondanceLivretScolaire{0, FMetaMatiere, EnsCommun, FServiceGroupe, eleve});
+  TXiAffichageCompetenceLivret table(*FBase, false, FGroupe, FServiceGroupe, FMetaMatiere,
+                                     EnsCommun);
+  EXPECT_EQ(table.Remplir(true), (std::vector<uint32_t>{FEleve3B, FEleve3A}));
+  ASSERT_EQ(table.NombreDeLignes(), 7);
+  std::vector<std::pair<uint32_t, int32_t>> lignes;
+  for (int32_t numero = 1; numero <= 7; ++numero) {
+    int32_t place = 0;
+    int32_t indice = 0;
+    const TypeAffichageAppreciationLivret* ligne =
+        table.LignesEleves().LigneDEleve(numero, place, indice);
+    ASSERT_NE(ligne, nullptr) << numero;
+    lignes.emplace_back(ligne->Eleve, indice);
+  }
+  EXPECT_EQ(lignes, (std::vector<std::pair<uint32_t, int32_t>>{{FEleve3B, 3},
+                                                               {FEleve3B, 4},
+                                                               {FEleve3B, 5},
+                                                               {FEleve3A, 0},
+                                                               {FEleve3A, 1},
+                                                               {FEleve3A, 2},
+                                                               {FEleve3A, 5}}));
+  ASSERT_NE(table.Evaluations(FEleve3B), nullptr);
+  EXPECT_TRUE(table.Evaluations(FEleve3B)->empty());
+  ASSERT_NE(table.Evaluations(FEleve3A), nullptr);
+  EXPECT_EQ(table.Evaluations(FEleve3A)->size(), 1u);
 }
 
 TEST(LivretScolaireMoyenneTest, TheGeneralAverageLinesFollowTheClassRhythm) {

@@ -11,6 +11,7 @@
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 #include "schooldata/tests/notes/NoteEssai.h"
 #include "web/livret/TableAffCvlLivretFiliere.h"
+#include "web/livret/TableAffCvlLivretSansFiliere.h"
 #include "web/livret/TableAffCvlLivretScolaire.h"
 
 namespace calvane {
@@ -184,6 +185,29 @@ TEST(LivretScolaireTest, ARankComparesAveragesOnTheScaleTheyAreComputedOn) {
   EXPECT_DOUBLE_EQ(inf8, 0);
   EXPECT_DOUBLE_EQ(de8a12, 33.3);
   EXPECT_DOUBLE_EQ(sup12, 66.6);
+}
+
+// Without the yearly line a block of three filled terms keeps its three; a block whose only
+// filled period is the year keeps it.
+TEST(LivretScolaireTest, AHiddenYearlyLineLeavesABlockOfTheYearAloneItsLine) {
+  struct TCas {
+    std::vector<int32_t> Remplies;
+    bool AvecAnnee;
+    std::vector<int32_t> Lignes;
+  };
+  const TCas cas[] = {
+      {{0, 1, 2, 5}, false, {0, 1, 2}},
+      {{0, 1, 2, 5}, true, {0, 1, 2, 5}},
+      {{5}, false, {5}},
+      {{5}, true, {5}},
+      {{}, false, {}},
+  };
+  for (const TCas& un : cas) {
+    TypesInfosEleveLivret infos;
+    for (const int32_t indice : un.Remplies) infos[indice].FEffectif = 0;
+    EXPECT_EQ(IndicesLignesServiceLivret(infos, un.AvecAnnee), un.Lignes)
+        << un.Remplies.size() << " " << un.AvecAnnee;
+  }
 }
 
 TEST(LivretScolaireTest, EachRhythmFillsItsPeriods) {

@@ -181,6 +181,30 @@ TEST_F(ResultatsGrapheTest, AnOptionalServicesAverageOfHalfTheScaleOrLessBecomes
   }
 }
 
+// An optional service whose class average is below half the scale is left out of the class
+// results; half the scale stays, and so does a below-half average of a compulsory service.
+TEST_F(ResultatsGrapheTest, AnOptionalServiceBelowHalfTheScaleHasNoClassEntry) {
+  struct TCas {
+    TypeNote Note;
+    bool Facultatif;
+    size_t Entrees;
+  };
+  FNote = NoteFrancais(N(9));
+  for (const TCas& cas : {TCas{N(9), true, 0}, TCas{N(10), true, 1}, TCas{N(9), false, 1}}) {
+    SCOPED_TRACE(::testing::Message() << cas.Note << " " << cas.Facultatif);
+    TypeNoteDEleve note = Table<TXiNoteDEleve>().Donnees(FNote);
+    note.Note = cas.Note;
+    Table<TXiNoteDEleve>().Modifier(FNote, note);
+    TGardeResultatsGraphe garde;
+    ResultatsClasseCourants()->AjouterService(*FBase, Ligne(FFrancais3A, cas.Facultatif), {}, {F3A},
+                                              {}, FAujourdhui);
+    const TypeResultatClasse* classe = ResultatsClasseCourants()->Chercher(FMetaFrancais);
+    ASSERT_NE(classe, nullptr);
+    EXPECT_EQ(Entrees(*classe).size(), cas.Entrees);
+    EXPECT_EQ(classe->InfosPointeur.MoyenneNulle, cas.Entrees == 0);
+  }
+}
+
 TEST_F(ResultatsGrapheTest,
        AnUnpublishedTranscriptLeavesOutTheClassServiceAndNamesThePupilsPeriod) {
   NoteFrancais(N(12));
