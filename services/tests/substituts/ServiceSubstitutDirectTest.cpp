@@ -854,6 +854,19 @@ TEST_F(HistoriqueCours, APlacedCourseKeepsItsPastWeeksAsAHistoryCourseAtItsPlace
   EXPECT_EQ(gardees, SemainesBaseXiMrv(1, 24));
 }
 
+TEST_F(HistoriqueCours, AWeekWhoseDayIsABankHolidayIsKeptByTheCancellationNotCopied) {
+  // Place 4 falls on Monday; the Monday of week 5 is off.
+  FEssai.Table<TXiJourFerie>().Creer(
+      TypeJourFerie{0, essai::LundiBaseXiMrv(5), essai::LundiBaseXiMrv(5), "Lundi férié"});
+  const std::vector<uint32_t> crees =
+      FHistorique->Historiser(FCours4, SemainesBaseXiMrv(20, 30), {});
+  TypeDomaine copiees;
+  for (uint32_t numero : crees) copiees = copiees + Cours().Donnees(numero).DomaineCours;
+  EXPECT_EQ(copiees, SemainesBaseXiMrv(1, 4) + SemainesBaseXiMrv(6, 19));
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours4, cacHistorique, 0),
+            SemainesBaseXiMrv(5, 5));
+}
+
 TEST_F(HistoriqueCours, AnUnplacedCourseIsKeptOnlyWhenAskedAndThenByOneCancellation) {
   TypeCours ligne = Cours().Donnees(FCours4);
   ligne.Etat = APoser;
