@@ -694,6 +694,39 @@ TEST_F(ServiceSubstitutDirect, AReplacedTeacherGivesASubstituteWithTheOtherTeach
   EXPECT_EQ(substituts, 1);
 }
 
+TEST_F(ServiceSubstitutDirect,
+       AResourceAwayAtThePlaceLeavesTheSubstituteOrRefusesItWhenItIsTheNewOne) {
+  // Both teachers and the class at place 6; the first teacher is away there in week 5.
+  const uint32_t coTaught =
+      Normal(6, 1, {{Professeur, FProf}, {Professeur, FAutreProf}, {Classe, FClasse}});
+  AbsenceProfesseur(6, 6, 5);
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  // The other teacher taken off: the absent one leaves the substitute on the week too.
+  const uint32_t sansProfesseur = FFacade->ModifierRessourceSubstitut(
+      coTaught, Professeur, FAutreProf, 0, 0, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 6,
+      0, cForcerNon, {});
+  ASSERT_NE(sansProfesseur, 0u);
+  EXPECT_TRUE(
+      relations.RessourcesDeCoursDeGenre(sansProfesseur, Professeur, SemainesBaseXiMrv(5, 5))
+          .Items()
+          .empty());
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(sansProfesseur, Classe, SemainesBaseXiMrv(5, 5)).Items(),
+      std::vector<uint32_t>{FClasse});
+  // The absent teacher brought in as the new one: refused, nothing made.
+  const uint32_t seul = Normal(7, 1, {{Professeur, FAutreProf}, {Classe, FClasse}});
+  AbsenceProfesseur(7, 7, 6);
+  try {
+    FFacade->ModifierRessourceSubstitut(seul, Professeur, FAutreProf, FProf, 0,
+                                        SemainesBaseXiMrv(6, 6), SemainesBaseXiMrv(6, 6), 7, 0,
+                                        cForcerNon, {});
+    ADD_FAILURE();
+  } catch (const EErreurPoseSubstitutFairePlace& e) {
+    EXPECT_EQ(e.ConditionsBloquantes, TypeObstaclesSuperposition{rasRessourceAbsente});
+  }
+  EXPECT_TRUE(Liens().SubstitutsDeCours(seul).empty());
+}
+
 TEST_F(ServiceSubstitutDirect, AnIdenticalNeighbourEndingAtThePlaceIsJoined) {
   const uint32_t long4 =
       Ligne(EnseignementNormal, 20, 4, SemainesBaseXiMrv(1, 30), {{Professeur, FProf}});
