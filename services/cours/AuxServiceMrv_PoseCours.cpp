@@ -443,7 +443,7 @@ bool TPoseCours::FairePlaceCoursCourant(uint32_t ACours, TypeResultatPlacement& 
                                                 ? FCours.NumerosCoursFils(ACours)
                                                 : std::vector<uint32_t>{ACours};
       for (uint32_t annule : annules)
-        substitut->AnnulerCours(annule, semaines * bloquant.DomaineCours, cacPourFairePlace, 0);
+        substitut->AnnulerCours(annule, semaines * bloquant.DomaineCours, cacPourFairePlace, 0, {});
     }
   }
   std::vector<uint32_t> restants;

@@ -21,6 +21,7 @@
 #include "schooldata/cours/Requetes_CacheOccupation.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/StatutCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
@@ -1440,6 +1441,8 @@ void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, const std::vector
         ASens, static_cast<int32_t>(AIdentifiantConnexionVuDuServeur));
   if (verrouille) return;
   std::set<uint32_t> aCompacter;
+  // [0, 0] asks for everything: the normal courses with a twin, then every substitute.
+  const bool tout = ACours.size() == 2 && ACours[0] == 0 && ACours[1] == 0;
   if (!ACours.empty() && ACours.front() == 0) {
     for (uint32_t numero : Cours().NumerosCoursNormaux()) {
       const TypeCours& cours = Cours().Donnees(numero);
@@ -1452,16 +1455,30 @@ void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, const std::vector
     for (uint32_t numero : ACours)
       if (CoursExiste(numero)) aCompacter.insert(Cours().NumeroCoursPere(numero));
   }
+  // A base without the substitutes' service has none to compact.
+  const TRef<IServiceSubstitutDirect> substituts =
+      ListeProxies().ProxyRecense(IServiceSubstitutDirect::IID)
+          ? ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies())
+          : TRef<IServiceSubstitutDirect>();
+  bool fusion = false;
   for (uint32_t numero : aCompacter) {
     TypeCours cours;
-    if (!LireCoursSiExistant(numero, cours) || cours.StatutCours != EnseignementNormal) continue;
-    IncrementerCompteurCompactage(1);
-    struct TDecrement {
-      TServiceCoursDirect& Service;
-      ~TDecrement() { Service.IncrementerCompteurCompactage(-1); }
-    } decrement{*this};
-    CompacterCoursNumero(numero);
+    if (!LireCoursSiExistant(numero, cours)) continue;
+    if (cours.StatutCours == EnseignementNormal) {
+      IncrementerCompteurCompactage(1);
+      struct TDecrement {
+        TServiceCoursDirect& Service;
+        ~TDecrement() { Service.IncrementerCompteurCompactage(-1); }
+      } decrement{*this};
+      fusion = CompacterCoursNumero(numero) || fusion;
+    } else if (substituts && !tout &&
+               (EstStatutSubstitut(cours.StatutCours) ||
+                cours.StatutCours == EnseignementHistorique)) {
+      substituts->CompacterSubstitut(numero);
+    }
   }
+  // A merged normal course may leave the substitutes standing for it alike.
+  if (substituts && (tout || fusion)) substituts->CompacterTousSubstituts(!tout);
 }
 
 void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t ANumeroCours) {

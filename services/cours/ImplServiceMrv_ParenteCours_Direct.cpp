@@ -271,7 +271,7 @@ void TServiceParenteCoursDirect::AnnulerPourSubstitutsGenants(
         cours.StatutCours != EnseignementPermanence)
       continue;
     substitut->AnnulerCours(ACours, APlaceEtDuree.Domaine * cours.DomaineCours, cacPourFairePlace,
-                            0);
+                            0, {});
   }
 }
 

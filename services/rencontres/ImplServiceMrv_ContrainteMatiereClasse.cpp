@@ -11,6 +11,7 @@
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/cours/ServiceViolation.h"
 
 namespace calvane {
 
@@ -204,9 +205,18 @@ void TServiceContrainteMatiereClasse::Supprimer(uint32_t ANumeroContrainteMatier
       if (const uint32_t symetrique = contraintes.TrouverContrainteSymetrique(ligne))
         Supprimer(symetrique, false);
     auto& violations = TableDeBase<TXiViolation>(Base());
+    // The violations' service takes their links to the courses with them.
+    const TRef<IServiceViolation> service =
+        ListeProxies().ProxyRecense(IServiceViolation::IID)
+            ? ListeProxies().GetProxyParInterface<IServiceViolation>()
+            : TRef<IServiceViolation>();
     for (uint32_t violation :
-         violations.ViolationsDeContrainteMatiere(ANumeroContrainteMatiereClasse))
-      violations.Supprimer(violation);
+         violations.ViolationsDeContrainteMatiere(ANumeroContrainteMatiereClasse)) {
+      if (service)
+        service->Supprimer(violation);
+      else
+        violations.Supprimer(violation);
+    }
     contraintes.Supprimer(ANumeroContrainteMatiereClasse);
     return {};
   });

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 
@@ -76,6 +78,15 @@ void TServiceDisponibiliteRencontre::DeclarerProxies() {
   DeclarerNumeroArticleService(description, "SupprimerTableau",
                                "ATableauDisponibilitesRencontre.Elements", RuzBase(),
                                disponibilites);
+  // The element travels in the table of its kind: the session, a teacher, a guardian or a
+  // meeting.
+  auto* base = dynamic_cast<TBaseXiMrv*>(&Base());
+  if (!base) return;
+  std::vector<TRuzXiClientServeur_*> tables;
+  for (int64_t genre = GR_Aucun; genre <= GR_Rencontre; ++genre)
+    tables.push_back(TableStockeeService(RuzBase(), base->TableDeGenreRencontre(genre)));
+  DeclarerSerialisateurNumeroEtGenreArticle(description, "Creer", "ANumeroRencontre", tables,
+                                            "AGenreRencontre");
 }
 
 }  // namespace calvane

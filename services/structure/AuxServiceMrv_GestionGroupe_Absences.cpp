@@ -53,7 +53,7 @@ void AnnulerCoursPourAbsences(TBaseXiMrv& ABase, uint32_t ACours) {
   for (bool suite = absences.PremierePaire(absence, domaine); suite;
        suite = absences.PaireSuivante(absence, domaine)) {
     const TypeDomaine semaines = domaine * semainesCours;
-    if (!semaines.EstVide()) service->AnnulerCours(ACours, semaines, cacAbsence, absence);
+    if (!semaines.EstVide()) service->AnnulerCours(ACours, semaines, cacAbsence, absence, {});
   }
 }
 

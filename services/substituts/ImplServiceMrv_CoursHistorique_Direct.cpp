@@ -8,6 +8,7 @@
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -83,6 +84,7 @@ std::vector<uint32_t> TServiceCoursHistoriqueDirect::Historiser(
     const TypeDomaine anneeScolaire =
         annee ? annee->GetDomaineAnneeScolaire() : TypeDomaine::Plein();
     auto* requetes = BaseMrv() ? BaseMrv()->Requetes<TRequetesSubstituts>() : nullptr;
+    auto* places = BaseMrv() ? BaseMrv()->Requetes<TRequetesPlaces>() : nullptr;
     const TRef<IServiceSubstitutDirect> substituts =
         ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies());
     std::vector<uint32_t> crees;
@@ -93,8 +95,13 @@ std::vector<uint32_t> TServiceCoursHistoriqueDirect::Historiser(
       TypeDomaine copiees;
       if (place) {
         copiees = (ligne.DomaineCours - ADomaineEffet) - deja;
-        if (requetes)
-          copiees = copiees - requetes->DomaineAnnuleCours(cours, copiees, {cacJourFerie});
+        // A week whose day is closed at the course's place had no lesson to keep: it is
+        // marked by the history cancellation instead.
+        if (places) {
+          TypeDomaine fermees;
+          places->DomaineFermeDePlace(Cours().PlaceReelleDeCours(cours), copiees, fermees);
+          copiees = copiees - fermees;
+        }
       }
       const TypeDomaine annulees = ((passees - copiees) - deja) * anneeScolaire;
       if (!annulees.EstVide()) AnnulerPourHistorique(cours, annulees);

@@ -81,14 +81,15 @@ void TAPISubstitut::FairePlaceTousSubstituts(const TypeDomaine& ADomaine) {
 
 void TAPISubstitut::AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
                                  TypeCauseAnnulationCours AGenreCauseAnnulation,
-                                 uint32_t ANumeroCauseAnnulation) {
-  VerifierCoursValide(ACoursInitial);
+                                 uint32_t ANumeroCauseAnnulation,
+                                 TypeOptionsAnnulationCours AOptions) {
+  if (!AOptions.Contient(cAutoriserAnnulerCoursPere)) VerifierCoursValide(ACoursInitial);
   const TRef<IServiceSubstitutDirect> direct = Direct();
   TBlocageApiSubstitut blocage(Base());
   TypeDomaine annule;
   std::vector<uint32_t> crees;
-  direct->AnnulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, {},
-                       annule, crees);
+  direct->AnnulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation,
+                       AOptions, annule, crees);
 }
 
 bool TAPISubstitut::DesannulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,

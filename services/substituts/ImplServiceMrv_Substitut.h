@@ -34,8 +34,8 @@ class TAPISubstitut : public TServiceMorvex, public virtual IServiceSubstitut {
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) override;
   void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) override;
   void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
-                    TypeCauseAnnulationCours AGenreCauseAnnulation,
-                    uint32_t ANumeroCauseAnnulation) override;
+                    TypeCauseAnnulationCours AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
+                    TypeOptionsAnnulationCours AOptions) override;
   bool DesannulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
                        TypeCauseAnnulationCours AGenreCauseAnnulation,
                        uint32_t ANumeroCauseAnnulation,

@@ -6,9 +6,11 @@
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/collections/AssociationCardinalCardinal.h"
+#include "schooldata/collections/AssociationCardinalDomaine.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
@@ -64,6 +66,38 @@ TypeEnsemblesRessources RessourcesSurSemaines(TXiRelationCoursRessource& ARelati
     ressources[ligne.GenreRessource].Add(ligne.NumeroRessource);
   }
   return ressources;
+}
+
+// The absences met by the temporary course at AZone: the replacing resource (AGenre,
+// ARessource) away there refuses the substitute; any other resource away leaves it on the
+// weeks of its absence.
+void RetirerRessourcesAbsentesSurPlace(TBaseXiMrv& ABase, uint32_t ATemporaire,
+                                       const TypePlaceEtDuree& AZone, TypeGenreRessource AGenre,
+                                       uint32_t ARessource) {
+  auto* requetes = ABase.Requetes<TRequetesAbsenceRessource>();
+  auto* lignes = TableDeBaseSiPresente<TXiAbsenceRessource>(ABase);
+  if (!requetes || !lignes) return;
+  TAssociationCardinalDomaine touchees;
+  if (!requetes->AbsencesSurCours(ATemporaire, AZone, &touchees)) return;
+  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
+  uint32_t absence = 0;
+  TypeDomaine semaines;
+  for (bool suite = touchees.PremierePaire(absence, semaines); suite;
+       suite = touchees.PaireSuivante(absence, semaines)) {
+    if (!lignes->ArticleExiste(absence)) continue;
+    const TypeAbsenceRessource ligne = lignes->Donnees(absence);
+    if (ARessource != 0 && ligne.GenreRessource == AGenre && ligne.NumeroRessource == ARessource)
+      throw EErreurPoseSubstitutFairePlace(ABase, {rasRessourceAbsente}, AZone, {});
+    for (uint32_t relation : relations.NumerosDeCoursEtRessource(ATemporaire, ligne.GenreRessource,
+                                                                 ligne.NumeroRessource)) {
+      TypeRelationCoursRessource reste = relations.Donnees(relation);
+      reste.DomaineRelation = reste.DomaineRelation - semaines;
+      if (reste.DomaineRelation.EstVide())
+        SupprimerRelationLocale(ABase, relation, false);
+      else
+        relations.TCustomXi::Modifier(relation, &reste);
+    }
+  }
 }
 
 bool MemesRessources(const TypeEnsemblesRessources& A1, const TypeEnsemblesRessources& A2) {
@@ -160,14 +194,10 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
       const uint32_t relation = CreerRelationTemporaire(base, gabarit);
       if (!sansComposantes && AGenreRessource == Groupe)
         AjouterComposantesDeGroupeDeRelation(base, relation);
-      if (auto* absences = base.Requetes<TRequetesAbsenceRessource>())
-        if (absences->AbsencesSurPlaces(
-                AGenreRessource, ANumeroRessourceRemplacante, nullptr,
-                CreerPlaceEtDuree(APlace, duree, SemaineAB, ADomaineRemplacant)))
-          throw EErreurPoseSubstitutFairePlace(
-              Base(), {rasRessourceAbsente},
-              CreerPlaceEtDuree(APlace, duree, SemaineAB, ADomaineRemplacant), {});
     }
+    RetirerRessourcesAbsentesSurPlace(
+        base, temporaire, CreerPlaceEtDuree(APlace, duree, SemaineAB, ADomaineRemplacant),
+        AGenreRessource, ANumeroRessourceRemplacante);
 
     // An identical substitute of the course ending where this one starts, or starting where
     // it ends, is joined to it.

@@ -72,7 +72,7 @@ void TServiceSubstitutDirect::AnnulerOuSupprimerUn(uint32_t ACours, const TypeDo
     if (auto* places = BaseMrv() ? BaseMrv()->Requetes<TRequetesPlaces>() : nullptr)
       places->DomaineFermeDePlace(Cours().PlaceReelle(cours), ADomaine, fermees);
     Facade()->AnnulerCours(ACours, (ADomaine - fermees) * cours.DomaineCours, AGenreCauseAnnulation,
-                           ANumeroCauseAnnulation);
+                           ANumeroCauseAnnulation, {});
   } else if (cours.StatutCours == EnseignementRemplacement ||
              cours.StatutCours == EnseignementPermanence) {
     EnleverDomaineSubstitut(ACours, ADomaine, 0, cForcerSemainesSaufVerrouillees);

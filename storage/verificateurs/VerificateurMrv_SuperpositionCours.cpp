@@ -260,7 +260,7 @@ class TRechercheSuperpositions {
   }
 
   void Annuler(uint32_t ACours, const TypeDomaine& ADomaine, TypeCauseAnnulationCours ACause) {
-    if (FSubstitut) Simuler([&] { FSubstitut->AnnulerCours(ACours, ADomaine, ACause, 0); });
+    if (FSubstitut) Simuler([&] { FSubstitut->AnnulerCours(ACours, ADomaine, ACause, 0, {}); });
   }
 
   void Passe1(TRef<IErreur>& AErreur) {
@@ -489,7 +489,7 @@ void TVerificateurSuperpositionCours::Corriger(TOptionsVerificationArticle& AOpt
       for (const auto& [cours, domaine] : ACours) {
         bool fait = false;
         if (substitut) try {
-            substitut->AnnulerCours(cours, domaine, ACause, 0);
+            substitut->AnnulerCours(cours, domaine, ACause, 0, {});
             fait = true;
           } catch (...) {
             // Reported as impossible below.

@@ -394,7 +394,7 @@ TEST_F(FacadesCoursMrv, SubstituteChangesRunInsideOneBlockingOfThePublisherAndLo
   ASSERT_TRUE(substitut);
   substitut->VerrouillerMajAnnulationsPourFairePlace();
   // A course that is no row is refused before the record-level service is called.
-  EXPECT_THROW(substitut->AnnulerCours(12, TypeDomaine::Plein(), cacManuelle, 0),
+  EXPECT_THROW(substitut->AnnulerCours(12, TypeDomaine::Plein(), cacManuelle, 0, {}),
                EArgumentInvalide);
   // A refused call leaves the publisher unblocked.
   EXPECT_FALSE(FBase->Publisher().BlocageApi());

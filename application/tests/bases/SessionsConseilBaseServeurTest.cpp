@@ -90,7 +90,8 @@ class TMaintiensLiberesEssai final : public TObjetInterfacable,
   }
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
   void FairePlaceTousSubstituts(const TypeDomaine&) override {}
-  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
+                    TypeOptionsAnnulationCours) override {}
   TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
                                      TypeCauseAnnulationCours, uint32_t,
                                      TypeOptionOperationTableau) override {

@@ -321,7 +321,8 @@ class TServicesDirectsEssai final : public TObjetInterfacable,
                              TypeModeAuto) override {}
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
   void FairePlaceTousSubstituts(const TypeDomaine&) override {}
-  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
+                    TypeOptionsAnnulationCours) override {}
   TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
                                      TypeCauseAnnulationCours, uint32_t,
                                      TypeOptionOperationTableau) override {

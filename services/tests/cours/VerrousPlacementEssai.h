@@ -30,7 +30,8 @@ class TSubstitutVerrousEssai : public TObjetInterfacable, public virtual TServic
   void DeverrouillerMajAnnulationsPourFairePlace() override { FTrace.push_back("faireplace-"); }
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
   void FairePlaceTousSubstituts(const TypeDomaine&) override {}
-  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
+                    TypeOptionsAnnulationCours) override {}
   TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
                                      TypeCauseAnnulationCours, uint32_t,
                                      TypeOptionOperationTableau) override {

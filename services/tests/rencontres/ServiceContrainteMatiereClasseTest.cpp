@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
+#include "services/salles/ImplServiceMrv_Violation.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "timetable/tests/BaseCalculEssai.h"
 
@@ -109,6 +111,26 @@ TEST_F(ServiceContrainteMatiereClasse, LaSuppressionSymetriqueEmporteLesViolatio
   EXPECT_TRUE(violations.ViolationsDeContrainteMatiere(ligne).empty());
   EXPECT_TRUE(violations.ViolationsDeContrainteMatiere(symetrique).empty());
   EXPECT_THROW(FService->Supprimer(ligne, true), EExceptionArticleInexistant);
+}
+
+TEST_F(ServiceContrainteMatiereClasse, UneViolationSupprimeeEmporteSesLiensAuxCours) {
+  const TRef<TServiceViolation> service =
+      TServiceInvocable::CreerService<TServiceViolation>(FListe, *FBase.Image, *FBase.Base);
+  const uint32_t ligne = Creer(FMaths, FMaths, MemeJournee);
+  TypeViolation violation = FBase.Table<TXiViolation>().NouvelArticle();
+  violation.FIdentite.FGenreRessource = Classe;
+  violation.FIdentite.FNumeroRessource = FClasse;
+  violation.FIdentite.FNumeroContrainteMatiere = ligne;
+  uint32_t numero = 0;
+  service->CreerSurModele(violation, numero);
+  TypeRelationViolationCours lien;
+  lien.FNumeroCours = FBase.Cours(FMaths);
+  lien.FNumeroViolation = numero;
+  uint32_t relation = 0;
+  service->CreerRelationCoursSurModele(lien, relation);
+  FService->Supprimer(ligne, true);
+  EXPECT_FALSE(FBase.Table<TXiViolation>().ArticleExiste(numero));
+  EXPECT_FALSE(FBase.Table<TXiRelationViolationCours>().ArticleExiste(relation));
 }
 
 // A new class takes the constraints of class 0, each with its symmetric row, a forbidden

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -14,6 +15,7 @@
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "timetable/tests/rencontres/RencontresEssai.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -177,6 +179,31 @@ TEST_F(ServicesSessionRencontre, UneLigneManquanteNArretePasLesAutres) {
   EXPECT_TRUE(resultat->EstErreur());
   EXPECT_FALSE(FBase.Table<TXiDisponibiliteRencontre>().ArticleExiste(une));
   EXPECT_FALSE(FBase.Table<TXiDisponibiliteRencontre>().ArticleExiste(deux));
+}
+
+// Across a link the element of an unavailability row travels as the Ident of its row in the
+// table of its kind.
+TEST_F(ServicesSessionRencontre, LElementDUneIndisponibiliteVoyageDansLaTableDeSonGenre) {
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      FListe.GetProxy(IServiceDisponibiliteRencontre::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  auto* element = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+      proxy->GetInfoServiceInvocable()
+          ->GetInfoMethodeDeNom("Creer")
+          ->GetSerialisateurParametre("ANumeroRencontre")
+          .get());
+  ASSERT_NE(element, nullptr);
+  EXPECT_EQ(element->CheminGenre(), "AGenreRencontre");
+  auto& base = *FBase.Base;
+  const struct {
+    TypeGenreRencontre Genre;
+    TXiClientServeur_* Table;
+  } cas[] = {{GR_Aucun, nullptr},
+             {GR_Session, &TableDeBase<TXiSessionRencontre>(base)},
+             {GR_Professeur, &TableDeBase<TXiProfesseur>(base)},
+             {GR_Responsable, &TableDeBase<TXiResponsable>(base)},
+             {GR_Rencontre, &TableDeBase<TXiRencontre>(base)}};
+  for (const auto& c : cas) EXPECT_EQ(element->TableDuGenre(c.Genre), c.Table) << c.Genre;
 }
 
 TEST(InterfacesSessionRencontre, RangsDesMethodes) {

@@ -617,7 +617,8 @@ class TSubstitutTemoinSimulation final : public TObjetInterfacable,
     EnSimulation.push_back(FBase.EstEnSimulation());
   }
   void FairePlaceTousSubstituts(const TypeDomaine&) override {}
-  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {}
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
+                    TypeOptionsAnnulationCours) override {}
   TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
                                      TypeCauseAnnulationCours, uint32_t,
                                      TypeOptionOperationTableau) override {

@@ -69,9 +69,15 @@ class TSubstitutDirectTraceEssai final : public TObjetInterfacable,
   }
   void MettreAJourAnnulationsPourFairePlace(const TypeDomaine&) override {}
   void FairePlaceTousSubstituts(const TypeDomaine&) override {}
-  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
-                    TypeOptionsAnnulationCours, TypeDomaine&, std::vector<uint32_t>&) override {
-    FTrace.push_back("AnnulerCours");
+  void AnnulerCours(uint32_t ACours, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
+                    TypeOptionsAnnulationCours AOptions, TypeDomaine&,
+                    std::vector<uint32_t>&) override {
+    std::string appel = "AnnulerCours " + std::to_string(ACours);
+    for (TypeOptionAnnulationCours option :
+         {cCreerSubstitutsAutomatiquesSiAbsence, cInterdireAnnulationSousJoursFeries,
+          cAutoriserAnnulerCoursPere, cForcerSemainesVerrouillees})
+      if (AOptions.Contient(option)) appel += " " + std::to_string(option);
+    FTrace.push_back(appel);
   }
   TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
                                      TypeCauseAnnulationCours, uint32_t,
@@ -140,7 +146,7 @@ TEST_F(APISubstitut, AFatherOrAMissingCourseIsInvalid) {
   FEssai.Table<TXiCours>().Modifier(FCours, pere);
   for (uint32_t cours : {FCours, 999u}) {
     try {
-      FFacade->AnnulerCours(cours, essai::SemainesBaseXiMrv(5, 5), cacManuelle, 0);
+      FFacade->AnnulerCours(cours, essai::SemainesBaseXiMrv(5, 5), cacManuelle, 0, {});
       ADD_FAILURE();
     } catch (const EArgumentInvalide& e) {
       EXPECT_EQ(e.Message(), "Le cours est invalide");
@@ -148,6 +154,26 @@ TEST_F(APISubstitut, AFatherOrAMissingCourseIsInvalid) {
   }
   EXPECT_TRUE(FTrace.empty());
   EXPECT_FALSE(FEssai.FBase->Publisher().BlocageApi());
+}
+
+TEST_F(APISubstitut, ACancellationPassesItsOptionsAndAFatherOnlyWhenTheyAllowIt) {
+  const TAbonneMonoEssai abonne(*FEssai.FBase, FTrace);
+  FFacade->AnnulerCours(FCours, essai::SemainesBaseXiMrv(5, 5), cacAbsence, 3,
+                        {cCreerSubstitutsAutomatiquesSiAbsence, cForcerSemainesVerrouillees});
+  EXPECT_EQ(FTrace, (TTraceSubstitut{"MONO ON", "AnnulerCours " + std::to_string(FCours) + " 0 3",
+                                     "MONO OFF"}));
+  TypeCours pere = FEssai.Table<TXiCours>().Donnees(FCours);
+  pere.Parente = CoursPere;
+  FEssai.Table<TXiCours>().Modifier(FCours, pere);
+  FTrace.clear();
+  EXPECT_THROW(FFacade->AnnulerCours(FCours, essai::SemainesBaseXiMrv(5, 5), cacAbsence, 3,
+                                     {cInterdireAnnulationSousJoursFeries}),
+               EArgumentInvalide);
+  EXPECT_TRUE(FTrace.empty());
+  FFacade->AnnulerCours(FCours, essai::SemainesBaseXiMrv(5, 5), cacAbsence, 3,
+                        {cInterdireAnnulationSousJoursFeries, cAutoriserAnnulerCoursPere});
+  EXPECT_EQ(FTrace, (TTraceSubstitut{"MONO ON", "AnnulerCours " + std::to_string(FCours) + " 1 2",
+                                     "MONO OFF"}));
 }
 
 // A day of 10 places, lunch over places 4 to 6, one service at each of them, a fourth

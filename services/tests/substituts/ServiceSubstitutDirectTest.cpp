@@ -362,12 +362,12 @@ TEST_F(ServiceSubstitutDirect, MakeRoomCancellationsAreNotRestoredByHand) {
   } catch (const EArgumentInvalide& e) {
     EXPECT_EQ(e.Message(), "Annulations pour faire place non forçables à désannuler");
   }
-  FFacade->AnnulerCours(FCours4, SemainesBaseXiMrv(5, 6), cacManuelle, 0);
+  FFacade->AnnulerCours(FCours4, SemainesBaseXiMrv(5, 6), cacManuelle, 0, {});
   EXPECT_TRUE(FFacade->DesannulerCours(FCours4, SemainesBaseXiMrv(5, 5), cacManuelle, 0, false));
   EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours4, cacManuelle, 0),
             SemainesBaseXiMrv(6, 6));
   try {
-    FFacade->AnnulerCours(987, SemainesBaseXiMrv(5, 5), cacManuelle, 0);
+    FFacade->AnnulerCours(987, SemainesBaseXiMrv(5, 5), cacManuelle, 0, {});
     ADD_FAILURE();
   } catch (const EArgumentInvalide& e) {
     EXPECT_EQ(e.Message(), "Le cours est invalide");
@@ -600,6 +600,56 @@ TEST_F(CompactageSubstituts, IdenticalSubstitutesOfOneCourseMergeAndOthersStayAp
   EXPECT_EQ(Cours().Donnees(deuxNormaux).DomaineCours, SemainesBaseXiMrv(8, 8));
 }
 
+TEST_F(CompactageSubstituts, TheCourseCompactionAlsoCompactsTheSubstitutesItIsAskedFor) {
+  const TRef<IServiceCoursDirect> cours = FListe.GetProxyParInterface<IServiceCoursDirect>();
+  // Two pieces of one normal course on weeks 10-14 and 15-19, alike but for their weeks.
+  const auto jumeaux = [&] {
+    uint32_t pieces[2] = {};
+    for (int32_t i = 0; i < 2; ++i) {
+      pieces[i] = Ligne(EnseignementNormal, 40, 1, SemainesBaseXiMrv(10 + 5 * i, 14 + 5 * i),
+                        {{Classe, FClasse}});
+      TypeCours ligne = Cours().Donnees(pieces[i]);
+      ligne.IdentifiantCours = 777;
+      ligne.AlternanceAutomatique = true;
+      Cours().Modifier(pieces[i], ligne);
+    }
+    return pieces[0];
+  };
+  const struct {
+    const char* Cas;
+    bool AvecJumeaux;
+    // 0 stands for the first substitute.
+    std::vector<uint32_t> Liste;
+    bool Fusionnes;
+  } cas[] = {
+      {"the substitute itself", false, {0}, true},
+      {"everything", false, {0, 0}, true},
+      {"every normal course, none merged", false, {}, false},
+      {"every normal course, twins merged", true, {}, true},
+  };
+  int32_t semaine = 1;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    // A subject of their own: the pairs of the other cases never merge with them.
+    const uint32_t matiere = FEssai.NouvelleMatiere(c.Cas);
+    uint32_t paire[2] = {};
+    for (uint32_t& substitut : paire) {
+      substitut = Substitut(FCours23, SemainesBaseXiMrv(semaine, semaine));
+      ++semaine;
+      TypeCours ligne = Cours().Donnees(substitut);
+      ligne.NumeroMatiere = matiere;
+      Cours().Modifier(substitut, ligne);
+    }
+    const uint32_t piece = c.AvecJumeaux ? jumeaux() : 0;
+    std::vector<uint32_t> liste = c.Liste;
+    if (liste.size() == 1) liste[0] = paire[0];
+    if (liste.empty()) liste = {0};
+    cours->VerrouillerCompactage(0, liste, 0);
+    EXPECT_EQ(Cours().ArticleExiste(paire[0]) != Cours().ArticleExiste(paire[1]), c.Fusionnes);
+    if (c.AvecJumeaux) EXPECT_EQ(Cours().Donnees(piece).DomaineCours, SemainesBaseXiMrv(10, 19));
+  }
+}
+
 TEST_F(CompactageSubstituts, NothingMergesWhileTheCompactionIsLocked) {
   const uint32_t semaine3 = Substitut(FCours23, SemainesBaseXiMrv(3, 3));
   const uint32_t semaine4 = Substitut(FCours23, SemainesBaseXiMrv(4, 4));
@@ -642,6 +692,39 @@ TEST_F(ServiceSubstitutDirect, AReplacedTeacherGivesASubstituteWithTheOtherTeach
   for (uint32_t numero : Cours())
     substituts += EstStatutSubstitut(Cours().Donnees(numero).StatutCours);
   EXPECT_EQ(substituts, 1);
+}
+
+TEST_F(ServiceSubstitutDirect,
+       AResourceAwayAtThePlaceLeavesTheSubstituteOrRefusesItWhenItIsTheNewOne) {
+  // Both teachers and the class at place 6; the first teacher is away there in week 5.
+  const uint32_t coTaught =
+      Normal(6, 1, {{Professeur, FProf}, {Professeur, FAutreProf}, {Classe, FClasse}});
+  AbsenceProfesseur(6, 6, 5);
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  // The other teacher taken off: the absent one leaves the substitute on the week too.
+  const uint32_t sansProfesseur = FFacade->ModifierRessourceSubstitut(
+      coTaught, Professeur, FAutreProf, 0, 0, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 6,
+      0, cForcerNon, {});
+  ASSERT_NE(sansProfesseur, 0u);
+  EXPECT_TRUE(
+      relations.RessourcesDeCoursDeGenre(sansProfesseur, Professeur, SemainesBaseXiMrv(5, 5))
+          .Items()
+          .empty());
+  EXPECT_EQ(
+      relations.RessourcesDeCoursDeGenre(sansProfesseur, Classe, SemainesBaseXiMrv(5, 5)).Items(),
+      std::vector<uint32_t>{FClasse});
+  // The absent teacher brought in as the new one: refused, nothing made.
+  const uint32_t seul = Normal(7, 1, {{Professeur, FAutreProf}, {Classe, FClasse}});
+  AbsenceProfesseur(7, 7, 6);
+  try {
+    FFacade->ModifierRessourceSubstitut(seul, Professeur, FAutreProf, FProf, 0,
+                                        SemainesBaseXiMrv(6, 6), SemainesBaseXiMrv(6, 6), 7, 0,
+                                        cForcerNon, {});
+    ADD_FAILURE();
+  } catch (const EErreurPoseSubstitutFairePlace& e) {
+    EXPECT_EQ(e.ConditionsBloquantes, TypeObstaclesSuperposition{rasRessourceAbsente});
+  }
+  EXPECT_TRUE(Liens().SubstitutsDeCours(seul).empty());
 }
 
 TEST_F(ServiceSubstitutDirect, AnIdenticalNeighbourEndingAtThePlaceIsJoined) {
@@ -802,6 +885,19 @@ TEST_F(HistoriqueCours, APlacedCourseKeepsItsPastWeeksAsAHistoryCourseAtItsPlace
     gardees = gardees + Cours().Donnees(numero).DomaineCours;
   }
   EXPECT_EQ(gardees, SemainesBaseXiMrv(1, 24));
+}
+
+TEST_F(HistoriqueCours, AWeekWhoseDayIsABankHolidayIsKeptByTheCancellationNotCopied) {
+  // Place 4 falls on Monday; the Monday of week 5 is off.
+  FEssai.Table<TXiJourFerie>().Creer(
+      TypeJourFerie{0, essai::LundiBaseXiMrv(5), essai::LundiBaseXiMrv(5), "Lundi férié"});
+  const std::vector<uint32_t> crees =
+      FHistorique->Historiser(FCours4, SemainesBaseXiMrv(20, 30), {});
+  TypeDomaine copiees;
+  for (uint32_t numero : crees) copiees = copiees + Cours().Donnees(numero).DomaineCours;
+  EXPECT_EQ(copiees, SemainesBaseXiMrv(1, 4) + SemainesBaseXiMrv(6, 19));
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(FCours4, cacHistorique, 0),
+            SemainesBaseXiMrv(5, 5));
 }
 
 TEST_F(HistoriqueCours, AnUnplacedCourseIsKeptOnlyWhenAskedAndThenByOneCancellation) {
@@ -1234,7 +1330,7 @@ TEST_F(ServiceSubstitutDirect, ArrangementsLeaveTheWeeksButHistoryCancellationsS
       FDirect->CreerSubstitutPlace(FCours23, SemainesBaseXiMrv(5, 5), SemainesBaseXiMrv(5, 5), 7, 2,
                                    cForcerNon, {}, cRolePourSubstitut, false);
   ASSERT_NE(substitut, 0u);
-  FFacade->AnnulerCours(FCours23, SemainesBaseXiMrv(9, 10), cacManuelle, 0);
+  FFacade->AnnulerCours(FCours23, SemainesBaseXiMrv(9, 10), cacManuelle, 0, {});
   TypeAnnulationCours historique = Annulations().NouvelArticle();
   historique.NumeroCours = FCours23;
   historique.GenreCauseAnnulation = cacHistorique;
@@ -1322,7 +1418,7 @@ TEST_F(ServiceSubstitutDirect, SubstitutesLoseEvenLockedWeeksAndCancellationsAre
       FDirect->CreerSubstitutPlace(FCours4, SemainesBaseXiMrv(3, 3), SemainesBaseXiMrv(3, 3), 7, 1,
                                    cForcerNon, {}, cRolePourSubstitut, false);
   ASSERT_NE(substitut, 0u);
-  FFacade->AnnulerCours(FCours23, SemainesBaseXiMrv(9, 10), cacManuelle, 0);
+  FFacade->AnnulerCours(FCours23, SemainesBaseXiMrv(9, 10), cacManuelle, 0, {});
   const uint32_t annulation = Annulations().AnnulationDeCoursEtCause(FCours23, cacManuelle, 0);
   ASSERT_NE(annulation, 0u);
   VerrouillerSemaines(SemainesBaseXiMrv(1, 4));
@@ -1811,7 +1907,7 @@ TEST_F(ServiceSubstitutDirect, ArrangementsTakenOffCutTheMemosToTheCoursesWeeksU
 // A batch's result goes back to a remote caller even when it names a course that does not exist.
 TEST_F(ServiceSubstitutDirect, ABatchResultNamingAMissingCourseCanBeSentBack) {
   const uint32_t absent = 999999;
-  FFacade->AnnulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacManuelle, 0);
+  FFacade->AnnulerCours(FCours23, SemainesBaseXiMrv(5, 5), cacManuelle, 0, {});
   const struct {
     const char* Nom;
     std::function<TRef<IResultat>()> Appel;

@@ -104,10 +104,12 @@ struct IServiceSubstitut : virtual IInterface {
   // Makes room, in the weeks, for every substitute and historical course,
   // then brings the make-room cancellations up to date.
   virtual void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) = 0;
-  // Cancels the course over the weeks, for that cause; raises on a refusal.
+  // Cancels the course over the weeks, for that cause; raises on a refusal. A father is
+  // refused unless AOptions holds cAutoriserAnnulerCoursPere.
   virtual void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
                             TypeCauseAnnulationCours AGenreCauseAnnulation,
-                            uint32_t ANumeroCauseAnnulation) = 0;
+                            uint32_t ANumeroCauseAnnulation,
+                            TypeOptionsAnnulationCours AOptions) = 0;
   // False when room could not be made again for the restored course.
   virtual bool DesannulerCours(uint32_t ACoursInitial, const TypeDomaine& ADomaine,
                                TypeCauseAnnulationCours AGenreCauseAnnulation,

@@ -95,7 +95,7 @@ void TServicesGroupesElevesAvant22::PreparerEmploiDuTemps(TRef<IErreur>& AErreur
          {&superpositions.CoursNormaux, &superpositions.CoursNormauxHistoriques,
           &superpositions.CoursAnnulables})
       for (const auto& [numero, domaine] : *cours)
-        substitut->AnnulerCours(numero, domaine, cacCalvaneSuperposition, 0);
+        substitut->AnnulerCours(numero, domaine, cacCalvaneSuperposition, 0, {});
     for (const auto& [numero, domaine] : superpositions.CoursSubstitutionASupprimer)
       substitut->AnnulerOuSupprimer({numero}, domaine, cacCalvaneSuperposition, 0,
                                     OOT_AnnulerSiErreur);

@@ -53,7 +53,8 @@ class TServicesPatchsSubstitutsEssai : public TObjetInterfacable,
     Appels.push_back("FairePlace " + ADomaine.ToString());
     if (!RefusFairePlace.empty()) throw std::runtime_error(RefusFairePlace);
   }
-  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t) override {
+  void AnnulerCours(uint32_t, const TypeDomaine&, TypeCauseAnnulationCours, uint32_t,
+                    TypeOptionsAnnulationCours) override {
     Appels.push_back("AnnulerCours");
   }
   TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,

@@ -54,7 +54,7 @@ class TServicesBaseGroupesEssai : public TObjetInterfacable,
   bool RefuserDeverrouillage = false;
 
   void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeCauseAnnulationCours ACause,
-                    uint32_t ANumeroCause) override {
+                    uint32_t ANumeroCause, TypeOptionsAnnulationCours) override {
     Appels.push_back("AnnulerCours " + std::to_string(ACours) + " " + ADomaine.ToString() + " " +
                      std::to_string(ACause) + " " + std::to_string(ANumeroCause));
   }
