@@ -314,9 +314,19 @@ void TRequetesCoursDeRessource::ValeursDeCoursPourRessource(
     if (AAjouterPropre) AListe.push_back(propre);
     return;
   }
-  if (!RelationDeRessourceLieeHorsGenres(ADateEffet, relation, {}, {}, false, false, true, true,
-                                         ADomaine, AGenre, ANumero, ACours))
+  // A teacher's linked resources are himself alone: his relations of the course, read once,
+  // tell both whether he is in it on the weeks and the values he gives it.
+  std::vector<uint32_t> siennes;
+  if (AGenre == Professeur) {
+    siennes = FRelations.NumerosDeCoursEtRessource(ACours, Professeur, ANumero);
+    if (std::all_of(siennes.begin(), siennes.end(), [&](uint32_t ALien) {
+          return FRelations.Donnees(ALien).DomaineRelation.EstDisjoint(ADomaine);
+        }))
+      return;
+  } else if (!RelationDeRessourceLieeHorsGenres(ADateEffet, relation, {}, {}, false, false, true,
+                                                true, ADomaine, AGenre, ANumero, ACours)) {
     return;
+  }
   if (cours.Parente == CoursFils) {
     AListe.push_back(propre);
     if (AAjouterPropre && FCours.ArticleExiste(cours.NumeroCoursPere))
@@ -326,7 +336,7 @@ void TRequetesCoursDeRessource::ValeursDeCoursPourRessource(
   bool ajoute = false;
   if (AGenre != Salle) {
     const std::vector<uint32_t> relations =
-        AGenre == Professeur ? FRelations.NumerosDeCoursEtRessource(ACours, Professeur, ANumero)
+        AGenre == Professeur ? std::move(siennes)
                              : FRelations.NumerosDeCoursEtGenre(ACours, Professeur);
     for (uint32_t lien : relations) {
       const TypeRelationCoursRessource& ligne = FRelations.Donnees(lien);

@@ -200,6 +200,20 @@ TEST_F(RequetesCoursDeRessource, TheSubjectACourseCarriesForEachResource) {
                EExceptionArticleInexistant);
   EXPECT_TRUE(FCoursDeRessource.MatieresDeRessource({}, Professeur, doubleLien, kNormaux, annee)
                   .IsEqual({francais}));
+  // A teacher counts on the weeks asked alone: none of his links meets them, no subject; one
+  // of two does, its subject.
+  const uint32_t parPeriodes = NouveauProfesseur("ParPeriodes");
+  Lien(cours, Professeur, parPeriodes, DomaineSemaines(1, 10), latin);
+  Lien(cours, Professeur, parPeriodes, DomaineSemaines(20, 30), grec);
+  EXPECT_EQ(FCoursDeRessource.MatiereDeCoursPourRessource({}, cours, DomaineSemaines(40, 45), seul,
+                                                          Professeur),
+            0u);
+  EXPECT_EQ(FCoursDeRessource.MatiereDeCoursPourRessource({}, cours, DomaineSemaines(20, 25),
+                                                          parPeriodes, Professeur),
+            grec);
+  EXPECT_EQ(FCoursDeRessource.MatiereDeCoursPourRessource({}, cours, DomaineSemaines(12, 18),
+                                                          parPeriodes, Professeur),
+            0u);
 }
 
 TEST_F(RequetesCoursDeRessource, RelationsOfARoomPerWeek) {
