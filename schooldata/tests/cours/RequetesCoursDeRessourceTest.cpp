@@ -214,6 +214,19 @@ TEST_F(RequetesCoursDeRessource, TheSubjectACourseCarriesForEachResource) {
   EXPECT_EQ(FCoursDeRessource.MatiereDeCoursPourRessource({}, cours, DomaineSemaines(12, 18),
                                                           parPeriodes, Professeur),
             0u);
+  // Over his courses, each one's subject for him on the weeks asked.
+  const uint32_t autre = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30), francais);
+  Lien(autre, Professeur, parPeriodes, DomaineSemaines(1, 30), latin);
+  EXPECT_TRUE(FCoursDeRessource.MatieresDeRessource({}, Professeur, parPeriodes, kNormaux, annee)
+                  .IsEqual({francais, latin}));
+  EXPECT_TRUE(
+      FCoursDeRessource
+          .MatieresDeRessource({}, Professeur, parPeriodes, kNormaux, DomaineSemaines(20, 25))
+          .IsEqual({latin, grec}));
+  EXPECT_TRUE(
+      FCoursDeRessource
+          .MatieresDeRessource({}, Professeur, parPeriodes, kNormaux, DomaineSemaines(40, 45))
+          .IsEqual({}));
 }
 
 TEST_F(RequetesCoursDeRessource, RelationsOfARoomPerWeek) {
