@@ -302,7 +302,7 @@ bool TRequetesCoursDeRessource::ValeurLienRenseignee(TValeurLien AChamp, uint32_
 void TRequetesCoursDeRessource::ValeursDeCoursPourRessource(
     const TypeDateEffet& ADateEffet, uint32_t ACours, std::vector<uint32_t>& AListe,
     const TypeDomaine& ADomaine, bool AAjouterPropre, uint32_t ANumero, TypeGenreRessource AGenre,
-    TMembre AChampCours, TValeurLien AChampLien) {
+    TMembre AChampCours, TValeurLien AChampLien, const std::vector<uint32_t>* ASiennes) {
   FCours.VerifierArticleExiste(ACours, false);
   const TypeCours& cours = FCours.Donnees(ACours);
   const uint32_t propre = cours.*AChampCours;
@@ -314,9 +314,20 @@ void TRequetesCoursDeRessource::ValeursDeCoursPourRessource(
     if (AAjouterPropre) AListe.push_back(propre);
     return;
   }
-  if (!RelationDeRessourceLieeHorsGenres(ADateEffet, relation, {}, {}, false, false, true, true,
-                                         ADomaine, AGenre, ANumero, ACours))
+  // A teacher's linked resources are himself alone: his relations of the course, read once,
+  // tell both whether he is in it on the weeks and the values he gives it.
+  std::vector<uint32_t> siennes;
+  if (AGenre == Professeur) {
+    siennes =
+        ASiennes ? *ASiennes : FRelations.NumerosDeCoursEtRessource(ACours, Professeur, ANumero);
+    if (std::all_of(siennes.begin(), siennes.end(), [&](uint32_t ALien) {
+          return FRelations.Donnees(ALien).DomaineRelation.EstDisjoint(ADomaine);
+        }))
+      return;
+  } else if (!RelationDeRessourceLieeHorsGenres(ADateEffet, relation, {}, {}, false, false, true,
+                                                true, ADomaine, AGenre, ANumero, ACours)) {
     return;
+  }
   if (cours.Parente == CoursFils) {
     AListe.push_back(propre);
     if (AAjouterPropre && FCours.ArticleExiste(cours.NumeroCoursPere))
@@ -326,7 +337,7 @@ void TRequetesCoursDeRessource::ValeursDeCoursPourRessource(
   bool ajoute = false;
   if (AGenre != Salle) {
     const std::vector<uint32_t> relations =
-        AGenre == Professeur ? FRelations.NumerosDeCoursEtRessource(ACours, Professeur, ANumero)
+        AGenre == Professeur ? std::move(siennes)
                              : FRelations.NumerosDeCoursEtGenre(ACours, Professeur);
     for (uint32_t lien : relations) {
       const TypeRelationCoursRessource& ligne = FRelations.Donnees(lien);
@@ -366,8 +377,8 @@ void TRequetesCoursDeRessource::AlternancesDeCoursPourRessource(
 
 uint32_t TRequetesCoursDeRessource::ValeurDeCoursPourRessource(
     const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ANumero,
-    TypeGenreRessource AGenre, bool AComposantesPartie, TMembre AChampCours,
-    TValeurLien AChampLien) {
+    TypeGenreRessource AGenre, bool AComposantesPartie, TMembre AChampCours, TValeurLien AChampLien,
+    const std::vector<uint32_t>* ASiennes) {
   if (AGenre != Professeur) {
     uint32_t relation = 0;
     const bool composantes =
@@ -380,7 +391,7 @@ uint32_t TRequetesCoursDeRessource::ValeurDeCoursPourRessource(
   }
   std::vector<uint32_t> liste;
   ValeursDeCoursPourRessource(kAnneeEntiere, ACours, liste, ADomaine, false, ANumero, AGenre,
-                              AChampCours, AChampLien);
+                              AChampCours, AChampLien, ASiennes);
   if (liste.empty()) return 0;
   // One value however often it comes, else the course's own; told without a set made per course.
   if (std::all_of(liste.begin(), liste.end(),
@@ -482,11 +493,33 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(const TypeDa
   TypeEnsembleCardinal matieres;
   TypeParentesCours peres;
   peres.Inclure(CoursPere);
+  // A teacher's relations, read once and put in order of course, give each of his courses its
+  // own instead of a look-up of them for every course.
+  std::vector<std::pair<uint32_t, uint32_t>> parCours;
+  if (AGenre == Professeur) {
+    for (uint32_t relation : FRelations.NumerosDeRessource(Professeur, ANumero))
+      parCours.emplace_back(FRelations.Donnees(relation).NumeroCours, relation);
+    std::stable_sort(parCours.begin(), parCours.end(), [](const auto& AUne, const auto& AAutre) {
+      return AUne.first < AAutre.first;
+    });
+  }
+  std::vector<uint32_t> siennes;
   for (uint32_t cours :
        FRelations.CoursDeRessource(AGenre, ANumero, AStatuts, ADomaine, peres, false)) {
     if (!FCours.ArticleExiste(cours)) continue;
-    const uint32_t matiere =
-        MatiereDeCoursPourRessource(ADateEffet, cours, ADomaine, ANumero, AGenre);
+    const std::vector<uint32_t>* liens = nullptr;
+    if (AGenre == Professeur && FCours.Donnees(cours).Parente != CoursPere) {
+      siennes.clear();
+      auto lien = std::lower_bound(parCours.begin(), parCours.end(), cours,
+                                   [](const std::pair<uint32_t, uint32_t>& AEntree,
+                                      uint32_t ACours) { return AEntree.first < ACours; });
+      for (; lien != parCours.end() && lien->first == cours; ++lien)
+        siennes.push_back(lien->second);
+      liens = &siennes;
+    }
+    const uint32_t matiere = ValeurDeCoursPourRessource(
+        ADateEffet, cours, ADomaine, ANumero, AGenre, true, &TypeCours::NumeroMatiere,
+        &TypeRelationCoursRessource::NumeroMatiere, liens);
     if (matiere != 0 && FMatieres.ArticleExiste(matiere)) matieres.Add(matiere);
   }
   return matieres;

@@ -309,14 +309,18 @@ class TRequetesCoursDeRessource : public TRequetesXi {
                                      TypeParentesCours AParentesExclues,
                                      const TypeEnsembleCardinal* APlaces);
   bool ValeurLienRenseignee(TValeurLien AChamp, uint32_t AValeur) const;
+  // ASiennes, when given for a teacher, holds his relations of the course (of a course that is
+  // not a parent), already read.
   void ValeursDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,
                                    std::vector<uint32_t>& AListe, const TypeDomaine& ADomaine,
                                    bool AAjouterPropre, uint32_t ANumero, TypeGenreRessource AGenre,
-                                   TMembre AChampCours, TValeurLien AChampLien);
+                                   TMembre AChampCours, TValeurLien AChampLien,
+                                   const std::vector<uint32_t>* ASiennes = nullptr);
   uint32_t ValeurDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,
                                       const TypeDomaine& ADomaine, uint32_t ANumero,
                                       TypeGenreRessource AGenre, bool AComposantesPartie,
-                                      TMembre AChampCours, TValeurLien AChampLien);
+                                      TMembre AChampCours, TValeurLien AChampLien,
+                                      const std::vector<uint32_t>* ASiennes = nullptr);
 
   TXiRelationCoursRessource& FRelations;
   TXiRelationGroupeComposante& FComposantes;

@@ -533,7 +533,13 @@ int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGen
   auto& relations = FRelations;
   auto* requetes = FBase.Requetes<TRequetesRessource>();
   std::vector<TypeDomaine> semainesLiees;
-  for (uint32_t relation : relations.NumerosDeCoursEtGenre(contexte.CoursAEvaluer.Numero, AGenre)) {
+  // Only parts and rooms have others of their kind linked to them: for the other kinds the
+  // resource's own relations of the course are all that count, which the index gives without
+  // reading every relation of its kind (a trial course holds one for each candidate).
+  const bool seule = AGenre != PartieDivision && AGenre != Salle;
+  const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
+  for (uint32_t relation : seule ? relations.NumerosDeCoursEtRessource(numeroCours, AGenre, ANumero)
+                                 : relations.NumerosDeCoursEtGenre(numeroCours, AGenre)) {
     const TypeRelationCoursRessource& lien = relations.Donnees(relation);
     if (lien.NumeroRessource == ANumero ||
         (requetes && requetes->RessourcesDeMemeGenreLiees(contexte.DateEffet(), AGenre, ANumero,

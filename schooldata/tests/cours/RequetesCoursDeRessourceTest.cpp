@@ -200,6 +200,33 @@ TEST_F(RequetesCoursDeRessource, TheSubjectACourseCarriesForEachResource) {
                EExceptionArticleInexistant);
   EXPECT_TRUE(FCoursDeRessource.MatieresDeRessource({}, Professeur, doubleLien, kNormaux, annee)
                   .IsEqual({francais}));
+  // A teacher counts on the weeks asked alone: none of his links meets them, no subject; one
+  // of two does, its subject.
+  const uint32_t parPeriodes = NouveauProfesseur("ParPeriodes");
+  Lien(cours, Professeur, parPeriodes, DomaineSemaines(1, 10), latin);
+  Lien(cours, Professeur, parPeriodes, DomaineSemaines(20, 30), grec);
+  EXPECT_EQ(FCoursDeRessource.MatiereDeCoursPourRessource({}, cours, DomaineSemaines(40, 45), seul,
+                                                          Professeur),
+            0u);
+  EXPECT_EQ(FCoursDeRessource.MatiereDeCoursPourRessource({}, cours, DomaineSemaines(20, 25),
+                                                          parPeriodes, Professeur),
+            grec);
+  EXPECT_EQ(FCoursDeRessource.MatiereDeCoursPourRessource({}, cours, DomaineSemaines(12, 18),
+                                                          parPeriodes, Professeur),
+            0u);
+  // Over his courses, each one's subject for him on the weeks asked.
+  const uint32_t autre = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30), francais);
+  Lien(autre, Professeur, parPeriodes, DomaineSemaines(1, 30), latin);
+  EXPECT_TRUE(FCoursDeRessource.MatieresDeRessource({}, Professeur, parPeriodes, kNormaux, annee)
+                  .IsEqual({francais, latin}));
+  EXPECT_TRUE(
+      FCoursDeRessource
+          .MatieresDeRessource({}, Professeur, parPeriodes, kNormaux, DomaineSemaines(20, 25))
+          .IsEqual({latin, grec}));
+  EXPECT_TRUE(
+      FCoursDeRessource
+          .MatieresDeRessource({}, Professeur, parPeriodes, kNormaux, DomaineSemaines(40, 45))
+          .IsEqual({}));
 }
 
 TEST_F(RequetesCoursDeRessource, RelationsOfARoomPerWeek) {

@@ -169,6 +169,42 @@ TEST_F(JeuDeContraintesCours, LesRessourcesSontEvalueesParGenreEtNumero) {
   EXPECT_EQ(FValeurs.CoursEvalue.Numero, FEvalue);
 }
 
+// Notes, for each resource evaluated, how many of it the course needs at once.
+class TContrainteOccurrences : public TContrainte {
+ public:
+  explicit TContrainteOccurrences(Journal& AJournal)
+      : TContrainte(nullptr, {}), FJournal(AJournal) {}
+  void Appliquer(TValeursPlaces&, const TypeDomaine&) override {
+    const auto& contexte = static_cast<const TContexteContraintesCours&>(*Contexte());
+    FJournal.push_back(Ressource(contexte) + " x" +
+                       std::to_string(contexte.NbOccurrencesRessourceNecessaires));
+  }
+
+ private:
+  Journal& FJournal;
+};
+
+TEST_F(JeuDeContraintesCours, UneRessourceLieeDeuxFoisAuCoursYEstNecessaireDeuxFois) {
+  const uint32_t autreProf = NouveauProfesseur("Dupont");
+  const uint32_t classe = FEssai.Classe("6A");
+  FEssai.Lien(FEvalue, Professeur, FProf);
+  FEssai.Lien(FEvalue, Professeur, autreProf);
+  FEssai.Lien(FEvalue, Classe, classe);
+  FEssai.Lien(FEvalue, Professeur, FProf);
+  Journal journal;
+  auto contexte = std::make_unique<TContexteContraintesCours>(*FEssai.Base, false);
+  contexte->InfoBase = essai::GrilleHuitPlaces();
+  TJeuDeContraintesCours jeu(*FEssai.Base, nullptr, std::move(contexte), TypeDiagnostics{});
+  std::vector<std::unique_ptr<TContrainte>> contraintes;
+  contraintes.push_back(std::make_unique<TContrainteOccurrences>(journal));
+  jeu.AjouterContraintes(ncContrainteDeRessource, std::move(contraintes));
+  // The other teacher's link is not one of his.
+  EXPECT_EQ(Evaluer(jeu, journal, FEvalue),
+            (Journal{"Professeur " + std::to_string(FProf) + " x2",
+                     "Professeur " + std::to_string(autreProf) + " x1",
+                     "Classe " + std::to_string(classe) + " x1"}));
+}
+
 TEST_F(JeuDeContraintesCours, UnCoursDontLaSeuleRessourceEstUnGroupeNEvalueAucuneRessource) {
   TypeGroupe groupe = FEssai.Table<TXiGroupe>().NouvelArticle();
   groupe.Ident = FEssai.NouvelIdent();
