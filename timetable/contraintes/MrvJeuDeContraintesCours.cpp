@@ -16,6 +16,7 @@
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "timetable/contraintes/MrvCoursComplexe.h"
 #include "timetable/cousins/MrvRechercheCousins.h"
 #include "timetable/diagnostics/MrvDiagnostic.h"
@@ -145,6 +146,14 @@ bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const
   if (FOptimPere) return !FOptimPere->EstCoursTotalementHomogene(ANumeroCours);
   auto& cours = FCours;
   return cours.ArticleExiste(ANumeroCours) && cours.Donnees(ANumeroCours).Parente == CoursPere;
+}
+
+std::string TJeuDeContraintesCours::NomRessourcePourTrace(TypeGenreRessource AGenre,
+                                                          uint32_t ANumero) const {
+  // A base without the resource formatter still says which resource it is.
+  if (const auto* visu = FBase.Requetes<TRequetesVisuRessource>())
+    return visu->NomRessource(AGenre, ANumero, 0, 0, false);
+  return std::string(boost::describe::enum_to_string(AGenre, "?")) + " " + std::to_string(ANumero);
 }
 
 bool TJeuDeContraintesCours::GenreEvalueEnCout(TypeGenreRessource AGenre) {
@@ -438,8 +447,8 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
   CalculerOccurrencesEtMatieres(domaine);
   if (TraceActive(tcEvaluationContraintes) && contexte.NbOccurrencesRessourceNecessaires > 1) {
     char ligne[160];
-    std::snprintf(ligne, sizeof(ligne), "   Occurrences nécessaire pour %s %u : %d",
-                  boost::describe::enum_to_string(AGenre, "?"), ANumero,
+    std::snprintf(ligne, sizeof(ligne), "   Occurrences nécessaire pour %s : %d",
+                  NomRessourcePourTrace(AGenre, ANumero).c_str(),
                   contexte.NbOccurrencesRessourceNecessaires);
     Tracer(ligne);
   }
@@ -491,8 +500,8 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
       if (TraceActive(tcEvaluationContraintes)) {
         char ligne[160];
         std::snprintf(ligne, sizeof(ligne),
-                      "     Et pour le groupe de la salle évaluée, %u (%u), cousins ", ANumero,
-                      groupe);
+                      "     Et pour le groupe de la salle évaluée, %s (%u), cousins ",
+                      NomRessourcePourTrace(Salle, ANumero).c_str(), groupe);
         Tracer(ligne + TracerListeNumeros(cousinsGroupe) + " ");
       }
       AppliquerNiveauSurCousins(ncContrainteDeGroupeDeRessources, *FValeursPlacesPourParcours,

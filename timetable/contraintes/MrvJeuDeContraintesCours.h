@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
@@ -122,6 +123,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // substitute run.
   TypeDomaine SemainesFermeesDePlace(uint32_t APlace, TypeGenrePeriode APeriode);
   static bool GenreEvalueEnCout(TypeGenreRessource AGenre);
+  // The resource's name as its formatter writes it, for the traces.
+  std::string NomRessourcePourTrace(TypeGenreRessource AGenre, uint32_t ANumero) const;
 
   TBaseXiMrv& FBase;
   // The base's tables that every evaluation reads, looked up once.
