@@ -16,7 +16,6 @@
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "timetable/contraintes/MrvCoursComplexe.h"
 #include "timetable/cousins/MrvRechercheCousins.h"
 #include "timetable/diagnostics/MrvDiagnostic.h"
@@ -146,14 +145,6 @@ bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const
   if (FOptimPere) return !FOptimPere->EstCoursTotalementHomogene(ANumeroCours);
   auto& cours = FCours;
   return cours.ArticleExiste(ANumeroCours) && cours.Donnees(ANumeroCours).Parente == CoursPere;
-}
-
-std::string TJeuDeContraintesCours::NomRessourcePourTrace(TypeGenreRessource AGenre,
-                                                          uint32_t ANumero) const {
-  // A base without the resource formatter still says which resource it is.
-  if (const auto* visu = FBase.Requetes<TRequetesVisuRessource>())
-    return visu->NomRessource(AGenre, ANumero, 0, 0, false);
-  return std::string(boost::describe::enum_to_string(AGenre, "?")) + " " + std::to_string(ANumero);
 }
 
 bool TJeuDeContraintesCours::GenreEvalueEnCout(TypeGenreRessource AGenre) {

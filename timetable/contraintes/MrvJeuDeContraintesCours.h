@@ -123,8 +123,6 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // substitute run.
   TypeDomaine SemainesFermeesDePlace(uint32_t APlace, TypeGenrePeriode APeriode);
   static bool GenreEvalueEnCout(TypeGenreRessource AGenre);
-  // The resource's name as its formatter writes it, for the traces.
-  std::string NomRessourcePourTrace(TypeGenreRessource AGenre, uint32_t ANumero) const;
 
   TBaseXiMrv& FBase;
   // The base's tables that every evaluation reads, looked up once.

@@ -256,6 +256,8 @@ TEST_F(JeuDeContraintesCours, LesTracesDUneSalleLaNommentCommeSonFormateur) {
   const auto contient = [&](const std::string& ALigne) {
     return std::find(lignes.begin(), lignes.end(), ALigne) != lignes.end();
   };
+  EXPECT_TRUE(contient("   Contraintes pour Salle S1 (" + std::to_string(salle) + ")"))
+      << testing::PrintToString(lignes);
   EXPECT_TRUE(contient("   Occurrences nécessaire pour S1 : 2")) << testing::PrintToString(lignes);
   EXPECT_TRUE(contient("     Et pour le groupe de la salle évaluée, S1 (" + std::to_string(groupe) +
                        "), cousins {} "))
