@@ -52,6 +52,10 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   optionsRequetes.UtiliseFonctionDomaineLien = options.UtiliseFonctionVorimaneDomaineLien;
   optionsRequetes.EmpecherElevesEnCommunCoursFreres =
       options.GestionSemaines.EmpecherElevesEnCommunCoursFreres;
+  optionsRequetes.ActiverSurdiagnostics = options.evaluateur.activer_surdiagnostics;
+  optionsRequetes.ForcerModeAutomatique = options.evaluateur.forcer_mode_automatique;
+  optionsRequetes.OptimiserCousinsPeresHomogenes =
+      options.evaluateur.optimiser_cousins_peres_homogenes;
   optionsRequetes.InhiberChiffrementQCM = options.InhiberChiffrementQCM;
   optionsRequetes.ModeVerrouSemaines =
       options.GestionSemaines.ModeVerrou == cVerrousSemainesSecondaires

@@ -41,6 +41,12 @@ struct TypeOptionsRequetesMrv {
   // Whether pupils may not be shared by sibling courses (a link between parts is then checked
   // against the siblings of its courses).
   bool EmpecherElevesEnCommunCoursFreres = true;
+  // The course engine's settings, copied into each constraint set it builds: over-diagnosis
+  // allowed during the cousin constraints, every run in automatic mode, and the children of
+  // totally homogeneous parents left out of the cousins.
+  bool ActiverSurdiagnostics = false;
+  bool ForcerModeAutomatique = false;
+  bool OptimiserCousinsPeresHomogenes = true;
   // Whether room made for a resource on a historical course may take locked weeks.
   TypeModeVerrouSemaines ModeVerrouSemaines = cVerrousSemainesPrioritaires;
   // Whether the deleting services weigh what holds a resource by the newer checks (else by the

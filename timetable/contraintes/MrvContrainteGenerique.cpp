@@ -1,10 +1,11 @@
 #include "timetable/contraintes/MrvContrainteGenerique.h"
 
 #include <boost/core/demangle.hpp>
-#include <boost/describe/enum_to_string.hpp>
 #include <cstdio>
 #include <typeinfo>
 
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "timetable/contexte/MrvPreContrainte.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/MrvValPlaces.h"
@@ -75,8 +76,9 @@ void TContrainte::TracerProfil(const std::string& APrefixe) {
 }
 
 void TContrainte::InitialiserProfil() {
+  // A profile made at construction has no name: the class was not yet known.
   if (FProfil)
-    FProfil->Initialiser();
+    FProfil->Initialiser(NomClasse());
   else
     FProfil = std::make_unique<TProfilCalcul>(false, NomClasse());
 }
@@ -189,11 +191,19 @@ void TJeuDeContraintes::AppliquerContraintesRessource(TValeursPlaces& AValeursPl
   if (TraceActive(tcEvaluationContraintes)) {
     char ligne[128];
     std::snprintf(ligne, sizeof(ligne), "   Contraintes pour %s %s (%u)",
-                  boost::describe::enum_to_string(ressource.Genre, "?"), "", ressource.Numero);
+                  TRequetesVisuRessource::LibelleGenreRessource(ressource.Genre).c_str(),
+                  NomRessourcePourTrace(ressource.Genre, ressource.Numero).c_str(),
+                  ressource.Numero);
     Tracer(ligne);
   }
   AppliquerNiveau(ncContrainteDeRessource, AValeursPlaces, ADomaine);
   AppliquerNiveauSurCousins(ncContrainteDeCousin, AValeursPlaces, ACousins, ADomaine);
+}
+
+std::string TJeuDeContraintes::NomRessourcePourTrace(TypeGenreRessource AGenre,
+                                                     uint32_t ANumero) const {
+  const auto* visu = FBaseXiMrv ? FBaseXiMrv->Requetes<TRequetesVisuRessource>() : nullptr;
+  return visu ? visu->NomRessource(AGenre, ANumero, 0, 0, false) : std::string();
 }
 
 void TJeuDeContraintes::InitialiserProfils() {

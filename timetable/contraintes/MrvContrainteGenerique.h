@@ -15,6 +15,7 @@
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/calculateur/Diagnostic.h"
+#include "schooldata/ressources/GenreRessource.h"
 #include "timetable/contraintes/MrvViolable.h"
 #include "timetable/traces/ProfilCalcul.h"
 
@@ -129,6 +130,11 @@ class TJeuDeContraintes {
   // The engine setting that allows over-diagnosis during the cousin
   // constraints; the builder copies it into the set.
   bool ActiverSurdiagnostics = false;
+
+ protected:
+  // The resource's name as its formatter writes it, for the traces; empty on
+  // a base without the formatter.
+  std::string NomRessourcePourTrace(TypeGenreRessource AGenre, uint32_t ANumero) const;
 
  private:
   TBaseXiMrv* FBaseXiMrv;

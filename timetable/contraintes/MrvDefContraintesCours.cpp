@@ -134,6 +134,11 @@ std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(
                         DiagRemplacementHorsPriorite2, DiagJourFerie, DiagPresenceConseil,
                         DiagChangementSemaineGAEV, DiagRemplacementHorsMemeSitePresence});
   }
+  const TypeOptionsRequetesMrv& options = ABase.OptionsRequetes();
+  jeu->ActiverSurdiagnostics = options.ActiverSurdiagnostics;
+  jeu->ForcerModeAutomatique = options.ForcerModeAutomatique;
+  jeu->OptimiserCousinsPeresHomogenes = options.OptimiserCousinsPeresHomogenes;
+  jeu->EmpecherElevesEnCommunCoursFreres = options.EmpecherElevesEnCommunCoursFreres;
   std::array<std::vector<std::unique_ptr<TContrainte>>, kNombreNiveauxContrainte> niveaux;
   for (const TypeInscription& inscription : kInscriptions)
     niveaux[inscription.Niveau].push_back(inscription.Fabrique(&ABase, APourSubstitut));

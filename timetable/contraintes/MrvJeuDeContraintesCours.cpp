@@ -438,8 +438,8 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
   CalculerOccurrencesEtMatieres(domaine);
   if (TraceActive(tcEvaluationContraintes) && contexte.NbOccurrencesRessourceNecessaires > 1) {
     char ligne[160];
-    std::snprintf(ligne, sizeof(ligne), "   Occurrences nécessaire pour %s %u : %d",
-                  boost::describe::enum_to_string(AGenre, "?"), ANumero,
+    std::snprintf(ligne, sizeof(ligne), "   Occurrences nécessaire pour %s : %d",
+                  NomRessourcePourTrace(AGenre, ANumero).c_str(),
                   contexte.NbOccurrencesRessourceNecessaires);
     Tracer(ligne);
   }
@@ -491,8 +491,8 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
       if (TraceActive(tcEvaluationContraintes)) {
         char ligne[160];
         std::snprintf(ligne, sizeof(ligne),
-                      "     Et pour le groupe de la salle évaluée, %u (%u), cousins ", ANumero,
-                      groupe);
+                      "     Et pour le groupe de la salle évaluée, %s (%u), cousins ",
+                      NomRessourcePourTrace(Salle, ANumero).c_str(), groupe);
         Tracer(ligne + TracerListeNumeros(cousinsGroupe) + " ");
       }
       AppliquerNiveauSurCousins(ncContrainteDeGroupeDeRessources, *FValeursPlacesPourParcours,

@@ -323,22 +323,31 @@ TEST(InstanciateurBaseServeurHttpVerification, ASchoolBaseIsVerifiedAtTheEndOfAR
   }
 }
 
+// The product-family options put back however the test ends.
+struct TOptionsMorvexRestaurees {
+  TypeOptionsMorvex Famille = OptionsMorvex();
+  ~TOptionsMorvexRestaurees() { OptionsMorvex() = Famille; }
+};
+
+// A base made by the server's instantiator from the product options as they stand.
+struct TBaseDuServeur {
+  TBaseDuServeur() { Instanciateur.InstancierBase(1, Base, Image); }
+  TBaseXiMrv* Mrv() const { return dynamic_cast<TBaseXiMrv*>(Base.get()); }
+
+  TInstanciateurBaseServeurHttp Instanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  std::unique_ptr<TBaseXi> Base;
+  TRef<TRuzBase> Image;
+};
+
 // The locked-weeks policy and the form of the deletion checks reach the base's services.
 TEST(InstanciateurBaseServeurHttpOptions, ANewBaseReadsTheLockAndDeletionOptionsOfTheProduct) {
-  const TypeOptionsMorvex famille = OptionsMorvex();
-  struct TRestaurer {
-    TypeOptionsMorvex Famille;
-    ~TRestaurer() { OptionsMorvex() = Famille; }
-  } restaurer{famille};
+  const TOptionsMorvexRestaurees restaurees;
   for (const bool secondaires : {false, true}) {
     OptionsMorvex().GestionSemaines.ModeVerrou =
         secondaires ? cVerrousSemainesSecondaires : cVerrousSemainesPrioritaires;
     OptionsMorvex().NouvelleSuppressionRessource = !secondaires;
-    TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
-    std::unique_ptr<TBaseXi> base;
-    TRef<TRuzBase> image;
-    instanciateur.InstancierBase(1, base, image);
-    auto* mrv = dynamic_cast<TBaseXiMrv*>(base.get());
+    const TBaseDuServeur serveur;
+    TBaseXiMrv* mrv = serveur.Mrv();
     ASSERT_NE(mrv, nullptr);
     EXPECT_EQ(mrv->OptionsRequetes().ModeVerrouSemaines,
               secondaires ? cVerrousSemainesSecondaires : cVerrousSemainesPrioritaires);
@@ -348,21 +357,31 @@ TEST(InstanciateurBaseServeurHttpOptions, ANewBaseReadsTheLockAndDeletionOptions
 
 // When the overlap search runs is the product's choice, carried to the base's verifiers.
 TEST(InstanciateurBaseServeurHttpOptions, ANewBaseReadsWhenTheOverlapSearchRuns) {
-  const TypeOptionsMorvex famille = OptionsMorvex();
-  struct TRestaurer {
-    TypeOptionsMorvex Famille;
-    ~TRestaurer() { OptionsMorvex() = Famille; }
-  } restaurer{famille};
+  const TOptionsMorvexRestaurees restaurees;
   for (const TypeActivationVerificateur activation :
        {TAV_ActifSurTouteVerificationBase, TAV_ActifEnVerificationManuelle, TAV_Inactif}) {
     OptionsMorvex().VerificateurSuperpositionCours = activation;
-    TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
-    std::unique_ptr<TBaseXi> base;
-    TRef<TRuzBase> image;
-    instanciateur.InstancierBase(1, base, image);
-    auto* mrv = dynamic_cast<TBaseXiMrv*>(base.get());
+    const TBaseDuServeur serveur;
+    TBaseXiMrv* mrv = serveur.Mrv();
     ASSERT_NE(mrv, nullptr);
     EXPECT_EQ(mrv->OptionsRequetes().VerificateurSuperpositionCours, activation);
+  }
+}
+
+// The course engine's settings of the product reach the base, whose constraint
+// sets take them.
+TEST(InstanciateurBaseServeurHttpOptions, ANewBaseReadsTheCourseEnginesSettingsOfTheProduct) {
+  const TOptionsMorvexRestaurees restaurees;
+  for (const bool inverses : {false, true}) {
+    OptionsMorvex().evaluateur.activer_surdiagnostics = inverses;
+    OptionsMorvex().evaluateur.forcer_mode_automatique = inverses;
+    OptionsMorvex().evaluateur.optimiser_cousins_peres_homogenes = !inverses;
+    const TBaseDuServeur serveur;
+    TBaseXiMrv* mrv = serveur.Mrv();
+    ASSERT_NE(mrv, nullptr);
+    EXPECT_EQ(mrv->OptionsRequetes().ActiverSurdiagnostics, inverses);
+    EXPECT_EQ(mrv->OptionsRequetes().ForcerModeAutomatique, inverses);
+    EXPECT_EQ(mrv->OptionsRequetes().OptimiserCousinsPeresHomogenes, !inverses);
   }
 }
 

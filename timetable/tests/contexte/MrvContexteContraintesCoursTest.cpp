@@ -94,5 +94,52 @@ TEST_F(ContexteCours, UnCousinDeDeuxPlacesEnCinqBloqueLesDebutsTroisASix) {
   EXPECT_EQ(FContexte.Genants(), nullptr);
 }
 
+// The children of a parent foreign to the evaluated course stand in its way
+// together: one entry, under the parent, found from either child's relation.
+TEST_F(ContexteCours, DeuxFilsDUnPereEtrangerPartagentUneEntreeAuNomDuPere) {
+  const uint32_t prof = NouveauProfesseur("Martin");
+  const uint32_t evalue = Cours(1, 0);
+  const uint32_t pere = FEssai.Cours(0, CoursPere);
+  auto& cours = FEssai.Table<TXiCours>();
+  TypeCours ligne = cours.Donnees(pere);
+  ligne.Duree = 5;
+  ligne.Place = 8;
+  ligne.Etat = Pose;
+  ligne.DomaineCours = TypeDomaine::Plein();
+  cours.Modifier(pere, ligne);
+  auto fils = [&](uint32_t APlaceRelative) {
+    const uint32_t numero = FEssai.Cours(0, CoursFils, pere);
+    TypeCours enfant = cours.Donnees(numero);
+    enfant.Duree = 1;
+    enfant.Place = APlaceRelative;
+    enfant.Etat = Pose;
+    enfant.DomaineCours = TypeDomaine::Plein();
+    cours.Modifier(numero, enfant);
+    return numero;
+  };
+  const uint32_t premier = fils(1);
+  const uint32_t second = fils(4);
+  const uint32_t relationPremier = FEssai.Lien(premier, Professeur, prof);
+  const uint32_t relationSecond = FEssai.Lien(second, Professeur, prof);
+  FContexte.CoursAEvaluer.Numero = evalue;
+  FContexte.CoursAEvaluer.Duree = 1;
+  FContexte.CoursAEvaluerPlus.NumeroPere = evalue;
+  FContexte.RessourceAEvaluer = {Professeur, prof};
+  FContexte.OuvrirPlacesOuCousinGenant();
+  FContexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+      FEssai.Table<TXiRelationCoursRessource>().Donnees(relationPremier), pere, false);
+  ASSERT_TRUE(FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relationPremier,
+                                                                                    premier));
+  const TTableauDomaine* parPremier = FContexte.Genants();
+  ASSERT_TRUE(FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relationSecond,
+                                                                                    second));
+  EXPECT_EQ(FContexte.Genants(), parPremier);
+  ASSERT_NE(parPremier, nullptr);
+  for (uint32_t position = 0; position < 8; ++position)
+    EXPECT_EQ(parPremier->GetDomaine(position).EstVide(), position != 1 && position != 4)
+        << position;
+  FContexte.FermerPlacesOuCousinGenant();
+}
+
 }  // namespace
 }  // namespace calvane

@@ -12,6 +12,7 @@
 #include "timetable/contraintes/MrvContrainteCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
 #include "timetable/tests/valeurs/GrilleCalculEssai.h"
+#include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 #include "timetable/valeurs/ReserveVI.h"
 #include "timetable/valeurs/ValeursIntermediaires.h"
@@ -97,6 +98,25 @@ TEST_F(JeuDeContraintes, UneContrainteDetruiteQuitteSonJeu) {
   EXPECT_FALSE(b->Applicable(TypeDomaine::Plein()));
   EXPECT_EQ(b->Contexte(), nullptr);
   delete b;
+}
+
+// Made while profiling is on, a constraint is not yet of its own class; its
+// profile is named after that class once the set initialises the profiles.
+TEST_F(JeuDeContraintes, UneContrainteCreeeEnProfilageSeProfileSousSonNomDeClasse) {
+  TTracesCalculateur::Creer();
+  TTracesCalculateur::Instance()->TracesActives = Trace(tcProfilage);
+  OptionsLibrairies().trace.actif = true;
+  std::vector<std::unique_ptr<TContrainte>> contraintes;
+  contraintes.push_back(Notee({}, "profilée"));
+  OptionsLibrairies().trace.actif = false;
+  TTracesCalculateur::Liberer();
+  TContrainte* contrainte = contraintes.front().get();
+  ASSERT_NE(contrainte->Profil(), nullptr);
+  FJeu.AjouterContraintes(ncContrainteDeCours, std::move(contraintes));
+  FJeu.InitialiserProfils();
+  const std::vector<std::string> texte = contrainte->Profil()->TexteProfil("");
+  ASSERT_FALSE(texte.empty());
+  EXPECT_NE(texte.front().find("TContrainteNotee"), std::string::npos) << texte.front();
 }
 
 TEST(Violable, SansEcartEntreMatinEtSoirPasDePlageDeDejeuner) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/base/OptionsRequetesMrv.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
@@ -100,6 +101,30 @@ TEST(DefContraintesCoursPeriodes, LesPeriodesClotureesNeSontSauteesQueSansAucune
                              TypeCas{{DiagPeriodeCloturee, DiagChoixSemaineCours}, false}}) {
     jeu->Contexte().SetDiagnosticsInactifs(cas.Inactifs);
     EXPECT_EQ(periodes->Applicable(semaines), cas.Applicable) << cas.Inactifs.Nombre();
+  }
+}
+
+// What the operator sets for the engine reaches every set the builder makes,
+// normal or substitute.
+TEST(DefContraintesCoursReglages, ChaqueJeuPrendLesReglagesDuMoteurDeLaBase) {
+  for (const bool inverses : {false, true}) {
+    for (const bool substitut : {false, true}) {
+      essai::TBaseCalculEssai essai;
+      TypeOptionsRequetesMrv options = essai.Base->OptionsRequetes();
+      options.ActiverSurdiagnostics = inverses;
+      options.ForcerModeAutomatique = inverses;
+      options.OptimiserCousinsPeresHomogenes = !inverses;
+      options.EmpecherElevesEnCommunCoursFreres = !inverses;
+      essai.Base->AppliquerOptionsRequetes(options);
+      const auto jeu = CreerJeuDeContraintesCours(*essai.Base, nullptr, substitut);
+      const std::string cas =
+          std::string(inverses ? "inversés" : "initiaux") + (substitut ? " substitut" : " normal");
+      EXPECT_EQ(jeu->ActiverSurdiagnostics, inverses) << cas;
+      EXPECT_EQ(jeu->OptimiserCousinsPeresHomogenes, !inverses) << cas;
+      EXPECT_EQ(jeu->EmpecherElevesEnCommunCoursFreres, !inverses) << cas;
+      jeu->FixerModeAutomatique(cModeManuel);
+      EXPECT_EQ(jeu->ModeAutomatique(), inverses ? cModeAutomatique : cModeManuel) << cas;
+    }
   }
 }
 

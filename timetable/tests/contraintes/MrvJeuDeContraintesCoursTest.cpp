@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
 #include "timetable/tests/valeurs/GrilleCalculEssai.h"
+#include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {
@@ -247,6 +249,55 @@ TEST_F(JeuDeContraintesCours, DesGroupesDeSallesEnBoucleNeBouclentPas) {
   const std::string s = "Salle " + std::to_string(salle);
   EXPECT_EQ(Evaluer(*jeu, journal, FEvalue),
             (Journal{"init", "cours", "options [ ]", "ressource " + s, "cousins " + s + " :"}));
+}
+
+// The process-wide tracer on for the engine's evaluation lines, its lines
+// kept; off again whatever the test does.
+class TTracesEvaluationRecueillies {
+ public:
+  TTracesEvaluationRecueillies() {
+    TTracesCalculateur::Creer();
+    TTracesCalculateur::Instance()->TracesActives = Trace(tcEvaluationContraintes);
+    TTracesCalculateur::Instance()->Sortie = [this](std::string_view ALigne) {
+      Lignes.emplace_back(ALigne);
+    };
+    OptionsLibrairies().trace.actif = true;
+  }
+  ~TTracesEvaluationRecueillies() {
+    OptionsLibrairies().trace.actif = false;
+    TTracesCalculateur::Liberer();
+  }
+  TTracesEvaluationRecueillies(const TTracesEvaluationRecueillies&) = delete;
+  TTracesEvaluationRecueillies& operator=(const TTracesEvaluationRecueillies&) = delete;
+
+  Journal Lignes;
+};
+
+// Whoever reads the traces knows the room by its name, not by a number.
+TEST_F(JeuDeContraintesCours, LesTracesDUneSalleLaNommentCommeSonFormateur) {
+  const uint32_t salle = NouvelleSalle("S1");
+  const uint32_t groupe = NouvelleSalle("Labos", 2);
+  DansGroupe(salle, groupe);
+  // Twice in the course: two occurrences needed.
+  FEssai.Lien(FEvalue, Salle, salle);
+  FEssai.Lien(FEvalue, Salle, salle);
+  Journal journal;
+  auto jeu = NouveauJeu(journal);
+  Journal lignes;
+  {
+    const TTracesEvaluationRecueillies traces;
+    Evaluer(*jeu, journal, FEvalue);
+    lignes = traces.Lignes;
+  }
+  const auto contient = [&](const std::string& ALigne) {
+    return std::find(lignes.begin(), lignes.end(), ALigne) != lignes.end();
+  };
+  EXPECT_TRUE(contient("   Contraintes pour Salle S1 (" + std::to_string(salle) + ")"))
+      << testing::PrintToString(lignes);
+  EXPECT_TRUE(contient("   Occurrences nécessaire pour S1 : 2")) << testing::PrintToString(lignes);
+  EXPECT_TRUE(contient("     Et pour le groupe de la salle évaluée, S1 (" + std::to_string(groupe) +
+                       "), cousins {} "))
+      << testing::PrintToString(lignes);
 }
 
 TEST_F(JeuDeContraintesCours, UnCoursInexistantLeveEtLaPasseSuivanteEgaleCelleDUnJeuNeuf) {
