@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/cours/Requetes_CacheOccupation.h"
@@ -10,7 +11,6 @@
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
-#include "timetable/temporaires/MrvCoursTemporaires.h"
 
 namespace calvane {
 
@@ -169,8 +169,9 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
     // A substitute's lunch is counted by the substitute service, which sees
     // the replacements and the cancellations the occupation cache leaves out;
     // a base without that service falls back on the cache.
-    const TRef<IServiceSubstitut> substituts =
-        contexte.PourSubstitut() ? ServiceSubstitut(base) : TRef<IServiceSubstitut>{};
+    const TRef<IServiceSubstitut> substituts = contexte.PourSubstitut()
+                                                   ? ServiceDeBase<IServiceSubstitut>(&base)
+                                                   : TRef<IServiceSubstitut>{};
     if (substituts) {
       FRemplissageDP = substituts->GetRemplissageServices(ADomaine, contexte.CoursAEvaluer.Numero);
     } else if (auto* occupation = base.Requetes<TRequetesCacheOccupation>()) {
