@@ -98,6 +98,8 @@ void TContrainteJoursEcourtesGarantis::Finaliser(TValeursPlaces& AValeursPlaces,
         if (tard >= 0 && tardLibre && limiteTard < position + duree) ++deltaTard;
         const bool casseTot = tot >= 0 && totLibre && position < limiteTot;
         const bool casseTard = tard >= 0 && tardLibre && limiteTard < position + duree;
+        // The relaxed grid judges the refusal on how many guaranteed days it costs.
+        FViolable->DeltaSeuilViolation = {false, deltaTot, deltaTard, 0, 0};
         if ((casseTot && deltaTot > 0) || (casseTard && deltaTard > 0))
           AValeursPlaces.InterdirePlace(semaine, debutJour + position, DiagJoursEcourtesGarantis,
                                         DiagnoPourRessource, false);
