@@ -117,6 +117,26 @@ void TContrainteJoursEcourtesGarantis::Finaliser(TValeursPlaces& AValeursPlaces,
                                           DiagnoPourRessource);
       }
     }
+    // The guarantee is already broken this week, wherever the course goes: a
+    // relaxed grid reports it over the limited parts of every day.
+    if (tot <= 0 && tard <= 0) continue;
+    FViolable->DeltaSeuilViolation = {false, std::max(tot, 0), std::max(tard, 0), 0, 0};
+    for (uint32_t jour = 0; jour < jours; ++jour) {
+      if (!contexte.JourEstAEvaluer(jour)) continue;
+      const uint32_t debutJour = jour * parJour;
+      const TTableauDomaine* genants = jour < PlacesOuCousinGenantParJour.size()
+                                           ? PlacesOuCousinGenantParJour[jour].get()
+                                           : nullptr;
+      if (limiteTot > 0)
+        AValeursPlaces.ViolationDelocalisee(semaine, debutJour, debutJour + limiteTot - 1, duree,
+                                            contexte.CoursAEvaluerPlus.Masque, genants,
+                                            DiagJoursEcourtesGarantis, DiagnoPourRessource);
+      if (limiteTard + 1 < parJour)
+        AValeursPlaces.ViolationDelocalisee(semaine, debutJour + limiteTard + 1,
+                                            debutJour + parJour - 1, duree,
+                                            contexte.CoursAEvaluerPlus.Masque, genants,
+                                            DiagJoursEcourtesGarantis, DiagnoPourRessource);
+    }
   }
   TContrainteRepartitionDemiJournees::Finaliser(AValeursPlaces, ADomaine);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -147,7 +148,14 @@ class TValeursPlacesEcartsEssai : public TValeursPlaces {
  public:
   using TValeursPlaces::TValeursPlaces;
   void SetContrainteViolable(TViolable* AViolable) override { FViolable = AViolable; }
+  void ViolationDelocalisee(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t /*ADuree*/,
+                            const TMasqueCours* /*AMasque*/, const TTableauDomaine* /*AExclus*/,
+                            uint32_t ACauseDiagno, TypeGenreDiagnostic /*AGenreDiagno*/) override {
+    Delocalisees.push_back({static_cast<uint32_t>(ASemaine), ADebut, AFin, ACauseDiagno});
+  }
   std::map<std::pair<int32_t, uint32_t>, TypeDeltaSeuilViolation> Ecarts;
+  // Week, first and last place, reason.
+  std::vector<std::array<uint32_t, 4>> Delocalisees;
 
  protected:
   bool InterdireSemaineBrut(int32_t ASemaine, uint32_t APlace, uint32_t ACauseDiagno,
@@ -209,6 +217,34 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {false, 1, 0, 0, 0}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
+
+// Two late starts guaranteed out of five days: once four days start early the week is
+// broken wherever the course goes, and the breach is reported over every day's first
+// two places; with three such days it is not broken yet.
+TEST_F(DemiJournees, DesJoursEcourtesDejaPerdusSontSignalesSurChaqueJour) {
+  for (const bool quatreJours : {true, false}) {
+    SCOPED_TRACE(quatreJours);
+    const uint32_t classe = NouvelleClasse(quatreJours ? "6A" : "6B");
+    ContraintesClasse(classe, [](TypeContraintesClasse& A) {
+      A.JoursEcourtesAuPlusTotGarantis = 2;
+      A.NombreHeuresEcourteesAuPlusTot = 2;
+    });
+    const uint32_t cours = Cours(1);
+    Lien(cours, Classe, classe);
+    std::vector<uint32_t> tot{0, 10, 20};
+    if (quatreJours) tot.push_back(30);
+    for (uint32_t place : tot) Lien(Cours(1, Pose, place), Classe, classe);
+    TValeursPlacesEcartsEssai valeurs(essai::GrilleHuitPlaces(5, kParJour));
+    FJeu->AppliquerContraintesCoursNumero(TypeDateEffet{}, cours, DomaineDe({1}),
+                                          meEvaluerCoursPlacesPossibles, nullptr, nullptr, {},
+                                          valeurs, cModeManuel);
+    std::vector<std::array<uint32_t, 4>> attendu;
+    if (quatreJours)
+      for (uint32_t jour = 0; jour < 5; ++jour)
+        attendu.push_back({1, jour * kParJour, jour * kParJour + 1, DiagJoursEcourtesGarantis});
+    EXPECT_EQ(valeurs.Delocalisees, attendu);
+  }
+}
 
 }  // namespace
 }  // namespace calvane
