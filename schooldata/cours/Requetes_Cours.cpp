@@ -194,16 +194,32 @@ void TRequetesCours::DomaineQuinzaineDeFils(uint32_t ACours, const TypeDomaine& 
   TypeDomaine quinzaines;
   FDomaines.DomaineDesPeriodesDeQuinzaine(pere.NumeroCalendrier, quinzaines);
   const TypeDomaine semaines = pere.DomainePotentiel * ADomaine * quinzaines;
-  const TypeDomaine semainesA = semaines * FAnnee.GetDomaineFrequence(1);
-  const TypeDomaine semainesB = semaines * FAnnee.GetDomaineFrequence(2);
-  for (uint32_t fils : FCours.NumerosCoursFils(cours.NumeroCoursPere)) {
+  if (FilsSansSemaineDeSaQuinzaine(cours.NumeroCoursPere, semaines)) AResultat = semaines;
+}
+
+void TRequetesCours::DomaineChoixSemaineImpossible(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                   TypeDomaine& AResultat) {
+  AResultat.Vider();
+  TypeCours pere;
+  FCours.LireArticle(ACours, pere);
+  if (pere.Parente != CoursPere || pere.Periode != SemaineAB) return;
+  const TypeDomaine semaines = pere.DomaineCours * ADomaine;
+  TypeDomaine duCalendrier;
+  FDomaines.DomaineDesPeriodesTouchees(semaines, pere.NumeroCalendrier, duCalendrier);
+  if (FilsSansSemaineDeSaQuinzaine(ACours, semaines * duCalendrier))
+    AResultat = semaines * duCalendrier;
+}
+
+bool TRequetesCours::FilsSansSemaineDeSaQuinzaine(uint32_t APere, const TypeDomaine& ASemaines) {
+  const TypeDomaine semainesA = ASemaines * FAnnee.GetDomaineFrequence(1);
+  const TypeDomaine semainesB = ASemaines * FAnnee.GetDomaineFrequence(2);
+  for (uint32_t fils : FCours.NumerosCoursFils(APere)) {
     const TypeGenrePeriode periode = FCours.Donnees(fils).Periode;
     if ((periode == SemaineA && semainesA.EstVide()) ||
-        (periode == SemaineB && semainesB.EstVide())) {
-      AResultat = semaines;
-      return;
-    }
+        (periode == SemaineB && semainesB.EstVide()))
+      return true;
   }
+  return false;
 }
 
 bool TRequetesCours::FilsAvecPartieNonDedoublee(uint32_t APere, const TypeDomaine& ADomaine) {

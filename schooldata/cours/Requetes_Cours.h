@@ -74,6 +74,12 @@ class TRequetesCours : public TRequetesXi {
   // finds none of its fortnight there; empty otherwise. Raises
   // EExceptionArticleInexistant for a missing course or father.
   void DomaineQuinzaineDeFils(uint32_t ACours, const TypeDomaine& ADomaine, TypeDomaine& AResultat);
+  // For a father of both fortnights: its placed weeks within D and its
+  // calendar's weeks, when a child of one fortnight finds none of its
+  // fortnight there; empty otherwise. Raises EExceptionArticleInexistant for a
+  // missing course.
+  void DomaineChoixSemaineImpossible(uint32_t ACours, const TypeDomaine& ADomaine,
+                                     TypeDomaine& AResultat);
   // One child has, in D, a class part not made by halving or thirds.
   bool FilsAvecPartieNonDedoublee(uint32_t APere, const TypeDomaine& ADomaine);
 
@@ -103,6 +109,8 @@ class TRequetesCours : public TRequetesXi {
     return FRelations.RessourcesDeCoursDeGenre(ACours, Professeur, ADomaine).Count() < 2;
   }
   bool CoursCompatibleAvecCalendrier(uint32_t ACours, uint32_t ACalendrier);
+  // A child of A weeks without an A week among the weeks, or of B weeks without a B week.
+  bool FilsSansSemaineDeSaQuinzaine(uint32_t APere, const TypeDomaine& ASemaines);
 
   TXiClasse& FClasses;
   TXiPartieDeClasse& FParties;

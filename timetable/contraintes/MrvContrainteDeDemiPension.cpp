@@ -12,6 +12,7 @@
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/masque/MrvMasqueCours.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/MrvValPlaces.h"
@@ -57,7 +58,45 @@ std::vector<bool> OccupationMasque(const TMasqueCours* AMasque, uint32_t ADuree,
   return occupe;
 }
 
+// The longest run of consecutive offsets the course occupies in the week.
+uint32_t PlusLongueSuite(const std::vector<bool>& AOccupe) {
+  uint32_t plusLongue = 0;
+  uint32_t suite = 0;
+  for (bool occupe : AOccupe) {
+    suite = occupe ? suite + 1 : 0;
+    plusLongue = std::max(plusLongue, suite);
+  }
+  return plusLongue;
+}
+
 }  // namespace
+
+bool TContrainteDeDemiPension::DejeunerInevitable(uint32_t APremierService, uint32_t ADerniereFin,
+                                                  const TypeDomaine& ADomaine) const {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+  const uint32_t duree = contexte.CoursAEvaluer.Duree;
+  const uint32_t numero = contexte.CoursAEvaluer.Numero;
+  auto& cours = TableDeBase<TXiCours>(contexte.Base());
+  auto* jeu = dynamic_cast<TJeuDeContraintesCours*>(Jeu());
+  const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
+  const bool parFils = jeu && jeu->EstCoursPereHeterogene(numero) && cours.ArticleExiste(numero) &&
+                       !cours.Donnees(numero).CoursFilsVolatiles && masque && masque->Duree() != 0;
+  if (!parFils) return APremierService < duree && parJour < duree + ADerniereFin;
+  // The children may leave a hole over lunch: what must avoid the services is
+  // the longest run they occupy, from the first place of the mask to the last
+  // one the latest start reaches.
+  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
+    if (!ADomaine.Contient(semaine)) continue;
+    const std::vector<bool> occupe = OccupationMasque(masque, duree, semaine);
+    const uint32_t suite = PlusLongueSuite(occupe);
+    if (suite == 0) continue;
+    const auto [premier, dernier] = BornesMasque(masque, duree, semaine);
+    const uint32_t fin = parJour + dernier + 1 - std::min(duree, parJour + dernier + 1);
+    if (APremierService < premier + suite && fin < suite + ADerniereFin) return true;
+  }
+  return false;
+}
 
 TContrainteDeDemiPension::TContrainteDeDemiPension(TBaseXiMrv* ABase)
     : TContrainteIndirecteCours(ABase, DiagnosticsDemiJournees(), DiagDemiPensionPasDeService) {
@@ -86,8 +125,7 @@ bool TContrainteDeDemiPension::Applicable(const TypeDomaine& ADomaine) const {
   }
   const TypeParametresDemiPension params = grille.GetParametresDemiPension();
   const auto [premier, dernier] = BornesServicesDemiPension(params);
-  const uint32_t duree = contexte.CoursAEvaluer.Duree;
-  if (premier < duree && contexte.InfoBase.PlacesParJour < duree + dernier) return false;
+  if (DejeunerInevitable(premier, dernier, ADomaine)) return false;
   FJoursConcernesRessource = 0;
   if (requetes && (ressource.Genre == Classe || ressource.Genre == PartieDivision ||
                    ressource.Genre == Professeur))

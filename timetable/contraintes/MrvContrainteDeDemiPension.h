@@ -25,6 +25,11 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
  private:
   // The reason when it is active and the resource takes half-board that day.
   TypeDiagnostic CauseDP(TypeDiagnostic ADiagnostic, uint32_t AJour) const;
+  // Every start of the course meets the services [APremierService,
+  // ADerniereFin); a heterogeneous father is judged week by week on the
+  // longest run its children occupy.
+  bool DejeunerInevitable(uint32_t APremierService, uint32_t ADerniereFin,
+                          const TypeDomaine& ADomaine) const;
   void RemplirDemiJournees(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
   void Traces(const TypeDomaine& ADomaine) const;
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/cours/Requetes_CacheOccupation.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/eleves/ServiceSubstitut.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
 
@@ -164,9 +166,15 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
   FRemplissageDP = {};
   int32_t apportes = 0;
   if (remplissageVoulu) {
-    // The substitutes' own fill is not served yet: both evaluations read the
-    // occupation cache, less the course under evaluation.
-    if (auto* occupation = base.Requetes<TRequetesCacheOccupation>()) {
+    // A substitute's lunch is counted by the substitute service, which sees
+    // the replacements and the cancellations the occupation cache leaves out;
+    // a base without that service falls back on the cache.
+    const TRef<IServiceSubstitut> substituts = contexte.PourSubstitut()
+                                                   ? ServiceDeBase<IServiceSubstitut>(&base)
+                                                   : TRef<IServiceSubstitut>{};
+    if (substituts) {
+      FRemplissageDP = substituts->GetRemplissageServices(ADomaine, contexte.CoursAEvaluer.Numero);
+    } else if (auto* occupation = base.Requetes<TRequetesCacheOccupation>()) {
       TypeComptesServicesDemiPension comptes{};
       occupation->CompterServicesDemiPension(ADomaine, contexte.CoursAEvaluer.Numero, comptes);
       for (size_t service = 0; service < 4; ++service)

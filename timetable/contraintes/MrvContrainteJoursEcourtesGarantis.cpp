@@ -98,6 +98,8 @@ void TContrainteJoursEcourtesGarantis::Finaliser(TValeursPlaces& AValeursPlaces,
         if (tard >= 0 && tardLibre && limiteTard < position + duree) ++deltaTard;
         const bool casseTot = tot >= 0 && totLibre && position < limiteTot;
         const bool casseTard = tard >= 0 && tardLibre && limiteTard < position + duree;
+        // The relaxed grid judges the refusal on how many guaranteed days it costs.
+        FViolable->DeltaSeuilViolation = {false, deltaTot, deltaTard, 0, 0};
         if ((casseTot && deltaTot > 0) || (casseTard && deltaTard > 0))
           AValeursPlaces.InterdirePlace(semaine, debutJour + position, DiagJoursEcourtesGarantis,
                                         DiagnoPourRessource, false);
@@ -114,6 +116,26 @@ void TContrainteJoursEcourtesGarantis::Finaliser(TValeursPlaces& AValeursPlaces,
                                           debutJour + parJour - 1, 0, DiagJoursEcourtesGarantis,
                                           DiagnoPourRessource);
       }
+    }
+    // The guarantee is already broken this week, wherever the course goes: a
+    // relaxed grid reports it over the limited parts of every day.
+    if (tot <= 0 && tard <= 0) continue;
+    FViolable->DeltaSeuilViolation = {false, std::max(tot, 0), std::max(tard, 0), 0, 0};
+    for (uint32_t jour = 0; jour < jours; ++jour) {
+      if (!contexte.JourEstAEvaluer(jour)) continue;
+      const uint32_t debutJour = jour * parJour;
+      const TTableauDomaine* genants = jour < PlacesOuCousinGenantParJour.size()
+                                           ? PlacesOuCousinGenantParJour[jour].get()
+                                           : nullptr;
+      if (limiteTot > 0)
+        AValeursPlaces.ViolationDelocalisee(semaine, debutJour, debutJour + limiteTot - 1, duree,
+                                            contexte.CoursAEvaluerPlus.Masque, genants,
+                                            DiagJoursEcourtesGarantis, DiagnoPourRessource);
+      if (limiteTard + 1 < parJour)
+        AValeursPlaces.ViolationDelocalisee(semaine, debutJour + limiteTard + 1,
+                                            debutJour + parJour - 1, duree,
+                                            contexte.CoursAEvaluerPlus.Masque, genants,
+                                            DiagJoursEcourtesGarantis, DiagnoPourRessource);
     }
   }
   TContrainteRepartitionDemiJournees::Finaliser(AValeursPlaces, ADomaine);

@@ -45,7 +45,8 @@ void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPl
     const int32_t total = matins + soirs + dejeuners;
     bool jourComplet = false;
     for (uint32_t jour = 0; jour < jours; ++jour)
-      jourComplet = jourComplet || (Occupe(jour, pjMatin, semaine) && Occupe(jour, pjSoir, semaine));
+      jourComplet =
+          jourComplet || (Occupe(jour, pjMatin, semaine) && Occupe(jour, pjSoir, semaine));
     if (!parDemiJournee && matins < maxMatins && soirs < maxSoirs && total < maxMatins + maxSoirs)
       continue;
     for (uint32_t jour = 0; jour < jours; ++jour) {
@@ -59,6 +60,7 @@ void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPl
       const uint32_t debutJour = jour * parJour;
       for (uint32_t position = 0; position + duree <= parJour; ++position) {
         if (EstPlaceGenante(jour, position, semaine)) continue;
+        FViolable->DeltaSeuilViolation = {};
         const bool matin = EstMatin(position, duree);
         const bool soir = EstSoir(position, duree);
         const bool nouveauMatin = !matinPris && matin;
@@ -79,6 +81,9 @@ void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPl
         const int32_t deltaDejeuner = nouveauDejeuner && total >= maxMatins + maxSoirs
                                           ? total - (maxMatins + maxSoirs) + 1
                                           : 0;
+        // The relaxed grid judges the refusal on how far beyond each limit it goes.
+        FViolable->DeltaSeuilViolation = {false, deltaMatin, deltaSoir, deltaDejeuner,
+                                          deltaJournees};
         if (deltaMatin > 0 || deltaSoir > 0 || deltaJournees > 0 || deltaDejeuner > 0)
           AValeursPlaces.InterdirePlace(semaine, debutJour + position, DiagDemiJourneeTravaillee,
                                         DiagnoPourRessource, false);

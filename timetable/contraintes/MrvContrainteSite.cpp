@@ -8,6 +8,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/parametres/ParametresSite.h"
+#include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -46,9 +47,13 @@ TypeSites SitesDuCours(TBaseXiMrv& ABase, uint32_t ACours) {
   AjouterSite(sites, cours.Donnees(ACours).NumeroSite);
   auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
   auto& salles = TableDeBase<TXiSalle>(ABase);
+  auto& groupes = TableDeBase<TXiRelationSalles>(ABase);
   for (uint32_t relation : relations.NumerosDeCoursEtGenre(ACours, Salle)) {
     const uint32_t salle = relations.Donnees(relation).NumeroRessource;
-    if (salles.ArticleExiste(salle)) AjouterSite(sites, salles.Donnees(salle).NumeroSite);
+    // A room in a group is also where its group is.
+    for (uint32_t numero : {salle, groupes.GroupeDeSalle(salle)})
+      if (numero != 0 && salles.ArticleExiste(numero))
+        AjouterSite(sites, salles.Donnees(numero).NumeroSite);
   }
   return sites;
 }

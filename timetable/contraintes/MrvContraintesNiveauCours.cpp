@@ -6,6 +6,7 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -14,8 +15,6 @@
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {
-
-namespace {}  // namespace
 
 TypeDomaine SemainesHorsChoixSemaine(TBaseXiMrv& ABase, const TypeChoixSemaine& AChoix,
                                      const TypeDomaine& ADomaine) {
@@ -48,10 +47,14 @@ void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces
     if (!clotures.EstVide())
       InterdireSemaineEntiere(AValeursPlaces, clotures, dernierePlace, DiagPeriodeCloturee);
   }
-  if (ligne.Parente == CoursPere) {
-    const TypeDomaine exclues = SemainesHorsChoixSemaine(base, ligne.ChoixSemaine, ADomaine);
-    if (!exclues.EstVide() && ADomaine <= exclues)
-      InterdireSemaineEntiere(AValeursPlaces, exclues, dernierePlace, DiagChoixSemaineCours);
+  // A father of both fortnights whose child of one fortnight finds none of its
+  // weeks among those evaluated cannot be placed there at all.
+  auto* requetesCours = base.Requetes<TRequetesCours>();
+  if (ligne.Parente == CoursPere && requetesCours) {
+    TypeDomaine impossibles;
+    requetesCours->DomaineChoixSemaineImpossible(numero, ADomaine, impossibles);
+    if (!impossibles.EstVide() && ADomaine <= impossibles)
+      InterdireSemaineEntiere(AValeursPlaces, impossibles, dernierePlace, DiagChoixSemaineCours);
   }
 }
 

@@ -342,6 +342,42 @@ TEST_F(RequetesCours, AChildOfOneFortnightWithoutItsWeeksGivesTheFathersFortnigh
                EExceptionArticleInexistant);
 }
 
+TEST_F(RequetesCours, AFatherWhoseChildFindsNoWeekOfItsFortnightGivesItsPlacedWeeks) {
+  TypeDomaine impaires;
+  TypeDomaine paires;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine)
+    (semaine % 2 ? impaires : paires).AjouterSemaine(semaine);
+  FGrille.FAnnee->SetDomaineFrequence(1, impaires);
+  FGrille.FAnnee->SetDomaineFrequence(2, paires);
+  TypePeriodeCalendrier periode = FPeriodes.NouvelArticle();
+  periode.Libelle = "P1";
+  periode.DomainePeriode = SemainesCours(1, 14);
+  FRelationsCalendrier.Creer({0, OCRAPCC_Utilisateur,
+                              FBase->Table<TXiAlternance>().AlternancePredefinie(OCA_Vide),
+                              FPeriodes.Creer(periode), FCalendrier});
+  const uint32_t pere = Cours(CoursPere);
+  TypeCours place = FTable.Donnees(pere);
+  place.DomaineCours = SemainesCours(1, 10);
+  FTable.Modifier(pere, place);
+  Cours(CoursFils, pere, SemaineA);
+  TypeDomaine semaines;
+  // Weeks 2 and 4 are of fortnight 2: the child of fortnight 1 has none.
+  FRequetes.DomaineChoixSemaineImpossible(pere, paires * SemainesCours(1, 4), semaines);
+  EXPECT_EQ(semaines, paires * SemainesCours(1, 4));
+  FRequetes.DomaineChoixSemaineImpossible(pere, SemainesCours(1, 4), semaines);
+  EXPECT_TRUE(semaines.EstVide());
+  // Only the placed weeks count: weeks 11 to 13 are past them.
+  FRequetes.DomaineChoixSemaineImpossible(pere, SemainesCours(11, 13), semaines);
+  EXPECT_EQ(semaines, TypeDomaine());
+  // A father of one fortnight is never refused this way.
+  place.Periode = SemaineA;
+  FTable.Modifier(pere, place);
+  FRequetes.DomaineChoixSemaineImpossible(pere, paires * SemainesCours(1, 4), semaines);
+  EXPECT_TRUE(semaines.EstVide());
+  EXPECT_THROW(FRequetes.DomaineChoixSemaineImpossible(999, SemainesCours(1, 52), semaines),
+               EExceptionArticleInexistant);
+}
+
 TEST_F(RequetesCours, AChildWithAPartNotMadeByHalvingIsFlagged) {
   auto& maquettes = FBase->Table<TXiMaquetteReleve>();
   TypeMaquetteReleve standard = maquettes.NouvelArticle();

@@ -15,6 +15,10 @@
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/tests/substituts/ServiceSubstitutDirectEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvDefContraintesCours.h"
+#include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/valeurs/MrvValPlaces.h"
 #include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
@@ -263,6 +267,43 @@ TEST_F(RemplissageServicesDemiPension, WithoutTheHalfBoardDistributedEveryCountI
     EXPECT_EQ(Total(FFacade->GetRemplissageServices(essai::SemainesBaseXiMrv(1, 10), 0)),
               cas.Total);
   }
+}
+
+// A free-slot search evaluates a substitute: its lunch services are filled as the
+// substitute service counts them, replacements included, not as the occupation cache
+// counts normal courses.
+TEST_F(RemplissageServicesDemiPension,
+       ASubstituteEvaluationFillsTheLunchServicesAsTheServiceCounts) {
+  auto& grille = ParametresDeBase<TParametresGrille>(*FEssai.FBase);
+  for (int32_t service = 0; service < 3; ++service)
+    grille.SetEffectifServiceDemiPension(service, 1);
+  for (int32_t jour = 0; jour < 5; ++jour) grille.SetJoursConcernesDemiPension(jour, true);
+  // Class A's replacement takes services 0 and 1 on Monday: it can eat only at 2.
+  const uint32_t remplacement =
+      CoursDe(TypeGenreRessource::Classe, FEssai.NouvelleClasse("A"), 4, 2);
+  TypeCours article = FEssai.Table<TXiCours>().Donnees(remplacement);
+  article.StatutCours = EnseignementRemplacement;
+  FEssai.Table<TXiCours>().Modifier(remplacement, article);
+  const uint32_t evalue = CoursDe(TypeGenreRessource::Classe, FEssai.NouvelleClasse("G"), 4, 1);
+
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSubstitut::IID);
+  proxy->SetImplementation(FFacade);
+  FListe.SetProxy(IServiceSubstitut::IID, proxy);
+  TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
+  struct TRetrait {
+    TBaseXi& Base;
+    ~TRetrait() { TSetupBaseXi::SetServices(Base, nullptr); }
+  } retrait{*FEssai.FBase};
+
+  const auto jeu = CreerJeuDeContraintesCours(*FEssai.FBase, nullptr, true);
+  TValeursPlaces valeurs(grille.GetInfoGrilleCalcul());
+  jeu->AppliquerContraintesCoursNumero(TypeDateEffet{}, evalue, essai::SemainesBaseXiMrv(1, 10),
+                                       meEvaluerCoursPlacesPossibles, nullptr, nullptr, {}, valeurs,
+                                       cModeManuel);
+  const TypeInfoDP& lundi = jeu->ContexteCours().InfosDP[0][1];
+  // Service 2 already holds A: with G it would be over its capacity of one.
+  EXPECT_EQ(lundi.ServicesNonPleins, 0b011);
+  EXPECT_EQ(lundi.ServicesPrioritaires, 0b011);
 }
 
 }  // namespace

@@ -91,6 +91,35 @@ INSTANTIATE_TEST_SUITE_P(
                            {1, 2, 3, 4, 5, 6, 7, 8, 9}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
+// A father of eight places whose children leave a hole at its offsets 2 and 3: lunch
+// falls into the hole from the second start on, so the first, which covers both
+// services, is refused although the father as a whole meets lunch wherever it starts.
+TEST_F(DemiPension, UnPereDontLesFilsLaissentUnTrouSurLeDejeunerEstContraint) {
+  Preparer();
+  const uint32_t classe = NouvelleClasse("6A");
+  const uint32_t pere = Cours(8, APoser, 0, SemaineA);
+  auto& cours = FEssai.Table<TXiCours>();
+  TypeCours ligne = cours.Donnees(pere);
+  ligne.Parente = CoursPere;
+  cours.Modifier(pere, ligne);
+  auto fils = [&](uint32_t ADecalage, uint32_t ADuree) {
+    const uint32_t numero = FEssai.Cours(0, CoursFils, pere);
+    TypeCours enfant = cours.Donnees(numero);
+    enfant.Duree = ADuree;
+    enfant.Place = ADecalage;
+    enfant.Periode = SemaineA;
+    enfant.DomaineCours = TypeDomaine::Plein();
+    enfant.DomainePotentiel = TypeDomaine::Plein();
+    cours.Modifier(numero, enfant);
+    FEssai.Lien(numero, Classe, classe);
+  };
+  Lien(pere, Classe, classe);
+  fils(0, 2);
+  fils(4, 4);
+  Evaluer(pere);
+  EXPECT_EQ(Refusees(0), (std::vector<uint32_t>{0, 3, 4, 5, 6, 7, 8, 9}));
+}
+
 TEST_F(DemiPension, LeRefusDitQueLeCoursNeLaisseAucunService) {
   Preparer();
   const uint32_t cours = Cours(2);

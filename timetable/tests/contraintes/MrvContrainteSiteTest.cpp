@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "schooldata/parametres/ParametresSite.h"
+#include "schooldata/salles/TableMrv_RelationSalles.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "timetable/contraintes/MrvContrainteSite.h"
@@ -117,6 +120,24 @@ TEST_F(Site, EnModePausesLeSiteNeChangeQuAUnePause) {
   Trajet(1, 0, 0);
   CoursSurSite(1, 2, Pose, 5);
   EXPECT_EQ(EvaluerLundi(), (TypePlaces{4, 7}));
+}
+
+// A course takes its own site, its rooms' sites and the sites of the groups those rooms
+// belong to.
+TEST_F(Site, UneSalleDUnGroupeApporteLeSiteDuGroupe) {
+  auto& salles = FEssai.Table<TXiSalle>();
+  const uint32_t salle = NouvelleSalle("B12");
+  const uint32_t groupe = NouvelleSalle("Labos");
+  TypeSalle ligne = salles.Donnees(groupe);
+  ligne.NumeroSite = FSites[1];
+  salles.Modifier(groupe, ligne);
+  const uint32_t cours = CoursSurSite(0, 1, APoser, 0);
+  Lien(cours, Salle, salle);
+  EXPECT_EQ(SitesDuCours(*FEssai.Base, cours), (TypeSites{FSites[0]}));
+  FEssai.Table<TXiRelationSalles>().Creer(TypeRelationSalles{0, groupe, salle, 1});
+  TypeSites attendu{FSites[0], FSites[1]};
+  std::sort(attendu.begin(), attendu.end());
+  EXPECT_EQ(SitesDuCours(*FEssai.Base, cours), attendu);
 }
 
 TEST_F(Site, SansActivationRienNEstRefuse) {

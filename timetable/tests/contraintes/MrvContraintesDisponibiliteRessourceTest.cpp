@@ -111,6 +111,22 @@ TEST_F(DisponibiliteRessource, UnePrioriteDeRemplacementLeveLIndisponibiliteDuSu
   EXPECT_FALSE(FValeurs.Possible(5, 10));
 }
 
+// A teacher's soft unavailability refuses under the teacher's own reason; with that
+// reason switched off it only costs, and a cost is no refusal.
+TEST_F(DisponibiliteRessource, UneIndisponibiliteSoupleCoupeeNeCouteQueMoinsDix) {
+  Jeu(false);
+  Dispo(GD_IndisponibiliteSouple, 12, DomaineDe({1}));
+  const uint32_t cours = Cours(1);
+  Evaluer(cours, DomaineDe({1}));
+  EXPECT_FALSE(FValeurs.Possible(1, 12));
+  EXPECT_TRUE(
+      FValeurs.DiagnosticsALaPlace(12, DomaineDe({1})).Contient(DiagIndisponibiliteSoupleProf));
+  Evaluer(cours, DomaineDe({1}), {DiagIndisponibiliteSoupleProf});
+  EXPECT_TRUE(FValeurs.Possible(1, 12));
+  EXPECT_EQ(FValeurs.GetValeur(1, 12), -10);
+  EXPECT_EQ(FValeurs.GetValeur(1, 13), 0);
+}
+
 TEST_F(DisponibiliteRessource, UnApresMidiLibreRefuseLesDebutsQuiAtteignentLaFinDuDejeuner) {
   ParametresDeBase<TParametresGrille>(*FEssai.Base).SetJoursLibres(1, 1, true);
   Jeu(false);

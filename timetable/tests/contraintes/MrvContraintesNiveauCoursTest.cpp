@@ -147,6 +147,37 @@ TEST_F(ContraintesNiveauCours, UnePeriodeClotureeRefuseToutesLesPlacesDeSesSemai
   EXPECT_TRUE(FValeurs.Possible(2, 0));
 }
 
+// A father of both fortnights whose child takes the A weeks: on B weeks alone the
+// child has nowhere to go, so the father may not start anywhere.
+TEST_F(ContraintesNiveauCours, UnPereDontUnFilsNeTrouveAucuneSemaineDeSaQuinzaineEstRefuse) {
+  Modifier([](TypeCours& ALigne) {
+    ALigne.Parente = CoursPere;
+    ALigne.NumeroCoursPere = 0;
+    ALigne.Periode = SemaineAB;
+    ALigne.DomaineCours = DomaineDe({1, 2, 3, 4});
+  });
+  const uint32_t fils = FEssai.Cours();
+  Modifier(
+      [this](TypeCours& ALigne) {
+        ALigne.Parente = CoursFils;
+        ALigne.NumeroCoursPere = FCours;
+        ALigne.Periode = SemaineA;
+        ALigne.Duree = 1;
+      },
+      fils);
+  struct TypeCas {
+    TypeDomaine Semaines;
+    bool Refuse;
+  };
+  for (const TypeCas& cas : {TypeCas{DomaineDe({2, 4}), true}, TypeCas{DomaineDe({1, 2}), false}}) {
+    FJeu->AppliquerContraintesCoursNumero(TypeDateEffet{}, FCours, cas.Semaines,
+                                          meEvaluerCoursPlacesPossibles, nullptr, nullptr, {},
+                                          FValeurs, cModeManuel);
+    EXPECT_EQ(Refus(2, 0, DiagChoixSemaineCours), cas.Refuse) << cas.Semaines.ToString();
+    EXPECT_EQ(Refus(2, 39, DiagChoixSemaineCours), cas.Refuse) << cas.Semaines.ToString();
+  }
+}
+
 TEST_F(ContraintesNiveauCours, UnPontDuVendrediAuLundiRefuseLaFinDeSemaineEtToutLeLundi) {
   TypeGrilleParDefaut grille;
   grille.SequencesParJour = 8;

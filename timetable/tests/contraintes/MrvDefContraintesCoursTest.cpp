@@ -5,6 +5,7 @@
 
 #include "schooldata/base/OptionsRequetesMrv.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvContrainteCours.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
@@ -125,6 +126,98 @@ TEST(DefContraintesCoursReglages, ChaqueJeuPrendLesReglagesDuMoteurDeLaBase) {
       jeu->FixerModeAutomatique(cModeManuel);
       EXPECT_EQ(jeu->ModeAutomatique(), inverses ? cModeAutomatique : cModeManuel) << cas;
     }
+  }
+}
+
+// Which refusals may become violations, and under which reason: the relaxed grid
+// only takes the violables whose reason it can relax.
+TEST(DefContraintesCoursCatalogue, ChaqueContrainteAnnonceSesRaisonsEtSaRaisonDeViolation) {
+  essai::TBaseCalculEssai essai;
+  const TypeDiagnostics demiJournees = DiagnosticsDemiJournees();
+  struct TypeLigne {
+    std::string Classe;
+    TypeDiagnostics Diagnostics;
+    TypeDiagnostic Violable;
+  };
+  const std::vector<TypeLigne> attendu{
+      {"TContrainteInitialisationInfosDJ", demiJournees, DiagAucun},
+      {"TContrainteInitialisationInfosDP", demiJournees, DiagAucun},
+      {"TContraintePeriodesClotureesCours",
+       {DiagChoixSemaineCours, DiagPeriodeCloturee},
+       DiagAucun},
+      {"TContrainteIndisponibilitesEtVoeuxCours",
+       {DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours,
+        DiagChoixSemaineCours},
+       DiagAucun},
+      {"TContrainteJoursFeries", {DiagJourFerie}, DiagAucun},
+      {"TContrainteIndisponibilitesEtVoeuxRessource",
+       {DiagVoeuRessource, DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
+        DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteDureRessource,
+        DiagIndisponibiliteEtablissement},
+       DiagAucun},
+      {"TContrainteRecreation", {DiagRecreation}, DiagAucun},
+      {"TContrainteAbsenceRessource", {DiagAbsenceRessource}, DiagAucun},
+      {"TContrainteChangementSemaineGAEV", {DiagChangementSemaineGAEV}, DiagAucun},
+      {"TContrainteConseilDeClasse", {DiagPresenceConseil}, DiagAucun},
+      {"TContraintePrioriteRemplacementProf",
+       {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2},
+       DiagAucun},
+      {"TContrainteNonSimultaneiteRessource", {DiagOccupe, DiagOccupeVerrouilleDure}, DiagAucun},
+      {"TContrainteNonSimultaneiteGroupeDeSalles",
+       {DiagPicOccupation, DiagOccupe, DiagOccupeVerrouilleDure},
+       DiagPicOccupation},
+      {"TContrainteDeDemiPension", demiJournees, DiagDemiPensionPasDeService},
+      {"TContraintePlagesHorairesGaranties", {DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie},
+      {"TContrainteJoursEcourtesGarantis", {DiagJoursEcourtesGarantis}, DiagJoursEcourtesGarantis},
+      {"TContrainteMaxDemiJourneesTravaillees",
+       {DiagDemiJourneeTravaillee},
+       DiagDemiJourneeTravaillee},
+      {"TContrainteSite",
+       {DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+        DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo,
+        DiagRemplacementHorsMemeSitePresence},
+       DiagSitesIncompatiblesHeureTransition},
+      // Without the twin weeks, then with them.
+      {"TContrainteMaxHeureRessource",
+       {DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
+        DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ},
+       DiagMaximumHoraireRessourceJourneeAB},
+      {"TContrainteMaxHeureRessource",
+       {DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB,
+        DiagMaximumHoraireRessourceSoirAB, DiagMaximumHoraireRessourceMatinOuSoirAB},
+       DiagMaximumHoraireRessourceJourneeAB},
+      {"TContraintesMatieres", DiagnosticsMatieres(), DiagAucun},
+      {"TContraintePoidsPedagogiques",
+       {DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir,
+        DiagPoidsPedagogiquesMatinOuSoir},
+       DiagPoidsPedagogiquesJournee},
+      {"TContrainteRemplacementDansTrou", {DiagRemplacementHorsTrou}, DiagAucun},
+      {"TContrainteRemplacementOuDejaPresent",
+       {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence},
+       DiagAucun},
+      {"TContrainteNonSimultaneiteGroupeDeSalles",
+       {DiagPicOccupation, DiagOccupe, DiagOccupeVerrouilleDure},
+       DiagPicOccupation}};
+  // The substitute set keeps every constraint but the fortnight balance and the two
+  // bonuses, which carry no reason of their own.
+  const auto jeu = CreerJeuDeContraintesCours(*essai.Base, nullptr, true);
+  std::vector<TypeLigne> lu;
+  for (size_t niveau = 0; niveau < kNombreNiveauxContrainte; ++niveau)
+    for (const auto& contrainte : jeu->Contraintes(static_cast<TypeNiveauContrainte>(niveau))) {
+      TypeDiagnostic violable = DiagAucun;
+      if (auto* directe = dynamic_cast<TContrainteCours*>(contrainte.get()))
+        violable = directe->Violable().DiagnosticPourViolation();
+      else if (auto* indirecte = dynamic_cast<TContrainteIndirecteCours*>(contrainte.get()))
+        violable = indirecte->Violable().DiagnosticPourViolation();
+      else
+        ADD_FAILURE() << contrainte->NomClasse() << " has no violable";
+      lu.push_back({contrainte->NomClasse(), contrainte->Diagnostics(), violable});
+    }
+  ASSERT_EQ(lu.size(), attendu.size());
+  for (size_t i = 0; i < lu.size(); ++i) {
+    EXPECT_EQ(lu[i].Classe, attendu[i].Classe) << i;
+    EXPECT_TRUE(lu[i].Diagnostics == attendu[i].Diagnostics) << i << " " << lu[i].Classe;
+    EXPECT_EQ(lu[i].Violable, attendu[i].Violable) << i << " " << lu[i].Classe;
   }
 }
 
