@@ -48,13 +48,17 @@ void TBitsNumeros::AjouterPlusieurs(const std::vector<uint32_t>& ANumeros) {
   const size_t mots = MotDe(*std::max_element(ANumeros.begin(), ANumeros.end())) + 1;
   if (mots > FMots.size()) FMots.resize(mots, 0);
   if (NiveauTransaction() == 0) {
-    // Nothing to journal (a read's rows): each bit set and counted without a branch.
+    // Nothing to journal (a read's rows): each bit set and counted without a branch, the
+    // words and the count held locally so that no store waits on another.
+    uint64_t* mots = FMots.data();
+    int32_t ajoutes = 0;
     for (const uint32_t numero : ANumeros) {
-      uint64_t& mot = FMots[MotDe(numero)];
-      const uint64_t avant = mot;
-      mot |= BitDe(numero);
-      FNombre += static_cast<int32_t>(mot != avant);
+      const uint64_t avant = mots[MotDe(numero)];
+      const uint64_t apres = avant | BitDe(numero);
+      mots[MotDe(numero)] = apres;
+      ajoutes += static_cast<int32_t>(apres != avant);
     }
+    FNombre += ajoutes;
     return;
   }
   for (const uint32_t numero : ANumeros) {
