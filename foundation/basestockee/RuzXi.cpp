@@ -151,18 +151,24 @@ void TRuzXi::LireEntete(IFormatter& AFormateur, TRef<IErreur>&) {
 void TRuzXi::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
   const std::string titre = Formater(ChaineRessource(kSErreurChargement), {GetNom()});
   PrevoirArticles(FNombreArticles);
-  for (int32_t i = 0; i < FNombreArticles; ++i) {
-    TRef<IErreur> erreur;
-    try {
-      LireArticle(AFormateur, erreur);
-    } catch (EExceptionLectureFichier& e) {
-      // The table and the row whose reading stopped the load, with the reader's cause.
-      e.AjouterResultatParent(Creer<TErreur>(Formater(
-          ChaineRessource(kSArticleIllisible), {GetNom(), i + 1, FNombreArticles, e.what()})));
-      throw;
+  try {
+    for (int32_t i = 0; i < FNombreArticles; ++i) {
+      TRef<IErreur> erreur;
+      try {
+        LireArticle(AFormateur, erreur);
+      } catch (EExceptionLectureFichier& e) {
+        // The table and the row whose reading stopped the load, with the reader's cause.
+        e.AjouterResultatParent(Creer<TErreur>(Formater(
+            ChaineRessource(kSArticleIllisible), {GetNom(), i + 1, FNombreArticles, e.what()})));
+        throw;
+      }
+      TErreur_::AttacherA(erreur, AErreur, titre);
     }
-    TErreur_::AttacherA(erreur, AErreur, titre);
+  } catch (...) {
+    FinArticlesPrevus();
+    throw;
   }
+  FinArticlesPrevus();
 }
 
 void TRuzXi::LireArticle(IFormatter& AFormateur, TRef<IErreur>& AErreur) {

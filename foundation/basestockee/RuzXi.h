@@ -119,8 +119,10 @@ class TRuzXi : public TCustomRuzTable {
   virtual void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) = 0;
   // False for a stored table without in-memory table: its rows are read and dropped.
   virtual bool AvecTable() const { return true; }
-  // ANombre rows are about to be read into the table.
+  // ANombre rows are about to be read into the table; FinArticlesPrevus once they are, or
+  // once the read stopped.
   virtual void PrevoirArticles(int32_t ANombre) { (void)ANombre; }
+  virtual void FinArticlesPrevus() {}
 
   void LireEntete(IFormatter& AFormateur, TRef<IErreur>& AErreur) override;
   void LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) override;

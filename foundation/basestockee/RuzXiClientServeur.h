@@ -130,7 +130,12 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) override;
   bool AvecTable() const override { return FXi != nullptr; }
   void PrevoirArticles(int32_t ANombre) override {
-    if (FXi) FXi->PrevoirArticles(ANombre);
+    if (!FXi) return;
+    FXi->PrevoirArticles(ANombre);
+    FXi->DebutCreationsEnBloc();
+  }
+  void FinArticlesPrevus() override {
+    if (FXi) FXi->FinCreationsEnBloc();
   }
   uint32_t NumeroDIdent(uint32_t AIdent) override;
 

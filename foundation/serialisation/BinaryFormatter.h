@@ -161,6 +161,15 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   // Raw bytes on the current stream, subject to the error mode.
   virtual int32_t EcrireBrut(const void* ATampon, int32_t ANombre);
   virtual int32_t LireBrut(void* ATampon, int32_t ANombre);
+  // The next ANombre bytes of the memory stream that this reads directly, read in place;
+  // null, and nothing read, when it reads no stream directly or fewer bytes are left (the
+  // caller then reads through the formatter's operations, which give the error of the mode).
+  const uint8_t* LireEnPlace(size_t ANombre) {
+    if (!CurseurPret(ANombre)) return nullptr;
+    const uint8_t* octets = FCurseurLecture.Position;
+    FCurseurLecture.Position += ANombre;
+    return octets;
+  }
 
  protected:
   // For a class that writes or reads otherwise than this one (it overrides

@@ -318,6 +318,20 @@ uint64_t TArbreNumeros::Cle(int32_t APos) const {
   return FeuilleDe(FRacine, APos)->Cles()[APos];
 }
 
+void TArbreNumeros::LireAvecCle(int32_t APos, uint32_t& AValeur, uint64_t& ACle) const {
+  const Feuille* feuille = FeuilleDe(FRacine, APos);
+  AValeur = feuille->Valeurs()[APos];
+  ACle = feuille->Cles()[APos];
+}
+
+void TArbreNumeros::DernierAvecCle(uint32_t& AValeur, uint64_t& ACle) const {
+  const Noeud* noeud = FRacine;
+  while (!noeud->EstFeuille) noeud = CommeInterne(noeud)->Enfants[noeud->Nombre - 1];
+  const Feuille* feuille = CommeFeuille(noeud);
+  AValeur = feuille->Valeurs()[feuille->Nombre - 1];
+  ACle = feuille->Cles()[feuille->Nombre - 1];
+}
+
 void TArbreNumeros::Inserer(int32_t APos, uint32_t AValeur, uint64_t ACle) {
   Noter(TypeOp::opSuppression, APos, AValeur, ACle);
   if (FRacine->EstFeuille) {

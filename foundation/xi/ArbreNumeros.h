@@ -35,6 +35,10 @@ class TArbreNumeros {
   bool Vide() const { return FNombre == 0; }
   uint32_t Lire(int32_t APosition) const;
   uint64_t Cle(int32_t APosition) const;
+  // The element at 0 <= APosition < Nombre and its key, in one descent.
+  void LireAvecCle(int32_t APosition, uint32_t& AValeur, uint64_t& ACle) const;
+  // The last element and its key, down the last children (not empty).
+  void DernierAvecCle(uint32_t& AValeur, uint64_t& ACle) const;
   // 0 <= position <= Nombre.
   void Inserer(int32_t APosition, uint32_t AValeur, uint64_t ACle = 0);
   uint32_t Supprimer(int32_t APosition);

@@ -1,5 +1,6 @@
 #include "foundation/xi/BitsNumeros.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -40,6 +41,33 @@ bool TBitsNumeros::Ajouter(uint32_t ANumero) {
   Poser(ANumero);
   Noter(TypeOp::opAjout, ANumero);
   return true;
+}
+
+void TBitsNumeros::AjouterPlusieurs(const std::vector<uint32_t>& ANumeros) {
+  if (ANumeros.empty()) return;
+  const size_t mots = MotDe(*std::max_element(ANumeros.begin(), ANumeros.end())) + 1;
+  if (mots > FMots.size()) FMots.resize(mots, 0);
+  if (NiveauTransaction() == 0) {
+    // Nothing to journal (a read's rows): each bit set and counted without a branch, the
+    // words and the count held locally so that no store waits on another.
+    uint64_t* mots = FMots.data();
+    int32_t ajoutes = 0;
+    for (const uint32_t numero : ANumeros) {
+      const uint64_t avant = mots[MotDe(numero)];
+      const uint64_t apres = avant | BitDe(numero);
+      mots[MotDe(numero)] = apres;
+      ajoutes += static_cast<int32_t>(apres != avant);
+    }
+    FNombre += ajoutes;
+    return;
+  }
+  for (const uint32_t numero : ANumeros) {
+    uint64_t& mot = FMots[MotDe(numero)];
+    if ((mot & BitDe(numero)) != 0) continue;
+    mot |= BitDe(numero);
+    ++FNombre;
+    Noter(TypeOp::opAjout, numero);
+  }
 }
 
 bool TBitsNumeros::Retirer(uint32_t ANumero) {

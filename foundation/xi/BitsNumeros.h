@@ -19,6 +19,8 @@ class TBitsNumeros {
   bool Contient(uint32_t ANumero) const;
   // Answers whether the number was not there yet.
   bool Ajouter(uint32_t ANumero);
+  // The same for many numbers (those not there yet are added), the memory grown once.
+  void AjouterPlusieurs(const std::vector<uint32_t>& ANumeros);
   // Answers whether the number was there.
   bool Retirer(uint32_t ANumero);
   // The smallest number held; 0 when empty.

@@ -42,6 +42,9 @@ bool THookXi::AvantSuppression(uint32_t, const void*) {
 }
 void THookXi::ApresSuppression(uint32_t) {}
 void THookXi::SurVidage() {}
+void THookXi::ApresCreations(const std::vector<uint32_t>& ANumeros) {
+  for (uint32_t numero : ANumeros) ApresCreation(numero);
+}
 
 namespace {
 std::string MessageArticleInexistant(const TCustomXi* ATable) {
@@ -174,6 +177,9 @@ TInfosChamps& TCustomXi::InfosChampsPropres() {
 
 THookXi* TCustomXi::AjouterHook(std::unique_ptr<THookXi> AHook, bool AEnPremier) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::AjouterHook");
+  // A new hook holds every live row already (an index is built from them): the rows are
+  // told to the others before it joins them.
+  LivrerCreationsEnBloc();
   THookXi* h = AHook.get();
   // A table of a base holds a handful of hooks (its indexes): room for them at once.
   if (FHooks.capacity() == 0) FHooks.reserve(8);
@@ -183,6 +189,7 @@ THookXi* TCustomXi::AjouterHook(std::unique_ptr<THookXi> AHook, bool AEnPremier)
 
 std::unique_ptr<THookXi> TCustomXi::RetirerHook(THookXi* AHook) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::RetirerHook");
+  LivrerCreationsEnBloc();
   auto it = std::find_if(FHooks.begin(), FHooks.end(), [&](auto& h) { return h.get() == AHook; });
   if (it == FHooks.end()) return nullptr;
   std::unique_ptr<THookXi> retire = std::move(*it);
@@ -236,6 +243,8 @@ bool TCustomXi::SuppressionAutorisee(uint32_t) {
 
 void TCustomXi::DebutTransaction() {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::DebutTransaction");
+  // What a transaction undoes, its hooks must have been told of before it.
+  LivrerCreationsEnBloc();
   ++FNiveauxEnAttente;
 }
 
@@ -329,13 +338,27 @@ void TCustomXi::VerifierTypeArticle(size_t ATaille, const std::type_info& AType)
 uint32_t TCustomXi::Creer(const void* AEnregistrement) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Creer");
   FHookRefusant = nullptr;
+  const bool enBloc = FBloc && !FTransaction && FNiveauxEnAttente == 0;
+  if (!enBloc) {
+    LivrerCreationsEnBloc();
+  } else if (FBloc->Crees.empty()) {
+    FBloc->HooksImmediats.clear();
+    for (auto& h : FHooks)
+      if (!h->DiffereCreations()) FBloc->HooksImmediats.push_back(h.get());
+  }
   uint32_t numero = NumeroProchainArticle();
-  for (auto& h : FHooks) {
-    if (!h->AvantCreation(numero, AEnregistrement)) {
-      FHookRefusant = h.get();
-      FDernierStatut = kStatutCreationRefusee;
-      return 0;
-    }
+  const auto refuse = [&](THookXi& AHook) {
+    if (AHook.AvantCreation(numero, AEnregistrement)) return false;
+    FHookRefusant = &AHook;
+    FDernierStatut = kStatutCreationRefusee;
+    return true;
+  };
+  if (enBloc) {
+    for (THookXi* h : FBloc->HooksImmediats)
+      if (refuse(*h)) return 0;
+  } else {
+    for (auto& h : FHooks)
+      if (refuse(*h)) return 0;
   }
   OuvrirTransactionEnAttente();
   if (!FNumerosLibres->Vide()) FNumerosLibres->Supprimer(0);
@@ -348,13 +371,39 @@ uint32_t TCustomXi::Creer(const void* AEnregistrement) {
   FDescription.Copier(Enregistrement(article), AEnregistrement);
   FListe.Set(numero - 1, article);
   ++FNbArticles;
-  for (auto& h : FHooks) h->ApresCreation(numero);
+  if (enBloc) {
+    FBloc->Crees.push_back(numero);
+    for (THookXi* h : FBloc->HooksImmediats) h->ApresCreation(numero);
+  } else {
+    for (auto& h : FHooks) h->ApresCreation(numero);
+  }
   FDernierStatut = kStatutCree;
   return numero;
 }
 
+void TCustomXi::LivrerCreationsDifferees() {
+  // Taken first: a hook told may read another, which would tell them again.
+  std::vector<uint32_t> numeros;
+  numeros.swap(FBloc->Crees);
+  for (auto& h : FHooks)
+    if (h->DiffereCreations()) h->ApresCreations(numeros);
+  // Its memory serves the next rows of the read, unless a hook told ended the block.
+  numeros.clear();
+  if (FBloc && FBloc->Crees.empty()) FBloc->Crees.swap(numeros);
+}
+
+void TCustomXi::DebutCreationsEnBloc() {
+  if (!FBloc) FBloc = std::make_unique<TCreationsEnBloc>();
+}
+
+void TCustomXi::FinCreationsEnBloc() {
+  LivrerCreationsEnBloc();
+  FBloc.reset();
+}
+
 bool TCustomXi::Modifier(uint32_t ANumero, const void* AEnregistrement) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Modifier");
+  LivrerCreationsEnBloc();
   FHookRefusant = nullptr;
   if (!ArticleExiste(ANumero)) {
     FDernierStatut = kStatutModificationInexistant;
@@ -389,6 +438,7 @@ bool TCustomXi::Modifier(uint32_t ANumero, const void* AEnregistrement) {
 
 bool TCustomXi::Supprimer(uint32_t ANumero) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Supprimer");
+  LivrerCreationsEnBloc();
   FHookRefusant = nullptr;
   if (!ArticleExiste(ANumero)) {
     FDernierStatut = kStatutSuppressionInexistant;
@@ -425,6 +475,7 @@ bool TCustomXi::Supprimer(uint32_t ANumero) {
 
 void TCustomXi::Vider() {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Vider");
+  LivrerCreationsEnBloc();
   OuvrirTransactionEnAttente();
   for (auto& h : FHooks) h->SurVidage();
   uint32_t max = NumeroMax();

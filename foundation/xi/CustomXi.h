@@ -98,6 +98,11 @@ class THookXi : public TObjetInterfacable {
   virtual bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement);
   virtual void ApresSuppression(uint32_t ANumero);
   virtual void SurVidage();
+  // Whether the hook may learn of the rows of a read all at once, after them (ApresCreations):
+  // it never refuses a creation and nothing it answers depends on rows it has not been told of.
+  virtual bool DiffereCreations() const { return false; }
+  // The rows created since it was last told, live, in the order they were created.
+  virtual void ApresCreations(const std::vector<uint32_t>& ANumeros);
   // Called when the table opens a transaction level; the state comes back to
   // AnnulerTransaction or ValiderTransaction when the level ends.
   virtual TEtatHookPtr DebutTransaction() = 0;
@@ -189,6 +194,16 @@ class TCustomXi : public TObjetInterfacable {
   virtual void DebutTransaction();
   // Deletes every article; the last status is left as it was.
   virtual void Vider();
+
+  // Rows about to be created one after another (a read): the hooks that may learn of them
+  // later (DiffereCreations) are told of them together, before the table changes otherwise,
+  // when one of them is read (LivrerCreationsEnBloc) and at the end, instead of at each row.
+  // Outside transactions only: inside one, every hook is told at once as usual.
+  void DebutCreationsEnBloc();
+  void FinCreationsEnBloc();
+  void LivrerCreationsEnBloc() {
+    if (FBloc && !FBloc->Crees.empty()) LivrerCreationsDifferees();
+  }
 
   uint32_t NombreArticles() const { return FNbArticles; }
   // ANombre articles are about to be created (a read that knows its count): their memory
@@ -293,6 +308,7 @@ class TCustomXi : public TObjetInterfacable {
   friend class TEnumerateurArticles;
   friend class TInfosTransaction;
 
+  void LivrerCreationsDifferees();
   // Raises EExceptionTypeArticle unless a row of this type is a row of the table.
   void VerifierTypeArticle(size_t ATaille, const std::type_info& AType) const;
   TArticleXi_* NouvelArticle();
@@ -316,6 +332,14 @@ class TCustomXi : public TObjetInterfacable {
   std::unique_ptr<TAllocateurParBloc> FAllocateurBuffers;
   TArticleXi_* FArticleParDefaut = nullptr;
   std::vector<std::unique_ptr<THookXi>> FHooks;
+  // Between DebutCreationsEnBloc and FinCreationsEnBloc: the rows the waiting hooks have not
+  // been told of yet, and the hooks told at each row, listed when the first of them is made.
+  // Made for the block alone, as a base holds hundreds of tables.
+  struct TCreationsEnBloc {
+    std::vector<uint32_t> Crees;
+    std::vector<THookXi*> HooksImmediats;
+  };
+  std::unique_ptr<TCreationsEnBloc> FBloc;
   std::unique_ptr<TIndexCreation_> FIndexCreation;
   std::unique_ptr<TInfosChamps> FInfosChampsPropres;
   const TInfosChamps* FInfosChamps = nullptr;

@@ -164,7 +164,7 @@ std::string TIndexComparaisonInterne_::ToString() const {
 
 void TIndexComparaison_::PreparerPrefixe() {
   FNbChampsPrefixe = 0;
-  FMasques[0] = 0;
+  FBitsMasques[0] = 0;
   FDrapeauxTexte = 0;
   FNbChampsEntiers = 0;
   int32_t bits = 0;
@@ -180,14 +180,14 @@ void TIndexComparaison_::PreparerPrefixe() {
       FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, static_cast<uint8_t>((64 - bits) / 8), false,
                                             c.FInverse, type};
       FDrapeauxTexte = drapeaux;
-      FMasques[FNbChampsPrefixe] = ~uint64_t{0};
+      FBitsMasques[FNbChampsPrefixe] = 64;
       break;
     }
     if (octets == 0 || bits + octets * 8 > 64) break;
     FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, static_cast<uint8_t>(octets), signe,
                                           c.FInverse};
     bits += octets * 8;
-    FMasques[FNbChampsPrefixe] = ~uint64_t{0} << (64 - bits);
+    FBitsMasques[FNbChampsPrefixe] = static_cast<uint8_t>(bits);
     FNbChampsEntiers = FNbChampsPrefixe;
   }
 }
@@ -260,7 +260,8 @@ TIndexComparaison_::TCible TIndexComparaison_::CibleDePrefixe(const void* ACle, 
   int32_t compares = ANbChamps > 0 && ANbChamps < tous ? ANbChamps : tous;
   auto m = static_cast<size_t>(compares);
   bool exacte = compares >= 0 && m <= FNbChampsEntiers;
-  uint64_t masque = FMasques[exacte ? m : FNbChampsPrefixe];
+  const uint32_t bits = FBitsMasques[exacte ? m : FNbChampsPrefixe];
+  const uint64_t masque = bits == 0 ? 0 : ~uint64_t{0} << (64 - bits);
   return {ACle, ADeclaration, ANumero, ANbChamps, this, masque, APrefixe & masque, exacte};
 }
 
@@ -278,24 +279,30 @@ int32_t TIndexComparaison_::Position(const void* ACle, int32_t ADeclaration,
 }
 
 int32_t TIndexComparaison_::Position(const void* ACle, int32_t ADeclaration, uint32_t ANumero,
-                                     uint64_t APrefixe) const {
+                                     uint64_t APrefixe, bool* AApresToutesLesCles) const {
   TCible cible = CibleDePrefixe(ACle, 0, ADeclaration, ANumero, APrefixe);
-  // Whether the element sorts before the target (key, declaration, number).
-  const auto avant = [&cible](uint32_t AElement, uint64_t ACleElement) {
-    const int32_t r = ComparerCible(cible, AElement, ACleElement);
-    if (r != 0) return r > 0;
+  // Whether the element, whose key compares to the target's as AComparaison says, sorts
+  // before the target (key, declaration, number).
+  const auto avantSelon = [&cible](uint32_t AElement, int32_t AComparaison) {
+    if (AComparaison != 0) return AComparaison > 0;
     const int32_t declaration = cible.Index->DeclarationDe(AElement);
     if (declaration != cible.Declaration) return cible.Declaration > declaration;
     return cible.Numero > AElement;
   };
+  const auto avant = [&](uint32_t AElement, uint64_t ACleElement) {
+    return avantSelon(AElement, ComparerCible(cible, AElement, ACleElement));
+  };
+  if (AApresToutesLesCles) *AApresToutesLesCles = false;
   uint32_t e = 0;
   uint64_t cleE = 0;
   // The rows of a load, and new ones with growing identifiers, mostly come in the index's
   // order: past the last entry, the place is the end, found without a descent.
   const int32_t nombre = FListe.Nombre();
   if (nombre > 0) {
-    FListe.Copier(nombre - 1, 1, &e, &cleE);
-    if (avant(e, cleE)) return nombre;
+    FListe.DernierAvecCle(e, cleE);
+    const int32_t comparaison = ComparerCible(cible, e, cleE);
+    if (comparaison > 0 && AApresToutesLesCles) *AApresToutesLesCles = true;
+    if (avantSelon(e, comparaison)) return nombre;
   }
   int32_t position = 0;
   FListe.ChercherPremierSansEnLigne(avant, e, cleE, &position);
@@ -351,7 +358,7 @@ bool TIndexComparaison_::DoublonUnique(const void* ACle, int32_t APosition,
     if (AEmplacement < 0 || AEmplacement >= FListe.Nombre()) return false;
     uint32_t e = 0;
     uint64_t prefixe = 0;
-    FListe.Copier(AEmplacement, 1, &e, &prefixe);
+    FListe.LireAvecCle(AEmplacement, e, prefixe);
     if (e == ANumero || prefixe != FPrefixeNouveau) return false;
     return DeclarationDe(e) == modeUnique &&
            (clesEntieres || Comparer(ACle, EnregistrementDe(e), 0) == 0);
@@ -406,6 +413,7 @@ void TIndexComparaison_::Reconstruire() {
 }
 
 void TIndexComparaison_::PlacerEnAttente() {
+  FXi.LivrerCreationsEnBloc();
   int32_t k = FEnAttente.Nombre();
   if (k == 0) return;
   VerifierSiDemande();
@@ -481,6 +489,8 @@ bool TIndexComparaison_::MemeCle(const void* AAncien, const void* ANouveau) cons
 }
 
 void TIndexComparaison_::SetDeclaration(TDeclarationIndex ADeclaration) {
+  // The rows this index waits for are told before it changes how it takes them.
+  FXi.LivrerCreationsEnBloc();
   FDeclaration = std::move(ADeclaration);
   Reconstruire();
 }
@@ -490,8 +500,10 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
   if (FDeclNouveau != modeUnique) return true;
   // The stored record will be a copy of this one: its prefix serves the insertion too.
   FPrefixeNouveau = Prefixe(AEnregistrement);
-  FPositionNouveau = Position(AEnregistrement, modeUnique, ANumero, FPrefixeNouveau);
-  return !DoublonUnique(AEnregistrement, FPositionNouveau, ANumero);
+  // A key above the last one of the index is no one's: most rows of a load.
+  bool apresToutes = false;
+  FPositionNouveau = Position(AEnregistrement, modeUnique, ANumero, FPrefixeNouveau, &apresToutes);
+  return apresToutes || !DoublonUnique(AEnregistrement, FPositionNouveau, ANumero);
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
@@ -559,6 +571,14 @@ void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
   else if (FLieuAncien == TypeLieu::Triee)
     FListe.Supprimer(FPositionAncien);
   FPositionCache = -1;
+}
+
+bool TIndexComparaison_::DiffereCreations() const {
+  return FDeclaration.Fonction == &NonUnique;
+}
+
+void TIndexComparaison_::ApresCreations(const std::vector<uint32_t>& ANumeros) {
+  FEnAttente.AjouterPlusieurs(ANumeros);
 }
 
 void TIndexComparaison_::SurVidage() {

@@ -171,6 +171,10 @@ class TIndexComparaison_ : public TIndexXi {
   bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement) override;
   void ApresSuppression(uint32_t ANumero) override;
   void SurVidage() override;
+  // Every entry of a plain non-unique index waits to be sorted: it may learn of a read's rows
+  // at once.
+  bool DiffereCreations() const override;
+  void ApresCreations(const std::vector<uint32_t>& ANumeros) override;
   TEtatHookPtr DebutTransaction() override;
   void AnnulerTransaction(TEtatHookPtr AEtat) override;
   void ValiderTransaction(TEtatHookPtr AEtat) override;
@@ -217,8 +221,9 @@ class TIndexComparaison_ : public TIndexXi {
   int32_t Ordre(uint32_t ANumero1, uint32_t ANumero2) const;
   // Lower bound of (key, declaration, number) in the sorted list.
   int32_t Position(const void* ACle, int32_t ADeclaration, uint32_t ANumero) const;
-  int32_t Position(const void* ACle, int32_t ADeclaration, uint32_t ANumero,
-                   uint64_t APrefixe) const;
+  // AApresToutesLesCles, when given, tells whether the key is above every entry's key.
+  int32_t Position(const void* ACle, int32_t ADeclaration, uint32_t ANumero, uint64_t APrefixe,
+                   bool* AApresToutesLesCles = nullptr) const;
   // Whether the two records have equal keys on every key field.
   bool MemeCle(const void* AAncien, const void* ANouveau) const;
   int32_t PositionCle(const void* ACle, int32_t ANbChamps) const;
@@ -242,11 +247,12 @@ class TIndexComparaison_ : public TIndexXi {
   // Held in place, as a base makes a thousand indexes: 64 bits pack 8 fields at most.
   static constexpr size_t kChampsPrefixeMax = 8;
   std::array<TChampPrefixe, kChampsPrefixeMax> FChampsPrefixe{};
-  // [m]: prefix bits of the first m packed fields.
-  std::array<uint64_t, kChampsPrefixeMax + 1> FMasques{};
-  uint32_t FDrapeauxTexte = 0;  // of the locale comparison, for a text in the prefix
+  // [m]: how many of the prefix's top bits the first m packed fields take (a byte each, not
+  // their mask: a thousand indexes).
+  std::array<uint8_t, kChampsPrefixeMax + 1> FBitsMasques{};
   uint8_t FNbChampsPrefixe = 0;
   uint8_t FNbChampsEntiers = 0;  // leading fields held whole in the prefix
+  uint32_t FDrapeauxTexte = 0;   // of the locale comparison, for a text in the prefix
   TBitsNumeros FEnAttente;       // numbers not sorted yet (non-unique entries)
   int32_t FPositionCache = -1;
   // The change in progress.

@@ -215,8 +215,20 @@ void TSerialiseurArticle::Ecrire(IFormatter& AFormateur, const void* AEnregistre
   EcrireSelon(AFormateur, AEnregistrement, EncodageDe(AFormateur));
 }
 
+namespace {
+
+// The formatter as a binary one, null when it is not: the image's blocks' by their exact type,
+// as EncodageDe finds them.
+TBinaryFormatter* BinaireDe(IFormatter& AFormateur) {
+  if (typeid(AFormateur) == typeid(TFormateurBlocImage))
+    return static_cast<TFormateurBlocImage*>(dynamic_cast<void*>(&AFormateur));
+  return dynamic_cast<TBinaryFormatter*>(&AFormateur);
+}
+
+}  // namespace
+
 void TSerialiseurArticle::Lire(IFormatter& AFormateur, void* AEnregistrement) const {
-  LireSelon(AFormateur, AEnregistrement, EncodageDe(AFormateur));
+  LireSelon(AFormateur, BinaireDe(AFormateur), AEnregistrement, EncodageDe(AFormateur));
 }
 
 void TSerialiseurArticle::EcrireSelon(IFormatter& AFormateur, const void* AEnregistrement,
@@ -263,14 +275,24 @@ void TSerialiseurArticle::EcrireSelon(IFormatter& AFormateur, const void* AEnreg
   }
 }
 
-void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, void* AEnregistrement,
-                                    TypeEncodage AEncodage) const {
+void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, TBinaryFormatter* ABinaire,
+                                    void* AEnregistrement, TypeEncodage AEncodage) const {
   auto* octets = static_cast<uint8_t*>(AEnregistrement);
   TStream* flux = AFormateur.GetFlux();
+  // A field's bytes straight from the memory the formatter reads, or null: through its
+  // operations, as any formatter (each a virtual call, and a check of the bytes left that
+  // would take the stream's position back from the formatter's cursor).
+  const auto enPlace = [ABinaire](int32_t ANombre) -> const uint8_t* {
+    return ABinaire && ANombre >= 0 ? ABinaire->LireEnPlace(static_cast<size_t>(ANombre)) : nullptr;
+  };
   for (const TEtape& etape : FEtapes) {
     uint8_t* champ = octets + etape.Offset;
     switch (etape.Genre) {
       case TypeEtape::Octets:
+        if (const uint8_t* lus = enPlace(etape.Taille)) {
+          std::memcpy(champ, lus, static_cast<size_t>(etape.Taille));
+          break;
+        }
         LireExactement(AFormateur, champ, etape.Taille);
         break;
       case TypeEtape::Extended: {
@@ -286,6 +308,16 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, void* AEnregistremen
         break;
       }
       case TypeEtape::Chaine: {
+        if (const uint8_t* lu = enPlace(4)) {
+          const auto compte = detail::DecoderLE<int32_t>(lu);
+          // A count past the bytes left fails before anything is allocated, as below.
+          const uint8_t* lus = compte == 0 ? lu : enPlace(compte);
+          if (!lus) throw EReadError(kErreurLecture);
+          auto& texte = *reinterpret_cast<std::string*>(champ);
+          texte.assign(reinterpret_cast<const char*>(lus), static_cast<size_t>(compte));
+          if (AEncodage != TypeEncodage::UTF8) texte = DecoderTexte(texte, AEncodage);
+          break;
+        }
         const int32_t compte = LireCompte(AFormateur);
         // The count comes from the file: it must fit in what is left.
         if (compte > (flux ? flux->Restant() : kTailleSansFlux)) throw EReadError(kErreurLecture);
@@ -306,8 +338,8 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, void* AEnregistremen
             LireSuiteEntiers(AFormateur, etape.Suite, etape.Acces->Element(champ, 0), compte))
           break;
         for (int32_t i = 0; i < compte; ++i)
-          etape.Element->LireSelon(AFormateur, etape.Acces->Element(champ, static_cast<size_t>(i)),
-                                   AEncodage);
+          etape.Element->LireSelon(AFormateur, ABinaire,
+                                   etape.Acces->Element(champ, static_cast<size_t>(i)), AEncodage);
         break;
       }
     }

@@ -19,6 +19,7 @@
 namespace calvane {
 
 struct IFormatter;
+class TBinaryFormatter;
 
 // One field of the stored form, for layout reviews: its path ("DomaineCours.FEmpty")
 // and its width in bytes, -1 for a counted (variable) field.
@@ -80,7 +81,10 @@ class TSerialiseurArticle {
   void Compiler(const TInfoType& AType, int32_t AOffset, const std::string& AChemin);
   void EcrireSelon(IFormatter& AFormateur, const void* AEnregistrement,
                    TypeEncodage AEncodage) const;
-  void LireSelon(IFormatter& AFormateur, void* AEnregistrement, TypeEncodage AEncodage) const;
+  // ABinaire: the same formatter when it is a binary one, whose bytes over memory are read
+  // in place; null otherwise.
+  void LireSelon(IFormatter& AFormateur, TBinaryFormatter* ABinaire, void* AEnregistrement,
+                 TypeEncodage AEncodage) const;
   TypeEncodage EncodageDe(IFormatter& AFormateur) const;
   void AjouterOctets(int32_t AOffset, int32_t ATaille, const std::string& AChemin);
   // Whether the elements of AType (a dynamic array's), serialised by

@@ -54,6 +54,47 @@ TEST(ArbreNumeros, PositionalEditsMatchAPlainVector) {
   EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{7});
 }
 
+// An element read with its key, at any position and at the end, is the one its position holds,
+// through a root leaf that grows, leaf and inner splits, and deletions that merge nodes back.
+TEST(ArbreNumeros, AnElementAndTheLastOneAreReadWithTheirKeys) {
+  TArbreNumeros arbre;
+  std::vector<uint32_t> valeurs;
+  std::vector<uint64_t> cles;
+  std::mt19937 alea(5);
+  const auto verifier = [&] {
+    uint32_t valeur = 0;
+    uint64_t cle = 0;
+    arbre.DernierAvecCle(valeur, cle);
+    ASSERT_EQ(valeur, valeurs.back());
+    ASSERT_EQ(cle, cles.back());
+    const size_t pas = valeurs.size() / 7 + 1;
+    for (size_t i = 0; i < valeurs.size(); i += pas) {
+      arbre.LireAvecCle(static_cast<int32_t>(i), valeur, cle);
+      ASSERT_EQ(valeur, valeurs[i]) << i;
+      ASSERT_EQ(cle, cles[i]) << i;
+    }
+  };
+  for (int etape = 0; etape < 30000; ++etape) {
+    const auto n = static_cast<uint32_t>(valeurs.size());
+    if (etape < 20000 || alea() % 3 == 0 || n < 2) {
+      // Mostly at the end, as a load's rows come, sometimes anywhere.
+      const auto pos = static_cast<int32_t>(alea() % 4 == 0 ? alea() % (n + 1) : n);
+      const uint32_t valeur = alea();
+      const uint64_t cle = uint64_t{alea()} << 32 | alea();
+      arbre.Inserer(pos, valeur, cle);
+      valeurs.insert(valeurs.begin() + pos, valeur);
+      cles.insert(cles.begin() + pos, cle);
+    } else {
+      const auto pos = static_cast<int32_t>(alea() % n);
+      arbre.Supprimer(pos);
+      valeurs.erase(valeurs.begin() + pos);
+      cles.erase(cles.begin() + pos);
+    }
+    if (etape < 300 || etape % 499 == 0) verifier();
+  }
+  verifier();
+}
+
 // A sequence that grows at its end (as identifiers do) keeps its full nodes
 // and its new last ones through leaf, inner and root splits; edits in the
 // middle and deletions then work on those nodes as on any.

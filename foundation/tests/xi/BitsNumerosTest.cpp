@@ -70,6 +70,13 @@ TEST(BitsNumeros, NestedTransactionsUndoWhatTheyDidAndKeepWhatWasKept) {
     } else if (choix < 72) {
       bits.Vider();
       modele.clear();
+    } else if (choix < 75) {
+      // Many at once, some there already, some twice, past the words held so far.
+      std::vector<uint32_t> numeros;
+      for (uint32_t i = alea() % 9; i > 0; --i) numeros.push_back(alea() % 900);
+      if (!numeros.empty()) numeros.push_back(numeros.front());
+      bits.AjouterPlusieurs(numeros);
+      modele.insert(numeros.begin(), numeros.end());
     } else if (choix < 82 && copies.size() < 6) {
       bits.DebutTransaction();
       copies.push_back(modele);

@@ -13,6 +13,7 @@
 #include "foundation/tests/OctetsEssai.h"
 // The stored form of week sets, which every school table sees.
 #include "schooldata/tables/ChampsMrv.h"
+#include "storage/cadre/FormateurBlocImage.h"
 #include "storage/cadre/SerialiseurArticle.h"
 
 namespace calvane {
@@ -180,6 +181,66 @@ TEST(SerialiseurArticle, ToutesLesSortesDeChamps) {
   EXPECT_EQ(relu.Nombres, (std::vector<uint32_t>{5, 6}));
   EXPECT_EQ(relu.Sous.Texte, "c");
   EXPECT_EQ(TSerialiseurArticle::De<TypeRuzEssai>().LargeurFixe(), -1);
+}
+
+// A row read in place from a memory stream reads as through the formatter's operations over a
+// stream that is not one: the same fields, the same position and the same error, whatever length
+// the stored bytes are cut to, in either error mode, for UTF-8 and for an image's ANSI texts.
+TEST(SerialiseurArticle, LuEnPlaceCommeParLesOperationsDuFormateur) {
+  TypeRuzEssai valeur;
+  valeur.Ident = 7;
+  valeur.Nom = "été";
+  valeur.Fixe = {1, 2};
+  valeur.Sous = {3, ""};
+  valeur.Nombres = {5, 6};
+  valeur.Sous2 = {{1, "à"}, {2, "bc"}};
+  for (const TypeEncodage encodage : {TypeEncodage::UTF8, TypeEncodage::Windows1252}) {
+    SCOPED_TRACE(encodage == TypeEncodage::UTF8 ? "UTF-8" : "Windows-1252");
+    const auto& serialiseur = TSerialiseurArticle::De<TypeRuzEssai>();
+    TMemoryStream ecrit;
+    TFormateurBlocImage ecrivain(ecrit, encodage);
+    serialiseur.Ecrire(ecrivain, &valeur);
+    const Octets complet = Contenu(ecrit);
+    struct TResultat {
+      bool Erreur = false;
+      int64_t Position = 0;
+      Octets Relu;
+    };
+    const auto lire = [&](TStream& AFlux, bool ALever) {
+      TFormateurBlocImage formateur(AFlux, encodage);
+      formateur.SetLeverExceptions(ALever);
+      TypeRuzEssai relu;
+      TResultat resultat;
+      try {
+        serialiseur.Lire(formateur, &relu);
+        TMemoryStream sortie;
+        TFormateurBlocImage reecrivain(sortie, encodage);
+        serialiseur.Ecrire(reecrivain, &relu);
+        resultat.Relu = Contenu(sortie);
+      } catch (const EReadError&) {
+        resultat.Erreur = true;
+      }
+      resultat.Position = AFlux.Position();
+      return resultat;
+    };
+    for (size_t longueur = 0; longueur <= complet.size(); ++longueur) {
+      for (const bool lever : {true, false}) {
+        SCOPED_TRACE(testing::Message() << longueur << " octets" << (lever ? "" : ", sans lever"));
+        const Octets octets(complet.begin(), complet.begin() + static_cast<ptrdiff_t>(longueur));
+        TMemoryStream memoire;
+        memoire.Write(octets.data(), static_cast<int64_t>(octets.size()));
+        memoire.SetPosition(0);
+        TCustomMemoryStream externe(Vue(octets));
+        const TResultat enPlace = lire(memoire, lever);
+        const TResultat parOperations = lire(externe, lever);
+        ASSERT_EQ(enPlace.Erreur, parOperations.Erreur);
+        ASSERT_EQ(enPlace.Erreur, longueur < complet.size());
+        ASSERT_EQ(enPlace.Position, parOperations.Position);
+        ASSERT_EQ(enPlace.Relu, parOperations.Relu);
+        if (!enPlace.Erreur) ASSERT_EQ(enPlace.Relu, complet);
+      }
+    }
+  }
 }
 
 // Counts read from the file that the bytes left cannot hold fail before any

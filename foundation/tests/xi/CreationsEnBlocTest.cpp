@@ -1,0 +1,169 @@
+// A table whose rows are created in a block (a read) tells its waiting hooks of them later,
+// together; nothing read from the table or its indexes may show it. These tests hold a table in
+// a block beside one that is not, through the same changes, and compare what their indexes
+// answer.
+
+#include <gtest/gtest.h>
+
+#include <boost/describe.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/xi/IndexXi.h"
+#include "foundation/xi/XiGenerique.h"
+
+namespace calvane {
+namespace {
+
+struct TypeLigneEnBloc {
+  std::string Nom;
+  int32_t Valeur;
+};
+BOOST_DESCRIBE_STRUCT(TypeLigneEnBloc, (), (Nom, Valeur))
+
+// Notes what it is told, and when: at each row or in a batch.
+class THookNotantEnBloc : public THookXi {
+ public:
+  THookNotantEnBloc(TCustomXi& AXi, bool ADiffere) : THookXi(AXi), FDiffere(ADiffere) {}
+  bool DiffereCreations() const override { return FDiffere; }
+  void ApresCreation(uint32_t ANumero) override { FLots.push_back({ANumero}); }
+  void ApresCreations(const std::vector<uint32_t>& ANumeros) override { FLots.push_back(ANumeros); }
+  TEtatHookPtr DebutTransaction() override { return nullptr; }
+  void AnnulerTransaction(TEtatHookPtr) override {}
+  void ValiderTransaction(TEtatHookPtr) override {}
+
+  bool FDiffere;
+  std::vector<std::vector<uint32_t>> FLots;
+};
+
+// A table with a plain non-unique index on an integer and one on a text (both wait in a
+// block), and a unique index on the text, which refuses a duplicate at its creation.
+struct TTableEnBloc {
+  std::unique_ptr<TCustomXi> Xi = CreerPossede<TCustomXi>(TArticle<TypeLigneEnBloc>::Description());
+  TIndexComparaison_* ParValeur = Index(false, {"Valeur"});
+  TIndexComparaison_* ParNom = Index(false, {"Nom", "!Valeur"});
+  TIndexComparaison_* NomUnique = Index(true, {"Nom"});
+
+  TIndexComparaison_* Index(bool AUnique, const std::vector<std::string>& AChamps) {
+    return TIndexComparaison_::CreateSurChamps(
+        *Xi, AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
+        TComparateurChamps::CreerDepuisChamps(AChamps, Xi->GetInfosChamps()));
+  }
+};
+
+TEST(CreationsEnBloc, AWaitingHookIsToldOfTheRowsTogetherBeforeAnythingElse) {
+  TTableEnBloc table;
+  auto& xi = *table.Xi;
+  auto* differe =
+      static_cast<THookNotantEnBloc*>(xi.AjouterHook(CreerPossede<THookNotantEnBloc>(xi, true)));
+  auto* immediat =
+      static_cast<THookNotantEnBloc*>(xi.AjouterHook(CreerPossede<THookNotantEnBloc>(xi, false)));
+  xi.DebutCreationsEnBloc();
+  TypeLigneEnBloc ligne{"a", 1};
+  EXPECT_EQ(xi.Creer(&ligne), 1u);
+  ligne.Nom = "b";
+  EXPECT_EQ(xi.Creer(&ligne), 2u);
+  EXPECT_TRUE(differe->FLots.empty());
+  EXPECT_EQ(immediat->FLots, (std::vector<std::vector<uint32_t>>{{1}, {2}}));
+  // A read of a waiting index tells every waiting hook first.
+  EXPECT_EQ(table.ParValeur->NumerosPourCle(&ligne, 0), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(differe->FLots, (std::vector<std::vector<uint32_t>>{{1, 2}}));
+  // Refused by the unique index: no one is told of it.
+  EXPECT_EQ(xi.Creer(&ligne), 0u);
+  ligne.Nom = "c";
+  EXPECT_EQ(xi.Creer(&ligne), 3u);
+  // A change tells them before it.
+  ligne.Valeur = 5;
+  EXPECT_TRUE(xi.Modifier(3, &ligne));
+  EXPECT_EQ(differe->FLots, (std::vector<std::vector<uint32_t>>{{1, 2}, {3}}));
+  ligne.Nom = "d";
+  EXPECT_EQ(xi.Creer(&ligne), 4u);
+  xi.FinCreationsEnBloc();
+  EXPECT_EQ(differe->FLots, (std::vector<std::vector<uint32_t>>{{1, 2}, {3}, {4}}));
+  EXPECT_EQ(immediat->FLots, (std::vector<std::vector<uint32_t>>{{1}, {2}, {3}, {4}}));
+  // Past the block, each row at once.
+  ligne.Nom = "e";
+  EXPECT_EQ(xi.Creer(&ligne), 5u);
+  EXPECT_EQ(differe->FLots.back(), std::vector<uint32_t>{5});
+}
+
+// Inside a transaction every hook is told at once, so that its rollback finds them as it left
+// them; one begun in a block first tells the waiting hooks of the rows before it.
+TEST(CreationsEnBloc, ATransactionSeesEveryHookToldAtOnce) {
+  TTableEnBloc table;
+  auto& xi = *table.Xi;
+  auto* differe =
+      static_cast<THookNotantEnBloc*>(xi.AjouterHook(CreerPossede<THookNotantEnBloc>(xi, true)));
+  xi.DebutCreationsEnBloc();
+  TypeLigneEnBloc ligne{"a", 1};
+  xi.Creer(&ligne);
+  xi.DebutTransaction();
+  EXPECT_EQ(differe->FLots, (std::vector<std::vector<uint32_t>>{{1}}));
+  ligne.Nom = "b";
+  xi.Creer(&ligne);
+  EXPECT_EQ(differe->FLots, (std::vector<std::vector<uint32_t>>{{1}, {2}}));
+  xi.AnnulerTransaction();
+  EXPECT_EQ(table.ParValeur->ListeNumeros().Items(), std::vector<uint32_t>{1});
+  EXPECT_EQ(table.ParNom->ListeNumeros().Items(), std::vector<uint32_t>{1});
+  xi.FinCreationsEnBloc();
+}
+
+// Random creations (some refused as duplicates), changes, deletions, transactions and reads,
+// the same on both tables; the block is ended and begun again now and then.
+TEST(CreationsEnBloc, IndexesAnswerAsWhenEveryRowIsToldAtOnce) {
+  TTableEnBloc enBloc, aLUnite;
+  std::mt19937 alea(17);
+  int32_t niveaux = 0;
+  enBloc.Xi->DebutCreationsEnBloc();
+  const auto comparer = [&](int32_t AEtape) {
+    SCOPED_TRACE(AEtape);
+    for (auto index : {&TTableEnBloc::ParValeur, &TTableEnBloc::ParNom, &TTableEnBloc::NomUnique}) {
+      ASSERT_EQ((enBloc.*index)->ListeNumeros().Items(), (aLUnite.*index)->ListeNumeros().Items());
+      ASSERT_EQ((enBloc.*index)->Nombre(), (aLUnite.*index)->Nombre());
+    }
+    const TypeLigneEnBloc cle{"n" + std::to_string(alea() % 40), static_cast<int32_t>(alea() % 12)};
+    ASSERT_EQ(enBloc.ParValeur->NumerosPourCle(&cle, 0),
+              aLUnite.ParValeur->NumerosPourCle(&cle, 0));
+    ASSERT_EQ(enBloc.ParNom->NombrePourCle(&cle, 1), aLUnite.ParNom->NombrePourCle(&cle, 1));
+    ASSERT_EQ(enBloc.NomUnique->ChercherNumero(&cle, 0),
+              aLUnite.NomUnique->ChercherNumero(&cle, 0));
+  };
+  for (int32_t etape = 0; etape < 6000; ++etape) {
+    const uint32_t choix = alea() % 100;
+    const TypeLigneEnBloc ligne{"n" + std::to_string(alea() % 40),
+                                static_cast<int32_t>(alea() % 12)};
+    const uint32_t numero = 1 + alea() % (aLUnite.Xi->NombreArticles() + 1);
+    if (choix < 55) {
+      ASSERT_EQ(enBloc.Xi->Creer(&ligne), aLUnite.Xi->Creer(&ligne)) << etape;
+    } else if (choix < 70) {
+      ASSERT_EQ(enBloc.Xi->Modifier(numero, &ligne), aLUnite.Xi->Modifier(numero, &ligne));
+    } else if (choix < 80) {
+      ASSERT_EQ(enBloc.Xi->Supprimer(numero), aLUnite.Xi->Supprimer(numero));
+    } else if (choix < 84 && niveaux < 3) {
+      enBloc.Xi->DebutTransaction();
+      aLUnite.Xi->DebutTransaction();
+      ++niveaux;
+    } else if (choix < 87 && niveaux > 0) {
+      enBloc.Xi->ValiderTransaction();
+      aLUnite.Xi->ValiderTransaction();
+      --niveaux;
+    } else if (choix < 90 && niveaux > 0) {
+      enBloc.Xi->AnnulerTransaction();
+      aLUnite.Xi->AnnulerTransaction();
+      --niveaux;
+    } else if (choix < 92) {
+      enBloc.Xi->FinCreationsEnBloc();
+      enBloc.Xi->DebutCreationsEnBloc();
+    } else if (choix < 96) {
+      comparer(etape);
+    }
+    ASSERT_EQ(enBloc.Xi->ListeNumeros().Items(), aLUnite.Xi->ListeNumeros().Items());
+  }
+  enBloc.Xi->FinCreationsEnBloc();
+  comparer(-1);
+}
+
+}  // namespace
+}  // namespace calvane
