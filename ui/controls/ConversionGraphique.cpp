@@ -19,7 +19,8 @@ bool LireEntier(const std::string& ATexte, int32_t& AValeur) {
     negatif = ATexte[position++] == '-';
   const bool hexadecimal = position < ATexte.size() && ATexte[position] == '$';
   if (hexadecimal) ++position;
-  if (position >= ATexte.size()) return false;
+  // One sign at most: the decimal reader would take a second one itself.
+  if (position >= ATexte.size() || ATexte[position] == '-' || ATexte[position] == '+') return false;
   const char* debut = ATexte.data() + position;
   const char* fin = ATexte.data() + ATexte.size();
   int64_t valeur = 0;

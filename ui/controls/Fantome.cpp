@@ -81,9 +81,12 @@ void TFantome::PeindreBulle(QPainter& ACanvas) {
     RegionAReconstruire = false;
     ConstruireRegion();
   }
-  // The outline of the region.
-  ACanvas.setPen(Qt::black);
-  for (const QRect& bande : mask()) ACanvas.drawRect(bande.adjusted(0, 0, -1, -1));
+  // The outline: the pixels of the region with a neighbour outside it. (A region is a stack of
+  // bands, and outlining each band would black out every row where a corner rounds off.)
+  const QRegion region = mask();
+  const QRegion interieur = region & region.translated(1, 0) & region.translated(-1, 0) &
+                            region.translated(0, 1) & region.translated(0, -1);
+  for (const QRect& bande : region - interieur) ACanvas.fillRect(bande, Qt::black);
 }
 
 void TFantome::ConstruireRegion() {

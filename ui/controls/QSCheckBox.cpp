@@ -227,9 +227,9 @@ void TQSCustomCheckBox::paintEvent(QPaintEvent*) {
     else if (actif)
       peintre.fillRect(dedans, QCouleur(FCouleurFond));
     if (State() != TCheckBoxState::cbUnchecked) {
-      const int xMarque = droiteAGauche
-                              ? largeur - FLargeurCase - 1 + (FLargeurCase - FLargeurCoche) / 2 + 1
-                              : (FLargeurCase - FLargeurCoche) / 2 + 1;
+      // Mirrored, the mark keeps the same gaps to the frame as read left to right.
+      const int xGauche = (FLargeurCase - FLargeurCoche) / 2 + 1;
+      const int xMarque = droiteAGauche ? largeur - xGauche - FLargeurCoche : xGauche;
       const QRect marque(xMarque, y0 + (FHauteurCase - FHauteurCoche) / 2, FLargeurCoche,
                          FHauteurCoche);
       const TColor couleur = actif ? FCouleurCoche : FCouleurInactif;

@@ -44,6 +44,9 @@ void TGestionPngImage::CopierGraphicEtatDepuisGraphicComplet(QImage& AGraphicEta
                                                              int AIndexImage) {
   if (AWidth < 1 || AHeight < 1) return;
   AGraphicEtat = QImage(AWidth, AHeight, QImage::Format_ARGB32);
+  // A look may reach past the picture (narrower than six looks, or a taller button): nothing
+  // shows there.
+  AGraphicEtat.fill(Qt::transparent);
   for (int r = 0; r < AHeight; ++r)
     for (int i = 0; i < AWidth; ++i) {
       const int x = AIndexImage * AWidth + i;

@@ -16,6 +16,9 @@
 namespace calvane {
 namespace {
 constexpr TColor KBoutonFace = 0xF0F0F0;
+// Without skin, the hot and selected tabs are blue-greys (blue in the high byte).
+constexpr TColor KOngletClair = 0xD2BDB6;
+constexpr TColor KOngletFonce = 0xB59385;
 constexpr int KMargeTexte = 16;
 // Between a tab's picture, its edge and its caption.
 constexpr int KMargeImage = 4;
@@ -311,9 +314,9 @@ void TQSbsSkinPageControl::PeindreOnglet(int ANumero, const QRect& ARect, QPaint
   const bool focus = hasFocus();
   TColor fond;
   if (ASurvole && !ASelection)
-    fond = avecSkin ? FCouleurOnglet : 0xB6BDD2;
+    fond = avecSkin ? FCouleurOnglet : KOngletClair;
   else if (ASelection)
-    fond = avecSkin ? FCouleurBordure : (focus ? 0x8593B5 : 0xB6BDD2);
+    fond = avecSkin ? FCouleurBordure : (focus ? KOngletFonce : KOngletClair);
   else
     fond = avecSkin ? FCouleurOnglet : KBoutonFace;
   peintre.fillRect(forme, QCouleur(fond));

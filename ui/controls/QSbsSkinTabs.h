@@ -127,7 +127,7 @@ class TQSbsSkinPageControl : public QWidget,
   std::vector<QPixmap> FImages;
   TColor FCouleurFond;
   TColor FCouleurOnglet;
-  TColor FCouleurBordure = 0x8593B5;
+  TColor FCouleurBordure = 0xB59385;
   TColor FCouleurTexteInactifActif;
   TColor FCouleurTexteInactif;
 };

@@ -119,6 +119,32 @@ TEST_F(CasesEtGroupesTest, PressingShowsThePressedColourUntilRelease) {
   EXPECT_TRUE(boite->Checked());
 }
 
+// Read right to left, the box with its frame, inside and mark is the mirror of the box read
+// left to right, column for column; a grayed mark's hatching keeps its slant, so only the
+// columns it covers are mirrored.
+TEST_F(CasesEtGroupesTest, RightToLeftMirrorsTheBoxAndItsMark) {
+  for (const S etat : {S::cbChecked, S::cbGrayed}) {
+    TQSSkinCheckBox* gauche = Case("Option");
+    TQSSkinCheckBox* droite = Case("Option");
+    droite->setLayoutDirection(Qt::RightToLeft);
+    for (TQSSkinCheckBox* boite : {gauche, droite}) boite->SetState(etat);
+    ASSERT_EQ(gauche->size(), droite->size());
+    const QImage g = gauche->grab().toImage(), d = droite->grab().toImage();
+    const QColor marque = QCouleur(gauche->CouleurCoche());
+    const int w = g.width();
+    for (int x = 0; x <= 12; ++x) {
+      bool marqueG = false, marqueD = false;
+      for (int y = 0; y < g.height(); ++y) {
+        marqueG = marqueG || g.pixelColor(x, y) == marque;
+        marqueD = marqueD || d.pixelColor(w - 1 - x, y) == marque;
+        if (etat == S::cbChecked)
+          EXPECT_EQ(d.pixelColor(w - 1 - x, y), g.pixelColor(x, y)) << "at x " << x << ", y " << y;
+      }
+      EXPECT_EQ(marqueD, marqueG) << "state " << static_cast<int>(etat) << ", column " << x;
+    }
+  }
+}
+
 TEST_F(CasesEtGroupesTest, TheSkinGivesTheMarkAndPressedColours) {
   TQSbsSkinData skin;
   skin.SetSkinJeuxCouleurs(JeuxCouleursNommes()[6]);

@@ -100,5 +100,23 @@ TEST_F(FlatBoutonImageTest, APngKeepsItsAlphaPerLook) {
   EXPECT_EQ(CouleurDe(bouton.ImageEtat().pixelColor(3, 3)), KLooks[0]);
 }
 
+// Where a look reaches past its picture (a picture narrower than six looks, a button made
+// taller than its picture), the PNG look shows nothing there rather than whatever memory held.
+TEST_F(FlatBoutonImageTest, APngLookShowsNothingPastItsPicture) {
+  TQSFlatBoutonImage etroit(FFenetre.get());
+  etroit.GroupIndex = 1;
+  etroit.SetImage(TImage32(2, 4, 0xFF000000u), true);
+  ASSERT_EQ(etroit.size(), QSize(1, 4));
+  etroit.SetDown(true);  // look 3 starts at x = 3, past the picture's two columns
+  EXPECT_EQ(etroit.ImageEtat().pixelColor(0, 1).alpha(), 0);
+  TQSFlatBoutonImage haut(FFenetre.get());
+  haut.SetImage(Bande(20, 20), true);
+  haut.resize(20, 30);
+  haut.setEnabled(false);
+  ASSERT_EQ(haut.ImageEtat().height(), 30);
+  EXPECT_EQ(CouleurDe(haut.ImageEtat().pixelColor(5, 5)), KLooks[1]);
+  EXPECT_EQ(haut.ImageEtat().pixelColor(5, 25).alpha(), 0);
+}
+
 }  // namespace
 }  // namespace calvane

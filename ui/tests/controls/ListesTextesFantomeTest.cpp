@@ -149,6 +149,37 @@ TEST_F(TexteFantomeTest, ABalloonNearTheRightEdgeFlipsLeftWithItsTailRight) {
   EXPECT_EQ(fantome.RayonRegion(), 16);
 }
 
+// The balloon's outline is one pixel along the edge of its rounded region: the rows where the
+// corners round off keep the balloon's colour inside that pixel.
+TEST_F(TexteFantomeTest, ABalloonIsOutlinedByOnePixelAlongItsRegion) {
+  for (const bool pointe : {false, true}) {
+    TFantome fantome;
+    fantome.ModeBulle = true;
+    fantome.AvecPointe = pointe;
+    fantome.Couleur = QColor(0xFF, 0xFF, 0xE1);
+    // Blank but of some width, so that no glyph covers the pixels looked at.
+    fantome.Caption = QString(24, QChar(0x00A0));
+    fantome.resize(120, 40);
+    const QImage image = fantome.grab().toImage();
+    const QRegion region = fantome.mask();
+    ASSERT_FALSE(region.isEmpty());
+    const int milieu = image.width() / 2;
+    // Down the middle column: black on the region's first row, the balloon below it.
+    int haut = 0;
+    while (haut < image.height() && !region.contains(QPoint(milieu, haut))) ++haut;
+    ASSERT_LT(haut + 8, image.height()) << "tail " << pointe;
+    EXPECT_EQ(image.pixelColor(milieu, haut), QColor(Qt::black)) << "tail " << pointe;
+    for (int y = haut + 1; y < haut + 8; ++y)
+      EXPECT_EQ(image.pixelColor(milieu, y), fantome.Couleur) << "tail " << pointe << ", y " << y;
+    // Where a corner rounds off, the row keeps the balloon's colour between its two ends.
+    int gauche = 0;
+    while (gauche < milieu && !region.contains(QPoint(gauche, haut + 2))) ++gauche;
+    ASSERT_LT(gauche + 3, milieu) << "tail " << pointe;
+    EXPECT_EQ(image.pixelColor(gauche, haut + 2), QColor(Qt::black)) << "tail " << pointe;
+    EXPECT_EQ(image.pixelColor(gauche + 3, haut + 2), fantome.Couleur) << "tail " << pointe;
+  }
+}
+
 TEST_F(TexteFantomeTest, TheGhostIsRedOutsideTheListAndYellowInside) {
   TFantome* fantome = new TFantome();
   fantome->Caption = "3 lignes";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <memory>
 
@@ -60,6 +62,38 @@ TEST_F(PageControlTest, OwnTabsAreInTheSkinsColoursAndQtsOtherwise) {
   FPages->QSMode = false;
   EXPECT_FALSE(Contient(1, FPages->CouleurOnglet()));
   essai::GarderCapture(FPages.get(), "PageControl_qt");
+}
+
+// Without skin data the tabs keep their own colours: face for a plain tab, a light blue-grey
+// for the hot tab and the selected one, a darker blue-grey for the selected one with focus.
+TEST(PageControlSansSkin, TabsWithoutSkinTakeTheirOwnBlueGreys) {
+  essai::AssurerApplication();
+  TQSbsSkinPageControl pages;
+  pages.resize(600, 200);
+  for (const char* titre : {"Proxy HTTP", "Services Windows", "Liaisons"}) pages.AjouterPage(titre);
+  pages.setFocusPolicy(Qt::NoFocus);  // shown, it would take the focus at once
+  pages.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pages));
+  QMouseEvent survol(QEvent::MouseMove, QPointF(pages.RectOnglet(2).center()),
+                     QPointF(pages.mapToGlobal(pages.RectOnglet(2).center())), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&pages, &survol);
+  ASSERT_EQ(pages.OngletSurvole(), 2);
+  auto fond = [&pages](int AOnglet) {
+    return CouleurDe(
+        pages.grab().toImage().pixelColor(pages.RectOnglet(AOnglet).topLeft() + QPoint(1, 1)));
+  };
+  const struct {
+    int Onglet;
+    TColor Attendue;
+  } cas[] = {{0, 0xD2BDB6}, {1, 0xF0F0F0}, {2, 0xD2BDB6}};
+  for (const auto& [onglet, attendue] : cas) EXPECT_EQ(fond(onglet), attendue) << "tab " << onglet;
+  pages.setFocusPolicy(Qt::StrongFocus);
+  pages.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pages));
+  pages.setFocus();
+  ASSERT_TRUE(pages.hasFocus());
+  EXPECT_EQ(fond(0), TColor{0xB59385});
 }
 
 TEST_F(PageControlTest, ADisabledSheetsTabTextTakesTheInactiveColours) {

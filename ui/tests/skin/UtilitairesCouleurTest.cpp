@@ -212,7 +212,9 @@ TEST(ConversionGraphiqueTest, ColourTexts) {
   EXPECT_EQ(TMethodesConversionGraphique::StringToTColor("$FF"), clRed);
   EXPECT_EQ(TMethodesConversionGraphique::StringToTColor("255"), clRed);
   EXPECT_EQ(TMethodesConversionGraphique::StringToTColor("-16777201"), -16777201);
-  for (const char* texte : {"", "rouge", "$", "12a", "99999999999", "$1FFFFFFFF"})
+  EXPECT_EQ(TMethodesConversionGraphique::StringToTColor("-$FF"), -255);
+  for (const char* texte :
+       {"", "rouge", "$", "12a", "99999999999", "$1FFFFFFFF", "--5", "+-5", "-+5", "-"})
     EXPECT_EQ(TMethodesConversionGraphique::StringToTColor(texte), 0) << texte;
   EXPECT_EQ(TMethodesConversionGraphique::TColorToString(clRed), "255");
   EXPECT_EQ(TMethodesConversionGraphique::StringHtmlToTColor("#0000FF"), 0xFF0000);
