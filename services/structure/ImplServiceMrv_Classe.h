@@ -188,7 +188,7 @@ class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable
   // AGenre, through their services; inside the caller's transaction.
   void ReporterDonneesNotation(uint32_t AClasse, TypeGenreNotation AGenre);
   // What follows the class from level AAncien to ANouveau (the brevet date, the levels'
-  // meta-subjects and the teachers' statistics, history rows, annual appraisals, orientation
+  // meta-subjects, history rows, annual appraisals, orientation
   // wishes), through their services; inside the caller's transaction. The groups are the
   // caller's.
   void RepercuterChangementNiveau(uint32_t AClasse, uint32_t AAncien, uint32_t ANouveau);

@@ -1,7 +1,7 @@
 // What follows a class into its new level: the brevet publication date of a third-year class,
-// the meta-subjects each level teaches and the teachers' statistics by level, the level of its
-// history and of its pupils' annual appraisals, and its pupils' orientation wishes, each
-// through its own service, inside the caller's transaction.
+// the meta-subjects each level teaches, the level of its history and of its pupils' annual
+// appraisals, and its pupils' orientation wishes, each through its own service, inside the
+// caller's transaction.
 
 #include <algorithm>
 #include <set>
@@ -14,7 +14,6 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
-#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
@@ -24,7 +23,6 @@
 #include "services/interfaces/orientation/ServiceOrientationEleve.h"
 #include "services/structure/ImplServiceMrv_Classe.h"
 #include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
-#include "storage/tables/notation/ServiceRelationProfMetaMatiere.h"
 
 namespace calvane {
 
@@ -52,18 +50,15 @@ void TServiceClasse::RepercuterChangementNiveau(uint32_t AClasse, uint32_t AAnci
     ModifierDatePublierBrevet(AClasse, classes.DateDebutDernierePeriode(classes.Donnees(AClasse)));
 
   // The meta-subjects the class teaches leave the old level when no class left there teaches
-  // them, and the new level teaches them; the statistics of the teachers, kept by level, are
-  // built again.
+  // them, and the new level teaches them. The teachers' statistics by level are not rebuilt
+  // here: their recalculation refuses any assessment of a service without meta-subject or level,
+  // and would refuse the level change with it.
   if (auto* services = TableDeBaseSiPresente<TXiService>(base)) {
     auto* matieres = TableDeBaseSiPresente<TXiMatiere>(base);
     std::set<uint32_t> metaMatieres;
-    std::set<uint32_t> professeurs;
     for (const uint32_t service : services->ListerServicesDeClasse(AClasse, true)) {
       if (const uint32_t meta = MetaMatiereDuService(*services, matieres, service))
         metaMatieres.insert(meta);
-      if (services->ListerSousServices(service).empty())
-        if (const uint32_t professeur = services->Donnees(service).NumeroProfesseur)
-          professeurs.insert(professeur);
     }
     auto* liensNiveaux = TableDeBaseSiPresente<TXiRelationNiveauMetaMatiere>(base);
     if (liensNiveaux && !metaMatieres.empty()) {
@@ -87,16 +82,6 @@ void TServiceClasse::RepercuterChangementNiveau(uint32_t AClasse, uint32_t AAnci
           uint32_t cree = 0;
           service->AffecterNiveauALaMetaMatiere(ANouveau, meta, cree);
         }
-      }
-    }
-    auto* statistiques = TableDeBaseSiPresente<TXiRelationProfMetaMatiere>(base);
-    if (statistiques && !professeurs.empty()) {
-      const TRef<IServiceRelationProfMetaMatiere> service =
-          ServiceDe<IServiceRelationProfMetaMatiere>(*this);
-      for (const uint32_t professeur : professeurs) {
-        for (const uint32_t ligne : statistiques->ListerParProfesseur(professeur))
-          service->Supprimer(ligne);
-        service->Recalculer(professeur);
       }
     }
   }

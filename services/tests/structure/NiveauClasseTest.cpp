@@ -1,5 +1,5 @@
 // A class moved to another level takes with it what the level decides: the meta-subjects each
-// level teaches, the teachers' statistics by level, the level of its history and of its
+// level teaches, the level of its history and of its
 // pupils' annual appraisals of the year, the brevet date of a third-year class; its pupils'
 // orientation wishes go. A move to the level it is at changes nothing.
 
@@ -10,14 +10,12 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
-#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/eleves/ImplServiceMrv_OrientationEleve.h"
 #include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
-#include "services/notation/ImplServiceMrv_RelationProfMetaMatiere.h"
 #include "services/relations/ImplServiceMrv_RelationNiveauMetaMatiere.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/structure/ClassesEssai.h"
@@ -31,7 +29,6 @@ class NiveauClasse : public essai::TClassesEssai {
     auto& ruz = *FImage.Ruz;
     auto& base = *FEssai.FBase;
     TServiceInvocable::CreerService<TServiceRelationNiveauMetaMatiere>(FListe, ruz, base);
-    TServiceInvocable::CreerService<TServiceRelationProfMetaMatiere>(FListe, ruz, base);
     TServiceInvocable::CreerService<TServiceHistorique>(FListe, ruz, base);
     TServiceInvocable::CreerService<TServiceAppreciationAnnuelle>(FListe, ruz, base);
     TServiceInvocable::CreerService<TServiceOrientationEleve>(FListe, ruz, base);
@@ -115,30 +112,6 @@ TEST_F(NiveauClasse, AMetaSubjectLeavesTheOldLevelOnlyWithItsLastClass) {
   EXPECT_EQ(LienNiveau(latin, FAncien), 0u) << "taught by no class left at the old level";
   EXPECT_NE(LienNiveau(francais, FNouveau), 0u);
   EXPECT_NE(LienNiveau(latin, FNouveau), 0u);
-}
-
-TEST_F(NiveauClasse, TheTeachersStatisticsAreBuiltAgain) {
-  const uint32_t professeur = essai::NouveauProfesseurCours(FEssai, "DURAND");
-  const uint32_t ailleurs = essai::NouveauProfesseurCours(FEssai, "MARTIN");
-  const uint32_t francais = MetaMatiere("FRANÇAIS");
-  Enseigner(FClasse, francais, professeur);
-  auto& statistiques = FEssai.Table<TXiRelationProfMetaMatiere>();
-  const auto statistique = [&](uint32_t AProfesseur) {
-    TypeRelationProfMetaMatiere ligne = statistiques.NouvelArticle();
-    ligne.NumeroProfesseur = AProfesseur;
-    ligne.NumeroMetaMatiere = francais;
-    ligne.NumeroNiveau = FAncien;
-    ligne.Moyennes = 1200;
-    return statistiques.Creer(ligne);
-  };
-  const uint32_t sienne = statistique(professeur);
-  const uint32_t autre = statistique(ailleurs);
-
-  FService->ModifierNiveau(FClasse, FNouveau, false);
-
-  // No assessment to count: the class's teacher has none left at the old level.
-  EXPECT_FALSE(statistiques.ArticleExiste(sienne));
-  EXPECT_TRUE(statistiques.ArticleExiste(autre)) << "a teacher of no service of the class";
 }
 
 TEST_F(NiveauClasse, HistoryAndTheYearsAppraisalsFollowTheClass) {
