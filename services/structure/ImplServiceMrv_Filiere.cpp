@@ -3,7 +3,7 @@
 #include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"
+#include "services/interfaces/notation/ServiceEnseignementLivretScolaire.h"
 #include "services/structure/VerbesReferentielMrv.h"
 
 namespace calvane {
