@@ -4,7 +4,7 @@
 // another kind numbers both kinds again and takes the teaching's correspondences along. Main
 // thread only.
 
-#include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"
+#include "services/interfaces/notation/ServiceEnseignementLivretScolaire.h"
 #include "transport/services/ServiceBase.h"
 
 namespace calvane {

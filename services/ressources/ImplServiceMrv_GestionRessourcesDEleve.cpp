@@ -35,6 +35,7 @@
 #include "services/interfaces/stages/ServiceStage.h"
 #include "services/structure/CascadeSuppression.h"
 #include "services/structure/NotificationChgtZAV.h"
+#include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesServiceMrv.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
@@ -42,6 +43,7 @@
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
 #include "transport/client/ProxyServiceLocal.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 
@@ -544,6 +546,18 @@ void TServiceGestionRessourcesDeleve::DeclarerProxies() {
                            {"Partie", TableDeBaseSiPresente<TXiPartieDeClasse>(Base())},
                            {"Groupe", TableDeBaseSiPresente<TXiGroupe>(Base())},
                            {"Cours", TableDeBaseSiPresente<TXiCours>(Base())}});
+  // The groups or parts of a class move travel in the table of the kind the call names.
+  if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base())) {
+    std::vector<TRuzXiClientServeur_*> tables;
+    for (int64_t genre = Professeur; genre <= Salle; ++genre)
+      tables.push_back(TableStockeeService(RuzBase(), base->TableDeGenreRessource(genre)));
+    for (const char* methode : {"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates",
+                                "AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates"})
+      for (const char* parametre :
+           {"ATableauRessources.Elements", "ATableauRessourcesNonGAEVAConserver.Elements"})
+        DeclarerSerialisateurNumeroEtGenreArticle(*proxy->GetInfoServiceInvocable(), methode,
+                                                  parametre, tables, "AGenreRessources");
+  }
   RecenserProxy(calvane::Creer<TProxyServiceLocal>(IServiceIntegriteRessourcesDEleve::IID));
 }
 

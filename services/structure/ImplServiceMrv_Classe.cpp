@@ -4,8 +4,8 @@
 #include <functional>
 #include <set>
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/Requetes_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
@@ -319,6 +319,7 @@ void TServiceClasse::ModifierNiveau(uint32_t ANumeroClasse, uint32_t ANumeroNive
     if (ANumeroNiveau == ancien) return {};
     classe.NumeroNiveau = ANumeroNiveau;
     classes.Modifier(ANumeroClasse, classe);
+    RepercuterChangementNiveau(ANumeroClasse, ancien, ANumeroNiveau);
     if (!AAvecRepercutionSurGroupe) return {};
     TBaseXiMrv* base = BaseMrv(Base());
     TRequetesGroupe* requetes = base ? base->Requetes<TRequetesGroupe>() : nullptr;

@@ -187,6 +187,11 @@ class TServiceClasse : public TServiceMorvex, public TServiceClasseNonApplicable
   // The grading data of the class carried from the periods of its old mode to those of
   // AGenre, through their services; inside the caller's transaction.
   void ReporterDonneesNotation(uint32_t AClasse, TypeGenreNotation AGenre);
+  // What follows the class from level AAncien to ANouveau (the brevet date, the levels'
+  // meta-subjects, history rows, annual appraisals, orientation
+  // wishes), through their services; inside the caller's transaction. The groups are the
+  // caller's.
+  void RepercuterChangementNiveau(uint32_t AClasse, uint32_t AAncien, uint32_t ANouveau);
   // The archived class named ANom, if any, hands its history rows over to AClasse and goes.
   void RattacherHistoriqueArchive(uint32_t AClasse, const std::string& ANom);
   // Each step's rows taken, then handed to its treatment.

@@ -3,6 +3,7 @@
 #include "schooldata/classes/ServiceClasse.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/notation/ServiceEnseignementLivretScolaire.h"
 #include "services/structure/VerbesReferentielMrv.h"
 
 namespace calvane {
@@ -27,9 +28,11 @@ const TEtapeCascade kEtapesSuppressionFiliere[] = {
        return TableDeBase<TXiEnseignementLivretScolaire>(ABase).ListerEnseignementsDeFiliere(
            AFiliere);
      },
+     // Through their service, which takes their items and the items' evaluations with them.
      [](const TServiceBase& AService, const std::vector<uint32_t>& AEnseignements) {
-       auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(AService.Base());
-       for (const uint32_t enseignement : AEnseignements) enseignements.Supprimer(enseignement);
+       const TRef<IServiceEnseignementLivretScolaire> enseignements =
+           ServiceDe<IServiceEnseignementLivretScolaire>(AService);
+       for (const uint32_t enseignement : AEnseignements) enseignements->Supprimer(enseignement);
      }},
 };
 

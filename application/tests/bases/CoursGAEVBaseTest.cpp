@@ -101,6 +101,33 @@ TEST_F(CoursGAEVBase, TheCausesFoundAreNamedAndNothingChanges) {
   EXPECT_EQ(possibles, (std::vector<uint32_t>{FCours, mixte}));
 }
 
+TEST_F(CoursGAEVBase, BackToNonGaevKeepsTheLinksBetweenTwoGaevPartitionsMandatory) {
+  const uint32_t moities = Cours({{PartieDivision, FMoitie}});
+  FGAEV->ModifierGAEVDuCours(FCours, FToutesDates, true, false, true, {});
+  FGAEV->ModifierGAEVDuCours(moities, FToutesDates, true, false, false, {FMoities});
+  ASSERT_TRUE(Table<TXiPartition>().Donnees(FMoities).Gaev);
+  ASSERT_TRUE(Obligatoire(FAllemand, FMoitie));
+
+  FGAEV->ModifierGAEVDuCours(FCours, FToutesDates, false, false, false, {FLangues});
+
+  EXPECT_FALSE(Table<TXiPartition>().Donnees(FLangues).Gaev);
+  EXPECT_TRUE(Table<TXiPartition>().Donnees(FMoities).Gaev) << "not reached from the course";
+  EXPECT_TRUE(Obligatoire(FAllemand, FMoitie)) << "M1 is still a GAEV part";
+  EXPECT_TRUE(Obligatoire(FEspagnol, FMoitie));
+}
+
+TEST_F(CoursGAEVBase, ACourseWithoutPartsReachesNoPartition) {
+  const uint32_t vide = Cours({});
+  EXPECT_EQ(Refus(vide, false, false, {FLangues}),
+            "Modifications des partitions non passées en paramètres interdite");
+  EXPECT_EQ(Refus(vide, false, false, {}), "aucun refus");
+  EXPECT_THROW(FGAEV->ModifierGAEVDuCours(vide, FToutesDates, false, false, false, {FMoities}),
+               EOperationNonApplicable);
+  FGAEV->ModifierGAEVDuCours(vide, FToutesDates, false, false, false, {});
+  EXPECT_FALSE(Table<TXiPartition>().Donnees(FLangues).Gaev);
+  EXPECT_FALSE(Table<TXiPartition>().Donnees(FMoities).Gaev);
+}
+
 TEST_F(CoursGAEVBase, AResourceJoinsACourseOnlyWithTheCoursesGaevStatus) {
   TypeDomaine semaines;
   semaines.AjouterIntervalle(1, 30);

@@ -8,6 +8,7 @@
 
 #include "schooldata/notation/ServiceLivretScolaire.h"
 #include "services/interfaces/notation/ServiceCoefficientGeneral.h"
+#include "services/interfaces/notation/ServiceEnseignementLivretScolaire.h"
 #include "services/interfaces/notation/ServiceEvaluationLivretScolaire.h"
 #include "services/interfaces/notation/ServiceExecutionQCM.h"
 #include "services/interfaces/notation/ServiceInfosLivretScolaireEleve.h"
@@ -17,7 +18,6 @@
 #include "services/interfaces/notation/ServiceRelationPeriodeNotationEleve.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/notation/ServiceMrv_ECTSEleve.h"
-#include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"
 #include "services/notation/ServiceMrv_ItemLivretScolaire.h"
 #include "services/notation/ServiceMrv_MasqueNote.h"
 #include "services/notation/ServiceMrv_NoteExamen.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/erreurs/Resultat.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
@@ -46,6 +47,7 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ServiceSubstitutEssai.h"
 #include "transport/client/ProxyServiceLocal.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane {
 namespace {
@@ -738,6 +740,29 @@ TEST_F(PartiesEtGroupesEleve, LeavingAPartFromTheLastGradeStartsAfterAnEvaluatio
   FRessources->EnleverLEleveDeLaPartieEntreLesDates(FEleve, FG1, FJanvier, FFin, true, false);
   EXPECT_EQ(PartiesDe(FEleve), (std::vector<TRangee>{{FG1, FRentree, FMars}}));
   EXPECT_TRUE(FEssai.Table<TXiRelationEvaluationEleve>().ArticleExiste(acquis));
+}
+
+// Across a link the groups or parts of a class move travel as the Idents of their rows in the
+// table of the kind the call names, whichever of the two lists holds them.
+TEST_F(PartiesEtGroupesEleve, TheResourcesOfAClassMoveTravelInTheTableOfTheirKind) {
+  auto* proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(
+      FListe.GetProxy(IServiceGestionRessourcesDeleve::IID).get());
+  ASSERT_NE(proxy, nullptr);
+  const TRef<IInfoServiceInvocable> description = proxy->GetInfoServiceInvocable();
+  for (const char* methode : {"AffecterLEleveALaClasseEtAuxGroupesPartiesEntreLesDates",
+                              "AffecterLEleveALaClasseEtAuxGroupesPartiesPourLesDates"})
+    for (const char* parametre :
+         {"ATableauRessources.Elements", "ATableauRessourcesNonGAEVAConserver.Elements"}) {
+      SCOPED_TRACE(std::string(methode) + " " + parametre);
+      auto* numero = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(
+          description->GetInfoMethodeDeNom(methode)->GetSerialisateurParametre(parametre).get());
+      ASSERT_NE(numero, nullptr);
+      EXPECT_EQ(numero->CheminGenre(), "AGenreRessources");
+      EXPECT_EQ(numero->TableDuGenre(TypeGenreRessource::Groupe), &FEssai.Table<TXiGroupe>());
+      EXPECT_EQ(numero->TableDuGenre(TypeGenreRessource::PartieDivision),
+                &FEssai.Table<TXiPartieDeClasse>());
+      EXPECT_EQ(numero->TableDuGenre(TypeGenreRessource::Classe), &FEssai.Table<TXiClasse>());
+    }
 }
 
 }  // namespace

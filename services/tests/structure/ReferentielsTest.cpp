@@ -12,10 +12,14 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_RelationOrientationNiveau.h"
+#include "services/notation/ImplServiceMrv_EnseignementLivretScolaire.h"
+#include "services/notation/ImplServiceMrv_EvaluationLivretScolaire.h"
+#include "services/notation/ImplServiceMrv_ItemLivretScolaire.h"
 #include "services/structure/ImplServiceMrv_EtiquetteCours.h"
 #include "services/structure/ImplServiceMrv_Filiere.h"
 #include "services/structure/ImplServiceMrv_LibelleCours.h"
@@ -87,6 +91,9 @@ class Referentiels : public essai::TClassesEssai {
     FLibelles = TServiceInvocable::CreerService<TServiceLibelleCours>(FListe, ruz, base);
     FEtiquettes = TServiceInvocable::CreerService<TServiceEtiquetteCours>(FListe, ruz, base);
     TServiceInvocable::CreerService<TServiceRelationCoursEtiquette>(FListe, ruz, base);
+    TServiceInvocable::CreerService<TServiceEnseignementLivretScolaire>(FListe, ruz, base);
+    TServiceInvocable::CreerService<TServiceItemLivretScolaire>(FListe, ruz, base);
+    TServiceInvocable::CreerService<TServiceEvaluationLivretScolaire>(FListe, ruz, base);
     FCours = Creer<TServiceCoursLibellesEssai>(FEssai.Table<TXiCours>());
     const TRef<TProxyLocalEssai> proxy = Creer<TProxyLocalEssai>(IServiceCours::IID);
     proxy->SetImplementation(FCours);
@@ -151,6 +158,43 @@ TEST_F(Referentiels, ADeletedCourseOfStudyLeavesItsClassesAndTakesItsBookletTeac
   EXPECT_EQ(Table().Donnees(FClasse).NumeroFiliere, 0u);
   EXPECT_EQ(Table().Donnees(autre).NumeroFiliere, 0u);
   EXPECT_FALSE(enseignements.ArticleExiste(numeroEnseignement));
+}
+
+TEST_F(Referentiels, ADeletedCourseOfStudyTakesItsTeachingsItemsAndTheirEvaluations) {
+  uint32_t filiere = 0, autre = 0;
+  FFilieres->Creer(Lycee, "1G", "Première", filiere);
+  FFilieres->Creer(Lycee, "TG", "Terminale", autre);
+  auto& metas = FEssai.Table<TXiMetaMatiere>();
+  const auto enseignement = [&](uint32_t AFiliere, const char* ALibelle) {
+    TypeMetaMatiere meta = metas.NouvelArticle();
+    meta.Libelle = meta.LibelleLong = ALibelle;
+    uint32_t numero = 0;
+    ServiceDe<IServiceEnseignementLivretScolaire>(*FFilieres)
+        ->Creer(AFiliere, metas.Creer(meta), EnsCommun, 1, numero);
+    return numero;
+  };
+  const uint32_t francais = enseignement(filiere, "FRANÇAIS");
+  const uint32_t histoire = enseignement(autre, "HISTOIRE");
+  uint32_t item = 0, itemGarde = 0, evaluation = 0, evaluationGardee = 0;
+  const TRef<IServiceItemLivretScolaire> items = ServiceDe<IServiceItemLivretScolaire>(*FFilieres);
+  items->Creer(francais, 1, "Argumenter", item);
+  items->Creer(histoire, 1, "Situer", itemGarde);
+  const TRef<IServiceEvaluationLivretScolaire> evaluations =
+      ServiceDe<IServiceEvaluationLivretScolaire>(*FFilieres);
+  const uint32_t eleve = FEssai.NouvelEleve("Inès");
+  evaluations->Creer(eleve, item, 3, evaluation);
+  evaluations->Creer(eleve, itemGarde, 2, evaluationGardee);
+
+  FFilieres->Supprimer(filiere);
+
+  EXPECT_FALSE(FEssai.Table<TXiFiliere>().ArticleExiste(filiere));
+  EXPECT_FALSE(FEssai.Table<TXiEnseignementLivretScolaire>().ArticleExiste(francais));
+  EXPECT_FALSE(FEssai.Table<TXiItemLivretScolaire>().ArticleExiste(item));
+  EXPECT_FALSE(FEssai.Table<TXiEvaluationLivretScolaire>().ArticleExiste(evaluation));
+  // The other course of study keeps its whole booklet.
+  EXPECT_TRUE(FEssai.Table<TXiEnseignementLivretScolaire>().ArticleExiste(histoire));
+  EXPECT_TRUE(FEssai.Table<TXiItemLivretScolaire>().ArticleExiste(itemGarde));
+  EXPECT_TRUE(FEssai.Table<TXiEvaluationLivretScolaire>().ArticleExiste(evaluationGardee));
 }
 
 TEST_F(Referentiels, OneResourceKeepsOnePreferenceRowHoldingTheLastValues) {

@@ -1,4 +1,4 @@
-#include "services/notation/ServiceMrv_EnseignementLivretScolaire.h"
+#include "services/interfaces/notation/ServiceEnseignementLivretScolaire.h"
 
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
