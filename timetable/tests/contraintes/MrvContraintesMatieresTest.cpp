@@ -441,6 +441,51 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCasSuccessionImposee{"Jours", gsiJplus1, {kJour, kJour, kJour, {}, {}}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
+struct TypeCasDemiJourneeRefusee {
+  std::string Nom;
+  // A plain French course of two places, or a parent of four places with a
+  // French child and a drawing one, in this order or the other.
+  enum { CoursSeul, FrancaisPuisDessin, DessinPuisFrancais } Cours;
+  // Thursday's starts left.
+  TypePlaces Libres;
+};
+
+class DemiJourneeRefuseeParCas : public PereDeDeuxMatieres,
+                                 public ::testing::WithParamInterface<TypeCasDemiJourneeRefusee> {};
+
+// A cousin of the couple on Wednesday afternoon chains to Thursday morning:
+// Thursday afternoon is refused, and no start may put one of the course's
+// places of the couple in it.
+TEST_P(DemiJourneeRefuseeParCas, AucunDebutNeMetLeCoupleDansLApresMidiRefuse) {
+  const TypeCasDemiJourneeRefusee& cas = GetParam();
+  Ligne(FMaths, FFrancais, SuccessionImposee, 0, gsiDemiJournee);
+  Cousin(FMaths, 2 * kParJour + 6);
+  const uint32_t cours = cas.Cours == TypeCasDemiJourneeRefusee::CoursSeul ? AEvaluer(FFrancais, 2)
+                         : cas.Cours == TypeCasDemiJourneeRefusee::FrancaisPuisDessin
+                             ? Pere(FFrancais, FDessin)
+                             : Pere(FDessin, FFrancais);
+  Evaluer(cours, DomaineDe({1}));
+  TypePlaces libres;
+  for (uint32_t place = 0; place < kParJour; ++place)
+    if (FValeurs.Possible(1, 3 * kParJour + place)) libres.push_back(place);
+  EXPECT_EQ(libres, cas.Libres);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DemiJourneeRefuseeParCas,
+    ::testing::Values(
+        // From 5 its two places are both in the afternoon.
+        TypeCasDemiJourneeRefusee{
+            "CoursDeDeuxPlaces", TypeCasDemiJourneeRefusee::CoursSeul, {0, 1, 2, 3, 4}},
+        // The French child at offsets 0 and 1: the same as a plain course.
+        TypeCasDemiJourneeRefusee{"PereCommencantParLeCouple",
+                                  TypeCasDemiJourneeRefusee::FrancaisPuisDessin,
+                                  {0, 1, 2, 3, 4}},
+        // The French child at offsets 2 and 3: from 3 it reaches the afternoon.
+        TypeCasDemiJourneeRefusee{
+            "PereFinissantParLeCouple", TypeCasDemiJourneeRefusee::DessinPuisFrancais, {0, 1, 2}}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
+
 struct TypeCasDeuxJours {
   std::string Nom;
   bool Option;
