@@ -58,7 +58,9 @@ void TContrainteSuccessionImposee::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
     remplir(kJournee);
   } else {
     const bool matin = cousin.Position < grille.GetDebutDemiPension();
-    const bool soir = cousin.Position + cousin.Duree >= grille.GetFinDemiPension();
+    // Its last place, not the one after it, says whether it reaches the afternoon.
+    const bool soir =
+        cousin.Position + std::max<uint32_t>(cousin.Duree, 1) - 1 >= grille.GetFinDemiPension();
     if (matin || !soir) remplir(kMatin);
     if (soir || !matin) remplir(kApresMidi);
   }

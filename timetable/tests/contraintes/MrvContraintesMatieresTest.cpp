@@ -405,6 +405,8 @@ TEST_F(Matieres, UnCousinHebdomadaireEnPlace30RefuseLesPlacesAvantPourLaMatiere2
 struct TypeCasSuccessionImposee {
   std::string Nom;
   TypeGenreSuccessionImposee Genre;
+  // The cousin's place on Tuesday.
+  uint32_t PlaceCousin;
   // The starts left on each day.
   std::vector<TypePlaces> Libres;
 };
@@ -415,8 +417,7 @@ class SuccessionImposeeParCas : public Matieres,
 TEST_P(SuccessionImposeeParCas, LeCoursSuitOuPrecedeLeCousinDuCouple) {
   const TypeCasSuccessionImposee& cas = GetParam();
   Ligne(FMaths, FFrancais, SuccessionImposee, 0, cas.Genre);
-  // Tuesday morning.
-  Cousin(FMaths, kParJour + 1);
+  Cousin(FMaths, kParJour + cas.PlaceCousin);
   TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
   Evaluer(AEvaluer(FFrancais), DomaineDe({1}), &diagnostics);
   for (uint32_t jour = 0; jour < 5; ++jour) {
@@ -437,8 +438,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Tuesday morning, Tuesday afternoon or Monday afternoon.
         TypeCasSuccessionImposee{
-            "DemiJournees", gsiDemiJournee, {{5, 6, 7, 8, 9}, kJour, {}, {}, {}}},
-        TypeCasSuccessionImposee{"Jours", gsiJplus1, {kJour, kJour, kJour, {}, {}}}),
+            "DemiJournees", gsiDemiJournee, 1, {{5, 6, 7, 8, 9}, kJour, {}, {}, {}}},
+        // A cousin on the morning's last place fills the morning only: Wednesday
+        // morning is no half-day next to it.
+        TypeCasSuccessionImposee{"DemiJourneesCousinEnFinDeMatin",
+                                 gsiDemiJournee,
+                                 4,
+                                 {{5, 6, 7, 8, 9}, kJour, {}, {}, {}}},
+        TypeCasSuccessionImposee{"Jours", gsiJplus1, 1, {kJour, kJour, kJour, {}, {}}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
 struct TypeCasDemiJourneeRefusee {
