@@ -58,7 +58,9 @@ void TContrainteSuccessionImposee::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
     remplir(kJournee);
   } else {
     const bool matin = cousin.Position < grille.GetDebutDemiPension();
-    const bool soir = cousin.Position + cousin.Duree >= grille.GetFinDemiPension();
+    // Its last place, not the one after it, says whether it reaches the afternoon.
+    const bool soir =
+        cousin.Position + std::max<uint32_t>(cousin.Duree, 1) - 1 >= grille.GetFinDemiPension();
     if (matin || !soir) remplir(kMatin);
     if (soir || !matin) remplir(kApresMidi);
   }
@@ -135,11 +137,23 @@ void TContrainteSuccessionImposee::Finaliser(TValeursPlaces& AValeursPlaces,
     const uint32_t debutDP = grille.GetDebutDemiPension();
     const uint32_t finDP = grille.GetFinDemiPension();
     const uint32_t g = std::max<uint32_t>(contexte.CoursAEvaluer.Duree, 1);
-    const uint32_t b = 0;
-    const uint32_t l = g - 1;
     const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
     for (int32_t semaine = 1; semaine <= 52; ++semaine) {
       if (!ADomaine.Contient(semaine) || !FDomaineAvecCousins.Contient(semaine)) continue;
+      // The first and last offsets that teach the couple: a parent mixing subjects may
+      // start or end with a child of another subject, which may sit across the half-day.
+      uint32_t b = 0;
+      uint32_t l = g - 1;
+      if (FCouple.EstPereHeterogene()) {
+        bool trouve = false;
+        for (uint32_t i = 0; i < contexte.CoursAEvaluer.Duree; ++i) {
+          const TypePresenceMatieres& presence = FCouple.PresenceALaPosition(semaine, i);
+          if (!presence.Matiere1 && !presence.Matiere2) continue;
+          if (!trouve) b = i;
+          l = i;
+          trouve = true;
+        }
+      }
       const auto w = static_cast<size_t>(semaine);
       bool entre = false;
       for (uint32_t jour = 0; jour < jours; ++jour)
@@ -161,20 +175,22 @@ void TContrainteSuccessionImposee::Finaliser(TValeursPlaces& AValeursPlaces,
           if (refuse(jour, kJournee)) interdire(s, t, g, DiagEnchainementImposeJournee);
           continue;
         }
+        // A refused half-day's range ends (or starts) where the course's edge may not
+        // reach: with its duration, every start that would cover it is refused.
         const bool matin = refuse(jour, kMatin);
         const bool soir = refuse(jour, kApresMidi);
         if (matin && soir) {
           interdire(s, t, g, DiagEnchainementImposeDemiJournee);
         } else if (debutDP != finDP) {
           if (matin && b < debutDP)
-            interdire(s, std::min(t, s + debutDP - b - 1), 0, DiagEnchainementImposeDemiJournee);
+            interdire(s, std::min(t, s + debutDP - b - 1), g, DiagEnchainementImposeDemiJournee);
           if (soir && l < g + finDP)
-            interdire(s + finDP + g - l - 1, t, 0, DiagEnchainementImposeDemiJournee);
+            interdire(s + finDP + g - l - 1, t, g, DiagEnchainementImposeDemiJournee);
         } else {
           if (matin && l < finDP)
-            interdire(s, std::min(t, s + finDP - l - 1), 0, DiagEnchainementImposeDemiJournee);
+            interdire(s, std::min(t, s + finDP - l - 1), g, DiagEnchainementImposeDemiJournee);
           if (soir && g - b < debutDP)
-            interdire(s + debutDP + g - b - 1, t, 0, DiagEnchainementImposeDemiJournee);
+            interdire(s + debutDP + g - b - 1, t, g, DiagEnchainementImposeDemiJournee);
         }
       }
     }

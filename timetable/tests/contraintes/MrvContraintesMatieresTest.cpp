@@ -405,6 +405,8 @@ TEST_F(Matieres, UnCousinHebdomadaireEnPlace30RefuseLesPlacesAvantPourLaMatiere2
 struct TypeCasSuccessionImposee {
   std::string Nom;
   TypeGenreSuccessionImposee Genre;
+  // The cousin's place on Tuesday.
+  uint32_t PlaceCousin;
   // The starts left on each day.
   std::vector<TypePlaces> Libres;
 };
@@ -415,8 +417,7 @@ class SuccessionImposeeParCas : public Matieres,
 TEST_P(SuccessionImposeeParCas, LeCoursSuitOuPrecedeLeCousinDuCouple) {
   const TypeCasSuccessionImposee& cas = GetParam();
   Ligne(FMaths, FFrancais, SuccessionImposee, 0, cas.Genre);
-  // Tuesday morning.
-  Cousin(FMaths, kParJour + 1);
+  Cousin(FMaths, kParJour + cas.PlaceCousin);
   TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
   Evaluer(AEvaluer(FFrancais), DomaineDe({1}), &diagnostics);
   for (uint32_t jour = 0; jour < 5; ++jour) {
@@ -437,8 +438,59 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Tuesday morning, Tuesday afternoon or Monday afternoon.
         TypeCasSuccessionImposee{
-            "DemiJournees", gsiDemiJournee, {{5, 6, 7, 8, 9}, kJour, {}, {}, {}}},
-        TypeCasSuccessionImposee{"Jours", gsiJplus1, {kJour, kJour, kJour, {}, {}}}),
+            "DemiJournees", gsiDemiJournee, 1, {{5, 6, 7, 8, 9}, kJour, {}, {}, {}}},
+        // A cousin on the morning's last place fills the morning only: Wednesday
+        // morning is no half-day next to it.
+        TypeCasSuccessionImposee{"DemiJourneesCousinEnFinDeMatin",
+                                 gsiDemiJournee,
+                                 4,
+                                 {{5, 6, 7, 8, 9}, kJour, {}, {}, {}}},
+        TypeCasSuccessionImposee{"Jours", gsiJplus1, 1, {kJour, kJour, kJour, {}, {}}}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
+
+struct TypeCasDemiJourneeRefusee {
+  std::string Nom;
+  // A plain French course of two places, or a parent of four places with a
+  // French child and a drawing one, in this order or the other.
+  enum { CoursSeul, FrancaisPuisDessin, DessinPuisFrancais } Cours;
+  // Thursday's starts left.
+  TypePlaces Libres;
+};
+
+class DemiJourneeRefuseeParCas : public PereDeDeuxMatieres,
+                                 public ::testing::WithParamInterface<TypeCasDemiJourneeRefusee> {};
+
+// A cousin of the couple on Wednesday afternoon chains to Thursday morning:
+// Thursday afternoon is refused, and no start may put one of the course's
+// places of the couple in it.
+TEST_P(DemiJourneeRefuseeParCas, AucunDebutNeMetLeCoupleDansLApresMidiRefuse) {
+  const TypeCasDemiJourneeRefusee& cas = GetParam();
+  Ligne(FMaths, FFrancais, SuccessionImposee, 0, gsiDemiJournee);
+  Cousin(FMaths, 2 * kParJour + 6);
+  const uint32_t cours = cas.Cours == TypeCasDemiJourneeRefusee::CoursSeul ? AEvaluer(FFrancais, 2)
+                         : cas.Cours == TypeCasDemiJourneeRefusee::FrancaisPuisDessin
+                             ? Pere(FFrancais, FDessin)
+                             : Pere(FDessin, FFrancais);
+  Evaluer(cours, DomaineDe({1}));
+  TypePlaces libres;
+  for (uint32_t place = 0; place < kParJour; ++place)
+    if (FValeurs.Possible(1, 3 * kParJour + place)) libres.push_back(place);
+  EXPECT_EQ(libres, cas.Libres);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DemiJourneeRefuseeParCas,
+    ::testing::Values(
+        // From 5 its two places are both in the afternoon.
+        TypeCasDemiJourneeRefusee{
+            "CoursDeDeuxPlaces", TypeCasDemiJourneeRefusee::CoursSeul, {0, 1, 2, 3, 4}},
+        // The French child at offsets 0 and 1: the same as a plain course.
+        TypeCasDemiJourneeRefusee{"PereCommencantParLeCouple",
+                                  TypeCasDemiJourneeRefusee::FrancaisPuisDessin,
+                                  {0, 1, 2, 3, 4}},
+        // The French child at offsets 2 and 3: from 3 it reaches the afternoon.
+        TypeCasDemiJourneeRefusee{
+            "PereFinissantParLeCouple", TypeCasDemiJourneeRefusee::DessinPuisFrancais, {0, 1, 2}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
 struct TypeCasDeuxJours {
