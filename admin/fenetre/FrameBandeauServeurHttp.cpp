@@ -4,10 +4,13 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/Format.h"
+#include "platform/processus/Processus.h"
+#include "shared/images/CreerGraphique.h"
 #include "ui/controls/QSGaugeInfinie.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/skin/ConversionQt.h"
@@ -109,7 +112,9 @@ TFrameBandeauServeurHttp::TFrameBandeauServeurHttp(
   FLabelEtat->setFont(PoliceArial(32, true));
   FLabelCnxEnCours = new QLabel(QStringLiteral("Connexion en cours ..."), panelEtat);
   FLabelCnxEnCours->setFont(PoliceArial(12, false));
-  FGauge = new TQSGaugeInfinie(panelEtat);
+  // The bar slides the program's own picture, as the wait windows' bars do.
+  const TModuleRessources images(std::filesystem::path(CheminExecutable()).parent_path().string());
+  FGauge = new TQSGaugeInfinie(panelEtat, &images);
   FGauge->setFixedSize(233, 17);
   FBtnAction = new TQSbsSkinButton(panelEtat);
   FBtnAction->setFixedSize(77, 26);

@@ -195,6 +195,15 @@ TEST_F(BandeauServeurHttp, ADiscoveryTowardsAChosenServerReadsUnreachableWithThe
   EXPECT_TRUE(bandeau.LabelNomBase().text().isEmpty());
 }
 
+// The connection banner's bar slides the program's picture, not plain squares.
+TEST_F(BandeauServeurHttp, TheGaugeSlidesTheProgramsPicture) {
+  TGestionServeurAdministreServeurHttpCalvane* serveur =
+      Serveur({"--tentative", "127.0.0.1|49300"});
+  ASSERT_NE(serveur, nullptr);
+  TFrameBandeauServeurHttp bandeau(nullptr, *serveur);
+  EXPECT_FALSE(bandeau.Gauge().Image().Vide());
+}
+
 TEST_F(BandeauServeurHttp, SearchingForADataServerBringsTheServerChoice) {
   TGestionServeurAdministreServeurHttpCalvane* serveur = Serveur({});
   ASSERT_NE(serveur, nullptr);
