@@ -18,8 +18,10 @@
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/ServiceClasse.h"
+#include "schooldata/classes/ServiceRelationClassePP.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
@@ -29,8 +31,11 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/notation/ServicePeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
@@ -147,6 +152,57 @@ void TServiceGestionChangementAnneeScolaire::ReinitialiserContraintes(
     if (const auto classes = ServiceDeBase<IServiceClasse>(&base))
       if (const std::vector<uint32_t> toutes = ArticlesDe<TXiClasse>(base); !toutes.empty())
         LeverSiEchec(classes->ReInitialiserContraintesTableau(toutes, OOT_AnnulerSiErreur));
+}
+
+void TServiceGestionChangementAnneeScolaire::RouvrirPeriodesNotationDesClasses() {
+  auto* relations = TableDeBaseSiPresente<TXiRelationPeriodeNotationClasse>(Base());
+  auto* periodes = TableDeBaseSiPresente<TXiPeriodeNotation>(Base());
+  if (!relations || !periodes) return;
+  for (const uint32_t numero : relations->ListeNumeros()) {
+    if (!relations->ArticleExiste(numero)) continue;
+    TypeRelationPeriodeNotationClasse relation = relations->Donnees(numero);
+    const uint32_t periode = relation.NumeroPeriodeNotation;
+    const TDateTime fin = periodes->GetDateFin(periode);
+    const TypeOrigineCreationPeriodeNotation origine =
+        periodes->ArticleExiste(periode) ? periodes->Donnees(periode).OrigineCreation
+                                         : OCPN_Utilisateur;
+    const bool predefinie = origine >= OCPN_Pre_Trimestre1 && origine <= OCPN_Pre_Annuelle;
+    relation.NoteCloturee = false;
+    relation.AppCloturee = false;
+    relation.B2ICloture = false;
+    relation.DateClotureVS = predefinie ? fin : 0;
+    relation.DatePublicationReleve = fin;
+    relation.DatePublicationBulletin = fin;
+    relation.BulletinPublie = true;
+    relation.RelevePublie = true;
+    relation.DateConseilSaisie = 0;
+    relations->Modifier(numero, relation);
+  }
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerProfesseursPrincipaux() {
+  auto* relations = TableDeBaseSiPresente<TXiRelationClassePP>(Base());
+  auto* classes = TableDeBaseSiPresente<TXiClasse>(Base());
+  const TRef<IServiceRelationClassePP> service = ServiceDeBase<IServiceRelationClassePP>(&Base());
+  if (!relations || !classes || !service) return;
+  std::vector<uint32_t> aSupprimer;
+  for (const uint32_t numero : relations->ListeNumeros())
+    if (relations->ArticleExiste(numero) &&
+        relations->Donnees(numero).NumeroClasse != classes->ClasseBidon())
+      aSupprimer.push_back(numero);
+  if (!aSupprimer.empty()) service->SupprimerTableau(aSupprimer, OOT_ContinuerSiErreur);
+}
+
+void TServiceGestionChangementAnneeScolaire::ViderDatesPeriodesNonOfficielles() {
+  auto* periodes = TableDeBaseSiPresente<TXiPeriodeNotation>(Base());
+  const TRef<IServicePeriodeNotation> service = ServiceDeBase<IServicePeriodeNotation>(&Base());
+  if (!periodes || !service) return;
+  std::vector<uint32_t> nonOfficielles;
+  for (const uint32_t numero : periodes->ListerPeriodesNonOfficielles())
+    if (periodes->ArticleExiste(numero)) nonOfficielles.push_back(numero);
+  if (nonOfficielles.empty()) return;
+  service->ModifierDateDebutTableau(nonOfficielles, 0, OOT_ContinuerSiErreur);
+  service->ModifierDateFinTableau(nonOfficielles, 0, OOT_ContinuerSiErreur);
 }
 
 void TServiceGestionChangementAnneeScolaire::DeclarerProxies() {
@@ -318,6 +374,8 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
   const auto ancienneDerniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
   const TDateTime anciennePremiere = annee.GetPremiereDate();
   const TDateTime ancienneDerniereDate = annee.GetDerniereDate();
+  const TypeDomainesFrequences anciennesFrequences = {
+      annee.GetDomaineFrequence(H), annee.GetDomaineFrequence(QZ1), annee.GetDomaineFrequence(QZ2)};
   if (const auto grille = ServiceDeBase<IServiceParametresGrille>(&Base()))
     grille->ModifierGrilleImposeeparZAV(false);
   SupprimerServicesClasseEtGroupe();
@@ -355,6 +413,12 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
     }
     for (const TypeFrequencePlace frequence : {H, QZ1, QZ2})
       serviceAnnee->ModifierDomainesFrequences(frequence, frequences[frequence], false);
+    if (const auto disponibilites = ServiceDeBase<IServiceDisponibilite>(&Base()))
+      disponibilites->MettreAJourIndisponibilitesSurChangementDomainesFrequences(
+          anciennesFrequences, frequences);
+    // Last year's closings and publications would keep the new year's grading shut.
+    RouvrirPeriodesNotationDesClasses();
+    if (AParametres.SuppressionProfsPrincipaux) SupprimerProfesseursPrincipaux();
 
     SupprimerDonneesAnneePassee(OOT_AnnulerSiErreur, false);
     TraiterSessionsConseilSurChangementAnnee(Base(), AParametres.ConserverLesConseils,
@@ -392,6 +456,8 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
         for (const uint32_t numero : journal->ListeNumeros())
           if (journal->ArticleExiste(numero)) journal->Supprimer(numero);
     JournaliserOperationBase(Base(), operation, IBR_Ok);
+    // A period of the school's own has last year's dates: it waits for new ones.
+    ViderDatesPeriodesNonOfficielles();
     verrous.Rendre();
   });
 }

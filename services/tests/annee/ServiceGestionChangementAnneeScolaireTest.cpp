@@ -11,18 +11,26 @@
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/eleves/ImplServiceMrv_RelationClassePP.h"
+#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
+#include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/tests/annee/InstantaneLignesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
@@ -285,6 +293,143 @@ TEST_F(ServiceGestionChangementAnneeScolaire, ThePastYearsSchoolLifeRowsAndMeeti
   EXPECT_FALSE(sessions.ArticleExiste(sessionPassee));
   EXPECT_TRUE(sessions.ArticleExiste(sessionNouvelle));
   EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Last year's closed and published grading would keep the new year's grading shut: every
+// class link opens again, published at its period's end; a period the school made loses its
+// dates once its link has taken its old end.
+TEST_F(ServiceGestionChangementAnneeScolaire, GradingPeriodsOpenAgainForTheNewYear) {
+  FServices.Ajouter<IServicePeriodeNotation>(
+      TServiceInvocable::CreerService<TServicePeriodeNotation>(FListe, *FImage.Ruz, *FEssai.FBase));
+  auto& bulletins = FEssai.Table<TXiBulletin>();
+  bulletins.SetBulletinStandard(bulletins.Creer(bulletins.NouvelArticle()));
+  auto& periodes = FEssai.Table<TXiPeriodeNotation>();
+  const auto periode = [&](TypeOrigineCreationPeriodeNotation AOrigine, const std::string& AN) {
+    TypePeriodeNotation article = periodes.NouvelArticle();
+    article.OrigineCreation = AOrigine;
+    article.Libelle = AN;
+    article.Abreviation = AN;
+    article.DateDebut = LundiBaseXiMrv(10);
+    article.DateFin = LundiBaseXiMrv(20);
+    return periodes.Creer(article);
+  };
+  const uint32_t trimestre = periode(OCPN_Pre_Trimestre1, "T1");
+  const uint32_t propre = periode(OCPN_Utilisateur, "Stage");
+  const uint32_t brevet = periode(OCPN_Expl_BrevetBlanc, "BB");
+  const TDateTime ancienneFinTrimestre = periodes.GetDateFin(trimestre);
+  const uint32_t classe = FEssai.NouvelleClasse("4B");
+  auto& liens = FEssai.Table<TXiRelationPeriodeNotationClasse>();
+  const auto lien = [&](uint32_t APeriode) {
+    TypeRelationPeriodeNotationClasse article = liens.NouvelArticle();
+    article.NumeroClasse = classe;
+    article.NumeroPeriodeNotation = APeriode;
+    article.NoteCloturee = true;
+    article.AppCloturee = true;
+    article.AppConseilCloturee = true;
+    article.B2ICloture = true;
+    article.DateClotureVS = LundiBaseXiMrv(15);
+    article.DateConseilSaisie = LundiBaseXiMrv(21);
+    return liens.Creer(article);
+  };
+  const uint32_t lienTrimestre = lien(trimestre);
+  const uint32_t lienPropre = lien(propre);
+
+  Changer(AnneeSuivante());
+
+  // A predefined period ends where the new year puts its end.
+  const TDateTime finTrimestre = periodes.GetDateFin(trimestre);
+  EXPECT_NE(finTrimestre, ancienneFinTrimestre);
+  const struct {
+    uint32_t Lien;
+    TDateTime Fin;
+    TDateTime ClotureVS;
+  } cas[] = {{lienTrimestre, finTrimestre, finTrimestre}, {lienPropre, LundiBaseXiMrv(20), 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Lien);
+    const TypeRelationPeriodeNotationClasse& relation = liens.Donnees(c.Lien);
+    EXPECT_FALSE(relation.NoteCloturee);
+    EXPECT_FALSE(relation.AppCloturee);
+    EXPECT_FALSE(relation.B2ICloture);
+    EXPECT_TRUE(relation.AppConseilCloturee) << "not the change's to reopen";
+    EXPECT_EQ(relation.DateClotureVS, c.ClotureVS);
+    EXPECT_EQ(relation.DatePublicationReleve, c.Fin);
+    EXPECT_EQ(relation.DatePublicationBulletin, c.Fin);
+    EXPECT_TRUE(relation.BulletinPublie);
+    EXPECT_TRUE(relation.RelevePublie);
+    EXPECT_EQ(relation.DateConseilSaisie, 0);
+  }
+  for (const uint32_t numero : {propre, brevet}) {
+    EXPECT_EQ(periodes.Donnees(numero).DateDebut, 0) << numero;
+    EXPECT_EQ(periodes.Donnees(numero).DateFin, 0) << numero;
+  }
+  EXPECT_EQ(periodes.Donnees(trimestre).DateFin, LundiBaseXiMrv(20)) << "an official period";
+  EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+// The main teachers go only when asked, and never from the standard class.
+TEST_F(ServiceGestionChangementAnneeScolaire, MainTeachersGoOnlyWhenAsked) {
+  FServices.Ajouter<IServiceRelationClassePP>(
+      TServiceInvocable::CreerService<TServiceRelationClassePP>(FListe, *FImage.Ruz,
+                                                                *FEssai.FBase));
+  auto& relations = FEssai.Table<TXiRelationClassePP>();
+  const uint32_t professeur = essai::NouveauProfesseurCours(FEssai, "Durand");
+  const uint32_t classe = FEssai.NouvelleClasse("3C");
+  const uint32_t standard = FEssai.NouvelleClasse("");
+  FEssai.Table<TXiClasse>().NumeroClasseVide = standard;
+  const auto relation = [&](uint32_t AClasse) {
+    TypeRelationClassePP article = relations.NouvelArticle();
+    article.NumeroClasse = AClasse;
+    article.NumeroProfesseur = professeur;
+    return relations.Creer(article);
+  };
+  for (const bool supprimer : {false, true}) {
+    SCOPED_TRACE(supprimer);
+    const uint32_t pp = relation(classe);
+    const uint32_t ppStandard = relation(standard);
+    TypeChangementAnneeScolaire parametres = AnneeSuivante();
+    parametres.SuppressionProfsPrincipaux = supprimer;
+    Changer(parametres);
+    EXPECT_EQ(relations.ArticleExiste(pp), !supprimer);
+    EXPECT_TRUE(relations.ArticleExiste(ppStandard));
+    for (const uint32_t numero : relations.ListeNumeros().Items())
+      if (relations.ArticleExiste(numero)) relations.Supprimer(numero);
+  }
+}
+
+// A teacher's wish on every week of the first fortnight holds the new year's first fortnight.
+TEST_F(ServiceGestionChangementAnneeScolaire, UnavailabilitiesFollowTheNewFortnights) {
+  FServices.Ajouter<IServiceDisponibilite>(
+      TServiceInvocable::CreerService<TServiceDisponibilite>(FListe, *FImage.Ruz, *FEssai.FBase));
+  // Last year the first fortnight held the even weeks; the change deals the odd ones to it.
+  TypeDomaine anciennes, autres;
+  const TypeDomaine annee = Annee().GetDomaineAnneeScolaire();
+  for (int32_t semaine = 1; semaine <= 52; ++semaine)
+    if (annee.Contient(semaine)) (semaine % 2 == 0 ? anciennes : autres).AjouterSemaine(semaine);
+  FAnnee->ModifierDomainesFrequences(QZ1, anciennes, false);
+  FAnnee->ModifierDomainesFrequences(QZ2, autres, false);
+  ASSERT_EQ(Annee().GetDomaineFrequence(QZ1), anciennes);
+  const uint32_t professeur = essai::NouveauProfesseurCours(FEssai, "Petit");
+  auto& disponibilites = FEssai.Table<TXiDisponibilite>();
+  TypeDisponibilite voeu = disponibilites.NouvelArticle();
+  voeu.GenreArticle = GA_Professeur;
+  voeu.NumeroArticle = professeur;
+  voeu.GenreDisponibilite = GD_Voeu;
+  voeu.PlaceDebut = 1;
+  voeu.PlaceFin = 2;
+  voeu.DomaineDisponibilite = anciennes;
+  const uint32_t ligne = disponibilites.Creer(voeu);
+  TypeChangementAnneeScolaire parametres = AnneeSuivante();
+  parametres.ConserverLesPeriodes = true;
+  Changer(parametres);
+  ASSERT_NE(Annee().GetDomaineFrequence(QZ1), anciennes);
+  ASSERT_TRUE(disponibilites.ArticleExiste(ligne));
+  EXPECT_EQ(disponibilites.Donnees(ligne).DomaineDisponibilite, Annee().GetDomaineFrequence(QZ1));
 }
 
 }  // namespace
