@@ -10,6 +10,7 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -44,8 +45,10 @@
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/annee/JournalOperationsBase.h"
 #include "services/annee/NotificationChamboulementBase.h"
 #include "services/annee/OperationBaseEntiere.h"
@@ -58,8 +61,10 @@
 #include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "services/interfaces/eleves/ServicePassageInfirmerie.h"
 #include "services/interfaces/stages/ServiceStage.h"
+#include "services/interfaces/viescolaire/ServiceCommunication.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "services/interfaces/viescolaire/ServicePunition.h"
+#include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
@@ -67,6 +72,7 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
@@ -244,6 +250,11 @@ void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
       });
   SupprimerToutParService<IServicePunition, TXiPunition>(
       base, [&](IServicePunition& AService, const auto&) { AService.SupprimerToutes(AOption); });
+  SupprimerToutParService<IServiceSanction, TXiSanction>(
+      base, [&](IServiceSanction& AService, const auto&) { AService.SupprimerToutes(AOption); });
+  SupprimerToutParService<IServiceCommunication, TXiCommunication>(
+      base,
+      [&](IServiceCommunication& AService, const auto&) { AService.SupprimerToutes(AOption); });
   // The homework book's entries go, their external files stay.
   SupprimerToutParService<IServiceCahierDeTexte, TXiCahierDeTexte>(
       base, [&](IServiceCahierDeTexte& AService, const auto& ANumeros) {
@@ -420,6 +431,11 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
     RouvrirPeriodesNotationDesClasses();
     if (AParametres.SuppressionProfsPrincipaux) SupprimerProfesseursPrincipaux();
 
+    // A teacher's or room's absence of last year holds places of the new one.
+    SupprimerToutParService<IServiceAbsenceRessource, TXiAbsenceRessource>(
+        Base(), [](IServiceAbsenceRessource& AService, const auto&) {
+          LeverSiEchec(AService.SupprimerToutes(OOT_AnnulerSiErreur));
+        });
     SupprimerDonneesAnneePassee(OOT_AnnulerSiErreur, false);
     TraiterSessionsConseilSurChangementAnnee(Base(), AParametres.ConserverLesConseils,
                                              AParametres.DepositionnerLesConseils,

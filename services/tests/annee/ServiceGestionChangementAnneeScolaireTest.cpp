@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
@@ -21,7 +23,11 @@
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
@@ -30,11 +36,14 @@
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
+#include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/tests/annee/InstantaneLignesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
+#include "services/viescolaire/ImplServiceMrv_Communication.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
+#include "services/viescolaire/ImplServiceMrv_Sanction.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServiceCoursEssai.h"
@@ -430,6 +439,81 @@ TEST_F(ServiceGestionChangementAnneeScolaire, UnavailabilitiesFollowTheNewFortni
   ASSERT_NE(Annee().GetDomaineFrequence(QZ1), anciennes);
   ASSERT_TRUE(disponibilites.ArticleExiste(ligne));
   EXPECT_EQ(disponibilites.Donnees(ligne).DomaineDisponibilite, Annee().GetDomaineFrequence(QZ1));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Last year's sanctions, communications and teachers' absences, each deleted through its
+// service.
+class ChangementAnneeSanctionsCommunications : public ServiceGestionChangementAnneeScolaire {
+ protected:
+  ChangementAnneeSanctionsCommunications() {
+    FServices.Ajouter<IServiceSanction>(
+        TServiceInvocable::CreerService<TServiceSanction>(FListe, *FImage.Ruz, *FEssai.FBase));
+    FServices.Ajouter<IServiceCommunication>(
+        TServiceInvocable::CreerService<viescolaire::TServiceCommunication>(FListe, *FImage.Ruz,
+                                                                            *FEssai.FBase));
+    FServices.Ajouter<IServiceAbsenceRessource>(
+        TServiceInvocable::CreerService<TServiceAbsenceRessource>(FListe, *FImage.Ruz,
+                                                                  *FEssai.FBase));
+    const uint32_t eleve = FEssai.Table<TXiAbsenceEleve>().Donnees(FAbsence).NumeroEleve;
+    auto& sanctions = FEssai.Table<TXiSanction>();
+    TypeSanction sanction = sanctions.NouvelArticle();
+    sanction.NumeroEleve = eleve;
+    TypeNatureSanction nature = FEssai.Table<TXiNatureSanction>().NouvelArticle();
+    nature.Libelle = "Avertissement";
+    sanction.NumeroNatureSanction = FEssai.Table<TXiNatureSanction>().Creer(nature);
+    TypeObjetDossier objet = FEssai.Table<TXiObjetDossier>().NouvelArticle();
+    objet.Libelle = "Violence";
+    sanction.NumeroObjetDossier = FEssai.Table<TXiObjetDossier>().Creer(objet);
+    sanction.DateEffective = LundiBaseXiMrv(12);
+    const uint32_t numeroSanction = sanctions.Creer(sanction);
+    auto& communications = FEssai.Table<TXiCommunication>();
+    TypeCommunication communication = communications.NouvelArticle();
+    communication.NumeroEleve = eleve;
+    communication.Date = LundiBaseXiMrv(8);
+    const uint32_t numeroCommunication = communications.Creer(communication);
+    auto& motifs = FEssai.Table<TXiMotifAbsenceRessource>();
+    TypeMotifAbsenceRessource motif = motifs.NouvelArticle();
+    motif.Libelle = "Formation";
+    auto& absences = FEssai.Table<TXiAbsenceRessource>();
+    TypeAbsenceRessource absence = absences.NouvelArticle();
+    absence.GenreRessource = Professeur;
+    absence.NumeroRessource = essai::NouveauProfesseurCours(FEssai, "Martin");
+    absence.NumeroMotif = motifs.Creer(motif);
+    absence.PlaceDebut = 40;
+    absence.PlaceFin = 45;
+    const uint32_t numeroAbsence = absences.Creer(absence);
+    FSanction = numeroSanction;
+    FCommunication = numeroCommunication;
+    FAbsenceRessource = numeroAbsence;
+  }
+  uint32_t FSanction = 0;
+  uint32_t FCommunication = 0;
+  uint32_t FAbsenceRessource = 0;
+};
+
+TEST_F(ChangementAnneeSanctionsCommunications, TheyGoWithTheYear) {
+  Changer(AnneeSuivante());
+
+  EXPECT_FALSE(FEssai.Table<TXiSanction>().ArticleExiste(FSanction));
+  EXPECT_FALSE(FEssai.Table<TXiCommunication>().ArticleExiste(FCommunication));
+  EXPECT_FALSE(FEssai.Table<TXiAbsenceRessource>().ArticleExiste(FAbsenceRessource));
+  EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+// The purge a move of the dates runs takes the sanctions and communications too; it leaves
+// the resource absences, which the move itself re-dates.
+TEST_F(ChangementAnneeSanctionsCommunications, ThePurgeTakesSanctionsAndCommunications) {
+  FService->PurgerLesDonneesCALVANE(AnneeSuivante(), OOT_AnnulerSiErreur);
+
+  EXPECT_FALSE(FEssai.Table<TXiSanction>().ArticleExiste(FSanction));
+  EXPECT_FALSE(FEssai.Table<TXiCommunication>().ArticleExiste(FCommunication));
+  EXPECT_TRUE(FEssai.Table<TXiAbsenceRessource>().ArticleExiste(FAbsenceRessource));
 }
 
 }  // namespace
