@@ -49,6 +49,7 @@
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/annee/JournalOperationsBase.h"
 #include "services/annee/NotificationChamboulementBase.h"
 #include "services/annee/OperationBaseEntiere.h"
@@ -77,6 +78,7 @@
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
+#include "storage/tables/calendrier/ServiceJourFerie.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceService.h"
@@ -96,6 +98,9 @@ void SupprimerToutParService(TBaseXi& ABase, F&& ASupprimer) {
   const std::vector<uint32_t> numeros = table->ListeNumeros().Items();
   if (!numeros.empty()) ASupprimer(*service, numeros);
 }
+
+// The last day a date can hold (31/12/9999).
+constexpr TDateTime kPlusGrandeDate = 2958465;
 
 // Raises the failure an array operation reported, so that the change rolls back.
 void LeverSiEchec(const TRef<IResultat>& AResultat) {
@@ -411,6 +416,12 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
     serviceAnnee->ModifierAnneeScolaire(
         TMethodesCalendrier::StrAnneeScolaire(AParametres.DateDebut));
     const auto nouvelleDerniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
+    // Last year's bank holidays are no days of the new one, locked weeks or not.
+    if (const auto feries = ServiceDeBase<IServiceJourFerie>(&Base())) {
+      bool partielle = false, semainesModifiees = false;
+      feries->ModifierLesDatesFerieesSansRepercutionBase({{0, kPlusGrandeDate}}, {}, true,
+                                                         partielle, semainesModifiees);
+    }
     NotifierChamboulement(Base());
 
     // Every week of the new year, dealt out alternately to the two fortnights.
@@ -474,6 +485,9 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
     JournaliserOperationBase(Base(), operation, IBR_Ok);
     // A period of the school's own has last year's dates: it waits for new ones.
     ViderDatesPeriodesNonOfficielles();
+    if (const auto dep = ServiceDeBase<IServiceGestionDEP>(&Base()))
+      dep->SupprimerDemiJourneesFermeesHorsDates(AParametres.DateDebut, derniere,
+                                                 OOT_ContinuerSiErreur);
     verrous.Rendre();
   });
 }

@@ -12,11 +12,14 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/dep/ParametresDEP.h"
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -28,6 +31,7 @@
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/administration/ImplServiceMrv_GestionDEP.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
@@ -37,6 +41,7 @@
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/tests/annee/InstantaneLignesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
@@ -514,6 +519,50 @@ TEST_F(ChangementAnneeSanctionsCommunications, ThePurgeTakesSanctionsAndCommunic
   EXPECT_FALSE(FEssai.Table<TXiSanction>().ArticleExiste(FSanction));
   EXPECT_FALSE(FEssai.Table<TXiCommunication>().ArticleExiste(FCommunication));
   EXPECT_TRUE(FEssai.Table<TXiAbsenceRessource>().ArticleExiste(FAbsenceRessource));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Last year's bank holidays all go, and so do the national survey's closed half-days outside
+// the new dates; one inside them stays.
+TEST_F(ServiceGestionChangementAnneeScolaire, BankHolidaysAndClosedHalfDaysOutsideTheYearGo) {
+  FServices.Ajouter<IServiceJourFerie>(
+      TServiceInvocable::CreerService<TServiceJourFerie>(FListe, *FImage.Ruz, *FEssai.FBase));
+  const TRef<TServiceGestionDEP> dep = TServiceInvocable::CreerService<TServiceGestionDEP>(
+      FListe, *FImage.Ruz, FEssai.Table<TXiDemiJourneeFermeeDEP>(),
+      static_cast<IParametresDEPRW&>(ParametresDeBase<TParametresDEP>(*FEssai.FBase)), Annee(),
+      *FEssai.FBase);
+  FServices.Ajouter<IServiceGestionDEP>(dep);
+  auto& feries = FEssai.Table<TXiJourFerie>();
+  TypeJourFerie ferie = feries.NouvelArticle();
+  ferie.DateDebut = LundiBaseXiMrv(8) + 2;
+  ferie.DateFin = LundiBaseXiMrv(8) + 2;
+  ferie.Libelle = "Armistice";
+  feries.Creer(ferie);
+  const TypeChangementAnneeScolaire parametres = AnneeSuivante();
+  auto& fermees = FEssai.Table<TXiDemiJourneeFermeeDEP>();
+  // Straight into the table: the service itself takes only days of the current year.
+  const auto fermee = [&](TDateTime AJour, TypeDemiJournee ADemiJournee) {
+    TypeDemiJourneeFermeeDEP ligne = fermees.NouvelArticle();
+    ligne.Date = AJour;
+    ligne.DemiJournee = ADemiJournee;
+    return fermees.Creer(ligne);
+  };
+  const uint32_t passee = fermee(LundiBaseXiMrv(9), Matin);
+  const uint32_t nouvelle = fermee(parametres.DateDebut + 1, ApresMidi);
+  const uint32_t apres = fermee(parametres.DateFin + 1, Matin);
+
+  Changer(parametres);
+
+  EXPECT_TRUE(feries.ListeNumeros().Items().empty());
+  EXPECT_FALSE(fermees.ArticleExiste(passee));
+  EXPECT_TRUE(fermees.ArticleExiste(nouvelle));
+  EXPECT_FALSE(fermees.ArticleExiste(apres));
+  EXPECT_EQ(Journal(IBR_Ok), 1);
 }
 
 }  // namespace
