@@ -13,6 +13,7 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
@@ -41,6 +42,7 @@
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
@@ -54,6 +56,7 @@
 #include "services/annee/NotificationChamboulementBase.h"
 #include "services/annee/OperationBaseEntiere.h"
 #include "services/annee/RedatageAnneeScolaire.h"
+#include "services/annee/ServiceMrv_AnneePrecedente.h"
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
@@ -82,6 +85,7 @@
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/responsables/ServiceResponsable.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {
@@ -294,6 +298,10 @@ void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
       base, [&](IServiceEvaluationHistorique& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
       });
+  SupprimerToutParService<IServiceAnneePrecedente, TXiAnneePrecedente>(
+      base, [](IServiceAnneePrecedente& AService, const auto& ANumeros) {
+        for (const uint32_t numero : ANumeros) AService.Supprimer(numero);
+      });
   SupprimerToutParService<IServiceAppreciation, TXiAppreciation>(
       base, [&](IServiceAppreciation& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
@@ -448,6 +456,11 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
           LeverSiEchec(AService.SupprimerToutes(OOT_AnnulerSiErreur));
         });
     SupprimerDonneesAnneePassee(OOT_AnnulerSiErreur, false);
+    // Nobody is a parents' delegate of a council of the new year yet.
+    SupprimerToutParService<IServiceResponsable, TXiResponsable>(
+        Base(), [](IServiceResponsable& AService, const auto& ANumeros) {
+          AService.ChangerStatutDelegueTableau(ANumeros, false, false, OOT_ContinuerSiErreur);
+        });
     TraiterSessionsConseilSurChangementAnnee(Base(), AParametres.ConserverLesConseils,
                                              AParametres.DepositionnerLesConseils,
                                              anciennePremiere);

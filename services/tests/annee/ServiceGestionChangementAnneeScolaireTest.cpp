@@ -12,10 +12,12 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/dep/ParametresDEP.h"
@@ -25,6 +27,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
@@ -32,6 +35,7 @@
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/administration/ImplServiceMrv_GestionDEP.h"
+#include "services/annee/ImplServiceMrv_AnneePrecedente.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
@@ -40,6 +44,7 @@
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
+#include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_JourFerie.h"
 #include "services/structure/ImplServiceMrv_PeriodeNotation.h"
@@ -562,6 +567,40 @@ TEST_F(ServiceGestionChangementAnneeScolaire, BankHolidaysAndClosedHalfDaysOutsi
   EXPECT_FALSE(fermees.ArticleExiste(passee));
   EXPECT_TRUE(fermees.ArticleExiste(nouvelle));
   EXPECT_FALSE(fermees.ArticleExiste(apres));
+  EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The previous-year rows go, and no responsible person is a delegate any more.
+TEST_F(ServiceGestionChangementAnneeScolaire, PreviousYearsGoAndDelegatesStepDown) {
+  FServices.Ajouter<IServiceAnneePrecedente>(
+      TServiceInvocable::CreerService<TServiceAnneePrecedente>(FListe, *FImage.Ruz, *FEssai.FBase));
+  FServices.Ajouter<IServiceResponsable>(
+      TServiceInvocable::CreerService<TServiceResponsable>(FListe, *FImage.Ruz, *FEssai.FBase));
+  auto& precedentes = FEssai.Table<TXiAnneePrecedente>();
+  TypeAnneePrecedente precedente = precedentes.NouvelArticle();
+  precedente.Libelle = "2024-2025";
+  const uint32_t numeroPrecedente = precedentes.Creer(precedente);
+  auto& responsables = FEssai.Table<TXiResponsable>();
+  TypeResponsable responsable = responsables.NouvelArticle();
+  responsable.Nom = "Bernard";
+  responsable.NumeroAuthentifiant = FEssai.FCompte;
+  responsable.NumeroAuthentifiantENT = FEssai.FCompte;
+  responsable.NumeroCoordonnees =
+      FEssai.Table<TXiCoordonnees>().Creer(FEssai.Table<TXiCoordonnees>().NouvelArticle());
+  responsable.EstDelegue = true;
+  const uint32_t delegue = responsables.Creer(responsable);
+
+  Changer(AnneeSuivante());
+
+  EXPECT_FALSE(precedentes.ArticleExiste(numeroPrecedente));
+  ASSERT_TRUE(responsables.ArticleExiste(delegue));
+  EXPECT_FALSE(responsables.Donnees(delegue).EstDelegue);
   EXPECT_EQ(Journal(IBR_Ok), 1);
 }
 
