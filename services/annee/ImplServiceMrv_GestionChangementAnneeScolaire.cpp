@@ -30,6 +30,7 @@
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -39,6 +40,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -64,8 +66,10 @@
 #include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "services/interfaces/eleves/ServicePassageInfirmerie.h"
+#include "services/interfaces/orientation/ServiceOrientationEleve.h"
 #include "services/interfaces/stages/ServiceStage.h"
 #include "services/interfaces/viescolaire/ServiceCommunication.h"
+#include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "services/interfaces/viescolaire/ServicePunition.h"
 #include "services/interfaces/viescolaire/ServiceSanction.h"
@@ -302,8 +306,16 @@ void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
       base, [](IServiceAnneePrecedente& AService, const auto& ANumeros) {
         for (const uint32_t numero : ANumeros) AService.Supprimer(numero);
       });
+  SupprimerToutParService<IServiceOrientationEleve, TXiOrientationEleve>(
+      base, [](IServiceOrientationEleve& AService, const auto& ANumeros) {
+        for (const uint32_t numero : ANumeros) AService.Supprimer(numero);
+      });
   SupprimerToutParService<IServiceAppreciation, TXiAppreciation>(
       base, [&](IServiceAppreciation& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceCorrespondance, TXiCorrespondance>(
+      base, [&](IServiceCorrespondance& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
       });
 }

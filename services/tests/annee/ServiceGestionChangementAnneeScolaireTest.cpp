@@ -22,9 +22,12 @@
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/dep/ParametresDEP.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -39,6 +42,7 @@
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/eleves/ImplServiceMrv_OrientationEleve.h"
 #include "services/eleves/ImplServiceMrv_RelationClassePP.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
@@ -51,6 +55,7 @@
 #include "services/tests/annee/InstantaneLignesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/viescolaire/ImplServiceMrv_Communication.h"
+#include "services/viescolaire/ImplServiceMrv_Correspondance.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
 #include "services/viescolaire/ImplServiceMrv_Sanction.h"
@@ -576,8 +581,25 @@ TEST_F(ServiceGestionChangementAnneeScolaire, BankHolidaysAndClosedHalfDaysOutsi
 namespace calvane {
 namespace {
 
-// The previous-year rows go, and no responsible person is a delegate any more.
+// The previous-year rows, the pupils' orientations and the timetable-product correspondences
+// go, and no responsible person is a delegate any more.
 TEST_F(ServiceGestionChangementAnneeScolaire, PreviousYearsGoAndDelegatesStepDown) {
+  const TRef<TServiceOrientationEleve> orientationsService =
+      TServiceInvocable::CreerService<TServiceOrientationEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
+  FServices.Ajouter<IServiceOrientationEleve>(orientationsService);
+  FServices.Ajouter<IServiceCorrespondance>(
+      TServiceInvocable::CreerService<TServiceCorrespondance>(FListe, *FImage.Ruz, *FEssai.FBase));
+  auto& orientations = FEssai.Table<TXiOrientationEleve>();
+  uint32_t numeroOrientation = 0;
+  orientationsService->Creer(FEssai.Table<TXiAbsenceEleve>().Donnees(FAbsence).NumeroEleve,
+                             CO_AvisConseil, 1, OSO_Internet, numeroOrientation);
+  auto& correspondances = FEssai.Table<TXiCorrespondance>();
+  TypeCorrespondance correspondance = correspondances.NouvelArticle();
+  correspondance.Libelle1Zav = "MATHS";
+  correspondance.Genre = MatiereZav;
+  correspondance.IdentCVL =
+      FEssai.Table<TXiMatiere>().Donnees(FEssai.NouvelleMatiere("Mathématiques")).Ident;
+  const uint32_t numeroCorrespondance = correspondances.Creer(correspondance);
   FServices.Ajouter<IServiceAnneePrecedente>(
       TServiceInvocable::CreerService<TServiceAnneePrecedente>(FListe, *FImage.Ruz, *FEssai.FBase));
   FServices.Ajouter<IServiceResponsable>(
@@ -599,6 +621,8 @@ TEST_F(ServiceGestionChangementAnneeScolaire, PreviousYearsGoAndDelegatesStepDow
   Changer(AnneeSuivante());
 
   EXPECT_FALSE(precedentes.ArticleExiste(numeroPrecedente));
+  EXPECT_FALSE(orientations.ArticleExiste(numeroOrientation));
+  EXPECT_FALSE(correspondances.ArticleExiste(numeroCorrespondance));
   ASSERT_TRUE(responsables.ArticleExiste(delegue));
   EXPECT_FALSE(responsables.Donnees(delegue).EstDelegue);
   EXPECT_EQ(Journal(IBR_Ok), 1);
