@@ -10,41 +10,55 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/ServiceMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/ServiceClasse.h"
+#include "schooldata/classes/ServiceRelationClassePP.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/notation/ServicePeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/annee/JournalOperationsBase.h"
 #include "services/annee/NotificationChamboulementBase.h"
 #include "services/annee/OperationBaseEntiere.h"
 #include "services/annee/RedatageAnneeScolaire.h"
+#include "services/annee/ServiceMrv_AnneePrecedente.h"
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
@@ -52,9 +66,13 @@
 #include "services/interfaces/competences/ServiceEvaluation.h"
 #include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "services/interfaces/eleves/ServicePassageInfirmerie.h"
+#include "services/interfaces/orientation/ServiceOrientationEleve.h"
 #include "services/interfaces/stages/ServiceStage.h"
+#include "services/interfaces/viescolaire/ServiceCommunication.h"
+#include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
 #include "services/interfaces/viescolaire/ServicePunition.h"
+#include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
 #include "services/structure/ServiceMrv_PeriodeCalendrier.h"
@@ -62,13 +80,16 @@
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceAbsenceRepas.h"
+#include "storage/tables/absences/ServiceAbsenceRessource.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
 #include "storage/tables/absences/ServiceRetard.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
+#include "storage/tables/calendrier/ServiceJourFerie.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceService.h"
+#include "storage/tables/responsables/ServiceResponsable.h"
 #include "transport/client/AccesseursServices.h"
 
 namespace calvane {
@@ -85,6 +106,9 @@ void SupprimerToutParService(TBaseXi& ABase, F&& ASupprimer) {
   const std::vector<uint32_t> numeros = table->ListeNumeros().Items();
   if (!numeros.empty()) ASupprimer(*service, numeros);
 }
+
+// The last day a date can hold (31/12/9999).
+constexpr TDateTime kPlusGrandeDate = 2958465;
 
 // Raises the failure an array operation reported, so that the change rolls back.
 void LeverSiEchec(const TRef<IResultat>& AResultat) {
@@ -149,6 +173,57 @@ void TServiceGestionChangementAnneeScolaire::ReinitialiserContraintes(
         LeverSiEchec(classes->ReInitialiserContraintesTableau(toutes, OOT_AnnulerSiErreur));
 }
 
+void TServiceGestionChangementAnneeScolaire::RouvrirPeriodesNotationDesClasses() {
+  auto* relations = TableDeBaseSiPresente<TXiRelationPeriodeNotationClasse>(Base());
+  auto* periodes = TableDeBaseSiPresente<TXiPeriodeNotation>(Base());
+  if (!relations || !periodes) return;
+  for (const uint32_t numero : relations->ListeNumeros()) {
+    if (!relations->ArticleExiste(numero)) continue;
+    TypeRelationPeriodeNotationClasse relation = relations->Donnees(numero);
+    const uint32_t periode = relation.NumeroPeriodeNotation;
+    const TDateTime fin = periodes->GetDateFin(periode);
+    const TypeOrigineCreationPeriodeNotation origine =
+        periodes->ArticleExiste(periode) ? periodes->Donnees(periode).OrigineCreation
+                                         : OCPN_Utilisateur;
+    const bool predefinie = origine >= OCPN_Pre_Trimestre1 && origine <= OCPN_Pre_Annuelle;
+    relation.NoteCloturee = false;
+    relation.AppCloturee = false;
+    relation.B2ICloture = false;
+    relation.DateClotureVS = predefinie ? fin : 0;
+    relation.DatePublicationReleve = fin;
+    relation.DatePublicationBulletin = fin;
+    relation.BulletinPublie = true;
+    relation.RelevePublie = true;
+    relation.DateConseilSaisie = 0;
+    relations->Modifier(numero, relation);
+  }
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerProfesseursPrincipaux() {
+  auto* relations = TableDeBaseSiPresente<TXiRelationClassePP>(Base());
+  auto* classes = TableDeBaseSiPresente<TXiClasse>(Base());
+  const TRef<IServiceRelationClassePP> service = ServiceDeBase<IServiceRelationClassePP>(&Base());
+  if (!relations || !classes || !service) return;
+  std::vector<uint32_t> aSupprimer;
+  for (const uint32_t numero : relations->ListeNumeros())
+    if (relations->ArticleExiste(numero) &&
+        relations->Donnees(numero).NumeroClasse != classes->ClasseBidon())
+      aSupprimer.push_back(numero);
+  if (!aSupprimer.empty()) service->SupprimerTableau(aSupprimer, OOT_ContinuerSiErreur);
+}
+
+void TServiceGestionChangementAnneeScolaire::ViderDatesPeriodesNonOfficielles() {
+  auto* periodes = TableDeBaseSiPresente<TXiPeriodeNotation>(Base());
+  const TRef<IServicePeriodeNotation> service = ServiceDeBase<IServicePeriodeNotation>(&Base());
+  if (!periodes || !service) return;
+  std::vector<uint32_t> nonOfficielles;
+  for (const uint32_t numero : periodes->ListerPeriodesNonOfficielles())
+    if (periodes->ArticleExiste(numero)) nonOfficielles.push_back(numero);
+  if (nonOfficielles.empty()) return;
+  service->ModifierDateDebutTableau(nonOfficielles, 0, OOT_ContinuerSiErreur);
+  service->ModifierDateFinTableau(nonOfficielles, 0, OOT_ContinuerSiErreur);
+}
+
 void TServiceGestionChangementAnneeScolaire::DeclarerProxies() {
   const TRef<TProxyGeneriqueServiceInvocable> proxy =
       RecenserInterface<IServiceGestionChangementAnneeScolaire>(false, 10);
@@ -188,6 +263,11 @@ void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
       });
   SupprimerToutParService<IServicePunition, TXiPunition>(
       base, [&](IServicePunition& AService, const auto&) { AService.SupprimerToutes(AOption); });
+  SupprimerToutParService<IServiceSanction, TXiSanction>(
+      base, [&](IServiceSanction& AService, const auto&) { AService.SupprimerToutes(AOption); });
+  SupprimerToutParService<IServiceCommunication, TXiCommunication>(
+      base,
+      [&](IServiceCommunication& AService, const auto&) { AService.SupprimerToutes(AOption); });
   // The homework book's entries go, their external files stay.
   SupprimerToutParService<IServiceCahierDeTexte, TXiCahierDeTexte>(
       base, [&](IServiceCahierDeTexte& AService, const auto& ANumeros) {
@@ -222,8 +302,20 @@ void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
       base, [&](IServiceEvaluationHistorique& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
       });
+  SupprimerToutParService<IServiceAnneePrecedente, TXiAnneePrecedente>(
+      base, [](IServiceAnneePrecedente& AService, const auto& ANumeros) {
+        for (const uint32_t numero : ANumeros) AService.Supprimer(numero);
+      });
+  SupprimerToutParService<IServiceOrientationEleve, TXiOrientationEleve>(
+      base, [](IServiceOrientationEleve& AService, const auto& ANumeros) {
+        for (const uint32_t numero : ANumeros) AService.Supprimer(numero);
+      });
   SupprimerToutParService<IServiceAppreciation, TXiAppreciation>(
       base, [&](IServiceAppreciation& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceCorrespondance, TXiCorrespondance>(
+      base, [&](IServiceCorrespondance& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
       });
 }
@@ -318,6 +410,8 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
   const auto ancienneDerniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
   const TDateTime anciennePremiere = annee.GetPremiereDate();
   const TDateTime ancienneDerniereDate = annee.GetDerniereDate();
+  const TypeDomainesFrequences anciennesFrequences = {
+      annee.GetDomaineFrequence(H), annee.GetDomaineFrequence(QZ1), annee.GetDomaineFrequence(QZ2)};
   if (const auto grille = ServiceDeBase<IServiceParametresGrille>(&Base()))
     grille->ModifierGrilleImposeeparZAV(false);
   SupprimerServicesClasseEtGroupe();
@@ -342,6 +436,12 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
     serviceAnnee->ModifierAnneeScolaire(
         TMethodesCalendrier::StrAnneeScolaire(AParametres.DateDebut));
     const auto nouvelleDerniere = static_cast<int32_t>(annee.GetNumeroDerniereSemaine());
+    // Last year's bank holidays are no days of the new one, locked weeks or not.
+    if (const auto feries = ServiceDeBase<IServiceJourFerie>(&Base())) {
+      bool partielle = false, semainesModifiees = false;
+      feries->ModifierLesDatesFerieesSansRepercutionBase({{0, kPlusGrandeDate}}, {}, true,
+                                                         partielle, semainesModifiees);
+    }
     NotifierChamboulement(Base());
 
     // Every week of the new year, dealt out alternately to the two fortnights.
@@ -355,8 +455,24 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
     }
     for (const TypeFrequencePlace frequence : {H, QZ1, QZ2})
       serviceAnnee->ModifierDomainesFrequences(frequence, frequences[frequence], false);
+    if (const auto disponibilites = ServiceDeBase<IServiceDisponibilite>(&Base()))
+      disponibilites->MettreAJourIndisponibilitesSurChangementDomainesFrequences(
+          anciennesFrequences, frequences);
+    // Last year's closings and publications would keep the new year's grading shut.
+    RouvrirPeriodesNotationDesClasses();
+    if (AParametres.SuppressionProfsPrincipaux) SupprimerProfesseursPrincipaux();
 
+    // A teacher's or room's absence of last year holds places of the new one.
+    SupprimerToutParService<IServiceAbsenceRessource, TXiAbsenceRessource>(
+        Base(), [](IServiceAbsenceRessource& AService, const auto&) {
+          LeverSiEchec(AService.SupprimerToutes(OOT_AnnulerSiErreur));
+        });
     SupprimerDonneesAnneePassee(OOT_AnnulerSiErreur, false);
+    // Nobody is a parents' delegate of a council of the new year yet.
+    SupprimerToutParService<IServiceResponsable, TXiResponsable>(
+        Base(), [](IServiceResponsable& AService, const auto& ANumeros) {
+          AService.ChangerStatutDelegueTableau(ANumeros, false, false, OOT_ContinuerSiErreur);
+        });
     TraiterSessionsConseilSurChangementAnnee(Base(), AParametres.ConserverLesConseils,
                                              AParametres.DepositionnerLesConseils,
                                              anciennePremiere);
@@ -392,6 +508,11 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
         for (const uint32_t numero : journal->ListeNumeros())
           if (journal->ArticleExiste(numero)) journal->Supprimer(numero);
     JournaliserOperationBase(Base(), operation, IBR_Ok);
+    // A period of the school's own has last year's dates: it waits for new ones.
+    ViderDatesPeriodesNonOfficielles();
+    if (const auto dep = ServiceDeBase<IServiceGestionDEP>(&Base()))
+      dep->SupprimerDemiJourneesFermeesHorsDates(AParametres.DateDebut, derniere,
+                                                 OOT_ContinuerSiErreur);
     verrous.Rendre();
   });
 }

@@ -54,6 +54,14 @@ class TServiceGestionChangementAnneeScolaire
   // constraints and the teachers' and classes' constraints; the standard rows keep theirs.
   void ReinitialiserContraintes(const TypeChangementAnneeScolaire& AParametres);
 
+  // Every class's grading periods open again and published at their ends; the council's
+  // appraisal closing stays as it is.
+  void RouvrirPeriodesNotationDesClasses();
+  // The main teachers of every class but the standard one.
+  void SupprimerProfesseursPrincipaux();
+  // The grading periods that are not official lose their dates.
+  void ViderDatesPeriodesNonOfficielles();
+
   std::function<void()> FAvantFinChangement;
 };
 

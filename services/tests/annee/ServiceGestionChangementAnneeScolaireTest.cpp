@@ -7,26 +7,58 @@
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/annee/TableMrv_AnneePrecedente.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/dep/ParametresDEP.h"
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "services/administration/ImplServiceMrv_GestionDEP.h"
+#include "services/annee/ImplServiceMrv_AnneePrecedente.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/eleves/ImplServiceMrv_OrientationEleve.h"
+#include "services/eleves/ImplServiceMrv_RelationClassePP.h"
+#include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
+#include "services/responsables/ImplServiceMrv_Responsable.h"
+#include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
+#include "services/structure/ImplServiceMrv_JourFerie.h"
+#include "services/structure/ImplServiceMrv_PeriodeNotation.h"
 #include "services/tests/annee/InstantaneLignesEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
+#include "services/viescolaire/ImplServiceMrv_Communication.h"
+#include "services/viescolaire/ImplServiceMrv_Correspondance.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
+#include "services/viescolaire/ImplServiceMrv_Sanction.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
 #include "storage/tests/ServiceCoursEssai.h"
@@ -284,6 +316,315 @@ TEST_F(ServiceGestionChangementAnneeScolaire, ThePastYearsSchoolLifeRowsAndMeeti
   EXPECT_FALSE(evaluations.ArticleExiste(numeroEvaluation));
   EXPECT_FALSE(sessions.ArticleExiste(sessionPassee));
   EXPECT_TRUE(sessions.ArticleExiste(sessionNouvelle));
+  EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Last year's closed and published grading would keep the new year's grading shut: every
+// class link opens again, published at its period's end; a period the school made loses its
+// dates once its link has taken its old end.
+TEST_F(ServiceGestionChangementAnneeScolaire, GradingPeriodsOpenAgainForTheNewYear) {
+  FServices.Ajouter<IServicePeriodeNotation>(
+      TServiceInvocable::CreerService<TServicePeriodeNotation>(FListe, *FImage.Ruz, *FEssai.FBase));
+  auto& bulletins = FEssai.Table<TXiBulletin>();
+  bulletins.SetBulletinStandard(bulletins.Creer(bulletins.NouvelArticle()));
+  auto& periodes = FEssai.Table<TXiPeriodeNotation>();
+  const auto periode = [&](TypeOrigineCreationPeriodeNotation AOrigine, const std::string& AN) {
+    TypePeriodeNotation article = periodes.NouvelArticle();
+    article.OrigineCreation = AOrigine;
+    article.Libelle = AN;
+    article.Abreviation = AN;
+    article.DateDebut = LundiBaseXiMrv(10);
+    article.DateFin = LundiBaseXiMrv(20);
+    return periodes.Creer(article);
+  };
+  const uint32_t trimestre = periode(OCPN_Pre_Trimestre1, "T1");
+  const uint32_t propre = periode(OCPN_Utilisateur, "Stage");
+  const uint32_t brevet = periode(OCPN_Expl_BrevetBlanc, "BB");
+  const TDateTime ancienneFinTrimestre = periodes.GetDateFin(trimestre);
+  const uint32_t classe = FEssai.NouvelleClasse("4B");
+  auto& liens = FEssai.Table<TXiRelationPeriodeNotationClasse>();
+  const auto lien = [&](uint32_t APeriode) {
+    TypeRelationPeriodeNotationClasse article = liens.NouvelArticle();
+    article.NumeroClasse = classe;
+    article.NumeroPeriodeNotation = APeriode;
+    article.NoteCloturee = true;
+    article.AppCloturee = true;
+    article.AppConseilCloturee = true;
+    article.B2ICloture = true;
+    article.DateClotureVS = LundiBaseXiMrv(15);
+    article.DateConseilSaisie = LundiBaseXiMrv(21);
+    return liens.Creer(article);
+  };
+  const uint32_t lienTrimestre = lien(trimestre);
+  const uint32_t lienPropre = lien(propre);
+
+  Changer(AnneeSuivante());
+
+  // A predefined period ends where the new year puts its end.
+  const TDateTime finTrimestre = periodes.GetDateFin(trimestre);
+  EXPECT_NE(finTrimestre, ancienneFinTrimestre);
+  const struct {
+    uint32_t Lien;
+    TDateTime Fin;
+    TDateTime ClotureVS;
+  } cas[] = {{lienTrimestre, finTrimestre, finTrimestre}, {lienPropre, LundiBaseXiMrv(20), 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Lien);
+    const TypeRelationPeriodeNotationClasse& relation = liens.Donnees(c.Lien);
+    EXPECT_FALSE(relation.NoteCloturee);
+    EXPECT_FALSE(relation.AppCloturee);
+    EXPECT_FALSE(relation.B2ICloture);
+    EXPECT_TRUE(relation.AppConseilCloturee) << "not the change's to reopen";
+    EXPECT_EQ(relation.DateClotureVS, c.ClotureVS);
+    EXPECT_EQ(relation.DatePublicationReleve, c.Fin);
+    EXPECT_EQ(relation.DatePublicationBulletin, c.Fin);
+    EXPECT_TRUE(relation.BulletinPublie);
+    EXPECT_TRUE(relation.RelevePublie);
+    EXPECT_EQ(relation.DateConseilSaisie, 0);
+  }
+  for (const uint32_t numero : {propre, brevet}) {
+    EXPECT_EQ(periodes.Donnees(numero).DateDebut, 0) << numero;
+    EXPECT_EQ(periodes.Donnees(numero).DateFin, 0) << numero;
+  }
+  EXPECT_EQ(periodes.Donnees(trimestre).DateFin, LundiBaseXiMrv(20)) << "an official period";
+  EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+// The main teachers go only when asked, and never from the standard class.
+TEST_F(ServiceGestionChangementAnneeScolaire, MainTeachersGoOnlyWhenAsked) {
+  FServices.Ajouter<IServiceRelationClassePP>(
+      TServiceInvocable::CreerService<TServiceRelationClassePP>(FListe, *FImage.Ruz,
+                                                                *FEssai.FBase));
+  auto& relations = FEssai.Table<TXiRelationClassePP>();
+  const uint32_t professeur = essai::NouveauProfesseurCours(FEssai, "Durand");
+  const uint32_t classe = FEssai.NouvelleClasse("3C");
+  const uint32_t standard = FEssai.NouvelleClasse("");
+  FEssai.Table<TXiClasse>().NumeroClasseVide = standard;
+  const auto relation = [&](uint32_t AClasse) {
+    TypeRelationClassePP article = relations.NouvelArticle();
+    article.NumeroClasse = AClasse;
+    article.NumeroProfesseur = professeur;
+    return relations.Creer(article);
+  };
+  for (const bool supprimer : {false, true}) {
+    SCOPED_TRACE(supprimer);
+    const uint32_t pp = relation(classe);
+    const uint32_t ppStandard = relation(standard);
+    TypeChangementAnneeScolaire parametres = AnneeSuivante();
+    parametres.SuppressionProfsPrincipaux = supprimer;
+    Changer(parametres);
+    EXPECT_EQ(relations.ArticleExiste(pp), !supprimer);
+    EXPECT_TRUE(relations.ArticleExiste(ppStandard));
+    for (const uint32_t numero : relations.ListeNumeros().Items())
+      if (relations.ArticleExiste(numero)) relations.Supprimer(numero);
+  }
+}
+
+// A teacher's wish on every week of the first fortnight holds the new year's first fortnight.
+TEST_F(ServiceGestionChangementAnneeScolaire, UnavailabilitiesFollowTheNewFortnights) {
+  FServices.Ajouter<IServiceDisponibilite>(
+      TServiceInvocable::CreerService<TServiceDisponibilite>(FListe, *FImage.Ruz, *FEssai.FBase));
+  // Last year the first fortnight held the even weeks; the change deals the odd ones to it.
+  TypeDomaine anciennes, autres;
+  const TypeDomaine annee = Annee().GetDomaineAnneeScolaire();
+  for (int32_t semaine = 1; semaine <= 52; ++semaine)
+    if (annee.Contient(semaine)) (semaine % 2 == 0 ? anciennes : autres).AjouterSemaine(semaine);
+  FAnnee->ModifierDomainesFrequences(QZ1, anciennes, false);
+  FAnnee->ModifierDomainesFrequences(QZ2, autres, false);
+  ASSERT_EQ(Annee().GetDomaineFrequence(QZ1), anciennes);
+  const uint32_t professeur = essai::NouveauProfesseurCours(FEssai, "Petit");
+  auto& disponibilites = FEssai.Table<TXiDisponibilite>();
+  TypeDisponibilite voeu = disponibilites.NouvelArticle();
+  voeu.GenreArticle = GA_Professeur;
+  voeu.NumeroArticle = professeur;
+  voeu.GenreDisponibilite = GD_Voeu;
+  voeu.PlaceDebut = 1;
+  voeu.PlaceFin = 2;
+  voeu.DomaineDisponibilite = anciennes;
+  const uint32_t ligne = disponibilites.Creer(voeu);
+  TypeChangementAnneeScolaire parametres = AnneeSuivante();
+  parametres.ConserverLesPeriodes = true;
+  Changer(parametres);
+  ASSERT_NE(Annee().GetDomaineFrequence(QZ1), anciennes);
+  ASSERT_TRUE(disponibilites.ArticleExiste(ligne));
+  EXPECT_EQ(disponibilites.Donnees(ligne).DomaineDisponibilite, Annee().GetDomaineFrequence(QZ1));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Last year's sanctions, communications and teachers' absences, each deleted through its
+// service.
+class ChangementAnneeSanctionsCommunications : public ServiceGestionChangementAnneeScolaire {
+ protected:
+  ChangementAnneeSanctionsCommunications() {
+    FServices.Ajouter<IServiceSanction>(
+        TServiceInvocable::CreerService<TServiceSanction>(FListe, *FImage.Ruz, *FEssai.FBase));
+    FServices.Ajouter<IServiceCommunication>(
+        TServiceInvocable::CreerService<viescolaire::TServiceCommunication>(FListe, *FImage.Ruz,
+                                                                            *FEssai.FBase));
+    FServices.Ajouter<IServiceAbsenceRessource>(
+        TServiceInvocable::CreerService<TServiceAbsenceRessource>(FListe, *FImage.Ruz,
+                                                                  *FEssai.FBase));
+    const uint32_t eleve = FEssai.Table<TXiAbsenceEleve>().Donnees(FAbsence).NumeroEleve;
+    auto& sanctions = FEssai.Table<TXiSanction>();
+    TypeSanction sanction = sanctions.NouvelArticle();
+    sanction.NumeroEleve = eleve;
+    TypeNatureSanction nature = FEssai.Table<TXiNatureSanction>().NouvelArticle();
+    nature.Libelle = "Avertissement";
+    sanction.NumeroNatureSanction = FEssai.Table<TXiNatureSanction>().Creer(nature);
+    TypeObjetDossier objet = FEssai.Table<TXiObjetDossier>().NouvelArticle();
+    objet.Libelle = "Violence";
+    sanction.NumeroObjetDossier = FEssai.Table<TXiObjetDossier>().Creer(objet);
+    sanction.DateEffective = LundiBaseXiMrv(12);
+    const uint32_t numeroSanction = sanctions.Creer(sanction);
+    auto& communications = FEssai.Table<TXiCommunication>();
+    TypeCommunication communication = communications.NouvelArticle();
+    communication.NumeroEleve = eleve;
+    communication.Date = LundiBaseXiMrv(8);
+    const uint32_t numeroCommunication = communications.Creer(communication);
+    auto& motifs = FEssai.Table<TXiMotifAbsenceRessource>();
+    TypeMotifAbsenceRessource motif = motifs.NouvelArticle();
+    motif.Libelle = "Formation";
+    auto& absences = FEssai.Table<TXiAbsenceRessource>();
+    TypeAbsenceRessource absence = absences.NouvelArticle();
+    absence.GenreRessource = Professeur;
+    absence.NumeroRessource = essai::NouveauProfesseurCours(FEssai, "Martin");
+    absence.NumeroMotif = motifs.Creer(motif);
+    absence.PlaceDebut = 40;
+    absence.PlaceFin = 45;
+    const uint32_t numeroAbsence = absences.Creer(absence);
+    FSanction = numeroSanction;
+    FCommunication = numeroCommunication;
+    FAbsenceRessource = numeroAbsence;
+  }
+  uint32_t FSanction = 0;
+  uint32_t FCommunication = 0;
+  uint32_t FAbsenceRessource = 0;
+};
+
+TEST_F(ChangementAnneeSanctionsCommunications, TheyGoWithTheYear) {
+  Changer(AnneeSuivante());
+
+  EXPECT_FALSE(FEssai.Table<TXiSanction>().ArticleExiste(FSanction));
+  EXPECT_FALSE(FEssai.Table<TXiCommunication>().ArticleExiste(FCommunication));
+  EXPECT_FALSE(FEssai.Table<TXiAbsenceRessource>().ArticleExiste(FAbsenceRessource));
+  EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+// The purge a move of the dates runs takes the sanctions and communications too; it leaves
+// the resource absences, which the move itself re-dates.
+TEST_F(ChangementAnneeSanctionsCommunications, ThePurgeTakesSanctionsAndCommunications) {
+  FService->PurgerLesDonneesCALVANE(AnneeSuivante(), OOT_AnnulerSiErreur);
+
+  EXPECT_FALSE(FEssai.Table<TXiSanction>().ArticleExiste(FSanction));
+  EXPECT_FALSE(FEssai.Table<TXiCommunication>().ArticleExiste(FCommunication));
+  EXPECT_TRUE(FEssai.Table<TXiAbsenceRessource>().ArticleExiste(FAbsenceRessource));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Last year's bank holidays all go, and so do the national survey's closed half-days outside
+// the new dates; one inside them stays.
+TEST_F(ServiceGestionChangementAnneeScolaire, BankHolidaysAndClosedHalfDaysOutsideTheYearGo) {
+  FServices.Ajouter<IServiceJourFerie>(
+      TServiceInvocable::CreerService<TServiceJourFerie>(FListe, *FImage.Ruz, *FEssai.FBase));
+  const TRef<TServiceGestionDEP> dep = TServiceInvocable::CreerService<TServiceGestionDEP>(
+      FListe, *FImage.Ruz, FEssai.Table<TXiDemiJourneeFermeeDEP>(),
+      static_cast<IParametresDEPRW&>(ParametresDeBase<TParametresDEP>(*FEssai.FBase)), Annee(),
+      *FEssai.FBase);
+  FServices.Ajouter<IServiceGestionDEP>(dep);
+  auto& feries = FEssai.Table<TXiJourFerie>();
+  TypeJourFerie ferie = feries.NouvelArticle();
+  ferie.DateDebut = LundiBaseXiMrv(8) + 2;
+  ferie.DateFin = LundiBaseXiMrv(8) + 2;
+  ferie.Libelle = "Armistice";
+  feries.Creer(ferie);
+  const TypeChangementAnneeScolaire parametres = AnneeSuivante();
+  auto& fermees = FEssai.Table<TXiDemiJourneeFermeeDEP>();
+  // Straight into the table: the service itself takes only days of the current year.
+  const auto fermee = [&](TDateTime AJour, TypeDemiJournee ADemiJournee) {
+    TypeDemiJourneeFermeeDEP ligne = fermees.NouvelArticle();
+    ligne.Date = AJour;
+    ligne.DemiJournee = ADemiJournee;
+    return fermees.Creer(ligne);
+  };
+  const uint32_t passee = fermee(LundiBaseXiMrv(9), Matin);
+  const uint32_t nouvelle = fermee(parametres.DateDebut + 1, ApresMidi);
+  const uint32_t apres = fermee(parametres.DateFin + 1, Matin);
+
+  Changer(parametres);
+
+  EXPECT_TRUE(feries.ListeNumeros().Items().empty());
+  EXPECT_FALSE(fermees.ArticleExiste(passee));
+  EXPECT_TRUE(fermees.ArticleExiste(nouvelle));
+  EXPECT_FALSE(fermees.ArticleExiste(apres));
+  EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The previous-year rows, the pupils' orientations and the timetable-product correspondences
+// go, and no responsible person is a delegate any more.
+TEST_F(ServiceGestionChangementAnneeScolaire, PreviousYearsGoAndDelegatesStepDown) {
+  const TRef<TServiceOrientationEleve> orientationsService =
+      TServiceInvocable::CreerService<TServiceOrientationEleve>(FListe, *FImage.Ruz, *FEssai.FBase);
+  FServices.Ajouter<IServiceOrientationEleve>(orientationsService);
+  FServices.Ajouter<IServiceCorrespondance>(
+      TServiceInvocable::CreerService<TServiceCorrespondance>(FListe, *FImage.Ruz, *FEssai.FBase));
+  auto& orientations = FEssai.Table<TXiOrientationEleve>();
+  uint32_t numeroOrientation = 0;
+  orientationsService->Creer(FEssai.Table<TXiAbsenceEleve>().Donnees(FAbsence).NumeroEleve,
+                             CO_AvisConseil, 1, OSO_Internet, numeroOrientation);
+  auto& correspondances = FEssai.Table<TXiCorrespondance>();
+  TypeCorrespondance correspondance = correspondances.NouvelArticle();
+  correspondance.Libelle1Zav = "MATHS";
+  correspondance.Genre = MatiereZav;
+  correspondance.IdentCVL =
+      FEssai.Table<TXiMatiere>().Donnees(FEssai.NouvelleMatiere("Mathématiques")).Ident;
+  const uint32_t numeroCorrespondance = correspondances.Creer(correspondance);
+  FServices.Ajouter<IServiceAnneePrecedente>(
+      TServiceInvocable::CreerService<TServiceAnneePrecedente>(FListe, *FImage.Ruz, *FEssai.FBase));
+  FServices.Ajouter<IServiceResponsable>(
+      TServiceInvocable::CreerService<TServiceResponsable>(FListe, *FImage.Ruz, *FEssai.FBase));
+  auto& precedentes = FEssai.Table<TXiAnneePrecedente>();
+  TypeAnneePrecedente precedente = precedentes.NouvelArticle();
+  precedente.Libelle = "2024-2025";
+  const uint32_t numeroPrecedente = precedentes.Creer(precedente);
+  auto& responsables = FEssai.Table<TXiResponsable>();
+  TypeResponsable responsable = responsables.NouvelArticle();
+  responsable.Nom = "Bernard";
+  responsable.NumeroAuthentifiant = FEssai.FCompte;
+  responsable.NumeroAuthentifiantENT = FEssai.FCompte;
+  responsable.NumeroCoordonnees =
+      FEssai.Table<TXiCoordonnees>().Creer(FEssai.Table<TXiCoordonnees>().NouvelArticle());
+  responsable.EstDelegue = true;
+  const uint32_t delegue = responsables.Creer(responsable);
+
+  Changer(AnneeSuivante());
+
+  EXPECT_FALSE(precedentes.ArticleExiste(numeroPrecedente));
+  EXPECT_FALSE(orientations.ArticleExiste(numeroOrientation));
+  EXPECT_FALSE(correspondances.ArticleExiste(numeroCorrespondance));
+  ASSERT_TRUE(responsables.ArticleExiste(delegue));
+  EXPECT_FALSE(responsables.Donnees(delegue).EstDelegue);
   EXPECT_EQ(Journal(IBR_Ok), 1);
 }
 
