@@ -224,6 +224,24 @@ TEST_F(ServiceSubstitutDirect, ForcedRoomCancelsNormalCoursesAndTakesWeeksFromSu
   EXPECT_TRUE(AnnuleePourFairePlace(FCours4).EstVide());
 }
 
+TEST_F(ServiceSubstitutDirect, ACourseAlreadyCancelledAtThePlaceStaysCancelledForTheRoomMade) {
+  FFacade->AnnulerCours(FCours4, SemainesBaseXiMrv(5, 6), cacManuelle, 0);
+  const uint32_t substitut =
+      Ligne(EnseignementRemplacement, 4, 1, SemainesBaseXiMrv(5, 7), {{Classe, FClasse}});
+  // Weeks 5-6 are free at the place; week 7 is accepted as the replaced course's.
+  FDirect->FairePlace(substitut, SemainesBaseXiMrv(5, 7), 4, 1, cForcerNon,
+                      {{FCours4, SemainesBaseXiMrv(7, 7)}}, false, false);
+  EXPECT_EQ(AnnuleePourFairePlace(FCours4), SemainesBaseXiMrv(5, 6));
+  // The manual cancellation taken back, the course still does not come over the substitute.
+  EXPECT_TRUE(FFacade->DesannulerCours(FCours4, SemainesBaseXiMrv(5, 6), cacManuelle, 0, false));
+  FDirect->MettreAJourAnnulationsPourFairePlace(SemainesBaseXiMrv(1, 52));
+  EXPECT_EQ(AnnuleePourFairePlace(FCours4), SemainesBaseXiMrv(5, 6));
+  // The substitute gone, the weeks are given back.
+  FDirect->EnleverDomaineSubstitut(substitut, SemainesBaseXiMrv(5, 7), 0, cForcerNon);
+  EXPECT_FALSE(Cours().ArticleExiste(substitut));
+  EXPECT_TRUE(AnnuleePourFairePlace(FCours4).EstVide());
+}
+
 TEST_F(ServiceSubstitutDirect, AcceptedCoursesComeBackWholeAlsoWhenRoomIsRefused) {
   const uint32_t substitut =
       Ligne(EnseignementRemplacement, 2, 2, SemainesBaseXiMrv(5, 5), {{Classe, FClasse}});
@@ -288,6 +306,32 @@ TEST_F(ServiceSubstitutDirect, ASubstituteStandsForTheCourseWithItsResourcesAndL
                                    cForcerSemainesSaufVerrouillees, cRolePourSubstitut, false);
   EXPECT_NE(deplace, 0u);
   EXPECT_EQ(AnnuleePourFairePlace(FCours4), SemainesBaseXiMrv(6, 6));
+}
+
+TEST_F(ServiceSubstitutDirect, ASupervisedStudyKeepsTheMemosOfItsCourseOnItsWeeks) {
+  TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  TypeMemoCours memo = memos.NouvelArticle();
+  memo.NumeroCours = FCours23;
+  memo.Libelle = "Rendre le devoir";
+  memo.Domaine = SemainesBaseXiMrv(4, 6);
+  memos.Creer(memo);
+  const struct {
+    TypeRoleSubstitut Role;
+    size_t Memos;
+  } cas[] = {{cRolePourPermanence, 1}, {cRolePourSubstitut, 0}};
+  int32_t semaine = 5;
+  for (const auto& c : cas) {
+    const TypeDomaine semaines = SemainesBaseXiMrv(semaine, semaine);
+    ++semaine;
+    const uint32_t substitut =
+        FFacade->CreerSubstitutPlace(FCours23, semaines, semaines, 2, 2, cForcerNon, c.Role, false);
+    const std::vector<uint32_t> siens = memos.MemosDeCours(substitut);
+    ASSERT_EQ(siens.size(), c.Memos) << "role " << c.Role;
+    if (siens.empty()) continue;
+    EXPECT_EQ(memos.Donnees(siens[0]).Libelle, "Rendre le devoir");
+    EXPECT_EQ(memos.Donnees(siens[0]).Domaine, semaines);
+  }
 }
 
 TEST_F(ServiceSubstitutDirect, ACreationRefusesWhatNoSubstituteMayBe) {
