@@ -599,6 +599,28 @@ TEST_F(CompactageSubstituts, APermanenceOnPartOfTheWeeksSplitsAndSettingItBackMe
   EXPECT_EQ(Cours().Donnees(fusionnes[0]).DomaineCours, SemainesBaseXiMrv(5, 6));
 }
 
+TEST_F(CompactageSubstituts, ASplitPartTakesTheMemosOfItsWeeks) {
+  TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+  const uint32_t substitut = Substitut(FCours23, SemainesBaseXiMrv(5, 6));
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  TypeMemoCours memo = memos.NouvelArticle();
+  memo.NumeroCours = substitut;
+  memo.Libelle = "Apporter le compas";
+  memo.Domaine = SemainesBaseXiMrv(5, 6);
+  memos.Creer(memo);
+  const uint32_t partie =
+      FDirect->FractionnerSubstitutNumero(substitut, SemainesBaseXiMrv(6, 6), 0);
+  for (const auto& [cours, semaines] :
+       {std::pair{substitut, SemainesBaseXiMrv(5, 5)}, std::pair{partie, SemainesBaseXiMrv(6, 6)}}) {
+    TypeDomaine couvertes;
+    for (uint32_t numero : memos.MemosDeCours(cours)) {
+      EXPECT_EQ(memos.Donnees(numero).Libelle, "Apporter le compas");
+      couvertes = couvertes + memos.Donnees(numero).Domaine;
+    }
+    EXPECT_EQ(couvertes, semaines) << "course " << cours;
+  }
+}
+
 TEST_F(CompactageSubstituts, ASplitMustLeaveWeeksOnBothSides) {
   const uint32_t substitut = Substitut(FCours23, SemainesBaseXiMrv(5, 6));
   for (const TypeDomaine& semaines : {SemainesBaseXiMrv(5, 6), SemainesBaseXiMrv(6, 7)}) {
