@@ -103,6 +103,15 @@ class ServiceSubstitutDirect : public testing::Test {
   TypeDomaine AnnuleePourFairePlace(uint32_t ACours) {
     return Annulations().DomaineAnnulationDeCoursEtCause(ACours, cacPourFairePlace, 0);
   }
+  // A memo of the course on the weeks, with the memo service that moves memos with weeks.
+  void MemoDeCours(uint32_t ACours, const std::string& ALibelle, const TypeDomaine& ASemaines) {
+    TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TypeMemoCours memo = FEssai.Table<TXiMemoCours>().NouvelArticle();
+    memo.NumeroCours = ACours;
+    memo.Libelle = ALibelle;
+    memo.Domaine = ASemaines;
+    FEssai.Table<TXiMemoCours>().Creer(memo);
+  }
   // The teacher's absence from place ADebut to AFin of week ASemaine.
   uint32_t AbsenceProfesseur(uint32_t ADebut, uint32_t AFin, int32_t ASemaine) {
     auto& places = FEssai.Requetes<TRequetesPlaces>();
@@ -309,13 +318,8 @@ TEST_F(ServiceSubstitutDirect, ASubstituteStandsForTheCourseWithItsResourcesAndL
 }
 
 TEST_F(ServiceSubstitutDirect, ASupervisedStudyKeepsTheMemosOfItsCourseOnItsWeeks) {
-  TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+  MemoDeCours(FCours23, "Rendre le devoir", SemainesBaseXiMrv(4, 6));
   auto& memos = FEssai.Table<TXiMemoCours>();
-  TypeMemoCours memo = memos.NouvelArticle();
-  memo.NumeroCours = FCours23;
-  memo.Libelle = "Rendre le devoir";
-  memo.Domaine = SemainesBaseXiMrv(4, 6);
-  memos.Creer(memo);
   const struct {
     TypeRoleSubstitut Role;
     size_t Memos;
@@ -600,14 +604,9 @@ TEST_F(CompactageSubstituts, APermanenceOnPartOfTheWeeksSplitsAndSettingItBackMe
 }
 
 TEST_F(CompactageSubstituts, ASplitPartTakesTheMemosOfItsWeeks) {
-  TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
   const uint32_t substitut = Substitut(FCours23, SemainesBaseXiMrv(5, 6));
+  MemoDeCours(substitut, "Apporter le compas", SemainesBaseXiMrv(5, 6));
   auto& memos = FEssai.Table<TXiMemoCours>();
-  TypeMemoCours memo = memos.NouvelArticle();
-  memo.NumeroCours = substitut;
-  memo.Libelle = "Apporter le compas";
-  memo.Domaine = SemainesBaseXiMrv(5, 6);
-  memos.Creer(memo);
   const uint32_t partie =
       FDirect->FractionnerSubstitutNumero(substitut, SemainesBaseXiMrv(6, 6), 0);
   for (const auto& [cours, semaines] :
