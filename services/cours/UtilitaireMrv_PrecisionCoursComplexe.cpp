@@ -520,7 +520,11 @@ void TPrecisionsCoursComplexe::SauvegarderPrecisions(bool APrecisionsParDefaut, 
       ServiceDeBase<IServiceRessourceCoursDirect>(&FBase);
   if (!ressources)
     throw Exception("Service non recensé " + IServiceRessourceCoursDirect::IID.Texte());
+  // One teacher leads both groups of a course: only the first group, which carries the
+  // relation's own name, is written back, or the second one's empty name would wipe it.
+  std::set<uint32_t> profsEcrits;
   for (const auto& groupe : FGroupesDePrecisions) {
+    if (!profsEcrits.insert(groupe->FRProfPrimaire).second) continue;
     const auto matiere = FMatiereParRProf.find(groupe->FRProfPrimaire);
     uint32_t numero = matiere == FMatiereParRProf.end() ? 0 : matiere->second;
     if (numero == matiereCours) numero = matiereVide;

@@ -8,6 +8,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/cours/ServiceMemoCours.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/eleves/ErreursPoseSubstitut.h"
@@ -114,6 +115,12 @@ uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
     if (!ADomaineAnnule.EstVide()) {
       facade->TransfererRelationsCoursRessourceSauf(ANoCoursNormal, substitut, ADomaineAnnule,
                                                     ADomaineSubstitue, exclues, false);
+      // The pupils kept in supervised study still see what was written on their course.
+      if (role == cRolePourPermanence && ListeProxies().ProxyRecense(IServiceMemoCours::IID))
+        ListeProxies()
+            .GetProxyParInterface<IServiceMemoCours>()
+            ->CopierDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+                ANoCoursNormal, ADomaineSubstitue, substitut, ADomaineAnnule);
       uint32_t remplace = ANoCoursNormal;
       if (EstStatutSubstitut(normal.StatutCours))
         remplace = LiensSubstitution().CoursNormalDeSubstitut(ANoCoursNormal);

@@ -2,6 +2,7 @@
 // or lose the weeks (substitutes), unless something may not move.
 
 #include <algorithm>
+#include <map>
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -40,6 +41,7 @@ void TServiceSubstitutDirect::FairePlace(uint32_t ACours, const TypeDomaine& ADo
                                       cAnnulationsModeNormal);
     TypeObstaclesSuperposition obstacles;
     std::vector<uint32_t> genants;
+    std::map<uint32_t, TypeDomaine> dejaAnnules;
     {
       TModifCoursLocal masque(Base());
       for (const TCoursGenantAccepte& accepte : AAcceptes)
@@ -49,6 +51,7 @@ void TServiceSubstitutDirect::FairePlace(uint32_t ACours, const TypeDomaine& ADo
         obstacles.Inclure(rasRessourceAbsente);
       obstacles += analyseur.ChercherGenants(ACours, emplacement, {rasGenantsCollectifs});
       genants = analyseur.GetListeGenantsSimples();
+      dejaAnnules = analyseur.GetCousinsDejaAnnules();
     }
     if (!CoursExiste(ACours)) throw EErreurAnormale("FairePlaceSubstitut a détruit son argument");
 
@@ -102,6 +105,17 @@ void TServiceSubstitutDirect::FairePlace(uint32_t ACours, const TypeDomaine& ADo
       std::vector<uint32_t> crees;
       AnnulerCours(genant, semaines * ligne.DomaineCours, cacPourFairePlace, 0, options, annule,
                    crees);
+    }
+    // A course only absent from the place for another cause would come back over this one the
+    // day that cause goes: it is held cancelled to make room as well.
+    for (const auto& [cousin, absentes] : dejaAnnules) {
+      if (!CoursExiste(cousin)) continue;
+      TypeDomaine semaines = absentes;
+      for (const TCoursGenantAccepte& accepte : AAcceptes)
+        if (accepte.Numero == cousin) semaines = semaines - accepte.Domaine;
+      semaines = semaines * Cours().Donnees(cousin).DomaineCours;
+      if (!semaines.EstVide())
+        ServiceAnnulations()->AjouterPourLeCours(cousin, cacPourFairePlace, 0, semaines);
     }
   });
 }

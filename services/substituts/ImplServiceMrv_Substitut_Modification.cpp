@@ -13,6 +13,7 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
@@ -114,6 +115,12 @@ uint32_t TServiceSubstitutDirect::FractionnerSubstitutNumero(
   if (numero == 0) return 0;
   Facade()->TransfererRelationsCoursRessource(ANoSubstitut, numero, ADomaineInchange,
                                               ADomaineInchange, false);
+  // The split weeks' memos, tags and homework entries go with them to the new course.
+  if (TBaseXiMrv* base = BaseMrv()) {
+    TInfosTransfertCours infos(*base, ListeProxies(), ACoursNormalPartieFractionnee);
+    infos.AjouterInfos(ANoSubstitut, ADomaineInchange, 0, true);
+    infos.EffectuerTransfert(numero, ADomaineInchange);
+  }
   EnleverDomaineSubstitut(ANoSubstitut, ADomaineInchange, 0, cForcerSemainesMemeVerrouillees);
   if (substitut.StatutCours != EnseignementHistorique) {
     if (ACoursNormalPartieFractionnee != 0)

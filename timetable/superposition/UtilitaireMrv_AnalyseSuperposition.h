@@ -67,6 +67,11 @@ class TAnalyseurSuperposition {
   }
 
   TypeEnsembleCardinal GetGenantsSimples() const { return FGenantsSimples; }
+  // The normal or history courses that met the place but were not held on some of its weeks
+  // (cancelled, replaced or closed there), with those weeks; reset by each search.
+  const std::map<uint32_t, TypeDomaine>& GetCousinsDejaAnnules() const {
+    return FCousinsDejaAnnules;
+  }
   // Sorted.
   std::vector<uint32_t> GetListeGenantsSimples() const { return FGenantsSimples.Items(); }
   // The courses in the way by status; a class council goes nowhere, and the

@@ -199,6 +199,36 @@ TEST_F(PrecisionsCoursComplexeBase, StoredPrecisionsAreReadBackAndAnUnknownFormF
   EXPECT_TRUE(defauts.EstFantome(rSalle)) << "the defaults leave the room to no teacher";
 }
 
+TEST_F(PrecisionsCoursComplexeBase, SavingTheTwoGroupsOfOneTeacherKeepsTheNameOfItsRelation) {
+  const uint32_t salle = NouvelleSalle("S1");
+  const uint32_t cours = Cours({{TypeGenreRessource::Professeur, Professeur("DUPONT")},
+                                {TypeGenreRessource::Classe, FClasse},
+                                {Salle, salle}});
+  auto& liens = Table<TXiRelationCoursRessource>();
+  const uint32_t rProf = liens.NumerosDeCoursEtGenre(cours, TypeGenreRessource::Professeur).at(0);
+  TypeRelationCoursRessource nommee = liens.Donnees(rProf);
+  nommee.NomGroupe = "Anglais renforcé";
+  liens.TCustomXi::Modifier(rProf, &nommee);
+  {
+    TPrecisionsCoursComplexe precisions(*FBase, cours, Annee(), TypeDomaine::Plein());
+    precisions.ChargerPrecisions(false);
+    ASSERT_EQ(precisions.NbTotalGroupesDePrecision(), 2u);
+    ASSERT_EQ(precisions.GetGroupeDePrecision(1).FRProfPrimaire, rProf);
+    EXPECT_EQ(precisions.GetGroupeDePrecision(1).FNomGroupePrecise, "");
+    precisions.PreciserRProfDeRSalle(Relation(cours, Salle, salle), rProf);
+    bool gaev = false;
+    precisions.SauvegarderPrecisions(false, gaev);
+  }
+  EXPECT_EQ(liens.Donnees(rProf).NomGroupe, "Anglais renforcé");
+  std::set<int32_t> indices;
+  auto& saisies = Table<TXiSaisiePrecision>();
+  for (uint32_t ligne : saisies.PrecisionsDeRelation(rProf))
+    indices.insert(saisies.Donnees(ligne).IndiceGroupePrecision);
+  EXPECT_EQ(indices, (std::set<int32_t>{0, 1})) << "both groups keep their stored teacher row";
+  TPrecisionsCoursComplexe relues(*FBase, cours, Annee(), TypeDomaine::Plein());
+  EXPECT_EQ(relues.GetGroupeDePrecision(0).FNomGroupePrecise, "Anglais renforcé");
+}
+
 TEST_F(PrecisionsCoursComplexeBase, AFatherMadeSimpleKeepsTheRoomsFollowingItsChildrensTeachers) {
   // Groups go by teacher name: ARNAUD leads group 0, DURAND group 1.
   const uint32_t durand = Professeur("DURAND"), arnaud = Professeur("ARNAUD");

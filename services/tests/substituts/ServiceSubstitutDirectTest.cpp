@@ -103,6 +103,15 @@ class ServiceSubstitutDirect : public testing::Test {
   TypeDomaine AnnuleePourFairePlace(uint32_t ACours) {
     return Annulations().DomaineAnnulationDeCoursEtCause(ACours, cacPourFairePlace, 0);
   }
+  // A memo of the course on the weeks, with the memo service that moves memos with weeks.
+  void MemoDeCours(uint32_t ACours, const std::string& ALibelle, const TypeDomaine& ASemaines) {
+    TServiceInvocable::CreerService<TServiceMemoCours>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TypeMemoCours memo = FEssai.Table<TXiMemoCours>().NouvelArticle();
+    memo.NumeroCours = ACours;
+    memo.Libelle = ALibelle;
+    memo.Domaine = ASemaines;
+    FEssai.Table<TXiMemoCours>().Creer(memo);
+  }
   // The teacher's absence from place ADebut to AFin of week ASemaine.
   uint32_t AbsenceProfesseur(uint32_t ADebut, uint32_t AFin, int32_t ASemaine) {
     auto& places = FEssai.Requetes<TRequetesPlaces>();
@@ -224,6 +233,24 @@ TEST_F(ServiceSubstitutDirect, ForcedRoomCancelsNormalCoursesAndTakesWeeksFromSu
   EXPECT_TRUE(AnnuleePourFairePlace(FCours4).EstVide());
 }
 
+TEST_F(ServiceSubstitutDirect, ACourseAlreadyCancelledAtThePlaceStaysCancelledForTheRoomMade) {
+  FFacade->AnnulerCours(FCours4, SemainesBaseXiMrv(5, 6), cacManuelle, 0);
+  const uint32_t substitut =
+      Ligne(EnseignementRemplacement, 4, 1, SemainesBaseXiMrv(5, 7), {{Classe, FClasse}});
+  // Weeks 5-6 are free at the place; week 7 is accepted as the replaced course's.
+  FDirect->FairePlace(substitut, SemainesBaseXiMrv(5, 7), 4, 1, cForcerNon,
+                      {{FCours4, SemainesBaseXiMrv(7, 7)}}, false, false);
+  EXPECT_EQ(AnnuleePourFairePlace(FCours4), SemainesBaseXiMrv(5, 6));
+  // The manual cancellation taken back, the course still does not come over the substitute.
+  EXPECT_TRUE(FFacade->DesannulerCours(FCours4, SemainesBaseXiMrv(5, 6), cacManuelle, 0, false));
+  FDirect->MettreAJourAnnulationsPourFairePlace(SemainesBaseXiMrv(1, 52));
+  EXPECT_EQ(AnnuleePourFairePlace(FCours4), SemainesBaseXiMrv(5, 6));
+  // The substitute gone, the weeks are given back.
+  FDirect->EnleverDomaineSubstitut(substitut, SemainesBaseXiMrv(5, 7), 0, cForcerNon);
+  EXPECT_FALSE(Cours().ArticleExiste(substitut));
+  EXPECT_TRUE(AnnuleePourFairePlace(FCours4).EstVide());
+}
+
 TEST_F(ServiceSubstitutDirect, AcceptedCoursesComeBackWholeAlsoWhenRoomIsRefused) {
   const uint32_t substitut =
       Ligne(EnseignementRemplacement, 2, 2, SemainesBaseXiMrv(5, 5), {{Classe, FClasse}});
@@ -288,6 +315,27 @@ TEST_F(ServiceSubstitutDirect, ASubstituteStandsForTheCourseWithItsResourcesAndL
                                    cForcerSemainesSaufVerrouillees, cRolePourSubstitut, false);
   EXPECT_NE(deplace, 0u);
   EXPECT_EQ(AnnuleePourFairePlace(FCours4), SemainesBaseXiMrv(6, 6));
+}
+
+TEST_F(ServiceSubstitutDirect, ASupervisedStudyKeepsTheMemosOfItsCourseOnItsWeeks) {
+  MemoDeCours(FCours23, "Rendre le devoir", SemainesBaseXiMrv(4, 6));
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  const struct {
+    TypeRoleSubstitut Role;
+    size_t Memos;
+  } cas[] = {{cRolePourPermanence, 1}, {cRolePourSubstitut, 0}};
+  int32_t semaine = 5;
+  for (const auto& c : cas) {
+    const TypeDomaine semaines = SemainesBaseXiMrv(semaine, semaine);
+    ++semaine;
+    const uint32_t substitut =
+        FFacade->CreerSubstitutPlace(FCours23, semaines, semaines, 2, 2, cForcerNon, c.Role, false);
+    const std::vector<uint32_t> siens = memos.MemosDeCours(substitut);
+    ASSERT_EQ(siens.size(), c.Memos) << "role " << c.Role;
+    if (siens.empty()) continue;
+    EXPECT_EQ(memos.Donnees(siens[0]).Libelle, "Rendre le devoir");
+    EXPECT_EQ(memos.Donnees(siens[0]).Domaine, semaines);
+  }
 }
 
 TEST_F(ServiceSubstitutDirect, ACreationRefusesWhatNoSubstituteMayBe) {
@@ -553,6 +601,23 @@ TEST_F(CompactageSubstituts, APermanenceOnPartOfTheWeeksSplitsAndSettingItBackMe
   const std::vector<uint32_t> fusionnes = Cours().NumerosCoursDeStatut(EnseignementRemplacement);
   ASSERT_EQ(fusionnes.size(), 1u);
   EXPECT_EQ(Cours().Donnees(fusionnes[0]).DomaineCours, SemainesBaseXiMrv(5, 6));
+}
+
+TEST_F(CompactageSubstituts, ASplitPartTakesTheMemosOfItsWeeks) {
+  const uint32_t substitut = Substitut(FCours23, SemainesBaseXiMrv(5, 6));
+  MemoDeCours(substitut, "Apporter le compas", SemainesBaseXiMrv(5, 6));
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  const uint32_t partie =
+      FDirect->FractionnerSubstitutNumero(substitut, SemainesBaseXiMrv(6, 6), 0);
+  for (const auto& [cours, semaines] :
+       {std::pair{substitut, SemainesBaseXiMrv(5, 5)}, std::pair{partie, SemainesBaseXiMrv(6, 6)}}) {
+    TypeDomaine couvertes;
+    for (uint32_t numero : memos.MemosDeCours(cours)) {
+      EXPECT_EQ(memos.Donnees(numero).Libelle, "Apporter le compas");
+      couvertes = couvertes + memos.Donnees(numero).Domaine;
+    }
+    EXPECT_EQ(couvertes, semaines) << "course " << cours;
+  }
 }
 
 TEST_F(CompactageSubstituts, ASplitMustLeaveWeeksOnBothSides) {
