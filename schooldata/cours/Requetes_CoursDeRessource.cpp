@@ -184,6 +184,19 @@ bool TRequetesCoursDeRessource::RelationDeRessourceDansCours(TypeGenreRessource 
   return false;
 }
 
+bool TRequetesCoursDeRessource::CoursAvecRessourceParmi(
+    uint32_t ACours, const std::vector<TypeGenreRessourceEtNumero>& ARessources,
+    const TypeDomaine& ADomaine) {
+  for (uint32_t relation : FRelations.NumerosDeCours(ACours)) {
+    const TypeRelationCoursRessource& lien = FRelations.Donnees(relation);
+    if (lien.DomaineRelation.EstDisjoint(ADomaine)) continue;
+    for (const TypeGenreRessourceEtNumero& ressource : ARessources)
+      if (ressource.Genre == lien.GenreRessource && ressource.Numero == lien.NumeroRessource)
+        return true;
+  }
+  return false;
+}
+
 bool TRequetesCoursDeRessource::RessourceDansCoursOuFils(uint32_t& ARelation,
                                                          TypeGenreRessource AGenre,
                                                          const TypeRelationsExclues& AExclues,
@@ -482,11 +495,27 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(const TypeDa
   TypeEnsembleCardinal matieres;
   TypeParentesCours peres;
   peres.Inclure(CoursPere);
-  for (uint32_t cours :
-       FRelations.CoursDeRessource(AGenre, ANumero, AStatuts, ADomaine, peres, false)) {
-    if (!FCours.ArticleExiste(cours)) continue;
-    const uint32_t matiere =
-        MatiereDeCoursPourRessource(ADateEffet, cours, ADomaine, ANumero, AGenre);
+  const TypeEnsembleCardinal cours =
+      FRelations.CoursDeRessource(AGenre, ANumero, AStatuts, ADomaine, peres, false);
+  // Anything but a teacher takes the course's own subject once a resource linked to it is in
+  // the course over the weeks. The linked resources do not depend on the course: listed once,
+  // then each course's links read once, a class's check reads every course of the class.
+  std::vector<TypeGenreRessourceEtNumero> liees;
+  bool lieesListees = false;
+  for (uint32_t numero : cours) {
+    if (!FCours.ArticleExiste(numero)) continue;
+    uint32_t matiere = 0;
+    if (AGenre == Professeur) {
+      matiere = MatiereDeCoursPourRessource(ADateEffet, numero, ADomaine, ANumero, AGenre);
+    } else {
+      if (!lieesListees)
+        liees = Liees(ADateEffet, AGenre, ANumero,
+                      AGenre == TypeGenreRessource::Classe || AGenre == PartieDivision,
+                      AGenre == PartieDivision);
+      lieesListees = true;
+      if (CoursAvecRessourceParmi(numero, liees, ADomaine))
+        matiere = FCours.Donnees(numero).NumeroMatiere;
+    }
     if (matiere != 0 && FMatieres.ArticleExiste(matiere)) matieres.Add(matiere);
   }
   return matieres;
