@@ -498,22 +498,28 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(const TypeDa
   const TypeEnsembleCardinal cours =
       FRelations.CoursDeRessource(AGenre, ANumero, AStatuts, ADomaine, peres, false);
   // Anything but a teacher takes the course's own subject once a resource linked to it is in
-  // the course over the weeks. The linked resources do not depend on the course: listed once,
-  // then each course's links read once, a class's check reads every course of the class.
+  // the course over the weeks. The linked resources do not depend on the course: listed once.
+  // Each course here was found through a link of the resource itself over the weeks, so when
+  // the resource is among its linked ones (a class, a part, a group) every course qualifies
+  // and its links need not be read again.
   std::vector<TypeGenreRessourceEtNumero> liees;
   bool lieesListees = false;
+  bool toutesLiees = false;
   for (uint32_t numero : cours) {
     if (!FCours.ArticleExiste(numero)) continue;
     uint32_t matiere = 0;
     if (AGenre == Professeur) {
       matiere = MatiereDeCoursPourRessource(ADateEffet, numero, ADomaine, ANumero, AGenre);
     } else {
-      if (!lieesListees)
+      if (!lieesListees) {
         liees = Liees(ADateEffet, AGenre, ANumero,
                       AGenre == TypeGenreRessource::Classe || AGenre == PartieDivision,
                       AGenre == PartieDivision);
-      lieesListees = true;
-      if (CoursAvecRessourceParmi(numero, liees, ADomaine))
+        toutesLiees = std::find(liees.begin(), liees.end(),
+                                TypeGenreRessourceEtNumero{AGenre, ANumero}) != liees.end();
+        lieesListees = true;
+      }
+      if (toutesLiees || CoursAvecRessourceParmi(numero, liees, ADomaine))
         matiere = FCours.Donnees(numero).NumeroMatiere;
     }
     if (matiere != 0 && FMatieres.ArticleExiste(matiere)) matieres.Add(matiere);
