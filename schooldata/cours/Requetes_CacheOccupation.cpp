@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -169,16 +170,21 @@ void TRequetesCacheOccupation::CompterServicesDemiPension(
     domaine = FDomaineARecompter * ADomaine;
   }
 
-  // Each class with its parts.
+  // Each class with its parts, the parts read in one pass rather than looked up class by class:
+  // the counts are made on every evaluation of a course.
   std::vector<std::vector<TypeGenreRessourceEtNumero>> listes;
+  std::unordered_map<uint32_t, size_t> listeDeClasse;
   for (uint32_t classe : FClasses.ListeNumeros()) {
     if (classe == FClasses.NumeroClasseVide) continue;
-    std::vector<TypeGenreRessourceEtNumero> liste{{TypeGenreRessource::Classe, classe}};
-    for (uint32_t partie : FParties.NumerosPartiesDeClasse(classe))
-      liste.push_back({PartieDivision, partie});
-    for (const auto& element : liste) OccupationDePlace(0, element, domaine);
-    listes.push_back(std::move(liste));
+    listeDeClasse.emplace(classe, listes.size());
+    listes.push_back({{TypeGenreRessource::Classe, classe}});
   }
+  for (uint32_t partie : FParties.ListeNumeros()) {
+    const auto liste = listeDeClasse.find(FParties.Donnees(partie).NumeroClasse);
+    if (liste != listeDeClasse.end()) listes[liste->second].push_back({PartieDivision, partie});
+  }
+  // The maps made for the weeks counted before any course is left out (the first reading does).
+  if (!listes.empty()) OccupationDePlace(0, listes.front().front(), domaine);
 
   std::vector<uint32_t> ecartes;
   if (ACoursEcarte != 0 && FCours.ArticleExiste(ACoursEcarte))

@@ -184,6 +184,19 @@ bool TRequetesCoursDeRessource::RelationDeRessourceDansCours(TypeGenreRessource 
   return false;
 }
 
+bool TRequetesCoursDeRessource::CoursAvecRessourceParmi(
+    uint32_t ACours, const std::vector<TypeGenreRessourceEtNumero>& ARessources,
+    const TypeDomaine& ADomaine) {
+  for (uint32_t relation : FRelations.NumerosDeCours(ACours)) {
+    const TypeRelationCoursRessource& lien = FRelations.Donnees(relation);
+    if (lien.DomaineRelation.EstDisjoint(ADomaine)) continue;
+    for (const TypeGenreRessourceEtNumero& ressource : ARessources)
+      if (ressource.Genre == lien.GenreRessource && ressource.Numero == lien.NumeroRessource)
+        return true;
+  }
+  return false;
+}
+
 bool TRequetesCoursDeRessource::RessourceDansCoursOuFils(uint32_t& ARelation,
                                                          TypeGenreRessource AGenre,
                                                          const TypeRelationsExclues& AExclues,
@@ -493,6 +506,8 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(const TypeDa
   TypeEnsembleCardinal matieres;
   TypeParentesCours peres;
   peres.Inclure(CoursPere);
+  const TypeEnsembleCardinal cours =
+      FRelations.CoursDeRessource(AGenre, ANumero, AStatuts, ADomaine, peres, false);
   // A teacher's relations, read once and put in order of course, give each of his courses its
   // own instead of a look-up of them for every course.
   std::vector<std::pair<uint32_t, uint32_t>> parCours;
@@ -504,22 +519,43 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(const TypeDa
     });
   }
   std::vector<uint32_t> siennes;
-  for (uint32_t cours :
-       FRelations.CoursDeRessource(AGenre, ANumero, AStatuts, ADomaine, peres, false)) {
-    if (!FCours.ArticleExiste(cours)) continue;
-    const std::vector<uint32_t>* liens = nullptr;
-    if (AGenre == Professeur && FCours.Donnees(cours).Parente != CoursPere) {
-      siennes.clear();
-      auto lien = std::lower_bound(parCours.begin(), parCours.end(), cours,
-                                   [](const std::pair<uint32_t, uint32_t>& AEntree,
-                                      uint32_t ACours) { return AEntree.first < ACours; });
-      for (; lien != parCours.end() && lien->first == cours; ++lien)
-        siennes.push_back(lien->second);
-      liens = &siennes;
+  // Anything but a teacher takes the course's own subject once a resource linked to it is in
+  // the course over the weeks. The linked resources do not depend on the course: listed once.
+  // Each course here was found through a link of the resource itself over the weeks, so when
+  // the resource is among its linked ones (a class, a part, a group) every course qualifies
+  // and its links need not be read again.
+  std::vector<TypeGenreRessourceEtNumero> liees;
+  bool lieesListees = false;
+  bool toutesLiees = false;
+  for (uint32_t numero : cours) {
+    if (!FCours.ArticleExiste(numero)) continue;
+    uint32_t matiere = 0;
+    if (AGenre == Professeur) {
+      const std::vector<uint32_t>* liens = nullptr;
+      if (FCours.Donnees(numero).Parente != CoursPere) {
+        siennes.clear();
+        auto lien = std::lower_bound(parCours.begin(), parCours.end(), numero,
+                                     [](const std::pair<uint32_t, uint32_t>& AEntree,
+                                        uint32_t ACours) { return AEntree.first < ACours; });
+        for (; lien != parCours.end() && lien->first == numero; ++lien)
+          siennes.push_back(lien->second);
+        liens = &siennes;
+      }
+      matiere = ValeurDeCoursPourRessource(ADateEffet, numero, ADomaine, ANumero, AGenre, true,
+                                           &TypeCours::NumeroMatiere,
+                                           &TypeRelationCoursRessource::NumeroMatiere, liens);
+    } else {
+      if (!lieesListees) {
+        liees = Liees(ADateEffet, AGenre, ANumero,
+                      AGenre == TypeGenreRessource::Classe || AGenre == PartieDivision,
+                      AGenre == PartieDivision);
+        toutesLiees = std::find(liees.begin(), liees.end(),
+                                TypeGenreRessourceEtNumero{AGenre, ANumero}) != liees.end();
+        lieesListees = true;
+      }
+      if (toutesLiees || CoursAvecRessourceParmi(numero, liees, ADomaine))
+        matiere = FCours.Donnees(numero).NumeroMatiere;
     }
-    const uint32_t matiere = ValeurDeCoursPourRessource(
-        ADateEffet, cours, ADomaine, ANumero, AGenre, true, &TypeCours::NumeroMatiere,
-        &TypeRelationCoursRessource::NumeroMatiere, liens);
     if (matiere != 0 && FMatieres.ArticleExiste(matiere)) matieres.Add(matiere);
   }
   return matieres;

@@ -294,6 +294,10 @@ class TRequetesCoursDeRessource : public TRequetesXi {
 
  private:
   using TMembre = uint32_t TypeCours::*;
+  // Whether one of ARessources is linked to the course over some week of ADomaine.
+  bool CoursAvecRessourceParmi(uint32_t ACours,
+                               const std::vector<TypeGenreRessourceEtNumero>& ARessources,
+                               const TypeDomaine& ADomaine);
   using TValeurLien = uint32_t TypeRelationCoursRessource::*;
 
   std::vector<TypeGenreRessourceEtNumero> Liees(const TypeDateEffet& ADateEffet,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -227,6 +228,43 @@ TEST_F(RequetesCoursDeRessource, TheSubjectACourseCarriesForEachResource) {
       FCoursDeRessource
           .MatieresDeRessource({}, Professeur, parPeriodes, kNormaux, DomaineSemaines(40, 45))
           .IsEqual({}));
+}
+
+// A class or a part collects the own subject of each of its courses whose link meets the
+// weeks asked, a teacher's link subjects set aside.
+TEST_F(RequetesCoursDeRessource, SubjectsOfAClassOrAPartOverWeeks) {
+  const uint32_t latin = Matiere("Latin"), grec = Matiere("Grec"), chant = Matiere("Chant");
+  const uint32_t professeur = NouveauProfesseur("P");
+  const uint32_t deLaClasse = Cours(kLundiCoursDEleve, DomaineSemaines(1, 40), latin);
+  Lien(deLaClasse, Classe, B.FClasseA, DomaineSemaines(1, 30));
+  Lien(deLaClasse, Professeur, professeur, DomaineSemaines(1, 30), chant);
+  const uint32_t deLaPartie = Cours(kJeudiCoursDEleve, DomaineSemaines(1, 40), grec);
+  Lien(deLaPartie, PartieDivision, B.FA1, DomaineSemaines(1, 10));
+  Lien(deLaPartie, Classe, B.FClasseA, DomaineSemaines(31, 40));
+  struct {
+    TypeGenreRessource Genre;
+    uint32_t Numero;
+    TypeDomaine Semaines;
+    Numeros Matieres;
+  } cas[] = {
+      {Classe, B.FClasseA, DomaineSemaines(1, 52), {latin, grec}},
+      {Classe, B.FClasseA, DomaineSemaines(1, 30), {latin}},
+      {Classe, B.FClasseA, DomaineSemaines(31, 40), {grec}},
+      {Classe, B.FClasseA, DomaineSemaines(41, 52), {}},
+      {PartieDivision, B.FA1, DomaineSemaines(1, 52), {grec}},
+      {PartieDivision, B.FA1, DomaineSemaines(11, 52), {}},
+      {Classe, B.FClasseB, DomaineSemaines(1, 52), {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message()
+                 << int(c.Genre) << "/" << c.Numero << " " << c.Semaines.ToString());
+    Numeros matieres =
+        FCoursDeRessource.MatieresDeRessource({}, c.Genre, c.Numero, kNormaux, c.Semaines).Items();
+    std::sort(matieres.begin(), matieres.end());
+    Numeros attendues = c.Matieres;
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(matieres, attendues);
+  }
 }
 
 TEST_F(RequetesCoursDeRessource, RelationsOfARoomPerWeek) {
