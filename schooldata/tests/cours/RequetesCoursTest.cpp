@@ -51,6 +51,25 @@ class RequetesCours : public ::testing::Test {
     cours.NumeroCalendrier = FCalendrier;
     return FTable.Creer(cours);
   }
+  // Odd weeks make fortnight 1 and even ones fortnight 2; the odd weeks are answered.
+  TypeDomaine QuinzainesImpairesPaires() {
+    TypeDomaine impaires;
+    TypeDomaine paires;
+    for (int32_t semaine = 1; semaine <= 52; ++semaine)
+      (semaine % 2 ? impaires : paires).AjouterSemaine(semaine);
+    FGrille.FAnnee->SetDomaineFrequence(1, impaires);
+    FGrille.FAnnee->SetDomaineFrequence(2, paires);
+    return impaires;
+  }
+  // One more period of the test calendar.
+  void AjouterPeriode(const std::string& ALibelle, const TypeDomaine& ASemaines) {
+    TypePeriodeCalendrier periode = FPeriodes.NouvelArticle();
+    periode.Libelle = ALibelle;
+    periode.DomainePeriode = ASemaines;
+    FRelationsCalendrier.Creer({0, OCRAPCC_Utilisateur,
+                                FBase->Table<TXiAlternance>().AlternancePredefinie(OCA_Vide),
+                                FPeriodes.Creer(periode), FCalendrier});
+  }
   void Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero,
             const TypeDomaine& ADomaine) {
     TypeRelationCoursRessource lien = FRelations.NouvelArticle();
@@ -311,19 +330,9 @@ TEST_F(RequetesCours, TheUsefulWeeksAreThoseOfThePeriodsTouched) {
 }
 
 TEST_F(RequetesCours, AChildOfOneFortnightWithoutItsWeeksGivesTheFathersFortnightWeeks) {
-  TypeDomaine impaires;
-  TypeDomaine paires;
-  for (int32_t semaine = 1; semaine <= 52; ++semaine)
-    (semaine % 2 ? impaires : paires).AjouterSemaine(semaine);
-  FGrille.FAnnee->SetDomaineFrequence(1, impaires);
-  FGrille.FAnnee->SetDomaineFrequence(2, paires);
+  const TypeDomaine impaires = QuinzainesImpairesPaires();
   // A period of the calendar in fortnight 1 only.
-  TypePeriodeCalendrier periode = FPeriodes.NouvelArticle();
-  periode.Libelle = "Q1";
-  periode.DomainePeriode = impaires * SemainesCours(1, 14);
-  FRelationsCalendrier.Creer({0, OCRAPCC_Utilisateur,
-                              FBase->Table<TXiAlternance>().AlternancePredefinie(OCA_Vide),
-                              FPeriodes.Creer(periode), FCalendrier});
+  AjouterPeriode("Q1", impaires * SemainesCours(1, 14));
   const uint32_t pere = Cours(CoursPere);
   const uint32_t a = Cours(CoursFils, pere, SemaineA);
   TypeDomaine semaines;
@@ -343,18 +352,8 @@ TEST_F(RequetesCours, AChildOfOneFortnightWithoutItsWeeksGivesTheFathersFortnigh
 }
 
 TEST_F(RequetesCours, AFatherWhoseChildFindsNoWeekOfItsFortnightGivesItsPlacedWeeks) {
-  TypeDomaine impaires;
-  TypeDomaine paires;
-  for (int32_t semaine = 1; semaine <= 52; ++semaine)
-    (semaine % 2 ? impaires : paires).AjouterSemaine(semaine);
-  FGrille.FAnnee->SetDomaineFrequence(1, impaires);
-  FGrille.FAnnee->SetDomaineFrequence(2, paires);
-  TypePeriodeCalendrier periode = FPeriodes.NouvelArticle();
-  periode.Libelle = "P1";
-  periode.DomainePeriode = SemainesCours(1, 14);
-  FRelationsCalendrier.Creer({0, OCRAPCC_Utilisateur,
-                              FBase->Table<TXiAlternance>().AlternancePredefinie(OCA_Vide),
-                              FPeriodes.Creer(periode), FCalendrier});
+  const TypeDomaine paires = SemainesCours(1, 52) - QuinzainesImpairesPaires();
+  AjouterPeriode("P1", SemainesCours(1, 14));
   const uint32_t pere = Cours(CoursPere);
   TypeCours place = FTable.Donnees(pere);
   place.DomaineCours = SemainesCours(1, 10);
