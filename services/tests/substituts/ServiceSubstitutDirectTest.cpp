@@ -234,7 +234,7 @@ TEST_F(ServiceSubstitutDirect, ForcedRoomCancelsNormalCoursesAndTakesWeeksFromSu
 }
 
 TEST_F(ServiceSubstitutDirect, ACourseAlreadyCancelledAtThePlaceStaysCancelledForTheRoomMade) {
-  FFacade->AnnulerCours(FCours4, SemainesBaseXiMrv(5, 6), cacManuelle, 0);
+  FFacade->AnnulerCours(FCours4, SemainesBaseXiMrv(5, 6), cacManuelle, 0, {});
   const uint32_t substitut =
       Ligne(EnseignementRemplacement, 4, 1, SemainesBaseXiMrv(5, 7), {{Classe, FClasse}});
   // Weeks 5-6 are free at the place; week 7 is accepted as the replaced course's.
