@@ -212,11 +212,16 @@ void TServiceStage::RemplacerDates(uint32_t AStage, const std::vector<TypeInterv
   const uint32_t regime = eleves.NumeroRegimeEleve(eleve);
   TRequetesPlaces& places = RequetesExigeesDeBaseMrv<TRequetesPlaces>(base);
   const auto& grille = ParametresDeBase<TParametresGrille>(base);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(base);
   const auto planifier = [&](TDateTime ADebut, TDateTime AFin, TypeGenreActionEtatAbsenceRepas A,
                              bool ASelonSemaine) {
+    // No day outside the year is a school day: walking the year's days only keeps a period whose
+    // dates run to the ends of the calendar from walking without end.
+    const TDateTime debut = std::max(std::floor(ADebut), std::floor(annee.GetPremiereDate()));
+    const TDateTime fin = std::min(std::floor(AFin), std::floor(annee.GetDerniereDate()));
     for (const TypeGenreRepasEleve repas : {RepasMidi, RepasSoir}) {
       if (!regimes.ARepas(regime, repas)) continue;
-      for (TDateTime jour = std::floor(ADebut); jour <= std::floor(AFin); jour += 1) {
+      for (TDateTime jour = debut; jour <= fin; jour += 1) {
         if (ASelonSemaine) {
           const int32_t indice = grille.IndiceJourDeDate(jour);
           const TypeEleve& donnees = eleves.Donnees(eleve);

@@ -163,6 +163,17 @@ TEST_F(ServicesStages, ABankHolidayInsideAPeriodGetsNoMealAbsence) {
             (std::vector<int32_t>{essai::Lundi, essai::Mardi, essai::Mercredi, essai::Vendredi}));
 }
 
+TEST_F(ServicesStages, APeriodRunningToTheEndsOfTheCalendarPlansTheYearsSchoolDaysOnly) {
+  DemiPensionnaireSansMercredi();
+  // Dates a peer may send: one day more is the same date at that size.
+  FStages->ModifierDates(FStage, {{-1e300, 1e300}}, 0);
+  EXPECT_EQ(DejeunersPrevus(6), (std::vector<int32_t>{essai::Lundi, essai::Mardi, essai::Mercredi,
+                                                      essai::Jeudi, essai::Vendredi}));
+  EXPECT_EQ(PeriodesDe(FStage), (Periodes{{-1e300, 1e300}})) << "the period is kept as sent";
+  FStages->ModifierDates(FStage, {}, 0);
+  EXPECT_EQ(DejeunersPrevus(6), (std::vector<int32_t>{essai::Mercredi}));
+}
+
 TEST_F(ServicesStages, AnInterruptionCutsThePeriodsAndItsCancellationExtendsToTheSessionsEnd) {
   const TDateTime juin = EncoderDate(2026, 6, 1);
   const uint32_t session = Session({{juin, juin + 9}, {juin + 19, juin + 29}});
