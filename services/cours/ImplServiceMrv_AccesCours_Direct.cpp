@@ -68,6 +68,18 @@ TypeDomaine TServiceAccesCoursDirect::PeriodesTouchees(const TypeDomaine& ADomai
   return touchees.EstVide() ? ADomaine : touchees;
 }
 
+TypeDomaine TServiceAccesCoursDirect::DomaineDateEffetALaPlace(
+    const TypeCours& ACours, uint32_t APlace, const TypeDateEffet& ADateEffet) const {
+  TBaseXiMrv* base = BaseMrv();
+  auto* requetes = base ? base->Requetes<TRequetesCours>() : nullptr;
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
+  if (!requetes || !grille || grille->GetPlacesParJour() == 0) return ACours.DomainePotentiel;
+  TypeDomaine semaines;
+  requetes->DomaineEntreDates({ADateEffet.DebutDateEffet, ADateEffet.FinDateEffet},
+                              static_cast<int32_t>(APlace / grille->GetPlacesParJour()), semaines);
+  return semaines * ACours.DomainePotentiel;
+}
+
 void TServiceAccesCoursDirect::HistoriserStd(uint32_t ACours, const TypeDateEffet& ADateEffet,
                                              const TypeDomaine& /*ADomaine*/) {
   if (!Base().EstEnSimulation() && !ADateEffet.PermetAction)

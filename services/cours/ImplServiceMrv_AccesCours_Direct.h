@@ -66,6 +66,11 @@ class TServiceAccesCoursDirect : public TServiceMorvex {
   // periods.
   TypeDomaine PeriodesTouchees(const TypeDomaine& ADomaine, uint32_t ACalendrier) const;
 
+  // The weeks of ADateEffet on the weekday of APlace, within the course's potential weeks;
+  // every potential week without the course queries.
+  TypeDomaine DomaineDateEffetALaPlace(const TypeCours& ACours, uint32_t APlace,
+                                       const TypeDateEffet& ADateEffet) const;
+
   // Before a change of the course from the date range, its past before the range is kept by
   // the history service: the whole record changes, whatever weeks ADomaine asked for, so the
   // change takes effect on every potential week in the range (on the course's day). Nothing

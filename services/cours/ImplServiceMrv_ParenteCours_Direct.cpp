@@ -19,11 +19,12 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/valeurs/DateEffet.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/cours/LeveeVerrouSemaines.h"
 #include "services/cours/MrvCoursVolatils.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_CoursHistorique_Direct.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
-#include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/cours/UtilitaireMrv_ChevauchementCours.h"
 #include "services/cours/UtilitaireMrv_PrecisionCoursComplexe.h"
@@ -106,19 +107,30 @@ uint32_t TServiceParenteCoursDirect::DupliquerFils(const TypeDateEffet& ADateEff
 
   return EnTransactionCours([&] {
     const uint32_t cree = DoCreerCours(nouveau);
+    // The copy did not exist before the date range: its weeks outside it are history.
+    TypeCours creee;
+    LireCours(cree, creee);
+    if (creee.EstPlace()) {
+      const TypeDomaine horsEffet =
+          creee.DomainePotentiel -
+          DomaineDateEffetALaPlace(creee, Cours().PlaceReelle(creee), ADateEffet);
+      if (!horsEffet.EstVide())
+        ServiceDirectDeFacade<IServiceCoursHistoriqueDirect>(ListeProxies())
+            ->AnnulerPourHistorique(cree, horsEffet);
+    }
     for (uint32_t relation : Relations().NumerosDeCours(ACoursFils)) {
       if (!Relations().ArticleExiste(relation)) continue;
       TypeRelationCoursRessource copie = Relations().Donnees(relation);
       copie.NumeroCours = cree;
       DoCreerRelationCoursRessource(copie);
     }
-    std::vector<uint32_t> cousins;
-    const TypeObstaclesSuperposition obstacles =
-        ServiceDirectDeFacade<IServicePlacementCoursDirect>(ListeProxies())
-            ->PoserFils(ADateEffet, cree, nouveau.Place, nouveau.Periode, nouveau.Duree,
-                        nouveau.DomainePotentiel,
-                        TypeOptionsPlacementCours{cAutoriserFairePlaceVerrouilles}, cousins);
-    if (!obstacles.Vide()) throw EOperationNonApplicable("Impossible de placer la séance.");
+    // Through the course facade, so that the copy's placing announces its resources.
+    TypeResultatPlacement resultat;
+    ServiceDirectDeFacade<IServiceCours>(ListeProxies())
+        ->PoserFils(ADateEffet, cree, nouveau.Place, nouveau.Periode, nouveau.Duree,
+                    nouveau.DomainePotentiel,
+                    TypeOptionsPlacementCours{cAutoriserFairePlaceVerrouilles}, resultat);
+    if (resultat.EstUnRefus()) throw EOperationNonApplicable("Impossible de placer la séance.");
     return cree;
   });
 }
@@ -212,7 +224,10 @@ void TServiceParenteCoursDirect::PereEnSimple(const TypeDateEffet& ADateEffet, u
       simple.Etat = APoser;
     }
     DoModifierCours(APere, simple);
-    if (simple.EstPlace()) AnnulerPourSubstitutsGenants(APere, placeEtDuree);
+    if (simple.EstPlace()) {
+      if (base) AnnulerCoursPourAbsences(*base, ListeProxies(), APere, placeEtDuree);
+      AnnulerPourSubstitutsGenants(APere, placeEtDuree);
+    }
   });
 }
 

@@ -45,18 +45,6 @@ uint32_t TServicePlacementCoursDirect::PlacesParSemaine() const {
   return grille ? grille->GetPlacesParSemaine() : 0;
 }
 
-TypeDomaine TServicePlacementCoursDirect::DomaineDateEffetALaPlace(
-    const TypeCours& ACours, uint32_t APlace, const TypeDateEffet& ADateEffet) const {
-  TBaseXiMrv* base = BaseMrv();
-  auto* requetes = base ? base->Requetes<TRequetesCours>() : nullptr;
-  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(Base());
-  if (!requetes || !grille || grille->GetPlacesParJour() == 0) return ACours.DomainePotentiel;
-  TypeDomaine semaines;
-  requetes->DomaineEntreDates({ADateEffet.DebutDateEffet, ADateEffet.FinDateEffet},
-                              static_cast<int32_t>(APlace / grille->GetPlacesParJour()), semaines);
-  return semaines * ACours.DomainePotentiel;
-}
-
 TypeDateEffet TServicePlacementCoursDirect::AdapterDateEffetAuxSemaines(
     const TypeDateEffet& ADateEffet) const {
   TBaseXiMrv* base = BaseMrv();

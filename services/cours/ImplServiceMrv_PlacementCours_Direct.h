@@ -77,10 +77,6 @@ class TServicePlacementCoursDirect : public TServiceAccesCoursDirect,
                                              const TypeModificationDomaine& AModification,
                                              const TypeDomaine& APotentiel,
                                              const TypeDomaine& APlaces);
-  // The weeks of ADateEffet on the weekday of APlace, within the course's potential weeks;
-  // every potential week without the course queries.
-  TypeDomaine DomaineDateEffetALaPlace(const TypeCours& ACours, uint32_t APlace,
-                                       const TypeDateEffet& ADateEffet) const;
   // A start within a week moves to the next week's start, an end back to its week's start.
   TypeDateEffet AdapterDateEffetAuxSemaines(const TypeDateEffet& ADateEffet) const;
   // A father printed as one block loses it once a child differs from it in length or period.
