@@ -119,8 +119,9 @@ TQSSkinPopupMenu& TQSbsSkinEdit::ConstruireMenu() {
   edition.AnnulerPossible = isUndoAvailable();
   edition.Selection = hasSelectedText();
   edition.LectureSeule = isReadOnly();
+  // An empty text is wholly selected already: there is nothing more to select.
   edition.ToutSelectionne =
-      selectionStart() == 0 && selectedText().size() == text().size() && !text().isEmpty();
+      selectedText().size() == text().size() && (text().isEmpty() || selectionStart() == 0);
   edition.Annuler = [this] { undo(); };
   edition.Couper = [this] { cut(); };
   edition.Copier = [this] { copy(); };

@@ -93,6 +93,9 @@ TEST_F(BoxCtrlsTest, AReadOnlyEditsMenuOffersOnlyCopyAndSelectAll) {
             (std::vector<std::string>{"Copier", "Sélectionner tout"}));
   edition.selectAll();
   EXPECT_EQ(actifs(edition.ConstruireMenu()), (std::vector<std::string>{"Copier"}));
+  // An empty text has nothing to copy nor to select.
+  edition.setText("");
+  EXPECT_EQ(actifs(edition.ConstruireMenu()), std::vector<std::string>{});
 }
 
 TEST_F(BoxCtrlsTest, LeavingANumberOutOfRangeTellsOnceThenCorrects) {
