@@ -1,8 +1,10 @@
 #include "ui/controls/QSbsCalendar.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -400,6 +402,13 @@ void TQSbsSkinPopupMonthCalendar::paintEvent(QPaintEvent* AEvenement) {
 void TQSbsSkinPopupMonthCalendar::resizeEvent(QResizeEvent* AEvenement) {
   FArrondi.SetMAJRegion(true);
   TQSbsSkinMonthCalendar::resizeEvent(AEvenement);
+}
+
+void TQSbsSkinPopupMonthCalendar::keyPressEvent(QKeyEvent* AEvenement) {
+  if (AEvenement->key() != Qt::Key_Escape && parentWidget())
+    QApplication::sendEvent(parentWidget(), AEvenement);
+  else
+    TQSbsSkinMonthCalendar::keyPressEvent(AEvenement);
 }
 
 void TQSbsSkinPopupMonthCalendar::changeEvent(QEvent* AEvenement) {

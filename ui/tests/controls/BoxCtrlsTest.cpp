@@ -259,6 +259,22 @@ TEST_F(BoxCtrlsTest, TheDateEditReadsTheDateItsCheckAcceptsAndNoOther) {
   EXPECT_EQ(date.DateSaisie(), QDate(2026, 5, 12));
 }
 
+TEST_F(BoxCtrlsTest, WhatIsTypedWhileTheCalendarIsOpenGoesToTheEditAndEscapeClosesIt) {
+  auto* date = new TQSbsSkinDateEdit(FFenetre.get());
+  date->setGeometry(20, 20, 120, 17);
+  Montrer();
+  date->setFocus();
+  QTest::mouseClick(date->BoutonCalendrier(), Qt::LeftButton);
+  TQSbsSkinPopupMonthCalendar& calendrier = date->Calendrier();
+  ASSERT_TRUE(calendrier.isVisible());
+  // The pop-up holds the keyboard while it is shown, as every pop-up does here.
+  QTest::keyClicks(&calendrier, "15/09/2026");
+  EXPECT_EQ(date->text(), "15/09/2026");
+  EXPECT_TRUE(calendrier.isVisible());
+  QTest::keyClick(&calendrier, Qt::Key_Escape);
+  EXPECT_FALSE(calendrier.isVisible());
+}
+
 TEST_F(BoxCtrlsTest, WithoutButtonModeTheDateEditShowsNoButtonAndKeepsNoMargin) {
   auto* date = new TQSbsSkinDateEdit(FFenetre.get());
   date->setGeometry(20, 20, 120, 17);
