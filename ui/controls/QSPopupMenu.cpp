@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/controls/UtilitairesAffichage.h"
 #include "ui/skin/ConversionQt.h"
@@ -353,6 +354,9 @@ void TFenetreMenu::Avancer(int ASens) {
 
 void TFenetreMenu::paintEvent(QPaintEvent*) {
   QPainter peintre(this);
+  // The menu's own ground shows where no item paints: above the first item, and below a
+  // selected last one when it has a gradient.
+  peintre.fillRect(rect(), QCouleur(FMenu.Degrade ? FMenu.EndGradientColor : FMenu.Color));
   const auto visibles = Visibles();
   for (int i = 0; i < static_cast<int>(visibles.size()); ++i)
     FMenu.DessinerItem(peintre, RectItem(i), *visibles[i], i == FSelection);
@@ -440,16 +444,26 @@ void TFenetreMenu::hideEvent(QHideEvent* AEvenement) {
 
 void TQSPopupMenu::Placer(TFenetreMenu& AFenetre, QPoint APoint) const {
   QPoint position = APoint;
+  QScreen* ecran = QGuiApplication::screenAt(APoint);
+  if (!ecran) ecran = QGuiApplication::primaryScreen();
+  const QRect moniteur = ecran ? ecran->geometry() : QRect();
+  if (moniteur.isEmpty()) return AFenetre.move(position);
   if (PositionnementLikeBarMenu) {
-    QScreen* ecran = QGuiApplication::screenAt(APoint);
-    if (!ecran) ecran = QGuiApplication::primaryScreen();
-    const QRect moniteur = ecran->geometry();
     if (QApplication::layoutDirection() != Qt::RightToLeft) {
       if (position.x() + AFenetre.width() > moniteur.left() + moniteur.width())
         position.setX(moniteur.left() + moniteur.width() - AFenetre.width());
     } else if (position.x() < moniteur.left()) {
       position.setX(moniteur.left());
     }
+  } else {
+    // As the system opens a context menu: to the left of the point when it would pass the
+    // monitor's right edge, above it when it would pass the bottom, and never off the monitor.
+    if (position.x() + AFenetre.width() > moniteur.left() + moniteur.width())
+      position.setX(APoint.x() - AFenetre.width());
+    if (position.y() + AFenetre.height() > moniteur.top() + moniteur.height())
+      position.setY(APoint.y() - AFenetre.height());
+    position.setX(std::max(position.x(), moniteur.left()));
+    position.setY(std::max(position.y(), moniteur.top()));
   }
   AFenetre.move(position);
 }

@@ -1,11 +1,14 @@
 #include "ui/controls/QSbsCalendar.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <vector>
 
 #include "ui/skin/ConversionQt.h"
 #include "ui/skin/QSbsSkinData.h"
@@ -38,6 +41,32 @@ QRegion Anneau(QPoint ACentre, bool ASelection) {
   else
     for (const TRectAnneau& rect : KOuverture) ajouter(rect);
   return region;
+}
+
+// The inside of the closed ring, relative to the centre: what a flood fill from (-11, +1)
+// reaches without crossing the ring (left and right, up and down, never across a corner).
+const QRegion& InterieurAnneau() {
+  static const QRegion interieur = [] {
+    // The ring's box (-16 .. +13, -7 .. +6) with a margin the fill cannot reach.
+    constexpr int KGauche = -18, KHaut = -9, KLargeur = 34, KHauteur = 18;
+    const QRegion anneau = Anneau(QPoint(0, 0), true);
+    std::vector<bool> vu(KLargeur * KHauteur, false);
+    std::vector<QPoint> aVoir = {QPoint(-11, 1)};
+    QRegion resultat;
+    while (!aVoir.empty()) {
+      const QPoint point = aVoir.back();
+      aVoir.pop_back();
+      const int x = point.x() - KGauche, y = point.y() - KHaut;
+      if (x < 0 || y < 0 || x >= KLargeur || y >= KHauteur) continue;
+      if (vu[y * KLargeur + x] || anneau.contains(point)) continue;
+      vu[y * KLargeur + x] = true;
+      resultat += QRect(point, QSize(1, 1));
+      for (const QPoint pas : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        aVoir.push_back(point + pas);
+    }
+    return resultat;
+  }();
+  return interieur;
 }
 
 // Moves by years and months, keeping the day within the target month's length.
@@ -309,9 +338,7 @@ void TQSbsSkinMonthCalendar::paintEvent(QPaintEvent*) {
       const bool choisie = FDate == QDateTime(date, QTime(0, 0)) && !interdite;
       if (choisie) {
         const QColor surbrillance = palette().color(QPalette::Highlight);
-        QRegion anneau = Anneau(centre, true);
-        // The inside of the closed ring, filled in the same colour.
-        anneau += QRect(centre.x() - 12, centre.y() - 4, 24, 9);
+        const QRegion anneau = Anneau(centre, true) + InterieurAnneau().translated(centre);
         for (const QRect& bande : anneau) peintre.fillRect(bande, surbrillance);
         couleur = Qt::white;
       } else if (interdite) {
@@ -347,7 +374,8 @@ void TQSbsSkinMonthCalendar::mouseReleaseEvent(QMouseEvent* AEvenement) {
 
 TQSbsSkinPopupMonthCalendar::TQSbsSkinPopupMonthCalendar(QWidget* AParent)
     : TQSbsSkinMonthCalendar(AParent), FArrondi(this) {
-  setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+  // A pop-up with the system's drop shadow, as drop-down lists have.
+  setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_ShowWithoutActivating);
   FArrondi.SetRayonCourbure(8);
   FArrondi.SetCoinsArrondis({TCoinsArrondisKind::akBasGauche, TCoinsArrondisKind::akHautDroit,
@@ -374,6 +402,13 @@ void TQSbsSkinPopupMonthCalendar::paintEvent(QPaintEvent* AEvenement) {
 void TQSbsSkinPopupMonthCalendar::resizeEvent(QResizeEvent* AEvenement) {
   FArrondi.SetMAJRegion(true);
   TQSbsSkinMonthCalendar::resizeEvent(AEvenement);
+}
+
+void TQSbsSkinPopupMonthCalendar::keyPressEvent(QKeyEvent* AEvenement) {
+  if (AEvenement->key() != Qt::Key_Escape && parentWidget())
+    QApplication::sendEvent(parentWidget(), AEvenement);
+  else
+    TQSbsSkinMonthCalendar::keyPressEvent(AEvenement);
 }
 
 void TQSbsSkinPopupMonthCalendar::changeEvent(QEvent* AEvenement) {

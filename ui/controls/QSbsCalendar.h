@@ -119,6 +119,9 @@ class TQSbsSkinPopupMonthCalendar : public TQSbsSkinMonthCalendar {
   void paintEvent(QPaintEvent* AEvenement) override;
   void resizeEvent(QResizeEvent* AEvenement) override;
   void changeEvent(QEvent* AEvenement) override;
+  // It never takes the keyboard from the control that dropped it: what is typed while it is
+  // shown goes there; Escape closes it.
+  void keyPressEvent(QKeyEvent* AEvenement) override;
 
  private:
   TQSCustomArrondi FArrondi;

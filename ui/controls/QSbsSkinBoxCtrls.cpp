@@ -37,9 +37,10 @@ QFont PoliceBoites() {
 class TValidateurDate : public QValidator {
  public:
   explicit TValidateurDate(const TQSbsSkinDateEdit& AEdit) : QValidator(nullptr), FEdit(AEdit) {}
+  // Acceptable only once the text is the date the edit will read.
   State validate(QString& ATexte, int&) const override {
-    return FEdit.TexteAcceptable(ATexte) ? (ATexte.contains(' ') ? Intermediate : Acceptable)
-                                         : Invalid;
+    if (!FEdit.TexteAcceptable(ATexte)) return Invalid;
+    return LireTexteDate(ATexte, QLocale()).isValid() ? Acceptable : Intermediate;
   }
 
  private:
@@ -86,6 +87,11 @@ int TQSbsSkinComboBox::LargeurListe() const {
   return std::min(largeur, 3 * width());
 }
 
+void TQSbsSkinComboBox::paintEvent(QPaintEvent* AEvenement) {
+  FSkin.InitSiNecessaire();
+  QComboBox::paintEvent(AEvenement);
+}
+
 void TQSbsSkinComboBox::showPopup() {
   if (AutoListSize && view()) {
     const int largeur = LargeurListe();
@@ -113,8 +119,9 @@ TQSSkinPopupMenu& TQSbsSkinEdit::ConstruireMenu() {
   edition.AnnulerPossible = isUndoAvailable();
   edition.Selection = hasSelectedText();
   edition.LectureSeule = isReadOnly();
+  // An empty text is wholly selected already: there is nothing more to select.
   edition.ToutSelectionne =
-      selectionStart() == 0 && selectedText().size() == text().size() && !text().isEmpty();
+      selectedText().size() == text().size() && (text().isEmpty() || selectionStart() == 0);
   edition.Annuler = [this] { undo(); };
   edition.Couper = [this] { cut(); };
   edition.Copier = [this] { copy(); };
@@ -124,6 +131,11 @@ TQSSkinPopupMenu& TQSbsSkinEdit::ConstruireMenu() {
   RemplirMenuEdition(*FMenu, edition);
   FMenu->AppliquerCouleurs(this);
   return *FMenu;
+}
+
+void TQSbsSkinEdit::paintEvent(QPaintEvent* AEvenement) {
+  FSkin.InitSiNecessaire();
+  QLineEdit::paintEvent(AEvenement);
 }
 
 void TQSbsSkinEdit::contextMenuEvent(QContextMenuEvent* AEvenement) {
@@ -165,6 +177,11 @@ void TQSbsSkinNumericEdit::keyPressEvent(QKeyEvent* AEvenement) {
   QLineEdit::keyPressEvent(AEvenement);
 }
 
+void TQSbsSkinNumericEdit::paintEvent(QPaintEvent* AEvenement) {
+  FSkin.InitSiNecessaire();
+  QLineEdit::paintEvent(AEvenement);
+}
+
 void TQSbsSkinNumericEdit::focusOutEvent(QFocusEvent* AEvenement) {
   setCursorPosition(0);
   bool lu = false;
@@ -184,6 +201,12 @@ void TQSbsSkinNumericEdit::focusOutEvent(QFocusEvent* AEvenement) {
 
 TQSbsSkinSpinEdit::TQSbsSkinSpinEdit(QWidget* AParent) : QSpinBox(AParent), FSkin(this) {
   setFont(PoliceBoites());
+  resize(width(), 17);
+}
+
+void TQSbsSkinSpinEdit::paintEvent(QPaintEvent* AEvenement) {
+  FSkin.InitSiNecessaire();
+  QSpinBox::paintEvent(AEvenement);
 }
 
 TQSbsSkinDateEdit::TQSbsSkinDateEdit(QWidget* AParent)
@@ -223,8 +246,13 @@ void TQSbsSkinDateEdit::resizeEvent(QResizeEvent* AEvenement) {
   PlacerBouton();
 }
 
+void TQSbsSkinDateEdit::paintEvent(QPaintEvent* AEvenement) {
+  FSkin.InitSiNecessaire();
+  QLineEdit::paintEvent(AEvenement);
+}
+
 QDate TQSbsSkinDateEdit::DateSaisie() const {
-  return QLocale().toDate(text(), QLocale::ShortFormat);
+  return LireTexteDate(text(), QLocale());
 }
 
 void TQSbsSkinDateEdit::OuvrirCalendrier() {
@@ -317,6 +345,17 @@ TQSbsSkinScrollBox::TQSbsSkinScrollBox(QWidget* AParent)
     setPalette(palette);
     setAutoFillBackground(true);
   });
+  resize(width(), 17);
+}
+
+bool TQSbsSkinScrollBox::event(QEvent* AEvenement) {
+  if (AEvenement->type() == QEvent::Paint) FQSSkinnable.InitSiNecessaire();
+  return QScrollArea::event(AEvenement);
+}
+
+bool TQSbsSkinScrollBox::viewportEvent(QEvent* AEvenement) {
+  if (AEvenement->type() == QEvent::Paint) FQSSkinnable.InitSiNecessaire();
+  return QScrollArea::viewportEvent(AEvenement);
 }
 
 }  // namespace calvane

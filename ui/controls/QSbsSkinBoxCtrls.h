@@ -43,6 +43,9 @@ class IGestionCalendrier {
   ~IGestionCalendrier() = default;
 };
 
+// Each wrapper looks for the skin data of its nearest skinned ancestor the first time it is
+// painted, so that one placed after its form was skinned takes the skin too.
+
 // A combo box whose list is as wide as its widest item (at most three times its own width).
 class TQSbsSkinComboBox : public QComboBox, public TInterfacesComposant, public ISkinnable {
   CALVANE_INTERFACES(TInterfacesComposant, ISkinnable)
@@ -62,6 +65,7 @@ class TQSbsSkinComboBox : public QComboBox, public TInterfacesComposant, public 
 
  protected:
   void showPopup() override;
+  void paintEvent(QPaintEvent* AEvenement) override;
 
  private:
   TQSCustomSkinnable FSkin;
@@ -82,6 +86,7 @@ class TQSbsSkinEdit : public QLineEdit, public TInterfacesComposant, public ISki
  protected:
   void focusOutEvent(QFocusEvent* AEvenement) override;
   void contextMenuEvent(QContextMenuEvent* AEvenement) override;
+  void paintEvent(QPaintEvent* AEvenement) override;
 
  private:
   TQSCustomSkinnable FSkin;
@@ -115,6 +120,7 @@ class TQSbsSkinNumericEdit : public QLineEdit, public TInterfacesComposant, publ
  protected:
   void keyPressEvent(QKeyEvent* AEvenement) override;
   void focusOutEvent(QFocusEvent* AEvenement) override;
+  void paintEvent(QPaintEvent* AEvenement) override;
 
  private:
   TQSCustomSkinnable FSkin;
@@ -128,6 +134,9 @@ class TQSbsSkinSpinEdit : public QSpinBox, public TInterfacesComposant, public I
 
  public:
   explicit TQSbsSkinSpinEdit(QWidget* AParent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* AEvenement) override;
 
  private:
   TQSCustomSkinnable FSkin;
@@ -184,6 +193,7 @@ class TQSbsSkinDateEdit : public QLineEdit,
 
  protected:
   void resizeEvent(QResizeEvent* AEvenement) override;
+  void paintEvent(QPaintEvent* AEvenement) override;
 
  private:
   void PlacerBouton();
@@ -197,6 +207,11 @@ class TQSbsSkinScrollBox : public QScrollArea, public TInterfacesComposant, publ
 
  public:
   explicit TQSbsSkinScrollBox(QWidget* AParent = nullptr);
+
+ protected:
+  // Its frame and its viewport are painted apart: whichever comes first finds the skin.
+  bool event(QEvent* AEvenement) override;
+  bool viewportEvent(QEvent* AEvenement) override;
 
  private:
   TQSCustomSkinnable FQSSkinnable;

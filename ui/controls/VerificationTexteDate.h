@@ -15,4 +15,8 @@ namespace calvane {
 bool TexteDateAcceptable(const QString& ATexte, const QLocale& ALocale,
                          const std::function<bool(const QDate&)>& AEstInterdite);
 
+// The date a text names, read as TexteDateAcceptable reads it; null while it is no complete
+// date: a part missing or holding a blank, a year shorter than the format's, an impossible day.
+QDate LireTexteDate(const QString& ATexte, const QLocale& ALocale);
+
 }  // namespace calvane

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -54,7 +53,7 @@ TFrameDeSaisieDiverse::TFrameDeSaisieDiverse(QWidget* AParent, TQSbsSkinData* AS
   resize(396, 96);
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(0, 0, 0, 0);
-  auto* scrollBox = new QScrollArea(this);
+  auto* scrollBox = new TQSbsSkinScrollBox(this);
   scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scrollBox->setFrameShape(QFrame::NoFrame);
@@ -223,9 +222,13 @@ bool TFrameDeSaisieDiverse::LireValeur(void* AValeur) const {
       std::memcpy(AValeur, set.data(), taille);
       return true;
     }
-    case sdDate:
-      Ecrire(AValeur, DateTimeDe(FEditDate->DateSaisie()));
+    case sdDate: {
+      // A text still being typed names no date: it must not become 30 December 1899.
+      const QDate date = FEditDate->DateSaisie();
+      if (!date.isValid()) return false;
+      Ecrire(AValeur, DateTimeDe(date));
       return true;
+    }
   }
   return false;
 }

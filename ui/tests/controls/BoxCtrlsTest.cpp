@@ -6,11 +6,16 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <QValidator>
+#include <functional>
 #include <memory>
 
+#include "ui/controls/QSFrame.h"
 #include "ui/controls/QSPopupMenu.h"
 #include "ui/controls/QSbsCalendar.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -88,6 +93,9 @@ TEST_F(BoxCtrlsTest, AReadOnlyEditsMenuOffersOnlyCopyAndSelectAll) {
             (std::vector<std::string>{"Copier", "Sélectionner tout"}));
   edition.selectAll();
   EXPECT_EQ(actifs(edition.ConstruireMenu()), (std::vector<std::string>{"Copier"}));
+  // An empty text has nothing to copy nor to select.
+  edition.setText("");
+  EXPECT_EQ(actifs(edition.ConstruireMenu()), std::vector<std::string>{});
 }
 
 TEST_F(BoxCtrlsTest, LeavingANumberOutOfRangeTellsOnceThenCorrects) {
@@ -182,6 +190,89 @@ TEST_F(BoxCtrlsTest,
   EXPECT_FALSE(calendrier.isVisible());
   EXPECT_EQ(date->text(), "15/09/2026");
   EXPECT_EQ(date->DateSaisie(), QDate(2026, 9, 15));
+}
+
+TEST_F(BoxCtrlsTest, AWrapperPlacedAfterItsFormWasSkinnedTakesTheSkinWhenFirstPainted) {
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  const struct {
+    const char* Nom;
+    std::function<QWidget*(QWidget*)> Creer;
+  } cas[] = {
+      {"combo", [](QWidget* AParent) { return new TQSbsSkinComboBox(AParent); }},
+      {"edit", [](QWidget* AParent) { return new TQSbsSkinEdit(AParent); }},
+      {"password", [](QWidget* AParent) { return new TQSbsSkinPasswordEdit(AParent); }},
+      {"numeric", [](QWidget* AParent) { return new TQSbsSkinNumericEdit(AParent); }},
+      {"spin", [](QWidget* AParent) { return new TQSbsSkinSpinEdit(AParent); }},
+      {"date", [](QWidget* AParent) { return new TQSbsSkinDateEdit(AParent); }},
+      {"scrollbox", [](QWidget* AParent) { return new TQSbsSkinScrollBox(AParent); }},
+  };
+  for (const auto& unCas : cas) {
+    SCOPED_TRACE(unCas.Nom);
+    TQSSkinFrame fiche(nullptr, &skin);
+    // A plain panel between the form and the control.
+    QWidget* controle = unCas.Creer(new QWidget(&fiche));
+    EXPECT_EQ(controle->height(), 17);
+    ISkinnable* skinnable = InterfaceDe<ISkinnable>(controle);
+    ASSERT_NE(skinnable, nullptr);
+    EXPECT_FALSE(skinnable->IsInitialized());
+    controle->resize(120, 60);
+    controle->grab();
+    EXPECT_EQ(skinnable->GetQSSkinData(), &skin);
+  }
+  // The scroll box's own handler took the set's lightest colour.
+  TQSSkinFrame fiche(nullptr, &skin);
+  auto* boite = new TQSbsSkinScrollBox(&fiche);
+  boite->resize(120, 60);
+  boite->grab();
+  EXPECT_EQ(boite->palette().color(QPalette::Window), QCouleur(JeuCouleursOlive().CouleurLight));
+}
+
+TEST_F(BoxCtrlsTest, TheDateEditReadsTheDateItsCheckAcceptsAndNoOther) {
+  TQSbsSkinDateEdit date(FFenetre.get());
+  const struct {
+    const char* Texte;
+    QDate Lue;  // null: still being typed
+  } cas[] = {
+      {"05/03/2026", QDate(2026, 3, 5)},
+      {"5/3/2026", QDate(2026, 3, 5)},
+      {"31/12/26", QDate()},  // no century to read
+      {"31/12/0026", QDate(26, 12, 31)},
+      {"12/05", QDate()},
+      {"12/05/", QDate()},
+      {"3 /  /    ", QDate()},
+  };
+  for (const auto& unCas : cas) {
+    SCOPED_TRACE(unCas.Texte);
+    QString texte = QString::fromUtf8(unCas.Texte);
+    ASSERT_TRUE(date.TexteAcceptable(texte));
+    date.setText(texte);
+    EXPECT_EQ(date.DateSaisie(), unCas.Lue);
+    int position = 0;
+    EXPECT_EQ(date.validator()->validate(texte, position),
+              unCas.Lue.isValid() ? QValidator::Acceptable : QValidator::Intermediate);
+  }
+  // Typed key by key, the separator before the year is taken.
+  date.setText("");
+  QTest::keyClicks(&date, "12/05/2026");
+  EXPECT_EQ(date.text(), "12/05/2026");
+  EXPECT_EQ(date.DateSaisie(), QDate(2026, 5, 12));
+}
+
+TEST_F(BoxCtrlsTest, WhatIsTypedWhileTheCalendarIsOpenGoesToTheEditAndEscapeClosesIt) {
+  auto* date = new TQSbsSkinDateEdit(FFenetre.get());
+  date->setGeometry(20, 20, 120, 17);
+  Montrer();
+  date->setFocus();
+  QTest::mouseClick(date->BoutonCalendrier(), Qt::LeftButton);
+  TQSbsSkinPopupMonthCalendar& calendrier = date->Calendrier();
+  ASSERT_TRUE(calendrier.isVisible());
+  // The pop-up holds the keyboard while it is shown, as every pop-up does here.
+  QTest::keyClicks(&calendrier, "15/09/2026");
+  EXPECT_EQ(date->text(), "15/09/2026");
+  EXPECT_TRUE(calendrier.isVisible());
+  QTest::keyClick(&calendrier, Qt::Key_Escape);
+  EXPECT_FALSE(calendrier.isVisible());
 }
 
 TEST_F(BoxCtrlsTest, WithoutButtonModeTheDateEditShowsNoButtonAndKeepsNoMargin) {

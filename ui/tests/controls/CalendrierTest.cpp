@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
 #include <QTest>
 #include <memory>
 
@@ -94,11 +96,37 @@ TEST_F(CalendrierTest, ForbiddenDaysAnswerOnceAndALaterMinimumMovesTheDate) {
   EXPECT_NE(neuf.Date().time(), QTime(0, 0));
 }
 
+TEST_F(CalendrierTest, TheSelectionRingIsFilledToItsEdgeAndNoFurther) {
+  FCalendrier->SetDate(QDateTime(QDate(2026, 6, 17), QTime(0, 0)));
+  const QImage image = FCalendrier->grab().toImage();
+  essai::GarderCapture(FCalendrier.get(), "Calendrier_anneau_selection");
+  const QColor surbrillance = FCalendrier->palette().color(QPalette::Highlight);
+  QPoint centre;
+  for (int ligne = 0; ligne < 6; ++ligne)
+    for (int colonne = 0; colonne < 7; ++colonne)
+      if (FCalendrier->DateCellule(ligne, colonne) == QDate(2026, 6, 17))
+        centre = FCalendrier->CentreCellule(ligne, colonne);
+  ASSERT_FALSE(centre.isNull());
+  const auto couleur = [&](int AX, int AY) { return QColor(image.pixel(centre + QPoint(AX, AY))); };
+  // Inside the ring: under its top stroke and in its left point.
+  for (const QPoint dedans : {QPoint(-3, -5), QPoint(1, -5), QPoint(-13, 0), QPoint(-14, 1)}) {
+    SCOPED_TRACE(testing::Message() << dedans.x() << ", " << dedans.y());
+    EXPECT_EQ(couleur(dedans.x(), dedans.y()), surbrillance);
+  }
+  // Outside it, beside its upper left stroke and below its lower right one.
+  for (const QPoint dehors : {QPoint(-12, -4), QPoint(-11, -4), QPoint(11, 4)}) {
+    SCOPED_TRACE(testing::Message() << dehors.x() << ", " << dehors.y());
+    EXPECT_NE(couleur(dehors.x(), dehors.y()), surbrillance);
+  }
+}
+
 TEST_F(CalendrierTest, ThePopUpCalendarIsGrabbed) {
   TQSbsSkinPopupMonthCalendar popup;
   popup.resize(220, 180);
   popup.SetDate(QDateTime(QDate(2026, 6, 10), QTime(0, 0)));
   EXPECT_TRUE(popup.windowFlags() & Qt::Popup);
+  // It stands out from the form below it by its shadow.
+  EXPECT_FALSE(popup.windowFlags() & Qt::NoDropShadowWindowHint);
   EXPECT_EQ(popup.Arrondi().GetRayonCourbure(), 8);
   essai::GarderCapture(&popup, "Calendrier_popup");
 }

@@ -94,14 +94,51 @@ TEST_F(PopupMenuTest, OwnerDrawAndOtherAnimationsChangeNothing) {
 TEST_F(PopupMenuTest, NearAMonitorsRightEdgeItOpensWhollyOnIt) {
   const QRect ecran = QGuiApplication::primaryScreen()->geometry();
   const QPoint point(ecran.left() + ecran.width() - 10, ecran.top() + 50);
+  // Without the option it opens as the system's menus do: to the left of the point.
   TFenetreMenu* libre = FMenu.Ouvrir(point);
-  EXPECT_GT(libre->x() + libre->width(), ecran.left() + ecran.width());
+  EXPECT_EQ(libre->x() + libre->width(), point.x());
+  EXPECT_EQ(libre->y(), point.y());
   libre->hide();
   FMenu.PositionnementLikeBarMenu = true;
   TFenetreMenu* place = FMenu.Ouvrir(point);
   EXPECT_EQ(place->x() + place->width(), ecran.left() + ecran.width());
   EXPECT_EQ(place->y(), point.y());
   place->hide();
+}
+
+TEST_F(PopupMenuTest, NearAMonitorsBottomRightCornerItOpensAboveAndLeftOfThePoint) {
+  const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+  const QPoint point(ecran.left() + ecran.width() - 10, ecran.top() + ecran.height() - 10);
+  TFenetreMenu* fenetre = FMenu.Ouvrir(point);
+  EXPECT_EQ(fenetre->geometry().bottomRight() + QPoint(1, 1), point);
+  EXPECT_TRUE(ecran.contains(fenetre->geometry()));
+  fenetre->hide();
+}
+
+TEST_F(PopupMenuTest, TheMenusGroundShowsAboveTheFirstItemAndBelowASelectedLastOne) {
+  FMenu.BarColor = clRed;
+  FMenu.Color = clLime;
+  FMenu.EndGradientColor = clBlue;
+  const struct {
+    bool Degrade;
+    int Selection;
+    QPoint Point;  // a negative y counts from the window's bottom, a negative x is its middle
+    TColor Attendue;
+  } cas[] = {
+      {false, -1, QPoint(5, 1), clLime},  // over the bar, above the first item
+      {true, 3, QPoint(-1, -3), clBlue},  // below the selected last item
+  };
+  for (const auto& unCas : cas) {
+    SCOPED_TRACE(unCas.Degrade);
+    FMenu.Degrade = unCas.Degrade;
+    TFenetreMenu* fenetre = FMenu.Ouvrir(QPoint(10, 10));
+    fenetre->SetSelection(unCas.Selection);
+    const QImage image = fenetre->grab().toImage();
+    const QPoint point(unCas.Point.x() < 0 ? image.width() / 2 : unCas.Point.x(),
+                       unCas.Point.y() < 0 ? image.height() + unCas.Point.y() : unCas.Point.y());
+    EXPECT_EQ(QColor(image.pixel(point)), QCouleur(unCas.Attendue));
+    fenetre->hide();
+  }
 }
 
 TEST_F(PopupMenuTest, AClickOnAnItemClosesTheMenuAndTellsIt) {

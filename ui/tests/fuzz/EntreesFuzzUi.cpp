@@ -28,7 +28,8 @@ void TextesGraphiques(std::span<const uint8_t> AOctets) {
 }
 
 // A date edit's text as typed: any characters. What is accepted holds only digits,
-// blanks and the separator, and a forbidding rule can only narrow what is accepted.
+// blanks and the separator, and a forbidding rule can only narrow what is accepted. A date
+// is read only from an accepted text, and the date written again reads as itself.
 void TexteDate(std::span<const uint8_t> AOctets) {
   const QString texte = QString::fromUtf8(Vue(AOctets));
   const QLocale francais(QLocale::French, QLocale::France);
@@ -36,6 +37,10 @@ void TexteDate(std::span<const uint8_t> AOctets) {
   const bool semaine = TexteDateAcceptable(
       texte, francais, [](const QDate& ADate) { return ADate.dayOfWeek() >= 6; });
   if (semaine && !libre) __builtin_trap();
+  const QDate lue = LireTexteDate(texte, francais);
+  if (lue.isValid() && !libre) __builtin_trap();
+  if (lue.isValid() && LireTexteDate(francais.toString(lue, QLocale::ShortFormat), francais) != lue)
+    __builtin_trap();
   if (!libre) return;
   for (QChar caractere : texte)
     if (!caractere.isDigit() && caractere != ' ' && caractere != '/') __builtin_trap();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -12,6 +13,8 @@
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/dialogues/QSBoiteDeDialogue.h"
 #include "ui/options/FrameSaisieDiverse.h"
+#include "ui/skin/ConversionQt.h"
+#include "ui/skin/QSbsSkinData.h"
 #include "ui/tests/ApplicationEssai.h"
 
 namespace calvane {
@@ -119,6 +122,34 @@ TEST_F(FrameSaisieDiverse, FortyNamesGrowTheFrameToAtMostEightHundredPixels) {
   EXPECT_EQ(FCadre->CasesACocher().size(), 40u);
   EXPECT_GT(FCadre->height(), 96);
   EXPECT_LE(FCadre->height(), 800);
+}
+
+TEST_F(FrameSaisieDiverse, ADateStillBeingTypedIsRefusedAndWritesNothing) {
+  const QLocale avant;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  TDateTime valeur = 46000;
+  FCadre->InitialiserSaisie(sdDate, &valeur, -1, 0, {});
+  for (const char* texte : {"12/05/20", "12/05", ""}) {
+    SCOPED_TRACE(texte);
+    FCadre->EditDate().setText(texte);
+    EXPECT_FALSE(FCadre->LireValeur(&valeur));
+    EXPECT_EQ(valeur, 46000);
+  }
+  FCadre->EditDate().setText("5/3/2026");
+  EXPECT_TRUE(FCadre->LireValeur(&valeur));
+  EXPECT_EQ(valeur, 46086);  // 5 March 2026
+  QLocale::setDefault(avant);
+}
+
+TEST_F(FrameSaisieDiverse, ItsScrollBoxTakesTheSkinsLightestColour) {
+  TQSbsSkinData skin;
+  skin.SetSkinJeuxCouleurs(JeuCouleursOlive());
+  TFrameDeSaisieDiverse cadre(nullptr, &skin);
+  cadre.grab();
+  auto* boite = cadre.findChild<TQSbsSkinScrollBox*>();
+  ASSERT_NE(boite, nullptr);
+  EXPECT_EQ(boite->GetQSSkinData(), &skin);
+  EXPECT_EQ(boite->palette().color(QPalette::Window), QCouleur(JeuCouleursOlive().CouleurLight));
 }
 
 TEST_F(FrameSaisieDiverse, CancelLeavesTheValueOkWritesIt) {
