@@ -13,53 +13,15 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/conversion/AuxServiceMrv_ConversionCours.h"
 #include "services/structure/ImplServiceMrv_ModificationRessource.h"
+#include "services/tests/conversion/FacadeCoursConversionEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
-#include "storage/tests/ServiceCoursEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "timetable/caches/NotifieurCSCache.h"
 
 namespace calvane {
 namespace {
-
-// The course facade's deletion: the rows go, or the whole list is refused.
-class TCoursSuppression : public TObjetInterfacable, public TServiceCoursNonAttendu {
-  CALVANE_CLASSE(TCoursSuppression, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceCours)
-
- public:
-  TCoursSuppression(TBaseXi& ABase, bool ARefuser) : FBase(ABase), FRefuser(ARefuser) {}
-  TypeRefusMultiple Supprimer(const TypeDateEffet&, const std::vector<uint32_t>& AListeCours,
-                              TypeOptionsSuppressionCours) override {
-    if (FRefuser) return {TypeItemRefusMultiple{CODE_REFUS_COURS_CLOTURE, {0}}};
-    for (const uint32_t cours : AListeCours) TableDeBase<TXiCours>(FBase).Supprimer(cours);
-    return {};
-  }
-  // Un-placed on every week, as the facade leaves a course in failure.
-  TypeRefusMultiple Deposer(const TypeDateEffet&, const std::vector<uint32_t>& AListeCours,
-                            const TypeDomaine&, TypeOptionsDeposeCours) override {
-    auto& table = TableDeBase<TXiCours>(FBase);
-    for (const uint32_t numero : AListeCours) {
-      TypeCours cours = table.Donnees(numero);
-      cours.Etat = EnEchec;
-      cours.Place = ParametresDeBase<TParametresGrille>(FBase).GetPlacesParSemaine();
-      table.Modifier(numero, cours);
-    }
-    return {};
-  }
-  TypeRefusMultiple ModifierRaisonEchec(const std::vector<uint32_t>& AListeCours,
-                                        TypeRaisonEchec ARaison) override {
-    for (const uint32_t numero : AListeCours) Raisons.emplace_back(numero, ARaison);
-    return {};
-  }
-
-  std::vector<std::pair<uint32_t, TypeRaisonEchec>> Raisons;
-
- private:
-  TBaseXi& FBase;
-  bool FRefuser;
-};
 
 // Each deep change of the base, as the caches hear it: where the watched course stands then.
 class TEcouteChamboulement : public TObjetInterfacable, public virtual INotifieurCSCache {
@@ -83,7 +45,7 @@ class TEcouteChamboulement : public TObjetInterfacable, public virtual INotifieu
 class ReplaceurCours : public testing::Test {
  protected:
   void Installer(bool ARefuserSuppressions) {
-    FFacade = Creer<TCoursSuppression>(*FEssai.FBase, ARefuserSuppressions);
+    FFacade = Creer<essai::TFacadeCoursConversionEssai>(*FEssai.FBase, ARefuserSuppressions);
     FServices.Ajouter<IServiceCours>(FFacade);
     FModifications = TServiceInvocable::CreerService<TServiceModificationRessource>(
         FListe, *FImage.Ruz, *FEssai.FBase);
@@ -120,7 +82,7 @@ class ReplaceurCours : public testing::Test {
   TListeProxiesServicesInvocables FListe;
   essai::TServicesBaseEssai FServices{*FEssai.FBase};
   TRef<TServiceModificationRessource> FModifications;
-  TRef<TCoursSuppression> FFacade;
+  TRef<essai::TFacadeCoursConversionEssai> FFacade;
 };
 
 TEST_F(ReplaceurCours, TheCachesHearOfTheNewPlacesBeforeTheOverlapsAreResolved) {

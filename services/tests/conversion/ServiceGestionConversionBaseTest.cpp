@@ -36,6 +36,7 @@
 #include "services/structure/ImplServiceMrv_Recreation.h"
 #include "services/structure/ServiceMrv_GestionGAEV.h"
 #include "services/tests/annee/InstantaneLignesEssai.h"
+#include "services/tests/conversion/FacadeCoursConversionEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/cours/VerrousPlacementEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -536,6 +537,127 @@ TEST_F(ServiceGestionConversionBase, ViolationsAreOffWhileTheCoursesAreReplaced)
   FService->LancerConversion(Cible());
 
   EXPECT_EQ(trace, (essai::TTraceVerrous{"violations-", "conversion", "violations+"}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The courses on the new grid, with the course facade the re-placer puts courses in failure
+// through. The old grid has ten one-hour places a day; the target two half-hour places a
+// sequence, the last two sequences gone: sixteen places a day.
+class ConversionCours : public ServiceGestionConversionBase {
+ protected:
+  ConversionCours() {
+    FFacade = Creer<essai::TFacadeCoursConversionEssai>(*FEssai.FBase, false);
+    FServices.Ajouter<IServiceCours>(FFacade);
+  }
+  TXiCours& Cours() { return FEssai.Table<TXiCours>(); }
+  uint32_t NouveauCours(uint32_t APlace, uint32_t ADuree, TypeEtatCours AEtat) {
+    const uint32_t numero = FEssai.NouveauCours(APlace, TypeDomaine::Plein());
+    TypeCours cours = Cours().Donnees(numero);
+    cours.Duree = ADuree;
+    cours.Etat = AEtat;
+    Cours().Modifier(numero, cours);
+    return numero;
+  }
+  uint32_t NouveauFils(uint32_t APere, uint32_t APlace, uint32_t ADuree) {
+    TypeCours pere = Cours().Donnees(APere);
+    pere.Parente = CoursPere;
+    Cours().Modifier(APere, pere);
+    const uint32_t fils = NouveauCours(APlace, ADuree, Pose);
+    TypeCours cours = Cours().Donnees(fils);
+    cours.Parente = CoursFils;
+    cours.NumeroCoursPere = APere;
+    Cours().Modifier(fils, cours);
+    return fils;
+  }
+
+  TRef<essai::TFacadeCoursConversionEssai> FFacade;
+};
+
+struct TCasCoursConverti {
+  const char* Nom;
+  uint32_t Place;  // on Monday, 10 for a course not placed
+  uint32_t Duree;
+  TypeEtatCours Etat;
+  // What the course is on the new grid: its place on Monday (16 for none), duration and state.
+  uint32_t PlaceAttendue, DureeAttendue;
+  TypeEtatCours EtatAttendu;
+};
+
+class CoursConverti : public ConversionCours,
+                      public testing::WithParamInterface<TCasCoursConverti> {};
+
+TEST_P(CoursConverti, TakesItsNewPlaceOrGoesIntoFailure) {
+  const TCasCoursConverti& cas = GetParam();
+  const uint32_t anciensPPS = Grille().GetPlacesParSemaine();
+  const uint32_t numero =
+      NouveauCours(cas.Place >= 10 ? anciensPPS : cas.Place, cas.Duree, cas.Etat);
+  FService->LancerConversion(Cible());
+  ASSERT_EQ(Grille().GetPlacesParJour(), 16u);
+  ASSERT_TRUE(Cours().ArticleExiste(numero));
+  const TypeCours& cours = Cours().Donnees(numero);
+  EXPECT_EQ(cours.Place,
+            cas.PlaceAttendue >= 16 ? Grille().GetPlacesParSemaine() : cas.PlaceAttendue);
+  EXPECT_EQ(cours.Duree, cas.DureeAttendue);
+  EXPECT_EQ(cours.Etat, cas.EtatAttendu);
+  using TRaisons = std::vector<std::pair<uint32_t, TypeRaisonEchec>>;
+  const TRaisons attendues =
+      cas.EtatAttendu == EnEchec ? TRaisons{{numero, PasDePlace}} : TRaisons{};
+  EXPECT_EQ(FFacade->Raisons, attendues);
+}
+
+const TCasCoursConverti kCasCoursConverti[] = {
+    {"DansLaJournee", 2, 2, Pose, 4, 4, Pose},
+    {"FinitAvecLaJournee", 6, 2, Pose, 12, 4, Pose},
+    {"PasseLaFinDeLaJournee", 7, 2, Pose, 16, 4, EnEchec},
+    {"DansUneSequenceRetiree", 9, 1, Pose, 16, 2, EnEchec},
+    {"NonPlace", 10, 2, APoser, 16, 4, APoser},
+};
+INSTANTIATE_TEST_SUITE_P(Cas, CoursConverti, testing::ValuesIn(kCasCoursConverti),
+                         [](const testing::TestParamInfo<TCasCoursConverti>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
+
+// A son is placed in its father: one longer than what remains of the father is shortened, one
+// that starts beyond the father's new length goes into failure.
+TEST_F(ConversionCours, ASonFollowsWhatRemainsOfItsFather) {
+  const uint32_t pere = NouveauCours(2, 2, Pose);
+  const uint32_t raccourci = NouveauFils(pere, 1, 2);
+  const uint32_t autrePere = NouveauCours(5, 1, Pose);
+  const uint32_t auDela = NouveauFils(autrePere, 1, 1);
+  FService->LancerConversion(Cible());
+  ASSERT_TRUE(Cours().ArticleExiste(raccourci));
+  EXPECT_EQ(Cours().Donnees(pere).Duree, 4u);
+  EXPECT_EQ(Cours().Donnees(raccourci).Place, 2u);
+  EXPECT_EQ(Cours().Donnees(raccourci).Duree, 2u);
+  EXPECT_EQ(Cours().Donnees(raccourci).Etat, Pose);
+  ASSERT_TRUE(Cours().ArticleExiste(auDela));
+  EXPECT_EQ(Cours().Donnees(autrePere).Duree, 2u);
+  EXPECT_EQ(Cours().Donnees(auDela).Etat, EnEchec);
+}
+
+// A course of some weeks only refuses a new first weekday before anything changes, and only that.
+TEST_F(ConversionCours, ACourseOfSomeWeeksRefusesOnlyANewFirstWeekday) {
+  const uint32_t numero =
+      FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 10));
+  const essai::TInstantaneTables instantane = essai::InstantaneTables(*FEssai.FBase);
+  const uint32_t premierJour = Grille().GetPremierJourSemaine();
+  TypeParametresGrilleConversion cible = Cible();
+  cible.PremierJourSemaine = premierJour == 2 ? 3 : 2;
+  EXPECT_THROW(FService->LancerConversion(cible), EExceptionCoursNonAnuelSurChgtPremJour);
+  EXPECT_EQ(essai::InstantaneTables(*FEssai.FBase), instantane);
+  EXPECT_EQ(Grille().GetPlacesParSequence(), 1u);
+  EXPECT_EQ(LignesJournal(), 0);
+
+  cible.PremierJourSemaine = premierJour;
+  FService->LancerConversion(cible);
+  EXPECT_EQ(Grille().GetPlacesParSequence(), 2u);
+  EXPECT_EQ(Cours().Donnees(numero).Place, 2 * essai::kLundiBaseXiMrv);
+  EXPECT_EQ(LignesJournal(), 1);
 }
 
 }  // namespace
