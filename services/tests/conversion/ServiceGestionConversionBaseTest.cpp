@@ -11,6 +11,7 @@
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -658,6 +659,45 @@ TEST_F(ConversionCours, ACourseOfSomeWeeksRefusesOnlyANewFirstWeekday) {
   EXPECT_EQ(Grille().GetPlacesParSequence(), 2u);
   EXPECT_EQ(Cours().Donnees(numero).Place, 2 * essai::kLundiBaseXiMrv);
   EXPECT_EQ(LignesJournal(), 1);
+}
+
+// The first weekday moves from Monday to Wednesday, the same days worked: a fortnightly course
+// on Wednesday now falls in the week after, so it swaps to the other fortnight; one on Monday
+// stays in its week and keeps it.
+TEST_F(ConversionCours, AFortnightlyCourseWhoseWeekMovesSwapsFortnight) {
+  ASSERT_EQ(Grille().GetPremierJourSemaine(), 2u);
+  for (int32_t jour = 0; jour < 7; ++jour) ASSERT_EQ(Grille().GetJoursOuvres(jour), jour < 5);
+  auto& annee = ParametresDeBase<TParametresAnnee>(*FEssai.FBase);
+  const TypeDomaine quinzaineA = annee.GetDomaineFrequence(QZ1);
+  ASSERT_FALSE(quinzaineA.EstVide());
+  const uint32_t anciensPPJ = Grille().GetPlacesParJour();
+  const auto quinzaine = [&](uint32_t APlace) {
+    const uint32_t numero = NouveauCours(APlace, 2, Pose);
+    TypeCours cours = Cours().Donnees(numero);
+    cours.Periode = SemaineA;
+    cours.DomaineCours = quinzaineA;
+    Cours().Modifier(numero, cours);
+    return numero;
+  };
+  const uint32_t lundi = quinzaine(2);
+  const uint32_t mercredi = quinzaine(2 * anciensPPJ + 2);
+  TypeParametresGrilleConversion cible = Cible();
+  cible.PremierJourSemaine = 4;
+  cible.JoursOuvres = {true, true, true, false, false, true, true};
+  FService->LancerConversion(cible);
+  ASSERT_EQ(Grille().GetPremierJourSemaine(), 4u);
+  const TypeDomaine nouvelleA = annee.GetDomaineFrequence(QZ1);
+  const TypeDomaine nouvelleB = annee.GetDomaineFrequence(QZ2);
+  ASSERT_FALSE(nouvelleA == nouvelleB);
+  const TypeCours& coursMercredi = Cours().Donnees(mercredi);
+  EXPECT_EQ(coursMercredi.Place, 4u);
+  EXPECT_EQ(coursMercredi.Periode, SemaineB);
+  EXPECT_EQ(coursMercredi.DomaineCours, nouvelleB);
+  const TypeCours& coursLundi = Cours().Donnees(lundi);
+  // Monday is the fourth day worked of the new week.
+  EXPECT_EQ(coursLundi.Place, 3 * 16u + 4);
+  EXPECT_EQ(coursLundi.Periode, SemaineA);
+  EXPECT_EQ(coursLundi.DomaineCours, nouvelleA);
 }
 
 }  // namespace
