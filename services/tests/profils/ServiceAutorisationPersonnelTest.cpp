@@ -10,11 +10,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "schooldata/personnels/ServicePersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/profils/DroitsAutorisationPersonnel.h"
 #include "services/profils/ImplServiceMrv_AutorisationPersonnel.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -281,6 +284,74 @@ TEST_F(ServiceAutorisationPersonnel, DeletingAProfileMovesItsStaffToThePreset) {
   for (const uint32_t personnel : concernes)
     EXPECT_EQ(personnels.Donnees(personnel).NumeroAutorisation, FPreset);
   EXPECT_EQ(personnels.Donnees(numeroTiers).NumeroAutorisation, autre);
+}
+
+// The staff service gives each staff member the preset profile; one it refuses undoes the whole
+// deletion: the profile stays and so does every staff member's.
+class TPersonnelsAutorisation : public TObjetInterfacable, public TServicePersonnelNonApplicable {
+  CALVANE_CLASSE(TPersonnelsAutorisation, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServicePersonnel)
+
+ public:
+  TPersonnelsAutorisation(TXiPersonnel& ATable, uint32_t ARefuse)
+      : FTable(ATable), FRefuse(ARefuse) {}
+  void ModifierAutorisation(uint32_t ANumeroPersonnel, uint32_t ANumeroAutorisation) override {
+    FAppels.push_back(ANumeroPersonnel);
+    if (ANumeroPersonnel == FRefuse) throw Exception("Personnel non modifiable");
+    TypePersonnel personnel = FTable.Donnees(ANumeroPersonnel);
+    personnel.NumeroAutorisation = ANumeroAutorisation;
+    FTable.Modifier(ANumeroPersonnel, personnel);
+  }
+  std::vector<uint32_t> FAppels;
+
+ private:
+  TXiPersonnel& FTable;
+  uint32_t FRefuse;
+};
+
+TEST_F(ServiceAutorisationPersonnel, TheStaffServiceMovesTheStaffAndItsRefusalUndoesTheDeletion) {
+  auto& personnels = FEssai.Table<TXiPersonnel>();
+  std::vector<uint32_t> concernes;
+  for (const char* nom : {"Aubry", "Blanc", "Colin"}) {
+    TypePersonnel personnel = personnels.NouvelArticle();
+    personnel.Nom = nom;
+    personnel.NumeroAutorisation = FProfil;
+    personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = FEssai.FCompte;
+    concernes.push_back(personnels.Creer(personnel));
+  }
+  essai::TServicesBaseEssai services(*FEssai.FBase);
+  const TRef<TPersonnelsAutorisation> refusant =
+      Creer<TPersonnelsAutorisation>(personnels, concernes[2]);
+  services.Ajouter<IServicePersonnel>(refusant);
+  EXPECT_EQ(MessagePersonnel([&] { FService->Supprimer(FProfil); }), "Personnel non modifiable");
+  EXPECT_EQ(refusant->FAppels, concernes);
+  EXPECT_TRUE(Profils().ArticleExiste(FProfil));
+  for (const uint32_t personnel : concernes)
+    EXPECT_EQ(personnels.Donnees(personnel).NumeroAutorisation, FProfil);
+
+  const TRef<TPersonnelsAutorisation> acceptant = Creer<TPersonnelsAutorisation>(personnels, 0);
+  services.Ajouter<IServicePersonnel>(acceptant);
+  FService->Supprimer(FProfil);
+  EXPECT_EQ(acceptant->FAppels, concernes);
+  EXPECT_FALSE(Profils().ArticleExiste(FProfil));
+  for (const uint32_t personnel : concernes)
+    EXPECT_EQ(personnels.Donnees(personnel).NumeroAutorisation, FPreset);
+}
+
+// The base's own staff service takes the staff onto the preset profile.
+TEST_F(ServiceAutorisationPersonnel, TheBasesStaffServiceTakesTheStaffToThePreset) {
+  auto& personnels = FEssai.Table<TXiPersonnel>();
+  essai::TServicesBaseEssai services(*FEssai.FBase);
+  services.Ajouter<IServicePersonnel>(
+      TServiceInvocable::CreerService<TServicePersonnel>(FListe, *FImage.Ruz, *FEssai.FBase));
+  TypePersonnel personnel = personnels.NouvelArticle();
+  personnel.Nom = "Aubry";
+  personnel.NumeroAutorisation = FProfil;
+  personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = FEssai.FCompte;
+  const uint32_t numero = personnels.Creer(personnel);
+  FService->Supprimer(FProfil);
+  EXPECT_FALSE(Profils().ArticleExiste(FProfil));
+  EXPECT_EQ(personnels.Donnees(numero).NumeroAutorisation, FPreset);
 }
 
 TEST_F(ServiceAutorisationPersonnel, TheArrayFormSetsTheDisconnectionOfEachProfile) {
