@@ -72,6 +72,15 @@ class ServiceAutorisationPersonnelBase {
     profil.Autorisations = {ARubrique, ARubrique};
     Profils().Modifier(FProfil, profil);
   }
+  // A staff member holding the profile AProfil.
+  uint32_t NouveauPersonnel(const char* ANom, uint32_t AProfil) {
+    auto& personnels = FEssai.Table<TXiPersonnel>();
+    TypePersonnel personnel = personnels.NouvelArticle();
+    personnel.Nom = ANom;
+    personnel.NumeroAutorisation = AProfil;
+    personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = FEssai.FCompte;
+    return personnels.Creer(personnel);
+  }
 
   essai::TBaseXiMrvEssai FEssai;
   essai::TBaseEtImageDemo FImage{*FEssai.FBase, TypeVersion{24, 0, 0, 0}};
@@ -266,18 +275,9 @@ TEST_F(ServiceAutorisationPersonnel, DeletingAProfileMovesItsStaffToThePreset) {
   uint32_t autre = 0;
   FService->Creer("Intendance", autre);
   std::vector<uint32_t> concernes;
-  for (const char* nom : {"Aubry", "Blanc", "Colin"}) {
-    TypePersonnel personnel = personnels.NouvelArticle();
-    personnel.Nom = nom;
-    personnel.NumeroAutorisation = FProfil;
-    personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = FEssai.FCompte;
-    concernes.push_back(personnels.Creer(personnel));
-  }
-  TypePersonnel tiers = personnels.NouvelArticle();
-  tiers.Nom = "Durand";
-  tiers.NumeroAutorisation = autre;
-  tiers.NumeroAuthentifiant = tiers.NumeroAuthentifiantENT = FEssai.FCompte;
-  const uint32_t numeroTiers = personnels.Creer(tiers);
+  for (const char* nom : {"Aubry", "Blanc", "Colin"})
+    concernes.push_back(NouveauPersonnel(nom, FProfil));
+  const uint32_t numeroTiers = NouveauPersonnel("Durand", autre);
 
   FService->Supprimer(FProfil);
   EXPECT_FALSE(Profils().ArticleExiste(FProfil));
@@ -312,13 +312,8 @@ class TPersonnelsAutorisation : public TObjetInterfacable, public TServicePerson
 TEST_F(ServiceAutorisationPersonnel, TheStaffServiceMovesTheStaffAndItsRefusalUndoesTheDeletion) {
   auto& personnels = FEssai.Table<TXiPersonnel>();
   std::vector<uint32_t> concernes;
-  for (const char* nom : {"Aubry", "Blanc", "Colin"}) {
-    TypePersonnel personnel = personnels.NouvelArticle();
-    personnel.Nom = nom;
-    personnel.NumeroAutorisation = FProfil;
-    personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = FEssai.FCompte;
-    concernes.push_back(personnels.Creer(personnel));
-  }
+  for (const char* nom : {"Aubry", "Blanc", "Colin"})
+    concernes.push_back(NouveauPersonnel(nom, FProfil));
   essai::TServicesBaseEssai services(*FEssai.FBase);
   const TRef<TPersonnelsAutorisation> refusant =
       Creer<TPersonnelsAutorisation>(personnels, concernes[2]);
@@ -344,11 +339,7 @@ TEST_F(ServiceAutorisationPersonnel, TheBasesStaffServiceTakesTheStaffToThePrese
   essai::TServicesBaseEssai services(*FEssai.FBase);
   services.Ajouter<IServicePersonnel>(
       TServiceInvocable::CreerService<TServicePersonnel>(FListe, *FImage.Ruz, *FEssai.FBase));
-  TypePersonnel personnel = personnels.NouvelArticle();
-  personnel.Nom = "Aubry";
-  personnel.NumeroAutorisation = FProfil;
-  personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = FEssai.FCompte;
-  const uint32_t numero = personnels.Creer(personnel);
+  const uint32_t numero = NouveauPersonnel("Aubry", FProfil);
   FService->Supprimer(FProfil);
   EXPECT_FALSE(Profils().ArticleExiste(FProfil));
   EXPECT_EQ(personnels.Donnees(numero).NumeroAutorisation, FPreset);
