@@ -15,6 +15,7 @@
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
@@ -34,6 +35,7 @@
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/sites/ImplServiceMrv_TrajetSite.h"
+#include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
 #include "services/structure/ServiceMrv_GestionGAEV.h"
 #include "services/tests/annee/InstantaneLignesEssai.h"
@@ -699,6 +701,50 @@ TEST_F(ConversionCours, AFortnightlyCourseWhoseWeekMovesSwapsFortnight) {
   EXPECT_EQ(coursLundi.Periode, SemaineA);
   EXPECT_EQ(coursLundi.DomaineCours, nouvelleA);
 }
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+struct TCasLibelle {
+  const char* Nom;
+  uint32_t MinutesSequence;
+  // The start of the new grid's seventh place, Monday to Friday from 8:00.
+  double HeureAttendue;
+};
+
+class LibelleConverti : public ServiceGestionConversionBase,
+                        public testing::WithParamInterface<TCasLibelle> {};
+
+// The fourth place's start was moved to 11:05 by hand. On half the place and a sequence of the
+// same length, the label it becomes keeps that time; on sequences of another length every label
+// is the new grid's own.
+TEST_P(LibelleConverti, KeepsItsTimeOnlyWithTheSameSequenceLength) {
+  const TCasLibelle& cas = GetParam();
+  const TRef<TServiceLibelleHoraire> libelles =
+      TServiceInvocable::CreerService<TServiceLibelleHoraire>(FListe, *FImage.Ruz, *FEssai.FBase);
+  FServices.Ajouter<IServiceLibelleHoraire>(libelles);
+  libelles->InitialiserParDefaut(0);
+  libelles->Remplir(TypePositionPlage::H_Debut, 0, false, false, 8.0 / 24);
+  libelles->ModifierHoraire(TypePositionPlage::H_Debut, 3, (11 + 5.0 / 60) / 24);
+  TypeParametresGrilleConversion cible = Cible();
+  cible.DureeSequence = TypeDuree(cas.MinutesSequence / 1440.0);
+  FService->LancerConversion(cible);
+  auto& table = FEssai.Table<TXiLibelleHoraire>();
+  EXPECT_NEAR(table.GetHeure(TypePositionPlage::H_Debut, 0) * 24, 8, 1e-6);
+  EXPECT_NEAR(table.GetHeure(TypePositionPlage::H_Debut, 6) * 24, cas.HeureAttendue, 1e-6);
+}
+
+const TCasLibelle kCasLibelle[] = {
+    {"MemeSequence", 60, 11 + 5.0 / 60},
+    {"AutreSequence", 50, 10.5},
+};
+INSTANTIATE_TEST_SUITE_P(Cas, LibelleConverti, testing::ValuesIn(kCasLibelle),
+                         [](const testing::TestParamInfo<TCasLibelle>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
 
 }  // namespace
 }  // namespace calvane
