@@ -175,8 +175,9 @@ void TServiceParametresConfiguration::ModifierGestionAffectationRessourcesDansZA
 void TServiceParametresConfiguration::ModifierDateEffetMinimum(double ADate) {
   // -1, -2 and -3 are markers, not dates.
   const bool special = ADate == -1 || ADate == -2 || ADate == -3;
-  if (!special &&
-      (ADate < FAnnee.GetDateDebutPremiereSemaine() || ADate > FAnnee.GetDateFinDerniereSemaine()))
+  // A value that is no date at all (not a number) lies in no school year either.
+  if (!special && !(ADate >= FAnnee.GetDateDebutPremiereSemaine() &&
+                    ADate <= FAnnee.GetDateFinDerniereSemaine()))
     throw EErreurDateEffetMinHorsAnneeScolaire();
   FBloc.SetDateEffetMinimum(special ? ADate : std::trunc(ADate));
   Appeler(FConsequences.ApresModificationDateDEffet);

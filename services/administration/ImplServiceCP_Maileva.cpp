@@ -19,10 +19,10 @@ namespace {
 
 constexpr std::string_view kElementMaileva = "ParamsMaileva";
 
-// A folder name of its own: no separator, no climbing, nothing the caller could use to write
-// outside the batches' folder.
+// A folder name of its own: not empty (the batches of every base would mix at the top), no
+// separator, no climbing, nothing the caller could use to write outside the batches' folder.
 bool NomDossierAccepte(const std::string& ANom) {
-  return ANom != "." && ANom != ".." &&
+  return !ANom.empty() && ANom != "." && ANom != ".." &&
          ANom.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 

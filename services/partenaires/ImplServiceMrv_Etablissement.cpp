@@ -15,6 +15,7 @@
 #include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/interfaces/historiques/ServiceHistorique.h"
+#include "services/interfaces/orientation/ServiceOrientationEleve.h"
 #include "services/interfaces/orientation/ServiceRelationSpecialiteEtablissement.h"
 #include "services/relations/ServiceMrv_RelationOptionEtablissement.h"
 #include "services/structure/TableStockeeService.h"
@@ -305,14 +306,21 @@ void TServiceEtablissement::Supprimer(uint32_t ANumeroEtablissement) {
     SupprimerCeQuiNomme<TXiRelationEtablissementLV1>(
         base, etablissements, ANumeroEtablissement,
         UnParUnPar<IServiceRelationEtablissementLV1>(base));
-    if (auto* orientations = TableDeBaseSiPresente<TXiOrientationEleve>(base))
+    if (auto* orientations = TableDeBaseSiPresente<TXiOrientationEleve>(base)) {
+      // Through the pupils' orientation service when the base lists it, whose refusal undoes
+      // the whole deletion; on the row alike otherwise.
+      const TRef<IServiceOrientationEleve> service = ServiceDeBase<IServiceOrientationEleve>(&base);
       for (uint32_t rang :
            etablissements.ArticlesReferencantDepuisTable(ANumeroEtablissement, orientations)) {
         TypeOrientationEleve orientation;
         orientations->LireArticle(rang, orientation);
         orientation.NumeroEtablissement = 0;
-        orientations->Modifier(rang, orientation);
+        if (service)
+          service->Modifier(rang, orientation);
+        else
+          orientations->Modifier(rang, orientation);
       }
+    }
     const std::vector<uint32_t> eleves =
         RangsQuiNomment<TXiEleve>(base, etablissements, ANumeroEtablissement);
     if (!eleves.empty()) {

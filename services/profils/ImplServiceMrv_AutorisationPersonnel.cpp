@@ -1,6 +1,8 @@
 #include "services/profils/ImplServiceMrv_AutorisationPersonnel.h"
 
+#include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "schooldata/personnels/ServicePersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/profils/DroitsAutorisationPersonnel.h"
@@ -101,12 +103,20 @@ void TServiceAutorisationPersonnel::Supprimer(uint32_t ANumeroAutorisationPerson
     auto* personnels = TableDeBaseSiPresente<TXiPersonnel>(Base());
     if (!personnels) return;
     const uint32_t preset = Profils().ProfilDOrigine(OCAPe_Pre_Profil1);
+    const TRef<IServicePersonnel> service = ServiceDeBase<IServicePersonnel>(&Base());
     for (const uint32_t numero : personnels->ListeNumeros()) {
-      if (!personnels->ArticleExiste(numero)) continue;
-      TypePersonnel personnel = personnels->Donnees(numero);
-      if (personnel.NumeroAutorisation != ANumeroAutorisationPersonnel) continue;
-      personnel.NumeroAutorisation = preset;
-      personnels->Modifier(numero, personnel);
+      if (!personnels->ArticleExiste(numero) ||
+          personnels->Donnees(numero).NumeroAutorisation != ANumeroAutorisationPersonnel)
+        continue;
+      // Through the staff service, whose refusal undoes the whole deletion; a base without it
+      // takes the preset profile on the row alike.
+      if (service) {
+        service->ModifierAutorisation(numero, preset);
+      } else {
+        TypePersonnel personnel = personnels->Donnees(numero);
+        personnel.NumeroAutorisation = preset;
+        personnels->Modifier(numero, personnel);
+      }
     }
   });
 }

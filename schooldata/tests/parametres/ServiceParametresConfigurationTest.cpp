@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -75,7 +77,8 @@ TEST_F(ServiceParametresConfiguration, ClosingLocksTheWeeksBeforeTodays) {
 }
 
 // The special values pass outside the year; a date is kept as its day, the year's bounds
-// included; another date outside the year is refused, the value unchanged.
+// included; another date outside the year, or a value that is no date, is refused, the value
+// unchanged.
 TEST_F(ServiceParametresConfiguration, MinimumEffectDateStaysInTheYear) {
   FService->ModifierDateEffetMinimum(-2);
   EXPECT_EQ(Configuration().GetDateEffetMinimum(), -2);
@@ -87,7 +90,8 @@ TEST_F(ServiceParametresConfiguration, MinimumEffectDateStaysInTheYear) {
   FService->ModifierDateEffetMinimum(fin);
   EXPECT_EQ(Configuration().GetDateEffetMinimum(), fin);
   EXPECT_EQ(FNotificationsDateEffet, 4);
-  for (TDateTime dehors : {Debut() - 1, fin + 1, -4.0}) {
+  for (TDateTime dehors : {Debut() - 1, fin + 1, -4.0, std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity()}) {
     try {
       FService->ModifierDateEffetMinimum(dehors);
       ADD_FAILURE() << dehors;

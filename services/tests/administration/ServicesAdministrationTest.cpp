@@ -98,7 +98,7 @@ TEST_F(ServicesAdministrationBase, BatchesLandInTheBasesFolderOnly) {
   EXPECT_NE(fichiers[0].filename(), fichiers[1].filename());
   std::ifstream flux(fichiers[0], std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(flux), {}), "LOT");
-  for (const char* nom : {"..", "../autre", "a/b", "a\\b", "."})
+  for (const char* nom : {"..", "../autre", "a/b", "a\\b", ".", ""})
     EXPECT_FALSE(FMaileva->Envoyer(lot, nom)) << nom;
   size_t tous = 0;
   for (const auto& entree : fs::recursive_directory_iterator(FDossier / "Maileva"))

@@ -163,5 +163,25 @@ TEST_F(ServicesParametresArchivage, AnImportReportKeepsItsFileNamedByItsLabel) {
   EXPECT_EQ(Fichiers().NombreArticles(), 0u);
 }
 
+// The label names the report's file: one that climbs out of the reports' folder is refused, with
+// no row and no file written anywhere.
+TEST_F(ServicesParametresArchivage, AnImportReportLabelCannotLeaveItsFolder) {
+  const TRef<TServiceRapportDImport> service =
+      Creer<TServiceRapportDImport>(FListe, Fichiers(), Rapports(), *FBase);
+  const fs::path voisin = FDossier.parent_path() / (FDossier.filename().string() + "_hors.xml");
+  const std::string sortie = "../" + FDossier.filename().string() + "_hors";
+  for (const std::string& libelle :
+       {sortie, std::string("..\\") + FDossier.filename().string() + "_hors",
+        std::string("/tmp/rapport_absolu")}) {
+    SCOPED_TRACE(libelle);
+    uint32_t numero = 0;
+    EXPECT_THROW(service->Creer(libelle, 46000, 3, {'<', 'a', '/', '>'}, {}, numero), Exception);
+    EXPECT_EQ(Rapports().NombreArticles(), 0u);
+    EXPECT_EQ(Fichiers().NombreArticles(), 0u);
+  }
+  EXPECT_FALSE(fs::exists(voisin));
+  EXPECT_FALSE(fs::exists("/tmp/rapport_absolu.xml"));
+}
+
 }  // namespace
 }  // namespace calvane

@@ -31,18 +31,30 @@ class TAbsencesFermees : public TObjetInterfacable, public TServiceAbsenceEleveN
     absence.PlaceFin = absence.PlaceDebut;
     FTable.Modifier(ANumero, absence);
   }
+  void RecalculerDJBulletinDesAbsences(bool ADJBruteSelect, bool AAvecAbsPersonnalise,
+                                       TypeOptionOperationTableau AOption) override {
+    FRecomptes.push_back({ADJBruteSelect, AAvecAbsPersonnalise, AOption});
+  }
+
+  struct TRecompte {
+    bool DJBrute, AvecAbsPersonnalise;
+    TypeOptionOperationTableau Option;
+    bool operator==(const TRecompte&) const = default;
+  };
+  std::vector<TRecompte> FRecomptes;
 
  private:
   TXiAbsenceEleve& FTable;
 };
 
-class ServiceParametresAbsenceEleve : public testing::TestWithParam<bool> {
+class ServiceParametresAbsenceEleve : public testing::Test {
  protected:
   ServiceParametresAbsenceEleve() {
     FService = TServiceInvocable::CreerService<TServiceParametresAbsenceEleve>(FListe, *FImage.Ruz,
                                                                                *FEssai.FBase);
     auto& absences = FEssai.Table<TXiAbsenceEleve>();
-    FServices.Ajouter<IServiceAbsenceEleve>(Creer<TAbsencesFermees>(absences));
+    FAbsencesService = Creer<TAbsencesFermees>(absences);
+    FServices.Ajouter<IServiceAbsenceEleve>(FAbsencesService);
     auto& motifs = FEssai.Table<TXiMotifAbsenceEleve>();
     TypeMotifAbsenceEleve motif = motifs.NouvelArticle();
     motif.Libelle = "Maladie";
@@ -65,10 +77,14 @@ class ServiceParametresAbsenceEleve : public testing::TestWithParam<bool> {
   TListeProxiesServicesInvocables FListe;
   essai::TServicesBaseEssai FServices{*FEssai.FBase};
   TRef<TServiceParametresAbsenceEleve> FService;
+  TRef<TAbsencesFermees> FAbsencesService;
   std::vector<uint32_t> FAbsences;
 };
 
-TEST_P(ServiceParametresAbsenceEleve, OpenAbsencesFollowTheRight) {
+class AbsencesOuvertes : public ServiceParametresAbsenceEleve,
+                         public testing::WithParamInterface<bool> {};
+
+TEST_P(AbsencesOuvertes, OpenAbsencesFollowTheRight) {
   const bool autorise = GetParam();
   auto& profils = FEssai.Table<TXiAutorisationProfesseur>();
   for (const uint32_t numero : profils.ListeNumeros()) {
@@ -92,9 +108,60 @@ TEST_P(ServiceParametresAbsenceEleve, OpenAbsencesFollowTheRight) {
   EXPECT_EQ(ouvertes, autorise ? 2 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, ServiceParametresAbsenceEleve, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Cas, AbsencesOuvertes, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& AInfo) {
                            return std::string(AInfo.param ? "Autorisees" : "Interdites");
+                         });
+
+using TRecompte = TAbsencesFermees::TRecompte;
+
+// The raw half-day count recounts every absence with the value it is given, before the block takes
+// it, and only when it changes.
+TEST_F(ServiceParametresAbsenceEleve, TheRawHalfDayCountRecountsOnlyOnAChange) {
+  auto& bloc = ParametresDeBase<TParametresAbsenceEleve>(*FEssai.FBase);
+  bloc.SetDemiJourneeBruteBulletin(false);
+  FService->ModifierDemiJourneeBruteBulletin(false, true);
+  EXPECT_TRUE(FAbsencesService->FRecomptes.empty());
+  FService->ModifierDemiJourneeBruteBulletin(true, true);
+  EXPECT_TRUE(bloc.GetDemiJourneeBruteBulletin());
+  FService->ModifierDemiJourneeBruteBulletin(false, false);
+  EXPECT_FALSE(bloc.GetDemiJourneeBruteBulletin());
+  const std::vector<TRecompte> attendus = {{true, true, OOT_AnnulerSiErreur},
+                                           {false, false, OOT_AnnulerSiErreur}};
+  EXPECT_EQ(FAbsencesService->FRecomptes, attendus);
+}
+
+struct TCasCoursCalcul {
+  const char* Nom;
+  bool Avant, Valeur, ModifierExistant;
+  bool Recompte;
+};
+
+class CoursCalculDansDJ : public ServiceParametresAbsenceEleve,
+                          public testing::WithParamInterface<TCasCoursCalcul> {};
+
+// The courses counted in the half-days recount the existing absences, with the raw count as it
+// stands, only when asked and when the value changes.
+TEST_P(CoursCalculDansDJ, RecountsTheExistingAbsencesOnlyWhenAsked) {
+  const TCasCoursCalcul& cas = GetParam();
+  auto& bloc = ParametresDeBase<TParametresAbsenceEleve>(*FEssai.FBase);
+  bloc.SetDemiJourneeBruteBulletin(true);
+  bloc.SetPriseEnCompteCoursCalculDansDJ(cas.Avant);
+  FService->ModifierPriseEnCompteCoursCalculDansDJ(cas.Valeur, cas.ModifierExistant, false);
+  EXPECT_EQ(bloc.GetPriseEnCompteCoursCalculDansDJ(), cas.Valeur);
+  std::vector<TRecompte> attendus;
+  if (cas.Recompte) attendus.push_back({true, false, OOT_AnnulerSiErreur});
+  EXPECT_EQ(FAbsencesService->FRecomptes, attendus);
+}
+
+const TCasCoursCalcul kCasCoursCalcul[] = {
+    {"ChangeEtRecompte", false, true, true, true},
+    {"ChangeSansRecompte", true, false, false, false},
+    {"InchangeAvecRecompteDemande", true, true, true, false},
+};
+INSTANTIATE_TEST_SUITE_P(Cas, CoursCalculDansDJ, testing::ValuesIn(kCasCoursCalcul),
+                         [](const testing::TestParamInfo<TCasCoursCalcul>& AInfo) {
+                           return std::string(AInfo.param.Nom);
                          });
 
 }  // namespace

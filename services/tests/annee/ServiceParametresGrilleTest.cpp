@@ -5,13 +5,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/grille/NotifieurCSGrille.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/parametres/ServiceParametresConfigurationEssai.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/annee/ImplServiceMrv_ParametresGrille.h"
 #include "services/annee/NotificationGrille.h"
@@ -103,6 +106,156 @@ TEST_F(ServiceParametresGrille, ANewFirstWeekdayOutsideTheWeekIsRefusedBeforeThe
     EXPECT_EQ(Annee().GetDerniereDate(), EncoderDate(2026, 8, 30));
     EXPECT_EQ(Grille().GetPremierJourSemaine(), premierJour);
   }
+}
+
+// The minimum effect date the grid hands to the configuration service.
+class TDateEffetEcrite : public TObjetInterfacable,
+                         public TServiceParametresConfigurationSansEffet {
+  CALVANE_CLASSE(TDateEffetEcrite, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresConfiguration)
+
+ public:
+  void ModifierDateEffetMinimum(TDateTime ADate) override { FEcrites.push_back(ADate); }
+  std::vector<TDateTime> FEcrites;
+};
+
+struct TCasDateEffet {
+  const char* Nom;
+  TDateTime Effet;
+  std::vector<TDateTime> Attendues;
+};
+
+class DateEffetMinimum : public ServiceParametresGrille,
+                         public testing::WithParamInterface<TCasDateEffet> {};
+
+// The year starts on Monday 1 September 2025; Wednesdays start the new weeks, the first one on
+// 27 August.
+TEST_P(DateEffetMinimum, MovesBackToTheNewFirstWeekday) {
+  const TCasDateEffet& cas = GetParam();
+  auto* base = dynamic_cast<TBaseXiMrv*>(FEssai.FBase.get());
+  ASSERT_TRUE(base && base->Blocs().Configuration);
+  base->Blocs().Configuration->SetDateEffetMinimum(cas.Effet);
+  const TRef<TDateEffetEcrite> configuration = Creer<TDateEffetEcrite>();
+  FServices.Ajouter<IServiceParametresConfiguration>(configuration);
+  FService->ModifierPremierJourSemaineAvecVerificationAnneeSansModifTouteBase(4);
+  EXPECT_EQ(configuration->FEcrites, cas.Attendues);
+}
+
+const TCasDateEffet kCasDateEffet[] = {
+    {"VendrediDevientMercredi", EncoderDate(2025, 10, 10), {EncoderDate(2025, 10, 8)}},
+    {"DejaUnMercredi", EncoderDate(2025, 10, 8), {EncoderDate(2025, 10, 8)}},
+    {"PremiereSemaine", EncoderDate(2025, 8, 29), {EncoderDate(2025, 8, 27)}},
+    {"AvantLaPremiereSemaine", EncoderDate(2025, 8, 26), {-1}},
+    {"Aucune", -1, {}},
+    {"MoinsDeux", -2, {}},
+    {"MoinsTrois", -3, {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cas, DateEffetMinimum, testing::ValuesIn(kCasDateEffet),
+                         [](const testing::TestParamInfo<TCasDateEffet>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
+
+struct TCasJourneeContinue {
+  const char* Nom;
+  uint32_t PlacesParSequence, SequencesParJour, MinutesSequence;
+  // The window once the day is no longer continuous.
+  uint32_t Debut, Fin;
+};
+
+class JourneeContinue : public ServiceParametresGrille,
+                        public testing::WithParamInterface<TCasJourneeContinue> {
+ protected:
+  void VerifierDemiPensionRemise(uint32_t ADebut, uint32_t AFin) {
+    EXPECT_EQ(Grille().GetDebutDemiPension(), ADebut);
+    EXPECT_EQ(Grille().GetFinDemiPension(), AFin);
+    EXPECT_FALSE(Grille().GetActivationDemiPension());
+    EXPECT_FALSE(Grille().GetActivationRepartitionDemiPension());
+    for (int32_t service = 0; service < 4; ++service) {
+      SCOPED_TRACE(service);
+      EXPECT_EQ(Grille().GetDebutServiceDemiPension(service), ADebut);
+      EXPECT_EQ(Grille().GetFinServiceDemiPension(service), ADebut + 1);
+      EXPECT_EQ(Grille().GetEffectifServiceDemiPension(service), 0u);
+      EXPECT_FALSE(Grille().GetServiceDemiPensionActif(service));
+    }
+  }
+};
+
+// On, the window is empty at the end of the day; off again, it opens four hours into the day for
+// one sequence; either way the services start over inactive and empty.
+TEST_P(JourneeContinue, SwitchingResetsTheHalfBoard) {
+  const TCasJourneeContinue& cas = GetParam();
+  Grille().SetJourneeContinue(false);
+  Grille().SetPlacesParSequence(cas.PlacesParSequence);
+  Grille().SetSequencesParJour(cas.SequencesParJour);
+  Grille().SetDureeSequence(TypeDuree(cas.MinutesSequence / 1440.0));
+  const uint32_t placesParJour = cas.PlacesParSequence * cas.SequencesParJour;
+  ASSERT_EQ(Grille().GetPlacesParJour(), placesParJour);
+  auto remplir = [&]() {
+    Grille().SetActivationDemiPension(true);
+    Grille().SetActivationRepartitionDemiPension(true);
+    for (int32_t service = 0; service < 4; ++service) {
+      Grille().SetDebutServiceDemiPension(service, 1);
+      Grille().SetFinServiceDemiPension(service, 3);
+      Grille().SetEffectifServiceDemiPension(service, 40);
+      Grille().SetServiceDemiPensionActif(service, true);
+    }
+  };
+  remplir();
+  FService->ModifierJourneeContinue(true, false, false);
+  EXPECT_TRUE(Grille().GetJourneeContinue());
+  {
+    SCOPED_TRACE("continue");
+    VerifierDemiPensionRemise(placesParJour, placesParJour);
+  }
+  remplir();
+  FService->ModifierJourneeContinue(false, false, false);
+  EXPECT_FALSE(Grille().GetJourneeContinue());
+  SCOPED_TRACE("discontinue");
+  VerifierDemiPensionRemise(cas.Debut, cas.Fin);
+}
+
+const TCasJourneeContinue kCasJourneeContinue[] = {
+    // Half-hour places: the eighth place, one hour long.
+    {"DemiHeures", 2, 10, 60, 8, 10},
+    // Forty-minute places: exactly six places make four hours.
+    {"QuaranteMinutes", 1, 12, 40, 6, 7},
+    // Three-hour places: the second would start after the day's last, so the last sequence.
+    {"JourneeTropCourte", 1, 1, 180, 0, 1},
+    {"TroisSequencesDeDeuxHeures", 2, 3, 120, 4, 6},
+};
+INSTANTIATE_TEST_SUITE_P(Cas, JourneeContinue, testing::ValuesIn(kCasJourneeContinue),
+                         [](const testing::TestParamInfo<TCasJourneeContinue>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
+
+// Asked to, a continuous day frees no half-day of any working day; a day that stops being
+// continuous keeps them, and so does a continuous day not asked to.
+TEST_F(ServiceParametresGrille, AContinuousDayClearsTheFreeHalfDaysOfEveryWorkingDay) {
+  for (int32_t jour = 0; jour < 7; ++jour) Grille().SetJoursOuvres(jour, jour != 2 && jour != 6);
+  uint32_t ouvres = 0;
+  for (int32_t jour = 0; jour < 7; ++jour) ouvres += Grille().GetJoursOuvres(jour) ? 1 : 0;
+  ASSERT_EQ(ouvres, 5u);
+  auto liberer = [&]() {
+    for (int32_t jour = 0; jour < 5; ++jour) {
+      Grille().SetJoursLibres(Matin, jour, true);
+      Grille().SetJoursLibres(ApresMidi, jour, jour % 2 == 0);
+    }
+  };
+  auto libres = [&]() {
+    int compte = 0;
+    for (int32_t jour = 0; jour < 5; ++jour)
+      compte += Grille().GetJoursLibres(Matin, jour) + Grille().GetJoursLibres(ApresMidi, jour);
+    return compte;
+  };
+  Grille().SetJourneeContinue(true);
+  liberer();
+  FService->ModifierJourneeContinue(false, false, true);
+  EXPECT_EQ(libres(), 8);
+  FService->ModifierJourneeContinue(true, false, false);
+  EXPECT_EQ(libres(), 8);
+  FService->ModifierJourneeContinue(false, false, false);
+  FService->ModifierJourneeContinue(true, false, true);
+  EXPECT_EQ(libres(), 0);
 }
 
 // Counts what the grid's listeners are told.

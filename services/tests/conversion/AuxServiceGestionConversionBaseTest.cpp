@@ -293,6 +293,23 @@ TEST_F(AuxServiceGestionConversionBase, SitePausesKeepTheirHourInsideTheDay) {
   EXPECT_EQ(site->GetPositionPause(gpsPause3), 4);
 }
 
+// Two sequences gone from the start of the day and three from its end: a pause before the new
+// day goes to its first place boundary, one after it to its last.
+TEST_F(AuxServiceGestionConversionBase, APauseOutOfTheNewDayStaysInsideIt) {
+  auto* site = ParametresDeBaseSiPresent<TParametresSite>(*FEssai.FBase);
+  ASSERT_NE(site, nullptr);
+  site->SetPositionPause(gpsPause1, 1);
+  site->SetPositionPause(gpsPause2, 9);
+  site->SetPositionPause(gpsPause3, 3);
+  TypeParametresGrilleConversion cible = Cible(1, -2);
+  cible.SequencesFin = -3;
+  Convertir(cible);
+  ASSERT_EQ(Grille().GetPlacesParJour(), 5u);
+  EXPECT_EQ(site->GetPositionPause(gpsPause1), 1);
+  EXPECT_EQ(site->GetPositionPause(gpsPause2), 4);
+  EXPECT_EQ(site->GetPositionPause(gpsPause3), 1);
+}
+
 // A week whose five working days are all bank holidays is closed; once the week starts on
 // Tuesday it keeps the next Monday and teaches again: it rejoins the weekly frequency.
 TEST_F(AuxServiceGestionConversionBase, AWeekNoLongerClosedRejoinsTheFrequencies) {

@@ -11,9 +11,11 @@
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
@@ -33,9 +35,11 @@
 #include "services/rencontres/ImplServiceMrv_ContrainteMatiereClasse.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/sites/ImplServiceMrv_TrajetSite.h"
+#include "services/structure/ImplServiceMrv_LibelleHoraire.h"
 #include "services/structure/ImplServiceMrv_Recreation.h"
 #include "services/structure/ServiceMrv_GestionGAEV.h"
 #include "services/tests/annee/InstantaneLignesEssai.h"
+#include "services/tests/conversion/FacadeCoursConversionEssai.h"
 #include "services/tests/cours/ProfesseurEssai.h"
 #include "services/tests/cours/VerrousPlacementEssai.h"
 #include "shared/resultats/ExceptionsServices.h"
@@ -537,6 +541,210 @@ TEST_F(ServiceGestionConversionBase, ViolationsAreOffWhileTheCoursesAreReplaced)
 
   EXPECT_EQ(trace, (essai::TTraceVerrous{"violations-", "conversion", "violations+"}));
 }
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The courses on the new grid, with the course facade the re-placer puts courses in failure
+// through. The old grid has ten one-hour places a day; the target two half-hour places a
+// sequence, the last two sequences gone: sixteen places a day.
+class ConversionCours : public ServiceGestionConversionBase {
+ protected:
+  ConversionCours() {
+    FFacade = Creer<essai::TFacadeCoursConversionEssai>(*FEssai.FBase, false);
+    FServices.Ajouter<IServiceCours>(FFacade);
+  }
+  TXiCours& Cours() { return FEssai.Table<TXiCours>(); }
+  uint32_t NouveauCours(uint32_t APlace, uint32_t ADuree, TypeEtatCours AEtat) {
+    const uint32_t numero = FEssai.NouveauCours(APlace, TypeDomaine::Plein());
+    TypeCours cours = Cours().Donnees(numero);
+    cours.Duree = ADuree;
+    cours.Etat = AEtat;
+    Cours().Modifier(numero, cours);
+    return numero;
+  }
+  uint32_t NouveauFils(uint32_t APere, uint32_t APlace, uint32_t ADuree) {
+    TypeCours pere = Cours().Donnees(APere);
+    pere.Parente = CoursPere;
+    Cours().Modifier(APere, pere);
+    const uint32_t fils = NouveauCours(APlace, ADuree, Pose);
+    TypeCours cours = Cours().Donnees(fils);
+    cours.Parente = CoursFils;
+    cours.NumeroCoursPere = APere;
+    Cours().Modifier(fils, cours);
+    return fils;
+  }
+
+  TRef<essai::TFacadeCoursConversionEssai> FFacade;
+};
+
+struct TCasCoursConverti {
+  const char* Nom;
+  uint32_t Place;  // on Monday, 10 for a course not placed
+  uint32_t Duree;
+  TypeEtatCours Etat;
+  // What the course is on the new grid: its place on Monday (16 for none), duration and state.
+  uint32_t PlaceAttendue, DureeAttendue;
+  TypeEtatCours EtatAttendu;
+};
+
+class CoursConverti : public ConversionCours,
+                      public testing::WithParamInterface<TCasCoursConverti> {};
+
+TEST_P(CoursConverti, TakesItsNewPlaceOrGoesIntoFailure) {
+  const TCasCoursConverti& cas = GetParam();
+  const uint32_t anciensPPS = Grille().GetPlacesParSemaine();
+  const uint32_t numero =
+      NouveauCours(cas.Place >= 10 ? anciensPPS : cas.Place, cas.Duree, cas.Etat);
+  FService->LancerConversion(Cible());
+  ASSERT_EQ(Grille().GetPlacesParJour(), 16u);
+  ASSERT_TRUE(Cours().ArticleExiste(numero));
+  const TypeCours& cours = Cours().Donnees(numero);
+  EXPECT_EQ(cours.Place,
+            cas.PlaceAttendue >= 16 ? Grille().GetPlacesParSemaine() : cas.PlaceAttendue);
+  EXPECT_EQ(cours.Duree, cas.DureeAttendue);
+  EXPECT_EQ(cours.Etat, cas.EtatAttendu);
+  using TRaisons = std::vector<std::pair<uint32_t, TypeRaisonEchec>>;
+  const TRaisons attendues =
+      cas.EtatAttendu == EnEchec ? TRaisons{{numero, PasDePlace}} : TRaisons{};
+  EXPECT_EQ(FFacade->Raisons, attendues);
+}
+
+const TCasCoursConverti kCasCoursConverti[] = {
+    {"DansLaJournee", 2, 2, Pose, 4, 4, Pose},
+    {"FinitAvecLaJournee", 6, 2, Pose, 12, 4, Pose},
+    {"PasseLaFinDeLaJournee", 7, 2, Pose, 16, 4, EnEchec},
+    {"DansUneSequenceRetiree", 9, 1, Pose, 16, 2, EnEchec},
+    {"NonPlace", 10, 2, APoser, 16, 4, APoser},
+};
+INSTANTIATE_TEST_SUITE_P(Cas, CoursConverti, testing::ValuesIn(kCasCoursConverti),
+                         [](const testing::TestParamInfo<TCasCoursConverti>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
+
+// A son is placed in its father: one longer than what remains of the father is shortened, one
+// that starts beyond the father's new length goes into failure.
+TEST_F(ConversionCours, ASonFollowsWhatRemainsOfItsFather) {
+  const uint32_t pere = NouveauCours(2, 2, Pose);
+  const uint32_t raccourci = NouveauFils(pere, 1, 2);
+  const uint32_t autrePere = NouveauCours(5, 1, Pose);
+  const uint32_t auDela = NouveauFils(autrePere, 1, 1);
+  FService->LancerConversion(Cible());
+  ASSERT_TRUE(Cours().ArticleExiste(raccourci));
+  EXPECT_EQ(Cours().Donnees(pere).Duree, 4u);
+  EXPECT_EQ(Cours().Donnees(raccourci).Place, 2u);
+  EXPECT_EQ(Cours().Donnees(raccourci).Duree, 2u);
+  EXPECT_EQ(Cours().Donnees(raccourci).Etat, Pose);
+  ASSERT_TRUE(Cours().ArticleExiste(auDela));
+  EXPECT_EQ(Cours().Donnees(autrePere).Duree, 2u);
+  EXPECT_EQ(Cours().Donnees(auDela).Etat, EnEchec);
+}
+
+// A course of some weeks only refuses a new first weekday before anything changes, and only that.
+TEST_F(ConversionCours, ACourseOfSomeWeeksRefusesOnlyANewFirstWeekday) {
+  const uint32_t numero =
+      FEssai.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 10));
+  const essai::TInstantaneTables instantane = essai::InstantaneTables(*FEssai.FBase);
+  const uint32_t premierJour = Grille().GetPremierJourSemaine();
+  TypeParametresGrilleConversion cible = Cible();
+  cible.PremierJourSemaine = premierJour == 2 ? 3 : 2;
+  EXPECT_THROW(FService->LancerConversion(cible), EExceptionCoursNonAnuelSurChgtPremJour);
+  EXPECT_EQ(essai::InstantaneTables(*FEssai.FBase), instantane);
+  EXPECT_EQ(Grille().GetPlacesParSequence(), 1u);
+  EXPECT_EQ(LignesJournal(), 0);
+
+  cible.PremierJourSemaine = premierJour;
+  FService->LancerConversion(cible);
+  EXPECT_EQ(Grille().GetPlacesParSequence(), 2u);
+  EXPECT_EQ(Cours().Donnees(numero).Place, 2 * essai::kLundiBaseXiMrv);
+  EXPECT_EQ(LignesJournal(), 1);
+}
+
+// The first weekday moves from Monday to Wednesday, the same days worked: a fortnightly course
+// on Wednesday now falls in the week after, so it swaps to the other fortnight; one on Monday
+// stays in its week and keeps it.
+TEST_F(ConversionCours, AFortnightlyCourseWhoseWeekMovesSwapsFortnight) {
+  ASSERT_EQ(Grille().GetPremierJourSemaine(), 2u);
+  for (int32_t jour = 0; jour < 7; ++jour) ASSERT_EQ(Grille().GetJoursOuvres(jour), jour < 5);
+  auto& annee = ParametresDeBase<TParametresAnnee>(*FEssai.FBase);
+  const TypeDomaine quinzaineA = annee.GetDomaineFrequence(QZ1);
+  ASSERT_FALSE(quinzaineA.EstVide());
+  const uint32_t anciensPPJ = Grille().GetPlacesParJour();
+  const auto quinzaine = [&](uint32_t APlace) {
+    const uint32_t numero = NouveauCours(APlace, 2, Pose);
+    TypeCours cours = Cours().Donnees(numero);
+    cours.Periode = SemaineA;
+    cours.DomaineCours = quinzaineA;
+    Cours().Modifier(numero, cours);
+    return numero;
+  };
+  const uint32_t lundi = quinzaine(2);
+  const uint32_t mercredi = quinzaine(2 * anciensPPJ + 2);
+  TypeParametresGrilleConversion cible = Cible();
+  cible.PremierJourSemaine = 4;
+  cible.JoursOuvres = {true, true, true, false, false, true, true};
+  FService->LancerConversion(cible);
+  ASSERT_EQ(Grille().GetPremierJourSemaine(), 4u);
+  const TypeDomaine nouvelleA = annee.GetDomaineFrequence(QZ1);
+  const TypeDomaine nouvelleB = annee.GetDomaineFrequence(QZ2);
+  ASSERT_FALSE(nouvelleA == nouvelleB);
+  const TypeCours& coursMercredi = Cours().Donnees(mercredi);
+  EXPECT_EQ(coursMercredi.Place, 4u);
+  EXPECT_EQ(coursMercredi.Periode, SemaineB);
+  EXPECT_EQ(coursMercredi.DomaineCours, nouvelleB);
+  const TypeCours& coursLundi = Cours().Donnees(lundi);
+  // Monday is the fourth day worked of the new week.
+  EXPECT_EQ(coursLundi.Place, 3 * 16u + 4);
+  EXPECT_EQ(coursLundi.Periode, SemaineA);
+  EXPECT_EQ(coursLundi.DomaineCours, nouvelleA);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+struct TCasLibelle {
+  const char* Nom;
+  uint32_t MinutesSequence;
+  // The start of the new grid's seventh place, Monday to Friday from 8:00.
+  double HeureAttendue;
+};
+
+class LibelleConverti : public ServiceGestionConversionBase,
+                        public testing::WithParamInterface<TCasLibelle> {};
+
+// The fourth place's start was moved to 11:05 by hand. On half the place and a sequence of the
+// same length, the label it becomes keeps that time; on sequences of another length every label
+// is the new grid's own.
+TEST_P(LibelleConverti, KeepsItsTimeOnlyWithTheSameSequenceLength) {
+  const TCasLibelle& cas = GetParam();
+  const TRef<TServiceLibelleHoraire> libelles =
+      TServiceInvocable::CreerService<TServiceLibelleHoraire>(FListe, *FImage.Ruz, *FEssai.FBase);
+  FServices.Ajouter<IServiceLibelleHoraire>(libelles);
+  libelles->InitialiserParDefaut(0);
+  libelles->Remplir(TypePositionPlage::H_Debut, 0, false, false, 8.0 / 24);
+  libelles->ModifierHoraire(TypePositionPlage::H_Debut, 3, (11 + 5.0 / 60) / 24);
+  TypeParametresGrilleConversion cible = Cible();
+  cible.DureeSequence = TypeDuree(cas.MinutesSequence / 1440.0);
+  FService->LancerConversion(cible);
+  auto& table = FEssai.Table<TXiLibelleHoraire>();
+  EXPECT_NEAR(table.GetHeure(TypePositionPlage::H_Debut, 0) * 24, 8, 1e-6);
+  EXPECT_NEAR(table.GetHeure(TypePositionPlage::H_Debut, 6) * 24, cas.HeureAttendue, 1e-6);
+}
+
+const TCasLibelle kCasLibelle[] = {
+    {"MemeSequence", 60, 11 + 5.0 / 60},
+    {"AutreSequence", 50, 10.5},
+};
+INSTANTIATE_TEST_SUITE_P(Cas, LibelleConverti, testing::ValuesIn(kCasLibelle),
+                         [](const testing::TestParamInfo<TCasLibelle>& AInfo) {
+                           return std::string(AInfo.param.Nom);
+                         });
 
 }  // namespace
 }  // namespace calvane

@@ -41,6 +41,7 @@
 #include "services/eleves/ImplServiceMrv_Eleve.h"
 #include "services/entreprises/ServiceMrv_DomaineProfessionnel.h"
 #include "services/entreprises/ServiceMrv_Entreprise.h"
+#include "services/interfaces/orientation/ServiceOrientationEleve.h"
 #include "services/partenaires/ImplServiceMrv_Entete.h"
 #include "services/partenaires/ImplServiceMrv_Etablissement.h"
 #include "services/partenaires/ImplServiceMrv_EtablissementBase.h"
@@ -50,6 +51,7 @@
 #include "services/referentiels/ServiceMrv_CompagnieAssurance.h"
 #include "services/relations/ImplServiceMrv_RelationProfesseurProfesseurGEP.h"
 #include "services/relations/ImplServiceMrv_ServiceGEP.h"
+#include "shared/resultats/ExceptionsServices.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tables/contacts/ServiceAuthentifiant.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
@@ -231,6 +233,79 @@ TEST_F(ServiceEtablissementTest, APupilsLastEstablishmentIsDeletableAndGoesLeavi
   EXPECT_FALSE(Etablissements().ArticleExiste(etablissement));
   EXPECT_FALSE(Coordonnees().ArticleExiste(contact));
   EXPECT_EQ(FEssai.Table<TXiEleve>().Donnees(eleve).NumeroDernierEtablissement, 0u);
+  EXPECT_EQ(orientations.Donnees(voeu).NumeroEtablissement, 0u);
+}
+
+// The pupils' orientation service clears each wish's establishment; one wish it refuses undoes
+// the whole deletion.
+class TOrientationsEssai : public TObjetInterfacable, public virtual IServiceOrientationEleve {
+  CALVANE_CLASSE(TOrientationsEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceOrientationEleve)
+
+ public:
+  TOrientationsEssai(TXiOrientationEleve& ATable, bool ARefuser)
+      : FTable(ATable), FRefuser(ARefuser) {}
+  void Modifier(uint32_t ANumero, TypeOrientationEleve& AOrientation) override {
+    FModifiees.push_back(ANumero);
+    if (FRefuser) throw Exception("Orientation non modifiable");
+    FTable.Modifier(ANumero, AOrientation);
+  }
+  std::vector<uint32_t> FModifiees;
+
+  // Not used by these tests.
+  void CreerSurModele(TypeOrientationEleve&) override { NonAttendu(); }
+  void Creer(uint32_t, TypeGenreOrientation, uint32_t, TypeOrigineSaisieOrientation,
+             uint32_t&) override {
+    NonAttendu();
+  }
+  void ModifierZone(uint32_t, uint32_t) override { NonAttendu(); }
+  TRef<IResultat> ReporterOrientationTableauElevesDeType1VersType2(
+      const std::vector<uint32_t>&, TypeGenreOrientation, TypeGenreOrientation,
+      TypeOptionOperationTableau) override {
+    NonAttendu();
+    return nullptr;
+  }
+  void Supprimer(uint32_t) override { NonAttendu(); }
+  TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>&,
+                                   TypeOptionOperationTableau) override {
+    NonAttendu();
+    return nullptr;
+  }
+
+ private:
+  static void NonAttendu() { throw EOperationNonApplicable("orientation"); }
+  TXiOrientationEleve& FTable;
+  bool FRefuser;
+};
+
+TEST_F(ServiceEtablissementTest, TheWishesLoseTheEstablishmentThroughTheirService) {
+  auto& orientations = FEssai.Table<TXiOrientationEleve>();
+  const auto voeuVers = [&](uint32_t AEtablissement) {
+    TypeOrientationEleve orientation = orientations.NouvelArticle();
+    orientation.NumeroEleve = FEssai.NouvelEleve("PETIT");
+    orientation.NumeroEtablissement = AEtablissement;
+    return orientations.Creer(orientation);
+  };
+  const auto installer = [&](bool ARefuser) {
+    const TRef<TOrientationsEssai> service = Creer<TOrientationsEssai>(orientations, ARefuser);
+    const TRef<IProxyServiceInvocable> proxy =
+        Creer<TProxyServiceLocal>(IServiceOrientationEleve::IID);
+    proxy->SetImplementation(service);
+    FListe.SetProxy(IServiceOrientationEleve::IID, proxy);
+    return service;
+  };
+  const uint32_t etablissement = Nouveau();
+  const uint32_t voeu = voeuVers(etablissement);
+  const TRef<TOrientationsEssai> refusant = installer(true);
+  EXPECT_THROW(FService->Supprimer(etablissement), Exception);
+  EXPECT_EQ(refusant->FModifiees, std::vector<uint32_t>{voeu});
+  EXPECT_TRUE(Etablissements().ArticleExiste(etablissement));
+  EXPECT_EQ(orientations.Donnees(voeu).NumeroEtablissement, etablissement);
+
+  const TRef<TOrientationsEssai> acceptant = installer(false);
+  FService->Supprimer(etablissement);
+  EXPECT_EQ(acceptant->FModifiees, std::vector<uint32_t>{voeu});
+  EXPECT_FALSE(Etablissements().ArticleExiste(etablissement));
   EXPECT_EQ(orientations.Donnees(voeu).NumeroEtablissement, 0u);
 }
 

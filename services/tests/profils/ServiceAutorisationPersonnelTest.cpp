@@ -10,11 +10,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "schooldata/personnels/ServicePersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "services/personnels/ImplServiceMrv_Personnel.h"
 #include "services/profils/DroitsAutorisationPersonnel.h"
 #include "services/profils/ImplServiceMrv_AutorisationPersonnel.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -68,6 +71,15 @@ class ServiceAutorisationPersonnelBase {
     TypeAutorisationPersonnel profil = Profil(FProfil);
     profil.Autorisations = {ARubrique, ARubrique};
     Profils().Modifier(FProfil, profil);
+  }
+  // A staff member holding the profile AProfil.
+  uint32_t NouveauPersonnel(const char* ANom, uint32_t AProfil) {
+    auto& personnels = FEssai.Table<TXiPersonnel>();
+    TypePersonnel personnel = personnels.NouvelArticle();
+    personnel.Nom = ANom;
+    personnel.NumeroAutorisation = AProfil;
+    personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = FEssai.FCompte;
+    return personnels.Creer(personnel);
   }
 
   essai::TBaseXiMrvEssai FEssai;
@@ -263,24 +275,74 @@ TEST_F(ServiceAutorisationPersonnel, DeletingAProfileMovesItsStaffToThePreset) {
   uint32_t autre = 0;
   FService->Creer("Intendance", autre);
   std::vector<uint32_t> concernes;
-  for (const char* nom : {"Aubry", "Blanc", "Colin"}) {
-    TypePersonnel personnel = personnels.NouvelArticle();
-    personnel.Nom = nom;
-    personnel.NumeroAutorisation = FProfil;
-    personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = FEssai.FCompte;
-    concernes.push_back(personnels.Creer(personnel));
-  }
-  TypePersonnel tiers = personnels.NouvelArticle();
-  tiers.Nom = "Durand";
-  tiers.NumeroAutorisation = autre;
-  tiers.NumeroAuthentifiant = tiers.NumeroAuthentifiantENT = FEssai.FCompte;
-  const uint32_t numeroTiers = personnels.Creer(tiers);
+  for (const char* nom : {"Aubry", "Blanc", "Colin"})
+    concernes.push_back(NouveauPersonnel(nom, FProfil));
+  const uint32_t numeroTiers = NouveauPersonnel("Durand", autre);
 
   FService->Supprimer(FProfil);
   EXPECT_FALSE(Profils().ArticleExiste(FProfil));
   for (const uint32_t personnel : concernes)
     EXPECT_EQ(personnels.Donnees(personnel).NumeroAutorisation, FPreset);
   EXPECT_EQ(personnels.Donnees(numeroTiers).NumeroAutorisation, autre);
+}
+
+// The staff service gives each staff member the preset profile; one it refuses undoes the whole
+// deletion: the profile stays and so does every staff member's.
+class TPersonnelsAutorisation : public TObjetInterfacable, public TServicePersonnelNonApplicable {
+  CALVANE_CLASSE(TPersonnelsAutorisation, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServicePersonnel)
+
+ public:
+  TPersonnelsAutorisation(TXiPersonnel& ATable, uint32_t ARefuse)
+      : FTable(ATable), FRefuse(ARefuse) {}
+  void ModifierAutorisation(uint32_t ANumeroPersonnel, uint32_t ANumeroAutorisation) override {
+    FAppels.push_back(ANumeroPersonnel);
+    if (ANumeroPersonnel == FRefuse) throw Exception("Personnel non modifiable");
+    TypePersonnel personnel = FTable.Donnees(ANumeroPersonnel);
+    personnel.NumeroAutorisation = ANumeroAutorisation;
+    FTable.Modifier(ANumeroPersonnel, personnel);
+  }
+  std::vector<uint32_t> FAppels;
+
+ private:
+  TXiPersonnel& FTable;
+  uint32_t FRefuse;
+};
+
+TEST_F(ServiceAutorisationPersonnel, TheStaffServiceMovesTheStaffAndItsRefusalUndoesTheDeletion) {
+  auto& personnels = FEssai.Table<TXiPersonnel>();
+  std::vector<uint32_t> concernes;
+  for (const char* nom : {"Aubry", "Blanc", "Colin"})
+    concernes.push_back(NouveauPersonnel(nom, FProfil));
+  essai::TServicesBaseEssai services(*FEssai.FBase);
+  const TRef<TPersonnelsAutorisation> refusant =
+      Creer<TPersonnelsAutorisation>(personnels, concernes[2]);
+  services.Ajouter<IServicePersonnel>(refusant);
+  EXPECT_EQ(MessagePersonnel([&] { FService->Supprimer(FProfil); }), "Personnel non modifiable");
+  EXPECT_EQ(refusant->FAppels, concernes);
+  EXPECT_TRUE(Profils().ArticleExiste(FProfil));
+  for (const uint32_t personnel : concernes)
+    EXPECT_EQ(personnels.Donnees(personnel).NumeroAutorisation, FProfil);
+
+  const TRef<TPersonnelsAutorisation> acceptant = Creer<TPersonnelsAutorisation>(personnels, 0);
+  services.Ajouter<IServicePersonnel>(acceptant);
+  FService->Supprimer(FProfil);
+  EXPECT_EQ(acceptant->FAppels, concernes);
+  EXPECT_FALSE(Profils().ArticleExiste(FProfil));
+  for (const uint32_t personnel : concernes)
+    EXPECT_EQ(personnels.Donnees(personnel).NumeroAutorisation, FPreset);
+}
+
+// The base's own staff service takes the staff onto the preset profile.
+TEST_F(ServiceAutorisationPersonnel, TheBasesStaffServiceTakesTheStaffToThePreset) {
+  auto& personnels = FEssai.Table<TXiPersonnel>();
+  essai::TServicesBaseEssai services(*FEssai.FBase);
+  services.Ajouter<IServicePersonnel>(
+      TServiceInvocable::CreerService<TServicePersonnel>(FListe, *FImage.Ruz, *FEssai.FBase));
+  const uint32_t numero = NouveauPersonnel("Aubry", FProfil);
+  FService->Supprimer(FProfil);
+  EXPECT_FALSE(Profils().ArticleExiste(FProfil));
+  EXPECT_EQ(personnels.Donnees(numero).NumeroAutorisation, FPreset);
 }
 
 TEST_F(ServiceAutorisationPersonnel, TheArrayFormSetsTheDisconnectionOfEachProfile) {
