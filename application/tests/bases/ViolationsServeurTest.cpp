@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,13 +18,18 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
-#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -144,6 +150,42 @@ class ViolationsServeur : public testing::Test {
     Facade()->Placer(TypeDateEffet{}, ACours, APlace, SemaineAB, 0, TypeDomaine::Plein(), {},
                      resultat);
     EXPECT_TRUE(resultat.Refus.Vide()) << TexteDeRefus(resultat.Refus);
+  }
+  template <class T>
+  uint32_t Ligne() {
+    auto ligne = TableDeBase<T>(Base()).NouvelArticle();
+    ligne.Ident = ++FIdent;
+    return TableDeBase<T>(Base()).TCustomXi::Creer(&ligne);
+  }
+  // The subject, alternation, modality and weighting that the rows written here leave at 0 and
+  // that a course made by the services must name.
+  void RendreCopiables() {
+    const uint32_t matiere = Ligne<TXiMatiere>();
+    TableDeBase<TXiMatiere>(Base()).SetMatiereVide(matiere);
+    const uint32_t alternance = Ligne<TXiAlternance>();
+    TableDeBase<TXiAlternance>(Base()).DefinirAlternancePredefinie(OCA_Vide, alternance);
+    const uint32_t modalite = Ligne<TXiModalite>();
+    TableDeBase<TXiModalite>(Base()).SetModaliteCG(modalite);
+    const uint32_t ponderation = Ligne<TXiPonderation>();
+    const auto reecrire = [](auto& ATable, auto AChanger) {
+      for (uint32_t numero : ATable.ListeNumeros()) {
+        auto ligne = ATable.Donnees(numero);
+        AChanger(ligne);
+        ATable.TCustomXi::Modifier(numero, &ligne);
+      }
+    };
+    reecrire(TableDeBase<TXiCours>(Base()), [&](TypeCours& ALigne) {
+      ALigne.NumeroMatiere = matiere;
+      ALigne.NumeroAlternance = alternance;
+      ALigne.NumeroModalite = modalite;
+      ALigne.NumeroPonderation = ponderation;
+    });
+    reecrire(TableDeBase<TXiRelationCoursRessource>(Base()),
+             [&](TypeRelationCoursRessource& ALien) {
+               ALien.NumeroMatiere = matiere;
+               ALien.NumeroAlternance = alternance;
+               ALien.NumeroPonderation = ponderation;
+             });
   }
   std::vector<uint32_t> CoursEnViolation(uint32_t AViolation) {
     std::vector<uint32_t> cours;
@@ -460,8 +502,7 @@ TEST_F(ViolationsServeur, TheRebuildAndTheCheckAreAnnouncedAsLongTasks) {
   ASSERT_TRUE(notifieur);
   notifieur->Abonner(abonne);
   Placement()->ActiverViolations(cActiverViolations);
-  EXPECT_EQ(ecoute->Trace,
-            (std::vector<std::string>{"+Reconstruction des assouplissements", "-"}));
+  EXPECT_EQ(ecoute->Trace, (std::vector<std::string>{"+Reconstruction des assouplissements", "-"}));
   ecoute->Trace.clear();
   EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
   EXPECT_EQ(ecoute->Trace,
@@ -519,11 +560,10 @@ TEST_F(ViolationsServeur, OutsideTheWorkingBaseTheRecordRequestsGoThroughTheCour
     Gestion().ReconstruireXis();
     Gestion().Activer(false);
     const std::vector<TypeOptionViolation> attendues =
-        mode == cCommitDistant ? std::vector<TypeOptionViolation>{cActiverViolations,
-                                                                   cReconstruireViolations,
-                                                                   cDesactiverViolations}
-                               : std::vector<TypeOptionViolation>{cActiverViolations,
-                                                                   cDesactiverViolations};
+        mode == cCommitDistant
+            ? std::vector<TypeOptionViolation>{cActiverViolations, cReconstruireViolations,
+                                               cDesactiverViolations}
+            : std::vector<TypeOptionViolation>{cActiverViolations, cDesactiverViolations};
     EXPECT_EQ(cours->Actions, attendues);
     EXPECT_FALSE(ParametresDeBase<TParametresCalculateur>(Base()).GetViolationsActives());
     EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
@@ -625,7 +665,6 @@ TEST_F(ViolationsServeur, ARemoteViolationIsRecordedOnEveryFreePlaceOfItsRange) 
   EXPECT_EQ(grille.NombreViolationsALaPlace(kPlacesParJour), 0u);
   grille.SetContrainteViolable(nullptr);
 }
-
 
 // The teacher's week with one more course on Tuesday, Wednesday and Thursday mornings and,
 // when asked, the last Monday course moved to Friday morning; then, the teacher's limits set
@@ -740,6 +779,59 @@ TEST_F(ViolationsServeur, ABaseWithoutItsManagerGivesItsTransactionsNoRecordOfOn
   ASSERT_TRUE(transaction);
   EXPECT_EQ(transaction->GetInfosSupplementaires(TInfosRollbackGestionViolations::kNom), nullptr);
   transaction->Rollback();
+}
+
+// A course split keeps its share of a breach on the weeks it keeps and the new piece takes it
+// on the weeks it takes: every week counts its five courses once, and unplacing the new piece
+// ends the breach on its weeks only.
+TEST_F(ViolationsServeur, ASplitCourseAndItsNewPieceEachContributeOnTheirOwnWeeks) {
+  // A school year of some forty weeks from 2 September, two periods so that the first four
+  // weeks can go off alone, and the rows a course copied through the services must name.
+  ParametresDeBase<TParametresAnnee>(Base()).SetPremiereDate(45537);
+  ParametresDeBase<TParametresAnnee>(Base()).SetDerniereDate(45835);
+  TypeDomaine gardees;
+  gardees.AjouterIntervalle(1, 4);
+  for (const TypeDomaine& semaines : {gardees, TypeDomaine::Plein() - gardees}) {
+    auto& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
+    TypePeriodeCalendrier periode = periodes.NouvelArticle();
+    periode.DomainePeriode = semaines;
+    periode.Libelle = periode.Abreviation = "P" + semaines.ToString();
+    periode.Ident = ++FIdent;
+    ASSERT_NE(periodes.TCustomXi::Creer(&periode), 0u);
+  }
+  RendreCopiables();
+  Placement()->ActiverViolations(cActiverViolations);
+  Placer(FAutres[0], 5);
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
+  const uint32_t numero = Violations().ListeNumeros().GetVal(0);
+
+  uint32_t cree = 0;
+  ASSERT_TRUE(Facade()->Fractionner(FLundi[0], gardees, cModeManuel, cree).Vide());
+  ASSERT_NE(cree, 0u);
+  const auto& cours = TableDeBase<TXiCours>(Base());
+  ASSERT_EQ(cours.Donnees(FLundi[0]).DomaineCours, gardees);
+  ASSERT_EQ(cours.Donnees(cree).DomaineCours, FSemaines - gardees);
+  ASSERT_TRUE(Violations().ArticleExiste(numero));
+  EXPECT_EQ(Violations().Donnees(numero).FDomaineViole, FSemaines);
+  for (int32_t semaine = 1; semaine <= 10; ++semaine)
+    EXPECT_EQ(Violations().Donnees(numero).FNbComplicesHebdo[static_cast<size_t>(semaine - 1)], 5)
+        << semaine;
+  std::map<uint32_t, TypeDomaine> contributions;
+  for (uint32_t relation : Relations().RelationsDeViolation(numero))
+    contributions[Relations().Donnees(relation).FNumeroCours] =
+        Relations().Donnees(relation).FContribution.FDomaineContribue;
+  EXPECT_EQ(contributions.size(), 6u);
+  EXPECT_EQ(contributions[FLundi[0]], gardees);
+  EXPECT_EQ(contributions[cree], FSemaines - gardees);
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(false, false));
+
+  EXPECT_TRUE(Facade()->Deposer(TypeDateEffet{}, cree, TypeDomaine::Plein(), {}).Vide());
+  ASSERT_TRUE(Violations().ArticleExiste(numero));
+  EXPECT_EQ(Violations().Donnees(numero).FDomaineViole, gardees);
+  for (int32_t semaine = 1; semaine <= 4; ++semaine)
+    EXPECT_EQ(Violations().Donnees(numero).FNbComplicesHebdo[static_cast<size_t>(semaine - 1)], 5)
+        << semaine;
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
 }
 
 }  // namespace
