@@ -157,8 +157,8 @@ class ViolationsServeur : public testing::Test {
     ligne.Ident = ++FIdent;
     return TableDeBase<T>(Base()).TCustomXi::Creer(&ligne);
   }
-  // The subject, alternation, modality and weighting that the rows written here leave at 0 and
-  // that a course made by the services must name.
+  // The identifier, subject, alternation, modality and weighting that the rows written here
+  // leave at 0 and that a course made by the services must name.
   void RendreCopiables() {
     const uint32_t matiere = Ligne<TXiMatiere>();
     TableDeBase<TXiMatiere>(Base()).SetMatiereVide(matiere);
@@ -174,7 +174,10 @@ class ViolationsServeur : public testing::Test {
         ATable.TCustomXi::Modifier(numero, &ligne);
       }
     };
+    uint32_t identifiant = 0;
     reecrire(TableDeBase<TXiCours>(Base()), [&](TypeCours& ALigne) {
+      // Each course its own, which the pieces of a split share.
+      ALigne.IdentifiantCours = ++identifiant;
       ALigne.NumeroMatiere = matiere;
       ALigne.NumeroAlternance = alternance;
       ALigne.NumeroModalite = modalite;
@@ -186,6 +189,25 @@ class ViolationsServeur : public testing::Test {
                ALien.NumeroAlternance = alternance;
                ALien.NumeroPonderation = ponderation;
              });
+  }
+  // The first four weeks as a period of their own, a school year around them and the rows a
+  // course copied through the services must name: a course can be split on those weeks.
+  TypeDomaine PreparerFractionnement() {
+    // Some forty weeks from 2 September.
+    ParametresDeBase<TParametresAnnee>(Base()).SetPremiereDate(45537);
+    ParametresDeBase<TParametresAnnee>(Base()).SetDerniereDate(45835);
+    TypeDomaine gardees;
+    gardees.AjouterIntervalle(1, 4);
+    for (const TypeDomaine& semaines : {gardees, TypeDomaine::Plein() - gardees}) {
+      auto& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
+      TypePeriodeCalendrier periode = periodes.NouvelArticle();
+      periode.DomainePeriode = semaines;
+      periode.Libelle = periode.Abreviation = "P" + semaines.ToString();
+      periode.Ident = ++FIdent;
+      EXPECT_NE(periodes.TCustomXi::Creer(&periode), 0u);
+    }
+    RendreCopiables();
+    return gardees;
   }
   std::vector<uint32_t> CoursEnViolation(uint32_t AViolation) {
     std::vector<uint32_t> cours;
@@ -785,21 +807,7 @@ TEST_F(ViolationsServeur, ABaseWithoutItsManagerGivesItsTransactionsNoRecordOfOn
 // on the weeks it takes: every week counts its five courses once, and unplacing the new piece
 // ends the breach on its weeks only.
 TEST_F(ViolationsServeur, ASplitCourseAndItsNewPieceEachContributeOnTheirOwnWeeks) {
-  // A school year of some forty weeks from 2 September, two periods so that the first four
-  // weeks can go off alone, and the rows a course copied through the services must name.
-  ParametresDeBase<TParametresAnnee>(Base()).SetPremiereDate(45537);
-  ParametresDeBase<TParametresAnnee>(Base()).SetDerniereDate(45835);
-  TypeDomaine gardees;
-  gardees.AjouterIntervalle(1, 4);
-  for (const TypeDomaine& semaines : {gardees, TypeDomaine::Plein() - gardees}) {
-    auto& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
-    TypePeriodeCalendrier periode = periodes.NouvelArticle();
-    periode.DomainePeriode = semaines;
-    periode.Libelle = periode.Abreviation = "P" + semaines.ToString();
-    periode.Ident = ++FIdent;
-    ASSERT_NE(periodes.TCustomXi::Creer(&periode), 0u);
-  }
-  RendreCopiables();
+  const TypeDomaine gardees = PreparerFractionnement();
   Placement()->ActiverViolations(cActiverViolations);
   Placer(FAutres[0], 5);
   ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
@@ -831,6 +839,44 @@ TEST_F(ViolationsServeur, ASplitCourseAndItsNewPieceEachContributeOnTheirOwnWeek
   for (int32_t semaine = 1; semaine <= 4; ++semaine)
     EXPECT_EQ(Violations().Donnees(numero).FNbComplicesHebdo[static_cast<size_t>(semaine - 1)], 5)
         << semaine;
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
+}
+
+// Compacting the two pieces of a split course gives the kept one the other's share: one relation
+// on all the weeks, the breach still counting five courses a week.
+TEST_F(ViolationsServeur, CompactingTheTwoPiecesOfASplitCourseGivesTheKeptOneBothShares) {
+  const TypeDomaine gardees = PreparerFractionnement();
+  Placement()->ActiverViolations(cActiverViolations);
+  Placer(FAutres[0], 5);
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
+  const uint32_t numero = Violations().ListeNumeros().GetVal(0);
+  uint32_t cree = 0;
+  ASSERT_TRUE(Facade()->Fractionner(FLundi[0], gardees, cModeManuel, cree).Vide());
+  ASSERT_NE(cree, 0u);
+
+  // Pieces whose alternation follows their weeks may merge again.
+  auto& cours = TableDeBase<TXiCours>(Base());
+  for (uint32_t piece : {FLundi[0], cree}) {
+    TypeCours ligne = cours.Donnees(piece);
+    ligne.AlternanceAutomatique = true;
+    cours.TCustomXi::Modifier(piece, &ligne);
+  }
+  Facade()->CompacterCours({FLundi[0], cree});
+  ASSERT_NE(cours.ArticleExiste(FLundi[0]), cours.ArticleExiste(cree));
+  const uint32_t garde = cours.ArticleExiste(FLundi[0]) ? FLundi[0] : cree;
+  ASSERT_EQ(cours.Donnees(garde).DomaineCours, FSemaines);
+  ASSERT_TRUE(Violations().ArticleExiste(numero));
+  EXPECT_EQ(Violations().Donnees(numero).FDomaineViole, FSemaines);
+  for (int32_t semaine = 1; semaine <= 10; ++semaine)
+    EXPECT_EQ(Violations().Donnees(numero).FNbComplicesHebdo[static_cast<size_t>(semaine - 1)], 5)
+        << semaine;
+  std::vector<uint32_t> attendus = FLundi;
+  attendus[0] = garde;
+  attendus.push_back(FAutres[0]);
+  EXPECT_EQ(CoursEnViolation(numero), Tous(attendus));
+  for (uint32_t relation : Relations().RelationsDeViolation(numero))
+    if (Relations().Donnees(relation).FNumeroCours == garde)
+      EXPECT_EQ(Relations().Donnees(relation).FContribution.FDomaineContribue, FSemaines);
   EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
 }
 
