@@ -191,7 +191,8 @@ class ViolationsServeur : public testing::Test {
              });
   }
   // The first four weeks as a period of their own, a school year around them and the rows a
-  // course copied through the services must name: a course can be split on those weeks.
+  // course copied through the services must name, so that a course can be split on those
+  // weeks; the record on, with the fifth Monday hour's breach.
   TypeDomaine PreparerFractionnement() {
     // Some forty weeks from 2 September.
     ParametresDeBase<TParametresAnnee>(Base()).SetPremiereDate(45537);
@@ -207,7 +208,24 @@ class ViolationsServeur : public testing::Test {
       EXPECT_NE(periodes.TCustomXi::Creer(&periode), 0u);
     }
     RendreCopiables();
+    Placement()->ActiverViolations(cActiverViolations);
+    Placer(FAutres[0], 5);
     return gardees;
+  }
+  // The new piece; 0 when the split is refused.
+  uint32_t Fractionner(uint32_t ACours, const TypeDomaine& AGardees) {
+    uint32_t cree = 0;
+    EXPECT_TRUE(Facade()->Fractionner(ACours, AGardees, cModeManuel, cree).Vide());
+    return cree;
+  }
+  // The breach counts its five courses in each of these weeks.
+  void CinqCoursParSemaine(uint32_t AViolation, const TypeDomaine& ASemaines) {
+    ASSERT_TRUE(Violations().ArticleExiste(AViolation));
+    const TypeViolation& violation = Violations().Donnees(AViolation);
+    EXPECT_EQ(violation.FDomaineViole, ASemaines);
+    for (int32_t semaine = 1; semaine <= 52; ++semaine)
+      if (ASemaines.Contient(semaine))
+        EXPECT_EQ(violation.FNbComplicesHebdo[static_cast<size_t>(semaine - 1)], 5) << semaine;
   }
   std::vector<uint32_t> CoursEnViolation(uint32_t AViolation) {
     std::vector<uint32_t> cours;
@@ -808,22 +826,14 @@ TEST_F(ViolationsServeur, ABaseWithoutItsManagerGivesItsTransactionsNoRecordOfOn
 // ends the breach on its weeks only.
 TEST_F(ViolationsServeur, ASplitCourseAndItsNewPieceEachContributeOnTheirOwnWeeks) {
   const TypeDomaine gardees = PreparerFractionnement();
-  Placement()->ActiverViolations(cActiverViolations);
-  Placer(FAutres[0], 5);
   ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
   const uint32_t numero = Violations().ListeNumeros().GetVal(0);
-
-  uint32_t cree = 0;
-  ASSERT_TRUE(Facade()->Fractionner(FLundi[0], gardees, cModeManuel, cree).Vide());
+  const uint32_t cree = Fractionner(FLundi[0], gardees);
   ASSERT_NE(cree, 0u);
   const auto& cours = TableDeBase<TXiCours>(Base());
   ASSERT_EQ(cours.Donnees(FLundi[0]).DomaineCours, gardees);
   ASSERT_EQ(cours.Donnees(cree).DomaineCours, FSemaines - gardees);
-  ASSERT_TRUE(Violations().ArticleExiste(numero));
-  EXPECT_EQ(Violations().Donnees(numero).FDomaineViole, FSemaines);
-  for (int32_t semaine = 1; semaine <= 10; ++semaine)
-    EXPECT_EQ(Violations().Donnees(numero).FNbComplicesHebdo[static_cast<size_t>(semaine - 1)], 5)
-        << semaine;
+  CinqCoursParSemaine(numero, FSemaines);
   std::map<uint32_t, TypeDomaine> contributions;
   for (uint32_t relation : Relations().RelationsDeViolation(numero))
     contributions[Relations().Donnees(relation).FNumeroCours] =
@@ -834,11 +844,7 @@ TEST_F(ViolationsServeur, ASplitCourseAndItsNewPieceEachContributeOnTheirOwnWeek
   EXPECT_TRUE(Gestion().VerifierCoherenceXis(false, false));
 
   EXPECT_TRUE(Facade()->Deposer(TypeDateEffet{}, cree, TypeDomaine::Plein(), {}).Vide());
-  ASSERT_TRUE(Violations().ArticleExiste(numero));
-  EXPECT_EQ(Violations().Donnees(numero).FDomaineViole, gardees);
-  for (int32_t semaine = 1; semaine <= 4; ++semaine)
-    EXPECT_EQ(Violations().Donnees(numero).FNbComplicesHebdo[static_cast<size_t>(semaine - 1)], 5)
-        << semaine;
+  CinqCoursParSemaine(numero, gardees);
   EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
 }
 
@@ -846,12 +852,9 @@ TEST_F(ViolationsServeur, ASplitCourseAndItsNewPieceEachContributeOnTheirOwnWeek
 // on all the weeks, the breach still counting five courses a week.
 TEST_F(ViolationsServeur, CompactingTheTwoPiecesOfASplitCourseGivesTheKeptOneBothShares) {
   const TypeDomaine gardees = PreparerFractionnement();
-  Placement()->ActiverViolations(cActiverViolations);
-  Placer(FAutres[0], 5);
   ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
   const uint32_t numero = Violations().ListeNumeros().GetVal(0);
-  uint32_t cree = 0;
-  ASSERT_TRUE(Facade()->Fractionner(FLundi[0], gardees, cModeManuel, cree).Vide());
+  const uint32_t cree = Fractionner(FLundi[0], gardees);
   ASSERT_NE(cree, 0u);
 
   // Pieces whose alternation follows their weeks may merge again.
@@ -865,11 +868,7 @@ TEST_F(ViolationsServeur, CompactingTheTwoPiecesOfASplitCourseGivesTheKeptOneBot
   ASSERT_NE(cours.ArticleExiste(FLundi[0]), cours.ArticleExiste(cree));
   const uint32_t garde = cours.ArticleExiste(FLundi[0]) ? FLundi[0] : cree;
   ASSERT_EQ(cours.Donnees(garde).DomaineCours, FSemaines);
-  ASSERT_TRUE(Violations().ArticleExiste(numero));
-  EXPECT_EQ(Violations().Donnees(numero).FDomaineViole, FSemaines);
-  for (int32_t semaine = 1; semaine <= 10; ++semaine)
-    EXPECT_EQ(Violations().Donnees(numero).FNbComplicesHebdo[static_cast<size_t>(semaine - 1)], 5)
-        << semaine;
+  CinqCoursParSemaine(numero, FSemaines);
   std::vector<uint32_t> attendus = FLundi;
   attendus[0] = garde;
   attendus.push_back(FAutres[0]);
