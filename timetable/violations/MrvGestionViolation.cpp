@@ -9,10 +9,10 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/grille/ParametresGrille.h"
-#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
@@ -817,10 +817,12 @@ void TGestionViolationsBase::MajSurPoseCours(uint32_t ANumeroCours,
                                              TValeursPlacesAssouplies& AValeursPlaces,
                                              TypeModeAuto AModeAutomatique) {
   if (!GestionActive()) return;
-  const TypeCours c = TableDeBase<TXiCours>(FBase).Donnees(ANumeroCours);
+  auto& cours = TableDeBase<TXiCours>(FBase);
+  const TypeCours c = cours.Donnees(ANumeroCours);
   const TypeDomaine semaines = ADomainePlacement * c.DomaineCours;
   PoserViolationsCours(ANumeroCours, semaines, AValeursPlaces);
-  MajSurRepasTouche(ANumeroCours, c.Place, c.Duree, AModeAutomatique, semaines, true);
+  // A child's own place counts from its father's: lunch is where the real place falls.
+  MajSurRepasTouche(ANumeroCours, cours.PlaceReelle(c), c.Duree, AModeAutomatique, semaines, true);
 }
 
 void TGestionViolationsBase::MajSurRepasTouche(uint32_t ANumeroCours, uint32_t APlace,

@@ -879,5 +879,63 @@ TEST_F(ViolationsServeur, CompactingTheTwoPiecesOfASplitCourseGivesTheKeptOneBot
   EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
 }
 
+// A child placed over Tuesday's lunch makes the courses of the teacher's lunch-dependent breaches
+// of that day count again: the breach recorded by hand, which no course makes, is gone after it.
+// The child's place is its father's plus its own, not its own alone.
+TEST_F(ViolationsServeur, AChildPlacedOverLunchRevisesTheBreachesThatDependOnThatLunch) {
+  auto& grille = ParametresDeBase<TParametresGrille>(Base());
+  grille.SetActivationDemiPension(true);
+  grille.SetDebutDemiPension(4);
+  grille.SetFinDemiPension(6);
+  Placement()->ActiverViolations(cActiverViolations);
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 0);
+
+  // A father on Tuesday's lunch, two places long; its child the first of them, with the
+  // teacher, who is not in the father's second place: the child carries its violations.
+  constexpr uint32_t kMidiMardi = kPlacesParJour + 4;
+  auto& cours = TableDeBase<TXiCours>(Base());
+  const uint32_t pere = Cours(FProf, kMidiMardi);
+  TypeCours ligne = cours.Donnees(pere);
+  ligne.Parente = CoursPere;
+  ligne.Duree = 2;
+  cours.TCustomXi::Modifier(pere, &ligne);
+  const uint32_t fils = Cours(FProf, 0);
+  ligne = cours.Donnees(fils);
+  ligne.Parente = CoursFils;
+  ligne.NumeroCoursPere = pere;
+  cours.TCustomXi::Modifier(fils, &ligne);
+  ASSERT_TRUE(Gestion().EstPorteurDeViolations(fils));
+
+  TypeViolation midi;
+  midi.Ident = 990;
+  midi.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
+  midi.FIdentite.FNumeroRessource = FProf;
+  midi.FIdentite.FPremierJour = 1;
+  midi.FIdentite.FDernierJour = 1;
+  midi.FIdentite.FPlage = pvMatinOuSoir;
+  midi.FIdentite.FDiagnostic = DiagMaximumHoraireRessourceJourneeAB;
+  midi.FDebutDP = kMidiMardi;
+  midi.FDureeDP = 2;
+  midi.FDomaineViole = FSemaines;
+  for (int32_t semaine = 1; semaine <= 10; ++semaine)
+    midi.FNbComplicesHebdo[static_cast<size_t>(semaine - 1)] = 1;
+  const uint32_t violation = Violations().TCustomXi::Creer(&midi);
+  TypeRelationViolationCours relation;
+  relation.Ident = 991;
+  relation.FNumeroCours = FLundi[0];
+  relation.FNumeroCoursPere = FLundi[0];
+  relation.FNumeroViolation = violation;
+  relation.FContribution.FDomaineContribue = FSemaines;
+  ASSERT_NE(Relations().TCustomXi::Creer(&relation), 0u);
+
+  TValeursPlacesAssouplies valeurs(Base(), Gestion().Assouplissements());
+  Gestion().MajViolationsCoursNumero(
+      fils, FSemaines, valeurs,
+      ParametresDeBase<TParametresGrille>(Base()).GetInfoGrilleCalcul().PlacesParSemaine,
+      cModeManuel, false);
+  EXPECT_FALSE(Violations().ArticleExiste(violation));
+  EXPECT_TRUE(Relations().RelationsDeViolation(violation).empty());
+}
+
 }  // namespace
 }  // namespace calvane
