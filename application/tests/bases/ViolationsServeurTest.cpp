@@ -227,6 +227,26 @@ class ViolationsServeur : public testing::Test {
       if (ASemaines.Contient(semaine))
         EXPECT_EQ(violation.FNbComplicesHebdo[static_cast<size_t>(semaine - 1)], 5) << semaine;
   }
+  // A breach of the teacher on Tuesday.
+  TypeIdentiteViolation IdentiteDuMardi(TypePlageViolation APlage, TypeDiagnostic ADiagnostic) {
+    TypeIdentiteViolation identite;
+    identite.FGenreRessource = TypeGenreRessource::Professeur;
+    identite.FNumeroRessource = FProf;
+    identite.FPremierJour = 1;
+    identite.FDernierJour = 1;
+    identite.FPlage = APlage;
+    identite.FDiagnostic = ADiagnostic;
+    return identite;
+  }
+  // Its violation row on the ten weeks, written as a stored one.
+  TypeViolation ViolationDuMardi(uint32_t AIdent, TypePlageViolation APlage,
+                                 TypeDiagnostic ADiagnostic) {
+    TypeViolation violation;
+    violation.Ident = AIdent;
+    violation.FIdentite = IdentiteDuMardi(APlage, ADiagnostic);
+    violation.FDomaineViole = FSemaines;
+    return violation;
+  }
   std::vector<uint32_t> CoursEnViolation(uint32_t AViolation) {
     std::vector<uint32_t> cours;
     for (uint32_t relation : Relations().RelationsDeViolation(AViolation))
@@ -315,12 +335,7 @@ TEST_F(ViolationsServeur, ATransientPotentialViolationIsNeverStored) {
                                                   {}, cModeManuel);
   ASSERT_EQ(grille.NombreViolationsALaPlace(kPlacesParJour + 5), 0u);
   TypePreViolation transitoire;
-  transitoire.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
-  transitoire.FIdentite.FNumeroRessource = FProf;
-  transitoire.FIdentite.FPremierJour = 1;
-  transitoire.FIdentite.FDernierJour = 1;
-  transitoire.FIdentite.FPlage = pvTransitoire;
-  transitoire.FIdentite.FDiagnostic = DiagMaximumHoraireRessourceJourneeAB;
+  transitoire.FIdentite = IdentiteDuMardi(pvTransitoire, DiagMaximumHoraireRessourceJourneeAB);
   transitoire.FDomaine = FSemaines;
   transitoire.FDureeComplicite = 5 * kPlacesParJour;
   grille.AjouterViolationALaPlace(FSemaines, kPlacesParJour + 5,
@@ -468,15 +483,7 @@ TEST_P(ViolationsServeurCas, TheRelaxationDecidesWhetherTheFifthHourIsAccepted) 
   if (cas.Gestion) Placement()->ActiverViolations(cActiverViolations);
   if (cas.Sixieme) PoserSansMiseAJour(Base(), FAutres[0], 4, FSemaines);
   if (cas.Stockee != DiagAucun) {
-    TypeViolation stockee;
-    stockee.Ident = 999;
-    stockee.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
-    stockee.FIdentite.FNumeroRessource = FProf;
-    stockee.FIdentite.FPremierJour = 1;
-    stockee.FIdentite.FDernierJour = 1;
-    stockee.FIdentite.FPlage = pvJournee;
-    stockee.FIdentite.FDiagnostic = cas.Stockee;
-    stockee.FDomaineViole = FSemaines;
+    TypeViolation stockee = ViolationDuMardi(999, pvJournee, cas.Stockee);
     Violations().TCustomXi::Creer(&stockee);
   }
   PoserSansMiseAJour(Base(), FAutres[1], 5, FSemaines);
@@ -906,17 +913,9 @@ TEST_F(ViolationsServeur, AChildPlacedOverLunchRevisesTheBreachesThatDependOnTha
   cours.TCustomXi::Modifier(fils, &ligne);
   ASSERT_TRUE(Gestion().EstPorteurDeViolations(fils));
 
-  TypeViolation midi;
-  midi.Ident = 990;
-  midi.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
-  midi.FIdentite.FNumeroRessource = FProf;
-  midi.FIdentite.FPremierJour = 1;
-  midi.FIdentite.FDernierJour = 1;
-  midi.FIdentite.FPlage = pvMatinOuSoir;
-  midi.FIdentite.FDiagnostic = DiagMaximumHoraireRessourceJourneeAB;
+  TypeViolation midi = ViolationDuMardi(990, pvMatinOuSoir, DiagMaximumHoraireRessourceJourneeAB);
   midi.FDebutDP = kMidiMardi;
   midi.FDureeDP = 2;
-  midi.FDomaineViole = FSemaines;
   for (int32_t semaine = 1; semaine <= 10; ++semaine)
     midi.FNbComplicesHebdo[static_cast<size_t>(semaine - 1)] = 1;
   const uint32_t violation = Violations().TCustomXi::Creer(&midi);
