@@ -325,7 +325,9 @@ void TGestionViolationsBase::ReconstruireXis() {
     return;
   }
   LibererLesViolationsForcees();
-  const bool trace = TraceActive(tcPoserViolation);
+  // The calculation tracer switched on, whatever its categories: the rebuild is then checked
+  // and timed.
+  const bool trace = *kInterrupteurTracesCalculateur && TTracesCalculateur::Instance();
   if (trace) Tracer("***** RECONSTRUCTION VIOLATIONS *****");
   const auto debut = std::chrono::steady_clock::now();
   FEnReconstruction = true;
@@ -505,6 +507,9 @@ bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction,
     const bool propre = FVerificationOk;
     ReconstruireXis();
     FVerificationOk = propre;
+    if (!FCoursDejaRevusSiRepasTouche.empty())
+      Signaler(*FCoursDejaRevusSiRepasTouche.begin(),
+               "cours restant en récursivité repas après reconstruction");
     const size_t relationsApres = relations.ListeNumeros().Count();
     if (relationsApres > relationsAvant)
       Signaler(static_cast<uint32_t>(relationsApres - relationsAvant),
@@ -1174,8 +1179,8 @@ void TGestionViolationsBase::MajSurDeposeCoursCourant(
     TypeModeAuto AModeAutomatique) {
   if (!GestionActive()) return;
   if (TraceActive(tcPoserViolation))
-    Tracer(
-        Format("VDEPOSE COURS %u sur domaine %s", ANumeroCours, ADomaineDepose.ToString().c_str()));
+    Tracer(Format("VDEPOSE COURS %u de place %u sur domaine %s", ANumeroCours, AAnciennePlaceVraie,
+                  ADomaineDepose.ToString().c_str()));
   std::vector<uint32_t> maitres;
   std::vector<uint32_t> esclaves;
   AjouterRelationsViolationsCours(ANumeroCours, ADomaineDepose, nullptr, maitres, esclaves);

@@ -45,6 +45,7 @@
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/contraintes/MrvViolable.h"
+#include "timetable/tests/CaptureTracesEssai.h"
 #include "timetable/violations/InfosRollbackGestionViolations.h"
 #include "timetable/violations/MrvGestionViolation.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
@@ -935,6 +936,57 @@ TEST_F(ViolationsServeur, AChildPlacedOverLunchRevisesTheBreachesThatDependOnTha
   EXPECT_FALSE(Violations().ArticleExiste(violation));
   EXPECT_TRUE(Relations().RelationsDeViolation(violation).empty());
 }
+
+// What the calculation tracer writes of a rebuild: its start and end always, then its timing
+// and its check's, unless a violation category is traced (the lines would cost more than the
+// work they time).
+struct TypeCasTraceReconstruction {
+  const char* Nom;
+  TypeTracesCalculateur Categories;
+  const char* DerniereLigne;
+};
+
+class TraceReconstruction : public ViolationsServeur,
+                            public testing::WithParamInterface<TypeCasTraceReconstruction> {};
+
+TEST_P(TraceReconstruction, TheRebuildTellsItsTimingUnlessItsOwnLinesAreTraced) {
+  const TypeCasTraceReconstruction& cas = GetParam();
+  Placement()->ActiverViolations(cActiverViolations);
+  std::vector<std::string> lignes;
+  {
+    essai::TCaptureTraces capture(cas.Categories);
+    Gestion().ReconstruireXis();
+    lignes = capture.Lignes;
+  }
+
+  const auto position = [&lignes](const std::string& ADebut) {
+    for (size_t i = 0; i < lignes.size(); ++i)
+      if (lignes[i].rfind(ADebut, 0) == 0) return static_cast<int>(i);
+    return -1;
+  };
+  const int debut = position("***** RECONSTRUCTION VIOLATIONS *****");
+  const int verification = position("==== Début vérifications xis ====");
+  const int fin = position("***** FIN RECONSTRUCTION ****");
+  ASSERT_GE(debut, 0);
+  EXPECT_GT(verification, debut);
+  EXPECT_GT(fin, verification);
+  ASSERT_FALSE(lignes.empty());
+  EXPECT_EQ(lignes.back().rfind(cas.DerniereLigne, 0), 0u) << lignes.back();
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, TraceReconstruction,
+    testing::Values(TypeCasTraceReconstruction{"sans_categorie", 0, "(reconstruction = "},
+                    TypeCasTraceReconstruction{"autre_categorie", Trace(tcEvaluationContraintes),
+                                               "(reconstruction = "},
+                    TypeCasTraceReconstruction{"poser_violation", Trace(tcPoserViolation),
+                                               "(pas de profilage car trace active)"},
+                    TypeCasTraceReconstruction{"poser_violation2", Trace(tcPoserViolation2),
+                                               "(pas de profilage car trace active)"}),
+    [](const testing::TestParamInfo<TypeCasTraceReconstruction>& AInfo) {
+      return std::string(AInfo.param.Nom);
+    });
 
 }  // namespace
 }  // namespace calvane
