@@ -40,7 +40,7 @@ TypeRefus DeposerPartout(TServiceCoursDirect& AService, uint32_t ACours,
 
 void CreerCoursFractionne(TServiceCoursDirect& AService, uint32_t ACours, const TypeCours& ALigne,
                           TypeRefus& ARefus, uint32_t& ANouveau, bool ADeposer,
-                          const TypeDomaine& ASemaines) {
+                          const TypeDomaine& ASemaines, TypeModeAuto AModeAutomatique) {
   const TypeModeDuplicationCours mode = ALigne.StatutCours == EnseignementHistorique
                                             ? dupFractionnementHistorique
                                         : ADeposer ? dupFractionnementAvecDepose
@@ -57,12 +57,14 @@ void CreerCoursFractionne(TServiceCoursDirect& AService, uint32_t ACours, const 
       base && AService.LireCoursSiExistant(ANouveau, nouveau) &&
       nouveau.StatutCours == EnseignementNormal && nouveau.Parente != CoursPere &&
       EstEtatPlace(nouveau.Etat))
-    MajViolationsFractionnement(*base, ANouveau, ACours, ASemaines, cModeManuel);
+    // The relations of the course all move to the new one, which then gives back those of the
+    // weeks the course keeps: the course's own placed weeks, not the new course's.
+    MajViolationsFractionnement(*base, ANouveau, ACours, ALigne.DomaineCours, AModeAutomatique);
 }
 
 void RetirerDomaineDuCoursFractionne(TServiceCoursDirect& AService, uint32_t ACours,
-                                     const TypeDomaine& ASemaines, TypeRefus& ARefus,
-                                     bool ADeposer) {
+                                     const TypeDomaine& ASemaines, TypeRefus& ARefus, bool ADeposer,
+                                     TypeModeAuto AModeAutomatique) {
   ARefus = RefusDeRefusMultiple(
       ServiceDirectDeFacade<IServicePlacementCoursDirect>(AService.ListeProxies())
           ->ModifierDomaine(DateEffetAnnuelle(), {ACours}, TypeDomaine(), ASemaines, 0,
@@ -74,7 +76,8 @@ void RetirerDomaineDuCoursFractionne(TServiceCoursDirect& AService, uint32_t ACo
       base && cours.StatutCours == EnseignementNormal && cours.Parente != CoursPere &&
       EstEtatPlace(cours.Etat))
     MajViolationsDepose(*base, ACours, ASemaines,
-                        TableDeBase<TXiCours>(AService.Base()).PlaceReelle(cours), cModeManuel);
+                        TableDeBase<TXiCours>(AService.Base()).PlaceReelle(cours),
+                        AModeAutomatique);
   if (!ADeposer) return;
   ARefus = DeposerPartout(AService, ACours, cours.DomainePotentiel);
 }
@@ -83,7 +86,7 @@ void RetirerDomaineDuCoursFractionne(TServiceCoursDirect& AService, uint32_t ACo
 
 void FractionnerCoursNumero(TServiceCoursDirect& AService, uint32_t ACours,
                             const TypeDomaine& ASemaines, TypeRefus& ARefus, uint32_t& ANouveau,
-                            TypeModeAuto /*AModeAutomatique*/) {
+                            TypeModeAuto AModeAutomatique) {
   ARefus = TypeRefus();
   ANouveau = 0;
   TypeCours cours;
@@ -129,7 +132,8 @@ void FractionnerCoursNumero(TServiceCoursDirect& AService, uint32_t ACours,
 
   const TypeDomaine resteAnnee = (cours.DomainePotentiel - ASemaines) * anneeScolaire;
   const TypeDomaine resteTout = resteAnnee + (TypeDomaine::Plein() - anneeScolaire);
-  CreerCoursFractionne(AService, ACours, cours, ARefus, ANouveau, deposerNouveau, resteAnnee);
+  CreerCoursFractionne(AService, ACours, cours, ARefus, ANouveau, deposerNouveau, resteAnnee,
+                       AModeAutomatique);
   if (!ARefus.Vide()) return;
   if (AService.ListeProxies().ProxyRecense(IServiceSubstitutDirect::IID))
     ServiceDirectDeFacade<IServiceSubstitutDirect>(AService.ListeProxies())
@@ -149,7 +153,8 @@ void FractionnerCoursNumero(TServiceCoursDirect& AService, uint32_t ACours,
         ->EnleverDomaineSubstitut(ACours, resteTout, ANouveau, cForcerSemainesMemeVerrouillees);
     return;
   }
-  RetirerDomaineDuCoursFractionne(AService, ACours, resteTout, ARefus, deposerCours);
+  RetirerDomaineDuCoursFractionne(AService, ACours, resteTout, ARefus, deposerCours,
+                                  AModeAutomatique);
 }
 
 }  // namespace calvane

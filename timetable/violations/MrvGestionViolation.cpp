@@ -9,10 +9,10 @@
 #include "foundation/base/ServiceDeBase.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/grille/ParametresGrille.h"
-#include "schooldata/calculateur/ServiceParametresCalculateur.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
@@ -325,7 +325,9 @@ void TGestionViolationsBase::ReconstruireXis() {
     return;
   }
   LibererLesViolationsForcees();
-  const bool trace = TraceActive(tcPoserViolation);
+  // The calculation tracer switched on, whatever its categories: the rebuild is then checked
+  // and timed.
+  const bool trace = *kInterrupteurTracesCalculateur && TTracesCalculateur::Instance();
   if (trace) Tracer("***** RECONSTRUCTION VIOLATIONS *****");
   const auto debut = std::chrono::steady_clock::now();
   FEnReconstruction = true;
@@ -505,6 +507,9 @@ bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction,
     const bool propre = FVerificationOk;
     ReconstruireXis();
     FVerificationOk = propre;
+    if (!FCoursDejaRevusSiRepasTouche.empty())
+      Signaler(*FCoursDejaRevusSiRepasTouche.begin(),
+               "cours restant en récursivité repas après reconstruction");
     const size_t relationsApres = relations.ListeNumeros().Count();
     if (relationsApres > relationsAvant)
       Signaler(static_cast<uint32_t>(relationsApres - relationsAvant),
@@ -817,10 +822,12 @@ void TGestionViolationsBase::MajSurPoseCours(uint32_t ANumeroCours,
                                              TValeursPlacesAssouplies& AValeursPlaces,
                                              TypeModeAuto AModeAutomatique) {
   if (!GestionActive()) return;
-  const TypeCours c = TableDeBase<TXiCours>(FBase).Donnees(ANumeroCours);
+  auto& cours = TableDeBase<TXiCours>(FBase);
+  const TypeCours c = cours.Donnees(ANumeroCours);
   const TypeDomaine semaines = ADomainePlacement * c.DomaineCours;
   PoserViolationsCours(ANumeroCours, semaines, AValeursPlaces);
-  MajSurRepasTouche(ANumeroCours, c.Place, c.Duree, AModeAutomatique, semaines, true);
+  // A child's own place counts from its father's: lunch is where the real place falls.
+  MajSurRepasTouche(ANumeroCours, cours.PlaceReelle(c), c.Duree, AModeAutomatique, semaines, true);
 }
 
 void TGestionViolationsBase::MajSurRepasTouche(uint32_t ANumeroCours, uint32_t APlace,
@@ -1172,8 +1179,8 @@ void TGestionViolationsBase::MajSurDeposeCoursCourant(
     TypeModeAuto AModeAutomatique) {
   if (!GestionActive()) return;
   if (TraceActive(tcPoserViolation))
-    Tracer(
-        Format("VDEPOSE COURS %u sur domaine %s", ANumeroCours, ADomaineDepose.ToString().c_str()));
+    Tracer(Format("VDEPOSE COURS %u de place %u sur domaine %s", ANumeroCours, AAnciennePlaceVraie,
+                  ADomaineDepose.ToString().c_str()));
   std::vector<uint32_t> maitres;
   std::vector<uint32_t> esclaves;
   AjouterRelationsViolationsCours(ANumeroCours, ADomaineDepose, nullptr, maitres, esclaves);

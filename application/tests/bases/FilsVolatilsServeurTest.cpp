@@ -11,7 +11,6 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
-#include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/basestockee/RuzBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -28,6 +27,7 @@
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/tests/CaptureTracesEssai.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
@@ -245,23 +245,15 @@ TEST_F(FilsVolatilsServeur, TheEvaluatorsTraceFollowsTheArrangements) {
   auto* service = dynamic_cast<TServiceAccesCoursDirect*>(
       FLocale->GetProxyParInterface<IServicePlacementCoursDirect>().get());
   ASSERT_TRUE(service);
-  const bool avait = TTracesCalculateur::Instance() != nullptr;
-  if (!avait) TTracesCalculateur::Creer();
   std::vector<std::string> lignes;
-  TTracesCalculateur& traceur = *TTracesCalculateur::Instance();
-  const auto sortie = traceur.Sortie;
-  const TypeTracesCalculateur actives = traceur.TracesActives;
-  traceur.Sortie = [&lignes](std::string_view ALigne) { lignes.emplace_back(ALigne); };
-  traceur.TracesActives = Trace(tcEvaluationContraintes);
-  OptionsLibrairies().trace.actif = true;
-  TValeursPlaces valeurs(ParametresDeBase<TParametresGrille>(Base()).GetInfoGrilleCalcul());
-  TypeMeilleureDispositionsFilsVolatiles dispositions;
-  MeilleuresDispositionsFilsVolatils(*service, FAnnuel, FPere, dispositions, false, valeurs, {},
-                                     nullptr, nullptr, false, FSemaines, 240);
-  OptionsLibrairies().trace.actif = false;
-  traceur.Sortie = sortie;
-  traceur.TracesActives = actives;
-  if (!avait) TTracesCalculateur::Liberer();
+  {
+    essai::TCaptureTraces capture(Trace(tcEvaluationContraintes));
+    TValeursPlaces valeurs(ParametresDeBase<TParametresGrille>(Base()).GetInfoGrilleCalcul());
+    TypeMeilleureDispositionsFilsVolatiles dispositions;
+    MeilleuresDispositionsFilsVolatils(*service, FAnnuel, FPere, dispositions, false, valeurs, {},
+                                       nullptr, nullptr, false, FSemaines, 240);
+    lignes = capture.Lignes;
+  }
   const auto compter = [&lignes](const std::string& ADebut) {
     size_t n = 0;
     for (const std::string& ligne : lignes) n += ligne.rfind(ADebut, 0) == 0 ? 1 : 0;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,13 +18,18 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
-#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -39,6 +45,7 @@
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/contraintes/MrvViolable.h"
+#include "timetable/tests/CaptureTracesEssai.h"
 #include "timetable/violations/InfosRollbackGestionViolations.h"
 #include "timetable/violations/MrvGestionViolation.h"
 #include "timetable/violations/MrvValeursPlacesAssouplies.h"
@@ -145,6 +152,102 @@ class ViolationsServeur : public testing::Test {
                      resultat);
     EXPECT_TRUE(resultat.Refus.Vide()) << TexteDeRefus(resultat.Refus);
   }
+  template <class T>
+  uint32_t Ligne() {
+    auto ligne = TableDeBase<T>(Base()).NouvelArticle();
+    ligne.Ident = ++FIdent;
+    return TableDeBase<T>(Base()).TCustomXi::Creer(&ligne);
+  }
+  // The identifier, subject, alternation, modality and weighting that the rows written here
+  // leave at 0 and that a course made by the services must name.
+  void RendreCopiables() {
+    const uint32_t matiere = Ligne<TXiMatiere>();
+    TableDeBase<TXiMatiere>(Base()).SetMatiereVide(matiere);
+    const uint32_t alternance = Ligne<TXiAlternance>();
+    TableDeBase<TXiAlternance>(Base()).DefinirAlternancePredefinie(OCA_Vide, alternance);
+    const uint32_t modalite = Ligne<TXiModalite>();
+    TableDeBase<TXiModalite>(Base()).SetModaliteCG(modalite);
+    const uint32_t ponderation = Ligne<TXiPonderation>();
+    const auto reecrire = [](auto& ATable, auto AChanger) {
+      for (uint32_t numero : ATable.ListeNumeros()) {
+        auto ligne = ATable.Donnees(numero);
+        AChanger(ligne);
+        ATable.TCustomXi::Modifier(numero, &ligne);
+      }
+    };
+    uint32_t identifiant = 0;
+    reecrire(TableDeBase<TXiCours>(Base()), [&](TypeCours& ALigne) {
+      // Each course its own, which the pieces of a split share.
+      ALigne.IdentifiantCours = ++identifiant;
+      ALigne.NumeroMatiere = matiere;
+      ALigne.NumeroAlternance = alternance;
+      ALigne.NumeroModalite = modalite;
+      ALigne.NumeroPonderation = ponderation;
+    });
+    reecrire(TableDeBase<TXiRelationCoursRessource>(Base()),
+             [&](TypeRelationCoursRessource& ALien) {
+               ALien.NumeroMatiere = matiere;
+               ALien.NumeroAlternance = alternance;
+               ALien.NumeroPonderation = ponderation;
+             });
+  }
+  // The first four weeks as a period of their own, a school year around them and the rows a
+  // course copied through the services must name, so that a course can be split on those
+  // weeks; the record on, with the fifth Monday hour's breach.
+  TypeDomaine PreparerFractionnement() {
+    // Some forty weeks from 2 September.
+    ParametresDeBase<TParametresAnnee>(Base()).SetPremiereDate(45537);
+    ParametresDeBase<TParametresAnnee>(Base()).SetDerniereDate(45835);
+    TypeDomaine gardees;
+    gardees.AjouterIntervalle(1, 4);
+    for (const TypeDomaine& semaines : {gardees, TypeDomaine::Plein() - gardees}) {
+      auto& periodes = TableDeBase<TXiPeriodeCalendrier>(Base());
+      TypePeriodeCalendrier periode = periodes.NouvelArticle();
+      periode.DomainePeriode = semaines;
+      periode.Libelle = periode.Abreviation = "P" + semaines.ToString();
+      periode.Ident = ++FIdent;
+      EXPECT_NE(periodes.TCustomXi::Creer(&periode), 0u);
+    }
+    RendreCopiables();
+    Placement()->ActiverViolations(cActiverViolations);
+    Placer(FAutres[0], 5);
+    return gardees;
+  }
+  // The new piece; 0 when the split is refused.
+  uint32_t Fractionner(uint32_t ACours, const TypeDomaine& AGardees) {
+    uint32_t cree = 0;
+    EXPECT_TRUE(Facade()->Fractionner(ACours, AGardees, cModeManuel, cree).Vide());
+    return cree;
+  }
+  // The breach counts its five courses in each of these weeks.
+  void CinqCoursParSemaine(uint32_t AViolation, const TypeDomaine& ASemaines) {
+    ASSERT_TRUE(Violations().ArticleExiste(AViolation));
+    const TypeViolation& violation = Violations().Donnees(AViolation);
+    EXPECT_EQ(violation.FDomaineViole, ASemaines);
+    for (int32_t semaine = 1; semaine <= 52; ++semaine)
+      if (ASemaines.Contient(semaine))
+        EXPECT_EQ(violation.FNbComplicesHebdo[static_cast<size_t>(semaine - 1)], 5) << semaine;
+  }
+  // A breach of the teacher on Tuesday.
+  TypeIdentiteViolation IdentiteDuMardi(TypePlageViolation APlage, TypeDiagnostic ADiagnostic) {
+    TypeIdentiteViolation identite;
+    identite.FGenreRessource = TypeGenreRessource::Professeur;
+    identite.FNumeroRessource = FProf;
+    identite.FPremierJour = 1;
+    identite.FDernierJour = 1;
+    identite.FPlage = APlage;
+    identite.FDiagnostic = ADiagnostic;
+    return identite;
+  }
+  // Its violation row on the ten weeks, written as a stored one.
+  TypeViolation ViolationDuMardi(uint32_t AIdent, TypePlageViolation APlage,
+                                 TypeDiagnostic ADiagnostic) {
+    TypeViolation violation;
+    violation.Ident = AIdent;
+    violation.FIdentite = IdentiteDuMardi(APlage, ADiagnostic);
+    violation.FDomaineViole = FSemaines;
+    return violation;
+  }
   std::vector<uint32_t> CoursEnViolation(uint32_t AViolation) {
     std::vector<uint32_t> cours;
     for (uint32_t relation : Relations().RelationsDeViolation(AViolation))
@@ -233,12 +336,7 @@ TEST_F(ViolationsServeur, ATransientPotentialViolationIsNeverStored) {
                                                   {}, cModeManuel);
   ASSERT_EQ(grille.NombreViolationsALaPlace(kPlacesParJour + 5), 0u);
   TypePreViolation transitoire;
-  transitoire.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
-  transitoire.FIdentite.FNumeroRessource = FProf;
-  transitoire.FIdentite.FPremierJour = 1;
-  transitoire.FIdentite.FDernierJour = 1;
-  transitoire.FIdentite.FPlage = pvTransitoire;
-  transitoire.FIdentite.FDiagnostic = DiagMaximumHoraireRessourceJourneeAB;
+  transitoire.FIdentite = IdentiteDuMardi(pvTransitoire, DiagMaximumHoraireRessourceJourneeAB);
   transitoire.FDomaine = FSemaines;
   transitoire.FDureeComplicite = 5 * kPlacesParJour;
   grille.AjouterViolationALaPlace(FSemaines, kPlacesParJour + 5,
@@ -386,15 +484,7 @@ TEST_P(ViolationsServeurCas, TheRelaxationDecidesWhetherTheFifthHourIsAccepted) 
   if (cas.Gestion) Placement()->ActiverViolations(cActiverViolations);
   if (cas.Sixieme) PoserSansMiseAJour(Base(), FAutres[0], 4, FSemaines);
   if (cas.Stockee != DiagAucun) {
-    TypeViolation stockee;
-    stockee.Ident = 999;
-    stockee.FIdentite.FGenreRessource = TypeGenreRessource::Professeur;
-    stockee.FIdentite.FNumeroRessource = FProf;
-    stockee.FIdentite.FPremierJour = 1;
-    stockee.FIdentite.FDernierJour = 1;
-    stockee.FIdentite.FPlage = pvJournee;
-    stockee.FIdentite.FDiagnostic = cas.Stockee;
-    stockee.FDomaineViole = FSemaines;
+    TypeViolation stockee = ViolationDuMardi(999, pvJournee, cas.Stockee);
     Violations().TCustomXi::Creer(&stockee);
   }
   PoserSansMiseAJour(Base(), FAutres[1], 5, FSemaines);
@@ -460,8 +550,7 @@ TEST_F(ViolationsServeur, TheRebuildAndTheCheckAreAnnouncedAsLongTasks) {
   ASSERT_TRUE(notifieur);
   notifieur->Abonner(abonne);
   Placement()->ActiverViolations(cActiverViolations);
-  EXPECT_EQ(ecoute->Trace,
-            (std::vector<std::string>{"+Reconstruction des assouplissements", "-"}));
+  EXPECT_EQ(ecoute->Trace, (std::vector<std::string>{"+Reconstruction des assouplissements", "-"}));
   ecoute->Trace.clear();
   EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
   EXPECT_EQ(ecoute->Trace,
@@ -519,11 +608,10 @@ TEST_F(ViolationsServeur, OutsideTheWorkingBaseTheRecordRequestsGoThroughTheCour
     Gestion().ReconstruireXis();
     Gestion().Activer(false);
     const std::vector<TypeOptionViolation> attendues =
-        mode == cCommitDistant ? std::vector<TypeOptionViolation>{cActiverViolations,
-                                                                   cReconstruireViolations,
-                                                                   cDesactiverViolations}
-                               : std::vector<TypeOptionViolation>{cActiverViolations,
-                                                                   cDesactiverViolations};
+        mode == cCommitDistant
+            ? std::vector<TypeOptionViolation>{cActiverViolations, cReconstruireViolations,
+                                               cDesactiverViolations}
+            : std::vector<TypeOptionViolation>{cActiverViolations, cDesactiverViolations};
     EXPECT_EQ(cours->Actions, attendues);
     EXPECT_FALSE(ParametresDeBase<TParametresCalculateur>(Base()).GetViolationsActives());
     EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
@@ -625,7 +713,6 @@ TEST_F(ViolationsServeur, ARemoteViolationIsRecordedOnEveryFreePlaceOfItsRange) 
   EXPECT_EQ(grille.NombreViolationsALaPlace(kPlacesParJour), 0u);
   grille.SetContrainteViolable(nullptr);
 }
-
 
 // The teacher's week with one more course on Tuesday, Wednesday and Thursday mornings and,
 // when asked, the last Monday course moved to Friday morning; then, the teacher's limits set
@@ -741,6 +828,165 @@ TEST_F(ViolationsServeur, ABaseWithoutItsManagerGivesItsTransactionsNoRecordOfOn
   EXPECT_EQ(transaction->GetInfosSupplementaires(TInfosRollbackGestionViolations::kNom), nullptr);
   transaction->Rollback();
 }
+
+// A course split keeps its share of a breach on the weeks it keeps and the new piece takes it
+// on the weeks it takes: every week counts its five courses once, and unplacing the new piece
+// ends the breach on its weeks only.
+TEST_F(ViolationsServeur, ASplitCourseAndItsNewPieceEachContributeOnTheirOwnWeeks) {
+  const TypeDomaine gardees = PreparerFractionnement();
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
+  const uint32_t numero = Violations().ListeNumeros().GetVal(0);
+  const uint32_t cree = Fractionner(FLundi[0], gardees);
+  ASSERT_NE(cree, 0u);
+  const auto& cours = TableDeBase<TXiCours>(Base());
+  ASSERT_EQ(cours.Donnees(FLundi[0]).DomaineCours, gardees);
+  ASSERT_EQ(cours.Donnees(cree).DomaineCours, FSemaines - gardees);
+  CinqCoursParSemaine(numero, FSemaines);
+  std::map<uint32_t, TypeDomaine> contributions;
+  for (uint32_t relation : Relations().RelationsDeViolation(numero))
+    contributions[Relations().Donnees(relation).FNumeroCours] =
+        Relations().Donnees(relation).FContribution.FDomaineContribue;
+  EXPECT_EQ(contributions.size(), 6u);
+  EXPECT_EQ(contributions[FLundi[0]], gardees);
+  EXPECT_EQ(contributions[cree], FSemaines - gardees);
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(false, false));
+
+  EXPECT_TRUE(Facade()->Deposer(TypeDateEffet{}, cree, TypeDomaine::Plein(), {}).Vide());
+  CinqCoursParSemaine(numero, gardees);
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
+}
+
+// Compacting the two pieces of a split course gives the kept one the other's share: one relation
+// on all the weeks, the breach still counting five courses a week.
+TEST_F(ViolationsServeur, CompactingTheTwoPiecesOfASplitCourseGivesTheKeptOneBothShares) {
+  const TypeDomaine gardees = PreparerFractionnement();
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 1);
+  const uint32_t numero = Violations().ListeNumeros().GetVal(0);
+  const uint32_t cree = Fractionner(FLundi[0], gardees);
+  ASSERT_NE(cree, 0u);
+
+  // Pieces whose alternation follows their weeks may merge again.
+  auto& cours = TableDeBase<TXiCours>(Base());
+  for (uint32_t piece : {FLundi[0], cree}) {
+    TypeCours ligne = cours.Donnees(piece);
+    ligne.AlternanceAutomatique = true;
+    cours.TCustomXi::Modifier(piece, &ligne);
+  }
+  Facade()->CompacterCours({FLundi[0], cree});
+  ASSERT_NE(cours.ArticleExiste(FLundi[0]), cours.ArticleExiste(cree));
+  const uint32_t garde = cours.ArticleExiste(FLundi[0]) ? FLundi[0] : cree;
+  ASSERT_EQ(cours.Donnees(garde).DomaineCours, FSemaines);
+  CinqCoursParSemaine(numero, FSemaines);
+  std::vector<uint32_t> attendus = FLundi;
+  attendus[0] = garde;
+  attendus.push_back(FAutres[0]);
+  EXPECT_EQ(CoursEnViolation(numero), Tous(attendus));
+  for (uint32_t relation : Relations().RelationsDeViolation(numero))
+    if (Relations().Donnees(relation).FNumeroCours == garde)
+      EXPECT_EQ(Relations().Donnees(relation).FContribution.FDomaineContribue, FSemaines);
+  EXPECT_TRUE(Gestion().VerifierCoherenceXis(true, false));
+}
+
+// A child placed over Tuesday's lunch makes the courses of the teacher's lunch-dependent breaches
+// of that day count again: the breach recorded by hand, which no course makes, is gone after it.
+// The child's place is its father's plus its own, not its own alone.
+TEST_F(ViolationsServeur, AChildPlacedOverLunchRevisesTheBreachesThatDependOnThatLunch) {
+  auto& grille = ParametresDeBase<TParametresGrille>(Base());
+  grille.SetActivationDemiPension(true);
+  grille.SetDebutDemiPension(4);
+  grille.SetFinDemiPension(6);
+  Placement()->ActiverViolations(cActiverViolations);
+  ASSERT_EQ(Violations().ListeNumeros().Count(), 0);
+
+  // A father on Tuesday's lunch, two places long; its child the first of them, with the
+  // teacher, who is not in the father's second place: the child carries its violations.
+  constexpr uint32_t kMidiMardi = kPlacesParJour + 4;
+  auto& cours = TableDeBase<TXiCours>(Base());
+  const uint32_t pere = Cours(FProf, kMidiMardi);
+  TypeCours ligne = cours.Donnees(pere);
+  ligne.Parente = CoursPere;
+  ligne.Duree = 2;
+  cours.TCustomXi::Modifier(pere, &ligne);
+  const uint32_t fils = Cours(FProf, 0);
+  ligne = cours.Donnees(fils);
+  ligne.Parente = CoursFils;
+  ligne.NumeroCoursPere = pere;
+  cours.TCustomXi::Modifier(fils, &ligne);
+  ASSERT_TRUE(Gestion().EstPorteurDeViolations(fils));
+
+  TypeViolation midi = ViolationDuMardi(990, pvMatinOuSoir, DiagMaximumHoraireRessourceJourneeAB);
+  midi.FDebutDP = kMidiMardi;
+  midi.FDureeDP = 2;
+  for (int32_t semaine = 1; semaine <= 10; ++semaine)
+    midi.FNbComplicesHebdo[static_cast<size_t>(semaine - 1)] = 1;
+  const uint32_t violation = Violations().TCustomXi::Creer(&midi);
+  TypeRelationViolationCours relation;
+  relation.Ident = 991;
+  relation.FNumeroCours = FLundi[0];
+  relation.FNumeroCoursPere = FLundi[0];
+  relation.FNumeroViolation = violation;
+  relation.FContribution.FDomaineContribue = FSemaines;
+  ASSERT_NE(Relations().TCustomXi::Creer(&relation), 0u);
+
+  TValeursPlacesAssouplies valeurs(Base(), Gestion().Assouplissements());
+  Gestion().MajViolationsCoursNumero(
+      fils, FSemaines, valeurs,
+      ParametresDeBase<TParametresGrille>(Base()).GetInfoGrilleCalcul().PlacesParSemaine,
+      cModeManuel, false);
+  EXPECT_FALSE(Violations().ArticleExiste(violation));
+  EXPECT_TRUE(Relations().RelationsDeViolation(violation).empty());
+}
+
+// What the calculation tracer writes of a rebuild: its start and end always, then its timing
+// and its check's, unless a violation category is traced (the lines would cost more than the
+// work they time).
+struct TypeCasTraceReconstruction {
+  const char* Nom;
+  TypeTracesCalculateur Categories;
+  const char* DerniereLigne;
+};
+
+class TraceReconstruction : public ViolationsServeur,
+                            public testing::WithParamInterface<TypeCasTraceReconstruction> {};
+
+TEST_P(TraceReconstruction, TheRebuildTellsItsTimingUnlessItsOwnLinesAreTraced) {
+  const TypeCasTraceReconstruction& cas = GetParam();
+  Placement()->ActiverViolations(cActiverViolations);
+  std::vector<std::string> lignes;
+  {
+    essai::TCaptureTraces capture(cas.Categories);
+    Gestion().ReconstruireXis();
+    lignes = capture.Lignes;
+  }
+
+  const auto position = [&lignes](const std::string& ADebut) {
+    for (size_t i = 0; i < lignes.size(); ++i)
+      if (lignes[i].rfind(ADebut, 0) == 0) return static_cast<int>(i);
+    return -1;
+  };
+  const int debut = position("***** RECONSTRUCTION VIOLATIONS *****");
+  const int verification = position("==== Début vérifications xis ====");
+  const int fin = position("***** FIN RECONSTRUCTION ****");
+  ASSERT_GE(debut, 0);
+  EXPECT_GT(verification, debut);
+  EXPECT_GT(fin, verification);
+  ASSERT_FALSE(lignes.empty());
+  EXPECT_EQ(lignes.back().rfind(cas.DerniereLigne, 0), 0u) << lignes.back();
+  EXPECT_EQ(Violations().ListeNumeros().Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, TraceReconstruction,
+    testing::Values(TypeCasTraceReconstruction{"sans_categorie", 0, "(reconstruction = "},
+                    TypeCasTraceReconstruction{"autre_categorie", Trace(tcEvaluationContraintes),
+                                               "(reconstruction = "},
+                    TypeCasTraceReconstruction{"poser_violation", Trace(tcPoserViolation),
+                                               "(pas de profilage car trace active)"},
+                    TypeCasTraceReconstruction{"poser_violation2", Trace(tcPoserViolation2),
+                                               "(pas de profilage car trace active)"}),
+    [](const testing::TestParamInfo<TypeCasTraceReconstruction>& AInfo) {
+      return std::string(AInfo.param.Nom);
+    });
 
 }  // namespace
 }  // namespace calvane

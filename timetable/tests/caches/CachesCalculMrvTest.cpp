@@ -21,6 +21,7 @@
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/violations/MrvGestionViolation.h"
 
 namespace calvane {
 namespace {
@@ -283,6 +284,30 @@ TEST_F(CachesCalculMrv, TheConstraintSetsLiveWhileTheCachesAreOpen) {
   EXPECT_NE(caches.JeuDeContraintesSubstitut(), nullptr);
   Evenement(TypeEvenementRuzBase::evt_AvantFermetureBase);
   EXPECT_EQ(caches.JeuDeContraintesCours(), nullptr);
+}
+
+// A deep change of an open base makes its calculation objects afresh: the violation manager's
+// state of the moment does not survive it, and every object is there again.
+TEST_F(CachesCalculMrv, ADeepChangeOfAnOpenBaseMakesItsCalculationObjectsAfresh) {
+  TMrvCachesCalcul& caches = Installer(true);
+  Evenement(TypeEvenementRuzBase::evt_AvantLectureDonnees);
+  Evenement(TypeEvenementRuzBase::evt_FinLectureDonnees);
+  ASSERT_NE(TGestionViolationsBase::De(*FBase), nullptr);
+  TGestionViolationsBase::De(*FBase)->SetRetenirViolationsPotentielles(true);
+  FBase->Invocateurs()
+      .InvocateurDe<INotifieurCSCache>()
+      ->Invocateur<INotifieurCSCache>()
+      ->ApresChamboulementBase();
+  EXPECT_TRUE(caches.Ouvert());
+  TGestionViolationsBase* gestion = TGestionViolationsBase::De(*FBase);
+  ASSERT_NE(gestion, nullptr);
+  EXPECT_EQ(gestion, caches.GestionViolations());
+  EXPECT_FALSE(gestion->RetenirViolationsPotentielles());
+  EXPECT_NE(caches.JeuDeContraintesCours(), nullptr);
+  EXPECT_NE(caches.JeuDeContraintesSubstitut(), nullptr);
+  EXPECT_NE(caches.Assouplissements(), nullptr);
+  EXPECT_NE(caches.ValeursPlacesAssouplies(), nullptr);
+  EXPECT_EQ(gestion->Assouplissements(), caches.Assouplissements());
 }
 
 }  // namespace
