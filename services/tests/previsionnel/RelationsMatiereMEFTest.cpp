@@ -664,6 +664,36 @@ TEST_F(CreationsRelationsMatiereMEF, StructuresAndServicesAreMadeOnceForEachFore
   EXPECT_TRUE(StructuresDe(vide).empty());
 }
 
+// The mother gets her own forecast back only when her last sub-service goes: services in each
+// forecast class of the curriculum and her structures again.
+TEST_F(CreationsRelationsMatiereMEF, DeletingTheLastSubServiceGivesTheMotherHerForecastBack) {
+  const struct {
+    const char* Nom;
+    int Filles;
+    bool Ravivee;
+  } cas[] = {
+      {"her only daughter", 1, true},
+      {"one of two daughters", 2, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t mere = Mere(FMEF30, c.Filles + 1, 0, Matiere(c.Nom));
+    FRelations->CreerStructurePRVEtServicesPrevisionnels(mere);
+    std::vector<uint32_t> filles(c.Filles);
+    for (uint32_t& fille : filles) FRelations->CreerUnSousService(mere, fille);
+    ASSERT_TRUE(ServicesDe(mere).empty());
+    ASSERT_TRUE(StructuresDe(mere).empty());
+
+    FRelations->Supprimer(filles.front());
+    EXPECT_FALSE(FEssai.Table<TXiRelationMatiereMEF>().ArticleExiste(filles.front()));
+    EXPECT_EQ(FEssai.Table<TXiRelationRelationsMatiereMEF>().NombreDeFilles(mere), c.Filles - 1);
+    const std::set<uint32_t> toutes{FClasseA, FClasseB};
+    EXPECT_EQ(ClassesDe(mere), c.Ravivee ? toutes : std::set<uint32_t>{});
+    EXPECT_EQ(StructureDeGenre(mere, gdpClasse) != 0, c.Ravivee);
+    if (!c.Ravivee) EXPECT_EQ(ClassesDe(filles.back()), toutes);
+  }
+}
+
 // A structure held by one relation alone takes the relation's new subject as its key has it: a
 // mother's subject both above and below, a daughter's below her mother's; the relation then still
 // finds it by its key.
