@@ -49,8 +49,14 @@ const TEtapeCascade kEtapesSuppressionMetaMatiere[] = {
        return TableDeBase<TXiMatiere>(ABase).MatieresDeMetaMatiere(AMeta);
      },
      [](const TServiceBase& AService, const std::vector<uint32_t>& AMatieres) {
-       ServiceDe<IServiceMatiere>(AService)->ModifierMetaMatiereTableau(
-           AMatieres, MetasDeBase(AService.Base()).MetaMatiereNonDesignee(), OOT_AnnulerSiErreur);
+       // The subjects name the meta-subject going away: when that is the "non désignée" one
+       // itself, they are left without one rather than handed back to the row being deleted.
+       const uint32_t supprimee =
+           TableDeBase<TXiMatiere>(AService.Base()).Donnees(AMatieres.front()).NumeroMetaMatiere;
+       uint32_t nonDesignee = MetasDeBase(AService.Base()).MetaMatiereNonDesignee();
+       if (nonDesignee == supprimee) nonDesignee = 0;
+       ServiceDe<IServiceMatiere>(AService)->ModifierMetaMatiereTableau(AMatieres, nonDesignee,
+                                                                        OOT_AnnulerSiErreur);
      }},
     {LignesDuChamp<TXiRelationNiveauMetaMatiere, &TypeRelationNiveauMetaMatiere::NumeroMetaMatiere>,
      SupprimerUnParUn<IServiceRelationNiveauMetaMatiere>},

@@ -122,6 +122,19 @@ TEST_F(SuppressionMetaMatiereBase, ItsSubjectsGoToTheNonDesigneeMetaSubject) {
   EXPECT_EQ(TableDeBase<TXiMatiere>(Base()).Donnees(physique).NumeroMetaMatiere, nonDesignee);
 }
 
+// The "non désignée" meta-subject itself may go: its subjects are then left without one rather
+// than handed back to the row being deleted.
+TEST_F(SuppressionMetaMatiereBase, TheNonDesigneeMetaSubjectGoesAndLeavesItsSubjectsWithoutOne) {
+  const uint32_t nonDesignee = NonDesignee();
+  TypeMatiere matiere = TableDeBase<TXiMatiere>(Base()).NouvelArticle();
+  matiere.Code = "DIV";
+  matiere.NumeroMetaMatiere = nonDesignee;
+  const uint32_t divers = LigneChargee<TXiMatiere>(Base(), ++FIdent, matiere);
+  FMetas->Supprimer(nonDesignee);
+  EXPECT_FALSE(TableDeBase<TXiMetaMatiere>(Base()).ArticleExiste(nonDesignee));
+  EXPECT_EQ(TableDeBase<TXiMatiere>(Base()).Donnees(divers).NumeroMetaMatiere, 0u);
+}
+
 TEST_F(SuppressionMetaMatiereBase, APredefinedMetaSubjectIsRefusedWithItsRows) {
   const uint32_t francais = Meta("Français bis", OCMM_Pre_Francais);
   const uint32_t appreciation = kLignesDeMeta[4].Charger(Base(), francais, ++FIdent);
