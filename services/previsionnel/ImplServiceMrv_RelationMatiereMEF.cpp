@@ -296,11 +296,11 @@ void TServiceRelationMatiereMEF::Creer(uint32_t ANumeroRelationMere, uint32_t AN
 }
 uint32_t TServiceRelationMatiereMEF::DisciplineNationale(uint32_t AMatiere,
                                                          uint32_t AEtablissement) {
-  const uint32_t matiereGEP = TableDeBase<TXiRelationMatiereMatiereGEP>(Base())
-                                  .MatiereGEPDEtablissement(AMatiere, AEtablissement);
+  const uint32_t matiereGEP =
+      TableDeBase<TXiRelationMatiereMatiereGEP>(Base()).MatiereGEPDEtablissement(AMatiere,
+                                                                                 AEtablissement);
   if (matiereGEP == 0) return 0;
-  const uint32_t disciplineGEP =
-      TableDeBase<TXiServiceGEP>(Base()).DisciplineDeMatiere(matiereGEP);
+  const uint32_t disciplineGEP = TableDeBase<TXiServiceGEP>(Base()).DisciplineDeMatiere(matiereGEP);
   if (disciplineGEP == 0) return 0;
   const std::vector<uint32_t> disciplines =
       TableDeBase<TXiDiscipline>(Base()).DisciplinesDeDisciplineGEP(disciplineGEP);
@@ -415,8 +415,14 @@ void TServiceRelationMatiereMEF::ModifierMatiere(uint32_t ANumeroRelationMatiere
         ANumeroRelationMatiereMEF, servicesAvant,
         [&](uint32_t AService) { services->ModifierMatiere(AService, ANumeroMatiere); });
     const TRef<IServiceStructurePRV> structures = ServiceDe<IServiceStructurePRV>(*this);
+    // A structure held alone takes the relation's key: the mother's subject above, the
+    // relation's own below, so that a daughter's structure keeps her mother's subject.
+    uint32_t matiereMere = 0;
+    uint32_t sousMatiere = 0;
+    Relations().MatieresDeRelation(ANumeroRelationMatiereMEF, matiereMere, sousMatiere);
     ActualiserStructures(ANumeroRelationMatiereMEF, [&](uint32_t AStructure) {
-      structures->ModifierMatiere(AStructure, ANumeroMatiere);
+      structures->ModifierMatiere(AStructure, matiereMere);
+      structures->ModifierSousMatiere(AStructure, sousMatiere);
     });
     return {};
   });

@@ -97,10 +97,16 @@ void AjouterComposanteAuSubstitut(TBaseXiMrv& ABase, uint32_t ASubstitut,
         ASubstitut, Groupe, AGroupe, 0, 0, ASemainesRetrait, ASemainesRetrait, place, article.Duree,
         cForcerNon, TypeOptionsModifRessourceSubstitut{cSansGererComposantesSubstitut});
   };
+  // A deletion that fails, by its result or by raising, refuses the addition in its own words.
   const auto supprimer = [&](const TypeDomaine& ASemainesSuppression) {
-    const TRef<IResultat> resultat = service->AnnulerOuSupprimer(
-        {ASubstitut}, ASemainesSuppression, cacManuelle, 0, OOT_AnnulerSiErreur);
-    if (resultat && resultat->EstErreur())
+    bool supprime = false;
+    try {
+      const TRef<IResultat> resultat = service->AnnulerOuSupprimer(
+          {ASubstitut}, ASemainesSuppression, cacManuelle, 0, OOT_AnnulerSiErreur);
+      supprime = !resultat || !resultat->EstErreur();
+    } catch (const std::exception&) {
+    }
+    if (!supprime)
       throw EErreurGroupeComposanteSubstituts("Suppression de substitut gênant impossible");
   };
   try {

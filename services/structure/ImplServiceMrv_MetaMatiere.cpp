@@ -1,14 +1,29 @@
 #include "services/structure/ImplServiceMrv_MetaMatiere.h"
 
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/ServiceMatiere.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/historiques/ServiceHistorique.h"
+#include "services/interfaces/matieres/ServiceRelationMetaMatiereEleve.h"
+#include "services/interfaces/notation/ServiceAppreciation.h"
+#include "services/interfaces/notation/ServiceEnseignementLivretScolaire.h"
+#include "services/structure/CascadeSuppression.h"
 #include "services/structure/TableStockeeService.h"
 #include "services/structure/VerbesReferentielMrv.h"
+#include "storage/tables/matieres/ServiceRelationNiveauMetaMatiere.h"
 #include "storage/tables/matieres/ServicesMatieresLocaux.h"
+#include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
+#include "storage/tables/notation/ServiceCorrespondanceLivretScolaire.h"
+#include "storage/tables/notation/ServiceRelationProfMetaMatiere.h"
 
 namespace calvane {
 
@@ -18,31 +33,42 @@ TXiMetaMatiere& MetasDeBase(TBaseXi& ABase) {
   return TableDeBase<TXiMetaMatiere>(ABase);
 }
 
-// Its subjects go to the "non désignée" meta-subject, then the rows that only describe it go
-// with it. No service of the level and teacher links runs in this program: those rows go
-// through their tables.
+// The booklet rows and history rows of the meta-subject go, its subjects move to the "non
+// désignée" meta-subject, then the level, appraisal, exam, teacher and pupil rows that describe
+// it go, each through its own service.
 const TEtapeCascade kEtapesSuppressionMetaMatiere[] = {
+    {LignesDuChamp<TXiCorrespondanceLivretScolaire,
+                   &TypeCorrespondanceLivretScolaire::NumeroMetaMatiere>,
+     SupprimerUnParUn<IServiceCorrespondanceLivretScolaire>},
+    {LignesDuChamp<TXiEnseignementLivretScolaire,
+                   &TypeEnseignementLivretScolaire::NumeroMetaMatiere>,
+     SupprimerUnParUn<IServiceEnseignementLivretScolaire>},
+    {LignesDuChamp<TXiHistorique, &TypeHistorique::NumeroMetaMatiere>,
+     SupprimerUnParUn<IServiceHistorique>},
     {[](TBaseXi& ABase, uint32_t AMeta) {
        return TableDeBase<TXiMatiere>(ABase).MatieresDeMetaMatiere(AMeta);
      },
      [](const TServiceBase& AService, const std::vector<uint32_t>& AMatieres) {
-       ServiceDe<IServiceMatiere>(AService)->ModifierMetaMatiereTableau(
-           AMatieres, MetasDeBase(AService.Base()).MetaMatiereNonDesignee(), OOT_AnnulerSiErreur);
+       // The subjects name the meta-subject going away: when that is the "non désignée" one
+       // itself, they are left without one rather than handed back to the row being deleted.
+       const uint32_t supprimee =
+           TableDeBase<TXiMatiere>(AService.Base()).Donnees(AMatieres.front()).NumeroMetaMatiere;
+       uint32_t nonDesignee = MetasDeBase(AService.Base()).MetaMatiereNonDesignee();
+       if (nonDesignee == supprimee) nonDesignee = 0;
+       ServiceDe<IServiceMatiere>(AService)->ModifierMetaMatiereTableau(AMatieres, nonDesignee,
+                                                                        OOT_AnnulerSiErreur);
      }},
-    {[](TBaseXi& ABase, uint32_t AMeta) {
-       return TableDeBase<TXiRelationNiveauMetaMatiere>(ABase).ListerParMetaMatiere(AMeta);
-     },
-     [](const TServiceBase& AService, const std::vector<uint32_t>& ALiens) {
-       auto& liens = TableDeBase<TXiRelationNiveauMetaMatiere>(AService.Base());
-       for (const uint32_t lien : ALiens) liens.Supprimer(lien);
-     }},
-    {[](TBaseXi& ABase, uint32_t AMeta) {
-       return TableDeBase<TXiRelationProfMetaMatiere>(ABase).ListerParMetaMatiere(AMeta);
-     },
-     [](const TServiceBase& AService, const std::vector<uint32_t>& ALiens) {
-       auto& liens = TableDeBase<TXiRelationProfMetaMatiere>(AService.Base());
-       for (const uint32_t lien : ALiens) liens.Supprimer(lien);
-     }},
+    {LignesDuChamp<TXiRelationNiveauMetaMatiere, &TypeRelationNiveauMetaMatiere::NumeroMetaMatiere>,
+     SupprimerUnParUn<IServiceRelationNiveauMetaMatiere>},
+    {LignesDuChamp<TXiAppreciationAnnuelle, &TypeAppreciationAnnuelle::NumeroMetaMatiere>,
+     SupprimerUnParUn<IServiceAppreciationAnnuelle>},
+    {LignesDuChamp<TXiRelationExamenScolaireMetaMatiere,
+                   &TypeRelationExamenScolaireMetaMatiere::NumeroMetaMatiere>,
+     SupprimerUnParUn<IServiceRelationExamenScolaireMetaMatiere>},
+    {LignesDuChamp<TXiRelationProfMetaMatiere, &TypeRelationProfMetaMatiere::NumeroMetaMatiere>,
+     SupprimerUnParUn<IServiceRelationProfMetaMatiere>},
+    {LignesDuChamp<TXiRelationMetaMatiereEleve, &TypeRelationMetaMatiereEleve::NumeroMetaMatiere>,
+     SupprimerEnTableau<IServiceRelationMetaMatiereEleve>},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "services/structure/ImplServiceMrv_RelationClasseMatiere.h"
 
+#include <exception>
 #include <map>
 #include <set>
 #include <utility>
@@ -91,13 +92,14 @@ void TServiceRelationClasseMatiere::Construire(uint32_t ANumeroClasse,
                                                const std::vector<uint32_t>& ATableauMatieres) {
   TableDeBase<TXiClasse>(Base()).VerifierArticleExiste(ANumeroClasse, false);
   TXiRelationClasseMatiere& liens = LiensClassesMatieres(Base());
-  // A refused creation would only be kept in a result nobody reads: the others go on.
+  // A refused creation, whatever refuses it (a subject the table cannot name, a unique key),
+  // would only be kept in a result nobody reads: the others go on.
   for (const uint32_t matiere : ATableauMatieres) {
     if (liens.ChercherRelation(ANumeroClasse, matiere) != 0) continue;
     try {
       uint32_t cree = 0;
       Creer(ANumeroClasse, matiere, 1, cree);
-    } catch (const EResultat&) {
+    } catch (const std::exception&) {
     }
   }
 }

@@ -14,9 +14,33 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/structure/ServiceMrv_GestionGroupe.h"
+#include "services/substituts/ImplServiceMrv_Substitut.h"
+#include "storage/tables/eleves/ErreursPoseSubstitut.h"
+#include "transport/client/ProxyServiceLocal.h"
 
 namespace calvane {
 namespace {
+
+// The base's substitute service, but a component cannot join a substitute without a course in
+// the way, and the substitute in the way cannot be deleted.
+class TSubstitutsGenantsEssai : public TAPISubstitut {
+  CALVANE_CLASSE(TSubstitutsGenantsEssai, TAPISubstitut)
+
+ public:
+  using TAPISubstitut::TAPISubstitut;
+  uint32_t ModifierRessourceSubstitut(uint32_t, TypeGenreRessource, uint32_t, uint32_t, uint32_t,
+                                      const TypeDomaine&, const TypeDomaine&, uint32_t, uint32_t,
+                                      TypeForcageSubstitut,
+                                      TypeOptionsModifRessourceSubstitut) override {
+    throw EErreurPoseSubstitutFairePlace(Base(), TypeObstaclesSuperposition{rasGenantsSimples},
+                                         TypePlaceEtDuree{}, {});
+  }
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>&, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    throw Exception("panne");
+  }
+};
 
 class AjoutComposantesBase : public essai::TSuppressionRessourcesBase {
  protected:
@@ -91,6 +115,40 @@ TEST_F(AjoutComposantesBase, TheNewClassGetsItsShareOfTheGroupsGradingService) {
   EXPECT_EQ(
       Table<TXiService>().ChercherService(GS_Matiere, FMatiere, FClasse, FGroupe, FProfesseur), 0u)
       << "only the class joining";
+}
+
+// With the deletion of substitutes allowed, a substitute in the way that cannot be deleted
+// refuses the addition with its own words, on one week as week by week, and nothing is kept.
+TEST_F(AjoutComposantesBase, ASubstituteInTheWayThatCannotGoRefusesTheAddition) {
+  const uint32_t groupe = GroupeDeLaClasse("Grec");
+  TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(IServiceSubstitut::IID);
+  proxy->SetImplementation(Creer<TSubstitutsGenantsEssai>(*FLocale, 0, *FImage, *FBase));
+  FLocale->SetProxy(IServiceSubstitut::IID, proxy);
+  const struct {
+    const char* Nom;
+    int32_t Premiere, Derniere;
+  } cas[] = {{"one week", 3, 3}, {"week by week", 3, 5}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t substitut =
+        Cours({{TypeGenreRessource::Groupe, groupe}}, EnseignementRemplacement);
+    TypeCours article = Table<TXiCours>().Donnees(substitut);
+    article.DomaineCours = TypeDomaine();
+    article.DomaineCours.AjouterIntervalle(c.Premiere, c.Derniere);
+    Table<TXiCours>().TCustomXi::Modifier(substitut, &article);
+    TypeDateEffet annee;
+    annee.InitAnnuel(true);
+    try {
+      FGestion->AjouterUneComposanteAuGroupe(annee, {}, groupe, FAutreClasse,
+                                             TypeGenreRessource::Classe, true, false);
+      ADD_FAILURE() << "the addition went through a substitute that could not go";
+    } catch (const EErreurGroupeComposanteSubstituts& e) {
+      EXPECT_STREQ(e.what(), "Suppression de substitut gênant impossible");
+    }
+    EXPECT_FALSE(Table<TXiRelationGroupeComposante>().EstComposante(
+        groupe, TypeGenreRessource::Classe, FAutreClasse));
+    Table<TXiCours>().TCustomXi::Supprimer(substitut);
+  }
 }
 
 }  // namespace

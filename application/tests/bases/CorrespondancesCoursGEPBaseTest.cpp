@@ -7,10 +7,12 @@
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "services/structure/ServiceMrv_GroupeGEP.h"
@@ -105,6 +107,63 @@ TEST_F(CorrespondancesCoursGEPBase, ADeletedNationalGroupTakesItsPupilLinksAndSe
   EXPECT_FALSE(Table<TXiServiceGEP>().ArticleExiste(service));
   EXPECT_TRUE(Table<TXiServiceGEP>().ArticleExiste(autre));
   EXPECT_TRUE(Table<TXiEleveGEP>().ArticleExiste(eleveGEP));
+}
+
+// A resource's correspondences go with its national identity only: a group without a national
+// group, or a class another group than the reference one also holds, keeps both; a class of no
+// group loses its national division and its courses' correspondences.
+TEST_F(CorrespondancesCoursGEPBase, AResourceLosesItsCorrespondencesWithItsNationalIdentityOnly) {
+  const TRef<IServiceRelationCoursServiceGEP> correspondances =
+      FLocale->GetProxyParInterface<IServiceRelationCoursServiceGEP>();
+  TypeDivisionGEP division = Table<TXiDivisionGEP>().NouvelArticle();
+  division.Ident = ++FIdent;
+  division.Nom = "6A";
+  division.Traite = true;
+  const uint32_t divisionGEP = Table<TXiDivisionGEP>().TCustomXi::Creer(&division);
+  const uint32_t latin = GroupeDeLaClasse("Latin"), grec = GroupeDeLaClasse("Grec");
+  const auto identiteNationale = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+    return AGenre == TypeGenreRessource::Groupe
+               ? Table<TXiGroupe>().NumeroGroupeGEP(ARessource)
+               : Table<TXiClasse>().Donnees(ARessource).NumeroDivisionGEP;
+  };
+  const auto donnerIdentite = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+    if (AGenre == TypeGenreRessource::Groupe) {
+      TypeGroupe groupe = Table<TXiGroupe>().Donnees(ARessource);
+      groupe.NumeroGroupeGEP = FNational;
+      Table<TXiGroupe>().TCustomXi::Modifier(ARessource, &groupe);
+    } else {
+      TypeClasse classe = Table<TXiClasse>().Donnees(ARessource);
+      classe.NumeroDivisionGEP = divisionGEP;
+      Table<TXiClasse>().TCustomXi::Modifier(ARessource, &classe);
+    }
+  };
+  const struct {
+    const char* Nom;
+    TypeGenreRessource Genre;
+    uint32_t Ressource;
+    bool Identite;
+    uint32_t GroupeReference;
+    bool Gardee;
+  } cas[] = {
+      {"a group without a national group", TypeGenreRessource::Groupe, grec, false, 0, true},
+      {"a group with one", TypeGenreRessource::Groupe, latin, true, 0, false},
+      {"a class another group holds too", TypeGenreRessource::Classe, FClasse, true, latin, true},
+      {"a class of no group", TypeGenreRessource::Classe, FAutreClasse, true, latin, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    if (c.Identite) donnerIdentite(c.Genre, c.Ressource);
+    const uint32_t identite = identiteNationale(c.Genre, c.Ressource);
+    const uint32_t cours = Cours({{c.Genre, c.Ressource}});
+    const uint32_t relation = Correspondance(cours, ServiceGEP(EstUneDivisionGEP));
+
+    correspondances->SupprimerCorrespondancesRessource(c.Genre, c.Ressource, c.GroupeReference);
+
+    EXPECT_EQ(Table<TXiRelationCoursServiceGEP>().ArticleExiste(relation), c.Gardee);
+    EXPECT_EQ(identiteNationale(c.Genre, c.Ressource), c.Gardee ? identite : 0u);
+  }
+  EXPECT_FALSE(Table<TXiGroupeGEP>().Donnees(FNational).Traite);
+  EXPECT_FALSE(Table<TXiDivisionGEP>().Donnees(divisionGEP).Traite);
 }
 
 }  // namespace

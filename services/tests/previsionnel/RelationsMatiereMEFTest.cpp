@@ -16,8 +16,9 @@
 #include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/matieres/TableMrv_MatiereGEP.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
-#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
@@ -543,7 +544,8 @@ class CreationsRelationsMatiereMEF : public RelationsMatiereMEF {
   }
   std::set<uint32_t> ClassesDe(uint32_t ARelation) {
     std::set<uint32_t> classes;
-    for (const uint32_t service : ServicesDe(ARelation)) classes.insert(Lu(service).NumeroClassePrev);
+    for (const uint32_t service : ServicesDe(ARelation))
+      classes.insert(Lu(service).NumeroClassePrev);
     return classes;
   }
 };
@@ -602,8 +604,7 @@ TEST_F(CreationsRelationsMatiereMEF, AManualSubjectGetsOneSequenceInEachCurricul
     return essai::CreerSansControle(FEssai.Table<TXiMEF>(), mef);
   }();
   const uint32_t latin = Matiere("Latin");
-  const TypeDuree sequence =
-      ParametresDeBase<TParametresGrille>(*FEssai.FBase).GetDureeSequence();
+  const TypeDuree sequence = ParametresDeBase<TParametresGrille>(*FEssai.FBase).GetDureeSequence();
   ASSERT_GT(sequence, TypeDuree());
   const size_t avant = NombreLignes<TXiRelationMatiereMEF>();
   FRelations->CreerManuelle(latin, {FMEF30, FMEF35, sansNiveau});
@@ -663,6 +664,72 @@ TEST_F(CreationsRelationsMatiereMEF, StructuresAndServicesAreMadeOnceForEachFore
   EXPECT_TRUE(StructuresDe(vide).empty());
 }
 
+// The mother gets her own forecast back only when her last sub-service goes: services in each
+// forecast class of the curriculum and her structures again.
+TEST_F(CreationsRelationsMatiereMEF, DeletingTheLastSubServiceGivesTheMotherHerForecastBack) {
+  const struct {
+    const char* Nom;
+    int Filles;
+    bool Ravivee;
+  } cas[] = {
+      {"her only daughter", 1, true},
+      {"one of two daughters", 2, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t mere = Mere(FMEF30, c.Filles + 1, 0, Matiere(c.Nom));
+    FRelations->CreerStructurePRVEtServicesPrevisionnels(mere);
+    std::vector<uint32_t> filles(c.Filles);
+    for (uint32_t& fille : filles) FRelations->CreerUnSousService(mere, fille);
+    ASSERT_TRUE(ServicesDe(mere).empty());
+    ASSERT_TRUE(StructuresDe(mere).empty());
+
+    FRelations->Supprimer(filles.front());
+    EXPECT_FALSE(FEssai.Table<TXiRelationMatiereMEF>().ArticleExiste(filles.front()));
+    EXPECT_EQ(FEssai.Table<TXiRelationRelationsMatiereMEF>().NombreDeFilles(mere), c.Filles - 1);
+    const std::set<uint32_t> toutes{FClasseA, FClasseB};
+    EXPECT_EQ(ClassesDe(mere), c.Ravivee ? toutes : std::set<uint32_t>{});
+    EXPECT_EQ(StructureDeGenre(mere, gdpClasse) != 0, c.Ravivee);
+    if (!c.Ravivee) EXPECT_EQ(ClassesDe(filles.back()), toutes);
+  }
+}
+
+// A structure held by one relation alone takes the relation's new subject as its key has it: a
+// mother's subject both above and below, a daughter's below her mother's; the relation then still
+// finds it by its key.
+TEST_F(CreationsRelationsMatiereMEF, ANewSubjectGivesAHeldStructureTheRelationsKey) {
+  const uint32_t physique = Matiere("Physique");
+  const struct {
+    const char* Nom;
+    bool Fille;
+    uint32_t MatiereAttendue;
+  } cas[] = {
+      {"a mother", false, physique},
+      {"a daughter", true, FMaths},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    // Hours of their own, so that the two cases share no structure.
+    const uint32_t mere = Mere(FMEF30, c.Fille ? 2 : 3, 0);
+    FRelations->CreerSiNecessaireStructurePRVPourDureesDuGenre(mere, kTousGenresDureePrev);
+    uint32_t relation = mere;
+    if (c.Fille) FRelations->CreerUnSousService(mere, relation);
+    const uint32_t structure = StructureDeGenre(relation, gdpClasse);
+    ASSERT_NE(structure, 0u);
+    ASSERT_EQ(FEssai.Table<TXiRelationStructureMatiereMEF>().RelationsDeStructure(structure).size(),
+              1u);
+
+    FRelations->ModifierMatiere(relation, physique);
+    EXPECT_EQ(StructureDeGenre(relation, gdpClasse), structure);
+    EXPECT_EQ(Structure(structure).NumeroMatiere, c.MatiereAttendue);
+    EXPECT_EQ(Structure(structure).NumeroSousMatiere, physique);
+    uint32_t trouvee = 0;
+    EXPECT_TRUE(RequetesExigeesDeBaseMrv<TRequetesRelationMatiereMEF>(*FEssai.FBase)
+                    .StructureDeLienParCle(relation, gdpClasse, trouvee));
+    EXPECT_EQ(trouvee, structure);
+  }
+}
+
 TEST_F(CreationsRelationsMatiereMEF, TheNationalDatabaseGivesTheDisciplineOfItsEstablishment) {
   auto& matieres = FEssai.Table<TXiMatiere>();
   const uint32_t latin = Matiere("Latin");
@@ -670,7 +737,7 @@ TEST_F(CreationsRelationsMatiereMEF, TheNationalDatabaseGivesTheDisciplineOfItsE
   ligne.NumeroDiscipline = FDiscipline;
   matieres.Modifier(latin, ligne);
   const uint32_t disciplineGEP = essai::CreerSansControle(FEssai.Table<TXiDisciplineGEP>(),
-                                                         TypeDisciplineGEP{0, "LETTRES", "L"});
+                                                          TypeDisciplineGEP{0, "LETTRES", "L"});
   const uint32_t autreDisciplineGEP = essai::CreerSansControle(
       FEssai.Table<TXiDisciplineGEP>(), TypeDisciplineGEP{0, "SCIENCES", "S"});
   TypeDiscipline discipline = FEssai.Table<TXiDiscipline>().NouvelArticle();

@@ -824,6 +824,27 @@ TEST_F(Matieres, ClassSubjectWeightsAreSetForEveryPairAndFollowTheCourses) {
   EXPECT_NE(table.ChercherRelation(FClasse, anglais), 0u);
 }
 
+// A class is given the missing links of the subjects asked, weight 1, the others keeping theirs;
+// a subject whose link cannot be made is passed over and the next ones are still linked.
+TEST_F(Matieres, BuildingAClassesLinksGoesPastASubjectItCannotLink) {
+  const TRef<TServiceRelationClasseMatiere> liens =
+      TServiceInvocable::CreerService<TServiceRelationClasseMatiere>(FListe, *FImage.Ruz,
+                                                                     *FEssai.FBase);
+  auto& table = FEssai.Table<TXiRelationClasseMatiere>();
+  const uint32_t histoire = Matiere("Histoire");
+  const uint32_t anglais = Matiere("Anglais");
+  uint32_t existant = 0;
+  liens->Creer(FClasse, histoire, 7, existant);
+  const uint32_t absente = 4242;
+  ASSERT_FALSE(FEssai.Table<TXiMatiere>().ArticleExiste(absente));
+  EXPECT_NO_THROW(liens->Construire(FClasse, {histoire, absente, anglais}));
+  EXPECT_EQ(table.Donnees(existant).Poids, 7);
+  EXPECT_EQ(table.ChercherRelation(FClasse, absente), 0u);
+  ASSERT_NE(table.ChercherRelation(FClasse, anglais), 0u);
+  EXPECT_EQ(table.Donnees(table.ChercherRelation(FClasse, anglais)).Poids, 1);
+  EXPECT_THROW(liens->Construire(4242, {anglais}), EExceptionArticleInexistant);
+}
+
 TEST(MatieresTable, SlotsOfTheSubjectAndMetaSubjectServices) {
   EnregistrerServiceMatiere();
   EnregistrerServiceMetaMatiere();
