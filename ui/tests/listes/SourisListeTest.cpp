@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/controls/Fantome.h"
@@ -303,6 +305,28 @@ TEST_F(FantomeListeTest, ADeletionGhostDeletesOnlyWhenDroppedOutsideTheList) {
   FListe->Traces.clear();
   FListe->Souris(QEvent::MouseButtonRelease, {700, 300});
   EXPECT_EQ(FListe->Traces, (std::vector<std::string>{"Suppression"}));
+}
+
+// A ghost describes the rows as they were pressed: once the list is reloaded or repainted
+// whole, dropping it outside must delete nothing.
+TEST_F(FantomeListeTest, AReloadOrAFullRepaintClosesTheGhostAndItsDropDeletesNothing) {
+  const std::vector<std::pair<const char*, std::function<void(TListeSouris&)>>> cas = {
+      {"FixerNombreLignes", [](TListeSouris& AListe) { AListe.FixerNombreLignes(40, 0, 0); }},
+      {"SetRowCount", [](TListeSouris& AListe) { AListe.SetRowCount(60); }},
+      {"InvaliderTout", [](TListeSouris& AListe) { AListe.InvaliderTout(); }}};
+  for (const auto& [nom, changer] : cas) {
+    SCOPED_TRACE(nom);
+    FListe->Souris(QEvent::MouseButtonPress, FListe->Centre(1, 3));
+    FListe->DemarrerFantome();
+    ASSERT_TRUE(FListe->FantomeMontre());
+    changer(*FListe);
+    EXPECT_FALSE(FListe->FantomeMontre());
+    EXPECT_EQ(FListe->Fantome(), nullptr);
+    EXPECT_TRUE(FListe->ShowHint());
+    FListe->Traces.clear();
+    FListe->Souris(QEvent::MouseButtonRelease, {700, 300});
+    EXPECT_EQ(std::count(FListe->Traces.begin(), FListe->Traces.end(), "Suppression"), 0);
+  }
 }
 
 TEST_F(FantomeListeTest, TheListShowsNoHintWhileItsGhostIsUp) {
