@@ -197,6 +197,30 @@ TEST(SourisListeTest, MovingAColumnByItsTitleCarriesItsWidthAndTheCurrentColumn)
   EXPECT_EQ(liste.GetColWidths(2), 64);
 }
 
+TEST(SourisListeTest, TheRightFixedColumnsNeitherMoveNorTakeAMovedColumn) {
+  essai::AssurerApplication();
+  TListeSouris liste;
+  liste.SetColCount(7);
+  liste.SetRightFixedCols(2);
+  liste.SetOptions(static_cast<TListOptions>(liste.Options() | goColMoving));
+  // Columns 5 and 6 stand at the right edge, 64 pixels and a line each.
+  const int32_t milieu6 = liste.LargeurClient() - 33;
+  const int32_t milieu5 = milieu6 - 65;
+  ASSERT_EQ(liste.CelluleSousPoint(milieu6, 9), (TListCoord{6, 0}));
+  ASSERT_EQ(liste.CelluleSousPoint(milieu5, 69), (TListCoord{5, 3}));
+  liste.Traces.clear();
+  liste.Souris(QEvent::MouseButtonPress, {milieu6, 9});
+  EXPECT_EQ(liste.EtatGrille(), TEtatGrille::gsNormal);
+  liste.Souris(QEvent::MouseButtonRelease, {milieu6, 9});
+  liste.Souris(QEvent::MouseButtonPress, liste.Centre(2, 0));
+  ASSERT_EQ(liste.EtatGrille(), TEtatGrille::gsColMoving);
+  liste.Souris(QEvent::MouseMove, liste.Centre(4, 3));
+  liste.Souris(QEvent::MouseMove, {milieu5, 69});
+  liste.Souris(QEvent::MouseMove, {milieu6, 69});
+  liste.Souris(QEvent::MouseButtonRelease, {milieu6, 69});
+  EXPECT_EQ(liste.Traces, (std::vector<std::string>{"ColumnMoved 2>4", "ColWidthsChanged"}));
+}
+
 // A menu that tells when it would open.
 class TMenuNote : public TQSPopupMenu {
  public:
