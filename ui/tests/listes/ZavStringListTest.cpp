@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -338,6 +339,51 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Edition 2,5", "Edition 2,6", "Edition 0,6", "TerminerEdition"}},
         TCasModification{"ColonneNonEditable", {1, 5}, {tvRetour}, {}}),
     [](const testing::TestParamInfo<TCasModification>& AInfo) { return AInfo.param.Nom; });
+
+TEST(ZavStringListTest, ARefusedModificationOnlyTellsTheDoubleClickAndKeepsThePressSelection) {
+  essai::AssurerApplication();
+  TListeColonnes liste;
+  liste.SetZavOptions(AvecMultiSelec | AvecModification);
+  liste.SurRequeteModification = [](QObject*, TListCoord) { return false; };
+  liste.SurModification = [&liste](QObject*) { liste.Traces.push_back("Modification"); };
+  liste.OnDblClick = [&liste](QObject*) { liste.Traces.push_back("DoubleClic"); };
+  liste.show();
+  QTest::mouseDClick(&liste, Qt::LeftButton, {}, liste.RectCellule(1, 5).center());
+  EXPECT_EQ(liste.Traces, std::vector<std::string>{"DoubleClic"});
+  EXPECT_EQ(liste.Selection().Items(), std::vector<uint32_t>{5});
+  EXPECT_EQ(liste.OperationEnCours(), 0);
+  // accepted, the same double click edits the cell before it is told
+  liste.SurRequeteModification = nullptr;
+  QTest::mouseDClick(&liste, Qt::LeftButton, {}, liste.RectCellule(0, 7).center());
+  EXPECT_EQ(liste.Traces, (std::vector<std::string>{"DoubleClic", "Modification", "Edition 0,7",
+                                                    "TerminerEdition", "DoubleClic"}));
+}
+
+TEST(ZavStringListTest, EscapeReachingTheListDuringACreationTellsTheSelection) {
+  essai::AssurerApplication();
+  TListeColonnes liste;
+  liste.SetZavOptions(AvecMultiSelec | AvecCreation);
+  liste.SurSelection = [&liste](QObject*) { liste.Traces.push_back("Selection"); };
+  liste.show();
+  liste.GetColParNum(1)->SetEditable(false);
+  auto* colonne = dynamic_cast<TInfoColonneCallbacks*>(liste.GetColParNum(2));
+  ASSERT_NE(colonne, nullptr);
+  colonne->SetDrawCellEdition(
+      TZavEditCellProcObj([&liste](TZavStringList* AListe, int32_t, int32_t,
+                                   TypeToucheDeValidation&, bool& AContinuer) {
+        liste.Traces.push_back("Echap");
+        QTest::keyClick(AListe, Qt::Key_Escape);
+        AContinuer = false;
+      }));
+  liste.LancerCreation({1, 0});
+  // the first "Selection" is the emptied selection of the pass
+  EXPECT_EQ(liste.Traces, (std::vector<std::string>{"Selection", "Echap", "Selection",
+                                                    "TerminerCreation", "TerminerEdition"}));
+  // outside a creation Escape tells nothing
+  liste.Traces.clear();
+  QTest::keyClick(&liste, Qt::Key_Escape);
+  EXPECT_TRUE(liste.Traces.empty());
+}
 
 TEST(ZavStringListTest, TheEditedCellShowsWhiteWithoutHintsUntilItsEditEnds) {
   essai::AssurerApplication();
