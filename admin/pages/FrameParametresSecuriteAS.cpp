@@ -120,6 +120,8 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(
         if (TCanevasListe* canevas = AListe->Canevas())
           canevas->DrawText(ARect, QStringLiteral("Adresse IP"), 0x1 | 0x4 | 0x20);
       });
+  // Each click on the creation row adds one address: the entry does not open again by itself.
+  liste->SurTerminerCreation = [](QObject*) { return false; };
   liste->SurSelection = [this](QObject*) { GererBoutonPoubelle(); };
   liste->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(liste, &QWidget::customContextMenuRequested, this, [this](QPoint APoint) {
