@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "admin/pages/VclSaisiePort.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "ui/controls/QSbsSkinCtrls.h"
 #include "ui/listes/CanevasQt.h"
 #include "ui/listes/QSSkinListe.h"
+#include "ui/listes/SaisieDansListe.h"
 #include "ui/listes/ZavStringList.h"
 
 namespace calvane {
@@ -22,7 +22,7 @@ constexpr int KLargeurListe = 200;
 
 TFicheGestionProfilsMessagerie::TFicheGestionProfilsMessagerie(QWidget* AOwner,
                                                                bool AEditionPermise)
-    : TQSSkinFormArrondie(AOwner), FEditionPermise(AEditionPermise), FSaisie(&SaisieTexteEnPlace) {
+    : TQSSkinFormArrondie(AOwner), FEditionPermise(AEditionPermise), FSaisie(&SaisirTexteEnPlace) {
   setObjectName(QStringLiteral("FicheGestionProfilsMessagerie"));
   SetCaption(QStringLiteral("Gestion des profils de messagerie"));
   SetFermer(true);

@@ -6,27 +6,11 @@
 #include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "ui/listes/SaisieDansListe.h"
-#include "ui/listes/ZavCustomAbstractList.h"
-#include "ui/saisie/ChampsSaisie.h"
-#include "ui/saisie/SaisiesDansControle.h"
 
 namespace calvane {
 
-// The text is typed over the field's own edit zone, or over the cell being edited when the
-// field is a list, ended by Enter or Tab.
 bool SaisieTexteEnPlace(QWidget& AChamp, std::string& ATexte, int32_t ALongueurMax) {
-  QString texte = QString::fromStdString(ATexte);
-  TypeToucheDeValidation sortie{};
-  auto* liste = dynamic_cast<TZavCustomAbstractList*>(&AChamp);
-  const bool saisi =
-      liste != nullptr
-          ? SaisirTexteDansListe(liste, liste->Courante().X, liste->Courante().Y, {}, texte, sortie,
-                                 &FiltreRetourTabulation, false, true, ALongueurMax)
-          : SaisirTexteDansControle(AChamp, ALongueurMax, true, {}, texte, sortie,
-                                    &FiltreRetourTabulation, false);
-  if (!saisi) return false;
-  ATexte = texte.toStdString();
-  return true;
+  return SaisirTexteEnPlace(AChamp, ATexte, ALongueurMax);
 }
 
 bool ControlerPort(const std::string& APort, TypeProtocolePort AProtocole,
