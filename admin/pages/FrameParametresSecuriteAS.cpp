@@ -208,7 +208,9 @@ void TFrameParametresSecuriteAS::Actualiser() {
                               : (AvecCreation | AvecSuppression | AvecModification));
   const int32_t fixes = publie ? 1 : 2;
   liste->SetRowCount(fixes + static_cast<int32_t>(FAdresses.size()));
-  liste->SetFixedRows(fixes);
+  // Setting the fixed rows brings the list back to its first row: only when they change, lest
+  // every refresh scroll the addresses back to the top.
+  if (liste->FixedRows() != fixes) liste->SetFixedRows(fixes);
   liste->update();
   FButtonUtilisateur->setEnabled(publie);
   FButtonIP->setEnabled(publie);

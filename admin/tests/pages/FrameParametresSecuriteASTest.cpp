@@ -118,6 +118,22 @@ TEST_F(ParametresSecurite, AClickOnTheCreationRowOpensOneEntryValidatedOrCancell
   EXPECT_EQ(liste->OperationEnCours(), 0);
 }
 
+// The refresh that runs every ten seconds keeps the rows where the administrator scrolled them.
+TEST_F(ParametresSecurite, ARefreshKeepsTheAddressesWhereTheyWereScrolled) {
+  std::string adresses;
+  for (int un = 1; un <= 12; ++un)
+    adresses += (un > 1 ? "," : "") + ("10.0.0." + std::to_string(un));
+  TFrameParametresSecuriteAS* page = Page({"--base-chargee", "--privilegiees", adresses});
+  ASSERT_NE(page, nullptr);
+  TZavStringList* liste = page->ListeAdressesPrivilegiees().ListeInterne();
+  ASSERT_EQ(page->Adresses().size(), 12u);
+  ASSERT_GT(liste->TopLeftMaximum({0, liste->RowCount() - 1}).Y, 5);
+  liste->SetTopRow(5);
+  page->Actualiser();
+  EXPECT_EQ(liste->TopRow(), 5);
+  EXPECT_EQ(liste->FixedRows(), 2);
+}
+
 TEST_F(ParametresSecurite, UnpublishedTheAddressesChangePublishedOnlyThePagesOpen) {
   TFrameParametresSecuriteAS* page = Page({"--base-chargee", "--privilegiees", "10.0.0.9"});
   ASSERT_NE(page, nullptr);
