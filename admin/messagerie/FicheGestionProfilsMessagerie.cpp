@@ -10,7 +10,6 @@
 #include "ui/listes/QSSkinListe.h"
 #include "ui/listes/SaisieDansListe.h"
 #include "ui/listes/ZavStringList.h"
-#include "ui/saisie/SaisieTexteDansControle.h"
 
 namespace calvane {
 
@@ -23,22 +22,7 @@ constexpr int KLargeurListe = 200;
 
 TFicheGestionProfilsMessagerie::TFicheGestionProfilsMessagerie(QWidget* AOwner,
                                                                bool AEditionPermise)
-    : TQSSkinFormArrondie(AOwner),
-      FEditionPermise(AEditionPermise),
-      FSaisie([](QWidget& AChamp, std::string& ATexte, int32_t ALongueurMax) {
-        QString texte = QString::fromStdString(ATexte);
-        // Over the list, the name is typed in the cell being edited, not over the whole list.
-        auto* liste = dynamic_cast<TZavCustomAbstractList*>(&AChamp);
-        TypeToucheDeValidation sortie = tvAucune;
-        const bool saisi =
-            liste != nullptr
-                ? SaisirTexteDansListe(liste, liste->Courante().X, liste->Courante().Y, {}, texte,
-                                       sortie, &FiltreRetourTabulation, false, true, ALongueurMax)
-                : SaisirTexteDansControle(AChamp, AChamp.rect(), texte, ALongueurMax);
-        if (!saisi) return false;
-        ATexte = texte.toStdString();
-        return true;
-      }) {
+    : TQSSkinFormArrondie(AOwner), FEditionPermise(AEditionPermise), FSaisie(&SaisirTexteEnPlace) {
   setObjectName(QStringLiteral("FicheGestionProfilsMessagerie"));
   SetCaption(QStringLiteral("Gestion des profils de messagerie"));
   SetFermer(true);
@@ -89,6 +73,8 @@ TFicheGestionProfilsMessagerie::TFicheGestionProfilsMessagerie(QWidget* AOwner,
         if (TCanevasListe* canevas = AListe->Canevas())
           canevas->DrawText(ARect, QStringLiteral("Nom"), 0x1 | 0x4 | 0x20);
       });
+  // Each click on the creation row names one profile: the entry does not open again by itself.
+  liste->SurTerminerCreation = [](QObject*) { return false; };
   liste->SurSelection = [this](QObject*) { ListeProfilsSurSelection(); };
   FListe->OnBoutonPoubelleClick = [this](QObject*) { ListeProfilsSurSuppression(); };
   FBtnAnnuler->OnClick = [this](QObject*) { SetModalResult(2); };

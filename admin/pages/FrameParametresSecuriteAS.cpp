@@ -120,6 +120,8 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(
         if (TCanevasListe* canevas = AListe->Canevas())
           canevas->DrawText(ARect, QStringLiteral("Adresse IP"), 0x1 | 0x4 | 0x20);
       });
+  // Each click on the creation row adds one address: the entry does not open again by itself.
+  liste->SurTerminerCreation = [](QObject*) { return false; };
   liste->SurSelection = [this](QObject*) { GererBoutonPoubelle(); };
   liste->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(liste, &QWidget::customContextMenuRequested, this, [this](QPoint APoint) {
@@ -206,7 +208,9 @@ void TFrameParametresSecuriteAS::Actualiser() {
                               : (AvecCreation | AvecSuppression | AvecModification));
   const int32_t fixes = publie ? 1 : 2;
   liste->SetRowCount(fixes + static_cast<int32_t>(FAdresses.size()));
-  liste->SetFixedRows(fixes);
+  // Setting the fixed rows brings the list back to its first row: only when they change, lest
+  // every refresh scroll the addresses back to the top.
+  if (liste->FixedRows() != fixes) liste->SetFixedRows(fixes);
   liste->update();
   FButtonUtilisateur->setEnabled(publie);
   FButtonIP->setEnabled(publie);

@@ -5,20 +5,12 @@
 
 #include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
-#include "ui/saisie/ChampsSaisie.h"
-#include "ui/saisie/SaisiesDansControle.h"
+#include "ui/listes/SaisieDansListe.h"
 
 namespace calvane {
 
-// The text is typed over the field's own edit zone, ended by Enter or Tab.
 bool SaisieTexteEnPlace(QWidget& AChamp, std::string& ATexte, int32_t ALongueurMax) {
-  QString texte = QString::fromStdString(ATexte);
-  TypeToucheDeValidation sortie{};
-  if (!SaisirTexteDansControle(AChamp, ALongueurMax, true, {}, texte, sortie,
-                               &FiltreRetourTabulation, false))
-    return false;
-  ATexte = texte.toStdString();
-  return true;
+  return SaisirTexteEnPlace(AChamp, ATexte, ALongueurMax);
 }
 
 bool ControlerPort(const std::string& APort, TypeProtocolePort AProtocole,

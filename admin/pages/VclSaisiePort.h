@@ -12,7 +12,7 @@ namespace calvane {
 using TypeSaisieTexteEnPlace =
     std::function<bool(QWidget& AChamp, std::string& ATexte, int32_t ALongueurMax)>;
 
-// The program's in-place entry over the whole field.
+// The program's in-place entry over the field, over the cell being edited of a list.
 bool SaisieTexteEnPlace(QWidget& AChamp, std::string& ATexte, int32_t ALongueurMax);
 
 // Shows what is wrong with the port, if anything, and answers whether it may be kept: an

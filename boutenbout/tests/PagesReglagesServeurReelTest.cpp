@@ -35,6 +35,8 @@
 #include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinBoxCtrls.h"
 #include "ui/controls/QSbsSkinCtrls.h"
+#include "ui/listes/QSSkinListe.h"
+#include "ui/listes/ZavStringList.h"
 
 namespace calvane {
 namespace {
@@ -209,6 +211,49 @@ const TCasReglage KCasReglages[] = {
        auto* page = dynamic_cast<TFrameParametresSecuriteAS*>(&APage);
        return page == nullptr ? std::string()
                               : std::string(page->GroupBoxIP().CBChecked() ? "1" : "0");
+     }},
+    // A privileged address typed in place on the creation row of the security page's list, while
+    // the spaces are not published: one click opens one entry, and the address reaches the server.
+    {"AdressePrivilegiee", "PARAMETRESSECURITE", true,
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameParametresSecuriteAS*>(&APage);
+       if (page == nullptr) return std::string("pas la page de sécurité");
+       TZavStringList* liste = page->ListeAdressesPrivilegiees().ListeInterne();
+       // Each pass of the creation begins by emptying the selection: a pass beyond the first
+       // is stopped here rather than left to run for ever.
+       int passages = 0;
+       const TNotifyEvent selection = liste->SurSelection;
+       liste->SurSelection = [&passages, liste, selection](QObject* ASender) {
+         if (++passages > 1) liste->GetColParNum(1)->SetEditable(false);
+         if (selection) selection(ASender);
+       };
+       QTimer::singleShot(0, [] {
+         QWidget* saisie = QApplication::focusWidget();
+         ASSERT_NE(saisie, nullptr);
+         QTest::keyClicks(saisie, QStringLiteral("10.0.0.7"));
+         // The entry as typed, over the creation row's cell.
+         essai::GarderCapture(saisie->window(), "Reglage_AdressePrivilegiee_Saisie");
+         QTest::keyClick(saisie, Qt::Key_Return);
+       });
+       QTest::mouseClick(liste, Qt::LeftButton, {},
+                         liste->RectCellule(0, liste->FixedRows() - 1).center());
+       liste->SurSelection = selection;
+       liste->GetColParNum(1)->SetEditable(true);
+       return passages == 1 ? std::string("10.0.0.7") : std::to_string(passages) + " passages";
+     },
+     [](PagesReglagesServeurReel& AEssai) {
+       std::string adresses;
+       for (const std::string& adresse : AEssai.Securite().ListeIPAdressesPrivilegiees)
+         adresses += (adresses.empty() ? "" : " ") + adresse;
+       return adresses;
+     },
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameParametresSecuriteAS*>(&APage);
+       std::string adresses;
+       if (page != nullptr)
+         for (const std::string& adresse : page->Adresses())
+           adresses += (adresses.empty() ? "" : " ") + adresse;
+       return adresses;
      }},
     // The integration without CAS switched on from its button, its web-service port typed.
     {"IntegrationENTSansCAS", "PARAMETRAGEENT", true,

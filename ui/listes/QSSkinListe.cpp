@@ -66,7 +66,6 @@ void TQSSkinListe::Construire() {
   resize(FListe->ColCount() * FListe->DefaultColWidth(),
          FListe->RowCount() * FListe->DefaultRowHeight());
   FListe->SetBorderStyle(TBorderStyle::bsNone);
-  FListe->setFocusPolicy(Qt::ClickFocus);
   FListe->setMouseTracking(true);
   FListe->installEventFilter(this);
 

@@ -148,6 +148,7 @@ void TZavCustomAbstractList::AppliquerTaille(int32_t AAncienColonnes, int32_t AA
   if (FHauteurs.Existe()) {
     FHauteurs.Redimensionner(FRowCount, FDefaultRowHeight);
   }
+  FermerPopupMontre();
   update();
   MettreAJourPlages();
   SizeChanged(AAncienColonnes, AAnciennesLignes);

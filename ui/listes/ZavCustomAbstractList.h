@@ -279,7 +279,11 @@ class TZavCustomAbstractList : public QWidget {
   void InvaliderLigne(int32_t ALigne);
   void InvaliderBloc(int32_t AGauche, int32_t AHaut, int32_t ADroite, int32_t ABas);
   void InvaliderLignes(const TypeEnsembleCardinal& ANumeros);
-  void InvaliderTout() { update(); }
+  // A ghost or title hint shown goes first: it described rows that may have changed.
+  void InvaliderTout() {
+    FermerPopupMontre();
+    update();
+  }
 
   // The process-wide shift state, empty when the program starts.
   static TEtatShift& DernierEtatShift();
@@ -302,6 +306,12 @@ class TZavCustomAbstractList : public QWidget {
   // A column's edit procedure runs.
   bool EditionModale() const { return FEditionModale; }
   void FermerPopup();
+  // Closes the ghost or the title hint when one is up, and only then.
+  void FermerPopupMontre() {
+    if (FFantome != nullptr) {
+      FermerPopup();
+    }
+  }
   // Whether the list shows hints (its own tooltip and its container's cell hints).
   bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool AValeur) { FShowHint = AValeur; }

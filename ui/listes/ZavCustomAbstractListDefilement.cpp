@@ -478,7 +478,8 @@ void TZavCustomAbstractList::wheelEvent(QWheelEvent* AEvenement) {
 
 void TZavCustomAbstractList::keyPressEvent(QKeyEvent* AEvenement) {
   const int touche = AEvenement->key();
-  DernierEtatShift().Touches = AEvenement->modifiers();
+  // A key holds no mouse button: a click before it leaves nothing behind.
+  DernierEtatShift() = {AEvenement->modifiers(), Qt::NoButton, false};
   if (!AccepteTouche(touche, AEvenement->modifiers())) {
     AEvenement->accept();
     return;

@@ -234,7 +234,8 @@ bool TZavCustomAbstractList::PresserGauche(QPoint APoint, Qt::KeyboardModifiers 
       FIndexDeplace = cellule.Y;
       FCibleDeplace = cellule.Y;
       BasculerLigne();
-    } else if (!donnees && cellule.X >= FFixedCols && (FOptions & goColMoving) != 0 &&
+    } else if (!donnees && cellule.X >= FFixedCols && cellule.X < FColCount - FRightFixedCols &&
+               (FOptions & goColMoving) != 0 &&
                (!SurAutoriserDeplacementColonne ||
                 SurAutoriserDeplacementColonne(this, cellule.X, cellule.X))) {
       FEtatGrille = TEtatGrille::gsColMoving;
@@ -374,7 +375,9 @@ void TZavCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvenement) {
       const TListCoord sous = CelluleSousPoint(borne.x(), borne.y());
       const bool colonnes = FEtatGrille == TEtatGrille::gsColMoving;
       const int32_t cible = colonnes ? sous.X : sous.Y;
-      const bool fixe = colonnes ? cible < FFixedCols : cible < FFixedRows;
+      // The right fixed columns stay where they are, as the left ones do.
+      const bool fixe = colonnes ? cible < FFixedCols || cible >= FColCount - FRightFixedCols
+                                 : cible < FFixedRows;
       if (cible >= 0 && cible != FCibleDeplace && !fixe &&
           (!colonnes || !SurAutoriserDeplacementColonne ||
            SurAutoriserDeplacementColonne(this, FIndexDeplace, cible))) {

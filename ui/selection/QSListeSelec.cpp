@@ -113,7 +113,10 @@ TListeSelec::TListeSelec(QWidget* AOwner, TRef<IContainerListeSelec> AContainer)
     if (!FContenu || (FOptions & olsSansSelectionLignes)) return false;
     const int32_t ligne = LigneDonnees(ACellule.Y);
     FLigneDemandee = ligne;
-    return ligne >= 0 && FContenu->AutoriserSelectionLigne(*this, ligne, ACellule.X, false);
+    // The content is told when Shift extends a selection of several rows.
+    const bool etendre = (FOptions & olsAvecMultiSelec) && !(FOptions & olsAvecCases) &&
+                         (TZavCustomAbstractList::DernierEtatShift().Touches & Qt::ShiftModifier);
+    return ligne >= 0 && FContenu->AutoriserSelectionLigne(*this, ligne, ACellule.X, etendre);
   };
   liste->SurSelection = [this](QObject*) { SurSelection(); };
   liste->SurParseur = [this](QObject*, const QString& ATexte) {

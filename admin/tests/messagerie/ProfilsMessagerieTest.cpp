@@ -186,6 +186,33 @@ TEST_F(ProfilsMessagerie, ACancelledDialogSendsNothingAndWithoutEditingThereIsNo
   EXPECT_TRUE(FService->FAppels.empty());
 }
 
+// One click on the creation row names one profile, or none when cancelled; a pass beyond the
+// third is stopped by making the column read-only, lest the test spin for ever.
+TEST_F(ProfilsMessagerie, AClickOnTheCreationRowOpensOneEntryValidatedOrCancelled) {
+  TFicheGestionProfilsMessagerie fiche(nullptr, true);
+  fiche.Charger({Profil("1", "beta")});
+  fiche.show();
+  TZavStringList* liste = fiche.ListeProfils().ListeInterne();
+  int saisies = 0;
+  fiche.SetSaisie([&](QWidget&, std::string& ATexte, int32_t) {
+    if (++saisies >= 3) liste->GetColParNum(1)->SetEditable(false);
+    if (FSaisies.empty()) return false;
+    ATexte = FSaisies.front();
+    FSaisies.pop_front();
+    return true;
+  });
+  const QPoint creation = liste->RectCellule(0, liste->FixedRows() - 1).center();
+  FSaisies = {"gamma"};
+  QTest::mouseClick(liste, Qt::LeftButton, {}, creation);
+  EXPECT_EQ(saisies, 1);
+  EXPECT_EQ(fiche.Affichage().Nombre(), 2u);
+  liste->GetColParNum(1)->SetEditable(true);
+  saisies = 0;
+  QTest::mouseClick(liste, Qt::LeftButton, {}, creation);
+  EXPECT_EQ(saisies, 1);
+  EXPECT_EQ(fiche.Affichage().Nombre(), 2u);
+}
+
 TEST_F(ProfilsMessagerie, ANameIsTypedOverTheCellOfItsRow) {
   TFicheGestionProfilsMessagerie fiche(nullptr, true);
   fiche.Charger({Profil("1", "beta"), Profil("2", "alpha")});

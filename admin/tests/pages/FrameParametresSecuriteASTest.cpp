@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <optional>
+
 #include "admin/pages/FrameParametresSecuriteAS.h"
 #include "admin/tests/pages/PagesServeurHttpEssai.h"
 #include "ui/controls/QSCheckBoxGroupBox.h"
@@ -89,6 +92,47 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Cette adresse IP n'est pas valide !"},
                     TCasAdresse{"Lettres", "abc", "", "Cette adresse IP n'est pas valide !"}),
     [](const testing::TestParamInfo<TCasAdresse>& AInfo) { return AInfo.param.Nom; });
+
+// A click on the creation row opens one entry, whether it is validated or cancelled; a pass
+// beyond the third is stopped by making the column read-only, lest the test spin for ever.
+TEST_F(ParametresSecurite, AClickOnTheCreationRowOpensOneEntryValidatedOrCancelled) {
+  TFrameParametresSecuriteAS* page = Page({"--base-chargee"});
+  ASSERT_NE(page, nullptr);
+  TZavStringList* liste = page->ListeAdressesPrivilegiees().ListeInterne();
+  const TypeSaisieTexteEnPlace saisie = Saisie();
+  page->SetSaisie([&](QWidget& AChamp, std::string& ATexte, int32_t ALongueurMax) {
+    if (FLongueursMax.size() >= 3) liste->GetColParNum(1)->SetEditable(false);
+    return saisie(AChamp, ATexte, ALongueurMax);
+  });
+  const QPoint creation = liste->RectCellule(0, liste->FixedRows() - 1).center();
+  FSaisies = {std::string("10.0.0.7")};
+  QTest::mouseClick(liste, Qt::LeftButton, {}, creation);
+  EXPECT_EQ(FLongueursMax, std::vector<int32_t>{15});
+  EXPECT_EQ(Sortie(), std::vector<std::string>{"AJOUT_IP 10.0.0.7"});
+  liste->GetColParNum(1)->SetEditable(true);
+  FLongueursMax.clear();
+  FSaisies = {std::nullopt};
+  QTest::mouseClick(liste, Qt::LeftButton, {}, creation);
+  EXPECT_EQ(FLongueursMax, std::vector<int32_t>{15});
+  EXPECT_EQ(Sortie().size(), 1u);
+  EXPECT_EQ(liste->OperationEnCours(), 0);
+}
+
+// The refresh that runs every ten seconds keeps the rows where the administrator scrolled them.
+TEST_F(ParametresSecurite, ARefreshKeepsTheAddressesWhereTheyWereScrolled) {
+  std::string adresses;
+  for (int un = 1; un <= 12; ++un)
+    adresses += (un > 1 ? "," : "") + ("10.0.0." + std::to_string(un));
+  TFrameParametresSecuriteAS* page = Page({"--base-chargee", "--privilegiees", adresses});
+  ASSERT_NE(page, nullptr);
+  TZavStringList* liste = page->ListeAdressesPrivilegiees().ListeInterne();
+  ASSERT_EQ(page->Adresses().size(), 12u);
+  ASSERT_GT(liste->TopLeftMaximum({0, liste->RowCount() - 1}).Y, 5);
+  liste->SetTopRow(5);
+  page->Actualiser();
+  EXPECT_EQ(liste->TopRow(), 5);
+  EXPECT_EQ(liste->FixedRows(), 2);
+}
 
 TEST_F(ParametresSecurite, UnpublishedTheAddressesChangePublishedOnlyThePagesOpen) {
   TFrameParametresSecuriteAS* page = Page({"--base-chargee", "--privilegiees", "10.0.0.9"});

@@ -119,6 +119,18 @@ TEST(DefilementListeTest, ARowMovedByAKeyIsAskedOfTheOwnerAndARefusalKeepsTheSel
   EXPECT_EQ(liste.Row(), 6);
 }
 
+TEST(DefilementListeTest, AKeyReplacesTheWholeLastShiftStateOfTheLists) {
+  essai::AssurerApplication();
+  TListeDefilee liste;
+  QTest::mouseDClick(&liste, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 50));
+  ASSERT_TRUE(TZavCustomAbstractList::DernierEtatShift().DoubleClic);
+  QTest::keyClick(&liste, Qt::Key_Down, Qt::ControlModifier);
+  const TEtatShift& etat = TZavCustomAbstractList::DernierEtatShift();
+  EXPECT_EQ(etat.Touches, Qt::ControlModifier);
+  EXPECT_EQ(etat.Boutons, Qt::NoButton);
+  EXPECT_FALSE(etat.DoubleClic);
+}
+
 TEST(DefilementListeTest, DeleteAsksForTheFirstSelectedRowAndDeletesOnlyWhenAccepted) {
   essai::AssurerApplication();
   TListeDefilee liste;

@@ -207,6 +207,36 @@ TEST(QSSkinListeTest, AtTheListsEndOnlyLineUpScrolls) {
   EXPECT_EQ(interne->TopRow(), fin - 1);
 }
 
+// The rows are reached from the keyboard as a list standing alone is: Tab brings the focus
+// to them, and so does scrolling them with the bar, unless rows are modified there.
+TEST(QSSkinListeTest, TabAndTheScrollBarBringTheFocusToTheRows) {
+  essai::AssurerApplication();
+  QWidget forme;
+  auto* champ = new QLineEdit(&forme);
+  auto* liste = new TQSSkinListe(&forme);
+  TZavStringList* interne = liste->ListeInterne();
+  interne->AjouterColonne("A", 100, "", TZavEditCellProc(nullptr), nullptr, nullptr, nullptr);
+  interne->SetFixedCols(0);
+  interne->SetRowCount(101);
+  liste->setGeometry(0, 30, 300, 200);
+  forme.resize(300, 240);
+  forme.show();
+  forme.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&forme));
+  champ->setFocus();
+  QTest::keyClick(champ, Qt::Key_Tab);
+  EXPECT_TRUE(interne->hasFocus());
+  champ->setFocus();
+  liste->ColonneDroite()->Barre()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(interne->TopRow(), 2);
+  EXPECT_TRUE(interne->hasFocus());
+  interne->SetZavOptions(AvecMultiSelec | AvecModification);
+  champ->setFocus();
+  liste->ColonneDroite()->Barre()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(interne->TopRow(), 3);
+  EXPECT_TRUE(champ->hasFocus());
+}
+
 TEST(QSSkinListeTest, LevelButtonsStackBottomUpAndAClickChoosesTheirLevel) {
   essai::AssurerApplication();
   TListeSkinneeEssai liste;

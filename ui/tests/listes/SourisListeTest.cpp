@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/controls/Fantome.h"
@@ -195,6 +197,30 @@ TEST(SourisListeTest, MovingAColumnByItsTitleCarriesItsWidthAndTheCurrentColumn)
   EXPECT_EQ(liste.GetColWidths(2), 64);
 }
 
+TEST(SourisListeTest, TheRightFixedColumnsNeitherMoveNorTakeAMovedColumn) {
+  essai::AssurerApplication();
+  TListeSouris liste;
+  liste.SetColCount(7);
+  liste.SetRightFixedCols(2);
+  liste.SetOptions(static_cast<TListOptions>(liste.Options() | goColMoving));
+  // Columns 5 and 6 stand at the right edge, 64 pixels and a line each.
+  const int32_t milieu6 = liste.LargeurClient() - 33;
+  const int32_t milieu5 = milieu6 - 65;
+  ASSERT_EQ(liste.CelluleSousPoint(milieu6, 9), (TListCoord{6, 0}));
+  ASSERT_EQ(liste.CelluleSousPoint(milieu5, 69), (TListCoord{5, 3}));
+  liste.Traces.clear();
+  liste.Souris(QEvent::MouseButtonPress, {milieu6, 9});
+  EXPECT_EQ(liste.EtatGrille(), TEtatGrille::gsNormal);
+  liste.Souris(QEvent::MouseButtonRelease, {milieu6, 9});
+  liste.Souris(QEvent::MouseButtonPress, liste.Centre(2, 0));
+  ASSERT_EQ(liste.EtatGrille(), TEtatGrille::gsColMoving);
+  liste.Souris(QEvent::MouseMove, liste.Centre(4, 3));
+  liste.Souris(QEvent::MouseMove, {milieu5, 69});
+  liste.Souris(QEvent::MouseMove, {milieu6, 69});
+  liste.Souris(QEvent::MouseButtonRelease, {milieu6, 69});
+  EXPECT_EQ(liste.Traces, (std::vector<std::string>{"ColumnMoved 2>4", "ColWidthsChanged"}));
+}
+
 // A menu that tells when it would open.
 class TMenuNote : public TQSPopupMenu {
  public:
@@ -303,6 +329,28 @@ TEST_F(FantomeListeTest, ADeletionGhostDeletesOnlyWhenDroppedOutsideTheList) {
   FListe->Traces.clear();
   FListe->Souris(QEvent::MouseButtonRelease, {700, 300});
   EXPECT_EQ(FListe->Traces, (std::vector<std::string>{"Suppression"}));
+}
+
+// A ghost describes the rows as they were pressed: once the list is reloaded or repainted
+// whole, dropping it outside must delete nothing.
+TEST_F(FantomeListeTest, AReloadOrAFullRepaintClosesTheGhostAndItsDropDeletesNothing) {
+  const std::vector<std::pair<const char*, std::function<void(TListeSouris&)>>> cas = {
+      {"FixerNombreLignes", [](TListeSouris& AListe) { AListe.FixerNombreLignes(40, 0, 0); }},
+      {"SetRowCount", [](TListeSouris& AListe) { AListe.SetRowCount(60); }},
+      {"InvaliderTout", [](TListeSouris& AListe) { AListe.InvaliderTout(); }}};
+  for (const auto& [nom, changer] : cas) {
+    SCOPED_TRACE(nom);
+    FListe->Souris(QEvent::MouseButtonPress, FListe->Centre(1, 3));
+    FListe->DemarrerFantome();
+    ASSERT_TRUE(FListe->FantomeMontre());
+    changer(*FListe);
+    EXPECT_FALSE(FListe->FantomeMontre());
+    EXPECT_EQ(FListe->Fantome(), nullptr);
+    EXPECT_TRUE(FListe->ShowHint());
+    FListe->Traces.clear();
+    FListe->Souris(QEvent::MouseButtonRelease, {700, 300});
+    EXPECT_EQ(std::count(FListe->Traces.begin(), FListe->Traces.end(), "Suppression"), 0);
+  }
 }
 
 TEST_F(FantomeListeTest, TheListShowsNoHintWhileItsGhostIsUp) {

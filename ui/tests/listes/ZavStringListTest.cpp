@@ -3,13 +3,18 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/xi/CustomXi.h"
 #include "ui/controls/Fantome.h"
 #include "ui/listes/ZavStringList.h"
 #include "ui/tests/ApplicationEssai.h"
+#include "ui/tests/MessagesNotes.h"
 
 namespace calvane {
 namespace {
@@ -176,6 +181,59 @@ TEST(ZavStringListTest, ColumnsAreFoundByPositionAsIfUnscrolled) {
   EXPECT_FALSE(liste.GetColParNum(1)->AvecHintTitre());
 }
 
+TEST(ZavStringListTest, AnEmptyOrTakenNameIsReportedAndTheColumnStillAdded) {
+  essai::AssurerApplication();
+  const TRef<essai::TMessagesNotes> messages = Creer<essai::TMessagesNotes>();
+  const TRef<TPileGestionMessageSimple> pile =
+      Creer<TPileGestionMessageSimple>(TRef<IGestionMessageSimple>(messages.get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
+                                                     TRef<IInterface>(pile.get()));
+  TListeColonnes liste;
+  EXPECT_TRUE(messages->Notes.empty());
+  EXPECT_EQ(liste.AjouterColonne("B", 40, "", TZavEditCellProcObj(), TZavDrawCellProcObj(),
+                                 TZavDrawCellProcObj(), TZavDrawCellProcObj()),
+            4);
+  EXPECT_EQ(liste.AjouterColonne("", 40, "", TZavEditCellProcObj(), TZavDrawCellProcObj(),
+                                 TZavDrawCellProcObj(), TZavDrawCellProcObj()),
+            5);
+  EXPECT_EQ(liste.ColCount(), 5);
+  // Renaming a column after itself is no clash; after another one is.
+  liste.SetNomColParNum(1, "A");
+  liste.SetNomColParNum(1, "C");
+  EXPECT_EQ(liste.GetNomColParNum(1), "C");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  EXPECT_EQ(messages->Notes,
+            (std::vector<std::string>{": ATTENTION : la colonne nommée 'B' existe déjà ",
+                                      ": ATTENTION : impossible de gérer une colonne nommée '' ",
+                                      ": ATTENTION : la colonne nommée 'C' existe déjà "}));
+}
+
+TEST(ZavStringListTest, ACellWhoseRecordWentAwayIsFilledAndTheOthersStillDrawn) {
+  essai::AssurerApplication();
+  TZavStringList liste;
+  liste.AjouterColonne("A", 80, "", TZavEditCellProcObj(),
+                       TZavDrawCellProcObj([](TZavStringList* AListe, int32_t, int32_t ARow,
+                                              QRect& ARect, TListZavDrawState) {
+                         AListe->Canevas()->CouleurBrosse = ARow == 2 ? 0x0000FF : 0x00FF00;
+                         if (ARow == 2) {
+                           throw EExceptionArticleInexistant(nullptr, 7);
+                         }
+                         AListe->Canevas()->FillRect(ARect);
+                       }),
+                       TZavDrawCellProcObj(), TZavDrawCellProcObj());
+  liste.SetRowCount(4);
+  liste.resize(100, 100);
+  std::vector<int32_t> lignes;
+  liste.OnDrawCell = [&lignes](QObject*, int32_t, int32_t ALigne, QRect&, TListZavDrawState) {
+    lignes.push_back(ALigne);
+  };
+  const QImage image = liste.grab().toImage();
+  EXPECT_EQ(image.pixelColor(liste.RectCellule(0, 2).center()), QColor(0xFF, 0, 0));
+  EXPECT_EQ(image.pixelColor(liste.RectCellule(0, 3).center()), QColor(0, 0xFF, 0));
+  EXPECT_NE(std::find(lignes.begin(), lignes.end(), 2), lignes.end());
+  EXPECT_NE(std::find(lignes.begin(), lignes.end(), 3), lignes.end());
+}
+
 TEST(ZavStringListTest, EachCellIsDrawnByItsDisplayedColumnInItsRole) {
   essai::AssurerApplication();
   TZavStringList liste;
@@ -281,6 +339,51 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Edition 2,5", "Edition 2,6", "Edition 0,6", "TerminerEdition"}},
         TCasModification{"ColonneNonEditable", {1, 5}, {tvRetour}, {}}),
     [](const testing::TestParamInfo<TCasModification>& AInfo) { return AInfo.param.Nom; });
+
+TEST(ZavStringListTest, ARefusedModificationOnlyTellsTheDoubleClickAndKeepsThePressSelection) {
+  essai::AssurerApplication();
+  TListeColonnes liste;
+  liste.SetZavOptions(AvecMultiSelec | AvecModification);
+  liste.SurRequeteModification = [](QObject*, TListCoord) { return false; };
+  liste.SurModification = [&liste](QObject*) { liste.Traces.push_back("Modification"); };
+  liste.OnDblClick = [&liste](QObject*) { liste.Traces.push_back("DoubleClic"); };
+  liste.show();
+  QTest::mouseDClick(&liste, Qt::LeftButton, {}, liste.RectCellule(1, 5).center());
+  EXPECT_EQ(liste.Traces, std::vector<std::string>{"DoubleClic"});
+  EXPECT_EQ(liste.Selection().Items(), std::vector<uint32_t>{5});
+  EXPECT_EQ(liste.OperationEnCours(), 0);
+  // accepted, the same double click edits the cell before it is told
+  liste.SurRequeteModification = nullptr;
+  QTest::mouseDClick(&liste, Qt::LeftButton, {}, liste.RectCellule(0, 7).center());
+  EXPECT_EQ(liste.Traces, (std::vector<std::string>{"DoubleClic", "Modification", "Edition 0,7",
+                                                    "TerminerEdition", "DoubleClic"}));
+}
+
+TEST(ZavStringListTest, EscapeReachingTheListDuringACreationTellsTheSelection) {
+  essai::AssurerApplication();
+  TListeColonnes liste;
+  liste.SetZavOptions(AvecMultiSelec | AvecCreation);
+  liste.SurSelection = [&liste](QObject*) { liste.Traces.push_back("Selection"); };
+  liste.show();
+  liste.GetColParNum(1)->SetEditable(false);
+  auto* colonne = dynamic_cast<TInfoColonneCallbacks*>(liste.GetColParNum(2));
+  ASSERT_NE(colonne, nullptr);
+  colonne->SetDrawCellEdition(
+      TZavEditCellProcObj([&liste](TZavStringList* AListe, int32_t, int32_t,
+                                   TypeToucheDeValidation&, bool& AContinuer) {
+        liste.Traces.push_back("Echap");
+        QTest::keyClick(AListe, Qt::Key_Escape);
+        AContinuer = false;
+      }));
+  liste.LancerCreation({1, 0});
+  // the first "Selection" is the emptied selection of the pass
+  EXPECT_EQ(liste.Traces, (std::vector<std::string>{"Selection", "Echap", "Selection",
+                                                    "TerminerCreation", "TerminerEdition"}));
+  // outside a creation Escape tells nothing
+  liste.Traces.clear();
+  QTest::keyClick(&liste, Qt::Key_Escape);
+  EXPECT_TRUE(liste.Traces.empty());
+}
 
 TEST(ZavStringListTest, TheEditedCellShowsWhiteWithoutHintsUntilItsEditEnds) {
   essai::AssurerApplication();

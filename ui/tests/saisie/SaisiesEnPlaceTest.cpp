@@ -26,6 +26,7 @@
 #include "ui/saisie/SaisiesEnPlace.h"
 #include "ui/saisie/SourceSourisQt.h"
 #include "ui/tests/ApplicationEssai.h"
+#include "ui/tests/MessagesNotes.h"
 
 namespace calvane {
 namespace {
@@ -252,23 +253,7 @@ TEST(ToucheDeValidationTest, EachKeyEndsTheInputOnlyUnderItsCondition) {
   }
 }
 
-// Keeps the messages the program shows.
-class TMessagesNotes : public TObjetInterfacable, public virtual IGestionMessageSimple {
-  CALVANE_CLASSE(TMessagesNotes, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
-
- public:
-  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string& ATitre, int32_t,
-                        uint16_t, int32_t, bool, bool) override {
-    Notes.push_back(ATitre + ": " + AMessage);
-    return KReponseOK;
-  }
-  int32_t MessageTemporise(const std::string&, const std::string&, int32_t, int32_t, uint16_t,
-                           bool) override {
-    return KReponseOK;
-  }
-  std::vector<std::string> Notes;
-};
+using essai::TMessagesNotes;
 
 struct TCasSaisieEntier {
   const char* Nom;

@@ -293,6 +293,52 @@ TEST_F(ListeSelec, ASelectionDropsTheRowsThatCannotGoWithTheOneAskedFor) {
   EXPECT_TRUE(interne->LigneEstSelectionnee(2));
 }
 
+// Records each row the list asks for and whether Shift was extending the selection.
+class TContenuEtendu : public TContenuFruits {
+ public:
+  bool AutoriserSelectionLigne(TListeSelec&, int32_t ALigne, int32_t, bool AEtendre) override {
+    FDemandes.push_back({ALigne, AEtendre});
+    return true;
+  }
+  std::vector<std::pair<int32_t, bool>> FDemandes;
+};
+
+TEST_F(ListeSelec, TheContentHearsWhenShiftExtendsASelectionOfSeveralRows) {
+  struct TCas {
+    const char* Nom;
+    OptionsListeSelec Options;
+    std::vector<std::pair<int32_t, bool>> DemandesShift;
+  };
+  const std::vector<TCas> cas = {
+      {"plusieurs lignes", olsAvecMultiSelec, {{0, true}, {1, true}, {2, true}}},
+      {"une seule ligne", 0, {{2, false}}}};
+  for (const TCas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    TContenuEtendu contenu;
+    contenu.FFruits.push_back("figue");
+    TListeSelec liste(nullptr);
+    liste.FixerLignesTitre({1});
+    ASSERT_TRUE(liste.Initialiser(&contenu, un.Options));
+    liste.resize(300, 200);
+    liste.show();
+    TZavStringList* interne = liste.ListeChoix().ListeInterne();
+    QTest::mouseClick(interne, Qt::LeftButton, {}, interne->RectCellule(0, 1).center());
+    EXPECT_EQ(contenu.FDemandes, (std::vector<std::pair<int32_t, bool>>{{0, false}}));
+    contenu.FDemandes.clear();
+    QTest::mouseClick(interne, Qt::LeftButton, Qt::ShiftModifier,
+                      interne->RectCellule(0, 3).center());
+    EXPECT_EQ(contenu.FDemandes, un.DemandesShift);
+    // A plain key after the Shift click extends nothing.
+    contenu.FDemandes.clear();
+    QTest::keyClick(interne, Qt::Key_End);
+    EXPECT_EQ(contenu.FDemandes, (std::vector<std::pair<int32_t, bool>>{{3, false}}));
+    contenu.FDemandes.clear();
+    QTest::keyClick(interne, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(contenu.FDemandes,
+              (std::vector<std::pair<int32_t, bool>>{{2, (un.Options & olsAvecMultiSelec) != 0}}));
+  }
+}
+
 TEST(ImagesCoches, OnlyTheBoxedHeaderShowsAnEmptyBoxAndStatesAboveFourShowNothing) {
   essai::AssurerApplication();
   EXPECT_TRUE(TListeSelec::ImageCoche(0, false).isNull());
