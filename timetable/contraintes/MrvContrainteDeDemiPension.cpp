@@ -226,8 +226,10 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
   const uint32_t duree = contexte.CoursAEvaluer.Duree;
   const TypeDiagnostic causeLibre = CauseDP(DiagDemiPensionPasDeService, jour);
   const TypeDiagnostic causePlein = CauseDP(DiagDemiPensionMaximaDepasses, jour);
+  // Only the weeks on which the cousin's pupils are the resource's that day.
+  const TypeDomaine semaines = contexte.DomaineLienStdRcrMemeJour(ADomaine);
   for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-    if (!ADomaine.Contient(semaine)) continue;
+    if (!semaines.Contient(semaine)) continue;
     TypeInfoDP& info = contexte.InfosDP[jour][semaine];
     info.ServicesLibres = static_cast<uint8_t>(info.ServicesLibres & ~occupes);
     if (FDebutServicesDP >= FFinServicesDP) continue;

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "timetable/contraintes/MrvContrainteDeDemiPension.h"
+#include "timetable/contraintes/MrvContrainteInitialisation.h"
+#include "timetable/contraintes/MrvContrainteNonSimultaneiteRessource.h"
+#include "timetable/contraintes/MrvContraintesMatieres.h"
+#include "timetable/tests/contraintes/CousinsEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::DomaineDe;
+
+// Parts A and B of one class; one pupil is in B during weeks 1 and 2 only,
+// and in A from a date the test gives to the end of the year. The course
+// under evaluation is A's; its cousin is a course of B on Monday.
+class SemainesLiees : public essai::TCousinsEssai, public ::testing::Test {
+ protected:
+  SemainesLiees() {
+    auto& annee = ParametresDeBase<TParametresAnnee>(*FEssai.Base);
+    annee.InitialiserDepuisDates(EncoderDate(2026, 8, 31), EncoderDate(2027, 7, 2), true);
+    auto& periodes = FEssai.Table<TXiPeriodeCalendrier>();
+    TypePeriodeCalendrier periode = periodes.NouvelArticle();
+    periode.Libelle = "Année";
+    periode.DomainePeriode = annee.GetDomaineAnneeScolaire();
+    periodes.DefinirPeriodeAnneeComplete(periodes.Creer(periode));
+    TParametresGrille& grille = Grille();
+    grille.SetActivationDemiPension(true);
+    grille.SetDebutDemiPension(4);
+    grille.SetFinDemiPension(6);
+    for (int32_t service = 0; service < 2; ++service) {
+      grille.SetDebutServiceDemiPension(service, 4 + service);
+      grille.SetFinServiceDemiPension(service, 5 + service);
+      grille.SetEffectifServiceDemiPension(service, 10);
+      grille.SetServiceDemiPensionActif(service, true);
+    }
+    for (int32_t jour = 0; jour < 7; ++jour) grille.SetJoursConcernesDemiPension(jour, jour < 5);
+    FClasse = NouvelleClasse("6A");
+    FPartieA = FEssai.Partie(FClasse, "A");
+    FPartieB = FEssai.Partie(FClasse, "B");
+    TypeEleve eleve = FEssai.Table<TXiEleve>().NouvelArticle();
+    eleve.Ident = FEssai.NouvelIdent();
+    eleve.Nom = "Commun";
+    FEleve = FEssai.Table<TXiEleve>().TCustomXi::Creer(&eleve);
+  }
+  TParametresAnnee& Annee() { return ParametresDeBase<TParametresAnnee>(*FEssai.Base); }
+  void Membres(TDateTime AArriveeDansA) {
+    Membre(FPartieA, AArriveeDansA, Annee().DateFinSemaine(52));
+    Membre(FPartieB, Annee().DateDebutSemaine(1), Annee().DateFinSemaine(2));
+  }
+  void Membre(uint32_t APartie, TDateTime ADebut, TDateTime AFin) {
+    auto& membres = FEssai.Table<TXiRelationRessourceEleve>();
+    TypeRelationRessourceEleve membre = membres.NouvelArticle();
+    membre.NumeroEleve = FEleve;
+    membre.GenreRessource = PartieDivision;
+    membre.NumeroRessource = APartie;
+    membre.DateDebut = ADebut;
+    membre.DateFin = AFin;
+    membres.Creer(membre);
+  }
+
+  uint32_t FClasse = 0, FPartieA = 0, FPartieB = 0, FEleve = 0;
+};
+
+enum class TypeContrainteEssayee { NonSimultaneite, DemiPension };
+
+struct TypeCasSemainesLiees {
+  std::string Nom;
+  TypeContrainteEssayee Contrainte;
+  bool PourSubstitut;
+  // Monday's refused starts of a two-place course, on the weeks the parts
+  // share the pupil and on the others.
+  std::vector<uint32_t> Partagees;
+  std::vector<uint32_t> NonPartagees;
+};
+
+class SemainesLieesParCas : public SemainesLiees,
+                            public ::testing::WithParamInterface<TypeCasSemainesLiees> {};
+
+TEST_P(SemainesLieesParCas, UnCousinDUnePartieLieeNeCompteQueSurLesSemainesPartagees) {
+  const TypeCasSemainesLiees& cas = GetParam();
+  Membres(Annee().DateDebutSemaine(1));
+  std::vector<std::unique_ptr<TContrainte>> cousins;
+  if (cas.Contrainte == TypeContrainteEssayee::NonSimultaneite)
+    cousins.push_back(std::make_unique<TContrainteNonSimultaneiteRessource>(FEssai.Base.get()));
+  else
+    cousins.push_back(std::make_unique<TContrainteDeDemiPension>(FEssai.Base.get()));
+  Jeu(ncContrainteDeCousin, std::move(cousins), cas.PourSubstitut);
+  if (cas.Contrainte == TypeContrainteEssayee::DemiPension) {
+    std::vector<std::unique_ptr<TContrainte>> initialisation;
+    initialisation.push_back(std::make_unique<TContrainteInitialisationInfosDP>(FEssai.Base.get()));
+    FJeu->AjouterContraintes(ncContrainteDInitialisation, std::move(initialisation));
+  }
+  const uint32_t cours = Cours(2);
+  Lien(cours, PartieDivision, FPartieA);
+  // Over the first lunch service.
+  Lien(Cours(1, Pose, 4), PartieDivision, FPartieB);
+  Evaluer(cours, DomaineDe({1, 2, 3, 4}));
+  for (int32_t semaine : {1, 2}) EXPECT_EQ(Refusees(0, semaine), cas.Partagees) << semaine;
+  for (int32_t semaine : {3, 4}) EXPECT_EQ(Refusees(0, semaine), cas.NonPartagees) << semaine;
+  // Tuesday has no cousin.
+  EXPECT_EQ(Refusees(1, 1), cas.Contrainte == TypeContrainteEssayee::DemiPension
+                                ? (std::vector<uint32_t>{4, 9})
+                                : (std::vector<uint32_t>{9}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SemainesLieesParCas,
+    ::testing::Values(
+        // A substitute takes the pupils of the weeks it replaces: week by week.
+        TypeCasSemainesLiees{
+            "SimultaneiteSubstitut", TypeContrainteEssayee::NonSimultaneite, true, {3, 4, 9}, {9}},
+        // A normal course: one week shared stands for every week.
+        TypeCasSemainesLiees{"SimultaneiteNormal",
+                             TypeContrainteEssayee::NonSimultaneite,
+                             false,
+                             {3, 4, 9},
+                             {3, 4, 9}},
+        // The cousin takes the first service only where it shares the pupil.
+        TypeCasSemainesLiees{
+            "DemiPensionSubstitut", TypeContrainteEssayee::DemiPension, true, {4, 5, 9}, {4, 9}},
+        TypeCasSemainesLiees{
+            "DemiPensionNormal", TypeContrainteEssayee::DemiPension, false, {4, 5, 9}, {4, 5, 9}}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
+
+// Two subjects that may not fall on the same day or on neighbouring days:
+// the cousin's day is refused on the weeks A and B share the pupil on that
+// day, and its neighbour on the weeks A on the neighbour and B on the
+// cousin's day do.
+TEST_F(SemainesLiees, DeuxJoursRefuseChaqueJourSurLesSemainesQuiLuiSontLiees) {
+  // From Tuesday of week 1: on Monday, only week 2 is shared.
+  Membres(Annee().DateDebutSemaine(1) + 1);
+  const uint32_t maths = FEssai.Matiere("Maths");
+  const uint32_t francais = FEssai.Matiere("Francais");
+  // Stated both ways, as the table keeps the symmetric kinds.
+  for (auto [premiere, seconde] : {std::pair{maths, francais}, std::pair{francais, maths}})
+    FEssai.Table<TXiContrainteMatiereClasse>().Creer(
+        TypeContrainteMatiereClasse{0, FClasse, premiere, seconde, DeuxJours, 0, gsiAucune});
+  std::vector<std::unique_ptr<TContrainte>> cousins;
+  cousins.push_back(std::make_unique<TContraintesMatieres>(FEssai.Base.get()));
+  Jeu(ncContrainteDeCousin, std::move(cousins), true);
+  std::vector<std::unique_ptr<TContrainte>> initialisation;
+  initialisation.push_back(std::make_unique<TContrainteInitialisationInfosDJ>(FEssai.Base.get()));
+  FJeu->AjouterContraintes(ncContrainteDInitialisation, std::move(initialisation));
+  const uint32_t cousin = Cours(1, Pose, 3, SemaineAB, maths);
+  Lien(cousin, PartieDivision, FPartieB, maths);
+  const uint32_t cours = Cours(1, APoser, 0, SemaineAB, francais);
+  Lien(cours, PartieDivision, FPartieA, francais);
+  Evaluer(cours, DomaineDe({1, 2, 3}));
+  std::vector<std::vector<int32_t>> refusees(3);
+  for (uint32_t jour = 0; jour < 3; ++jour)
+    for (int32_t semaine = 1; semaine <= 3; ++semaine) {
+      std::vector<uint32_t> places = Refusees(jour, semaine);
+      // The cousin's own start is the occupation's to refuse.
+      if (jour == 0 && std::find(places.begin(), places.end(), 3) == places.end())
+        places.push_back(3);
+      if (places.size() == kParJour) refusees[jour].push_back(semaine);
+    }
+  EXPECT_EQ(refusees[0], (std::vector<int32_t>{2}));
+  EXPECT_EQ(refusees[1], (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(refusees[2], (std::vector<int32_t>{}));
+}
+
+}  // namespace
+}  // namespace calvane
