@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "foundation/transactions/Transaction.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
@@ -136,6 +138,44 @@ TEST_F(CoursTemporaires,
   EXPECT_TRUE(Relie(cours, Classe, FAutreClasse));
   EXPECT_FALSE(Relie(cours, PartieDivision, FPartie));
   EXPECT_TRUE(refusees.Contient({PartieDivision, FPartie}));
+}
+
+// Without linked parts allowed in one course, a part that shares a pupil with
+// a part already in the trial course is refused, on the weeks tried only: the
+// pupil is in both parts in September and October.
+TEST_F(CoursTemporaires, UnePartieLieeNEstRefuseeQueSurLesSemainesOuElleLEst) {
+  TypeOptionsRequetesMrv options = FEcole.FBase->OptionsRequetes();
+  options.LiensPossiblesDansCoursEtGroupe = false;
+  FEcole.FBase->AppliquerOptionsRequetes(options);
+  const uint32_t autre = FEcole.NouvellePartie(FClasse, "Autre demi");
+  const uint32_t eleve = FEcole.NouvelEleve("Commun");
+  auto& membres = FEcole.Table<TXiRelationRessourceEleve>();
+  for (uint32_t partie : {FPartie, autre}) {
+    TypeRelationRessourceEleve membre = membres.NouvelArticle();
+    membre.NumeroEleve = eleve;
+    membre.GenreRessource = PartieDivision;
+    membre.NumeroRessource = partie;
+    membre.DateDebut = EncoderDate(2025, 9, 1);
+    membre.DateFin = EncoderDate(2025, 10, 31);
+    membres.Creer(membre);
+  }
+  TypeEnsembleGenreRessourceEtNumero ressources;
+  ressources.Ajouter({PartieDivision, FPartie});
+  ressources.Ajouter({PartieDivision, autre});
+  struct {
+    int32_t Premiere;
+    int32_t Derniere;
+    bool Refusee;
+  } cas[] = {{2, 3, true}, {20, 22, false}};
+  for (const auto& c : cas) {
+    TypeEnsembleGenreRessourceEtNumero refusees;
+    const uint32_t cours =
+        CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, false, {},
+                                    essai::SemainesBaseXiMrv(c.Premiere, c.Derniere), 1, refusees);
+    EXPECT_TRUE(Relie(cours, PartieDivision, FPartie)) << c.Premiere;
+    EXPECT_EQ(Relie(cours, PartieDivision, autre), !c.Refusee) << c.Premiere;
+    EXPECT_EQ(refusees.Contient({PartieDivision, autre}), c.Refusee) << c.Premiere;
+  }
 }
 
 TEST_F(CoursTemporaires, LesSallesDonneesRemplacentCellesDesRessources) {
