@@ -15,15 +15,7 @@ namespace {
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        AClassPartIsBusyAtItsLinkedPartsLessonOnlyOnTheWeeksTheyShareAPupil) {
   ASSERT_TRUE(PublierOngletProfesseur(TypeGenreOngletInternet::Onglet_CreneauxLibres));
-  auto& profs = TableDeBase<TXiProfesseur>(*FBaseServeur);
-  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBaseServeur);
-  for (uint32_t prof : profs) {
-    if (profs.Donnees(prof).Nom != "DUPONT") continue;
-    TypeAutorisationProfesseur profil;
-    ASSERT_TRUE(profils.LireArticleSiExistant(profs.Donnees(prof).NumeroAutorisation, profil));
-    profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
-    profils.Modifier(profs.Donnees(prof).NumeroAutorisation, profil);
-  }
+  ASSERT_NE(AutoriserRechercheCreneauLibre("DUPONT"), 0u);
   auto& parties = TableDeBase<TXiPartieDeClasse>(*FBaseServeur);
   uint32_t soutien1 = 0, soutien2 = 0;
   for (uint32_t partie : parties) {

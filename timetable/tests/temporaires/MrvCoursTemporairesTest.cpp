@@ -5,7 +5,6 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
-#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
@@ -149,16 +148,9 @@ TEST_F(CoursTemporaires, UnePartieLieeNEstRefuseeQueSurLesSemainesOuElleLEst) {
   FEcole.FBase->AppliquerOptionsRequetes(options);
   const uint32_t autre = FEcole.NouvellePartie(FClasse, "Autre demi");
   const uint32_t eleve = FEcole.NouvelEleve("Commun");
-  auto& membres = FEcole.Table<TXiRelationRessourceEleve>();
-  for (uint32_t partie : {FPartie, autre}) {
-    TypeRelationRessourceEleve membre = membres.NouvelArticle();
-    membre.NumeroEleve = eleve;
-    membre.GenreRessource = PartieDivision;
-    membre.NumeroRessource = partie;
-    membre.DateDebut = EncoderDate(2025, 9, 1);
-    membre.DateFin = EncoderDate(2025, 10, 31);
-    membres.Creer(membre);
-  }
+  for (uint32_t partie : {FPartie, autre})
+    FEcole.Membre(eleve, PartieDivision, partie, EncoderDate(2025, 9, 1),
+                  EncoderDate(2025, 10, 31));
   TypeEnsembleGenreRessourceEtNumero ressources;
   ressources.Ajouter({PartieDivision, FPartie});
   ressources.Ajouter({PartieDivision, autre});
