@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "timetable/contraintes/MrvContrainteDeDemiPension.h"
-#include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/tests/contraintes/CousinsEssai.h"
 
 namespace calvane {
@@ -17,30 +15,8 @@ using essai::DomaineDe;
 // course of two places. The last start of a day runs past it anyway.
 class DemiPension : public essai::TCousinsEssai, public ::testing::Test {
  protected:
-  DemiPension() {
-    TParametresGrille& grille = Grille();
-    grille.SetActivationDemiPension(true);
-    grille.SetDebutDemiPension(4);
-    grille.SetFinDemiPension(6);
-    for (int32_t service = 0; service < 2; ++service) {
-      grille.SetDebutServiceDemiPension(service, 4 + service);
-      grille.SetFinServiceDemiPension(service, 5 + service);
-      grille.SetEffectifServiceDemiPension(service, 10);
-      grille.SetServiceDemiPensionActif(service, true);
-    }
-    for (int32_t jour = 0; jour < 7; ++jour) grille.SetJoursConcernesDemiPension(jour, jour < 5);
-  }
-  // Without the services' fill, every service counts as full.
-  void Preparer(bool AAvecRemplissage = true) {
-    std::vector<std::unique_ptr<TContrainte>> cousins;
-    cousins.push_back(std::make_unique<TContrainteDeDemiPension>(FEssai.Base.get()));
-    Jeu(ncContrainteDeCousin, std::move(cousins));
-    std::vector<std::unique_ptr<TContrainte>> initialisation;
-    if (AAvecRemplissage)
-      initialisation.push_back(
-          std::make_unique<TContrainteInitialisationInfosDP>(FEssai.Base.get()));
-    FJeu->AjouterContraintes(ncContrainteDInitialisation, std::move(initialisation));
-  }
+  DemiPension() { DeuxServicesDemiPension(); }
+  void Preparer(bool AAvecRemplissage = true) { JeuDemiPension(false, AAvecRemplissage); }
 };
 
 struct TypeCasDemiPension {

@@ -12,7 +12,6 @@
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
-#include "timetable/contraintes/MrvContrainteDeDemiPension.h"
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/contraintes/MrvContrainteNonSimultaneiteRessource.h"
 #include "timetable/contraintes/MrvContraintesMatieres.h"
@@ -36,17 +35,7 @@ class SemainesLiees : public essai::TCousinsEssai, public ::testing::Test {
     periode.Libelle = "Année";
     periode.DomainePeriode = annee.GetDomaineAnneeScolaire();
     periodes.DefinirPeriodeAnneeComplete(periodes.Creer(periode));
-    TParametresGrille& grille = Grille();
-    grille.SetActivationDemiPension(true);
-    grille.SetDebutDemiPension(4);
-    grille.SetFinDemiPension(6);
-    for (int32_t service = 0; service < 2; ++service) {
-      grille.SetDebutServiceDemiPension(service, 4 + service);
-      grille.SetFinServiceDemiPension(service, 5 + service);
-      grille.SetEffectifServiceDemiPension(service, 10);
-      grille.SetServiceDemiPensionActif(service, true);
-    }
-    for (int32_t jour = 0; jour < 7; ++jour) grille.SetJoursConcernesDemiPension(jour, jour < 5);
+    DeuxServicesDemiPension();
     FClasse = NouvelleClasse("6A");
     FPartieA = FEssai.Partie(FClasse, "A");
     FPartieB = FEssai.Partie(FClasse, "B");
@@ -92,16 +81,12 @@ class SemainesLieesParCas : public SemainesLiees,
 TEST_P(SemainesLieesParCas, UnCousinDUnePartieLieeNeCompteQueSurLesSemainesPartagees) {
   const TypeCasSemainesLiees& cas = GetParam();
   Membres(Annee().DateDebutSemaine(1));
-  std::vector<std::unique_ptr<TContrainte>> cousins;
-  if (cas.Contrainte == TypeContrainteEssayee::NonSimultaneite)
+  if (cas.Contrainte == TypeContrainteEssayee::NonSimultaneite) {
+    std::vector<std::unique_ptr<TContrainte>> cousins;
     cousins.push_back(std::make_unique<TContrainteNonSimultaneiteRessource>(FEssai.Base.get()));
-  else
-    cousins.push_back(std::make_unique<TContrainteDeDemiPension>(FEssai.Base.get()));
-  Jeu(ncContrainteDeCousin, std::move(cousins), cas.PourSubstitut);
-  if (cas.Contrainte == TypeContrainteEssayee::DemiPension) {
-    std::vector<std::unique_ptr<TContrainte>> initialisation;
-    initialisation.push_back(std::make_unique<TContrainteInitialisationInfosDP>(FEssai.Base.get()));
-    FJeu->AjouterContraintes(ncContrainteDInitialisation, std::move(initialisation));
+    Jeu(ncContrainteDeCousin, std::move(cousins), cas.PourSubstitut);
+  } else {
+    JeuDemiPension(cas.PourSubstitut);
   }
   const uint32_t cours = Cours(2);
   Lien(cours, PartieDivision, FPartieA);
