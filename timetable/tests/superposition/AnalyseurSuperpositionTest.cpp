@@ -216,6 +216,66 @@ INSTANTIATE_TEST_SUITE_P(
                       CasSalleCollective{"UnAutreEtUnSubstitut", 1, true, {rasGenantsSimples}, 1}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
+struct CasSalleCollectiveVerrouillee {
+  const char* Nom;
+  int32_t Imposes;
+  int32_t Poses;
+  TypeObstaclesSuperposition Arret;
+  TypeObstaclesSuperposition Attendus;
+  size_t GenantsNommes;
+};
+
+class SalleCollectiveVerrouillee
+    : public AnalyseurSuperposition,
+      public ::testing::WithParamInterface<CasSalleCollectiveVerrouillee> {};
+
+// A room of two occurrences, the studied course and other courses at the
+// place: an imposed one, when the search stops on locked courses, keeps its
+// occurrence and the placed one gives way; with nothing else to give way,
+// the lock is told with the full room.
+TEST_P(SalleCollectiveVerrouillee, UnCoursImposeGardeSaPlaceDansLaSalle) {
+  const CasSalleCollectiveVerrouillee& cas = GetParam();
+  const uint32_t salle = NouvelleSalleCollective(2);
+  const uint32_t etudie = Cours(30);
+  FEcole.Lien(etudie, Salle, salle);
+  auto& cours = FEcole.Table<TXiCours>();
+  for (int32_t i = 0; i < cas.Imposes; ++i) {
+    const uint32_t impose = Cours(kPlace);
+    TypeCours ligne = cours.Donnees(impose);
+    ligne.Etat = Impose;
+    cours.Modifier(impose, ligne);
+    FEcole.Lien(impose, Salle, salle);
+  }
+  std::vector<uint32_t> poses;
+  for (int32_t i = 0; i < cas.Poses; ++i) {
+    poses.push_back(Cours(kPlace));
+    FEcole.Lien(poses.back(), Salle, salle);
+  }
+  const TypeObstaclesSuperposition obstacles =
+      FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), cas.Arret);
+  const TypeObstaclesSuperposition regardes{rasGenantsCollectifs, rasGenantsSimples,
+                                            rasGenantsVerrouillesRouges};
+  EXPECT_EQ(obstacles * regardes, cas.Attendus) << StrObstaclesSuperposition(obstacles);
+  EXPECT_EQ(FAnalyseur.GetListeGenantsSimples(),
+            cas.GenantsNommes ? poses : std::vector<uint32_t>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SalleCollectiveVerrouillee,
+    ::testing::Values(
+        CasSalleCollectiveVerrouillee{
+            "LePoseCede", 1, 1, {rasGenantsVerrouillesRouges}, {rasGenantsSimples}, 1},
+        // Without the stop condition neither is kept: none alone is too many.
+        CasSalleCollectiveVerrouillee{"SansArret", 1, 1, {}, {rasGenantsCollectifs}, 0},
+        CasSalleCollectiveVerrouillee{
+            "DeuxImposes",
+            2,
+            0,
+            {rasGenantsVerrouillesRouges},
+            {rasGenantsCollectifs, rasGenantsSimples, rasGenantsVerrouillesRouges},
+            0}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
 TEST_F(AnalyseurSuperposition, UnSubstitutRemplacantLeCoursSurToutesSesSemainesNeGenePas) {
   TAnalyseurSuperposition analyseur(*FEcole.FBase, TypeDateEffet{}, cAnalyseAvecSubstitutsZavAnnuel,
                                     cAnnulationsModeIgnorer);
