@@ -233,13 +233,14 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
     TypeInfoDP& info = contexte.InfosDP[jour][semaine];
     info.ServicesLibres = static_cast<uint8_t>(info.ServicesLibres & ~occupes);
     if (FDebutServicesDP >= FFinServicesDP) continue;
-    // Whatever start the course takes, these services are no longer free.
+    // Whatever start the course takes, these services are no longer free; the
+    // starts where the cousin itself is in the way are its occupation's to refuse.
     ValeursIntermediairesNumero(0)->DecrementerBits(
         semaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
-        occupes, nullptr, causeLibre, DiagnoPourRessource, true);
+        occupes, contexte.Genants(), causeLibre, DiagnoPourRessource, true);
     ValeursIntermediairesNumero(1)->DecrementerBits(
         semaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
-        occupes, nullptr, causePlein, DiagnoPourRessource, true);
+        occupes, contexte.Genants(), causePlein, DiagnoPourRessource, true);
   }
 }
 

@@ -67,6 +67,26 @@ INSTANTIATE_TEST_SUITE_P(
                            {1, 2, 3, 4, 5, 6, 7, 8, 9}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
+// A cousin of two places over both services, in a run that tells its
+// reasons: the starts that meet the cousin itself are its occupation's to
+// refuse, not lunch's; the start that covers both services is refused
+// whatever the cousin.
+TEST_F(DemiPension, LesDebutsOuLeCousinGeneNeSontPasRefusesPourLeDejeuner) {
+  Preparer();
+  const uint32_t classe = NouvelleClasse("6A");
+  const uint32_t cours = Cours(2);
+  Lien(cours, Classe, classe);
+  Lien(Cours(2, Pose, 4), Classe, classe);
+  TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
+  Evaluer(cours, DomaineDe({1}), &diagnostics);
+  EXPECT_EQ(Refusees(0), (std::vector<uint32_t>{4, 9}));
+  EXPECT_EQ(Refusees(1), (std::vector<uint32_t>{4, 9}));
+  for (uint32_t debut : {3u, 5u})
+    EXPECT_FALSE(diagnostics.GetDiagnostics(DomaineDe({1}), debut, TDiagnostics::kEntreeTout)
+                     .Contient(DiagDemiPensionPasDeService))
+        << debut;
+}
+
 // A father of eight places whose children leave a hole at its offsets 2 and 3: lunch
 // falls into the hole from the second start on, so the first, which covers both
 // services, is refused although the father as a whole meets lunch wherever it starts.
