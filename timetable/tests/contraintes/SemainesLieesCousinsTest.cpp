@@ -120,19 +120,29 @@ INSTANTIATE_TEST_SUITE_P(
             "DemiPensionNormal", TypeContrainteEssayee::DemiPension, false, {4, 5, 9}, {4, 5, 9}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
-// Two subjects that may not fall on the same day or on neighbouring days:
-// the cousin's day is refused on the weeks A and B share the pupil on that
-// day, and its neighbour on the weeks A on the neighbour and B on the
-// cousin's day do.
-TEST_F(SemainesLiees, DeuxJoursRefuseChaqueJourSurLesSemainesQuiLuiSontLiees) {
-  // From Tuesday of week 1: on Monday, only week 2 is shared.
+struct TypeCasMatieresLiees {
+  std::string Nom;
+  TypeIncompatibiliteMatiereClasse Genre;
+  // Per day (Monday to Wednesday), the weeks 1 to 3 on which the whole day is refused.
+  std::vector<std::vector<int32_t>> Refusees;
+};
+
+class MatieresLieesParCas : public SemainesLiees,
+                            public ::testing::WithParamInterface<TypeCasMatieresLiees> {};
+
+// Two subjects kept apart, a cousin of one on B on Monday and the course of
+// the other on A, for a substitute: the pupil is in A from Tuesday of week 1
+// on, so on Monday the parts share him in week 2 only, and A on Tuesday with
+// B on Monday in weeks 1 and 2.
+TEST_P(MatieresLieesParCas, UneMatiereDuCousinNeCompteQueSurLesSemainesLieesDeChaqueJour) {
+  const TypeCasMatieresLiees& cas = GetParam();
   Membres(Annee().DateDebutSemaine(1) + 1);
   const uint32_t maths = FEssai.Matiere("Maths");
   const uint32_t francais = FEssai.Matiere("Francais");
   // Stated both ways, as the table keeps the symmetric kinds.
   for (auto [premiere, seconde] : {std::pair{maths, francais}, std::pair{francais, maths}})
     FEssai.Table<TXiContrainteMatiereClasse>().Creer(
-        TypeContrainteMatiereClasse{0, FClasse, premiere, seconde, DeuxJours, 0, gsiAucune});
+        TypeContrainteMatiereClasse{0, FClasse, premiere, seconde, cas.Genre, 0, gsiAucune});
   std::vector<std::unique_ptr<TContrainte>> cousins;
   cousins.push_back(std::make_unique<TContraintesMatieres>(FEssai.Base.get()));
   Jeu(ncContrainteDeCousin, std::move(cousins), true);
@@ -153,10 +163,16 @@ TEST_F(SemainesLiees, DeuxJoursRefuseChaqueJourSurLesSemainesQuiLuiSontLiees) {
         places.push_back(3);
       if (places.size() == kParJour) refusees[jour].push_back(semaine);
     }
-  EXPECT_EQ(refusees[0], (std::vector<int32_t>{2}));
-  EXPECT_EQ(refusees[1], (std::vector<int32_t>{1, 2}));
-  EXPECT_EQ(refusees[2], (std::vector<int32_t>{}));
+  EXPECT_EQ(refusees, cas.Refusees);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, MatieresLieesParCas,
+    ::testing::Values(
+        // Not on the same day nor on the next: each day asks for its own linked weeks.
+        TypeCasMatieresLiees{"DeuxJours", DeuxJours, {{2}, {1, 2}, {}}},
+        TypeCasMatieresLiees{"MemeJournee", MemeJournee, {{2}, {}, {}}}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
 
 }  // namespace
 }  // namespace calvane
