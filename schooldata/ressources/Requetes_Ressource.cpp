@@ -387,6 +387,17 @@ void TRequetesRessource::DomaineCommun(const TypeDateEffet& ADateEffet, TypeGenr
   }
 }
 
+void TRequetesRessource::DomaineLienStd(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
+                                        TypeDomaine& ADomaine, bool APourSubstitut,
+                                        uint32_t ANumeroCalendrier,
+                                        const TypeDomaine& ADomaineSource, int32_t AJour,
+                                        uint32_t ANumeroRessource,
+                                        TypeGenreRessource AGenreRessource, int32_t AJourEvalue,
+                                        uint32_t ANumeroEvalue) {
+  DomaineCommun(ADateEffet, AGenre, ANumeroEvalue, AJourEvalue, AGenreRessource, ANumeroRessource,
+                AJour, ADomaineSource, ANumeroCalendrier, APourSubstitut, ADomaine);
+}
+
 void TRequetesRessource::DomaineCommunParSemaines(TypeGenreRessource AGenre1, uint32_t ANumero1,
                                                   int32_t AJour1, TypeGenreRessource AGenre2,
                                                   uint32_t ANumero2, int32_t AJour2,

@@ -82,6 +82,16 @@ class TRequetesRessource : public TRequetesXi {
                      int32_t AJour1, TypeGenreRessource AGenre2, uint32_t ANumero2, int32_t AJour2,
                      const TypeDomaine& ADomaine, uint32_t ACalendrier, bool ADetaille,
                      TypeDomaine& AResultat);
+  // The weeks of ADomaineSource on which the evaluated class or part
+  // (AGenre, ANumeroEvalue) on day AJourEvalue shares pupils with the
+  // resource (AGenreRessource, ANumeroRessource) on day AJour: week by week
+  // for a substitute, where a course replaces another on given weeks only;
+  // otherwise any week shared stands for them all.
+  void DomaineLienStd(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
+                      TypeDomaine& ADomaine, bool APourSubstitut, uint32_t ANumeroCalendrier,
+                      const TypeDomaine& ADomaineSource, int32_t AJour, uint32_t ANumeroRessource,
+                      TypeGenreRessource AGenreRessource, int32_t AJourEvalue,
+                      uint32_t ANumeroEvalue);
   // One past the last day rank of the grid week.
   int32_t JourSemaineEntiere() const;
 

@@ -35,6 +35,15 @@ bool CoursNormalPlace(const TypeCours& ACours) {
   return ACours.Etat == Impose || ACours.Etat == Pose;
 }
 
+// What the placed durations of a course's resources read of it: whether it
+// is placed and, while it is, its length, its weeks and whether it is a father.
+bool DureesPlaceesChangent(const TypeCours& AAncien, const TypeCours& ANouveau) {
+  if (CoursNormalPlace(AAncien) != CoursNormalPlace(ANouveau)) return true;
+  return CoursNormalPlace(AAncien) &&
+         (AAncien.Duree != ANouveau.Duree || !(AAncien.DomaineCours == ANouveau.DomaineCours) ||
+          (AAncien.Parente == CoursPere) != (ANouveau.Parente == CoursPere));
+}
+
 // What a table event carries: the operation, the row number (0 when none)
 // and, before a creation or a modification, the new row.
 template <class T>
@@ -283,27 +292,35 @@ void TMrvCachesCalcul::SurCours(TPublisher&, const TypeSegments& AEvenement, std
   bool normal = false;
   switch (operation) {
     case cNotifApresCreation:
-    case cNotifAvantSuppression:
+    case cNotifAvantSuppression: {
       if (!existe) return;
-      normal = cours->Donnees(numeroCours).StatutCours == EnseignementNormal;
-      if (normal && occupations) occupations->InvaliderRessourcesDeCours(numeroCours, {});
+      const TypeCours& ligne = cours->Donnees(numeroCours);
+      normal = ligne.StatutCours == EnseignementNormal;
+      if (occupations) {
+        if (normal)
+          occupations->InvaliderRessourcesDeCours(numeroCours, {});
+        else if (CoursNormalPlace(ligne))
+          // The placed durations count a course of every teaching status.
+          occupations->InvaliderRessourcesDeCours(numeroCours, {eIROC_DureePlacee});
+      }
       break;
+    }
     case cNotifAvantModification: {
       const TypeCours* nouveau = NouvelArticle<TypeCours>(AArg);
       if (!existe || !nouveau) return;
       const TypeCours& ancien = cours->Donnees(numeroCours);
       normal =
           ancien.StatutCours == EnseignementNormal || nouveau->StatutCours == EnseignementNormal;
-      if (!normal) return;
       if (occupations) {
-        if (!(ancien.DomainePotentiel == nouveau->DomainePotentiel) ||
-            ancien.Duree != nouveau->Duree || ancien.Periode != nouveau->Periode ||
-            ancien.NumeroPonderation != nouveau->NumeroPonderation ||
-            ancien.NumeroAlternance != nouveau->NumeroAlternance)
+        if (normal && (!(ancien.DomainePotentiel == nouveau->DomainePotentiel) ||
+                       ancien.Duree != nouveau->Duree || ancien.Periode != nouveau->Periode ||
+                       ancien.NumeroPonderation != nouveau->NumeroPonderation ||
+                       ancien.NumeroAlternance != nouveau->NumeroAlternance))
           occupations->InvaliderRessourcesDeCours(numeroCours, {});
-        else if (CoursNormalPlace(ancien) != CoursNormalPlace(*nouveau))
+        else if (DureesPlaceesChangent(ancien, *nouveau))
           occupations->InvaliderRessourcesDeCours(numeroCours, {eIROC_DureePlacee});
       }
+      if (!normal) return;
       // Only a course of the normal teaching counts in the half-board occupation.
       normal = ancien.StatutCours == EnseignementNormal;
       break;

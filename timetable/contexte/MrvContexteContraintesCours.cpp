@@ -63,6 +63,31 @@ bool TContexteContraintesCours::JourDeLaPlaceEstAEvaluer(uint32_t APlace) const 
   return InfoBase.PlacesParJour == 0 || JourEstAEvaluer(APlace / InfoBase.PlacesParJour);
 }
 
+TypeDomaine TContexteContraintesCours::DomaineLienStdRcr(int32_t AJourEvalue,
+                                                         const TypeDomaine& ADomaine) const {
+  const TypeRelationCoursRessource& relation =
+      TableDeBase<TXiRelationCoursRessource>(FBase).Courant().Fenetre();
+  auto* requetes = FBase.Requetes<TRequetesRessource>();
+  const auto& cours = TableDeBase<TXiCours>(FBase);
+  if ((relation.GenreRessource != Classe && relation.GenreRessource != PartieDivision) ||
+      !requetes || !cours.ArticleExiste(relation.NumeroCours))
+    return ADomaine;
+  // A course off the grid stands for its whole week.
+  const int32_t semaineEntiere = requetes->JourSemaineEntiere();
+  const uint32_t place = PlaceVraieCousin(cours.Donnees(relation.NumeroCours));
+  const int32_t jour = InfoBase.PlacesParJour == 0 || place >= InfoBase.PlacesParSemaine
+                           ? semaineEntiere
+                           : static_cast<int32_t>(place / InfoBase.PlacesParJour);
+  const uint32_t calendrier = CoursAEvaluer.Numero != 0 && cours.ArticleExiste(CoursAEvaluer.Numero)
+                                  ? cours.Donnees(CoursAEvaluer.Numero).NumeroCalendrier
+                                  : 0;
+  TypeDomaine lies;
+  requetes->DomaineLienStd(FDateEffet, RessourceAEvaluer.Genre, lies, FPourSubstitut, calendrier,
+                           ADomaine, jour, relation.NumeroRessource, relation.GenreRessource,
+                           AJourEvalue < 0 ? jour : AJourEvalue, RessourceAEvaluer.Numero);
+  return lies;
+}
+
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
   FermerPlacesOuCousinGenant();
   FTablePlacesOuCousinGenant = std::make_shared<TTable>();

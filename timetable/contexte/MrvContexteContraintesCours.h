@@ -80,6 +80,15 @@ class TContexteContraintesCours : public TContexteContraintes {
   // The current entry's table; null when there is none.
   const TTableauDomaine* Genants() const;
 
+  // The weeks of ADomaine on which the resource under evaluation, on day
+  // AJourEvalue (-1: the day of the current relation's course), shares pupils
+  // with the current relation's class or class part on that course's day;
+  // ADomaine whole for a relation of any other kind.
+  TypeDomaine DomaineLienStdRcr(int32_t AJourEvalue, const TypeDomaine& ADomaine) const;
+  TypeDomaine DomaineLienStdRcrMemeJour(const TypeDomaine& ADomaine) const {
+    return DomaineLienStdRcr(-1, ADomaine);
+  }
+
   void ViderInfosDJ() { InfosDJ = {}; }
   void ViderInfosDP() { InfosDP = {}; }
 

@@ -226,18 +226,21 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
   const uint32_t duree = contexte.CoursAEvaluer.Duree;
   const TypeDiagnostic causeLibre = CauseDP(DiagDemiPensionPasDeService, jour);
   const TypeDiagnostic causePlein = CauseDP(DiagDemiPensionMaximaDepasses, jour);
+  // Only the weeks on which the cousin's pupils are the resource's that day.
+  const TypeDomaine semaines = contexte.DomaineLienStdRcrMemeJour(ADomaine);
   for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-    if (!ADomaine.Contient(semaine)) continue;
+    if (!semaines.Contient(semaine)) continue;
     TypeInfoDP& info = contexte.InfosDP[jour][semaine];
     info.ServicesLibres = static_cast<uint8_t>(info.ServicesLibres & ~occupes);
     if (FDebutServicesDP >= FFinServicesDP) continue;
-    // Whatever start the course takes, these services are no longer free.
+    // Whatever start the course takes, these services are no longer free; the
+    // starts where the cousin itself is in the way are its occupation's to refuse.
     ValeursIntermediairesNumero(0)->DecrementerBits(
         semaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
-        occupes, nullptr, causeLibre, DiagnoPourRessource, true);
+        occupes, contexte.Genants(), causeLibre, DiagnoPourRessource, true);
     ValeursIntermediairesNumero(1)->DecrementerBits(
         semaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
-        occupes, nullptr, causePlein, DiagnoPourRessource, true);
+        occupes, contexte.Genants(), causePlein, DiagnoPourRessource, true);
   }
 }
 

@@ -83,19 +83,19 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& AValeursPlaces,
   const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
   const TGenants genant = TGenants::CreateSolo(cousin.Cours->NumeroCoursPere);
   if (contexte.JourEstAEvaluer(c))
-    AValeursPlaces.Interdire(semaines, c * parJour, c * parJour + parJour - 1, duree, masque,
-                             contexte.Genants(), DiagMatieresIncompatiblesDeuxJours,
-                             DiagnoPourRessource, true, genant, FCouple.Matiere1(),
-                             FCouple.Matiere2());
+    AValeursPlaces.Interdire(contexte.DomaineLienStdRcrMemeJour(semaines), c * parJour,
+                             c * parJour + parJour - 1, duree, masque, contexte.Genants(),
+                             DiagMatieresIncompatiblesDeuxJours, DiagnoPourRessource, true, genant,
+                             FCouple.Matiere1(), FCouple.Matiere2());
   for (uint32_t voisin : {avant, apres}) {
     if (voisin == c || voisin >= jours) continue;
     FJoursInterdits.set(voisin);
     if (contexte.JourEstAEvaluer(voisin))
       // The cousin's blocking starts are positions of its own day.
-      AValeursPlaces.Interdire(semaines, voisin * parJour, voisin * parJour + parJour - 1, 0,
-                               nullptr, nullptr, DiagMatieresIncompatiblesDeuxJours,
-                               DiagnoPourRessource, true, genant, FCouple.Matiere1(),
-                               FCouple.Matiere2());
+      AValeursPlaces.Interdire(contexte.DomaineLienStdRcr(static_cast<int32_t>(voisin), semaines),
+                               voisin * parJour, voisin * parJour + parJour - 1, 0, nullptr,
+                               nullptr, DiagMatieresIncompatiblesDeuxJours, DiagnoPourRessource,
+                               true, genant, FCouple.Matiere1(), FCouple.Matiere2());
   }
 }
 

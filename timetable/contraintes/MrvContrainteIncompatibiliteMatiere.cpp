@@ -60,7 +60,8 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces
   FMat1DansCousin = FCouple.CousinAMatiere1();
   FMat2DansCousin = FCouple.CousinAMatiere2();
   if (!FMat1DansCousin && !FMat2DansCousin) return;
-  const TypeDomaine semaines = ADomaine * FCouple.DomainePresence();
+  const TypeDomaine semaines =
+      ContexteCours().DomaineLienStdRcrMemeJour(ADomaine * FCouple.DomainePresence());
   if (semaines.EstVide()) return;
   CumulerCousin(semaines, !(FJeu && FJeu->ActiverSurdiagnostics));
   FCouple.DecompterJourASucrer(AValeursPlaces, semaines);

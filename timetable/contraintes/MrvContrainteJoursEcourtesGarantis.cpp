@@ -54,7 +54,8 @@ void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces& /*AValeursPlace
   const uint32_t debut = cousin.Position;
   const uint32_t fin = debut + cousin.Duree;
   if (debut >= FPlaceDansJourLimiteAuPlusTot && fin <= FPlaceDansJourLimiteAuPlusTard) return;
-  const TypeDomaine semaines = ADomaine * cousin.Cours->DomaineCours;
+  const TypeDomaine semaines =
+      ContexteCours().DomaineLienStdRcrMemeJour(ADomaine * cousin.Cours->DomaineCours);
   if (semaines.EstVide()) return;
   CumulerGenantsDuCousin();
   FDomaineOuCousins.AjouterDomaine(semaines);

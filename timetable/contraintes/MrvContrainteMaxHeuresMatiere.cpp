@@ -51,7 +51,8 @@ void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& AValeursPlaces,
                                             const TypeDomaine& ADomaine) {
   FValeursPlaces = &AValeursPlaces;
   if (!FCouple.CousinAMatiere1() && !FCouple.CousinAMatiere2()) return;
-  CumulerCousin(ADomaine, !(FJeu && FJeu->ActiverSurdiagnostics));
+  CumulerCousin(ContexteCours().DomaineLienStdRcrMemeJour(ADomaine),
+                !(FJeu && FJeu->ActiverSurdiagnostics));
 }
 
 TypeContributionDJ TContrainteMaxHeuresMatiere::ContributionCousin(

@@ -72,7 +72,8 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& /*AVale
   const uint32_t parJour = contexte.InfoBase.PlacesParJour;
   const uint32_t place = contexte.PlaceVraieCousin(cousin);
   if (parJour == 0 || !contexte.JourEstAEvaluer(place / parJour)) return;
-  const TypeDomaine semaines = SemainesFrequenceCousin(base, cousin, ADomaine);
+  const TypeDomaine semaines =
+      contexte.DomaineLienStdRcrMemeJour(SemainesFrequenceCousin(base, cousin, ADomaine));
   if (semaines.EstVide()) return;
   const uint32_t duree = contexte.CoursAEvaluer.Duree;
   const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;

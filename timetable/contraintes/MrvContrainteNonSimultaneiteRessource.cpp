@@ -58,7 +58,8 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlac
   TBaseXiMrv& base = contexte.Base();
   const TypeCours& cousin = TableDeBase<TXiCours>(base).Courant().Fenetre();
   const TypeDiagnostic diagnostic = DiagnosticOccupationCousin(cousin);
-  const TypeDomaine semaines = SemainesFrequenceCousin(base, cousin, ADomaine);
+  const TypeDomaine semaines =
+      contexte.DomaineLienStdRcrMemeJour(SemainesFrequenceCousin(base, cousin, ADomaine));
   if (semaines.EstVide()) return;
   const uint32_t place = contexte.PlaceVraieCousin(cousin);
   const uint32_t fin = place + std::max<uint32_t>(cousin.Duree, 1) - 1;

@@ -49,7 +49,7 @@ void TContrainteRepartitionQuinzaineMemeMatiere::Appliquer(TValeursPlaces& /*AVa
       TableDeBase<TXiRelationCoursRessource>(base).Courant().Fenetre();
   const uint32_t matiere = relation.NumeroMatiere ? relation.NumeroMatiere : cousin.NumeroMatiere;
   if (!contexte.NumerosMatieresAEvaluer.Contains(matiere)) return;
-  const TypeDomaine semaines = ADomaine * cousin.DomaineCours;
+  const TypeDomaine semaines = contexte.DomaineLienStdRcrMemeJour(ADomaine * cousin.DomaineCours);
   for (int32_t semaine = 1; semaine <= 52; ++semaine)
     if (semaines.Contient(semaine))
       FNbCoursQMemeSemaine[static_cast<size_t>(semaine)] += static_cast<int32_t>(cousin.Duree);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/Requetes_CacheRessourceOccupation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -87,20 +88,12 @@ void TContrainteRepartitionSemaine::TraiterCours(uint32_t ANumeroCours) {
 TypeIntegerParSemaine ChargesDeRessource(TBaseXiMrv& ABase, TypeGenreRessource AGenre,
                                          uint32_t ANumero, const TypeDomaine& ASemaines) {
   TypeIntegerParSemaine charges{};
-  auto& cours = TableDeBase<TXiCours>(ABase);
-  auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
-  for (uint32_t numero : relations.NumerosDeRessource(AGenre, ANumero)) {
-    const TypeRelationCoursRessource lien = relations.Donnees(numero);
-    if (!cours.ArticleExiste(lien.NumeroCours)) continue;
-    const TypeCours& occupant = cours.Donnees(lien.NumeroCours);
-    if (occupant.Etat == EnEchec || occupant.Etat == APoser || occupant.Parente == CoursPere ||
-        occupant.StatutCours != EnseignementNormal)
-      continue;
-    const TypeDomaine semaines = occupant.DomaineCours * lien.DomaineRelation * ASemaines;
-    for (int32_t semaine = 1; semaine <= 52; ++semaine)
-      if (semaines.Contient(semaine))
-        charges[static_cast<size_t>(semaine - 1)] += static_cast<int32_t>(occupant.Duree);
-  }
+  auto* occupation = ABase.Requetes<TRequetesCacheRessourceOccupation>();
+  if (!occupation) return charges;
+  for (int32_t semaine = 1; semaine <= 52; ++semaine)
+    if (ASemaines.Contient(semaine))
+      charges[static_cast<size_t>(semaine - 1)] =
+          static_cast<int32_t>(occupation->DureePlaceeSemaine(AGenre, ANumero, semaine));
   return charges;
 }
 

@@ -25,7 +25,8 @@ class TContrainteRepartitionSemaine : public TContrainteCours {
 };
 
 // The places a resource's placed and imposed courses fill in each week of
-// ASemaines (week w at w - 1).
+// ASemaines (week w at w - 1), as the resource-occupation cache keeps them:
+// a course counts once however many of its links name the resource.
 TypeIntegerParSemaine ChargesDeRessource(TBaseXiMrv& ABase, TypeGenreRessource AGenre,
                                          uint32_t ANumero, const TypeDomaine& ASemaines);
 

@@ -162,8 +162,9 @@ void TContrainteSite::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomain
     }
   const TypeSites sites =
       SitesDuCours(base, TableDeBase<TXiCours>(base).Courant().NumeroArticleCourant());
+  const TypeDomaine semaines = contexte.DomaineLienStdRcrMemeJour(ADomaine);
   for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-    if (!ADomaine.Contient(semaine)) continue;
+    if (!semaines.Contient(semaine)) continue;
     TypeOccupationSite& occupation = Occupation(place, semaine);
     occupation = {true, sites, false, false, duree};
     if (!SitesDifferents(sites, FTousSitesCAE)) continue;

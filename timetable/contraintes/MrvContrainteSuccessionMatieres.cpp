@@ -38,7 +38,8 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& AValeursPlaces,
   const uint32_t parJour = info.PlacesParJour;
   const uint32_t s = cousin.Jour * parJour;
   PlagerViolation(s, s + parJour - 1, pvJournee, kSansLimiteDemiJournee, kSansLimiteDemiJournee);
-  const TypeDomaine semaines = ADomaine * FCouple.DomainePresence();
+  const TypeDomaine semaines =
+      contexte.DomaineLienStdRcrMemeJour(ADomaine * FCouple.DomainePresence());
   if (semaines.EstVide()) return;
   const TypePresenceMatieres& presence = FCouple.PresenceDansCoursAEvaluer();
   const uint32_t q = std::max<uint32_t>(info.PlacesParSequence, 1);

@@ -13,8 +13,8 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
-#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
@@ -449,11 +449,20 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::GenantsCollectifs(
     TInfoGroupe& AInfo, TypeObstaclesSuperposition AConditionsArret) {
   const size_t places = FEmplacementEtudie.Duree;
   TListeVecteursSemaineInteger total(places);
+  // The studied course's own occurrences, and those of the courses that
+  // would stop the search if named: they keep their place in the room.
   TListeVecteursSemaineInteger obligatoires(places);
+  TypeObstaclesSuperposition obstaclesObligatoires;
+  const auto obligatoire = [&](uint32_t ACours, const TInfoOccurrences& AOccurrences) {
+    return EstDeLaFamilleEtudiee(ACours) || !(AOccurrences.FObstacles * AConditionsArret).Vide();
+  };
   for (auto& [cours, info] : AInfo.FOccurrences) {
     if (FGenantsSimples.Contains(cours)) continue;
     total.Ajouter(info);
-    if (EstDeLaFamilleEtudiee(cours)) obligatoires.Ajouter(info);
+    if (obligatoire(cours, info)) {
+      obligatoires.Ajouter(info);
+      obstaclesObligatoires += info.FObstacles;
+    }
   }
   auto depasse = [&](TListeVecteursSemaineInteger& AListe, int32_t ASeuil) {
     for (size_t i = 0; i < places; ++i)
@@ -467,7 +476,7 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::GenantsCollectifs(
   TListeVecteursSemaineInteger restants(places);
   restants.Ajouter(obligatoires);
   for (auto& [cours, info] : AInfo.FOccurrences) {
-    if (FGenantsSimples.Contains(cours) || EstDeLaFamilleEtudiee(cours)) continue;
+    if (FGenantsSimples.Contains(cours) || obligatoire(cours, info)) continue;
     bool genant = EstCommeSubstitut(TableDeBase<TXiCours>(FBaseXi).StatutCours(cours)) &&
                   EstNormalOuHistorique(FStatutEtudie);
     for (size_t i = 0; i < places && !genant; ++i) {
@@ -485,7 +494,10 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::GenantsCollectifs(
       restants.Ajouter(info);
     }
   }
-  if (depasse(restants, AInfo.FNbOccurrencesAutorisees)) resultat.Inclure(rasGenantsCollectifs);
+  if (depasse(restants, AInfo.FNbOccurrencesAutorisees)) {
+    resultat += obstaclesObligatoires;
+    resultat.Inclure(rasGenantsCollectifs);
+  }
   return resultat;
 }
 

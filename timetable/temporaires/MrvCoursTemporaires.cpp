@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "foundation/xi/IndexXi.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -18,15 +19,19 @@ namespace calvane {
 
 namespace {
 
-// Whether the course holds the resource, or one linked to it, on the weeks.
+// Whether the course holds the resource, or one linked to it, on the weeks;
+// two class parts are linked by the pupils they share over those weeks' dates.
 bool RessourcePresente(TBaseXiMrv& ABase, uint32_t ACours, TypeGenreRessource AGenre,
                        uint32_t ANumero, const TypeDomaine& ADomaine) {
   auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
   auto& parties = TableDeBase<TXiPartieDeClasse>(ABase);
   std::vector<uint32_t> partiesLiees;
   if (AGenre == PartieDivision && !ABase.OptionsRequetes().LiensPossiblesDansCoursEtGroupe)
-    if (auto* ressources = ABase.Requetes<TRequetesRessource>())
-      partiesLiees = ressources->PartiesLiees(TypeDateEffet{}, ANumero);
+    if (auto* ressources = ABase.Requetes<TRequetesRessource>()) {
+      const TParametresAnnee* annee = ABase.Blocs().Annee;
+      partiesLiees = ressources->PartiesLiees(
+          annee ? annee->DateEffetDomaine(ADomaine) : TypeDateEffet{}, ANumero);
+    }
   for (uint32_t relation : relations.NumerosDeCours(ACours)) {
     const TypeRelationCoursRessource& ligne = relations.Donnees(relation);
     if ((ligne.DomaineRelation * ADomaine).EstVide()) continue;

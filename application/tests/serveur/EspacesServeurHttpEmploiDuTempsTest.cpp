@@ -127,17 +127,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
   ASSERT_TRUE(PublierOngletProfesseur(TypeGenreOngletInternet::Onglet_CreneauxLibres));
   // Jean Dupont's profile lets him search free slots.
   auto& profs = TableDeBase<TXiProfesseur>(*FBaseServeur);
-  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBaseServeur);
-  uint32_t dupont = 0;
-  for (uint32_t prof : profs) {
-    if (profs.Donnees(prof).Nom != "DUPONT") continue;
-    dupont = prof;
-    TypeAutorisationProfesseur profil;
-    const uint32_t numeroProfil = profs.Donnees(prof).NumeroAutorisation;
-    ASSERT_TRUE(profils.LireArticleSiExistant(numeroProfil, profil));
-    profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
-    profils.Modifier(numeroProfil, profil);
-  }
+  const uint32_t dupont = AutoriserRechercheCreneauLibre("DUPONT");
+  ASSERT_NE(dupont, 0u);
   auto& cours = TableDeBase<TXiCours>(*FBaseServeur);
   const auto coursAvant = cours.ListeNumeros().Items();
   const uint32_t dernierIdentAvant = cours.DernierIdent();
@@ -213,17 +204,8 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        ATeachersFreeSlotFormAndACancelledLessonGoThroughTheListener) {
   ASSERT_TRUE(PublierOngletProfesseur(TypeGenreOngletInternet::Onglet_CreneauxLibres));
-  auto& profs = TableDeBase<TXiProfesseur>(*FBaseServeur);
-  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBaseServeur);
-  uint32_t dupont = 0;
-  for (uint32_t prof : profs)
-    if (profs.Donnees(prof).Nom == "DUPONT") dupont = prof;
+  const uint32_t dupont = AutoriserRechercheCreneauLibre("DUPONT");
   ASSERT_NE(dupont, 0u);
-  TypeAutorisationProfesseur profil;
-  const uint32_t numeroProfil = profs.Donnees(dupont).NumeroAutorisation;
-  ASSERT_TRUE(profils.LireArticleSiExistant(numeroProfil, profil));
-  profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
-  profils.Modifier(numeroProfil, profil);
   auto& cours = TableDeBase<TXiCours>(*FBaseServeur);
   auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBaseServeur);
   uint32_t lundi = 0;
@@ -317,15 +299,7 @@ TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
 TEST_F(EspacesApplicationServeurHttpBaseDemoNumerosEnClair,
        AClassPartThatCannotJoinTheSearchIsNamedWithItsKind) {
   ASSERT_TRUE(PublierOngletProfesseur(TypeGenreOngletInternet::Onglet_CreneauxLibres));
-  auto& profs = TableDeBase<TXiProfesseur>(*FBaseServeur);
-  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBaseServeur);
-  for (uint32_t prof : profs) {
-    if (profs.Donnees(prof).Nom != "DUPONT") continue;
-    TypeAutorisationProfesseur profil;
-    ASSERT_TRUE(profils.LireArticleSiExistant(profs.Donnees(prof).NumeroAutorisation, profil));
-    profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
-    profils.Modifier(profs.Donnees(prof).NumeroAutorisation, profil);
-  }
+  ASSERT_NE(AutoriserRechercheCreneauLibre("DUPONT"), 0u);
   auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBaseServeur);
   auto& parties = TableDeBase<TXiPartieDeClasse>(*FBaseServeur);
   uint32_t soutien = 0, partie = 0;

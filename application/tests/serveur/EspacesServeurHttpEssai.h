@@ -918,6 +918,24 @@ class EspacesApplicationServeurHttpBaseDemoNumerosEnClair : public EspacesApplic
     return PublierOngletDEspace(Espace_Professeur, AOnglet);
   }
 
+  // The loaded base's teacher of that name may search free slots; his number, 0 when no teacher
+  // of that name has a profile.
+  uint32_t AutoriserRechercheCreneauLibre(const std::string& ANom) {
+    auto& profs = TableDeBase<TXiProfesseur>(*FBaseServeur);
+    auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBaseServeur);
+    uint32_t autorise = 0;
+    for (uint32_t prof : profs) {
+      if (profs.Donnees(prof).Nom != ANom) continue;
+      TypeAutorisationProfesseur profil;
+      const uint32_t numeroProfil = profs.Donnees(prof).NumeroAutorisation;
+      if (!profils.LireArticleSiExistant(numeroProfil, profil)) continue;
+      profil.AutInternet.AutGestionSemaine.RechercherCreneauLibre = true;
+      profils.Modifier(numeroProfil, profil);
+      autorise = prof;
+    }
+    return autorise;
+  }
+
   // The tab published in that space of the loaded base; false when its tab tree is missing.
   bool PublierOngletDEspace(TypeGenreEspace AEspace, TypeGenreOngletInternet AOnglet) {
     auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBaseServeur);

@@ -159,13 +159,18 @@ class TBaseXiMrvEssai {
   }
   // The pupil belongs to the resource for the whole year.
   void Membre(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource) {
+    Membre(AEleve, AGenre, ARessource, EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3));
+  }
+  // The pupil belongs to the resource from ADebut to AFin.
+  void Membre(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
+              TDateTime AFin) {
     auto& relations = Table<TXiRelationRessourceEleve>();
     TypeRelationRessourceEleve relation = relations.NouvelArticle();
     relation.NumeroEleve = AEleve;
     relation.GenreRessource = AGenre;
     relation.NumeroRessource = ARessource;
-    relation.DateDebut = EncoderDate(2025, 9, 1);
-    relation.DateFin = EncoderDate(2026, 7, 3);
+    relation.DateDebut = ADebut;
+    relation.DateFin = AFin;
     relations.Creer(relation);
   }
   uint32_t NouvelleMatiere(std::string ALibelle) {

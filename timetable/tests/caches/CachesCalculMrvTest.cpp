@@ -7,6 +7,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/Requetes_CacheRessourceOccupation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
@@ -205,6 +206,62 @@ TEST_F(CachesCalculMrv, ACourseChangeDropsItsResourcesFiguresWhenTheCountReadsIt
   remplacement.Duree += 1;
   table.Modifier(cours, remplacement);
   EXPECT_TRUE(Compte(groupe)) << "a substitute before and after";
+}
+
+// A class's placed durations follow a placed course that takes other weeks, or stops being
+// placed, whatever its teaching status: they count a course of every status.
+TEST_F(CachesCalculMrv, AClassPlacedDurationsFollowItsPlacedCourseToOtherWeeks) {
+  Installer(true);
+  auto& classes = TableDeBase<TXiClasse>(*FBase);
+  TypeClasse ligneClasse = classes.NouvelArticle();
+  ligneClasse.Nom = "6A";
+  ligneClasse.Ident = 900001;
+  // Without the rows a whole class points to.
+  const uint32_t classe = classes.TCustomXi::Creer(&ligneClasse);
+  auto& table = TableDeBase<TXiCours>(*FBase);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
+  struct Cas {
+    const char* Nom;
+    TypeStatutCours Statut;
+    void (*Changer)(TypeCours&);
+    uint32_t Semaine1;
+    uint32_t Semaine2;
+  };
+  const Cas cas[] = {
+      {"normal, to week 2", EnseignementNormal,
+       [](TypeCours& c) { c.DomaineCours = TypeDomaine::DepuisMot(0b100); }, 0, 2},
+      {"normal, on weeks 1 and 2", EnseignementNormal,
+       [](TypeCours& c) { c.DomaineCours = TypeDomaine::DepuisMot(0b110); }, 2, 2},
+      {"substitute, to week 2", EnseignementRemplacement,
+       [](TypeCours& c) { c.DomaineCours = TypeDomaine::DepuisMot(0b100); }, 0, 2},
+      {"substitute, unplaced", EnseignementRemplacement, [](TypeCours& c) { c.Etat = EnEchec; }, 0,
+       0},
+      {"substitute, longer", EnseignementRemplacement, [](TypeCours& c) { c.Duree = 3; }, 3, 0},
+  };
+  for (const Cas& c : cas) {
+    TypeCours ligne = table.NouvelArticle();
+    ligne.StatutCours = c.Statut;
+    ligne.Etat = Pose;
+    ligne.Duree = 2;
+    ligne.DomainePotentiel = TypeDomaine::DepuisMot(0b110);
+    ligne.DomaineCours = TypeDomaine::DepuisMot(0b010);
+    const uint32_t cours = table.Creer(ligne);
+    TypeRelationCoursRessource lien = liens.NouvelArticle();
+    lien.NumeroCours = cours;
+    lien.NumeroRessource = classe;
+    lien.GenreRessource = TypeGenreRessource::Classe;
+    lien.DomaineRelation = TypeDomaine::Plein();
+    const uint32_t numeroLien = liens.Creer(lien);
+    ASSERT_EQ(Occupations().DureePlaceeSemaine(TypeGenreRessource::Classe, classe, 1), 2u) << c.Nom;
+    TypeCours change = table.Donnees(cours);
+    c.Changer(change);
+    table.Modifier(cours, change);
+    EXPECT_EQ(Occupations().DureePlaceeSemaine(TypeGenreRessource::Classe, classe, 1), c.Semaine1)
+        << c.Nom;
+    EXPECT_EQ(Occupations().DureePlaceeSemaine(TypeGenreRessource::Classe, classe, 2), c.Semaine2)
+        << c.Nom;
+    liens.Supprimer(numeroLien);
+  }
 }
 
 // A base made with its construction flag gets no table subscriptions: its caches are still

@@ -19,6 +19,8 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
+#include "timetable/contraintes/MrvContrainteDeDemiPension.h"
+#include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/diagnostics/MrvDiagnostic.h"
 #include "timetable/tests/BaseCalculEssai.h"
@@ -51,6 +53,34 @@ class TCousinsEssai {
     FJeu = std::make_unique<TJeuDeContraintesCours>(*FEssai.Base, nullptr, std::move(contexte),
                                                     TypeDiagnostics{});
     FJeu->AjouterContraintes(ANiveau, std::move(AContraintes));
+  }
+
+  // Lunch [4, 6) with two services [4, 5) and [5, 6) of ten pupils on every
+  // working day.
+  void DeuxServicesDemiPension() {
+    TParametresGrille& grille = Grille();
+    grille.SetActivationDemiPension(true);
+    grille.SetDebutDemiPension(4);
+    grille.SetFinDemiPension(6);
+    for (int32_t service = 0; service < 2; ++service) {
+      grille.SetDebutServiceDemiPension(service, 4 + service);
+      grille.SetFinServiceDemiPension(service, 5 + service);
+      grille.SetEffectifServiceDemiPension(service, 10);
+      grille.SetServiceDemiPensionActif(service, true);
+    }
+    for (int32_t jour = 0; jour < 7; ++jour) grille.SetJoursConcernesDemiPension(jour, jour < 5);
+  }
+  // A set of the half-board constraint; without the services' fill, every
+  // service counts as full.
+  void JeuDemiPension(bool APourSubstitut = false, bool AAvecRemplissage = true) {
+    std::vector<std::unique_ptr<TContrainte>> cousins;
+    cousins.push_back(std::make_unique<TContrainteDeDemiPension>(FEssai.Base.get()));
+    Jeu(ncContrainteDeCousin, std::move(cousins), APourSubstitut);
+    std::vector<std::unique_ptr<TContrainte>> initialisation;
+    if (AAvecRemplissage)
+      initialisation.push_back(
+          std::make_unique<TContrainteInitialisationInfosDP>(FEssai.Base.get()));
+    FJeu->AjouterContraintes(ncContrainteDInitialisation, std::move(initialisation));
   }
 
   uint32_t NouvelleClasse(const std::string& ANom, TypeJoursSemaine AJoursDemiPension = 0x1F) {

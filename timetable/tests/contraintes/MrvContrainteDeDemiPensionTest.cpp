@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "timetable/contraintes/MrvContrainteDeDemiPension.h"
-#include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/tests/contraintes/CousinsEssai.h"
 
 namespace calvane {
@@ -17,30 +15,8 @@ using essai::DomaineDe;
 // course of two places. The last start of a day runs past it anyway.
 class DemiPension : public essai::TCousinsEssai, public ::testing::Test {
  protected:
-  DemiPension() {
-    TParametresGrille& grille = Grille();
-    grille.SetActivationDemiPension(true);
-    grille.SetDebutDemiPension(4);
-    grille.SetFinDemiPension(6);
-    for (int32_t service = 0; service < 2; ++service) {
-      grille.SetDebutServiceDemiPension(service, 4 + service);
-      grille.SetFinServiceDemiPension(service, 5 + service);
-      grille.SetEffectifServiceDemiPension(service, 10);
-      grille.SetServiceDemiPensionActif(service, true);
-    }
-    for (int32_t jour = 0; jour < 7; ++jour) grille.SetJoursConcernesDemiPension(jour, jour < 5);
-  }
-  // Without the services' fill, every service counts as full.
-  void Preparer(bool AAvecRemplissage = true) {
-    std::vector<std::unique_ptr<TContrainte>> cousins;
-    cousins.push_back(std::make_unique<TContrainteDeDemiPension>(FEssai.Base.get()));
-    Jeu(ncContrainteDeCousin, std::move(cousins));
-    std::vector<std::unique_ptr<TContrainte>> initialisation;
-    if (AAvecRemplissage)
-      initialisation.push_back(
-          std::make_unique<TContrainteInitialisationInfosDP>(FEssai.Base.get()));
-    FJeu->AjouterContraintes(ncContrainteDInitialisation, std::move(initialisation));
-  }
+  DemiPension() { DeuxServicesDemiPension(); }
+  void Preparer(bool AAvecRemplissage = true) { JeuDemiPension(false, AAvecRemplissage); }
 };
 
 struct TypeCasDemiPension {
@@ -90,6 +66,26 @@ INSTANTIATE_TEST_SUITE_P(
                            {1, 2, 3, 4, 5, 6, 7, 8, 9},
                            {1, 2, 3, 4, 5, 6, 7, 8, 9}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
+
+// A cousin of two places over both services, in a run that tells its
+// reasons: the starts that meet the cousin itself are its occupation's to
+// refuse, not lunch's; the start that covers both services is refused
+// whatever the cousin.
+TEST_F(DemiPension, LesDebutsOuLeCousinGeneNeSontPasRefusesPourLeDejeuner) {
+  Preparer();
+  const uint32_t classe = NouvelleClasse("6A");
+  const uint32_t cours = Cours(2);
+  Lien(cours, Classe, classe);
+  Lien(Cours(2, Pose, 4), Classe, classe);
+  TDiagnostics diagnostics(*FEssai.Base, FInfo.PlacesParSemaine, DomaineDe({1}));
+  Evaluer(cours, DomaineDe({1}), &diagnostics);
+  EXPECT_EQ(Refusees(0), (std::vector<uint32_t>{4, 9}));
+  EXPECT_EQ(Refusees(1), (std::vector<uint32_t>{4, 9}));
+  for (uint32_t debut : {3u, 5u})
+    EXPECT_FALSE(diagnostics.GetDiagnostics(DomaineDe({1}), debut, TDiagnostics::kEntreeTout)
+                     .Contient(DiagDemiPensionPasDeService))
+        << debut;
+}
 
 // A father of eight places whose children leave a hole at its offsets 2 and 3: lunch
 // falls into the hole from the second start on, so the first, which covers both

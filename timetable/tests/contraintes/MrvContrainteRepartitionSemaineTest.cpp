@@ -84,6 +84,24 @@ TEST_F(RepartitionSemaine, LaSemaineLaMoinsChargeeGagneLEcartSurChaquePlace) {
   }
 }
 
+// A placed course of three places in week 1 that names the class twice
+// loads week 1 by three: 23 against 26 places.
+TEST_F(RepartitionSemaine, UnCoursQuiNommeDeuxFoisLaClasseNeLaChargeQuUneFois) {
+  const uint32_t doublon = Cours(30, DomaineDe({1}), Pose);
+  auto& cours = FEssai.Table<TXiCours>();
+  TypeCours ligne = cours.Donnees(doublon);
+  ligne.Duree = 3;
+  cours.Modifier(doublon, ligne);
+  FEssai.Lien(doublon, Classe, FClasse);
+  const uint32_t evalue = Cours(0, DomaineDe({1, 2}), APoser);
+  const std::vector<int32_t> avec = Evaluer(evalue, true, meEvaluerCoursMeilleurePlace);
+  const std::vector<int32_t> sans = Evaluer(evalue, false, meEvaluerCoursMeilleurePlace);
+  for (size_t place = 0; place < 40; ++place) {
+    EXPECT_EQ(avec[place] - sans[place], 3) << place;
+    EXPECT_EQ(avec[40 + place], sans[40 + place]) << place;
+  }
+}
+
 TEST_F(RepartitionSemaine, HorsRechercheDeMeilleurePlaceRienNePese) {
   const uint32_t cours = Cours(0, DomaineDe({1, 2}), APoser);
   const std::vector<int32_t> avec = Evaluer(cours, true, meEvaluerCoursPlacesPossibles);

@@ -8,7 +8,6 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
-#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -217,6 +216,66 @@ INSTANTIATE_TEST_SUITE_P(
                       CasSalleCollective{"UnAutreEtUnSubstitut", 1, true, {rasGenantsSimples}, 1}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
+struct CasSalleCollectiveVerrouillee {
+  const char* Nom;
+  int32_t Imposes;
+  int32_t Poses;
+  TypeObstaclesSuperposition Arret;
+  TypeObstaclesSuperposition Attendus;
+  size_t GenantsNommes;
+};
+
+class SalleCollectiveVerrouillee
+    : public AnalyseurSuperposition,
+      public ::testing::WithParamInterface<CasSalleCollectiveVerrouillee> {};
+
+// A room of two occurrences, the studied course and other courses at the
+// place: an imposed one, when the search stops on locked courses, keeps its
+// occurrence and the placed one gives way; with nothing else to give way,
+// the lock is told with the full room.
+TEST_P(SalleCollectiveVerrouillee, UnCoursImposeGardeSaPlaceDansLaSalle) {
+  const CasSalleCollectiveVerrouillee& cas = GetParam();
+  const uint32_t salle = NouvelleSalleCollective(2);
+  const uint32_t etudie = Cours(30);
+  FEcole.Lien(etudie, Salle, salle);
+  auto& cours = FEcole.Table<TXiCours>();
+  for (int32_t i = 0; i < cas.Imposes; ++i) {
+    const uint32_t impose = Cours(kPlace);
+    TypeCours ligne = cours.Donnees(impose);
+    ligne.Etat = Impose;
+    cours.Modifier(impose, ligne);
+    FEcole.Lien(impose, Salle, salle);
+  }
+  std::vector<uint32_t> poses;
+  for (int32_t i = 0; i < cas.Poses; ++i) {
+    poses.push_back(Cours(kPlace));
+    FEcole.Lien(poses.back(), Salle, salle);
+  }
+  const TypeObstaclesSuperposition obstacles =
+      FAnalyseur.ChercherGenants(etudie, Emplacement(kPlace, 1), cas.Arret);
+  const TypeObstaclesSuperposition regardes{rasGenantsCollectifs, rasGenantsSimples,
+                                            rasGenantsVerrouillesRouges};
+  EXPECT_EQ(obstacles * regardes, cas.Attendus) << StrObstaclesSuperposition(obstacles);
+  EXPECT_EQ(FAnalyseur.GetListeGenantsSimples(),
+            cas.GenantsNommes ? poses : std::vector<uint32_t>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SalleCollectiveVerrouillee,
+    ::testing::Values(
+        CasSalleCollectiveVerrouillee{
+            "LePoseCede", 1, 1, {rasGenantsVerrouillesRouges}, {rasGenantsSimples}, 1},
+        // Without the stop condition neither is kept: none alone is too many.
+        CasSalleCollectiveVerrouillee{"SansArret", 1, 1, {}, {rasGenantsCollectifs}, 0},
+        CasSalleCollectiveVerrouillee{
+            "DeuxImposes",
+            2,
+            0,
+            {rasGenantsVerrouillesRouges},
+            {rasGenantsCollectifs, rasGenantsSimples, rasGenantsVerrouillesRouges},
+            0}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
 TEST_F(AnalyseurSuperposition, UnSubstitutRemplacantLeCoursSurToutesSesSemainesNeGenePas) {
   TAnalyseurSuperposition analyseur(*FEcole.FBase, TypeDateEffet{}, cAnalyseAvecSubstitutsZavAnnuel,
                                     cAnnulationsModeIgnorer);
@@ -265,10 +324,9 @@ class TServiceCoursCreationEssai : public TObjetInterfacable, public TServiceCou
   int32_t Creations = 0;
   uint32_t MatiereRecue = 0;
 
-  uint32_t CreerCoursSimple(TypeGenrePeriode APeriode, const TypeDomaine& ADomaine,
-                            uint32_t ADuree, uint32_t AMatiere,
-                            const std::vector<uint32_t>& ARessources, TypeGenreRessource AGenre,
-                            uint32_t, uint32_t) override {
+  uint32_t CreerCoursSimple(TypeGenrePeriode APeriode, const TypeDomaine& ADomaine, uint32_t ADuree,
+                            uint32_t AMatiere, const std::vector<uint32_t>& ARessources,
+                            TypeGenreRessource AGenre, uint32_t, uint32_t) override {
     ++Creations;
     MatiereRecue = AMatiere;
     auto& table = FEcole.Table<TXiCours>();
@@ -339,14 +397,16 @@ TEST_P(NouveauCours, NommeLesCoursGenantsEtLaisseLaBaseIntacte) {
   const int32_t liensAvant = liens.NombreArticles();
 
   // One new course of the teacher, one of the room: the caller's resources are of one kind.
-  std::vector<uint32_t> obtenus = GenantsDUnNouveauCours(
-      *FEcole.FBase, {}, {prof}, Professeur,
-      CreerPlaceEtDuree(cas.Place, cas.Duree, SemaineQ, cas.SansSemaines ? TypeDomaine() : FSemaines),
-      cas.IgnorerLePremier ? autres[1] : 0);
-  const std::vector<uint32_t> salle = GenantsDUnNouveauCours(
-      *FEcole.FBase, {}, {gymnase}, Salle,
-      CreerPlaceEtDuree(cas.Place, cas.Duree, SemaineQ, cas.SansSemaines ? TypeDomaine() : FSemaines),
-      0);
+  std::vector<uint32_t> obtenus =
+      GenantsDUnNouveauCours(*FEcole.FBase, {}, {prof}, Professeur,
+                             CreerPlaceEtDuree(cas.Place, cas.Duree, SemaineQ,
+                                               cas.SansSemaines ? TypeDomaine() : FSemaines),
+                             cas.IgnorerLePremier ? autres[1] : 0);
+  const std::vector<uint32_t> salle =
+      GenantsDUnNouveauCours(*FEcole.FBase, {}, {gymnase}, Salle,
+                             CreerPlaceEtDuree(cas.Place, cas.Duree, SemaineQ,
+                                               cas.SansSemaines ? TypeDomaine() : FSemaines),
+                             0);
   obtenus.insert(obtenus.end(), salle.begin(), salle.end());
   std::vector<uint32_t> attendus;
   for (int32_t rang : cas.Attendus)
@@ -363,8 +423,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The places match the fixture's kPlace (12): the teacher's two courses
         // in number order, then the full room.
-        CasNouveauCours{"DeuxCoursDuProfesseurPuisLaSallePleine", 12, 4, false, {0, 1, -1},
-                        false, true},
+        CasNouveauCours{
+            "DeuxCoursDuProfesseurPuisLaSallePleine", 12, 4, false, {0, 1, -1}, false, true},
         CasNouveauCours{"LeCoursIgnoreNeGenePas", 12, 2, false, {0}, true, true},
         CasNouveauCours{"UnePlaceLibre", 14, 1, false, {}, false, true},
         CasNouveauCours{"HorsDeLaSemaine", 10000, 1, false, {}, false, false},
@@ -402,16 +462,9 @@ TEST_P(FreresElevesCommuns, UnFrereSurUnePartieLieeParSesElevesGene) {
   const uint32_t partieA = FEcole.NouvellePartie(classe, "A");
   const uint32_t partieB = FEcole.NouvellePartie(classe, "B");
   const uint32_t eleve = FEcole.NouvelEleve("Commun");
-  auto& membres = FEcole.Table<TXiRelationRessourceEleve>();
-  for (uint32_t partie : {partieA, partieB}) {
-    TypeRelationRessourceEleve membre = membres.NouvelArticle();
-    membre.NumeroEleve = eleve;
-    membre.GenreRessource = PartieDivision;
-    membre.NumeroRessource = partie;
-    membre.DateDebut = EncoderDate(2025, 9, 1);
-    membre.DateFin = EncoderDate(2025, 10, 31);
-    membres.Creer(membre);
-  }
+  for (uint32_t partie : {partieA, partieB})
+    FEcole.Membre(eleve, PartieDivision, partie, EncoderDate(2025, 9, 1),
+                  EncoderDate(2025, 10, 31));
   auto& cours = FEcole.Table<TXiCours>();
   const uint32_t pere = Cours(0, 2);
   TypeCours lignePere = cours.Donnees(pere);
@@ -429,9 +482,9 @@ TEST_P(FreresElevesCommuns, UnFrereSurUnePartieLieeParSesElevesGene) {
     FEcole.Lien(fils.back(), PartieDivision, partie);
   }
 
-  const TypeDateEffet dates = cas.Annuel ? TypeDateEffet{}
-                                         : TypeDateEffet::MakeEntre(EncoderDate(2026, 1, 5),
-                                                                    EncoderDate(2026, 2, 27));
+  const TypeDateEffet dates =
+      cas.Annuel ? TypeDateEffet{}
+                 : TypeDateEffet::MakeEntre(EncoderDate(2026, 1, 5), EncoderDate(2026, 2, 27));
   TAnalyseurSuperposition analyseur(*FEcole.FBase, dates, cAnalyseNormauxZavAnnuel,
                                     cAnnulationsModeNormal);
   if (cas.Personnalisation) analyseur.SetPereEnPersonnalisation(pere);
@@ -439,7 +492,8 @@ TEST_P(FreresElevesCommuns, UnFrereSurUnePartieLieeParSesElevesGene) {
       analyseur.ChercherGenants(fils[0], Emplacement(0, 2), {});
   EXPECT_EQ(analyseur.GetListeGenantsSimples(),
             cas.Genant ? std::vector<uint32_t>{fils[1]} : std::vector<uint32_t>{});
-  EXPECT_EQ(obstacles.Contient(rasGenantsFreres), cas.Genant) << StrObstaclesSuperposition(obstacles);
+  EXPECT_EQ(obstacles.Contient(rasGenantsFreres), cas.Genant)
+      << StrObstaclesSuperposition(obstacles);
 }
 
 INSTANTIATE_TEST_SUITE_P(

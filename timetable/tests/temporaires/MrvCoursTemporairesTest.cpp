@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/transactions/Transaction.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
@@ -136,6 +137,37 @@ TEST_F(CoursTemporaires,
   EXPECT_TRUE(Relie(cours, Classe, FAutreClasse));
   EXPECT_FALSE(Relie(cours, PartieDivision, FPartie));
   EXPECT_TRUE(refusees.Contient({PartieDivision, FPartie}));
+}
+
+// Without linked parts allowed in one course, a part that shares a pupil with
+// a part already in the trial course is refused, on the weeks tried only: the
+// pupil is in both parts in September and October.
+TEST_F(CoursTemporaires, UnePartieLieeNEstRefuseeQueSurLesSemainesOuElleLEst) {
+  TypeOptionsRequetesMrv options = FEcole.FBase->OptionsRequetes();
+  options.LiensPossiblesDansCoursEtGroupe = false;
+  FEcole.FBase->AppliquerOptionsRequetes(options);
+  const uint32_t autre = FEcole.NouvellePartie(FClasse, "Autre demi");
+  const uint32_t eleve = FEcole.NouvelEleve("Commun");
+  for (uint32_t partie : {FPartie, autre})
+    FEcole.Membre(eleve, PartieDivision, partie, EncoderDate(2025, 9, 1),
+                  EncoderDate(2025, 10, 31));
+  TypeEnsembleGenreRessourceEtNumero ressources;
+  ressources.Ajouter({PartieDivision, FPartie});
+  ressources.Ajouter({PartieDivision, autre});
+  struct {
+    int32_t Premiere;
+    int32_t Derniere;
+    bool Refusee;
+  } cas[] = {{2, 3, true}, {20, 22, false}};
+  for (const auto& c : cas) {
+    TypeEnsembleGenreRessourceEtNumero refusees;
+    const uint32_t cours =
+        CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, false, {},
+                                    essai::SemainesBaseXiMrv(c.Premiere, c.Derniere), 1, refusees);
+    EXPECT_TRUE(Relie(cours, PartieDivision, FPartie)) << c.Premiere;
+    EXPECT_EQ(Relie(cours, PartieDivision, autre), !c.Refusee) << c.Premiere;
+    EXPECT_EQ(refusees.Contient({PartieDivision, autre}), c.Refusee) << c.Premiere;
+  }
 }
 
 TEST_F(CoursTemporaires, LesSallesDonneesRemplacentCellesDesRessources) {
