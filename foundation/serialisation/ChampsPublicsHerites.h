@@ -49,7 +49,7 @@ template <class T>
 using MembresPropres = boost::describe::describe_members<T, boost::describe::mod_any_access |
                                                                 boost::describe::mod_any_member>;
 
-// Whether one of the fields AChamps of a base is named again by T.
+// Whether one of the fields Champs of a base is named again by T.
 template <class T, class Champs>
 constexpr bool MasqueUnChamp() {
   using Propres = TNomsChamps<MembresPropres<T>>;
@@ -73,12 +73,12 @@ struct TChampsNonMasques<T, Liste<Champs...>> {
 template <class T>
 struct TChampsPublicsHerites;
 
-// The visible fields of the base that the descriptor ABase names, seen from T.
-template <class T, class ABase>
+// The visible fields of the base that the descriptor Base names, seen from T.
+template <class T, class Base>
 struct TChampsDeBase {
-  static_assert((ABase::modifiers & boost::describe::mod_virtual) == 0,
-                "a virtual base would be walked once per path to it");
-  using Champs = typename TChampsPublicsHerites<typename ABase::type>::type;
+  static_assert((Base::modifiers & boost::describe::mod_virtual) == 0,
+                "the fields of a virtual base would be listed once per path to it");
+  using Champs = typename TChampsPublicsHerites<typename Base::type>::type;
   using type = typename std::conditional_t<MasqueUnChamp<T, Champs>(), TChampsNonMasques<T, Champs>,
                                            std::type_identity<Champs>>::type;
 };

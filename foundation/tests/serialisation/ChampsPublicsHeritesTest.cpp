@@ -46,13 +46,19 @@ struct HeriteMasqueFonction : HeriteRacine {
 BOOST_DESCRIBE_STRUCT(HeriteMasqueFonction, (HeriteRacine), (x, v))
 
 // So does a private field, which is not listed itself.
-class HeriteMasquePrive : public HeriteRacine {
+struct HeriteValeurs {
+  int FValeur;
+  int Total;
+};
+BOOST_DESCRIBE_STRUCT(HeriteValeurs, (), (FValeur, Total))
+
+class HeriteMasquePrive : public HeriteValeurs {
  public:
   int h;
 
  private:
-  int y = 0;
-  BOOST_DESCRIBE_CLASS(HeriteMasquePrive, (HeriteRacine), (h), (), (y))
+  int FValeur = 0;
+  BOOST_DESCRIBE_CLASS(HeriteMasquePrive, (HeriteValeurs), (h), (), (FValeur))
 };
 
 // The fields of a base that is not public are not public.
@@ -122,7 +128,7 @@ TEST(ChampsPublicsHerites, ListsTheFieldsBoostDescribeListsWithTheirBasesAndHidi
       Cas<HeriteMasqueMilieu>("masqué au milieu", {"x", "y"}),
       Cas<HeriteMasqueFeuille>("masqués à deux niveaux", {"y", "x", "w"}),
       Cas<HeriteMasqueFonction>("masqué par une fonction", {"y", "v"}),
-      Cas<HeriteMasquePrive>("masqué par un champ privé", {"x", "h"}),
+      Cas<HeriteMasquePrive>("masqué par un champ privé", {"Total", "h"}),
       Cas<HeriteBaseProtegee>("base protégée", {"e"}),
       Cas<HeriteDeuxBases>("deux bases", {"x", "y", "z", "g", "f"}),
       Cas<HeriteSansChamp>("sans champ propre", {"x", "y"}),
