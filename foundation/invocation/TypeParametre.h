@@ -19,6 +19,7 @@
 #include "foundation/collections/Ensemble.h"
 #include "foundation/collections/TableauParEnum.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/serialisation/ChampsPublicsHerites.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/temps/Duree.h"
 
@@ -245,8 +246,7 @@ void* AdresseChamp(void* ARecord) {
 template <class T>
 TTypeParametre DecrireRecord() {
   // Members of the described bases first, as the record lays them out.
-  using Membres = boost::describe::describe_members<T, boost::describe::mod_public |
-                                                           boost::describe::mod_inherited>;
+  using Membres = ChampsPublicsHerites<T>;
   TTypeParametre t = Valeur<T>(TypeGenreParametre::Record, "record", 0, 1);
   int32_t position = 0;
   boost::mp11::mp_for_each<Membres>([&](auto AMembre) {

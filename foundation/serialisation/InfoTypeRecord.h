@@ -17,6 +17,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/collections/TableauParEnum.h"
 #include "foundation/serialisation/BaseComparer.h"
+#include "foundation/serialisation/ChampsPublicsHerites.h"
 #include "foundation/serialisation/InfoType.h"
 
 namespace calvane {
@@ -77,8 +78,7 @@ struct TDescriptionType<T, std::enable_if_t<detail::RecordDecrit<T>>> {
       std::vector<TChampType> c;
       const T exemple{};
       const char* base = reinterpret_cast<const char*>(&exemple);
-      using Membres = boost::describe::describe_members<T, boost::describe::mod_public |
-                                                               boost::describe::mod_inherited>;
+      using Membres = ChampsPublicsHerites<T>;
       boost::mp11::mp_for_each<Membres>([&](auto d) {
         using M = std::remove_cvref_t<decltype(exemple.*d.pointer)>;
         const auto offset = reinterpret_cast<const char*>(&(exemple.*d.pointer)) - base;

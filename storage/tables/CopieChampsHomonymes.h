@@ -5,57 +5,78 @@
 // value. The declaration order of the two records does not matter.
 
 #include <algorithm>
+#include <array>
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <cstddef>
 #include <iterator>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+
+#include "foundation/serialisation/ChampsPublicsHerites.h"
 
 namespace calvane {
 
 namespace detail {
 
-// The names of a described field list, to find a field by its name while
-// compiling without making code for every pair of fields.
-template <class Liste>
-struct TNomsChamps;
-template <template <class...> class Liste, class... Champs>
-struct TNomsChamps<Liste<Champs...>> {
-  static constexpr std::size_t Nombre = sizeof...(Champs);
-  static constexpr const char* Noms[Nombre + 1] = {Champs::name..., nullptr};
+// The pairs of fields of the same name of two field lists, found once for the
+// pair of lists rather than once per field.
+template <class ChampsSource, class ChampsDestination>
+struct TChampsHomonymes {
+  struct TPaire {
+    std::size_t Source;
+    std::size_t Destination;
+  };
+  static constexpr std::size_t Nombre = [] {
+    using Noms = TNomsChamps<ChampsDestination>;
+    std::size_t nombre = 0;
+    for (std::size_t i = 0; i < Noms::Nombre; ++i)
+      if (PositionChamp<ChampsSource>(Noms::Noms[i]) < TNomsChamps<ChampsSource>::Nombre) ++nombre;
+    return nombre;
+  }();
+  static constexpr std::array<TPaire, Nombre> Paires = [] {
+    using Noms = TNomsChamps<ChampsDestination>;
+    std::array<TPaire, Nombre> paires{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < Noms::Nombre; ++i) {
+      const std::size_t position = PositionChamp<ChampsSource>(Noms::Noms[i]);
+      if (position < TNomsChamps<ChampsSource>::Nombre) paires[n++] = {position, i};
+    }
+    return paires;
+  }();
 };
 
-// The position of the field ANom in the list; the list's count when absent.
-template <class Liste>
-constexpr std::size_t PositionChamp(std::string_view ANom) {
-  using Noms = TNomsChamps<Liste>;
-  for (std::size_t i = 0; i < Noms::Nombre; ++i)
-    if (ANom == Noms::Noms[i]) return i;
-  return Noms::Nombre;
+// Copies the field ChampSource into ChampDest when both have the same type.
+template <class ChampSource, class ChampDest, class Source, class Destination>
+void CopierChampHomonyme(const Source& ASource, Destination& ADestination) {
+  using TypeSource = std::remove_cvref_t<decltype(ASource.*ChampSource::pointer)>;
+  using TypeDest = std::remove_cvref_t<decltype(ADestination.*ChampDest::pointer)>;
+  if constexpr (std::is_same_v<TypeSource, TypeDest>) {
+    if constexpr (std::is_array_v<TypeSource>)
+      std::copy(std::begin(ASource.*ChampSource::pointer), std::end(ASource.*ChampSource::pointer),
+                std::begin(ADestination.*ChampDest::pointer));
+    else
+      ADestination.*ChampDest::pointer = ASource.*ChampSource::pointer;
+  }
 }
 
-template <unsigned AModificateurs, class Source, class Destination>
-void CopierChampsHomonymesSelon(const Source& ASource, Destination& ADestination) {
-  using namespace boost::describe;
-  using ChampsSource = describe_members<Source, AModificateurs>;
-  boost::mp11::mp_for_each<describe_members<Destination, AModificateurs>>([&](auto AChampDest) {
-    using ChampDest = decltype(AChampDest);
-    constexpr std::size_t position = PositionChamp<ChampsSource>(ChampDest::name);
-    if constexpr (position < boost::mp11::mp_size<ChampsSource>::value) {
-      using ChampSource = boost::mp11::mp_at_c<ChampsSource, position>;
-      using TypeSource = std::remove_cvref_t<decltype(ASource.*ChampSource::pointer)>;
-      using TypeDest = std::remove_cvref_t<decltype(ADestination.*ChampDest::pointer)>;
-      if constexpr (std::is_same_v<TypeSource, TypeDest>) {
-        if constexpr (std::is_array_v<TypeSource>)
-          std::copy(std::begin(ASource.*ChampSource::pointer),
-                    std::end(ASource.*ChampSource::pointer),
-                    std::begin(ADestination.*ChampDest::pointer));
-        else
-          ADestination.*ChampDest::pointer = ASource.*ChampSource::pointer;
-      }
-    }
-  });
+template <class ChampsSource, class ChampsDestination, class Source, class Destination,
+          std::size_t... I>
+void CopierChampsHomonymesDe(const Source& ASource, Destination& ADestination,
+                             std::index_sequence<I...>) {
+  using Homonymes = TChampsHomonymes<ChampsSource, ChampsDestination>;
+  (CopierChampHomonyme<boost::mp11::mp_at_c<ChampsSource, Homonymes::Paires[I].Source>,
+                       boost::mp11::mp_at_c<ChampsDestination, Homonymes::Paires[I].Destination>>(
+       ASource, ADestination),
+   ...);
+}
+
+template <class ChampsSource, class ChampsDestination, class Source, class Destination>
+void CopierChampsHomonymesDe(const Source& ASource, Destination& ADestination) {
+  CopierChampsHomonymesDe<ChampsSource, ChampsDestination>(
+      ASource, ADestination,
+      std::make_index_sequence<TChampsHomonymes<ChampsSource, ChampsDestination>::Nombre>{});
 }
 
 }  // namespace detail
@@ -63,13 +84,16 @@ void CopierChampsHomonymesSelon(const Source& ASource, Destination& ADestination
 // The fields each record declares itself.
 template <class Source, class Destination>
 void CopierChampsHomonymes(const Source& ASource, Destination& ADestination) {
-  detail::CopierChampsHomonymesSelon<boost::describe::mod_public>(ASource, ADestination);
+  using boost::describe::describe_members;
+  using boost::describe::mod_public;
+  detail::CopierChampsHomonymesDe<describe_members<Source, mod_public>,
+                                  describe_members<Destination, mod_public>>(ASource, ADestination);
 }
 
 // The fields of the records and of their bases.
 template <class Source, class Destination>
 void CopierChampsHomonymesHerites(const Source& ASource, Destination& ADestination) {
-  detail::CopierChampsHomonymesSelon<boost::describe::mod_public | boost::describe::mod_inherited>(
+  detail::CopierChampsHomonymesDe<ChampsPublicsHerites<Source>, ChampsPublicsHerites<Destination>>(
       ASource, ADestination);
 }
 
