@@ -253,15 +253,28 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   std::vector<TPageNotee> apres;
   BulletinsDeLaClasse(base, classe, ecole.T(0), &apres);
   AEtat.counters["memes_textes"] = Textes(apres) == Textes(pages) ? 1 : 0;
+  // The cards' protections a lot at a time, as the printing thread and the key threads take
+  // them; AFaire is given each lot.
+  const auto parLots = [&](const auto& AFaire) {
+    std::vector<TypeProtectionPdf> lot;
+    for (size_t i = 0; i < classe.Eleves.size(); ++i) {
+      lot.emplace_back().MotDePasseProprietaire = "proprietaire " + std::to_string(i);
+      if (lot.size() == TDerivationsPdfR6::KParLot || i + 1 == classe.Eleves.size()) {
+        AFaire(lot);
+        lot.clear();
+      }
+    }
+  };
   // Every card is enciphered with its own owner password, which the limit is not: that step
-  // alone, on a one-page PDF, shows the part of the cards' time that no drawing can save.
+  // alone, on a one-page PDF, its keys derived a lot at a time as the cards' are, shows the part
+  // of the cards' time that no drawing can save.
   const std::vector<uint8_t> premiere = PagesDirectes({pages.front()});
   auto protections = [&] {
-    for (size_t i = 0; i < classe.Eleves.size(); ++i) {
-      TypeProtectionPdf protection;
-      protection.MotDePasseProprietaire = "proprietaire " + std::to_string(i);
-      benchmark::DoNotOptimize(FinaliserPdf(premiere, {}, &protection));
-    }
+    parLots([&](const std::vector<TypeProtectionPdf>& ALot) {
+      const std::vector<TypeClesPdfR6> cles = DeriverClesPdfR6(ALot);
+      for (size_t i = 0; i < ALot.size(); ++i)
+        benchmark::DoNotOptimize(FinaliserPdfProtege(premiere, {}, ALot[i], cles[i]));
+    });
   };
   const double protection = banc::Chronometrer(protections) * 1e6;
   AEtat.counters["protection_us"] = protection;
@@ -278,14 +291,9 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   AEtat.counters["derivation_us"] = derivation;
   // The same keys derived a lot at a time, as the key threads take them.
   auto derivationsParLots = [&] {
-    std::vector<TypeProtectionPdf> lot;
-    for (size_t i = 0; i < classe.Eleves.size(); ++i) {
-      lot.emplace_back().MotDePasseProprietaire = "proprietaire " + std::to_string(i);
-      if (lot.size() == TDerivationsPdfR6::KParLot || i + 1 == classe.Eleves.size()) {
-        benchmark::DoNotOptimize(DeriverClesPdfR6(lot));
-        lot.clear();
-      }
-    }
+    parLots([](const std::vector<TypeProtectionPdf>& ALot) {
+      benchmark::DoNotOptimize(DeriverClesPdfR6(ALot));
+    });
   };
   const double derivationParLots = banc::Chronometrer(derivationsParLots) * 1e6;
   // The same ratio with the cards' protection taken out of their time.

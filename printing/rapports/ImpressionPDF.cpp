@@ -24,8 +24,10 @@ void TPDFQuelm::PreparerDerivations(
   FGardes.clear();
   FAnnonces.clear();
   FAnnonceCourante.reset();
-  FDerivations.reset();
-  if (AFils > 0) FDerivations = std::make_unique<TDerivationsPdfR6>(AFils, std::move(ADeriveur));
+  // Without threads the announced documents' keys are still derived two at a time, by the
+  // caller as each document is handed over: two protections' hashes fill the interleaved cipher
+  // that one protection leaves half idle.
+  FDerivations = std::make_unique<TDerivationsPdfR6>(AFils, std::move(ADeriveur));
 }
 
 void TPDFQuelm::AnnoncerDocument() {

@@ -40,7 +40,8 @@ class TPDFQuelm {
   void SetFluxSortie(std::vector<uint8_t>* AFlux);
 
   // From now on the protection keys of the announced documents are derived on AFils threads
-  // at most (fewer than the caller's cores); 0 derives each one when its document is written.
+  // at most (fewer than the caller's cores); with none, the caller derives them when the
+  // documents are handed over, two documents' keys at a time.
   // ADeriveur derives the keys of a few protections (the standard derivation when empty).
   void PreparerDerivations(
       uint32_t AFils,

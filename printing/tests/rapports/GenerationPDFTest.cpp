@@ -80,6 +80,8 @@ class TCibleSuivie : public TCibleRapportGenerationPDF {
 
 // The server's PDF road: a report without date, footer, base name or page number in its
 // header, an A4 target that allows printing and not modifying, two pupils' documents.
+const char* const KTroisEleves[] = {"Zere Dupont", "Lea Petit", "Noe Martin"};
+
 template <class Cible>
 class GenerationPDFEssai : public ::testing::Test {
  protected:
@@ -122,6 +124,28 @@ class GenerationPDFEssai : public ::testing::Test {
     fichier.write(reinterpret_cast<const char*>(AOctets.data()),
                   static_cast<std::streamsize>(AOctets.size()));
     return chemin.string();
+  }
+
+  // The cards of KTroisEleves, one document each, laid out for this target as it stands.
+  void MettreEnPageTroisBulletins() {
+    FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+    std::vector<TypeBlocEssai> blocs;
+    for (const char* eleve : KTroisEleves)
+      blocs.push_back({std::string("Bulletin de ") + eleve, 6000, eleve});
+    new TImprimableEssai(FRapport, {{"", std::move(blocs)}});
+    FRapport.GenererPages();
+  }
+
+  // The positions of the documents in the order GenererDocumentsPDF hands them; each one's bytes
+  // written as APrefixe<position>.pdf, the files in AChemins.
+  std::vector<int32_t> GenererDocuments(const std::string& APrefixe,
+                                        std::vector<std::string>& AChemins) {
+    std::vector<int32_t> positions;
+    FCible.GenererDocumentsPDF([&](int32_t APosition, std::vector<uint8_t>& AOctets) {
+      positions.push_back(APosition);
+      AChemins.push_back(Ecrire(AOctets, APrefixe + std::to_string(APosition) + ".pdf"));
+    });
+    return positions;
   }
 
   const TDocument& Document(int32_t APosition) {
@@ -342,6 +366,28 @@ TEST_P(GenerationPDFFilsTest, LesClesDeriveesPendantLaMiseEnPageOuALaFinFontLeMe
 
 INSTANTIATE_TEST_SUITE_P(Fils, GenerationPDFFilsTest, ::testing::Values(0u, 1u, 3u));
 
+// Each document (AChemins[i], the card of KTroisEleves[i]) opens as its owner's under exactly
+// one of AProprietaires, and no two documents share one.
+void VerifierUnProprietaireParDocument(const std::vector<std::string>& AChemins,
+                                       const std::vector<std::string>& AProprietaires) {
+  std::set<std::string> ouvrants;
+  for (size_t i = 0; i < AChemins.size(); ++i) {
+    const TypeResultat texte = Executer({"/usr/bin/pdftotext", AChemins[i], "-"});
+    EXPECT_THAT(texte.Sortie, HasSubstr(std::string("Bulletin de ") + KTroisEleves[i]));
+    int32_t ouvrent = 0;
+    for (const std::string& proprietaire : AProprietaires) {
+      const TypeResultat chiffrement = Executer(
+          {"/usr/bin/qpdf", "--password=" + proprietaire, "--show-encryption", AChemins[i]});
+      if (chiffrement.Sortie.find("Supplied password is owner password") == std::string::npos)
+        continue;
+      ++ouvrent;
+      ouvrants.insert(proprietaire);
+    }
+    EXPECT_EQ(ouvrent, 1) << AChemins[i];
+  }
+  EXPECT_EQ(ouvrants.size(), AChemins.size());
+}
+
 TEST_F(GenerationPDFSuivieTest, DesClesEnRetardNeRetiennentPasLesDocumentsSuivants) {
   // The first keys asked are held until the last document begins: a writer that waited for
   // them before laying out the next documents would hold them forever.
@@ -368,42 +414,37 @@ TEST_F(GenerationPDFSuivieTest, DesClesEnRetardNeRetiennentPasLesDocumentsSuivan
         return DeriverClesPdfR6(AProtections);
       });
   if (CoeursDisponibles() < 2) GTEST_SKIP() << "un seul coeur : aucun fil";
-  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
-  const char* const eleves[] = {"Zere Dupont", "Lea Petit", "Noe Martin"};
-  std::vector<TypeBlocEssai> blocs;
-  for (const char* eleve : eleves)
-    blocs.push_back({std::string("Bulletin de ") + eleve, 6000, eleve});
-  new TImprimableEssai(FRapport, {{"", std::move(blocs)}});
-  FRapport.GenererPages();
+  MettreEnPageTroisBulletins();
   ASSERT_EQ(FCible.ListeDocuments().Count(), 3);
 
-  std::vector<int32_t> positions;
   std::vector<std::string> chemins;
-  FCible.GenererDocumentsPDF([&](int32_t APosition, std::vector<uint8_t>& AOctets) {
-    positions.push_back(APosition);
-    chemins.push_back(Ecrire(AOctets, "suite" + std::to_string(APosition) + ".pdf"));
-  });
+  const std::vector<int32_t> positions = GenererDocuments("suite", chemins);
   EXPECT_TRUE(suiteCommenceeSansLesCles);
   ASSERT_EQ(positions, (std::vector<int32_t>{0, 1, 2}));
   std::unique_lock<std::mutex> garde(verrou);
   ASSERT_EQ(proprietaires.size(), 3u);
-  // Each document opens as its owner's under one owner password of its own.
-  std::set<std::string> ouvrants;
-  for (size_t i = 0; i < chemins.size(); ++i) {
-    const TypeResultat texte = Executer({"/usr/bin/pdftotext", chemins[i], "-"});
-    EXPECT_THAT(texte.Sortie, HasSubstr(std::string("Bulletin de ") + eleves[i]));
-    int32_t ouvrent = 0;
-    for (const std::string& proprietaire : proprietaires) {
-      const TypeResultat chiffrement = Executer(
-          {"/usr/bin/qpdf", "--password=" + proprietaire, "--show-encryption", chemins[i]});
-      if (chiffrement.Sortie.find("Supplied password is owner password") == std::string::npos)
-        continue;
-      ++ouvrent;
-      ouvrants.insert(proprietaire);
-    }
-    EXPECT_EQ(ouvrent, 1) << chemins[i];
-  }
-  EXPECT_EQ(ouvrants.size(), 3u);
+  VerifierUnProprietaireParDocument(chemins, proprietaires);
+}
+
+// With no thread, the caller derives the announced documents' keys two documents at a time as
+// it hands them over, and each document still has keys and an owner password of its own.
+TEST_F(GenerationPDFSuivieTest, SansFilLesClesSontDeriveesDeuxDocumentsALaFois) {
+  std::vector<size_t> lots;
+  std::vector<std::string> proprietaires;
+  FCible.InitPDF(false);
+  FCible.PDFPrinter()->PreparerDerivations(
+      0, [&](const std::vector<TypeProtectionPdf>& AProtections) {
+        lots.push_back(AProtections.size());
+        for (const TypeProtectionPdf& protection : AProtections)
+          proprietaires.push_back(protection.MotDePasseProprietaire);
+        return DeriverClesPdfR6(AProtections);
+      });
+  MettreEnPageTroisBulletins();
+  std::vector<std::string> chemins;
+  EXPECT_EQ(GenererDocuments("sansfil", chemins), (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(lots, (std::vector<size_t>{2, 1}));
+  ASSERT_EQ(proprietaires.size(), 3u);
+  VerifierUnProprietaireParDocument(chemins, proprietaires);
 }
 
 // Past the bound of the documents kept while their keys are derived, each document waits for the
@@ -417,16 +458,9 @@ TEST_F(GenerationPDFSuivieTest, AuDelaDeLaBorneUnDocumentAttendLesClesDesPrecede
                                              return DeriverClesPdfR6(AProtections);
                                            });
   FCible.PDFPrinter()->TailleMaxGardes = 1;
-  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
-  std::vector<TypeBlocEssai> blocs;
-  for (const char* eleve : {"Zere Dupont", "Lea Petit", "Noe Martin"})
-    blocs.push_back({std::string("Bulletin de ") + eleve, 6000, eleve});
-  new TImprimableEssai(FRapport, {{"", std::move(blocs)}});
-  FRapport.GenererPages();
-  std::vector<int32_t> positions;
-  FCible.GenererDocumentsPDF(
-      [&](int32_t APosition, std::vector<uint8_t>&) { positions.push_back(APosition); });
-  EXPECT_EQ(positions, (std::vector<int32_t>{0, 1, 2}));
+  MettreEnPageTroisBulletins();
+  std::vector<std::string> chemins;
+  EXPECT_EQ(GenererDocuments("borne", chemins), (std::vector<int32_t>{0, 1, 2}));
   EXPECT_EQ(gardesAuDebut, (std::vector<size_t>{0, 0, 0}));
   EXPECT_EQ(FCible.PDFPrinter()->OctetsGardes(), 0u);
 }
