@@ -92,12 +92,13 @@ bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDat
 }
 
 // The service whose grades are read, made current (its tables and the assessments' saved
-// first) only when a step reads the current rows: with the shared look-ups, that is the first
-// time an assessment is tested against the grading context, not every pupil.
+// first) only when a step reads the current rows: with the shared look-ups, the first time an
+// assessment is tested against the grading context, not every pupil.
 class TServiceCourant {
  public:
   TServiceCourant(TCalculEleveService& ACalcul, uint32_t AService)
       : FCalcul(ACalcul), FService(AService) {}
+  uint32_t Service() const { return FService; }
   void Rendre() {
     if (FGarde) return;
     FGarde.emplace(FCalcul.Services, FCalcul.Relations, FCalcul.Devoirs);
@@ -110,34 +111,57 @@ class TServiceCourant {
   std::optional<TGardeLignesCourantes> FGarde;
 };
 
-// ARelation links the assessment ANumero to the service. The service, the assessment and its
-// link are made current only for what reads them there: whether the assessment counts in the
-// grading context, which the shared look-ups answer once.
+// Without shared look-ups. ARelation links the assessment ANumero to the service, which is
+// current: the assessment and its link are made current for the grading context's test.
 void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t ANumero, uint32_t ARelation,
-                            uint32_t AClasse, TServiceCourant& AServiceCourant,
-                            TypeMoyenneSousMatiere& ALigne) {
+                            uint32_t AClasse, TypeMoyenneSousMatiere& ALigne) {
   auto& devoirs = ACalcul.Devoirs;
   auto& notes = ACalcul.Notes;
   const TypeDevoir& devoir = devoirs.Donnees(ANumero);
   const uint32_t classe =
       AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.DateDevoir);
-  auto dansContexte = [&] {
-    AServiceCourant.Rendre();
-    devoirs.Courant().Acceder(ANumero);
-    ACalcul.Relations.Courant().Acceder(ARelation);
-    return DevoirDansContexte(ACalcul.Base, classe);
-  };
-  if (!(ACalcul.Index ? ACalcul.Index->DevoirDansContexte(ANumero, classe, dansContexte)
-                      : dansContexte()))
-    return;
+  devoirs.Courant().Acceder(ANumero);
+  ACalcul.Relations.Courant().Acceder(ARelation);
+  if (!DevoirDansContexte(ACalcul.Base, classe)) return;
   if (ACalcul.DatePublication != 0 && devoir.DatePublication > ACalcul.DatePublication) return;
   if (!EleveDansClasseALaDate(ACalcul, classe, devoir.DateDevoir)) return;
-  const uint32_t note = ACalcul.Index ? ACalcul.Index->ChercherNote(ANumero, ACalcul.Eleve)
-                                      : notes.ChercherNote(ANumero, ACalcul.Eleve);
+  const uint32_t note = notes.ChercherNote(ANumero, ACalcul.Eleve);
   if (note == 0) return;
   ACalcul.Calcul.AjouterNote(ALigne.Notes, notes.Donnees(note).Note, devoir.Coefficient,
                              devoir.Facultatif && !devoir.Bonus, devoir.Facultatif && devoir.Bonus,
                              ALigne.UniquementNotesSupA10, devoir.Bareme, devoir.RamenerSur20);
+}
+
+// The same over the assessments the shared look-ups gathered for the service's walk, each one
+// once, with their grades: one pass over flat arrays for each pupil. The service, the assessment
+// and its link are made current only for the context test, the first time it is asked.
+void AjouterNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AService,
+                                     uint32_t AClasse, TypeMoyenneSousMatiere& ALigne) {
+  TIndexCalculMoyennes& index = *ACalcul.Index;
+  std::optional<TServiceCourant> courant;
+  for (TIndexCalculMoyennes::TDevoirAPlat& devoir :
+       index.DevoirsDuService(AService, ACalcul.Chronologique)) {
+    const uint32_t classe =
+        AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.Date);
+    auto dansContexte = [&] {
+      // A walk's service kept current over its assessments, as the walk of each part does.
+      if (!courant || courant->Service() != devoir.Service)
+        courant.emplace(ACalcul, devoir.Service);
+      courant->Rendre();
+      ACalcul.Devoirs.Courant().Acceder(devoir.Devoir);
+      ACalcul.Relations.Courant().Acceder(devoir.Relation);
+      return DevoirDansContexte(ACalcul.Base, classe);
+    };
+    if (!index.DevoirDansContexte(devoir, classe, dansContexte)) continue;
+    if (ACalcul.DatePublication != 0 && devoir.Publication > ACalcul.DatePublication) continue;
+    if (!EleveDansClasseALaDate(ACalcul, classe, devoir.Date)) continue;
+    const std::optional<TypeNote> note = index.NoteDe(devoir, ACalcul.Eleve);
+    if (!note) continue;
+    ACalcul.Calcul.AjouterNote(ALigne.Notes, *note, devoir.Coefficient,
+                               devoir.Facultatif && !devoir.Bonus,
+                               devoir.Facultatif && devoir.Bonus, ALigne.UniquementNotesSupA10,
+                               devoir.Bareme, devoir.RamenerSur20);
+  }
 }
 
 // AVisites keeps an assessment linked to two class shares of a service
@@ -153,22 +177,17 @@ void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, u
       AjouterNotesEleveService(ACalcul, part, AClasse, ALigne, AVisites);
     return;
   }
-  std::optional<TListeTrieeDateEtNumero> propre;
-  if (!ACalcul.Index) {
-    propre.emplace(ACalcul.Chronologique);
-    for (const uint32_t relation : relations.ListerRelationsDuService(AService))
-      propre->Add(devoirs.GetDateDevoir(relations.Donnees(relation).NumeroDevoir), relation);
-    propre->Sort();
-  }
-  const TListeTrieeDateEtNumero& liste =
-      ACalcul.Index ? ACalcul.Index->RelationsDuService(AService, ACalcul.Chronologique) : *propre;
-  TServiceCourant courant(ACalcul, AService);
-  if (!ACalcul.Index) courant.Rendre();
+  TListeTrieeDateEtNumero liste(ACalcul.Chronologique);
+  for (const uint32_t relation : relations.ListerRelationsDuService(AService))
+    liste.Add(devoirs.GetDateDevoir(relations.Donnees(relation).NumeroDevoir), relation);
+  liste.Sort();
+  TGardeLignesCourantes garde(services, relations, devoirs);
+  services.Courant().Acceder(AService);
   for (const TypeDateEtNumero& paire : liste) {
     const uint32_t devoir = relations.Donnees(paire.LeNumero).NumeroDevoir;
     if (AVisites.Contains(devoir) || !devoirs.ArticleExiste(devoir)) continue;
     AVisites.Add(devoir);
-    AjouterNoteEleveDevoir(ACalcul, devoir, paire.LeNumero, AClasse, courant, ALigne);
+    AjouterNoteEleveDevoir(ACalcul, devoir, paire.LeNumero, AClasse, ALigne);
   }
 }
 
@@ -307,6 +326,10 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       ligne = lignes.end() - 1;
     }
     if (EleveSuitLeService(*notation, AIndex, eleve, numero, debut, fin, AClasse)) {
+      if (AIndex) {
+        AjouterNotesEleveServiceRetenus(etapes, numero, AClasse, *ligne);
+        continue;
+      }
       visites.Clear();
       AjouterNotesEleveService(etapes, numero, AClasse, *ligne, visites);
     }
