@@ -249,7 +249,14 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   const TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
   if (!EleveSuitLeService(*notation, AIndex, eleve, AService, debut, fin, AClasse)) return;
   TGardeLignesCourantes garde(services, devoirs);
-  const TypeArrondiNote arrondi = notation->ArrondiDuContexte(contexte, AService);
+  auto reglagesDe = [&](uint32_t AServiceRegle) -> TIndexCalculMoyennes::TReglagesService {
+    return AIndex
+               ? AIndex->Reglages(AServiceRegle,
+                                  [&] { return ReglagesService(ABase, *notation, AServiceRegle); })
+               : ReglagesService(ABase, *notation, AServiceRegle);
+  };
+  const TypeArrondiNote arrondi =
+      AIndex ? reglagesDe(AService).Arrondi : notation->ArrondiDuContexte(contexte, AService);
 
   auto servicesALire = [&] {
     TypeEnsembleCardinal aLire;
@@ -308,10 +315,7 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
                                       ligne->NumeroProfesseur == cle.NumeroProfesseur))
       ++ligne;
     if (ligne == lignes.end()) {
-      const TIndexCalculMoyennes::TReglagesService reglages =
-          AIndex
-              ? AIndex->Reglages(numero, [&] { return ReglagesService(ABase, *notation, numero); })
-              : ReglagesService(ABase, *notation, numero);
+      const TIndexCalculMoyennes::TReglagesService reglages = reglagesDe(numero);
       cle.MoyenneParSousMatiere =
           (AFormule && numero == AService && service.GenreService != GS_Matiere)
               ? false
@@ -325,7 +329,9 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       lignes.push_back(std::move(cle));
       ligne = lignes.end() - 1;
     }
-    if (EleveSuitLeService(*notation, AIndex, eleve, numero, debut, fin, AClasse)) {
+    // The service itself was tested first.
+    if (numero == AService ||
+        EleveSuitLeService(*notation, AIndex, eleve, numero, debut, fin, AClasse)) {
       if (AIndex) {
         AjouterNotesEleveServiceRetenus(etapes, numero, AClasse, *ligne);
         continue;
@@ -336,11 +342,23 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   }
 
   const TypeNote bareme = calcul->BaremeCalcul();
-  TypeTableauDeNotes brutes = calcul->Tableaux().Prendre();
+  // Without a row averaged apart, the raw and net tables get the same grades: with the shared
+  // look-ups, the net table alone is filled (the first row's table taken as it is) and the raw
+  // mean read from it before the extreme coefficients change it.
+  const bool memesTables =
+      AIndex && !AFormule && std::none_of(lignes.begin(), lignes.end(), [](const auto& ALigne) {
+        return ALigne.MoyenneParSousMatiere;
+      });
+  TypeTableauDeNotes brutes = memesTables ? TypeTableauDeNotes() : calcul->Tableaux().Prendre();
   TypeTableauDeNotes nettes = calcul->Tableaux().Prendre();
   for (TypeMoyenneSousMatiere& ligne : lignes) {
+    if (memesTables && nettes.NombreTotalNotes == 0) {
+      std::swap(nettes, ligne.Notes);
+      continue;
+    }
     if (!ligne.MoyenneParSousMatiere) {
-      calcul->ExtraireNotes(ligne.Notes, brutes, true, false, false, false, false);
+      if (!memesTables)
+        calcul->ExtraireNotes(ligne.Notes, brutes, true, false, false, false, false);
       calcul->ExtraireNotes(ligne.Notes, nettes, true, false, false, false, false);
       continue;
     }
@@ -352,6 +370,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
     calcul->AjouterNote(nettes, ligne.MoyenneNette, ligne.Coefficient, false, false, false, bareme,
                         false);
   }
+  if (memesTables)
+    ABrute = calcul->CalculerMoyenne(nettes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
 
   // Only a formula shows the grades before the extreme coefficients.
   std::optional<TypeTableauDeNotes> nettesAvantExtremes;
@@ -360,10 +380,7 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       notation->BonusDeLEleve(eleve, AService, false, contexte.NumeroPeriodeNotation);
   TypeNote haute = KNoteUn, basse = KNoteUn;
   if (services.EstUnServiceDeMatiere(AService)) {
-    const TIndexCalculMoyennes::TReglagesService reglages =
-        AIndex ? AIndex->Reglages(AService,
-                                  [&] { return ReglagesService(ABase, *notation, AService); })
-               : ReglagesService(ABase, *notation, AService);
+    const TIndexCalculMoyennes::TReglagesService reglages = reglagesDe(AService);
     if (!reglages.MoyenneParSousMatiere) {
       haute = reglages.CoefficientNoteHaute;
       basse = reglages.CoefficientNoteBasse;
@@ -379,7 +396,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
                                    TypeArrondiNote::PasDArrondi);
     }
   }
-  ABrute = calcul->CalculerMoyenne(brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  if (!memesTables)
+    ABrute = calcul->CalculerMoyenne(brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
   ANette = calcul->CalculerMoyenne(nettes, true, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
   ANette = calcul->AppliquerBonusMalus(ANette, bonus);
   calcul->Arrondir(ANette, arrondi);
