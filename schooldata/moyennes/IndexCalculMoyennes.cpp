@@ -72,20 +72,20 @@ void TIndexCalculMoyennes::SuivreContexte() {
 std::pair<uint32_t, uint32_t> TIndexCalculMoyennes::NotesDuDevoir(uint32_t ADevoir) {
   auto trouve = FNotesParDevoir.find(ADevoir);
   if (trouve != FNotesParDevoir.end()) return trouve->second;
-  std::vector<std::pair<uint32_t, uint32_t>> parEleve;
-  for (const uint32_t note : FNotes.ListerNotesDuDevoir(ADevoir))
-    parEleve.emplace_back(FNotes.Donnees(note).NumeroEleve, note);
+  const auto premiere = static_cast<uint32_t>(FNotesAPlat.size());
+  for (const uint32_t note : FNotes.ListerNotesDuDevoir(ADevoir)) {
+    const TypeNoteDEleve& donnees = FNotes.Donnees(note);
+    FNotesAPlat.emplace_back(donnees.NumeroEleve, donnees.Note);
+  }
   // Stable, and the first of equal pupils kept: the first grade of a pupil in the index's
   // order is the one the table finds.
-  std::stable_sort(parEleve.begin(), parEleve.end(),
+  const auto debut = FNotesAPlat.begin() + premiere;
+  std::stable_sort(debut, FNotesAPlat.end(),
                    [](const auto& AUne, const auto& AAutre) { return AUne.first < AAutre.first; });
-  parEleve.erase(
-      std::unique(parEleve.begin(), parEleve.end(),
+  FNotesAPlat.erase(
+      std::unique(debut, FNotesAPlat.end(),
                   [](const auto& AUne, const auto& AAutre) { return AUne.first == AAutre.first; }),
-      parEleve.end());
-  const auto premiere = static_cast<uint32_t>(FNotesAPlat.size());
-  for (const auto& [eleve, note] : parEleve)
-    FNotesAPlat.emplace_back(eleve, FNotes.Donnees(note).Note);
+      FNotesAPlat.end());
   const std::pair<uint32_t, uint32_t> places{premiere, static_cast<uint32_t>(FNotesAPlat.size())};
   FNotesParDevoir.emplace(ADevoir, places);
   return places;
