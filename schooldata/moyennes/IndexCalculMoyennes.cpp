@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <tuple>
 
 #include "schooldata/eleves/Requetes_Eleve.h"
@@ -155,13 +154,17 @@ const std::vector<uint32_t>& TIndexCalculMoyennes::RelationsDEleveDansClasse(uin
   if (FDerniereAppartenance && FDerniereAppartenance->first == cle)
     return FDerniereAppartenance->second;
   auto trouve = FAppartenancesParClasse.find(cle);
+  if (trouve == FAppartenancesParClasse.end() && FClassesRassemblees.insert(AClasse).second) {
+    // The first pupil asked about gathers the whole class's memberships in one look-up, its
+    // pupils being asked about one after the other; every membership covers the span asked.
+    for (const uint32_t relation :
+         FAppartenances.RelationsDeRessource(AClasse, TypeGenreRessource::Classe))
+      FAppartenancesParClasse[{FAppartenances.Donnees(relation).NumeroEleve, AClasse}].push_back(
+          relation);
+    trouve = FAppartenancesParClasse.find(cle);
+  }
   if (trouve == FAppartenancesParClasse.end())
-    trouve = FAppartenancesParClasse
-                 .emplace(cle, FAppartenances.RelationsDEleveEtRessource(
-                                   AEleve, TypeGenreRessource::Classe, AClasse,
-                                   std::numeric_limits<TDateTime>::lowest(),
-                                   std::numeric_limits<TDateTime>::max()))
-                 .first;
+    trouve = FAppartenancesParClasse.emplace(cle, std::vector<uint32_t>()).first;
   FDerniereAppartenance = &*trouve;
   return trouve->second;
 }

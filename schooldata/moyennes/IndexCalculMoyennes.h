@@ -18,6 +18,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
@@ -90,7 +91,7 @@ class TIndexCalculMoyennes {
   std::vector<TDevoirAPlat>& DevoirsDuService(uint32_t AService, bool AChronologique);
   // The pupil's grade of the assessment (the first in the index's order), none without one.
   std::optional<TypeNote> NoteDe(const TDevoirAPlat& ADevoir, uint32_t AEleve) const;
-  // Every membership of the pupil in the class.
+  // Every membership of the pupil in the class, in no particular order.
   const std::vector<uint32_t>& RelationsDEleveDansClasse(uint32_t AEleve, uint32_t AClasse);
 
   // The services an average of AService reads (with its sub-services and attached services
@@ -101,6 +102,17 @@ class TIndexCalculMoyennes {
     const auto cle = std::make_tuple(AService, ASousServices, ARattaches);
     auto trouve = FServicesALire.find(cle);
     if (trouve == FServicesALire.end()) trouve = FServicesALire.emplace(cle, ACalculer()).first;
+    return trouve->second;
+  }
+
+  // A class's pupils between two dates, computed by ACalculer the first time: each of the
+  // class's service averages lists them.
+  template <class F>
+  const TypeEnsembleCardinal& ElevesDeClasse(uint32_t AClasse, TDateTime ADebut, TDateTime AFin,
+                                             F ACalculer) {
+    const auto cle = std::make_tuple(AClasse, ADebut, AFin);
+    auto trouve = FElevesDeClasse.find(cle);
+    if (trouve == FElevesDeClasse.end()) trouve = FElevesDeClasse.emplace(cle, ACalculer()).first;
     return trouve->second;
   }
 
@@ -201,10 +213,13 @@ class TIndexCalculMoyennes {
   std::unordered_map<uint32_t, std::pair<uint32_t, uint32_t>> FNotesParDevoir;
   // By service in the high half, the order in the low one.
   std::unordered_map<uint64_t, std::vector<TDevoirAPlat>> FDevoirsParService;
+  // By (pupil, class), for each class in FClassesRassemblees.
   std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> FAppartenancesParClasse;
+  std::unordered_set<uint32_t> FClassesRassemblees;
   const std::pair<const std::pair<uint32_t, uint32_t>, std::vector<uint32_t>>*
       FDerniereAppartenance = nullptr;
   std::map<std::tuple<uint32_t, bool, bool>, TypeEnsembleCardinal> FServicesALire;
+  std::map<std::tuple<uint32_t, TDateTime, TDateTime>, TypeEnsembleCardinal> FElevesDeClasse;
 
   // Valid for FContexte only; FGeneration counts the contexts followed.
   std::optional<TContexteNotationSauve> FContexte;
