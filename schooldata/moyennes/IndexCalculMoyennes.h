@@ -99,10 +99,8 @@ class TIndexCalculMoyennes {
   template <class F>
   const TypeEnsembleCardinal& ServicesALire(uint32_t AService, bool ASousServices, bool ARattaches,
                                             F ACalculer) {
-    const auto cle = std::make_tuple(AService, ASousServices, ARattaches);
-    auto trouve = FServicesALire.find(cle);
-    if (trouve == FServicesALire.end()) trouve = FServicesALire.emplace(cle, ACalculer()).first;
-    return trouve->second;
+    return TrouverOuCalculer(FServicesALire, std::make_tuple(AService, ASousServices, ARattaches),
+                             ACalculer);
   }
 
   // A class's pupils between two dates, computed by ACalculer the first time: each of the
@@ -110,10 +108,7 @@ class TIndexCalculMoyennes {
   template <class F>
   const TypeEnsembleCardinal& ElevesDeClasse(uint32_t AClasse, TDateTime ADebut, TDateTime AFin,
                                              F ACalculer) {
-    const auto cle = std::make_tuple(AClasse, ADebut, AFin);
-    auto trouve = FElevesDeClasse.find(cle);
-    if (trouve == FElevesDeClasse.end()) trouve = FElevesDeClasse.emplace(cle, ACalculer()).first;
-    return trouve->second;
+    return TrouverOuCalculer(FElevesDeClasse, std::make_tuple(AClasse, ADebut, AFin), ACalculer);
   }
 
   // The context's answers, computed by ACalculer the first time.
@@ -148,20 +143,15 @@ class TIndexCalculMoyennes {
   };
   template <class F>
   const TReglagesService& Reglages(uint32_t AService, F ACalculer) {
-    auto trouve = FReglages.find(AService);
-    if (trouve == FReglages.end()) trouve = FReglages.emplace(AService, ACalculer()).first;
-    return trouve->second;
+    return TrouverOuCalculer(FReglages, AService, ACalculer);
   }
 
   // A service's general coefficient for a period and a coefficient set, computed by ACalculer
   // the first time.
   template <class F>
   TypeNote CoefficientGeneral(uint32_t AService, uint32_t APeriode, uint32_t AJeu, F ACalculer) {
-    const auto cle = std::make_tuple(AService, APeriode, AJeu);
-    auto trouve = FCoefficientsGeneraux.find(cle);
-    if (trouve == FCoefficientsGeneraux.end())
-      trouve = FCoefficientsGeneraux.emplace(cle, ACalculer()).first;
-    return trouve->second;
+    return TrouverOuCalculer(FCoefficientsGeneraux, std::make_tuple(AService, APeriode, AJeu),
+                             ACalculer);
   }
 
   // A pupil's service averages as the computation gave them: pupil, service, teacher, class,
@@ -182,6 +172,13 @@ class TIndexCalculMoyennes {
  private:
   friend class TGardeIndexCalculMoyennes;
 
+  // AMap's value for ACle, computed by ACalculer the first time.
+  template <class M, class K, class F>
+  static const typename M::mapped_type& TrouverOuCalculer(M& AMap, const K& ACle, F ACalculer) {
+    auto trouve = AMap.find(ACle);
+    if (trouve == AMap.end()) trouve = AMap.emplace(ACle, ACalculer()).first;
+    return trouve->second;
+  }
   template <class M, class K, class F>
   static bool Retenir(M& AMap, const K& ACle, F ACalculer) {
     auto trouve = AMap.find(ACle);
