@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
+#include <tuple>
 
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
@@ -59,6 +60,7 @@ void TIndexCalculMoyennes::SuivreContexte() {
     return;
   FContexte = etat;
   FChoix = contexte.ChoixParNotationParGenre;
+  ++FGeneration;
   FDevoirsDansContexte.clear();
   FSuivis.clear();
   FMoyennes.clear();
@@ -66,46 +68,83 @@ void TIndexCalculMoyennes::SuivreContexte() {
   FCoefficientsGeneraux.clear();
 }
 
-uint32_t TIndexCalculMoyennes::ChercherNote(uint32_t ADevoir, uint32_t AEleve) {
-  // A pupil's grades are read assessment after assessment: the last one found is tried first.
-  if (!FNotesDuDernierDevoir || FDernierDevoir != ADevoir) {
-    auto devoir = FNotesParDevoir.find(ADevoir);
-    if (devoir == FNotesParDevoir.end()) {
-      std::vector<std::pair<uint32_t, uint32_t>> parEleve;
-      for (const uint32_t note : FNotes.ListerNotesDuDevoir(ADevoir))
-        parEleve.emplace_back(FNotes.Donnees(note).NumeroEleve, note);
-      // Stable, and the first of equal pupils kept: the first grade of a pupil in the index's
-      // order is the one the table finds.
-      std::stable_sort(parEleve.begin(), parEleve.end(), [](const auto& AUne, const auto& AAutre) {
-        return AUne.first < AAutre.first;
-      });
-      parEleve.erase(std::unique(parEleve.begin(), parEleve.end(),
-                                 [](const auto& AUne, const auto& AAutre) {
-                                   return AUne.first == AAutre.first;
-                                 }),
-                     parEleve.end());
-      devoir = FNotesParDevoir.emplace(ADevoir, std::move(parEleve)).first;
-    }
-    FDernierDevoir = ADevoir;
-    FNotesDuDernierDevoir = &devoir->second;
+std::pair<uint32_t, uint32_t> TIndexCalculMoyennes::NotesDuDevoir(uint32_t ADevoir) {
+  auto trouve = FNotesParDevoir.find(ADevoir);
+  if (trouve != FNotesParDevoir.end()) return trouve->second;
+  const auto premiere = static_cast<uint32_t>(FNotesAPlat.size());
+  for (const uint32_t note : FNotes.ListerNotesDuDevoir(ADevoir)) {
+    const TypeNoteDEleve& donnees = FNotes.Donnees(note);
+    FNotesAPlat.emplace_back(donnees.NumeroEleve, donnees.Note);
   }
-  const auto& notes = *FNotesDuDernierDevoir;
-  const auto note = std::lower_bound(notes.begin(), notes.end(), AEleve,
-                                     [](const std::pair<uint32_t, uint32_t>& AEntree,
-                                        uint32_t AValeur) { return AEntree.first < AValeur; });
-  return note != notes.end() && note->first == AEleve ? note->second : 0;
+  // Stable, and the first of equal pupils kept: the first grade of a pupil in the index's
+  // order is the one the table finds.
+  const auto debut = FNotesAPlat.begin() + premiere;
+  std::stable_sort(debut, FNotesAPlat.end(),
+                   [](const auto& AUne, const auto& AAutre) { return AUne.first < AAutre.first; });
+  FNotesAPlat.erase(
+      std::unique(debut, FNotesAPlat.end(),
+                  [](const auto& AUne, const auto& AAutre) { return AUne.first == AAutre.first; }),
+      FNotesAPlat.end());
+  const std::pair<uint32_t, uint32_t> places{premiere, static_cast<uint32_t>(FNotesAPlat.size())};
+  FNotesParDevoir.emplace(ADevoir, places);
+  return places;
 }
 
-const TListeTrieeDateEtNumero& TIndexCalculMoyennes::RelationsDuService(uint32_t AService,
-                                                                        bool AChronologique) {
-  const auto cle = std::make_pair(AService, AChronologique);
-  auto trouve = FRelationsParService.find(cle);
-  if (trouve != FRelationsParService.end()) return trouve->second;
+void TIndexCalculMoyennes::AjouterDevoirsAPlat(uint32_t AService, bool AChronologique,
+                                               std::vector<TDevoirAPlat>& ADevoirs,
+                                               TypeEnsembleCardinal& AVisites) {
+  if (!FServices.ArticleExiste(AService)) return;
+  if (FServices.Donnees(AService).NumeroClasse == 0) {
+    for (const uint32_t part : FServices.ListerSousServices(AService))
+      AjouterDevoirsAPlat(part, AChronologique, ADevoirs, AVisites);
+    return;
+  }
   TListeTrieeDateEtNumero liste(AChronologique);
   for (const uint32_t relation : FRelations.ListerRelationsDuService(AService))
     liste.Add(FDevoirs.GetDateDevoir(FRelations.Donnees(relation).NumeroDevoir), relation);
   liste.Sort();
-  return FRelationsParService.emplace(cle, std::move(liste)).first->second;
+  for (const TypeDateEtNumero& paire : liste) {
+    const uint32_t numero = FRelations.Donnees(paire.LeNumero).NumeroDevoir;
+    if (AVisites.Contains(numero) || !FDevoirs.ArticleExiste(numero)) continue;
+    AVisites.Add(numero);
+    const TypeDevoir& devoir = FDevoirs.Donnees(numero);
+    TDevoirAPlat entree;
+    entree.Devoir = numero;
+    entree.Relation = paire.LeNumero;
+    entree.Service = AService;
+    entree.Date = devoir.DateDevoir;
+    entree.Publication = devoir.DatePublication;
+    entree.Coefficient = devoir.Coefficient;
+    entree.Bareme = devoir.Bareme;
+    entree.Facultatif = devoir.Facultatif;
+    entree.Bonus = devoir.Bonus;
+    entree.RamenerSur20 = devoir.RamenerSur20;
+    std::tie(entree.PremiereNote, entree.FinNotes) = NotesDuDevoir(numero);
+    ADevoirs.push_back(entree);
+  }
+}
+
+std::vector<TIndexCalculMoyennes::TDevoirAPlat>& TIndexCalculMoyennes::DevoirsDuService(
+    uint32_t AService, bool AChronologique) {
+  const uint64_t cle = uint64_t{AService} << 32 | uint64_t{AChronologique};
+  auto trouve = FDevoirsParService.find(cle);
+  if (trouve != FDevoirsParService.end()) return trouve->second;
+  std::vector<TDevoirAPlat> devoirs;
+  TypeEnsembleCardinal visites;
+  AjouterDevoirsAPlat(AService, AChronologique, devoirs, visites);
+  return FDevoirsParService.emplace(cle, std::move(devoirs)).first->second;
+}
+
+std::optional<TypeNote> TIndexCalculMoyennes::NoteDe(const TDevoirAPlat& ADevoir,
+                                                     uint32_t AEleve) const {
+  const auto debut = FNotesAPlat.begin() + ADevoir.PremiereNote;
+  const auto fin = FNotesAPlat.begin() + ADevoir.FinNotes;
+  const auto note = std::lower_bound(
+      debut, fin, AEleve, [](const std::pair<uint32_t, TypeNote>& AEntree, uint32_t AValeur) {
+        return AEntree.first < AValeur;
+      });
+  if (note == fin || note->first != AEleve) return std::nullopt;
+  return note->second;
 }
 
 const std::vector<uint32_t>& TIndexCalculMoyennes::RelationsDEleveDansClasse(uint32_t AEleve,
@@ -115,13 +154,17 @@ const std::vector<uint32_t>& TIndexCalculMoyennes::RelationsDEleveDansClasse(uin
   if (FDerniereAppartenance && FDerniereAppartenance->first == cle)
     return FDerniereAppartenance->second;
   auto trouve = FAppartenancesParClasse.find(cle);
+  if (trouve == FAppartenancesParClasse.end() && FClassesRassemblees.insert(AClasse).second) {
+    // The first pupil asked about gathers the whole class's memberships in one look-up, its
+    // pupils being asked about one after the other; every membership covers the span asked.
+    for (const uint32_t relation :
+         FAppartenances.RelationsDeRessource(AClasse, TypeGenreRessource::Classe))
+      FAppartenancesParClasse[{FAppartenances.Donnees(relation).NumeroEleve, AClasse}].push_back(
+          relation);
+    trouve = FAppartenancesParClasse.find(cle);
+  }
   if (trouve == FAppartenancesParClasse.end())
-    trouve = FAppartenancesParClasse
-                 .emplace(cle, FAppartenances.RelationsDEleveEtRessource(
-                                   AEleve, TypeGenreRessource::Classe, AClasse,
-                                   std::numeric_limits<TDateTime>::lowest(),
-                                   std::numeric_limits<TDateTime>::max()))
-                 .first;
+    trouve = FAppartenancesParClasse.emplace(cle, std::vector<uint32_t>()).first;
   FDerniereAppartenance = &*trouve;
   return trouve->second;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the averages over a class read for each grade of each of its pupils,
-// looked up once for the whole computation: each assessment's grades by
-// pupil, each service's assessment links in date order, a pupil's
+// looked up once for the whole computation: each service's assessments in
+// date order with their grades by pupil in flat arrays, a pupil's
 // memberships of a class, and the answers that follow from the grading
 // context alone (whether an assessment counts for a class, whether a pupil
 // follows a service, a pupil's service averages). The answers of one context
@@ -18,12 +18,12 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/moyennes/ContexteNotation.h"
-#include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
 #include "schooldata/notes/Note.h"
 
 namespace calvane {
@@ -61,12 +61,37 @@ class TIndexCalculMoyennes {
   // Forgets what the current grading context does not answer the same way.
   void SuivreContexte();
 
-  // The pupil's grade row of the assessment, 0 without one.
-  uint32_t ChercherNote(uint32_t ADevoir, uint32_t AEleve);
-  // The service's assessment links with their assessments' dates, sorted as
-  // TListeTrieeDateEtNumero sorts them in that order.
-  const TListeTrieeDateEtNumero& RelationsDuService(uint32_t AService, bool AChronologique);
-  // Every membership of the pupil in the class.
+  // One assessment that a pupil's average of a service reads, with what his grade needs of it:
+  // a pupil's grades are then read from flat arrays gathered once for the whole class instead
+  // of through the base's indexes and rows for each pupil.
+  struct TDevoirAPlat {
+    uint32_t Devoir = 0;
+    // Its link to Service, the service whose walk meets it (a part, for a service without
+    // class): what its context test makes current.
+    uint32_t Relation = 0;
+    uint32_t Service = 0;
+    TDateTime Date = 0;
+    TDateTime Publication = 0;
+    TypeNote Coefficient = 0;
+    TypeNote Bareme = 0;
+    bool Facultatif = false;
+    bool Bonus = false;
+    bool RamenerSur20 = false;
+    // Its grades' places in the index's flat array, by pupil.
+    uint32_t PremiereNote = 0;
+    uint32_t FinNotes = 0;
+    // The context test's answer for ClasseContexte, valid while Generation is the index's.
+    uint32_t Generation = 0;
+    uint32_t ClasseContexte = 0;
+    bool DansContexte = false;
+  };
+  // The assessments of the service's walk in the order it meets them: its links sorted as
+  // TListeTrieeDateEtNumero sorts them in that order, a service without class walking its
+  // parts, each assessment once and only those that exist.
+  std::vector<TDevoirAPlat>& DevoirsDuService(uint32_t AService, bool AChronologique);
+  // The pupil's grade of the assessment (the first in the index's order), none without one.
+  std::optional<TypeNote> NoteDe(const TDevoirAPlat& ADevoir, uint32_t AEleve) const;
+  // Every membership of the pupil in the class, in no particular order.
   const std::vector<uint32_t>& RelationsDEleveDansClasse(uint32_t AEleve, uint32_t AClasse);
 
   // The services an average of AService reads (with its sub-services and attached services
@@ -74,16 +99,32 @@ class TIndexCalculMoyennes {
   template <class F>
   const TypeEnsembleCardinal& ServicesALire(uint32_t AService, bool ASousServices, bool ARattaches,
                                             F ACalculer) {
-    const auto cle = std::make_tuple(AService, ASousServices, ARattaches);
-    auto trouve = FServicesALire.find(cle);
-    if (trouve == FServicesALire.end()) trouve = FServicesALire.emplace(cle, ACalculer()).first;
-    return trouve->second;
+    return TrouverOuCalculer(FServicesALire, std::make_tuple(AService, ASousServices, ARattaches),
+                             ACalculer);
+  }
+
+  // A class's pupils between two dates, computed by ACalculer the first time: each of the
+  // class's service averages lists them.
+  template <class F>
+  const TypeEnsembleCardinal& ElevesDeClasse(uint32_t AClasse, TDateTime ADebut, TDateTime AFin,
+                                             F ACalculer) {
+    return TrouverOuCalculer(FElevesDeClasse, std::make_tuple(AClasse, ADebut, AFin), ACalculer);
   }
 
   // The context's answers, computed by ACalculer the first time.
   template <class F>
   bool DevoirDansContexte(uint32_t ADevoir, uint32_t AClasse, F ACalculer) {
     return Retenir(FDevoirsDansContexte, (uint64_t{ADevoir} << 32) | AClasse, ACalculer);
+  }
+  // The same, kept in the assessment's entry: asked for every pupil, mostly for one class.
+  template <class F>
+  bool DevoirDansContexte(TDevoirAPlat& ADevoir, uint32_t AClasse, F ACalculer) {
+    if (ADevoir.Generation != FGeneration || ADevoir.ClasseContexte != AClasse) {
+      ADevoir.DansContexte = DevoirDansContexte(ADevoir.Devoir, AClasse, ACalculer);
+      ADevoir.Generation = FGeneration;
+      ADevoir.ClasseContexte = AClasse;
+    }
+    return ADevoir.DansContexte;
   }
   using TCleSuivi = std::tuple<uint32_t, uint32_t, uint32_t, TDateTime, TDateTime>;
   template <class F>
@@ -102,20 +143,15 @@ class TIndexCalculMoyennes {
   };
   template <class F>
   const TReglagesService& Reglages(uint32_t AService, F ACalculer) {
-    auto trouve = FReglages.find(AService);
-    if (trouve == FReglages.end()) trouve = FReglages.emplace(AService, ACalculer()).first;
-    return trouve->second;
+    return TrouverOuCalculer(FReglages, AService, ACalculer);
   }
 
   // A service's general coefficient for a period and a coefficient set, computed by ACalculer
   // the first time.
   template <class F>
   TypeNote CoefficientGeneral(uint32_t AService, uint32_t APeriode, uint32_t AJeu, F ACalculer) {
-    const auto cle = std::make_tuple(AService, APeriode, AJeu);
-    auto trouve = FCoefficientsGeneraux.find(cle);
-    if (trouve == FCoefficientsGeneraux.end())
-      trouve = FCoefficientsGeneraux.emplace(cle, ACalculer()).first;
-    return trouve->second;
+    return TrouverOuCalculer(FCoefficientsGeneraux, std::make_tuple(AService, APeriode, AJeu),
+                             ACalculer);
   }
 
   // A pupil's service averages as the computation gave them: pupil, service, teacher, class,
@@ -136,6 +172,13 @@ class TIndexCalculMoyennes {
  private:
   friend class TGardeIndexCalculMoyennes;
 
+  // AMap's value for ACle, computed by ACalculer the first time.
+  template <class M, class K, class F>
+  static const typename M::mapped_type& TrouverOuCalculer(M& AMap, const K& ACle, F ACalculer) {
+    auto trouve = AMap.find(ACle);
+    if (trouve == AMap.end()) trouve = AMap.emplace(ACle, ACalculer()).first;
+    return trouve->second;
+  }
   template <class M, class K, class F>
   static bool Retenir(M& AMap, const K& ACle, F ACalculer) {
     auto trouve = AMap.find(ACle);
@@ -157,18 +200,27 @@ class TIndexCalculMoyennes {
   TRequetesEleve* FRequetesEleves;
   TIndexCalculMoyennes* FPrecedent = nullptr;
 
-  // Each assessment's (pupil, grade row) pairs, by pupil.
-  std::unordered_map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> FNotesParDevoir;
-  uint32_t FDernierDevoir = 0;
-  const std::vector<std::pair<uint32_t, uint32_t>>* FNotesDuDernierDevoir = nullptr;
-  std::map<std::pair<uint32_t, bool>, TListeTrieeDateEtNumero> FRelationsParService;
+  void AjouterDevoirsAPlat(uint32_t AService, bool AChronologique,
+                           std::vector<TDevoirAPlat>& ADevoirs, TypeEnsembleCardinal& AVisites);
+  std::pair<uint32_t, uint32_t> NotesDuDevoir(uint32_t ADevoir);
+
+  // Every gathered assessment's grades, (pupil, grade) by pupil, one assessment after another.
+  std::vector<std::pair<uint32_t, TypeNote>> FNotesAPlat;
+  // An assessment's places in FNotesAPlat.
+  std::unordered_map<uint32_t, std::pair<uint32_t, uint32_t>> FNotesParDevoir;
+  // By service in the high half, the order in the low one.
+  std::unordered_map<uint64_t, std::vector<TDevoirAPlat>> FDevoirsParService;
+  // By (pupil, class), for each class in FClassesRassemblees.
   std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> FAppartenancesParClasse;
+  std::unordered_set<uint32_t> FClassesRassemblees;
   const std::pair<const std::pair<uint32_t, uint32_t>, std::vector<uint32_t>>*
       FDerniereAppartenance = nullptr;
   std::map<std::tuple<uint32_t, bool, bool>, TypeEnsembleCardinal> FServicesALire;
+  std::map<std::tuple<uint32_t, TDateTime, TDateTime>, TypeEnsembleCardinal> FElevesDeClasse;
 
-  // Valid for FContexte only.
+  // Valid for FContexte only; FGeneration counts the contexts followed.
   std::optional<TContexteNotationSauve> FContexte;
+  uint32_t FGeneration = 1;
   TypeChoixParNotationParGenre FChoix{};
   // By assessment in the high half, class in the low one: asked for every grade.
   std::unordered_map<uint64_t, bool> FDevoirsDansContexte;

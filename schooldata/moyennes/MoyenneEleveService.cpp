@@ -92,12 +92,13 @@ bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDat
 }
 
 // The service whose grades are read, made current (its tables and the assessments' saved
-// first) only when a step reads the current rows: with the shared look-ups, that is the first
-// time an assessment is tested against the grading context, not every pupil.
+// first) only when a step reads the current rows: with the shared look-ups, the first time an
+// assessment is tested against the grading context, not every pupil.
 class TServiceCourant {
  public:
   TServiceCourant(TCalculEleveService& ACalcul, uint32_t AService)
       : FCalcul(ACalcul), FService(AService) {}
+  uint32_t Service() const { return FService; }
   void Rendre() {
     if (FGarde) return;
     FGarde.emplace(FCalcul.Services, FCalcul.Relations, FCalcul.Devoirs);
@@ -110,34 +111,57 @@ class TServiceCourant {
   std::optional<TGardeLignesCourantes> FGarde;
 };
 
-// ARelation links the assessment ANumero to the service. The service, the assessment and its
-// link are made current only for what reads them there: whether the assessment counts in the
-// grading context, which the shared look-ups answer once.
+// Without shared look-ups. ARelation links the assessment ANumero to the service, which is
+// current: the assessment and its link are made current for the grading context's test.
 void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t ANumero, uint32_t ARelation,
-                            uint32_t AClasse, TServiceCourant& AServiceCourant,
-                            TypeMoyenneSousMatiere& ALigne) {
+                            uint32_t AClasse, TypeMoyenneSousMatiere& ALigne) {
   auto& devoirs = ACalcul.Devoirs;
   auto& notes = ACalcul.Notes;
   const TypeDevoir& devoir = devoirs.Donnees(ANumero);
   const uint32_t classe =
       AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.DateDevoir);
-  auto dansContexte = [&] {
-    AServiceCourant.Rendre();
-    devoirs.Courant().Acceder(ANumero);
-    ACalcul.Relations.Courant().Acceder(ARelation);
-    return DevoirDansContexte(ACalcul.Base, classe);
-  };
-  if (!(ACalcul.Index ? ACalcul.Index->DevoirDansContexte(ANumero, classe, dansContexte)
-                      : dansContexte()))
-    return;
+  devoirs.Courant().Acceder(ANumero);
+  ACalcul.Relations.Courant().Acceder(ARelation);
+  if (!DevoirDansContexte(ACalcul.Base, classe)) return;
   if (ACalcul.DatePublication != 0 && devoir.DatePublication > ACalcul.DatePublication) return;
   if (!EleveDansClasseALaDate(ACalcul, classe, devoir.DateDevoir)) return;
-  const uint32_t note = ACalcul.Index ? ACalcul.Index->ChercherNote(ANumero, ACalcul.Eleve)
-                                      : notes.ChercherNote(ANumero, ACalcul.Eleve);
+  const uint32_t note = notes.ChercherNote(ANumero, ACalcul.Eleve);
   if (note == 0) return;
   ACalcul.Calcul.AjouterNote(ALigne.Notes, notes.Donnees(note).Note, devoir.Coefficient,
                              devoir.Facultatif && !devoir.Bonus, devoir.Facultatif && devoir.Bonus,
                              ALigne.UniquementNotesSupA10, devoir.Bareme, devoir.RamenerSur20);
+}
+
+// The same over the assessments the shared look-ups gathered for the service's walk, each one
+// once, with their grades: one pass over flat arrays for each pupil. The service, the assessment
+// and its link are made current only for the context test, the first time it is asked.
+void AjouterNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AService,
+                                     uint32_t AClasse, TypeMoyenneSousMatiere& ALigne) {
+  TIndexCalculMoyennes& index = *ACalcul.Index;
+  std::optional<TServiceCourant> courant;
+  for (TIndexCalculMoyennes::TDevoirAPlat& devoir :
+       index.DevoirsDuService(AService, ACalcul.Chronologique)) {
+    const uint32_t classe =
+        AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.Date);
+    auto dansContexte = [&] {
+      // A walk's service kept current over its assessments, as the walk of each part does.
+      if (!courant || courant->Service() != devoir.Service)
+        courant.emplace(ACalcul, devoir.Service);
+      courant->Rendre();
+      ACalcul.Devoirs.Courant().Acceder(devoir.Devoir);
+      ACalcul.Relations.Courant().Acceder(devoir.Relation);
+      return DevoirDansContexte(ACalcul.Base, classe);
+    };
+    if (!index.DevoirDansContexte(devoir, classe, dansContexte)) continue;
+    if (ACalcul.DatePublication != 0 && devoir.Publication > ACalcul.DatePublication) continue;
+    if (!EleveDansClasseALaDate(ACalcul, classe, devoir.Date)) continue;
+    const std::optional<TypeNote> note = index.NoteDe(devoir, ACalcul.Eleve);
+    if (!note) continue;
+    ACalcul.Calcul.AjouterNote(ALigne.Notes, *note, devoir.Coefficient,
+                               devoir.Facultatif && !devoir.Bonus,
+                               devoir.Facultatif && devoir.Bonus, ALigne.UniquementNotesSupA10,
+                               devoir.Bareme, devoir.RamenerSur20);
+  }
 }
 
 // AVisites keeps an assessment linked to two class shares of a service
@@ -153,22 +177,17 @@ void AjouterNotesEleveService(TCalculEleveService& ACalcul, uint32_t AService, u
       AjouterNotesEleveService(ACalcul, part, AClasse, ALigne, AVisites);
     return;
   }
-  std::optional<TListeTrieeDateEtNumero> propre;
-  if (!ACalcul.Index) {
-    propre.emplace(ACalcul.Chronologique);
-    for (const uint32_t relation : relations.ListerRelationsDuService(AService))
-      propre->Add(devoirs.GetDateDevoir(relations.Donnees(relation).NumeroDevoir), relation);
-    propre->Sort();
-  }
-  const TListeTrieeDateEtNumero& liste =
-      ACalcul.Index ? ACalcul.Index->RelationsDuService(AService, ACalcul.Chronologique) : *propre;
-  TServiceCourant courant(ACalcul, AService);
-  if (!ACalcul.Index) courant.Rendre();
+  TListeTrieeDateEtNumero liste(ACalcul.Chronologique);
+  for (const uint32_t relation : relations.ListerRelationsDuService(AService))
+    liste.Add(devoirs.GetDateDevoir(relations.Donnees(relation).NumeroDevoir), relation);
+  liste.Sort();
+  TGardeLignesCourantes garde(services, relations, devoirs);
+  services.Courant().Acceder(AService);
   for (const TypeDateEtNumero& paire : liste) {
     const uint32_t devoir = relations.Donnees(paire.LeNumero).NumeroDevoir;
     if (AVisites.Contains(devoir) || !devoirs.ArticleExiste(devoir)) continue;
     AVisites.Add(devoir);
-    AjouterNoteEleveDevoir(ACalcul, devoir, paire.LeNumero, AClasse, courant, ALigne);
+    AjouterNoteEleveDevoir(ACalcul, devoir, paire.LeNumero, AClasse, ALigne);
   }
 }
 
@@ -230,7 +249,14 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   const TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
   if (!EleveSuitLeService(*notation, AIndex, eleve, AService, debut, fin, AClasse)) return;
   TGardeLignesCourantes garde(services, devoirs);
-  const TypeArrondiNote arrondi = notation->ArrondiDuContexte(contexte, AService);
+  auto reglagesDe = [&](uint32_t AServiceRegle) -> TIndexCalculMoyennes::TReglagesService {
+    return AIndex
+               ? AIndex->Reglages(AServiceRegle,
+                                  [&] { return ReglagesService(ABase, *notation, AServiceRegle); })
+               : ReglagesService(ABase, *notation, AServiceRegle);
+  };
+  const TypeArrondiNote arrondi =
+      AIndex ? reglagesDe(AService).Arrondi : notation->ArrondiDuContexte(contexte, AService);
 
   auto servicesALire = [&] {
     TypeEnsembleCardinal aLire;
@@ -289,10 +315,7 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
                                       ligne->NumeroProfesseur == cle.NumeroProfesseur))
       ++ligne;
     if (ligne == lignes.end()) {
-      const TIndexCalculMoyennes::TReglagesService reglages =
-          AIndex
-              ? AIndex->Reglages(numero, [&] { return ReglagesService(ABase, *notation, numero); })
-              : ReglagesService(ABase, *notation, numero);
+      const TIndexCalculMoyennes::TReglagesService reglages = reglagesDe(numero);
       cle.MoyenneParSousMatiere =
           (AFormule && numero == AService && service.GenreService != GS_Matiere)
               ? false
@@ -306,18 +329,36 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       lignes.push_back(std::move(cle));
       ligne = lignes.end() - 1;
     }
-    if (EleveSuitLeService(*notation, AIndex, eleve, numero, debut, fin, AClasse)) {
+    // The service itself was tested first.
+    if (numero == AService ||
+        EleveSuitLeService(*notation, AIndex, eleve, numero, debut, fin, AClasse)) {
+      if (AIndex) {
+        AjouterNotesEleveServiceRetenus(etapes, numero, AClasse, *ligne);
+        continue;
+      }
       visites.Clear();
       AjouterNotesEleveService(etapes, numero, AClasse, *ligne, visites);
     }
   }
 
   const TypeNote bareme = calcul->BaremeCalcul();
-  TypeTableauDeNotes brutes = calcul->Tableaux().Prendre();
+  // Without a row averaged apart, the raw and net tables get the same grades: with the shared
+  // look-ups, the net table alone is filled (the first row's table taken as it is) and the raw
+  // mean read from it before the extreme coefficients change it.
+  const bool memesTables =
+      AIndex && !AFormule && std::none_of(lignes.begin(), lignes.end(), [](const auto& ALigne) {
+        return ALigne.MoyenneParSousMatiere;
+      });
+  TypeTableauDeNotes brutes = memesTables ? TypeTableauDeNotes() : calcul->Tableaux().Prendre();
   TypeTableauDeNotes nettes = calcul->Tableaux().Prendre();
   for (TypeMoyenneSousMatiere& ligne : lignes) {
+    if (memesTables && nettes.NombreTotalNotes == 0) {
+      std::swap(nettes, ligne.Notes);
+      continue;
+    }
     if (!ligne.MoyenneParSousMatiere) {
-      calcul->ExtraireNotes(ligne.Notes, brutes, true, false, false, false, false);
+      if (!memesTables)
+        calcul->ExtraireNotes(ligne.Notes, brutes, true, false, false, false, false);
       calcul->ExtraireNotes(ligne.Notes, nettes, true, false, false, false, false);
       continue;
     }
@@ -329,6 +370,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
     calcul->AjouterNote(nettes, ligne.MoyenneNette, ligne.Coefficient, false, false, false, bareme,
                         false);
   }
+  if (memesTables)
+    ABrute = calcul->CalculerMoyenne(nettes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
 
   // Only a formula shows the grades before the extreme coefficients.
   std::optional<TypeTableauDeNotes> nettesAvantExtremes;
@@ -337,10 +380,7 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       notation->BonusDeLEleve(eleve, AService, false, contexte.NumeroPeriodeNotation);
   TypeNote haute = KNoteUn, basse = KNoteUn;
   if (services.EstUnServiceDeMatiere(AService)) {
-    const TIndexCalculMoyennes::TReglagesService reglages =
-        AIndex ? AIndex->Reglages(AService,
-                                  [&] { return ReglagesService(ABase, *notation, AService); })
-               : ReglagesService(ABase, *notation, AService);
+    const TIndexCalculMoyennes::TReglagesService reglages = reglagesDe(AService);
     if (!reglages.MoyenneParSousMatiere) {
       haute = reglages.CoefficientNoteHaute;
       basse = reglages.CoefficientNoteBasse;
@@ -356,7 +396,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
                                    TypeArrondiNote::PasDArrondi);
     }
   }
-  ABrute = calcul->CalculerMoyenne(brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
+  if (!memesTables)
+    ABrute = calcul->CalculerMoyenne(brutes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
   ANette = calcul->CalculerMoyenne(nettes, true, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
   ANette = calcul->AppliquerBonusMalus(ANette, bonus);
   calcul->Arrondir(ANette, arrondi);

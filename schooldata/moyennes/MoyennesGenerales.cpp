@@ -188,9 +188,15 @@ TypeMoyennesDesEleves MoyennesClasseServiceDesEleves(TBaseXi& ABase, uint32_t AS
                                                      bool AAvecServicesRattaches) {
   auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
   const uint32_t classe = TableDeBase<TXiClasse>(ABase).Courant().NumeroArticleCourant();
-  const TypeEnsembleCardinal membres =
-      eleves ? eleves->ElevesDeClasse(classe, false, DebutContexte(), FinContexte())
-             : TypeEnsembleCardinal();
+  const TDateTime debut = DebutContexte(), fin = FinContexte();
+  auto lister = [&] {
+    return eleves ? eleves->ElevesDeClasse(classe, false, debut, fin) : TypeEnsembleCardinal();
+  };
+  TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
+  std::optional<TypeEnsembleCardinal> propres;
+  if (!index) propres = lister();
+  const TypeEnsembleCardinal& membres =
+      index ? index->ElevesDeClasse(classe, debut, fin, lister) : *propres;
   return MoyennesServiceDesEleves(
       ABase, AService, membres, [classe](uint32_t) { return classe; }, ADatePublication,
       AAvecServicesRattaches, AAvecSousServices);

@@ -1,0 +1,275 @@
+// A class's averages computed with the shared look-ups (the grades gathered once for the class)
+// against the same averages computed pupil by pupil without them, on a generated school of three
+// classes: every pupil, service and term, with codes, scales, coefficients, optional and bonus
+// grades, the only-above-half rule, extreme coefficients, sub-subjects apart and pooled, a group
+// of two classes, bonus points, roundings, publication limits and a pupil who changes class.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/moyennes/IndexCalculMoyennes.h"
+#include "schooldata/moyennes/MoyenneEleveService.h"
+#include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+
+namespace calvane {
+namespace {
+
+// The top bit of a bonus marks points taken off.
+constexpr TypeNote kPointsRetires = 0x8000;
+
+struct TMoyennesComparees {
+  TypeNote Hyper = 0;
+  TypeNote Nette = 0;
+  TypeNote Brute = 0;
+  bool operator==(const TMoyennesComparees&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& AFlux, const TMoyennesComparees& AMoyennes) {
+  return AFlux << AMoyennes.Hyper << "/" << AMoyennes.Nette << "/" << AMoyennes.Brute;
+}
+
+// One way of asking a pupil's service averages.
+struct TAppelMoyennes {
+  bool ClasseDonnee;
+  bool Chronologique;
+  TDateTime Publication;
+  bool Rattaches;
+  bool SousServices;
+};
+
+class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
+ protected:
+  struct TClasseEssai {
+    uint32_t Classe = 0;
+    std::vector<uint32_t> Eleves;
+    std::vector<uint32_t> Services;
+  };
+
+  MoyennesPartageesTest() {
+    F3C = ClasseNotee("3C", Trimestrielle);
+    Composante(FGroupe, TypeGenreRessource::Classe, F3A);
+    Composante(FGroupe, TypeGenreRessource::Classe, F3B);
+    const uint32_t classes[] = {F3A, F3B, F3C};
+    for (size_t rang = 0; rang < std::size(classes); ++rang) {
+      TClasseEssai classe{classes[rang], {}, {}};
+      for (int eleve = 0; eleve < 6; ++eleve) {
+        const uint32_t numero =
+            NouvelEleve("E" + std::to_string(rang) + "_" + std::to_string(eleve));
+        classe.Eleves.push_back(numero);
+        // The first of 3A goes to 3C after the first term.
+        if (rang == 0 && eleve == 0) {
+          FChangeant = numero;
+          MembreEntre(numero, TypeGenreRessource::Classe, F3A, EncoderDate(2025, 9, 1),
+                      EncoderDate(2025, 12, 31));
+          MembreEntre(numero, TypeGenreRessource::Classe, F3C, EncoderDate(2026, 1, 1),
+                      EncoderDate(2026, 7, 1));
+        } else {
+          Membre(numero, TypeGenreRessource::Classe, classe.Classe);
+        }
+        if (classe.Classe != F3C && eleve % 2 == 0)
+          Membre(numero, TypeGenreRessource::Groupe, FGroupe);
+      }
+      const uint32_t professeur = Professeur("P" + std::to_string(rang));
+      const uint32_t maths = Service(GS_Matiere, FMaths, professeur, classe.Classe, 0, 0);
+      const uint32_t algebre =
+          Service(GS_SousMatiere, FAlgebre, professeur, classe.Classe, 0, maths);
+      const uint32_t geometrie =
+          Service(GS_SousMatiere, FGeometrie, professeur, classe.Classe, 0, maths);
+      const uint32_t francais = Service(GS_Matiere, FFrancais, professeur, classe.Classe, 0, 0);
+      classe.Services = {maths, algebre, geometrie, francais};
+      if (classe.Classe == F3A) classe.Services.push_back(FPart3A);
+      if (classe.Classe == F3B) classe.Services.push_back(FPart3B);
+      if (classe.Classe != F3C) classe.Services.push_back(FServiceGroupe);
+      FClasses.push_back(std::move(classe));
+    }
+    for (size_t rang = 0; rang < FClasses.size(); ++rang) Regler(FClasses[rang], rang);
+    // One assessment of the group's two parts: counted once for the group's service.
+    const uint32_t partage = Devoir(FPart3A, {.Principale = T(0)});
+    Lien(partage, FPart3B, T(0), 0);
+    for (const TClasseEssai& classe : FClasses)
+      for (const uint32_t eleve : classe.Eleves) Note(partage, eleve, Tirer(eleve));
+    for (const TClasseEssai& classe : FClasses)
+      for (const uint32_t service : classe.Services) Evaluer(classe, service);
+    // Algebra's assessment linked to its subject too: in both rows.
+    const uint32_t commun = Devoir(FClasses[1].Services[0], {.Principale = T(0)});
+    Lien(commun, FClasses[1].Services[1], T(0), 0);
+    for (const uint32_t eleve : FClasses[1].Eleves) Note(commun, eleve, Tirer(eleve));
+  }
+
+  // Each class its own way of weighing: sub-subjects apart in 3B, pooled elsewhere.
+  void Regler(const TClasseEssai& AClasse, size_t ARang) {
+    auto& reglages = Table<TXiRelationPeriodeNotationService>();
+    const TypeArrondiNote arrondis[] = {TypeArrondiNote::DemiPointSuperieur,
+                                        TypeArrondiNote::PointLePlusProche,
+                                        TypeArrondiNote::DixiemePointSuperieur};
+    for (const uint32_t periode : {T(0), T(1)})
+      for (size_t rang = 0; rang < AClasse.Services.size(); ++rang) {
+        const uint32_t service = AClasse.Services[rang];
+        // The group's service is in two classes' lists: its settings are made once.
+        if (reglages.ChercherParPeriodeEtService(periode, service) != 0) continue;
+        const uint32_t numero =
+            Reglages(service, periode, true, rang % 3 == 0, static_cast<uint16_t>(N(1 + rang % 2)));
+        TypeRelationPeriodeNotationService relation = reglages.Donnees(numero);
+        relation.MoyenneParSousMatiere = ARang == 1;
+        relation.UniquementNotesSupA10 = rang == 3 && periode == T(1);
+        relation.CoefficientNoteHaute = rang == 0 ? N(2) : KNoteUn;
+        relation.CoefficientNoteBasse = rang == 3 ? N(0, 50) : KNoteUn;
+        relation.Arrondi = arrondis[(ARang + rang) % std::size(arrondis)];
+        relation.ArrondiMoyClasseGroupe = arrondis[rang % std::size(arrondis)];
+        reglages.Modifier(numero, relation);
+        for (const uint32_t eleve : AClasse.Eleves)
+          if (rang % 3 == 0 && eleve % 3 == 0)
+            Bonus(eleve, numero, eleve % 2 == 0 ? N(1, 50) : kPointsRetires | N(2));
+      }
+  }
+
+  // Assessments of both terms with every kind of grade.
+  void Evaluer(const TClasseEssai& AClasse, uint32_t AService) {
+    if (AService == FServiceGroupe) return;
+    const TDevoirEssai devoirs[] = {
+        {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)},
+        {.Date = EncoderDate(2025, 10, 13), .Principale = T(0), .Coefficient = N(2)},
+        {.Date = EncoderDate(2025, 11, 3), .Principale = T(0), .Bareme = N(10)},
+        {.Date = EncoderDate(2025, 11, 10), .Principale = T(0), .Facultatif = true},
+        {.Date = EncoderDate(2025, 11, 17), .Principale = T(0), .Facultatif = true, .Bonus = true},
+        {.Date = EncoderDate(2025, 11, 24),
+         .Principale = T(0),
+         .Coefficient = N(0, 50),
+         .Publication = EncoderDate(2025, 12, 15)},
+        {.Date = EncoderDate(2026, 1, 12), .Principale = T(1), .Bareme = N(40)},
+        {.Date = EncoderDate(2026, 1, 19), .Principale = T(1), .Coefficient = N(3)},
+        {.Date = EncoderDate(2026, 2, 2), .Principale = T(1), .Facultatif = true},
+        {.Date = EncoderDate(2026, 2, 9), .Principale = T(1)},
+    };
+    for (size_t rang = 0; rang < std::size(devoirs); ++rang) {
+      const uint32_t devoir = Devoir(AService, devoirs[rang]);
+      if (rang == 2 || rang == 6) {
+        TypeDevoir ramene = Table<TXiDevoir>().Donnees(devoir);
+        ramene.RamenerSur20 = rang == 6;
+        Table<TXiDevoir>().Modifier(devoir, ramene);
+      }
+      for (const uint32_t eleve : AClasse.Eleves) {
+        // Some pupils are left without a grade of some assessments.
+        if ((eleve + rang) % 7 == 3) continue;
+        Note(devoir, eleve, Tirer(eleve, devoirs[rang].Bareme));
+      }
+      // The pupil who changes class is graded in 3C's assessments too.
+      if (AClasse.Classe == F3C) Note(devoir, FChangeant, Tirer(FChangeant));
+    }
+  }
+
+  // Grades of the whole scale, about one in eight a code.
+  TypeNote Tirer(uint32_t AEleve, TypeNote ABareme = N(20)) {
+    FGraine = FGraine * 1103515245 + 12345 + AEleve;
+    const uint32_t tirage = (FGraine >> 8) % 1000;
+    const TypeNote codes[] = {KNoteAbsent, KNoteDispense, KNoteNonNote, KNoteInapte, KNoteNonRendu};
+    if (tirage < 125) return codes[tirage % std::size(codes)];
+    const uint32_t centiemes = (FGraine >> 12) % (ABareme / 256 * 100 + 1);
+    return ComposerNote(centiemes / 100, centiemes % 100);
+  }
+
+  TMoyennesComparees Moyennes(uint32_t AEleve, uint32_t AService, uint32_t AClasse,
+                              const TAppelMoyennes& AAppel) {
+    Table<TXiEleve>().Courant().Acceder(AEleve);
+    TMoyennesComparees moyennes;
+    CalculerMoyennesEleveService(*FBase, AService, 0, AAppel.ClasseDonnee ? AClasse : 0,
+                                 AAppel.Chronologique, nullptr, moyennes.Hyper, moyennes.Nette,
+                                 moyennes.Brute, AAppel.Publication, AAppel.Rattaches,
+                                 AAppel.SousServices);
+    return moyennes;
+  }
+  TMoyennesComparees Generales(uint32_t AEleve, uint32_t AClasse) {
+    Table<TXiEleve>().Courant().Acceder(AEleve);
+    TMoyennesComparees moyennes;
+    CalculerMoyennesGeneralesEleve(*FBase, 0, AClasse, moyennes.Brute, moyennes.Hyper,
+                                   moyennes.Nette, 0);
+    return moyennes;
+  }
+  TMoyennesComparees DeClasse(uint32_t AClasse, uint32_t AService) {
+    Table<TXiClasse>().Courant().Acceder(AClasse);
+    TMoyennesComparees moyennes;
+    int32_t rang = 0;
+    CalculerMoyennesClasseService(*FBase, AService, 0, true, nullptr, rang, moyennes.Hyper,
+                                  moyennes.Nette, moyennes.Brute, 0);
+    return moyennes;
+  }
+
+  uint32_t F3C = 0;
+  uint32_t FChangeant = 0;
+  uint32_t FGraine = 4242;
+  std::vector<TClasseEssai> FClasses;
+};
+
+const TAppelMoyennes kAppelsMoyennes[] = {
+    {true, true, 0, true, true},
+    {false, true, 0, true, true},
+    {true, false, 0, true, true},
+    {true, true, EncoderDate(2025, 12, 1), true, true},
+    {false, true, EncoderDate(2026, 1, 25), true, true},
+    {true, true, 0, false, true},
+    {true, true, 0, true, false},
+};
+
+TEST_F(MoyennesPartageesTest, EveryAverageOfEveryPupilServiceAndTermIsThePlainComputations) {
+  size_t numeriques = 0, codes = 0, differentes = 0;
+  for (const uint32_t periode : {T(0), T(1)}) {
+    Contexte(NotationParDefaut, periode);
+    for (const TClasseEssai& classe : FClasses) {
+      // Each pupil computed alone first, as a computation without shared look-ups does.
+      std::vector<std::vector<TMoyennesComparees>> seules;
+      std::vector<TMoyennesComparees> generalesSeules;
+      for (const uint32_t eleve : classe.Eleves) {
+        for (const uint32_t service : classe.Services)
+          for (const TAppelMoyennes& appel : kAppelsMoyennes) {
+            seules.emplace_back();
+            seules.back().push_back(Moyennes(eleve, service, classe.Classe, appel));
+          }
+        generalesSeules.push_back(Generales(eleve, classe.Classe));
+      }
+      std::vector<TMoyennesComparees> classeSeule;
+      for (const uint32_t service : classe.Services)
+        classeSeule.push_back(DeClasse(classe.Classe, service));
+      ASSERT_EQ(TIndexCalculMoyennes::Actif(*FBase), nullptr);
+
+      const TGardeIndexCalculMoyennes index(*FBase);
+      // Twice: computed, then as the look-ups held them.
+      for (int fois = 0; fois < 2; ++fois) {
+        size_t rang = 0;
+        for (size_t rangEleve = 0; rangEleve < classe.Eleves.size(); ++rangEleve) {
+          const uint32_t eleve = classe.Eleves[rangEleve];
+          for (const uint32_t service : classe.Services)
+            for (size_t rangAppel = 0; rangAppel < std::size(kAppelsMoyennes); ++rangAppel) {
+              const TMoyennesComparees partagee =
+                  Moyennes(eleve, service, classe.Classe, kAppelsMoyennes[rangAppel]);
+              const TMoyennesComparees& seule = seules[rang++].front();
+              EXPECT_EQ(partagee, seule)
+                  << "period " << periode << ", pupil " << eleve << ", service " << service
+                  << ", call " << rangAppel << ", pass " << fois;
+              if (fois == 0) {
+                (EstNoteNumerique(seule.Nette) ? numeriques : codes) += 1;
+                differentes += seule.Nette != seule.Brute;
+              }
+            }
+          EXPECT_EQ(Generales(eleve, classe.Classe), generalesSeules[rangEleve])
+              << "period " << periode << ", pupil " << eleve << ", pass " << fois;
+        }
+        for (size_t rangService = 0; rangService < classe.Services.size(); ++rangService)
+          EXPECT_EQ(DeClasse(classe.Classe, classe.Services[rangService]), classeSeule[rangService])
+              << "period " << periode << ", class " << classe.Classe << ", service "
+              << classe.Services[rangService] << ", pass " << fois;
+      }
+    }
+  }
+  // The school holds what the comparison is about: numeric averages, codes and -1s, and net
+  // averages that the settings move away from the plain mean.
+  EXPECT_GT(numeriques, 200u);
+  EXPECT_GT(codes, 20u);
+  EXPECT_GT(differentes, 100u);
+}
+
+}  // namespace
+}  // namespace calvane
