@@ -628,6 +628,9 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
           static_cast<uint32_t>(ancienneDerniere), AParametres.DateDebut, derniere,
           {frequences[H], frequences[QZ1], frequences[QZ2]});
     TraiterCours(AParametres, ancienneDerniere, nouvelleDerniere);
+    // A weekly course of a period that the new fortnights reach may no longer fit at its place.
+    VerifierCoursSurChangementFrequences(Base(), anciennesFrequences, frequences,
+                                         AParametres.SupprimerCoursDeDomaineVide);
     // The pupils are kept or deleted, and their classes and parts follow the new dates, as the
     // pupils' service decides; a part it cannot carry over is reported, not fatal.
     if (const auto eleves = ServiceDeBase<IServiceEleve>(&Base()))
