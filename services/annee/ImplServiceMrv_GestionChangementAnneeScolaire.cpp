@@ -25,6 +25,9 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/eleves/ServiceMrv_Eleve.h"
@@ -34,24 +37,38 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/notation/ServicePeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ServiceParametresConfiguration.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/stages/TableMrv_OffreDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/statistiques/ServiceStatsPageInternet.h"
+#include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
+#include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/administration/ServiceMrv_GestionDEP.h"
 #include "services/annee/JournalOperationsBase.h"
@@ -62,16 +79,31 @@
 #include "services/annee/UtilitaireMrv_AnneeScolaire.h"
 #include "services/annee/VerrousOperationBase.h"
 #include "services/cours/NumeroArticleParametre.h"
+#include "services/entreprises/ServiceMrv_OffreDeStage.h"
 #include "services/interfaces/absences/ServiceAbsenceInternat.h"
 #include "services/interfaces/competences/ServiceEvaluation.h"
+#include "services/interfaces/courriers/ServiceLettreEnvoyee.h"
+#include "services/interfaces/courriers/ServiceSMSEnvoye.h"
 #include "services/interfaces/cours/ServiceMrv_Disponibilite.h"
 #include "services/interfaces/eleves/ServicePassageInfirmerie.h"
+#include "services/interfaces/historiques/ServiceHistorique.h"
+#include "services/interfaces/internet/ServiceInternetInfosDiverses.h"
+#include "services/interfaces/internet/ServicesInternetMenus.h"
+#include "services/interfaces/internet/ServicesInternetQuestionnaires.h"
+#include "services/interfaces/notation/ServiceAppreciation.h"
+#include "services/interfaces/notation/ServiceRelationEleveService.h"
+#include "services/interfaces/notation/ServiceRelationPeriodeNotationEleve.h"
 #include "services/interfaces/orientation/ServiceOrientationEleve.h"
+#include "services/interfaces/professeurs/ServiceBasesProfesseurs.h"
 #include "services/interfaces/stages/ServiceStage.h"
+#include "services/interfaces/statistiques/ServiceStatsUtilisateurInternet.h"
 #include "services/interfaces/viescolaire/ServiceCommunication.h"
 #include "services/interfaces/viescolaire/ServiceCorrespondance.h"
 #include "services/interfaces/viescolaire/ServiceDispense.h"
+#include "services/interfaces/viescolaire/ServiceDossier.h"
+#include "services/interfaces/viescolaire/ServiceMemoEleve.h"
 #include "services/interfaces/viescolaire/ServicePunition.h"
+#include "services/interfaces/viescolaire/ServiceRelationSanctionSanctionsPrecedentes.h"
 #include "services/interfaces/viescolaire/ServiceSanction.h"
 #include "services/notation/ServiceMrv_Appreciation.h"
 #include "services/structure/ServiceMrv_PartieDeClasse.h"
@@ -86,7 +118,10 @@
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "storage/tables/cahierdetexte/ServiceTravailAFaire.h"
 #include "storage/tables/calendrier/ServiceJourFerie.h"
+#include "storage/tables/competences/ServiceRelationElevePilierDeCompetence.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
+#include "storage/tables/internet/ServiceInternetEvenement.h"
+#include "storage/tables/internet/ServiceInternetRelationActualitePublic.h"
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "storage/tables/notation/ServiceService.h"
 #include "storage/tables/responsables/ServiceResponsable.h"
@@ -105,6 +140,17 @@ void SupprimerToutParService(TBaseXi& ABase, F&& ASupprimer) {
   if (!table || !service) return;
   const std::vector<uint32_t> numeros = table->ListeNumeros().Items();
   if (!numeros.empty()) ASupprimer(*service, numeros);
+}
+
+// Every row of table T through service I's single deletion, one by one; a row an earlier
+// deletion took with it is passed over.
+template <class I, class T>
+void SupprimerUnParUn(TBaseXi& ABase) {
+  auto* table = TableDeBaseSiPresente<T>(ABase);
+  SupprimerToutParService<I, T>(ABase, [&](I& AService, const std::vector<uint32_t>& ANumeros) {
+    for (const uint32_t numero : ANumeros)
+      if (table->ArticleExiste(numero)) AService.Supprimer(numero);
+  });
 }
 
 // The last day a date can hold (31/12/9999).
@@ -239,12 +285,30 @@ void TServiceGestionChangementAnneeScolaire::DeclarerProxies() {
 }
 
 void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
-    TypeOptionOperationTableau AOption, bool AAvecTravailAFaire) {
+    const TypeChangementAnneeScolaire& AParametres, TypeOptionOperationTableau AOption,
+    bool APurge) {
   TBaseXi& base = Base();
+  // A family's head takes its children with it; one that cannot go leaves the others going.
+  if (APurge)
+    if (auto* historiques = TableDeBaseSiPresente<TXiHistorique>(base))
+      if (const auto service = ServiceDeBase<IServiceHistorique>(&base)) {
+        std::vector<uint32_t> tetes;
+        for (const uint32_t numero : historiques->ListeNumeros())
+          if (historiques->ArticleExiste(numero) && historiques->Donnees(numero).EstPere)
+            tetes.push_back(numero);
+        if (!tetes.empty()) service->SupprimerTableau(tetes, OOT_ContinuerSiErreur);
+      }
   SupprimerToutParService<IServiceDevoir, TXiDevoir>(
       base, [&](IServiceDevoir& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
       });
+  // A teacher's or room's absence of last year holds places of the new one; the purge leaves
+  // them to the move of the dates, which re-dates them.
+  if (!APurge)
+    SupprimerToutParService<IServiceAbsenceRessource, TXiAbsenceRessource>(
+        base, [](IServiceAbsenceRessource& AService, const auto&) {
+          LeverSiEchec(AService.SupprimerToutes(OOT_AnnulerSiErreur));
+        });
   SupprimerToutParService<IServiceAbsenceEleve, TXiAbsenceEleve>(
       base, [&](IServiceAbsenceEleve& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
@@ -257,27 +321,6 @@ void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
       base, [&](IServiceAbsenceRepas& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
       });
-  SupprimerToutParService<IServicePassageInfirmerie, TXiPassageInfirmerie>(
-      base, [&](IServicePassageInfirmerie& AService, const auto& ANumeros) {
-        AService.SupprimerTableau(ANumeros, AOption);
-      });
-  SupprimerToutParService<IServicePunition, TXiPunition>(
-      base, [&](IServicePunition& AService, const auto&) { AService.SupprimerToutes(AOption); });
-  SupprimerToutParService<IServiceSanction, TXiSanction>(
-      base, [&](IServiceSanction& AService, const auto&) { AService.SupprimerToutes(AOption); });
-  SupprimerToutParService<IServiceCommunication, TXiCommunication>(
-      base,
-      [&](IServiceCommunication& AService, const auto&) { AService.SupprimerToutes(AOption); });
-  // The homework book's entries go, their external files stay.
-  SupprimerToutParService<IServiceCahierDeTexte, TXiCahierDeTexte>(
-      base, [&](IServiceCahierDeTexte& AService, const auto& ANumeros) {
-        AService.SupprimerTableau(ANumeros, false, AOption);
-      });
-  if (AAvecTravailAFaire)
-    SupprimerToutParService<IServiceTravailAFaire, TXiTravailAFaire>(
-        base, [&](IServiceTravailAFaire& AService, const auto& ANumeros) {
-          AService.SupprimerTableau(ANumeros, false, AOption);
-        });
   SupprimerToutParService<IServiceRetard, TXiRetard>(
       base, [&](IServiceRetard& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
@@ -286,13 +329,63 @@ void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
       base, [&](IServiceDispense& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
       });
+  SupprimerToutParService<IServicePassageInfirmerie, TXiPassageInfirmerie>(
+      base, [&](IServicePassageInfirmerie& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServicePunition, TXiPunition>(
+      base, [&](IServicePunition& AService, const auto&) { AService.SupprimerToutes(AOption); });
+  if (APurge)
+    SupprimerToutParService<IServiceRelationSanctionSanctionsPrecedentes,
+                            TXiRelationSanctionSanctionsPrecedentes>(
+        base, [&](IServiceRelationSanctionSanctionsPrecedentes& AService, const auto& ANumeros) {
+          AService.SupprimerTableau(ANumeros, AOption);
+        });
+  SupprimerToutParService<IServiceSanction, TXiSanction>(
+      base, [&](IServiceSanction& AService, const auto&) { AService.SupprimerToutes(AOption); });
+  SupprimerToutParService<IServiceDossier, TXiDossier>(
+      base, [&](IServiceDossier& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  if (APurge)
+    SupprimerToutParService<IServiceMemoEleve, TXiMemoEleve>(
+        base, [&](IServiceMemoEleve& AService, const auto& ANumeros) {
+          AService.SupprimerTableau(ANumeros, AOption);
+        });
+  SupprimerToutParService<IServiceCommunication, TXiCommunication>(
+      base,
+      [&](IServiceCommunication& AService, const auto&) { AService.SupprimerToutes(AOption); });
+  // A signed entry stays locked for the new year otherwise; the entries go, their external
+  // files stay.
+  if (const auto configuration = ServiceDeBase<IServiceParametresConfiguration>(&base))
+    configuration->ModifierVerrouillerCDTVises(false);
+  SupprimerToutParService<IServiceCahierDeTexte, TXiCahierDeTexte>(
+      base, [&](IServiceCahierDeTexte& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, false, AOption);
+      });
+  if (APurge)
+    SupprimerToutParService<IServiceTravailAFaire, TXiTravailAFaire>(
+        base, [&](IServiceTravailAFaire& AService, const auto& ANumeros) {
+          AService.SupprimerTableau(ANumeros, false, AOption);
+        });
+  if (!APurge) SupprimerCourriersEnvoyes(AParametres, AOption);
   SupprimerToutParService<IServiceStage, TXiStage>(
       base, [&](IServiceStage& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceOffreDeStage, TXiOffreDeStage>(
+      base, [&](IServiceOffreDeStage& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
       });
   SupprimerToutParService<IServiceSessionDeStage, TXiSessionDeStage>(
       base, [&](IServiceSessionDeStage& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
+      });
+  // A locked pillar link would refuse to go.
+  SupprimerToutParService<IServiceRelationElevePilierDeCompetence,
+                          TXiRelationElevePilierDeCompetence>(
+      base, [&](IServiceRelationElevePilierDeCompetence& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, true, AOption);
       });
   SupprimerToutParService<IServiceEvaluation, TXiEvaluation>(
       base, [&](IServiceEvaluation& AService, const auto& ANumeros) {
@@ -302,28 +395,89 @@ void TServiceGestionChangementAnneeScolaire::SupprimerDonneesAnneePassee(
       base, [&](IServiceEvaluationHistorique& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
       });
-  SupprimerToutParService<IServiceAnneePrecedente, TXiAnneePrecedente>(
-      base, [](IServiceAnneePrecedente& AService, const auto& ANumeros) {
-        for (const uint32_t numero : ANumeros) AService.Supprimer(numero);
-      });
-  SupprimerToutParService<IServiceOrientationEleve, TXiOrientationEleve>(
-      base, [](IServiceOrientationEleve& AService, const auto& ANumeros) {
-        for (const uint32_t numero : ANumeros) AService.Supprimer(numero);
-      });
+  SupprimerUnParUn<IServiceAnneePrecedente, TXiAnneePrecedente>(base);
+  SupprimerUnParUn<IServiceOrientationEleve, TXiOrientationEleve>(base);
+  // Nobody is a parents' delegate of a council of the new year yet.
+  if (!APurge)
+    SupprimerToutParService<IServiceResponsable, TXiResponsable>(
+        base, [](IServiceResponsable& AService, const auto& ANumeros) {
+          AService.ChangerStatutDelegueTableau(ANumeros, false, false, OOT_ContinuerSiErreur);
+        });
   SupprimerToutParService<IServiceAppreciation, TXiAppreciation>(
       base, [&](IServiceAppreciation& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerUnParUn<IServiceRelationPeriodeNotationEleve, TXiRelationPeriodeNotationEleve>(base);
+  SupprimerUnParUn<IServiceAppreciationAnnuelle, TXiAppreciationAnnuelle>(base);
+  SupprimerToutParService<IServiceBasesProfesseurs, TXiBasesProfesseurs>(
+      base, [&](IServiceBasesProfesseurs& AService, const auto& ANumeros) {
+        AService.SupprimerTableauInfosBaseProf(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceRelationEleveService, TXiRelationEleveService>(
+      base, [&](IServiceRelationEleveService& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
       });
   SupprimerToutParService<IServiceCorrespondance, TXiCorrespondance>(
       base, [&](IServiceCorrespondance& AService, const auto& ANumeros) {
         AService.SupprimerTableau(ANumeros, AOption);
       });
+  if (APurge) SupprimerCourriersEnvoyes(AParametres, AOption);
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerCourriersEnvoyes(
+    const TypeChangementAnneeScolaire& AParametres, TypeOptionOperationTableau AOption) {
+  if (!AParametres.ConserverLettresEnvoyes)
+    if (const auto lettres = ServiceDeBase<IServiceLettreEnvoyee>(&Base())) {
+      // A letter's file may be named by what the new year keeps: the rows go, the files stay.
+      bool precedent = false;
+      lettres->ChangeModeSuppressionFichierExterne(false, precedent);
+      try {
+        lettres->SupprimerToutesAvant(AParametres.DateLimiteSuppressionLettresEnvoyes, AOption);
+      } catch (...) {
+        bool ignore = false;
+        lettres->ChangeModeSuppressionFichierExterne(precedent, ignore);
+        throw;
+      }
+      bool ignore = false;
+      lettres->ChangeModeSuppressionFichierExterne(precedent, ignore);
+    }
+  if (!AParametres.ConserverSMSEnvoyes)
+    if (const auto sms = ServiceDeBase<IServiceSMSEnvoye>(&Base())) sms->SupprimerTous(AOption);
+}
+
+void TServiceGestionChangementAnneeScolaire::SupprimerContenuEspacesWeb(
+    TypeOptionOperationTableau AOption) {
+  TBaseXi& base = Base();
+  SupprimerUnParUn<IServiceInternetInfosDiverses, TXiInternetInfosDiverses>(base);
+  SupprimerToutParService<IServiceInternetReponseQuest, TXiInternetReponseQuest>(
+      base, [&](IServiceInternetReponseQuest& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceInternetRelationActualitePublic,
+                          TXiInternetRelationActualitePublic>(
+      base, [&](IServiceInternetRelationActualitePublic& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerUnParUn<IServiceStatsUtilisateurInternet, TXiStatsUtilisateurInternet>(base);
+  SupprimerUnParUn<IServiceStatsPageInternet, TXiStatsPageInternet>(base);
+  SupprimerUnParUn<IServiceInternetRepas, TXiInternetRepas>(base);
+  SupprimerUnParUn<IServiceInternetRelationRepasAliment, TXiInternetRelationRepasAliment>(base);
+  SupprimerToutParService<IServiceInternetEvenement, TXiInternetEvenement>(
+      base, [&](IServiceInternetEvenement& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
+  SupprimerToutParService<IServiceInternetRelationEvenementPublic,
+                          TXiInternetRelationEvenementPublic>(
+      base, [&](IServiceInternetRelationEvenementPublic& AService, const auto& ANumeros) {
+        AService.SupprimerTableau(ANumeros, AOption);
+      });
 }
 
 void TServiceGestionChangementAnneeScolaire::PurgerLesDonneesCALVANE(
     const TypeChangementAnneeScolaire& AParametres, TypeOptionOperationTableau AOption) {
-  SupprimerDonneesAnneePassee(AOption, true);
+  SupprimerDonneesAnneePassee(AParametres, AOption, true);
   SupprimerServicesEnseignement(AParametres);
+  SupprimerContenuEspacesWeb(AOption);
 }
 
 void TServiceGestionChangementAnneeScolaire::SupprimerServicesClasseEtGroupe() {
@@ -462,17 +616,7 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
     RouvrirPeriodesNotationDesClasses();
     if (AParametres.SuppressionProfsPrincipaux) SupprimerProfesseursPrincipaux();
 
-    // A teacher's or room's absence of last year holds places of the new one.
-    SupprimerToutParService<IServiceAbsenceRessource, TXiAbsenceRessource>(
-        Base(), [](IServiceAbsenceRessource& AService, const auto&) {
-          LeverSiEchec(AService.SupprimerToutes(OOT_AnnulerSiErreur));
-        });
-    SupprimerDonneesAnneePassee(OOT_AnnulerSiErreur, false);
-    // Nobody is a parents' delegate of a council of the new year yet.
-    SupprimerToutParService<IServiceResponsable, TXiResponsable>(
-        Base(), [](IServiceResponsable& AService, const auto& ANumeros) {
-          AService.ChangerStatutDelegueTableau(ANumeros, false, false, OOT_ContinuerSiErreur);
-        });
+    SupprimerDonneesAnneePassee(AParametres, OOT_AnnulerSiErreur, false);
     TraiterSessionsConseilSurChangementAnnee(Base(), AParametres.ConserverLesConseils,
                                              AParametres.DepositionnerLesConseils,
                                              anciennePremiere);
@@ -484,6 +628,9 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
           static_cast<uint32_t>(ancienneDerniere), AParametres.DateDebut, derniere,
           {frequences[H], frequences[QZ1], frequences[QZ2]});
     TraiterCours(AParametres, ancienneDerniere, nouvelleDerniere);
+    // A weekly course of a period that the new fortnights reach may no longer fit at its place.
+    VerifierCoursSurChangementFrequences(Base(), anciennesFrequences, frequences,
+                                         AParametres.SupprimerCoursDeDomaineVide);
     // The pupils are kept or deleted, and their classes and parts follow the new dates, as the
     // pupils' service decides; a part it cannot carry over is reported, not fatal.
     if (const auto eleves = ServiceDeBase<IServiceEleve>(&Base()))
@@ -500,6 +647,8 @@ void TServiceGestionChangementAnneeScolaire::MettreAJourLaBaseSurChangementAnnee
     ReinitialiserContraintes(AParametres);
     SupprimerServicesEnseignement(AParametres);
     if (AParametres.SupprimerGroupes) SupprimerGroupesEtParties();
+    // Last year's news, answers, menus, events and visits mean nothing to the new one.
+    SupprimerContenuEspacesWeb(OOT_AnnulerSiErreur);
     // What distribution and generation made for the old year and nothing holds any more goes.
     if (auto* base = dynamic_cast<TBaseXiMrv*>(&Base())) PurgerRessourcesGenerees(*base);
     if (FAvantFinChangement) FAvantFinChangement();

@@ -39,8 +39,18 @@ class TServiceGestionChangementAnneeScolaire
   void DeclarerProxies() override;
 
  private:
-  // The past year's dated rows that both operations delete, each table through its service.
-  void SupprimerDonneesAnneePassee(TypeOptionOperationTableau AOption, bool AAvecTravailAFaire);
+  // The past year's dated rows, each table through its service, in the order the change
+  // deletes them; the purge adds the history heads, the sanctions' links to earlier ones, the
+  // pupil memos and the homework, and leaves the resource absences and the delegates.
+  void SupprimerDonneesAnneePassee(const TypeChangementAnneeScolaire& AParametres,
+                                   TypeOptionOperationTableau AOption, bool APurge);
+  // The sent letters before the options' date, their files kept, and the sent text messages,
+  // unless the options keep them.
+  void SupprimerCourriersEnvoyes(const TypeChangementAnneeScolaire& AParametres,
+                                 TypeOptionOperationTableau AOption);
+  // The web spaces' content: news and questionnaires with their answers and audiences, the
+  // users' and pages' statistics, the menus with their dishes, the events with their audiences.
+  void SupprimerContenuEspacesWeb(TypeOptionOperationTableau AOption);
   void TraiterCours(const TypeChangementAnneeScolaire& AParametres, int32_t AAncienneDerniere,
                     int32_t ANouvelleDerniere);
   void SupprimerGroupesEtParties();

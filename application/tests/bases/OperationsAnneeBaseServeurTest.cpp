@@ -100,6 +100,54 @@ class OperationsAnneeBaseServeur : public testing::Test {
     FEssai.FLocale->GetProxyParInterface<IServiceParametresAnnee>()->AffecterPremiereDateEtDerniere(
         APremiere, ADerniere, false, false, false, false, enErreur);
   }
+  // Two placed weekly courses of one class on a calendar whose periods cover the year (the one
+  // of week 5 alone), the second overlapping the first at its place, as a base read from a file
+  // may hold.
+  std::vector<uint32_t> DeuxCoursSuperposes() {
+    const uint32_t numeroCalendrier = NouveauCalendrier("Sorties");
+    // The calendar's periods cover the year; the one of week 5 alone falls in one fortnight.
+    const TRef<IServicePeriodeCalendrier> periodes =
+        FEssai.FLocale->GetProxyParInterface<IServicePeriodeCalendrier>();
+    const int32_t derniere = static_cast<int32_t>(Annee().GetNumeroDerniereSemaine());
+    for (const auto& [premiere, fin] : {std::pair{1, 4}, {5, 5}, {6, derniere}}) {
+      TypeDomaine semaines;
+      semaines.AjouterIntervalle(premiere, fin);
+      uint32_t periode = 0;
+      periodes->Creer(OCPC_Utilisateur, "P" + std::to_string(premiere), semaines, numeroCalendrier,
+                      periode);
+    }
+    TypeClasse classe = TableDeBase<TXiClasse>(*FEssai.FBase).NouvelArticle();
+    classe.Nom = "4A";
+    const uint32_t numeroClasse = TableDeBase<TXiClasse>(*FEssai.FBase).TCustomXi::Creer(&classe);
+    TypeMatiere francais = TableDeBase<TXiMatiere>(*FEssai.FBase).NouvelArticle();
+    francais.Libelle = "FRANCAIS";
+    const uint32_t matiere = TableDeBase<TXiMatiere>(*FEssai.FBase).TCustomXi::Creer(&francais);
+    std::vector<uint32_t> cours;
+    for (const auto& [ident, place] : {std::pair<uint32_t, uint32_t>{980, 2}, {981, 12}}) {
+      const uint32_t numero = NouveauCours(ident, place, 3, 20);
+      TypeCours article = Cours().Donnees(numero);
+      article.NumeroCalendrier = numeroCalendrier;
+      Cours().Modifier(numero, article);
+      auto& relations = TableDeBase<TXiRelationCoursRessource>(*FEssai.FBase);
+      TypeRelationCoursRessource relation = relations.NouvelArticle();
+      relation.NumeroCours = numero;
+      relation.NumeroRessource = numeroClasse;
+      relation.GenreRessource = Classe;
+      relation.DomaineRelation = article.DomainePotentiel;
+      relation.NumeroMatiere = matiere;
+      relation.NumeroAlternance =
+          TableDeBase<TXiAlternance>(*FEssai.FBase).AlternancePredefinie(OCA_Vide);
+      relations.Creer(relation);
+      cours.push_back(numero);
+    }
+    // The second course overlaps the first at its place.
+    TypeCours second = Cours().Donnees(cours[1]);
+    second.Place = Cours().Donnees(cours[0]).Place;
+    Cours().Modifier(cours[1], second);
+    EXPECT_TRUE(Cours().Donnees(cours[0]).EstPlace());
+    EXPECT_TRUE(Cours().Donnees(cours[1]).EstPlace());
+    return cours;
+  }
   // Every course's week sets within the year's 52 weeks.
   void VerifierSemaines() {
     for (const uint32_t numero : Cours().ListeNumeros()) {
@@ -166,49 +214,32 @@ TEST_F(OperationsAnneeBaseServeur, AChangeKeepingNothingDropsTheCoursesAndLeaves
 // at its place: of two courses of one class that overlap there, the first found no longer fits
 // and is taken off the grid, the other, then free, keeps its place.
 TEST_F(OperationsAnneeBaseServeur, AMoveRechecksTheWeeklyCoursesOfAFortnightPeriod) {
-  const uint32_t numeroCalendrier = NouveauCalendrier("Sorties");
-  // The calendar's periods cover the year; the one of week 5 alone falls in one fortnight.
-  const TRef<IServicePeriodeCalendrier> periodes =
-      FEssai.FLocale->GetProxyParInterface<IServicePeriodeCalendrier>();
-  const int32_t derniere = static_cast<int32_t>(Annee().GetNumeroDerniereSemaine());
-  for (const auto& [premiere, fin] : {std::pair{1, 4}, {5, 5}, {6, derniere}}) {
-    TypeDomaine semaines;
-    semaines.AjouterIntervalle(premiere, fin);
-    uint32_t periode = 0;
-    periodes->Creer(OCPC_Utilisateur, "P" + std::to_string(premiere), semaines, numeroCalendrier,
-                    periode);
-  }
-  TypeClasse classe = TableDeBase<TXiClasse>(*FEssai.FBase).NouvelArticle();
-  classe.Nom = "4A";
-  const uint32_t numeroClasse = TableDeBase<TXiClasse>(*FEssai.FBase).TCustomXi::Creer(&classe);
-  TypeMatiere francais = TableDeBase<TXiMatiere>(*FEssai.FBase).NouvelArticle();
-  francais.Libelle = "FRANCAIS";
-  const uint32_t matiere = TableDeBase<TXiMatiere>(*FEssai.FBase).TCustomXi::Creer(&francais);
-  std::vector<uint32_t> cours;
-  for (const auto& [ident, place] : {std::pair<uint32_t, uint32_t>{980, 2}, {981, 12}}) {
-    const uint32_t numero = NouveauCours(ident, place, 3, 20);
-    TypeCours article = Cours().Donnees(numero);
-    article.NumeroCalendrier = numeroCalendrier;
-    Cours().Modifier(numero, article);
-    auto& relations = TableDeBase<TXiRelationCoursRessource>(*FEssai.FBase);
-    TypeRelationCoursRessource relation = relations.NouvelArticle();
-    relation.NumeroCours = numero;
-    relation.NumeroRessource = numeroClasse;
-    relation.GenreRessource = Classe;
-    relation.DomaineRelation = article.DomainePotentiel;
-    relation.NumeroMatiere = matiere;
-    relation.NumeroAlternance =
-        TableDeBase<TXiAlternance>(*FEssai.FBase).AlternancePredefinie(OCA_Vide);
-    relations.Creer(relation);
-    cours.push_back(numero);
-  }
-  // The second course overlaps the first at its place, as a base read from a file may hold.
-  TypeCours second = Cours().Donnees(cours[1]);
-  second.Place = Cours().Donnees(cours[0]).Place;
-  Cours().Modifier(cours[1], second);
-  ASSERT_TRUE(Cours().Donnees(cours[0]).EstPlace());
-  ASSERT_TRUE(Cours().Donnees(cours[1]).EstPlace());
+  const std::vector<uint32_t> cours = DeuxCoursSuperposes();
   Deplacer(Annee().GetPremiereDate() + 14, Annee().GetDerniereDate() + 14);
+  ASSERT_TRUE(Cours().ArticleExiste(cours[0]));
+  ASSERT_TRUE(Cours().ArticleExiste(cours[1]));
+  EXPECT_FALSE(Cours().Donnees(cours[0]).EstPlace());
+  EXPECT_TRUE(Cours().Donnees(cours[1]).EstPlace());
+  VerifierSemaines();
+}
+
+// The change of year deals the fortnights out again: a weekly course of a period that gains
+// weeks of a fortnight is tried again at its place, and of the two that overlap there the first
+// found is taken off the grid while the other keeps its place.
+TEST_F(OperationsAnneeBaseServeur, AChangeRechecksTheWeeklyCoursesOfThePeriodsTheFortnightsReach) {
+  const std::vector<uint32_t> cours = DeuxCoursSuperposes();
+  // Last year's first fortnight held the even weeks; the change gives it the odd ones.
+  const TypeDomaine quinzaine1 = Annee().GetDomaineFrequence(QZ1);
+  Annee().SetDomaineFrequence(QZ1, Annee().GetDomaineFrequence(QZ2));
+  Annee().SetDomaineFrequence(QZ2, quinzaine1);
+  TypeChangementAnneeScolaire changement;
+  changement.DateDebut = EncoderDate(2026, 8, 31);
+  changement.DateFin = EncoderDate(2027, 7, 2);
+  changement.ConserverLesCours = true;
+  changement.ConserverLesPeriodes = true;
+  TypePartiesAvecDatesDEleveDynArray enErreur;
+  FEssai.FLocale->GetProxyParInterface<IServiceGestionChangementAnneeScolaire>()
+      ->MettreAJourLaBaseSurChangementAnneeScolaire(changement, enErreur);
   ASSERT_TRUE(Cours().ArticleExiste(cours[0]));
   ASSERT_TRUE(Cours().ArticleExiste(cours[1]));
   EXPECT_FALSE(Cours().Donnees(cours[0]).EstPlace());

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
@@ -17,37 +19,72 @@
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/dep/ParametresDEP.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/parametres/ServiceParametresConfiguration.h"
+#include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/stages/TableMrv_OffreDeStage.h"
+#include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
+#include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "services/administration/ImplServiceMrv_GestionDEP.h"
 #include "services/annee/ImplServiceMrv_AnneePrecedente.h"
 #include "services/annee/ImplServiceMrv_GestionChangementAnneeScolaire.h"
+#include "services/annee/ImplServiceMrv_Historique.h"
 #include "services/annee/ImplServiceMrv_ParametresAnnee.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
+#include "services/competences/ImplServiceMrv_InfosBrevetEleve.h"
+#include "services/competences/ImplServiceMrv_RelationElevePilierDeCompetence.h"
+#include "services/courriers/ImplServiceMrv_LettreEnvoyee.h"
 #include "services/eleves/ImplServiceMrv_OrientationEleve.h"
 #include "services/eleves/ImplServiceMrv_RelationClassePP.h"
+#include "services/entreprises/ImplServiceMrv_OffreDeStage.h"
+#include "services/internet/ImplServiceMrv_InternetEvenement.h"
+#include "services/internet/ImplServiceMrv_InternetInfosDiverses.h"
+#include "services/internet/ImplServiceMrv_InternetMenus.h"
+#include "services/internet/ImplServiceMrv_InternetQuestionnaires.h"
+#include "services/internet/ImplServiceMrv_InternetRelationActualitePublic.h"
+#include "services/internet/ImplServiceMrv_StatsPageInternet.h"
+#include "services/internet/ImplServiceMrv_StatsUtilisateurInternet.h"
+#include "services/messages/ImplServiceMrv_SMSEnvoye.h"
+#include "services/notation/ImplServiceMrv_AppreciationAnnuelle.h"
+#include "services/notation/ImplServiceMrv_RelationPeriodeNotationEleve.h"
+#include "services/professeurs/ImplServiceMrv_BasesProfesseurs.h"
 #include "services/rencontres/ImplServiceMrv_Disponibilite.h"
 #include "services/rencontres/ImplServiceMrv_DisponibiliteRencontre.h"
 #include "services/rencontres/ImplServiceMrv_Rencontre_Direct.h"
 #include "services/rencontres/ImplServiceMrv_SessionRencontre.h"
+#include "services/responsables/ImplServiceMrv_RelationEleveService.h"
 #include "services/responsables/ImplServiceMrv_Responsable.h"
 #include "services/ressources/ImplServiceMrv_AbsenceRessource.h"
 #include "services/structure/ImplServiceMrv_JourFerie.h"
@@ -57,6 +94,9 @@
 #include "services/viescolaire/ImplServiceMrv_Communication.h"
 #include "services/viescolaire/ImplServiceMrv_Correspondance.h"
 #include "services/viescolaire/ImplServiceMrv_Dispense.h"
+#include "services/viescolaire/ImplServiceMrv_Dossier.h"
+#include "services/viescolaire/ImplServiceMrv_MemoEleve.h"
+#include "services/viescolaire/ImplServiceMrv_RelationSanctionSanctionsPrecedentes.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
 #include "services/viescolaire/ImplServiceMrv_Sanction.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
@@ -626,6 +666,218 @@ TEST_F(ServiceGestionChangementAnneeScolaire, PreviousYearsGoAndDelegatesStepDow
   ASSERT_TRUE(responsables.ArticleExiste(delegue));
   EXPECT_FALSE(responsables.Donnees(delegue).EstDelegue);
   EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The rest of the past year's rows: each table through its real service, a row of each made
+// before, none left after; the purge also takes the history families, the sanctions' links to
+// earlier sanctions and the pupil memos.
+class ChangementAnneeDonneesRestantes : public ServiceGestionChangementAnneeScolaire {
+ protected:
+  ChangementAnneeDonneesRestantes() {
+    Ajouter<IServiceDossier, TServiceDossier>();
+    Ajouter<IServiceOffreDeStage, TServiceOffreDeStage>();
+    Ajouter<IServiceRelationElevePilierDeCompetence, TServiceRelationElevePilierDeCompetence>();
+    // What a pillar link's deletion goes through.
+    Ajouter<IServiceInfosBrevetEleve, TServiceInfosBrevetEleve>();
+    Ajouter<IServiceRelationPeriodeNotationEleve, TServiceRelationPeriodeNotationEleve>();
+    Ajouter<IServiceAppreciationAnnuelle, TServiceAppreciationAnnuelle>();
+    Ajouter<IServiceBasesProfesseurs, TServiceBasesProfesseurs>();
+    Ajouter<IServiceRelationEleveService, TServiceRelationEleveService>();
+    Ajouter<IServiceMemoEleve, TServiceMemoEleve>();
+    Ajouter<IServiceRelationSanctionSanctionsPrecedentes,
+            TServiceRelationSanctionSanctionsPrecedentes>();
+    Ajouter<IServiceHistorique, TServiceHistorique>();
+    FEleve = FEssai.Table<TXiAbsenceEleve>().Donnees(FAbsence).NumeroEleve;
+  }
+  template <class I, class S>
+  void Ajouter() {
+    FServices.Ajouter<I>(TServiceInvocable::CreerService<S>(FListe, *FImage.Ruz, *FEssai.FBase));
+  }
+  // A row written straight into table T, and how to tell whether it is still there.
+  template <class T>
+  std::pair<std::string, std::function<bool()>> Ligne(const std::string& ANom,
+                                                      typename T::TypeArticle AArticle) {
+    T& table = FEssai.Table<T>();
+    const uint32_t numero = essai::CreerSansControle(table, AArticle);
+    return {ANom, [&table, numero] { return table.ArticleExiste(numero); }};
+  }
+  std::vector<std::pair<std::string, std::function<bool()>>> LignesDuChangement() {
+    std::vector<std::pair<std::string, std::function<bool()>>> lignes;
+    TypeDossier dossier;
+    dossier.NumeroEleve = FEleve;
+    dossier.DateDossier = LundiBaseXiMrv(6);
+    lignes.push_back(Ligne<TXiDossier>("school-life file", dossier));
+    lignes.push_back(Ligne<TXiOffreDeStage>("internship offer", {}));
+    TypeRelationElevePilierDeCompetence pilier;
+    pilier.NumeroEleve = FEleve;
+    lignes.push_back(Ligne<TXiRelationElevePilierDeCompetence>("pupil–pillar link", pilier));
+    TypeRelationPeriodeNotationEleve periode;
+    periode.NumeroEleve = FEleve;
+    lignes.push_back(Ligne<TXiRelationPeriodeNotationEleve>("pupil–period link", periode));
+    TypeAppreciationAnnuelle annuelle;
+    annuelle.NumeroEleve = FEleve;
+    annuelle.Libelle = "Bonne année";
+    lignes.push_back(Ligne<TXiAppreciationAnnuelle>("annual appraisal", annuelle));
+    TypeBasesProfesseurs bases;
+    bases.NumeroProfesseur = essai::NouveauProfesseurCours(FEssai, "Roux");
+    lignes.push_back(Ligne<TXiBasesProfesseurs>("teacher's base information", bases));
+    TypeRelationEleveService service;
+    service.NumeroEleve = FEleve;
+    lignes.push_back(Ligne<TXiRelationEleveService>("pupil–service link", service));
+    return lignes;
+  }
+  uint32_t FEleve = 0;
+};
+
+TEST_F(ChangementAnneeDonneesRestantes, TheChangeDeletesThemAndUnlocksSignedEntries) {
+  auto& configuration = ParametresDeBase<TParametresConfiguration>(*FEssai.FBase);
+  configuration.SetVerrouillerCDTVises(true);
+  FServices.Ajouter<IServiceParametresConfiguration>(Creer<TServiceParametresConfiguration>(
+      static_cast<IParametresConfigurationRW&>(configuration), Annee(),
+      TConsequencesParametresConfiguration{}));
+  const auto lignes = LignesDuChangement();
+
+  Changer(AnneeSuivante());
+
+  for (const auto& [nom, existe] : lignes) EXPECT_FALSE(existe()) << nom;
+  EXPECT_FALSE(configuration.GetVerrouillerCDTVises());
+  EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+TEST_F(ChangementAnneeDonneesRestantes, ThePurgeDeletesThemWithHistoriesLinksAndMemos) {
+  auto lignes = LignesDuChangement();
+  TypeHistorique tete;
+  tete.Ident = FEssai.Table<TXiHistorique>().NouvelIdent();
+  tete.EstPere = true;
+  tete.NumeroEleve = FEleve;
+  lignes.push_back(Ligne<TXiHistorique>("history head", tete));
+  TypeHistorique fils;
+  fils.IdentHistoriquePere = tete.Ident;
+  fils.NumeroEleve = FEleve;
+  lignes.push_back(Ligne<TXiHistorique>("history child", fils));
+  TypeMemoEleve memo;
+  memo.NumeroEleve = FEleve;
+  memo.Date = LundiBaseXiMrv(9);
+  memo.Texte = "Appeler la famille";
+  lignes.push_back(Ligne<TXiMemoEleve>("pupil memo", memo));
+  Ajouter<IServiceSanction, TServiceSanction>();
+  const auto sanction = [&](TDateTime ADebut) {
+    TypeSanction article;
+    article.NumeroEleve = FEleve;
+    article.DateDebut = ADebut;
+    article.DateFin = ADebut + 2;
+    return essai::CreerSansControle(FEssai.Table<TXiSanction>(), article);
+  };
+  TypeRelationSanctionSanctionsPrecedentes lien;
+  lien.NumeroSanctionPrecedente = sanction(LundiBaseXiMrv(5));
+  lien.NumeroSanction = sanction(LundiBaseXiMrv(9));
+  lignes.push_back(Ligne<TXiRelationSanctionSanctionsPrecedentes>("sanction link", lien));
+
+  FService->PurgerLesDonneesCALVANE(AnneeSuivante(), OOT_ContinuerSiErreur);
+
+  for (const auto& [nom, existe] : lignes) EXPECT_FALSE(existe()) << nom;
+}
+
+// Sent letters before the options' date and sent text messages go unless the options keep
+// them; a letter's file mode is what it was before.
+TEST_F(ServiceGestionChangementAnneeScolaire, SentLettersAndTextMessagesGoUnlessKept) {
+  const TRef<TServiceLettreEnvoyee> lettresService =
+      TServiceInvocable::CreerService<TServiceLettreEnvoyee>(FListe, *FImage.Ruz, *FEssai.FBase);
+  FServices.Ajouter<IServiceLettreEnvoyee>(lettresService);
+  FServices.Ajouter<IServiceSMSEnvoye>(
+      TServiceInvocable::CreerService<TServiceSMSEnvoye>(FListe, *FImage.Ruz, *FEssai.FBase));
+  auto& lettres = FEssai.Table<TXiLettreEnvoyee>();
+  auto& sms = FEssai.Table<TXiSMSEnvoye>();
+  const struct {
+    bool ConserverLettres;
+    bool ConserverSMS;
+  } cas[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.ConserverLettres << c.ConserverSMS);
+    const auto lettre = [&](TDateTime AEnvoi) {
+      TypeLettreEnvoyeeCP article = lettres.NouvelArticle();
+      article.DateEnvoi = AEnvoi;
+      return essai::CreerSansControle(lettres, article);
+    };
+    const uint32_t ancienne = lettre(LundiBaseXiMrv(10));
+    const uint32_t recente = lettre(LundiBaseXiMrv(40));
+    TypeSMSEnvoyeCP message = sms.NouvelArticle();
+    message.DateEnvoi = LundiBaseXiMrv(10);
+    const uint32_t envoye = essai::CreerSansControle(sms, message);
+    TypeChangementAnneeScolaire parametres = AnneeSuivante();
+    parametres.ConserverLettresEnvoyes = c.ConserverLettres;
+    parametres.ConserverSMSEnvoyes = c.ConserverSMS;
+    parametres.DateLimiteSuppressionLettresEnvoyes = LundiBaseXiMrv(30);
+    Changer(parametres);
+    EXPECT_EQ(lettres.ArticleExiste(ancienne), c.ConserverLettres);
+    EXPECT_TRUE(lettres.ArticleExiste(recente));
+    EXPECT_EQ(sms.ArticleExiste(envoye), c.ConserverSMS);
+    bool precedent = false;
+    lettresService->ChangeModeSuppressionFichierExterne(true, precedent);
+    EXPECT_TRUE(precedent) << "the files' mode is given back";
+    for (const uint32_t numero : lettres.ListeNumeros().Items()) lettres.Supprimer(numero);
+    for (const uint32_t numero : sms.ListeNumeros().Items()) sms.Supprimer(numero);
+  }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The web spaces' content of the past year, each table through its real service: none of it
+// is left after the change or the purge.
+class ChangementAnneeEspacesWeb : public ChangementAnneeDonneesRestantes {
+ protected:
+  ChangementAnneeEspacesWeb() {
+    Ajouter<IServiceInternetInfosDiverses, TServiceInternetInfosDiverses>();
+    Ajouter<IServiceInternetReponseQuest, TServiceInternetReponseQuest>();
+    Ajouter<IServiceInternetRelationActualitePublic, TServiceInternetRelationActualitePublic>();
+    Ajouter<IServiceStatsUtilisateurInternet, TServiceStatsUtilisateurInternet>();
+    Ajouter<IServiceStatsPageInternet, TServiceStatsPageInternet>();
+    Ajouter<IServiceInternetRepas, TServiceInternetRepas>();
+    Ajouter<IServiceInternetRelationRepasAliment, TServiceInternetRelationRepasAliment>();
+    Ajouter<IServiceInternetEvenement, TServiceInternetEvenement>();
+    Ajouter<IServiceInternetRelationEvenementPublic, TServiceInternetRelationEvenementPublic>();
+  }
+  std::vector<std::pair<std::string, std::function<bool()>>> LignesWeb() {
+    std::vector<std::pair<std::string, std::function<bool()>>> lignes;
+    TypeInternetInfosDiverses info;
+    info.Titre = "Kermesse";
+    info.DateCreation = LundiBaseXiMrv(20);
+    lignes.push_back(Ligne<TXiInternetInfosDiverses>("news item", info));
+    TypeInternetReponseQuest reponse;
+    reponse.NumeroEleve = FEleve;
+    lignes.push_back(Ligne<TXiInternetReponseQuest>("questionnaire answer", reponse));
+    lignes.push_back(Ligne<TXiInternetRelationActualitePublic>("news audience", {}));
+    lignes.push_back(Ligne<TXiStatsUtilisateurInternet>("user statistic", {}));
+    lignes.push_back(Ligne<TXiStatsPageInternet>("page statistic", {}));
+    lignes.push_back(Ligne<TXiInternetRepas>("menu", {}));
+    lignes.push_back(Ligne<TXiInternetRelationRepasAliment>("menu dish", {}));
+    lignes.push_back(Ligne<TXiInternetEvenement>("event", {}));
+    lignes.push_back(Ligne<TXiInternetRelationEvenementPublic>("event audience", {}));
+    return lignes;
+  }
+};
+
+TEST_F(ChangementAnneeEspacesWeb, TheChangeEmptiesThem) {
+  const auto lignes = LignesWeb();
+  Changer(AnneeSuivante());
+  for (const auto& [nom, existe] : lignes) EXPECT_FALSE(existe()) << nom;
+  EXPECT_EQ(Journal(IBR_Ok), 1);
+}
+
+TEST_F(ChangementAnneeEspacesWeb, ThePurgeEmptiesThem) {
+  const auto lignes = LignesWeb();
+  FService->PurgerLesDonneesCALVANE(AnneeSuivante(), OOT_ContinuerSiErreur);
+  for (const auto& [nom, existe] : lignes) EXPECT_FALSE(existe()) << nom;
 }
 
 }  // namespace
