@@ -6,8 +6,10 @@
 #include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/base/OptionsRequetesMrv.h"
 #include "schooldata/cours/CoursUtiliseRessource.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -15,6 +17,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/valeurs/DateEffet.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
@@ -29,6 +32,13 @@ namespace {
 
 // The substitute service that raises it sits above this folder: the failure to make room is
 // known by its class name.
+constexpr TypeCausesAnnulationCours kToutesCausesAnnulation{
+    cacAbsence,         cacManuelle,
+    cacPourFairePlace,  cacTemporaire,
+    cacSubstitut,       cacSessionConseil,
+    cacConseilDeClasse, cacJourFerie,
+    cacHistorique,      cacCalvaneSuperposition};
+
 bool EstEchecFairePlace(const Exception& AErreur) {
   for (const TClasse* classe = &AErreur.Classe(); classe; classe = classe->Parent)
     if (classe->Nom == "EErreurPoseSubstitutFairePlace") return true;
@@ -145,8 +155,9 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesDuCours(uint32_
                       cModeManuel, cree);
     LireCours(ANumeroCours, cours);
   }
-  if (!FDateEffet.PermetAction)
-    throw EOperationNonApplicable("Date effet affichage utilisée en action");
+  // The weeks before the date of effect keep their resources in a history course.
+  HistoriserStd(ANumeroCours, FDateEffet, FDomaine);
+  LireCours(ANumeroCours, cours);
 
   std::vector<TypeGenreRessourceEtNumero> aRetirer;
   for (uint32_t ressource : FRemplacees) aRetirer.push_back({FGenre, ressource});
@@ -248,13 +259,25 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesDuCours(uint32_
 void TAuxServiceRessourceCoursDirect::FairePlace(uint32_t ANumeroCours, uint32_t ARemplacant,
                                                  const TypeDomaine& ACible) {
   if (!ListeProxies().ProxyRecense(IServiceSubstitutDirect::IID)) return;
+  TBaseXiMrv* base = BaseMrv();
+  // The newcomer's absences at the course's place cancel it there before room is made on
+  // the weeks the course still takes place.
+  if (base)
+    AnnulerCoursPourAbsences(*base, ListeProxies(), ANumeroCours,
+                             Cours().PlaceEtDuree(ANumeroCours));
   TypeCours cours;
   LireCours(ANumeroCours, cours);
-  const TypeForcageSubstitut forcage =
-      FOptions.Contient(cSansSupprimerSubstitut) ? cForcerNon : cForcerSemainesSaufVerrouillees;
+  TypeDomaine tenues = cours.DomaineCours;
+  if (auto* emploiDuTemps = base ? base->Requetes<TRequetesEmploiDuTemps>() : nullptr)
+    tenues = emploiDuTemps->DomaineEffectifCours(ANumeroCours, tenues, kToutesCausesAnnulation);
+  TypeForcageSubstitut forcage = cForcerNon;
+  if (!FOptions.Contient(cSansSupprimerSubstitut))
+    forcage = base && base->OptionsRequetes().ModeVerrouSemaines == cVerrousSemainesSecondaires
+                  ? cForcerSemainesMemeVerrouillees
+                  : cForcerSemainesSaufVerrouillees;
   ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies())
-      ->FairePlaceRessource(FGenre, ARemplacant, cours.DomaineCours * ACible,
-                            Cours().PlaceReelle(cours), cours.Duree, ANumeroCours, forcage);
+      ->FairePlaceRessource(FGenre, ARemplacant, tenues * ACible, Cours().PlaceReelle(cours),
+                            cours.Duree, ANumeroCours, forcage);
 }
 
 TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRemplacant(uint32_t ANumeroCours,

@@ -168,6 +168,26 @@ TEST_F(ModificationsCours, ASiteFromADateKeepsTheWeeksBeforeItAsAHistoryCourseOn
   EXPECT_EQ(historique.NumeroSite, 0u);
 }
 
+TEST_F(ModificationsCours, ATeacherReplacedFromADateKeepsTheWeeksBeforeItWithTheOldTeacher) {
+  const uint32_t cours = Place(SemainesBaseXiMrv(1, 30));
+  const uint32_t nouveau = essai::NouveauProfesseurCours(FEssai, "Nouveau");
+  const std::vector<uint32_t> liste{cours}, anciens{FProf}, nouveaux{nouveau};
+  EXPECT_EQ(TexteRefusMultiple(FCours->ModifierRessources(
+                DepuisSemaine(20), liste, Professeur, anciens, nouveaux, TypeDomaine::Plein(), {})),
+            "");
+  auto& relations = Table<TXiRelationCoursRessource>();
+  EXPECT_EQ(relations.RelationDeCoursEtRessource(cours, Professeur, FProf), 0u);
+  EXPECT_NE(relations.RelationDeCoursEtRessource(cours, Professeur, nouveau), 0u);
+  const std::vector<uint32_t> historiques =
+      Table<TXiRelationCoursSubstitut>().SubstitutsDeCours(cours);
+  ASSERT_EQ(historiques.size(), 1u);
+  const TypeCours& historique = Article(historiques[0]);
+  EXPECT_EQ(historique.StatutCours, EnseignementHistorique);
+  EXPECT_EQ(historique.DomaineCours, SemainesBaseXiMrv(1, 19));
+  EXPECT_NE(relations.RelationDeCoursEtRessource(historiques[0], Professeur, FProf), 0u);
+  EXPECT_EQ(relations.RelationDeCoursEtRessource(historiques[0], Professeur, nouveau), 0u);
+}
+
 TEST_F(ModificationsCours, AChangeOverTheWholeYearKeepsNoPast) {
   const uint32_t cours = Place(SemainesBaseXiMrv(1, 30));
   EXPECT_EQ(
