@@ -11,6 +11,7 @@
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/gep/Requetes_ServiceGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -19,10 +20,12 @@
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_CoursHistorique.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/classes/ServiceIntegriteGAEV.h"
 #include "storage/tables/groupes/ServiceGestionGroupe.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 
@@ -317,6 +320,12 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierRemplacant(uint32_t ANume
     if (const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base()))
       AAjout = AAjout * annee->GetDomaineAnneeScolaire();
   if (AAjout.EstVide()) return CODE_REFUS_COURS_CLOTURE;
+  if ((FGenre == Groupe || FGenre == TypeGenreRessource::Classe || FGenre == PartieDivision) &&
+      !FRemplacantes.empty() && ListeProxies().ProxyRecense(IServiceIntegriteGAEV::IID) &&
+      !ListeProxies().GetProxyParInterface<IServiceIntegriteGAEV>()->RessourceCompatibleGAEVDuCours(
+          FGenre, FRemplacantes.front(), AAjout, FRemplacees.empty() ? 0 : FRemplacees.front(),
+          ANumeroCours))
+    return CODE_REFUS_GAEV_INCOMPATIBLE;
   TBaseXiMrv* base = BaseMrv();
   auto* requetes = base ? base->Requetes<TRequetesCoursDeRessource>() : nullptr;
   if (!plusieurs && requetes && ANouveau &&
@@ -425,6 +434,8 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterRelationCreee(uint32_t A
              .Vide())
       return CODE_REFUS_ANORMAL;
   }
+  if (relation.GenreRessource == Professeur && cours.Parente == CoursSimple)
+    DonnerNomGroupeGEP(ANumeroCours, ARelation);
   if (FOptions.Contient(cSansGererComposantes) || relation.GenreRessource != Groupe ||
       AjouterComposantesDuGroupe(ANumeroCours, relation)) {
     if (cours.Parente == CoursFils && relation.GenreRessource != Groupe &&
@@ -438,6 +449,22 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterRelationCreee(uint32_t A
     return CODE_REFUS_OK;
   }
   return CODE_REFUS_OPERATION_COMPOSANTE;
+}
+
+void TAuxServiceRessourceCoursDirect::DonnerNomGroupeGEP(uint32_t ANumeroCours,
+                                                         uint32_t ARelation) {
+  TypeRelationCoursRessource relation = Relations().Donnees(ARelation);
+  // Only the course's one teacher over those weeks teaches the national service's group.
+  if (Relations()
+          .NumerosDeCoursEtGenreDansDomaine(ANumeroCours, Professeur, relation.DomaineRelation)
+          .size() != 1)
+    return;
+  TBaseXiMrv* base = BaseMrv();
+  auto* services = base ? base->Requetes<TRequetesServiceGEP>() : nullptr;
+  const std::string nom = services ? services->NomGroupeGEPDeCours(ANumeroCours) : std::string();
+  if (nom.empty()) return;
+  relation.NomGroupe = nom;
+  DoModifierRelationCoursRessource(ARelation, relation);
 }
 
 bool TAuxServiceRessourceCoursDirect::AjouterComposantesDuGroupe(
@@ -547,13 +574,11 @@ void RetirerRessourceDeSesCours(const TListeProxiesServicesInvocables& AListe, T
   if (!ACoursASupprimer.empty())
     facade->Supprimer(annuel, ACoursASupprimer,
                       {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
-  // History courses go whole, as any course of the base.
-  std::vector<uint32_t> historiques;
+  // A history course goes through its own service, which gives its memos, homework-book
+  // entries and weeks back to the course it was kept for.
   for (uint32_t numero : AHistoriquesASupprimer)
-    if (cours.ArticleExiste(numero)) historiques.push_back(numero);
-  if (!historiques.empty())
-    facade->Supprimer(annuel, historiques,
-                      {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+    if (cours.ArticleExiste(numero))
+      ServiceDirectDeFacade<IServiceCoursHistorique>(AListe)->Supprimer(numero, annee, 0, false);
   const TRef<IServiceSubstitut> substitut = AListe.ProxyRecense(IServiceSubstitut::IID)
                                                 ? ServiceDirectDeFacade<IServiceSubstitut>(AListe)
                                                 : TRef<IServiceSubstitut>();

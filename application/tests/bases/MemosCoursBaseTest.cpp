@@ -16,6 +16,7 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/ServiceMrv_CoursHistorique.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/interfaces/cours/ServiceMemoCours.h"
@@ -38,6 +39,13 @@ class MemosCoursBase : public essai::TSuppressionRessourcesBase {
     for (const uint32_t memo : table.MemosDeCours(ACours))
       memos[table.Donnees(memo).Libelle] = table.Donnees(memo).Domaine;
     return memos;
+  }
+  uint32_t NouveauProfesseur() {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = ++FIdent;
+    professeur.Nom = "DURAND";
+    professeur.NumeroContraintes = Ligne<TXiContraintesProfesseur>();
+    return Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
   }
   // The one history course of ACours; 0 when none.
   uint32_t Historique(uint32_t ACours) {
@@ -78,12 +86,7 @@ TEST_F(MemosCoursBase, ASplitCourseMergedBackKeepsTheMemosOfBothPieces) {
 
 TEST_F(MemosCoursBase, ADeletedHistoryCourseGivesItsMemosAndEntriesBack) {
   // A homework book is kept for a course with a teacher.
-  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
-  professeur.Ident = ++FIdent;
-  professeur.Nom = "DURAND";
-  professeur.NumeroContraintes = Ligne<TXiContraintesProfesseur>();
-  const uint32_t cours = Cours(
-      {{Classe, FClasse}, {Professeur, Table<TXiProfesseur>().TCustomXi::Creer(&professeur)}});
+  const uint32_t cours = Cours({{Classe, FClasse}, {Professeur, NouveauProfesseur()}});
   const TRef<IServiceMemoCours> memos = FLocale->GetProxyParInterface<IServiceMemoCours>();
   memos->Affecter(cours, SemainesDe(3, 4), "Contrôle");
   memos->Affecter(cours, SemainesDe(25, 25), "Sortie");
@@ -107,6 +110,27 @@ TEST_F(MemosCoursBase, ADeletedHistoryCourseGivesItsMemosAndEntriesBack) {
   EXPECT_EQ(Memos(cours), (std::map<std::string, TypeDomaine>{{"Contrôle", SemainesDe(3, 4)},
                                                               {"Sortie", SemainesDe(25, 25)}}));
   EXPECT_EQ(Table<TXiCahierDeTexte>().Donnees(cahier).NumeroCours, cours);
+}
+
+TEST_F(MemosCoursBase, AResourceTakenOutOfItsCoursesGivesTheHistoryCoursesMemosBack) {
+  const uint32_t professeur = NouveauProfesseur();
+  const uint32_t cours = Cours({{Classe, FClasse}, {Professeur, professeur}});
+  FLocale->GetProxyParInterface<IServiceMemoCours>()->Affecter(cours, SemainesDe(3, 4), "Contrôle");
+  FLocale->GetProxyParInterface<IServiceCoursHistorique>()->Historiser(cours, SemainesDe(20, 30),
+                                                                       {});
+  const uint32_t copie = Historique(cours);
+  ASSERT_NE(copie, 0u);
+  ASSERT_TRUE(Memos(cours).empty());
+
+  // The teacher's deletion hands over the history courses that go with him.
+  RetirerRessourceDeSesCours(*FBase->Services(), *FBase, Professeur, professeur, {}, {}, {copie},
+                             {cAussiDomaineCloture}, {});
+
+  EXPECT_FALSE(Table<TXiCours>().ArticleExiste(copie));
+  EXPECT_EQ(Memos(cours), (std::map<std::string, TypeDomaine>{{"Contrôle", SemainesDe(3, 4)}}));
+  EXPECT_EQ(
+      Table<TXiRelationCoursRessource>().RelationDeCoursEtRessource(cours, Professeur, professeur),
+      0u);
 }
 
 }  // namespace

@@ -15,9 +15,13 @@
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
@@ -342,6 +346,41 @@ TEST_F(ServiceRessourceCoursDirect, AChildsRoomLeavesTheFatherOnlyWhereNoChildSt
     EXPECT_TRUE(refus.Vide()) << TexteDeRefus(refus);
     EXPECT_EQ(Relation(fils[0], Salle, salle), 0u);
     EXPECT_EQ(Relations().NumerosDeCoursEtRessource(pere, Salle, salle).size(), cas.RestentAuPere);
+  }
+}
+
+TEST_F(ServiceRessourceCoursDirect, ASimpleCoursesOneTeacherTakesItsNationalGroupName) {
+  TypeGroupeGEP groupe = FEssai.Table<TXiGroupeGEP>().NouvelArticle();
+  groupe.Nom = "3A-LV2";
+  const uint32_t numeroGroupe = FEssai.Table<TXiGroupeGEP>().Creer(groupe);
+  TypeServiceGEP service = FEssai.Table<TXiServiceGEP>().NouvelArticle();
+  service.GenreGroupe = EstUnGroupeGEP;
+  service.NumeroGroupe = numeroGroupe;
+  // The national service names no subject, modality or school: only its group is read.
+  const uint32_t numeroService = essai::CreerSansControle(FEssai.Table<TXiServiceGEP>(), service);
+  // Each case: the teachers of the course, the one added and the group name it gets.
+  struct Cas {
+    std::vector<uint32_t> Profs;
+    uint32_t Ajoute;
+    bool Remplacer;
+    std::string Nom;
+  };
+  for (const Cas& cas :
+       {Cas{{FProfs[0]}, FProfs[1], true, "3A-LV2"}, Cas{{FProfs[0]}, FProfs[1], false, ""},
+        Cas{{}, FProfs[1], false, "3A-LV2"}}) {
+    const uint32_t cours = Simple(50, {{Salle, FSalle}});
+    for (uint32_t prof : cas.Profs) ASSERT_TRUE(Modifier({cours}, Professeur, {}, {prof}).empty());
+    TypeRelationCoursServiceGEP lien;
+    lien.NumeroCoursZav = cours;
+    lien.NumeroServiceGEP = numeroService;
+    FEssai.Table<TXiRelationCoursServiceGEP>().Creer(lien);
+    const TypeRefusMultiple refus = Modifier(
+        {cours}, Professeur, cas.Remplacer ? cas.Profs : std::vector<uint32_t>{}, {cas.Ajoute});
+    ASSERT_TRUE(refus.empty()) << TexteRefus(refus);
+    const uint32_t relation = Relation(cours, Professeur, cas.Ajoute);
+    ASSERT_NE(relation, 0u);
+    EXPECT_EQ(Relations().Donnees(relation).NomGroupe, cas.Nom)
+        << cas.Profs.size() << " teacher(s), replacing " << cas.Remplacer;
   }
 }
 
