@@ -205,6 +205,10 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesDuCours(uint32_
         break;
       }
 
+  // The homework book was kept by the teacher who leaves: it no longer follows the course.
+  if (FGenre == Professeur && !FRemplacees.empty() && !aChanger.empty() &&
+      Relations().RessourcesDeCoursDeGenre(ANumeroCours, Professeur, FDomaine).Count() == 1)
+    DetacherCahiersDeTexte(ANumeroCours, cours.DomainePotentiel);
   TypeOptionsModifRessource options = FOptions;
   if (aChanger.size() > 1) options.Inclure(cModificationCollective);
   TServiceRessourceCoursDirect::TypeSuiteModificationRelation precisionGardee;

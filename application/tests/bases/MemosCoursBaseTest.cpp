@@ -43,10 +43,10 @@ class MemosCoursBase : public essai::TSuppressionRessourcesBase {
       memos[table.Donnees(memo).Libelle] = table.Donnees(memo).Domaine;
     return memos;
   }
-  uint32_t NouveauProfesseur() {
+  uint32_t NouveauProfesseur(const std::string& ANom = "DURAND") {
     TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
     professeur.Ident = ++FIdent;
-    professeur.Nom = "DURAND";
+    professeur.Nom = ANom;
     professeur.NumeroContraintes = Ligne<TXiContraintesProfesseur>();
     return Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
   }
@@ -188,6 +188,32 @@ TEST_F(MemosCoursBase, WeeksTakenFromACourseTakeItsSubstitutesOfThoseWeeks) {
   EXPECT_EQ(substituts, std::vector<uint32_t>{garde});
   EXPECT_TRUE(!Table<TXiCours>().ArticleExiste(retire) ||
               Table<TXiCours>().Donnees(retire).DomaineCours.EstVide());
+}
+
+TEST_F(MemosCoursBase, ACoursesOnlyTeacherReplacedLeavesItsHomeworkBookBehind) {
+  // Alone, the teacher takes the entries with him; beside a second teacher they stay.
+  for (const bool coEnseigne : {false, true}) {
+    // Teachers' names are unique.
+    const std::string suffixe = coEnseigne ? "2" : "1";
+    const uint32_t remplace = NouveauProfesseur("MARTIN" + suffixe);
+    const uint32_t remplacant = NouveauProfesseur("PETIT" + suffixe);
+    // Each course of a class of its own: both are at the same place.
+    const uint32_t cours = coEnseigne ? Cours({{Classe, FAutreClasse},
+                                               {Professeur, remplace},
+                                               {Professeur, NouveauProfesseur("BERNARD")}})
+                                      : Cours({{Classe, FClasse}, {Professeur, remplace}});
+    const uint32_t entree = Entree(cours, SemainesDe(3, 3));
+
+    const TypeRefusMultiple refus =
+        FLocale->GetProxyParInterface<IServiceCours>()->ModifierRessources(
+            FToutesDates, std::vector<uint32_t>{cours}, Professeur, std::vector<uint32_t>{remplace},
+            std::vector<uint32_t>{remplacant}, TypeDomaine::Plein(), {});
+
+    ASSERT_NE(remplacant, 0u);
+    EXPECT_TRUE(refus.empty()) << coEnseigne << " " << (refus.empty() ? 0 : refus[0].CodeRefus);
+    EXPECT_EQ(Table<TXiCahierDeTexte>().Donnees(entree).NumeroCours, coEnseigne ? cours : 0u)
+        << coEnseigne;
+  }
 }
 
 }  // namespace
