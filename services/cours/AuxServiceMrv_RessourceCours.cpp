@@ -6,20 +6,26 @@
 #include "foundation/basestockee/ResultatBase.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/base/OptionsRequetesMrv.h"
 #include "schooldata/cours/CoursUtiliseRessource.h"
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/gep/Requetes_ServiceGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/valeurs/DateEffet.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_CoursHistorique.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/classes/ServiceIntegriteGAEV.h"
 #include "storage/tables/groupes/ServiceGestionGroupe.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 
@@ -29,6 +35,13 @@ namespace {
 
 // The substitute service that raises it sits above this folder: the failure to make room is
 // known by its class name.
+constexpr TypeCausesAnnulationCours kToutesCausesAnnulation{
+    cacAbsence,         cacManuelle,
+    cacPourFairePlace,  cacTemporaire,
+    cacSubstitut,       cacSessionConseil,
+    cacConseilDeClasse, cacJourFerie,
+    cacHistorique,      cacCalvaneSuperposition};
+
 bool EstEchecFairePlace(const Exception& AErreur) {
   for (const TClasse* classe = &AErreur.Classe(); classe; classe = classe->Parent)
     if (classe->Nom == "EErreurPoseSubstitutFairePlace") return true;
@@ -145,8 +158,9 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesDuCours(uint32_
                       cModeManuel, cree);
     LireCours(ANumeroCours, cours);
   }
-  if (!FDateEffet.PermetAction)
-    throw EOperationNonApplicable("Date effet affichage utilisée en action");
+  // The weeks before the date of effect keep their resources in a history course.
+  HistoriserStd(ANumeroCours, FDateEffet, FDomaine);
+  LireCours(ANumeroCours, cours);
 
   std::vector<TypeGenreRessourceEtNumero> aRetirer;
   for (uint32_t ressource : FRemplacees) aRetirer.push_back({FGenre, ressource});
@@ -191,6 +205,10 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesDuCours(uint32_
         break;
       }
 
+  // The homework book was kept by the teacher who leaves: it no longer follows the course.
+  if (FGenre == Professeur && !FRemplacees.empty() && !aChanger.empty() &&
+      Relations().RessourcesDeCoursDeGenre(ANumeroCours, Professeur, FDomaine).Count() == 1)
+    DetacherCahiersDeTexte(ANumeroCours, cours.DomainePotentiel);
   TypeOptionsModifRessource options = FOptions;
   if (aChanger.size() > 1) options.Inclure(cModificationCollective);
   TServiceRessourceCoursDirect::TypeSuiteModificationRelation precisionGardee;
@@ -248,13 +266,25 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::ModifierRessourcesDuCours(uint32_
 void TAuxServiceRessourceCoursDirect::FairePlace(uint32_t ANumeroCours, uint32_t ARemplacant,
                                                  const TypeDomaine& ACible) {
   if (!ListeProxies().ProxyRecense(IServiceSubstitutDirect::IID)) return;
+  TBaseXiMrv* base = BaseMrv();
+  // The newcomer's absences at the course's place cancel it there before room is made on
+  // the weeks the course still takes place.
+  if (base)
+    AnnulerCoursPourAbsences(*base, ListeProxies(), ANumeroCours,
+                             Cours().PlaceEtDuree(ANumeroCours));
   TypeCours cours;
   LireCours(ANumeroCours, cours);
-  const TypeForcageSubstitut forcage =
-      FOptions.Contient(cSansSupprimerSubstitut) ? cForcerNon : cForcerSemainesSaufVerrouillees;
+  TypeDomaine tenues = cours.DomaineCours;
+  if (auto* emploiDuTemps = base ? base->Requetes<TRequetesEmploiDuTemps>() : nullptr)
+    tenues = emploiDuTemps->DomaineEffectifCours(ANumeroCours, tenues, kToutesCausesAnnulation);
+  TypeForcageSubstitut forcage = cForcerNon;
+  if (!FOptions.Contient(cSansSupprimerSubstitut))
+    forcage = base && base->OptionsRequetes().ModeVerrouSemaines == cVerrousSemainesSecondaires
+                  ? cForcerSemainesMemeVerrouillees
+                  : cForcerSemainesSaufVerrouillees;
   ServiceDirectDeFacade<IServiceSubstitutDirect>(ListeProxies())
-      ->FairePlaceRessource(FGenre, ARemplacant, cours.DomaineCours * ACible,
-                            Cours().PlaceReelle(cours), cours.Duree, ANumeroCours, forcage);
+      ->FairePlaceRessource(FGenre, ARemplacant, tenues * ACible, Cours().PlaceReelle(cours),
+                            cours.Duree, ANumeroCours, forcage);
 }
 
 TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRemplacant(uint32_t ANumeroCours,
@@ -294,6 +324,12 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierRemplacant(uint32_t ANume
     if (const auto* annee = ParametresDeBaseSiPresent<TParametresAnnee>(Base()))
       AAjout = AAjout * annee->GetDomaineAnneeScolaire();
   if (AAjout.EstVide()) return CODE_REFUS_COURS_CLOTURE;
+  if ((FGenre == Groupe || FGenre == TypeGenreRessource::Classe || FGenre == PartieDivision) &&
+      !FRemplacantes.empty() && ListeProxies().ProxyRecense(IServiceIntegriteGAEV::IID) &&
+      !ListeProxies().GetProxyParInterface<IServiceIntegriteGAEV>()->RessourceCompatibleGAEVDuCours(
+          FGenre, FRemplacantes.front(), AAjout, FRemplacees.empty() ? 0 : FRemplacees.front(),
+          ANumeroCours))
+    return CODE_REFUS_GAEV_INCOMPATIBLE;
   TBaseXiMrv* base = BaseMrv();
   auto* requetes = base ? base->Requetes<TRequetesCoursDeRessource>() : nullptr;
   if (!plusieurs && requetes && ANouveau &&
@@ -402,6 +438,8 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterRelationCreee(uint32_t A
              .Vide())
       return CODE_REFUS_ANORMAL;
   }
+  if (relation.GenreRessource == Professeur && cours.Parente == CoursSimple)
+    DonnerNomGroupeGEP(ANumeroCours, ARelation);
   if (FOptions.Contient(cSansGererComposantes) || relation.GenreRessource != Groupe ||
       AjouterComposantesDuGroupe(ANumeroCours, relation)) {
     if (cours.Parente == CoursFils && relation.GenreRessource != Groupe &&
@@ -415,6 +453,22 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CompleterRelationCreee(uint32_t A
     return CODE_REFUS_OK;
   }
   return CODE_REFUS_OPERATION_COMPOSANTE;
+}
+
+void TAuxServiceRessourceCoursDirect::DonnerNomGroupeGEP(uint32_t ANumeroCours,
+                                                         uint32_t ARelation) {
+  TypeRelationCoursRessource relation = Relations().Donnees(ARelation);
+  // Only the course's one teacher over those weeks teaches the national service's group.
+  if (Relations()
+          .NumerosDeCoursEtGenreDansDomaine(ANumeroCours, Professeur, relation.DomaineRelation)
+          .size() != 1)
+    return;
+  TBaseXiMrv* base = BaseMrv();
+  auto* services = base ? base->Requetes<TRequetesServiceGEP>() : nullptr;
+  const std::string nom = services ? services->NomGroupeGEPDeCours(ANumeroCours) : std::string();
+  if (nom.empty()) return;
+  relation.NomGroupe = nom;
+  DoModifierRelationCoursRessource(ARelation, relation);
 }
 
 bool TAuxServiceRessourceCoursDirect::AjouterComposantesDuGroupe(
@@ -524,13 +578,11 @@ void RetirerRessourceDeSesCours(const TListeProxiesServicesInvocables& AListe, T
   if (!ACoursASupprimer.empty())
     facade->Supprimer(annuel, ACoursASupprimer,
                       {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
-  // History courses go whole, as any course of the base.
-  std::vector<uint32_t> historiques;
+  // A history course goes through its own service, which gives its memos, homework-book
+  // entries and weeks back to the course it was kept for.
   for (uint32_t numero : AHistoriquesASupprimer)
-    if (cours.ArticleExiste(numero)) historiques.push_back(numero);
-  if (!historiques.empty())
-    facade->Supprimer(annuel, historiques,
-                      {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+    if (cours.ArticleExiste(numero))
+      ServiceDirectDeFacade<IServiceCoursHistorique>(AListe)->Supprimer(numero, annee, 0, false);
   const TRef<IServiceSubstitut> substitut = AListe.ProxyRecense(IServiceSubstitut::IID)
                                                 ? ServiceDirectDeFacade<IServiceSubstitut>(AListe)
                                                 : TRef<IServiceSubstitut>();

@@ -53,6 +53,8 @@ class TAuxServiceRessourceCoursDirect : public TServiceAccesCoursDirect {
   TypeCodeRefus CompleterRelationCreee(uint32_t ANumeroCours, bool ACree, uint32_t ARelation);
   TypeCodeRefus AjouterAuCoursPere(uint32_t ANumeroCours, const TypeCours& ACours,
                                    const TypeRelationCoursRessource& ARelation);
+  // A simple course's one teacher takes the group name of its national service.
+  void DonnerNomGroupeGEP(uint32_t ANumeroCours, uint32_t ARelation);
   bool AjouterComposantesDuGroupe(uint32_t ANumeroCours,
                                   const TypeRelationCoursRessource& ARelation);
   bool AjouterAuxCoursFils(uint32_t ANumeroCours, const TypeRelationCoursRessource& ARelation);

@@ -11,6 +11,7 @@
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_Cours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -19,8 +20,10 @@
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
+#include "services/interfaces/cours/ServiceMemoCours.h"
 #include "shared/resultats/ExceptionsServices.h"
 #include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 #include "timetable/violations/MrvGestionViolation.h"
@@ -328,6 +331,8 @@ TypeCodeRefus TServicePlacementCoursDirect::AppliquerModificationDomaine(
   }
   const uint32_t placeReelle = Cours().PlaceReelle(cours);
   const bool etaitImpose = cours.Etat == Impose;
+  // The entries written for the weeks that go are no longer the course's.
+  if (!retrait.EstVide()) DetacherCahiersDeTexte(ANumeroCours, retrait);
   if (cours.StatutCours == EnseignementNormal &&
       !Deposer(ADateEffet, {ANumeroCours}, TypeDomaine::Plein(), proteges, options).empty())
     return CODE_REFUS_PLACEMENT_INVALIDE;
@@ -380,6 +385,8 @@ TypeCodeRefus TServicePlacementCoursDirect::AppliquerModificationDomaine(
       for (uint32_t annulation : annulations->AnnulationsDeCours(membre))
         serviceAnnulations->ModifierDomaine(annulation, retrait, TypeDomaine());
   }
+  if (!retrait.EstVide() && CoursExiste(ANumeroCours))
+    RetirerSubstitutions(ANumeroCours, cours.StatutCours, retrait, AModification.Mode);
 
   if (!APlaces.EstVide()) {
     if (cours.StatutCours == EnseignementNormal) {
@@ -405,7 +412,36 @@ TypeCodeRefus TServicePlacementCoursDirect::AppliquerModificationDomaine(
       DoModifierCours(ANumeroCours, article);
     }
   }
+  if (ListeProxies().ProxyRecense(IServiceMemoCours::IID)) {
+    const TRef<IServiceMemoCours> memos = ListeProxies().GetProxyParInterface<IServiceMemoCours>();
+    for (uint32_t membre : famille)
+      if (CoursExiste(membre)) memos->CorrigerDomainesPourCours(membre);
+  }
   return CODE_REFUS_OK;
+}
+
+void TServicePlacementCoursDirect::RetirerSubstitutions(uint32_t ACours, TypeStatutCours AStatut,
+                                                        const TypeDomaine& ARetrait,
+                                                        TypeModeModifDomaine AMode) {
+  auto* liens = TableDeBaseSiPresente<TXiRelationCoursSubstitut>(Base());
+  if (!liens || !ListeProxies().ProxyRecense(IServiceRelationCoursSubstitut::IID)) return;
+  const TRef<IServiceRelationCoursSubstitut> service =
+      ListeProxies().GetProxyParInterface<IServiceRelationCoursSubstitut>();
+  const bool substitut = AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
+                         AStatut == EnseignementPermanence;
+  if (substitut) {
+    // A substitute stands for its normal courses only on the weeks it still has.
+    if (AMode == cModifDomainePourFractionnementSansDepose) return;
+    for (uint32_t lien : liens->RelationsDeCoursSubstitut(ACours))
+      if (liens->ArticleExiste(lien)) service->ModifierDomaine(lien, ARetrait, TypeDomaine());
+    return;
+  }
+  // A normal course's substitutes go from the weeks it no longer has, unless the weeks are
+  // handed to another piece of the same course that keeps them.
+  if (AMode == cModifDomainePourRemplacementImport ||
+      AMode == cModifDomainePourFractionnementSansDepose)
+    return;
+  service->EnleverSubstituts(ACours, ARetrait, 0);
 }
 
 TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(

@@ -73,6 +73,10 @@ class TServicePlacementCoursDirect : public TServiceAccesCoursDirect,
                                             const TypeModificationDomaine& AModification,
                                             TypeDomaine& APotentiel, TypeDomaine& APlaces);
   // Unplaces the course, gives its family the new weeks and places it again on APlaces.
+  // The course's links with substitutes lose the weeks removed from it: a substitute's own
+  // links shrink, a normal course's substitutes leave those weeks (not for import or split).
+  void RetirerSubstitutions(uint32_t ACours, TypeStatutCours AStatut, const TypeDomaine& ARetrait,
+                            TypeModeModifDomaine AMode);
   TypeCodeRefus AppliquerModificationDomaine(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                                              const TypeModificationDomaine& AModification,
                                              const TypeDomaine& APotentiel,

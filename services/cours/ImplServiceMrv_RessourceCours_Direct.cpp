@@ -154,27 +154,32 @@ TypeCodeRefus TServiceRessourceCoursDirect::ModifierDomaineRelationVerrouille(
     relation.DomaineRelation = TypeDomaine();
 
     if (dernierProfDuPere && !AOptions.Contient(cConserverPereSansProf)) {
-      // A father left without children and teacher becomes a simple course again. One that
-      // keeps children stays a father until fathers can be turned into simple courses here.
-      if (Famille(numeroCours).size() == 1) {
-        TypeCours pere;
-        LireCours(numeroCours, pere);
-        pere.Parente = CoursSimple;
-        pere.ModeRepartition = TypeModeRepartition::Aucun;
-        pere.ModeRepartitionReel = TypeModeRepartition::Aucun;
-        DoModifierCours(numeroCours, pere);
-      }
+      // A father without a teacher has nothing left to share between children: the children
+      // that remain (those of no teacher) go and the father is a simple course again, its
+      // arrangements, place and cancellations handled as for any father made simple.
+      if (!Facade()
+               ->CoursPeresEnSimples(ADateEffet, numeroCours, true, TypeDomaine::Plein())
+               .Vide())
+        return CODE_REFUS_CORRECTION_FILS;
     } else if (cours.Parente == CoursFils && AOptions.Contient(cSupprimerDePereSiInutilisee) &&
                !AOptions.Contient(cSansAjouterAuPere) &&
                (relation.GenreRessource == Professeur ||
                 relation.GenreRessource == PartieDivision || relation.GenreRessource == Salle)) {
       const uint32_t pere = cours.NumeroCoursPere;
-      bool encoreUtilisee = false;
+      size_t chezLesFils = 0;
       for (uint32_t membre : Famille(pere))
-        if (membre != pere && Relations().RelationDeCoursEtRessource(
-                                  membre, relation.GenreRessource, relation.NumeroRessource) != 0)
-          encoreUtilisee = true;
-      if (!encoreUtilisee)
+        if (membre != pere)
+          chezLesFils += Relations()
+                             .NumerosDeCoursEtRessource(membre, relation.GenreRessource,
+                                                        relation.NumeroRessource)
+                             .size();
+      // A room of several occurrences is held by the father once per child that uses it at
+      // the same time: the father gives up the one occurrence no child needs any more.
+      const size_t chezLePere =
+          Relations()
+              .NumerosDeCoursEtRessource(pere, relation.GenreRessource, relation.NumeroRessource)
+              .size();
+      if (relation.GenreRessource == Salle ? chezLePere > chezLesFils : chezLesFils == 0)
         if (const uint32_t duPere = Relations().RelationDeCoursEtRessource(
                 pere, relation.GenreRessource, relation.NumeroRessource))
           DoSupprimerRelationCoursRessource(duPere);

@@ -8,8 +8,10 @@
 
 #include "application/tests/bases/SuppressionRessourcesBaseEssai.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/cours/Types_TraitementEmploiDuTemps.h"
 #include "services/structure/ServiceMrv_GestionGAEV.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/absences/ServiceCours.h"
 
 namespace calvane {
 namespace {
@@ -153,6 +155,50 @@ TEST_F(CoursGAEVBase, AResourceJoinsACourseOnlyWithTheCoursesGaevStatus) {
             {"a sister beside its part", PartieDivision, FEspagnol, 0, false},
             {"a non-GAEV part", PartieDivision, FMoitie, 0, false},
             {"a sister in place of its part", PartieDivision, FEspagnol, FAllemand, true}});
+}
+
+TEST_F(CoursGAEVBase, AResourceThatBreaksTheCoursesGaevStatusIsRefusedByTheCourseFacade) {
+  FGAEV->ModifierGAEVDuCours(FCours, FToutesDates, true, false, true, {});
+  ASSERT_TRUE(Table<TXiPartition>().Donnees(FLangues).Gaev);
+  const TRef<IServiceCours> facade = FLocale->GetProxyParInterface<IServiceCours>();
+  struct Cas {
+    const char* Nom;
+    TypeGenreRessource Genre;
+    std::vector<uint32_t> Remplacees, Remplacantes;
+    TypeCodeRefus Refus;
+  };
+  // The refused changes come first: each is rolled back and leaves the course as it was.
+  const Cas cas[] = {
+      {"the whole class added",
+       TypeGenreRessource::Classe,
+       {},
+       {FClasse},
+       CODE_REFUS_GAEV_INCOMPATIBLE},
+      {"a part of a non-GAEV partition added",
+       PartieDivision,
+       {},
+       {FMoitie},
+       CODE_REFUS_GAEV_INCOMPATIBLE},
+      {"a sister in place of its part", PartieDivision, {FAllemand}, {FEspagnol}, CODE_REFUS_OK},
+  };
+  auto& relations = Table<TXiRelationCoursRessource>();
+  for (const Cas& essai : cas) {
+    const TypeRefusMultiple refus =
+        facade->ModifierRessources(FToutesDates, std::vector<uint32_t>{FCours}, essai.Genre,
+                                   essai.Remplacees, essai.Remplacantes, TypeDomaine::Plein(), {});
+    if (essai.Refus == CODE_REFUS_OK) {
+      EXPECT_TRUE(refus.empty()) << essai.Nom;
+    } else {
+      ASSERT_EQ(refus.size(), 1u) << essai.Nom;
+      EXPECT_EQ(refus[0].CodeRefus, essai.Refus) << essai.Nom;
+      EXPECT_EQ(refus[0].IndicesRefuses, std::vector<int32_t>{0}) << essai.Nom;
+    }
+    EXPECT_EQ(
+        relations.RelationDeCoursEtRessource(FCours, essai.Genre, essai.Remplacantes.front()) != 0,
+        essai.Refus == CODE_REFUS_OK)
+        << essai.Nom;
+  }
+  EXPECT_EQ(relations.RelationDeCoursEtRessource(FCours, PartieDivision, FAllemand), 0u);
 }
 
 TEST(NomsCausesRefusGAEV, TheNamesRunTogetherInAscendingValue) {

@@ -115,6 +115,17 @@ class ModificationsCours : public testing::Test {
                      false);
     return depuis;
   }
+  // The one history course of a course changed from week 20, holding weeks 1 to 19.
+  uint32_t HistoriqueAvantSemaine20(uint32_t ACours) {
+    const std::vector<uint32_t> historiques =
+        Table<TXiRelationCoursSubstitut>().SubstitutsDeCours(ACours);
+    EXPECT_EQ(historiques.size(), 1u);
+    if (historiques.size() != 1) return 0;
+    const TypeCours& historique = Article(historiques[0]);
+    EXPECT_EQ(historique.StatutCours, EnseignementHistorique);
+    EXPECT_EQ(historique.DomaineCours, SemainesBaseXiMrv(1, 19));
+    return historiques[0];
+  }
   static std::string Message(const std::function<void()>& AAppel) {
     try {
       AAppel();
@@ -158,14 +169,27 @@ TEST_F(ModificationsCours, ASiteFromADateKeepsTheWeeksBeforeItAsAHistoryCourseOn
                 FCours->ModifierSite(DepuisSemaine(20), {cours}, TypeDomaine::Plein(), FSite)),
             "");
   EXPECT_EQ(Article(cours).NumeroSite, FSite);
-  const std::vector<uint32_t> historiques =
-      Table<TXiRelationCoursSubstitut>().SubstitutsDeCours(cours);
-  ASSERT_EQ(historiques.size(), 1u);
-  const TypeCours& historique = Article(historiques[0]);
-  EXPECT_EQ(historique.StatutCours, EnseignementHistorique);
-  EXPECT_EQ(historique.DomaineCours, SemainesBaseXiMrv(1, 19));
+  const uint32_t numeroHistorique = HistoriqueAvantSemaine20(cours);
+  ASSERT_NE(numeroHistorique, 0u);
+  const TypeCours& historique = Article(numeroHistorique);
   EXPECT_EQ(historique.Place, 4u);
   EXPECT_EQ(historique.NumeroSite, 0u);
+}
+
+TEST_F(ModificationsCours, ATeacherReplacedFromADateKeepsTheWeeksBeforeItWithTheOldTeacher) {
+  const uint32_t cours = Place(SemainesBaseXiMrv(1, 30));
+  const uint32_t nouveau = essai::NouveauProfesseurCours(FEssai, "Nouveau");
+  const std::vector<uint32_t> liste{cours}, anciens{FProf}, nouveaux{nouveau};
+  EXPECT_EQ(TexteRefusMultiple(FCours->ModifierRessources(
+                DepuisSemaine(20), liste, Professeur, anciens, nouveaux, TypeDomaine::Plein(), {})),
+            "");
+  auto& relations = Table<TXiRelationCoursRessource>();
+  EXPECT_EQ(relations.RelationDeCoursEtRessource(cours, Professeur, FProf), 0u);
+  EXPECT_NE(relations.RelationDeCoursEtRessource(cours, Professeur, nouveau), 0u);
+  const uint32_t historique = HistoriqueAvantSemaine20(cours);
+  ASSERT_NE(historique, 0u);
+  EXPECT_NE(relations.RelationDeCoursEtRessource(historique, Professeur, FProf), 0u);
+  EXPECT_EQ(relations.RelationDeCoursEtRessource(historique, Professeur, nouveau), 0u);
 }
 
 TEST_F(ModificationsCours, AChangeOverTheWholeYearKeepsNoPast) {

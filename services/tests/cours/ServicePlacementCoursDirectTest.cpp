@@ -21,6 +21,7 @@
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/familles/TableMrv_Famille.h"
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
@@ -539,6 +540,25 @@ TEST_F(ServicePlacementCoursDirect, AChildIsPlacedInsideItsFatherOnly) {
   const std::vector<uint32_t> autresFils = Cours().NumerosCoursFils(autre);
   ASSERT_EQ(autresFils.size(), 1u);
   EXPECT_EQ(Article(autresFils[0]).Place, 3u);
+}
+
+TEST_F(ServicePlacementCoursDirect, AChildMovedFromADateKeepsTheWeeksBeforeItWhereItWas) {
+  AvecHistorique();
+  uint32_t fils = 0;
+  const uint32_t pere = PereAvecFils(fils);
+  ASSERT_TRUE(Placer(pere, 30).Refus.Vide());
+  ASSERT_EQ(Cours().PlaceReelleDeCours(fils), 32u);
+  TypeDateEffet depuis;
+  depuis.InitApres(ParametresDeBase<TParametresAnnee>(*FEssai.FBase).DateDebutSemaine(20), false);
+  std::vector<uint32_t> cousins;
+  FService->PoserFils(depuis, fils, 0, SemaineAB, 3, SemainesBaseXiMrv(1, 40), {}, cousins);
+  EXPECT_EQ(Cours().PlaceReelleDeCours(fils), 30u);
+  const std::vector<uint32_t> historiques =
+      FEssai.Table<TXiRelationCoursSubstitut>().SubstitutsDeCours(fils);
+  ASSERT_EQ(historiques.size(), 1u);
+  EXPECT_EQ(Article(historiques[0]).StatutCours, EnseignementHistorique);
+  EXPECT_EQ(Article(historiques[0]).DomaineCours, SemainesBaseXiMrv(1, 19));
+  EXPECT_EQ(Cours().PlaceReelleDeCours(historiques[0]), 32u);
 }
 
 TEST_F(ServicePlacementCoursDirect, TheWeeksAndViolationsChangesCheckTheirArgumentsFirst) {

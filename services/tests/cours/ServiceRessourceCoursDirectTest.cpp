@@ -8,22 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/basestockee/ResultatBase.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
-#include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/tests/base/CreerSansControle.h"
 #include "services/cours/AuxServiceMrv_RessourceCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
 #include "services/cours/ImplServiceMrv_CoursLocal.h"
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
+#include "services/cours/ImplServiceMrv_ParenteCours_Direct.h"
 #include "services/cours/ImplServiceMrv_PlacementCours_Direct.h"
 #include "services/cours/ImplServiceMrv_RessourceCours_Direct.h"
 #include "services/relations/ImplServiceMrv_RelationPartiesDeClasse.h"
@@ -63,6 +68,7 @@ class ServiceRessourceCoursDirect : public testing::Test {
                                                                    *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceAnnulationCours>(FListe, *FStock.Ruz, *FEssai.FBase);
     TServiceInvocable::CreerService<TServiceCoursLocal>(FListe, *FStock.Ruz, *FEssai.FBase);
+    TServiceInvocable::CreerService<TServiceParenteCoursDirect>(FListe, *FStock.Ruz, *FEssai.FBase);
     FFacade =
         TServiceInvocable::CreerService<TAPICoursNormal>(FListe, 0u, *FStock.Ruz, *FEssai.FBase);
     FService = TServiceInvocable::CreerService<TServiceRessourceCoursDirect>(FListe, *FStock.Ruz,
@@ -284,6 +290,97 @@ TEST_F(ServiceRessourceCoursDirect, TheLastTeacherOfAFatherTakesHisChildrenWithH
     EXPECT_TRUE(Enfants(pere).empty());
     EXPECT_EQ(Relation(pere, Professeur, FProfs[2]), 0u);
     EXPECT_EQ(Cours().Donnees(pere).Parente, conserver ? CoursPere : CoursSimple);
+  }
+}
+
+TEST_F(ServiceRessourceCoursDirect, AFatherLosingItsLastTeacherBecomesSimpleWithoutItsOtherChild) {
+  const uint32_t pere = Pere({FProfs[2]});
+  // A second child of no teacher, in the room only: it is not the teacher's and stays after
+  // his children are gone, until the father is made simple.
+  const uint32_t sansProf = FFacade->CreerFils(kAnnuel, pere, SemaineQ, 0, 0, 0, 0, 0);
+  ASSERT_TRUE(
+      FFacade->ModifierRessources(kAnnuel, sansProf, Salle, 0, FSalle, SemainesRes(1, 30), {})
+          .Vide());
+  ASSERT_EQ(Enfants(pere).size(), 2u);
+  const TypeRefus refus = Domaine(Relation(pere, Professeur, FProfs[2]), TypeDomaine());
+  EXPECT_TRUE(refus.Vide()) << TexteDeRefus(refus);
+  EXPECT_TRUE(Enfants(pere).empty());
+  EXPECT_FALSE(Cours().ArticleExiste(sansProf));
+  EXPECT_EQ(Cours().Donnees(pere).Parente, CoursSimple);
+  EXPECT_EQ(Relation(pere, Professeur, FProfs[2]), 0u);
+  EXPECT_NE(Relation(pere, Salle, FSalle), 0u);
+}
+
+TEST_F(ServiceRessourceCoursDirect, AChildsRoomLeavesTheFatherOnlyWhereNoChildStillNeedsIt) {
+  // Each case: occurrences of the room, the children that hold it, the father's relations
+  // with it after the first child gave it up.
+  struct Cas {
+    uint32_t Occurences;
+    size_t FilsAvecSalle;
+    size_t RestentAuPere;
+  };
+  int rang = 0;
+  for (const Cas& cas : {Cas{1, 1, 0}, Cas{1, 2, 1}, Cas{2, 2, 1}, Cas{2, 1, 0}}) {
+    SCOPED_TRACE(testing::Message()
+                 << cas.Occurences << " occurrence(s), " << cas.FilsAvecSalle << " child(ren)");
+    const uint32_t salle = FEssai.NouvelleSalle("Gymnase" + std::to_string(++rang));
+    TypeSalle article = FEssai.Table<TXiSalle>().Donnees(salle);
+    article.NombreDOccurences = cas.Occurences;
+    FEssai.Table<TXiSalle>().Modifier(salle, article);
+    const uint32_t pere = Pere({FProfs[0], FProfs[1]});
+    const std::vector<uint32_t> fils = Enfants(pere);
+    // The father holds the room once per child using it at once, as many as it occurs.
+    for (size_t i = 0; i < cas.FilsAvecSalle; ++i) {
+      for (uint32_t cours : {fils[i], pere}) {
+        if (cours == pere && i >= cas.Occurences) continue;
+        TypeRelationCoursRessource lien = Relations().NouvelArticle();
+        lien.NumeroCours = cours;
+        lien.GenreRessource = Salle;
+        lien.NumeroRessource = salle;
+        lien.DomaineRelation = Cours().Donnees(cours).DomainePotentiel;
+        Relations().Creer(lien);
+      }
+    }
+    const TypeRefus refus = Domaine(Relation(fils[0], Salle, salle), TypeDomaine(),
+                                    TypeOptionsModifRessource{cSupprimerDePereSiInutilisee});
+    EXPECT_TRUE(refus.Vide()) << TexteDeRefus(refus);
+    EXPECT_EQ(Relation(fils[0], Salle, salle), 0u);
+    EXPECT_EQ(Relations().NumerosDeCoursEtRessource(pere, Salle, salle).size(), cas.RestentAuPere);
+  }
+}
+
+TEST_F(ServiceRessourceCoursDirect, ASimpleCoursesOneTeacherTakesItsNationalGroupName) {
+  TypeGroupeGEP groupe = FEssai.Table<TXiGroupeGEP>().NouvelArticle();
+  groupe.Nom = "3A-LV2";
+  const uint32_t numeroGroupe = FEssai.Table<TXiGroupeGEP>().Creer(groupe);
+  TypeServiceGEP service = FEssai.Table<TXiServiceGEP>().NouvelArticle();
+  service.GenreGroupe = EstUnGroupeGEP;
+  service.NumeroGroupe = numeroGroupe;
+  // The national service names no subject, modality or school: only its group is read.
+  const uint32_t numeroService = essai::CreerSansControle(FEssai.Table<TXiServiceGEP>(), service);
+  // Each case: the teachers of the course, the one added and the group name it gets.
+  struct Cas {
+    std::vector<uint32_t> Profs;
+    uint32_t Ajoute;
+    bool Remplacer;
+    std::string Nom;
+  };
+  for (const Cas& cas :
+       {Cas{{FProfs[0]}, FProfs[1], true, "3A-LV2"}, Cas{{FProfs[0]}, FProfs[1], false, ""},
+        Cas{{}, FProfs[1], false, "3A-LV2"}}) {
+    const uint32_t cours = Simple(50, {{Salle, FSalle}});
+    for (uint32_t prof : cas.Profs) ASSERT_TRUE(Modifier({cours}, Professeur, {}, {prof}).empty());
+    TypeRelationCoursServiceGEP lien;
+    lien.NumeroCoursZav = cours;
+    lien.NumeroServiceGEP = numeroService;
+    FEssai.Table<TXiRelationCoursServiceGEP>().Creer(lien);
+    const TypeRefusMultiple refus = Modifier(
+        {cours}, Professeur, cas.Remplacer ? cas.Profs : std::vector<uint32_t>{}, {cas.Ajoute});
+    ASSERT_TRUE(refus.empty()) << TexteRefus(refus);
+    const uint32_t relation = Relation(cours, Professeur, cas.Ajoute);
+    ASSERT_NE(relation, 0u);
+    EXPECT_EQ(Relations().Donnees(relation).NomGroupe, cas.Nom)
+        << cas.Profs.size() << " teacher(s), replacing " << cas.Remplacer;
   }
 }
 
@@ -539,8 +636,8 @@ TEST_F(DifferenciationGaev, TheCourseAndTheCoursesItOverlapsThroughTheFamilyTake
   const uint32_t loin = Simple(20, {{Groupe, FAnciens[1]}, {Professeur, FProfs[3]}});
   const uint32_t autre = Simple(4, {{Salle, FSalle}, {Professeur, FProfs[3]}});
   uint32_t nouveau = FNouveaux[0];
-  const TypeRefus refus = FService->DifferencierGaev(kAnnuel, premier, FAnciens[0], nouveau, "",
-                                                     false);
+  const TypeRefus refus =
+      FService->DifferencierGaev(kAnnuel, premier, FAnciens[0], nouveau, "", false);
   EXPECT_TRUE(refus.Vide()) << TexteDeRefus(refus);
   EXPECT_EQ(GroupesDe(premier), std::vector<uint32_t>{FNouveaux[0]});
   EXPECT_EQ(GroupesDe(second), std::vector<uint32_t>{FNouveaux[1]});
