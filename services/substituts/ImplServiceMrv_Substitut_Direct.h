@@ -271,6 +271,10 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   TypeDomaine DomaineNonTenu(uint32_t ACours, const TypeDomaine& ADomaine);
   // The course's memos cut to its weeks, when the base lists the memo service.
   void CorrigerMemosDeCours(uint32_t ACours);
+  // A history course's own substitutes and cancellations leave the weeks.
+  void EnleverAmenagementsHistorique(uint32_t AHistorique, const TypeDomaine& ASemaines);
+  // The course's tag links of the weeks, deleted through their service when it is there.
+  void SupprimerEtiquettesDeSemaines(uint32_t ACours, const TypeDomaine& ASemaines);
   // The weeks of ASemaines without an open day or on which the course's day is closed.
   TypeDomaine SemainesFermeesPourCours(uint32_t ACours, const TypeDomaine& ASemaines);
   // A substitution link's rows change through the links' service when the base lists it (its
