@@ -28,6 +28,8 @@
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -1403,6 +1405,55 @@ TEST_F(ServiceSubstitutDirect, ASubjectChangeOfANormalCourseIsASubstituteOnTheWe
   EXPECT_EQ(Cours().Donnees(FCours23).NumeroMatiere, avant);
   EXPECT_THROW(FFacade->ModifierMatiere(FCours23, 9999, 0, SemainesBaseXiMrv(6, 6)),
                EExceptionArticleInexistant);
+}
+
+// What a substitute made at a place leaves out besides the resources in the way there: the
+// groups made of a class in the way, and the resources away at that place. The others stay.
+class RessourcesGenantesSubstitut : public ServiceSubstitutDirect {
+ protected:
+  RessourcesGenantesSubstitut() {
+    auto& groupes = FEssai.Table<TXiGroupe>();
+    TypeGroupe groupe = groupes.NouvelArticle();
+    groupe.NomCALVANE = "Latin";
+    FLatin = groupes.Creer(groupe);
+    FEssai.Table<TXiRelationGroupeComposante>().Creer(
+        TypeRelationGroupeComposante{0, FLatin, FClasse, TypeGenreRessource::Classe});
+    FMatiere = FEssai.NouvelleMatiere("Grec");
+  }
+  std::vector<uint32_t> RessourcesSurSemaine5(uint32_t ACours, TypeGenreRessource AGenre) {
+    return FEssai.Table<TXiRelationCoursRessource>()
+        .RessourcesDeCoursDeGenre(ACours, AGenre, SemainesBaseXiMrv(5, 5))
+        .Items();
+  }
+  uint32_t FLatin = 0, FMatiere = 0;
+};
+
+TEST_F(RessourcesGenantesSubstitut, AClassInTheWayTakesTheGroupsMadeOfItOut) {
+  const uint32_t cours = Normal(6, 1, {{Professeur, FAutreProf}, {Groupe, FLatin}});
+  Normal(6, 1, {{TypeGenreRessource::Classe, FClasse}});
+  const uint32_t substitut = FFacade->ModifierMatiere(cours, FMatiere, 0, SemainesBaseXiMrv(5, 5));
+  ASSERT_NE(substitut, 0u);
+  ASSERT_NE(substitut, cours);
+  EXPECT_EQ(RessourcesSurSemaine5(substitut, Professeur), std::vector<uint32_t>{FAutreProf});
+  EXPECT_TRUE(RessourcesSurSemaine5(substitut, Groupe).empty());
+  EXPECT_EQ(RessourcesSurSemaine5(cours, Groupe), std::vector<uint32_t>{FLatin});
+}
+
+TEST_F(RessourcesGenantesSubstitut, AResourceAwayAtThePlaceIsLeftOut) {
+  AbsenceProfesseur(2, 3, 5);
+  const uint32_t substitut =
+      FFacade->ModifierMatiere(FCours23, FMatiere, 0, SemainesBaseXiMrv(5, 5));
+  ASSERT_NE(substitut, 0u);
+  ASSERT_NE(substitut, FCours23);
+  EXPECT_TRUE(RessourcesSurSemaine5(substitut, Professeur).empty());
+  EXPECT_EQ(RessourcesSurSemaine5(substitut, TypeGenreRessource::Classe),
+            std::vector<uint32_t>{FClasse});
+  // Away on another week only: the teacher stays.
+  const uint32_t autre = FFacade->ModifierMatiere(FCours23, FMatiere, 0, SemainesBaseXiMrv(7, 7));
+  EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>()
+                .RessourcesDeCoursDeGenre(autre, Professeur, SemainesBaseXiMrv(7, 7))
+                .Items(),
+            std::vector<uint32_t>{FProf});
 }
 
 TEST_F(ServiceSubstitutDirect, ASubjectForOneOfTwoTeachersGoesOnItsRowOnly) {
