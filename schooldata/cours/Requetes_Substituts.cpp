@@ -5,6 +5,7 @@
 #include <set>
 
 #include "foundation/erreurs/ExceptionsArgument.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/viescolaire/Requetes_Conseils.h"
 #include "schooldata/viescolaire/Requetes_SessionsConseil.h"
 
@@ -55,6 +56,15 @@ TypeDomaine TRequetesSubstituts::DomaineAnnuleCours(uint32_t ACours, const TypeD
     resultat.AjouterDomaine(FConseils->RequetesSessions().DomaineAnnuleParSessions(ACours));
   if (ACauses.Contient(cacConseilDeClasse) && FConseils)
     resultat.AjouterDomaine(FConseils->CollisionsAvecConseils(ACours, AW));
+  if (ACauses.Contient(cacJourFerie) && FPlaces) {
+    const TypeCours* cours = FCours.Article(ACours, 0);
+    if (cours && (cours->StatutCours == EnseignementNormal ||
+                  cours->StatutCours == EnseignementHistorique)) {
+      TypeDomaine fermees;
+      FPlaces->DomaineFermeDePlace(PlaceReelle(*cours), cours->DomaineCours, fermees);
+      resultat.AjouterDomaine(fermees);
+    }
+  }
   return resultat * AW;
 }
 

@@ -38,6 +38,7 @@ inline constexpr uint16_t kClasseCommune = 0x8000;
 }  // namespace RelationSubstitut
 
 class TRequetesConseils;
+class TRequetesPlaces;
 
 class TRequetesSubstituts : public TRequetesXi {
   CALVANE_CLASSE(TRequetesSubstituts, TRequetesXi)
@@ -63,10 +64,12 @@ class TRequetesSubstituts : public TRequetesXi {
 
   // The class-council queries that tell the weeks councils take from a course; not owned.
   void SetConseils(TRequetesConseils* AConseils) { FConseils = AConseils; }
+  // The place queries that tell the weeks a bank holiday or the year's bounds close a course's
+  // day; not owned.
+  void SetPlaces(TRequetesPlaces* APlaces) { FPlaces = APlaces; }
 
   // The weeks of AW in which the course is not given for a cause of ACauses.
-  // Council sessions and closed days are not counted here, class councils only once the
-  // council queries are set.
+  // Councils count once the council queries are set, closed days once the place queries are.
   TypeDomaine DomaineAnnuleCours(uint32_t ACours, const TypeDomaine& AW,
                                  TypeCausesAnnulationCours ACauses);
   bool EstAnnuleDansDomaine(uint32_t ACours, const TypeDomaine& AW,
@@ -108,9 +111,8 @@ class TRequetesSubstituts : public TRequetesXi {
   bool CoursCouvreDomaine(uint32_t ACours, const TypeDomaine& AW);
 
  private:
-  // A child course's place comes from its father, unknown until the course
-  // relations are held: its own place stands.
-  uint32_t PlaceReelle(const TypeCours& ACours) const { return ACours.Place; }
+  // A child course's place is relative to its father's.
+  uint32_t PlaceReelle(const TypeCours& ACours) const { return FCours.PlaceReelle(ACours); }
   bool EstLive(uint32_t ACours) const { return FCours.ArticleExiste(ACours); }
 
   TXiCours& FCours;
@@ -118,6 +120,7 @@ class TRequetesSubstituts : public TRequetesXi {
   TXiRelationCoursRessource& FRelationsRessources;
   TXiRelationCoursSubstitut& FSubstituts;
   TRequetesConseils* FConseils = nullptr;
+  TRequetesPlaces* FPlaces = nullptr;
 };
 
 }  // namespace calvane

@@ -105,9 +105,11 @@ struct TEtapesRequetesMrvVieScolaire {
     auto& substitutsLiens = AFabrique.Table<TXiRelationCoursSubstitut>();
     auto& annulations = AFabrique.Table<TXiAnnulationCours>();
     auto& conseils = AFabrique.Faite<TRequetesConseils>();
+    auto& places = AFabrique.Faite<TRequetesPlaces>();
     auto& substituts =
         AFabrique.Creer<TRequetesSubstituts>(cours, annulations, liens, substitutsLiens);
     substituts.SetConseils(&conseils);
+    substituts.SetPlaces(&places);
   }
   static void SourcesAnnulationSessionsConseil(TFabriqueRequetesMrv& AFabrique) {
     auto& cours = AFabrique.Table<TXiCours>();

@@ -3,10 +3,13 @@
 #include <exception>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/absences/Requetes_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/interfaces/cours/ServiceMemoCours.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
@@ -15,6 +18,36 @@
 #include "timetable/superposition/UtilitaireMrv_AnalyseSuperposition.h"
 
 namespace calvane {
+
+void TServiceSubstitutDirect::AjouterRessourcesLieesEtAbsentes(uint32_t ACoursTmp,
+                                                               const TypePlaceEtDuree& APlace,
+                                                               TypeEnsemblesRessources& AExclues) {
+  TBaseXiMrv* base = BaseMrv();
+  if (!base) return;
+  // A class or part in the way takes with it the groups and parts that share its pupils.
+  if (auto* ressources = base->Requetes<TRequetesRessource>()) {
+    for (TypeGenreRessource genre : {calvane::Classe, PartieDivision}) {
+      const std::vector<uint32_t> exclues = AExclues[genre].Items();
+      for (uint32_t numero : exclues) {
+        TypeEnsemblesRessources liees;
+        ressources->RessourcesLieesParGenre(genre, numero, liees);
+        for (size_t autre = 0; autre < liees.size(); ++autre)
+          for (uint32_t lie : liees[autre].Items()) AExclues[autre].Add(lie);
+      }
+    }
+  }
+  // A resource of the course away at that place would not be there either.
+  auto* absences = base->Requetes<TRequetesAbsenceRessource>();
+  auto* lignes = TableDeBaseSiPresente<TXiAbsenceRessource>(Base());
+  if (!absences || !lignes) return;
+  TAssociationCardinalDomaine absentes;
+  absences->AbsencesSurCours(ACoursTmp, APlace, &absentes);
+  for (const TypeCardinalDomaine& paire : absentes.VersTableau()) {
+    if (!lignes->ArticleExiste(paire.Numero)) continue;
+    const TypeAbsenceRessource& absence = lignes->Donnees(paire.Numero);
+    AExclues[absence.GenreRessource].Add(absence.NumeroRessource);
+  }
+}
 
 uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
     uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule,
@@ -57,6 +90,8 @@ uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
           exclues[ligne.GenreRessource].Add(ligne.NumeroRessource);
         }
       }
+      AjouterRessourcesLieesEtAbsentes(
+          essai, CreerPlaceEtDuree(APlace, ADuree, SemaineAB, ADomaineSubstitue), exclues);
     }
     if (AForcer == cForcerNon) {
       if (role == cRolePourPermanence &&
@@ -78,8 +113,13 @@ uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
           exclues[Professeur].Add(prof);
       if (AEnleverRessourcesGenantes || role == cRolePourPermanence)
         for (uint32_t relation : Relations().NumerosDeCoursDansDomaine(essai, ADomaineSubstitue)) {
+          // A row gone with the components of one removed before it.
+          if (!Relations().ArticleExiste(relation)) continue;
           const TypeRelationCoursRessource& ligne = Relations().Donnees(relation);
-          if (exclues[ligne.GenreRessource].Contains(ligne.NumeroRessource))
+          if (!exclues[ligne.GenreRessource].Contains(ligne.NumeroRessource)) continue;
+          if (TBaseXiMrv* base = BaseMrv())
+            SupprimerRelationCoursTmp(*base, relation, false);
+          else
             Relations().TCustomXi::Supprimer(relation);
         }
       FairePlaceSubstitut(essai, ADomaineSubstitue, APlace, ADuree, cForcerNon, ANoCoursNormal,

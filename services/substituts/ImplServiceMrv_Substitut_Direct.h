@@ -13,6 +13,7 @@
 #include "schooldata/cours/StatutCours.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/groupes/EnsemblesRessources.h"
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
 #include "services/cours/ServiceMrv_Substitut_Direct.h"
 
@@ -23,6 +24,11 @@ struct IServiceAnnulationCours;
 class TResultatOperationTableau;
 class TXiAnnulationCours;
 class TXiRelationCoursSubstitut;
+class TBaseXiMrv;
+
+// Deletes a resource row of a temporary course, and, unless ASansComposantes, the course's
+// rows of the resources it implies (a group's components, the groups of a class or part).
+void SupprimerRelationCoursTmp(TBaseXiMrv& ABase, uint32_t ANumero, bool ASansComposantes);
 
 // A course the making room may overlap on those weeks.
 struct TCoursGenantAccepte {
@@ -271,6 +277,14 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   TypeDomaine DomaineNonTenu(uint32_t ACours, const TypeDomaine& ADomaine);
   // The course's memos cut to its weeks, when the base lists the memo service.
   void CorrigerMemosDeCours(uint32_t ACours);
+  // Adds to the resources left out of a new substitute those that share pupils with an
+  // excluded class or part, and the resources of the temporary course away at the place.
+  void AjouterRessourcesLieesEtAbsentes(uint32_t ACoursTmp, const TypePlaceEtDuree& APlace,
+                                        TypeEnsemblesRessources& AExclues);
+  // A history course's own substitutes and cancellations leave the weeks.
+  void EnleverAmenagementsHistorique(uint32_t AHistorique, const TypeDomaine& ASemaines);
+  // The course's tag links of the weeks, deleted through their service when it is there.
+  void SupprimerEtiquettesDeSemaines(uint32_t ACours, const TypeDomaine& ASemaines);
   // The weeks of ASemaines without an open day or on which the course's day is closed.
   TypeDomaine SemainesFermeesPourCours(uint32_t ACours, const TypeDomaine& ASemaines);
   // A substitution link's rows change through the links' service when the base lists it (its

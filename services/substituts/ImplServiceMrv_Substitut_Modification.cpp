@@ -6,7 +6,9 @@
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
@@ -14,8 +16,12 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/InfosTransfertCours.h"
+#include "services/cours/ServiceDirectFacade.h"
+#include "services/cours/ServiceMrv_AnnulationCours_Direct.h"
+#include "services/interfaces/cours/ServiceRelationCoursEtiquette.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
 #include "shared/resultats/ExceptionsServices.h"
+#include "storage/tables/cours/ServiceRelationCoursSubstitut.h"
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 #include "timetable/temporaires/MrvCoursTemporaires.h"
 
@@ -73,9 +79,14 @@ void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut,
   if (ADomaine.EstVide())
     throw EArgumentInvalide("Erreur Substituts : modification de domaine impossible");
   const TypeDomaine ancien = cours.DomaineCours;
+  const TypeDomaine quittees = ancien - ADomaine;
   cours.DomaineCours = ADomaine;
   cours.DomainePotentiel = ADomaine;
   EnTransactionCours([&] {
+    // Read while the resource rows still hold the weeks left: the detached entries keep the
+    // lesson they were written for.
+    if (!quittees.EstVide()) DetacherCahiersDeTexte(ANoSubstitut, quittees);
+    SupprimerEtiquettesDeSemaines(ANoSubstitut, quittees);
     DoModifierCours(ANoSubstitut, cours);
     for (uint32_t relation : Relations().NumerosDeCours(ANoSubstitut)) {
       TypeRelationCoursRessource ligne = Relations().Donnees(relation);
@@ -91,7 +102,39 @@ void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut,
         ModifierDomaineLien(lien, (domaine - (ancien - ADomaine)) + (ADomaine - ancien));
       }
     }
+    // A history course stands for its normal course: what replaced or cancelled it on the
+    // weeks it no longer holds goes with them.
+    if (cours.StatutCours == EnseignementHistorique && !quittees.EstVide())
+      EnleverAmenagementsHistorique(ANoSubstitut, quittees);
+    CorrigerMemosDeCours(ANoSubstitut);
   });
+}
+
+void TServiceSubstitutDirect::EnleverAmenagementsHistorique(uint32_t AHistorique,
+                                                            const TypeDomaine& ASemaines) {
+  if (ListeProxies().ProxyRecense(IServiceRelationCoursSubstitut::IID))
+    ListeProxies().GetProxyParInterface<IServiceRelationCoursSubstitut>()->EnleverSubstituts(
+        AHistorique, ASemaines, 0);
+  const std::vector<uint32_t> annulations =
+      Annulations().AnnulationsDeCoursDansDomaine(AHistorique, ASemaines);
+  if (annulations.empty()) return;
+  const TRef<IServiceAnnulationCoursDirect> direct =
+      ServiceDirectDeFacade<IServiceAnnulationCoursDirect>(ListeProxies());
+  for (uint32_t annulation : annulations)
+    if (Annulations().ArticleExiste(annulation))
+      direct->ModifierDomaine(annulation, ASemaines, TypeDomaine());
+}
+
+void TServiceSubstitutDirect::SupprimerEtiquettesDeSemaines(uint32_t ACours,
+                                                            const TypeDomaine& ASemaines) {
+  auto* etiquettes = TableDeBaseSiPresente<TXiRelationCoursEtiquette>(Base());
+  if (!etiquettes || ASemaines.EstVide() ||
+      !ListeProxies().ProxyRecense(IServiceRelationCoursEtiquette::IID))
+    return;
+  const std::vector<uint32_t> relations = etiquettes->RelationsDeCoursSurDomaine(ACours, ASemaines);
+  if (!relations.empty())
+    ListeProxies().GetProxyParInterface<IServiceRelationCoursEtiquette>()->SupprimerTableau(
+        relations, OOT_AnnulerSiErreur);
 }
 
 uint32_t TServiceSubstitutDirect::FractionnerSubstitutNumero(

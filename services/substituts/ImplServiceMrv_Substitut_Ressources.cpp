@@ -25,11 +25,7 @@
 
 namespace calvane {
 
-namespace {
-
-// The rows of a temporary course go in this copy only; with the rows of the resources the
-// removed one implies (a group's components, the groups of a class or class part).
-void SupprimerRelationLocale(TBaseXiMrv& ABase, uint32_t ANumero, bool ASansComposantes) {
+void SupprimerRelationCoursTmp(TBaseXiMrv& ABase, uint32_t ANumero, bool ASansComposantes) {
   auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
   if (!relations.ArticleExiste(ANumero)) return;
   const TypeRelationCoursRessource ligne = relations.Donnees(ANumero);
@@ -50,11 +46,13 @@ void SupprimerRelationLocale(TBaseXiMrv& ABase, uint32_t ANumero, bool ASansComp
       relations.TCustomXi::Supprimer(relation);
 }
 
+namespace {
+
 void EnleverRessourcesDeGenreLocales(TBaseXiMrv& ABase, uint32_t ACours,
                                      TypeGenreRessource AGenre) {
   auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
   for (uint32_t relation : relations.NumerosDeCoursEtGenre(ACours, AGenre))
-    SupprimerRelationLocale(ABase, relation, false);
+    SupprimerRelationCoursTmp(ABase, relation, false);
 }
 
 // The resources of a course on the weeks, kind by kind, as sorted lists.
@@ -93,7 +91,7 @@ void RetirerRessourcesAbsentesSurPlace(TBaseXiMrv& ABase, uint32_t ATemporaire,
       TypeRelationCoursRessource reste = relations.Donnees(relation);
       reste.DomaineRelation = reste.DomaineRelation - semaines;
       if (reste.DomaineRelation.EstVide())
-        SupprimerRelationLocale(ABase, relation, false);
+        SupprimerRelationCoursTmp(ABase, relation, false);
       else
         relations.TCustomXi::Modifier(relation, &reste);
     }
@@ -175,7 +173,7 @@ uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
           temporaire, AGenreRessource, ANumeroRessourceRemplacee);
       if (!remplacees.empty()) {
         gabarit = Relations().Donnees(remplacees.front());
-        SupprimerRelationLocale(base, remplacees.front(), sansComposantes);
+        SupprimerRelationCoursTmp(base, remplacees.front(), sansComposantes);
       }
     }
     if (ANumeroRessourceRemplacante != 0) {

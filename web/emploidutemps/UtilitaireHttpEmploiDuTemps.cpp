@@ -151,6 +151,7 @@ struct TUtilitaireHttpEmploiDuTemps::TRequetes {
                    TableDeBase<TXiRelationCoursSubstitut>(ABase)) {
     // Weeks taken by class councils count among the weeks without the course.
     Substituts.SetConseils(ABase.Requetes<TRequetesConseils>());
+    Substituts.SetPlaces(&Places);
     if (TRequetesEleve* eleves = ABase.RequetesEleve()) {
       CoursDEleve =
           CreerPossede<TRequetesCoursDEleve>(Annee, Places, Substituts, *eleves, Liens, Parties,

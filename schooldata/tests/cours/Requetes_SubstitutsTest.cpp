@@ -2,7 +2,9 @@
 
 #include "foundation/erreurs/ExceptionsArgument.h"
 #include "schooldata/cours/Requetes_Substituts.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tests/calendrier/DomaineEssai.h"
+#include "schooldata/tests/grille/GrilleAnneeEssai.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {
@@ -25,6 +27,12 @@ class TBaseCours : public essai::TBaseTablesEssai {
     Substituts = &Table<TXiRelationCoursSubstitut>();
   }
 };
+
+constexpr TypeCausesAnnulationCours kToutesCausesEssai{cacAbsence,         cacManuelle,
+                                                       cacPourFairePlace,  cacTemporaire,
+                                                       cacSubstitut,       cacSessionConseil,
+                                                       cacConseilDeClasse, cacJourFerie,
+                                                       cacHistorique,      cacCalvaneSuperposition};
 
 struct RequetesSubstituts : testing::Test {
   uint32_t Cours(TypeStatutCours AStatut, uint32_t APlace = 10, uint32_t ADuree = 2,
@@ -181,6 +189,65 @@ TEST_F(RequetesSubstituts, SansLienCoursExceptionnel) {
   ASSERT_EQ(nominaux.Count(), 1);
   EXPECT_EQ(nominaux[0].Numero, exceptionnel);
   EXPECT_EQ(nominaux[0].Domaine, DomaineSemaines(3, 4));
+}
+
+// A bank holiday on Monday 17 Nov 2025 (week 12) closes the Monday places (0..9) only, and
+// only for the courses given there: normal and history courses, a child at its father's day.
+TEST_F(RequetesSubstituts, JourFerieSelonLaPlaceEtLeStatut) {
+  essai::TGrilleEssai grille;
+  grille.AjouterFerie(EncoderDate(2025, 11, 17), EncoderDate(2025, 11, 17));
+  TRequetesPlaces places(*grille.FFeries, *grille.FLibelles, *grille.FGrille, *grille.FAnnee);
+  const auto fils = [&](uint32_t APlacePere) {
+    const uint32_t pere = Cours(EnseignementNormal, APlacePere, 4);
+    TypeCours ligne = Base->Cours->Donnees(pere);
+    ligne.Parente = CoursPere;
+    ligne.Etat = Pose;
+    Base->Cours->Modifier(pere, ligne);
+    const uint32_t enfant = Cours(EnseignementNormal, 1, 2);
+    ligne = Base->Cours->Donnees(enfant);
+    ligne.Parente = CoursFils;
+    ligne.NumeroCoursPere = pere;
+    Base->Cours->Modifier(enfant, ligne);
+    return enfant;
+  };
+  struct TCas {
+    const char* Nom;
+    uint32_t Cours;
+    TypeDomaine Semaines;
+    TypeCausesAnnulationCours Causes;
+    TypeDomaine Attendu;
+  };
+  const TypeDomaine annee = DomaineSemaines(1, 52);
+  const TypeDomaine douze = DomaineSemaines(12, 12);
+  const TCas cas[] = {
+      {"normal le lundi", Cours(EnseignementNormal, 3), annee, {cacJourFerie}, douze},
+      {"toutes les causes", Cours(EnseignementNormal, 3), annee, kToutesCausesEssai, douze},
+      {"sans la cause", Cours(EnseignementNormal, 3), annee, {cacManuelle, cacSubstitut}, {}},
+      {"hors des semaines demandées",
+       Cours(EnseignementNormal, 3),
+       DomaineSemaines(13, 52),
+       {cacJourFerie},
+       {}},
+      {"hors des semaines du cours",
+       Cours(EnseignementNormal, 3, 2, DomaineSemaines(13, 52)),
+       annee,
+       {cacJourFerie},
+       {}},
+      {"le vendredi", Cours(EnseignementNormal, 43), annee, {cacJourFerie}, {}},
+      {"historique", Cours(EnseignementHistorique, 3), annee, {cacJourFerie}, douze},
+      {"remplacement", Cours(EnseignementRemplacement, 3), annee, {cacJourFerie}, {}},
+      {"permanence", Cours(EnseignementPermanence, 3), annee, {cacJourFerie}, {}},
+      {"fils d'un père du lundi", fils(2), annee, {cacJourFerie}, douze},
+      {"fils d'un père du vendredi", fils(40), annee, {cacJourFerie}, {}},
+      {"cours inexistant", 999, annee, {cacJourFerie}, {}},
+  };
+  Requetes.SetPlaces(&places);
+  for (const TCas& c : cas)
+    EXPECT_EQ(Requetes.DomaineAnnuleCours(c.Cours, c.Semaines, c.Causes), c.Attendu)
+        << c.Nom << " " << Requetes.DomaineAnnuleCours(c.Cours, c.Semaines, c.Causes).ToString();
+  // Without the place queries the closed days are not known.
+  Requetes.SetPlaces(nullptr);
+  EXPECT_TRUE(Requetes.DomaineAnnuleCours(cas[0].Cours, annee, {cacJourFerie}).EstVide());
 }
 
 TEST_F(RequetesSubstituts, ConseilEtCoursInexistant) {

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "foundation/basestockee/RuzBase.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/tests/substituts/ServiceSubstitutDirectEssai.h"
@@ -247,6 +250,20 @@ TEST_F(RemplissageServicesDemiPension, AClassIsCountedAtTheOneServiceItsCoursesL
       FFacade->GetRemplissageServices(essai::SemainesBaseXiMrv(1, 10), 0);
   EXPECT_EQ(avecIgnore[2][1][2], 1);
   EXPECT_EQ(Total(avecIgnore), 30);
+}
+
+// A bank holiday takes its day's lessons away: that Monday the class is counted at no service.
+TEST_F(RemplissageServicesDemiPension, ABankHolidayTakesItsDaysCoursesOutOfTheCount) {
+  CoursDe(TypeGenreRessource::Classe, FEssai.NouvelleClasse("A"), 4, 2);
+  auto& places = FEssai.Requetes<TRequetesPlaces>();
+  const TDateTime lundi = std::floor(places.DateDePlace(places.PlaceAnnee(4, 3)));
+  FEssai.Table<TXiJourFerie>().Creer(TypeJourFerie{0, lundi, lundi, "Férié"});
+
+  const TypeTableauRemplissage remplissage =
+      FFacade->GetRemplissageServices(essai::SemainesBaseXiMrv(1, 10), 0);
+  for (int32_t semaine = 1; semaine <= 10; ++semaine)
+    EXPECT_EQ(remplissage[2][semaine][0], semaine == 3 ? 0 : 1) << semaine;
+  EXPECT_EQ(Total(remplissage), 9);
 }
 
 TEST_F(RemplissageServicesDemiPension, WithoutTheHalfBoardDistributedEveryCountIsZero) {

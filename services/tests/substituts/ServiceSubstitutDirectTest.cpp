@@ -16,6 +16,7 @@
 #include "foundation/serialisation/Flux.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/collections/AssociationCardinalCardinal.h"
 #include "schooldata/collections/TableauIndices.h"
@@ -27,12 +28,15 @@
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours.h"
 #include "services/cours/ImplServiceMrv_AnnulationCours_Direct.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
@@ -43,6 +47,8 @@
 #include "services/internet/ImplServiceMrv_PrecisionDroit.h"
 #include "services/internet/ServicesInternet.h"
 #include "services/structure/ImplServiceMrv_MemoCours.h"
+#include "services/structure/ImplServiceMrv_RelationCoursEtiquette.h"
+#include "services/structure/ImplServiceMrv_RelationCoursSubstitut.h"
 #include "services/substituts/ImplServiceMrv_CoursHistorique_Direct.h"
 #include "services/substituts/ImplServiceMrv_Substitut.h"
 #include "services/substituts/ImplServiceMrv_Substitut_Direct.h"
@@ -99,6 +105,13 @@ class ServiceSubstitutDirect : public testing::Test {
   }
   uint32_t Normal(uint32_t APlace, uint32_t ADuree, std::initializer_list<TRessource> ARessources) {
     return Ligne(EnseignementNormal, APlace, ADuree, SemainesBaseXiMrv(1, 30), ARessources);
+  }
+  void Lier(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& ASemaines) {
+    TypeRelationCoursSubstitut lien = Liens().NouvelArticle();
+    lien.NumeroCoursNormal = ANormal;
+    lien.NumeroCoursSubstitut = ASubstitut;
+    lien.Domaine = ASemaines;
+    Liens().Creer(lien);
   }
   TypeDomaine AnnuleePourFairePlace(uint32_t ACours) {
     return Annulations().DomaineAnnulationDeCoursEtCause(ACours, cacPourFairePlace, 0);
@@ -574,13 +587,7 @@ class CompactageSubstituts : public ServiceSubstitutDirect {
   uint32_t Substitut(uint32_t ANormal, const TypeDomaine& ASemaines,
                      TypeStatutCours AStatut = EnseignementRemplacement) {
     const uint32_t numero = Ligne(AStatut, 30, 1, ASemaines, {{Professeur, FAutreProf}});
-    if (ANormal != 0) {
-      TypeRelationCoursSubstitut lien = Liens().NouvelArticle();
-      lien.NumeroCoursNormal = ANormal;
-      lien.NumeroCoursSubstitut = numero;
-      lien.Domaine = ASemaines;
-      Liens().Creer(lien);
-    }
+    if (ANormal != 0) Lier(ANormal, numero, ASemaines);
     return numero;
   }
 };
@@ -638,6 +645,84 @@ TEST_F(CompactageSubstituts, ASplitMustLeaveWeeksOnBothSides) {
   EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, partie), SemainesBaseXiMrv(6, 6));
 }
 
+// The weeks a substitute gives up take with them its homework entries (detached, they keep the
+// lesson they were written for), its memos and its tag links; the other weeks keep theirs.
+TEST_F(CompactageSubstituts, NarrowingASubstituteLeavesTheDroppedWeeksEntriesMemosAndTags) {
+  TServiceInvocable::CreerService<TServiceCahierDeTexte>(FListe, *FStock.Ruz, *FEssai.FBase);
+  TServiceInvocable::CreerService<TServiceRelationCoursEtiquette>(FListe, *FStock.Ruz,
+                                                                  *FEssai.FBase);
+  const uint32_t substitut = Substitut(FCours23, SemainesBaseXiMrv(5, 7));
+  MemoDeCours(substitut, "Rendre le devoir", SemainesBaseXiMrv(5, 7));
+  auto& cahiers = FEssai.Table<TXiCahierDeTexte>();
+  const auto cahier = [&](int32_t ASemaine) {
+    TypeCahierDeTexte ligne = cahiers.NouvelArticle();
+    ligne.NumeroCours = substitut;
+    ligne.Domaine = SemainesBaseXiMrv(ASemaine, ASemaine);
+    return cahiers.Creer(ligne);
+  };
+  const uint32_t garde = cahier(5), quitte = cahier(7);
+  TypeEtiquetteCours etiquette = FEssai.Table<TXiEtiquetteCours>().NouvelArticle();
+  etiquette.Raison = "Sortie";
+  const uint32_t raison = FEssai.Table<TXiEtiquetteCours>().Creer(etiquette);
+  auto& etiquettes = FEssai.Table<TXiRelationCoursEtiquette>();
+  for (uint32_t semaine : {5u, 7u}) {
+    TypeRelationCoursEtiquette tag = etiquettes.NouvelArticle();
+    tag.NumeroCours = substitut;
+    tag.NumeroEtiquetteCours = raison;
+    tag.Semaine = semaine;
+    etiquettes.Creer(tag);
+  }
+
+  FDirect->ModifierDomaineSubstitut(substitut, SemainesBaseXiMrv(5, 6));
+
+  EXPECT_EQ(Cours().Donnees(substitut).DomaineCours, SemainesBaseXiMrv(5, 6));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, substitut), SemainesBaseXiMrv(5, 6));
+  auto& memos = FEssai.Table<TXiMemoCours>();
+  TypeDomaine couvertes;
+  for (uint32_t memo : memos.MemosDeCours(substitut))
+    couvertes = couvertes + memos.Donnees(memo).Domaine;
+  EXPECT_EQ(couvertes, SemainesBaseXiMrv(5, 6)) << couvertes.ToString();
+  EXPECT_EQ(cahiers.Donnees(garde).NumeroCours, substitut);
+  EXPECT_EQ(cahiers.Donnees(quitte).NumeroCours, 0u);
+  EXPECT_NE(cahiers.Donnees(quitte).NumeroDetachementCDT, 0u);
+  EXPECT_EQ(etiquettes.EtiquetteDeCoursEtSemaine(substitut, 5), raison);
+  EXPECT_EQ(etiquettes.RelationDeCoursEtSemaine(substitut, 7), 0u);
+}
+
+// A history course stands for its normal course: on the weeks it gives up, its own substitutes
+// and cancellations go too, and keep the weeks it still holds.
+TEST_F(CompactageSubstituts, NarrowingAHistoryCourseTakesItsSubstitutesAndCancellationsOff) {
+  TServiceInvocable::CreerService<TServiceRelationCoursSubstitut>(FListe, *FStock.Ruz,
+                                                                  *FEssai.FBase);
+  TServiceInvocable::CreerService<TServiceRelationCoursEtiquette>(FListe, *FStock.Ruz,
+                                                                  *FEssai.FBase);
+  // The link service reaches the tag service through the base, as the server's does.
+  TSetupBaseXi::SetServices(*FEssai.FBase, &FListe);
+  struct TSansServices {
+    TBaseXi& Base;
+    ~TSansServices() { TSetupBaseXi::SetServices(Base, nullptr); }
+  } sansServices{*FEssai.FBase};
+  const uint32_t historique =
+      Ligne(EnseignementHistorique, 2, 2, SemainesBaseXiMrv(5, 7), {{Professeur, FProf}});
+  Lier(FCours23, historique, SemainesBaseXiMrv(5, 7));
+  const uint32_t remplacant = Substitut(historique, SemainesBaseXiMrv(6, 7));
+  TypeAnnulationCours annulation = Annulations().NouvelArticle();
+  annulation.NumeroCours = historique;
+  annulation.GenreCauseAnnulation = cacManuelle;
+  annulation.DomaineAnnulation = SemainesBaseXiMrv(6, 7);
+  Annulations().Creer(annulation);
+
+  FDirect->ModifierDomaineSubstitut(historique, SemainesBaseXiMrv(5, 6));
+
+  EXPECT_EQ(Cours().Donnees(historique).DomaineCours, SemainesBaseXiMrv(5, 6));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(FCours23, historique), SemainesBaseXiMrv(5, 6));
+  ASSERT_TRUE(Cours().ArticleExiste(remplacant));
+  EXPECT_EQ(Cours().Donnees(remplacant).DomaineCours, SemainesBaseXiMrv(6, 6));
+  EXPECT_EQ(Liens().DomaineDeSubstitution(historique, remplacant), SemainesBaseXiMrv(6, 6));
+  EXPECT_EQ(Annulations().DomaineAnnulationDeCoursEtCause(historique, cacManuelle, 0),
+            SemainesBaseXiMrv(6, 6));
+}
+
 TEST_F(CompactageSubstituts, IdenticalSubstitutesOfOneCourseMergeAndOthersStayApart) {
   const uint32_t semaine3 = Substitut(FCours23, SemainesBaseXiMrv(3, 3));
   const uint32_t semaine4 = Substitut(FCours23, SemainesBaseXiMrv(4, 4));
@@ -647,11 +732,7 @@ TEST_F(CompactageSubstituts, IdenticalSubstitutesOfOneCourseMergeAndOthersStayAp
   ligne.NumeroMatiere = FEssai.NouvelleMatiere("Histoire");
   Cours().Modifier(autreMatiere, ligne);
   const uint32_t deuxNormaux = Substitut(FCours23, SemainesBaseXiMrv(8, 8));
-  TypeRelationCoursSubstitut lien = Liens().NouvelArticle();
-  lien.NumeroCoursNormal = FCours4;
-  lien.NumeroCoursSubstitut = deuxNormaux;
-  lien.Domaine = SemainesBaseXiMrv(8, 8);
-  Liens().Creer(lien);
+  Lier(FCours4, deuxNormaux, SemainesBaseXiMrv(8, 8));
   FDirect->CompacterSubstitut(semaine3);
   EXPECT_FALSE(Cours().ArticleExiste(semaine4));
   EXPECT_EQ(Cours().Donnees(semaine3).DomaineCours, SemainesBaseXiMrv(3, 4));
@@ -1324,6 +1405,55 @@ TEST_F(ServiceSubstitutDirect, ASubjectChangeOfANormalCourseIsASubstituteOnTheWe
   EXPECT_EQ(Cours().Donnees(FCours23).NumeroMatiere, avant);
   EXPECT_THROW(FFacade->ModifierMatiere(FCours23, 9999, 0, SemainesBaseXiMrv(6, 6)),
                EExceptionArticleInexistant);
+}
+
+// What a substitute made at a place leaves out besides the resources in the way there: the
+// groups made of a class in the way, and the resources away at that place. The others stay.
+class RessourcesGenantesSubstitut : public ServiceSubstitutDirect {
+ protected:
+  RessourcesGenantesSubstitut() {
+    auto& groupes = FEssai.Table<TXiGroupe>();
+    TypeGroupe groupe = groupes.NouvelArticle();
+    groupe.NomCALVANE = "Latin";
+    FLatin = groupes.Creer(groupe);
+    FEssai.Table<TXiRelationGroupeComposante>().Creer(
+        TypeRelationGroupeComposante{0, FLatin, FClasse, TypeGenreRessource::Classe});
+    FMatiere = FEssai.NouvelleMatiere("Grec");
+  }
+  std::vector<uint32_t> RessourcesSurSemaine5(uint32_t ACours, TypeGenreRessource AGenre) {
+    return FEssai.Table<TXiRelationCoursRessource>()
+        .RessourcesDeCoursDeGenre(ACours, AGenre, SemainesBaseXiMrv(5, 5))
+        .Items();
+  }
+  uint32_t FLatin = 0, FMatiere = 0;
+};
+
+TEST_F(RessourcesGenantesSubstitut, AClassInTheWayTakesTheGroupsMadeOfItOut) {
+  const uint32_t cours = Normal(6, 1, {{Professeur, FAutreProf}, {Groupe, FLatin}});
+  Normal(6, 1, {{TypeGenreRessource::Classe, FClasse}});
+  const uint32_t substitut = FFacade->ModifierMatiere(cours, FMatiere, 0, SemainesBaseXiMrv(5, 5));
+  ASSERT_NE(substitut, 0u);
+  ASSERT_NE(substitut, cours);
+  EXPECT_EQ(RessourcesSurSemaine5(substitut, Professeur), std::vector<uint32_t>{FAutreProf});
+  EXPECT_TRUE(RessourcesSurSemaine5(substitut, Groupe).empty());
+  EXPECT_EQ(RessourcesSurSemaine5(cours, Groupe), std::vector<uint32_t>{FLatin});
+}
+
+TEST_F(RessourcesGenantesSubstitut, AResourceAwayAtThePlaceIsLeftOut) {
+  AbsenceProfesseur(2, 3, 5);
+  const uint32_t substitut =
+      FFacade->ModifierMatiere(FCours23, FMatiere, 0, SemainesBaseXiMrv(5, 5));
+  ASSERT_NE(substitut, 0u);
+  ASSERT_NE(substitut, FCours23);
+  EXPECT_TRUE(RessourcesSurSemaine5(substitut, Professeur).empty());
+  EXPECT_EQ(RessourcesSurSemaine5(substitut, TypeGenreRessource::Classe),
+            std::vector<uint32_t>{FClasse});
+  // Away on another week only: the teacher stays.
+  const uint32_t autre = FFacade->ModifierMatiere(FCours23, FMatiere, 0, SemainesBaseXiMrv(7, 7));
+  EXPECT_EQ(FEssai.Table<TXiRelationCoursRessource>()
+                .RessourcesDeCoursDeGenre(autre, Professeur, SemainesBaseXiMrv(7, 7))
+                .Items(),
+            std::vector<uint32_t>{FProf});
 }
 
 TEST_F(ServiceSubstitutDirect, ASubjectForOneOfTwoTeachersGoesOnItsRowOnly) {
