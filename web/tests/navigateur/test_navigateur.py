@@ -1896,6 +1896,31 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         self.Capture("professeur-informations-personnelles.png")
 
+    # After a write the page is read again; until that reply is shown the page says it waits, so
+    # that nobody takes the page of before, or its waiting message, for the page written.
+    def test_page_relue_apres_saisie_en_attente_jusqu_a_sa_reponse(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(49)
+        # The reply of the page read again is held until the test lets it go.
+        self.navigateur.execute_script("""
+            var dialogue = GEspace.dialogue, appeler = dialogue.Appeler.bind(dialogue);
+            window.relectureRetenue = null;
+            dialogue.Appeler = function (aNom, aParametres) {
+              var reponse = appeler(aNom, aParametres);
+              if (aNom !== "PageInfosPerso") return reponse;
+              return new Promise(function (aFin, aErreur) {
+                window.relectureRetenue = function () { reponse.then(aFin, aErreur); };
+              });
+            };""")
+        self.navigateur.find_element(By.ID, "id_enregistrer_infos_perso").click()
+        Attendre(lambda: self.Espace("window.relectureRetenue !== null"), "la page n'est pas relue")
+        self.assertEqual(self.Espace("document.getElementById('id_page').getAttribute('data-etat')"), "attente",
+                         self.Diagnostic())
+        self.Espace("window.relectureRetenue()")
+        self.AttendrePage()
+        self.assertTrue(self.navigateur.find_elements(By.CSS_SELECTOR, "input[data-champ='EMail']"), self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+
     # The father ticks his daughter's allergy on her medical page; the page read again keeps it;
     # unticked, the file is as it was.
     def test_allergie_cochee_par_le_parent(self):

@@ -577,7 +577,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
   var fin = function () {
     if (moi.ongletCourant === aOnglet) moi.page.setAttribute("data-etat", "pret");
   };
-  this.dialogue
+  // Returned, so that a write that reads its page again is over only once the page is shown.
+  return this.dialogue
     .Appeler("Navigation", { _Signature_: signature, donnees: { onglet: aOnglet, ongletPrec: precedent } })
     .then(function () {
       if (aOnglet === GOngletSaisieNotes) return moi.SaisieNotes(signature, titre);
