@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -279,6 +280,42 @@ TEST_F(CacheOccupation, UnCoursEcarteEgaleUnCompteNeufSansLui) {
   EXPECT_EQ(comptes[3][4][1], 0u);
   FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
   EXPECT_EQ(comptes, sansEcart);
+}
+
+// A father left out takes its children out, each on its own day, with their classes.
+TEST_F(CacheOccupation, UnPereEcarteEcarteSesFilsChacunSonJour) {
+  const uint32_t a = Classe("3A");
+  const uint32_t b = Classe("3B");
+  const uint32_t partieB = Partie(b, "3B1");
+  Cours(4, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(5, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(14, FAnnee, TypeGenreRessource::Classe, b);
+  Cours(15, FAnnee, TypeGenreRessource::Classe, b);
+  const uint32_t pere = Cours(0, FAnnee, TypeGenreRessource::Classe, a);
+  TypeCours ligne = FCours.Donnees(pere);
+  ligne.Parente = CoursPere;
+  FCours.TCustomXi::Modifier(pere, &ligne);
+  // The children's places count from their father's: Monday slot 6, Tuesday slot 6.
+  for (const auto& [place, genre, ressource] :
+       {std::tuple{6u, TypeGenreRessource::Classe, a}, std::tuple{16u, PartieDivision, partieB}}) {
+    const uint32_t fils = Cours(place, FAnnee, genre, ressource);
+    TypeCours enfant = FCours.Donnees(fils);
+    enfant.Parente = CoursFils;
+    enfant.NumeroCoursPere = pere;
+    FCours.TCustomXi::Modifier(fils, &enfant);
+  }
+  ASSERT_EQ(FCours.NumerosCoursFils(pere).size(), 2u);
+  TypeComptesServicesDemiPension comptes{};
+  FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+  EXPECT_EQ(comptes[3][0][0], 1u);  // 3A on Monday: only the fourth service free
+  EXPECT_EQ(comptes[3][0][1], 1u);  // 3B on Tuesday, through its part
+  FCache.CompterServicesDemiPension(FAnnee, pere, comptes);
+  TRequetesCacheOccupation neuf{*FGrille.FGrille, FLiens, FCours, FClasses, FParties};
+  TypeComptesServicesDemiPension attendus{};
+  neuf.CompterServicesDemiPension(FAnnee, pere, attendus);
+  EXPECT_EQ(comptes, attendus);
+  EXPECT_EQ(comptes[3][0][0], 0u);
+  EXPECT_EQ(comptes[3][0][1], 0u);
 }
 
 // The grid's lunch settings changed between two reads: the kept counts and maps are not reused.
