@@ -24,6 +24,32 @@ void TRequetesCacheOccupation::Reinitialiser() {
   FDomaineCalcule.Vider();
   FTousARecompter = true;
   FPlaces.clear();
+  FListesFaites = false;
+  FListesClasses.clear();
+  FListeDeClasse.clear();
+}
+
+TRequetesCacheOccupation::TypeGrilleComptee TRequetesCacheOccupation::GrilleLue() const {
+  return {FGrille.GetPlacesParJour(), FGrille.GetPlacesParSemaine(), FGrille.GetJoursParSemaine(),
+          FGrille.GetParametresDemiPension()};
+}
+
+const std::vector<std::vector<TypeGenreRessourceEtNumero>>&
+TRequetesCacheOccupation::ListesClasses() {
+  if (FListesFaites) return FListesClasses;
+  // The parts read in one pass rather than looked up class by class.
+  for (uint32_t classe : FClasses.ListeNumeros()) {
+    if (classe == FClasses.NumeroClasseVide) continue;
+    FListeDeClasse.emplace(classe, FListesClasses.size());
+    FListesClasses.push_back({{TypeGenreRessource::Classe, classe}});
+  }
+  for (uint32_t partie : FParties.ListeNumeros()) {
+    const auto liste = FListeDeClasse.find(FParties.Donnees(partie).NumeroClasse);
+    if (liste != FListeDeClasse.end())
+      FListesClasses[liste->second].push_back({PartieDivision, partie});
+  }
+  FListesFaites = true;
+  return FListesClasses;
 }
 
 bool TRequetesCacheOccupation::CoursCompte(uint32_t ACours) const {
@@ -150,89 +176,109 @@ class TCoursEcarteCacheOccupation {
 
 }  // namespace
 
+void TRequetesCacheOccupation::CompterClasse(const std::vector<TypeGenreRessourceEtNumero>& AListe,
+                                             uint32_t AJour, const TypeDomaine& ADomaine,
+                                             bool AAjouter,
+                                             TypeComptesServicesDemiPension& AComptes) {
+  const TypeParametresDemiPension& parametres = FGrilleComptee.DemiPension;
+  const uint32_t placesParJour = FGrilleComptee.PlacesParJour;
+  std::array<TypeDomaine, kNombreServicesCacheOccupation> libres{};
+  for (size_t service = 0; service < kNombreServicesCacheOccupation; ++service) {
+    const TypeServiceDemiPension& un = parametres.Services[service];
+    if (!un.Actif) continue;
+    libres[service] = ADomaine;
+    for (uint32_t creneau = un.Debut; creneau < un.Fin; ++creneau)
+      for (const auto& element : AListe)
+        libres[service].EnleverDomaine(
+            OccupationDePlace(AJour * placesParJour + creneau, element, ADomaine));
+  }
+  for (int32_t semaine = 1; semaine <= static_cast<int32_t>(kNombreSemainesCacheOccupation);
+       ++semaine) {
+    if (!ADomaine.Contient(semaine)) continue;
+    size_t seul = kNombreServicesCacheOccupation;
+    int32_t nombre = 0;
+    for (size_t service = 0; service < kNombreServicesCacheOccupation; ++service)
+      if (libres[service].Contient(semaine)) {
+        seul = service;
+        ++nombre;
+      }
+    if (nombre != 1) continue;
+    uint32_t& compte = AComptes[seul][static_cast<size_t>(semaine - 1)][AJour];
+    if (AAjouter)
+      ++compte;
+    else
+      --compte;
+  }
+}
+
 void TRequetesCacheOccupation::CompterServicesDemiPension(
     const TypeDomaine& ADomaine, uint32_t ACoursEcarte, TypeComptesServicesDemiPension& AComptes) {
-  TypeDomaine domaine = ADomaine;
-  if (FTousARecompter) {
-    AComptes = {};
-  } else {
-    if (FCoursEcarte != ACoursEcarte)
-      for (uint32_t cours : {FCoursEcarte, ACoursEcarte})
-        if (cours != 0 && FCours.ArticleExiste(cours) &&
-            (FCours.Donnees(cours).Etat == Impose || FCours.Donnees(cours).Etat == Pose))
-          MarquerARecompter(cours, ADomaine);
-    AComptes = FComptes;
-    for (auto& service : AComptes)
+  const TypeGrilleComptee grille = GrilleLue();
+  if (!(grille == FGrilleComptee)) {
+    Reinitialiser();
+    FGrilleComptee = grille;
+  }
+  const uint32_t jours = std::min<uint32_t>(grille.JoursParSemaine, kNombreJoursCacheOccupation);
+  const auto& listes = ListesClasses();
+  // The maps made for the weeks counted before any course is left out (the first reading does).
+  if (!listes.empty()) OccupationDePlace(0, listes.front().front(), ADomaine);
+
+  // The counts with no course left out, for the days and weeks changed since the last read.
+  if (FTousARecompter || !(FDomaineCompte == ADomaine)) {
+    FComptes = {};
+    for (const auto& liste : listes)
+      for (uint32_t jour = 0; jour < jours; ++jour)
+        CompterClasse(liste, jour, ADomaine, true, FComptes);
+  } else if (!FJoursARecompter.empty()) {
+    const TypeDomaine domaine = FDomaineARecompter * ADomaine;
+    for (auto& service : FComptes)
       for (size_t semaine = 0; semaine < kNombreSemainesCacheOccupation; ++semaine)
-        if (FDomaineARecompter.Contient(static_cast<int32_t>(semaine + 1)))
+        if (domaine.Contient(static_cast<int32_t>(semaine + 1)))
           for (uint32_t jour : FJoursARecompter)
             if (jour < kNombreJoursCacheOccupation) service[semaine][jour] = 0;
-    domaine = FDomaineARecompter * ADomaine;
+    for (const auto& liste : listes)
+      for (uint32_t jour : FJoursARecompter)
+        if (jour < jours) CompterClasse(liste, jour, domaine, true, FComptes);
   }
-
-  // Each class with its parts, the parts read in one pass rather than looked up class by class:
-  // the counts are made on every evaluation of a course.
-  std::vector<std::vector<TypeGenreRessourceEtNumero>> listes;
-  std::unordered_map<uint32_t, size_t> listeDeClasse;
-  for (uint32_t classe : FClasses.ListeNumeros()) {
-    if (classe == FClasses.NumeroClasseVide) continue;
-    listeDeClasse.emplace(classe, listes.size());
-    listes.push_back({{TypeGenreRessource::Classe, classe}});
-  }
-  for (uint32_t partie : FParties.ListeNumeros()) {
-    const auto liste = listeDeClasse.find(FParties.Donnees(partie).NumeroClasse);
-    if (liste != listeDeClasse.end()) listes[liste->second].push_back({PartieDivision, partie});
-  }
-  // The maps made for the weeks counted before any course is left out (the first reading does).
-  if (!listes.empty()) OccupationDePlace(0, listes.front().front(), domaine);
-
-  std::vector<uint32_t> ecartes;
-  if (ACoursEcarte != 0 && FCours.ArticleExiste(ACoursEcarte))
-    ecartes = FCours.Donnees(ACoursEcarte).Parente == CoursPere
-                  ? FCours.NumerosCoursFils(ACoursEcarte)
-                  : std::vector<uint32_t>{ACoursEcarte};
-  const TCoursEcarteCacheOccupation ecarte(
-      ecartes, domaine, [this](uint32_t ACours, const TypeDomaine& ADomaine, bool AAjouter) {
-        AppliquerCours(ACours, ADomaine, AAjouter);
-      });
-
-  const TypeParametresDemiPension parametres = FGrille.GetParametresDemiPension();
-  const uint32_t placesParJour = FGrille.GetPlacesParJour();
-  const uint32_t jours =
-      std::min<uint32_t>(FGrille.GetJoursParSemaine(), kNombreJoursCacheOccupation);
-  for (auto liste = listes.rbegin(); liste != listes.rend(); ++liste) {
-    for (uint32_t jour = 0; jour < jours; ++jour) {
-      if (!FTousARecompter && !FJoursARecompter.contains(jour)) continue;
-      std::array<TypeDomaine, kNombreServicesCacheOccupation> libres{};
-      for (size_t service = 0; service < kNombreServicesCacheOccupation; ++service) {
-        const TypeServiceDemiPension& un = parametres.Services[service];
-        if (!un.Actif) continue;
-        libres[service] = domaine;
-        for (uint32_t creneau = un.Debut; creneau < un.Fin; ++creneau)
-          for (const auto& element : *liste)
-            libres[service].EnleverDomaine(
-                OccupationDePlace(jour * placesParJour + creneau, element, domaine));
-      }
-      for (int32_t semaine = 1; semaine <= static_cast<int32_t>(kNombreSemainesCacheOccupation);
-           ++semaine) {
-        if (!domaine.Contient(semaine)) continue;
-        size_t seul = kNombreServicesCacheOccupation;
-        int32_t nombre = 0;
-        for (size_t service = 0; service < kNombreServicesCacheOccupation; ++service)
-          if (libres[service].Contient(semaine)) {
-            seul = service;
-            ++nombre;
-          }
-        if (nombre == 1) ++AComptes[seul][static_cast<size_t>(semaine - 1)][jour];
-      }
-    }
-  }
-
-  FComptes = AComptes;
   FTousARecompter = false;
+  FDomaineCompte = ADomaine;
   FDomaineARecompter.Vider();
   FJoursARecompter.clear();
-  FCoursEcarte = ACoursEcarte;
+  AComptes = FComptes;
+  if (ACoursEcarte == 0 || !FCours.ArticleExiste(ACoursEcarte)) return;
+
+  // A course left out changes only the classes it links (directly or through one of their
+  // parts), on the days it is placed: those are counted again without it.
+  const std::vector<uint32_t> ecartes = FCours.Donnees(ACoursEcarte).Parente == CoursPere
+                                            ? FCours.NumerosCoursFils(ACoursEcarte)
+                                            : std::vector<uint32_t>{ACoursEcarte};
+  std::set<std::pair<size_t, uint32_t>> touchees;  // (class's list, day)
+  if (grille.PlacesParJour != 0)
+    for (uint32_t cours : ecartes) {
+      if (!CoursCompte(cours)) continue;
+      const uint32_t jour = FCours.PlaceReelleDeCours(cours) / grille.PlacesParJour;
+      if (jour >= jours) continue;
+      for (uint32_t numero : FLiens.NumerosDeCours(cours)) {
+        const TypeRelationCoursRessource& lien = FLiens.Donnees(numero);
+        uint32_t classe = 0;
+        if (lien.GenreRessource == TypeGenreRessource::Classe)
+          classe = lien.NumeroRessource;
+        else if (lien.GenreRessource == PartieDivision &&
+                 FParties.ArticleExiste(lien.NumeroRessource))
+          classe = FParties.Donnees(lien.NumeroRessource).NumeroClasse;
+        const auto liste = FListeDeClasse.find(classe);
+        if (liste != FListeDeClasse.end()) touchees.emplace(liste->second, jour);
+      }
+    }
+  if (touchees.empty()) return;
+  for (const auto& [liste, jour] : touchees)
+    CompterClasse(listes[liste], jour, ADomaine, false, AComptes);
+  const TCoursEcarteCacheOccupation ecarte(
+      ecartes, ADomaine, [this](uint32_t ACours, const TypeDomaine& ADomaine, bool AAjouter) {
+        AppliquerCours(ACours, ADomaine, AAjouter);
+      });
+  for (const auto& [liste, jour] : touchees)
+    CompterClasse(listes[liste], jour, ADomaine, true, AComptes);
 }
 
 std::unique_ptr<TInfosRollbackCacheOccupation> TRequetesCacheOccupation::CreerInfosRollback() {

@@ -5,21 +5,29 @@
 // period, and from it, per lunch service, week and day, the number of classes
 // left with exactly one free service. Kept right across course changes and
 // rolled-back transactions.
+//
+// The counts are kept between reads with no course left out; a read that
+// leaves a course out recounts only the classes that course links, on the
+// days it is placed. The classes with their parts are listed once until the
+// cache is reset: whoever changes the classes, their parts or the course
+// links resets it (the engine's caches listen to those tables). A change of
+// the grid's lunch settings is seen by the next read.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "foundation/transactions/Transaction.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/ressources/GenreRessource.h"
 
 namespace calvane {
 
-class TParametresGrille;
 class TXiClasse;
 class TXiCours;
 class TXiPartieDeClasse;
@@ -73,6 +81,21 @@ class TRequetesCacheOccupation : public TRequetesXi {
   // A normal course, placed, not a father.
   bool CoursCompte(uint32_t ACours) const;
   void DeclarerModification(const TypeDomaine& ADomaine);
+  // What the maps and the counts were made from in the grid; another grid resets the cache.
+  struct TypeGrilleComptee {
+    uint32_t PlacesParJour = 0;
+    uint32_t PlacesParSemaine = 0;
+    uint32_t JoursParSemaine = 0;
+    TypeParametresDemiPension DemiPension;
+    bool operator==(const TypeGrilleComptee&) const = default;
+  };
+  TypeGrilleComptee GrilleLue() const;
+  const std::vector<std::vector<TypeGenreRessourceEtNumero>>& ListesClasses();
+  // Adds (or takes back) to the counts what the class with its parts brings on the day, for
+  // the weeks.
+  void CompterClasse(const std::vector<TypeGenreRessourceEtNumero>& AListe, uint32_t AJour,
+                     const TypeDomaine& ADomaine, bool AAjouter,
+                     TypeComptesServicesDemiPension& AComptes);
 
   const TParametresGrille& FGrille;
   TXiRelationCoursRessource& FLiens;
@@ -82,11 +105,17 @@ class TRequetesCacheOccupation : public TRequetesXi {
   bool FRestreindreADemiPension = true;
   TypeDomaine FDomaineCalcule;
   std::vector<TDomaineParRessource> FPlaces;
+  // With no course left out, for the weeks FDomaineCompte.
   TypeComptesServicesDemiPension FComptes{};
+  TypeDomaine FDomaineCompte;
+  TypeGrilleComptee FGrilleComptee;
   bool FTousARecompter = true;
   std::set<uint32_t> FJoursARecompter;
   TypeDomaine FDomaineARecompter;
-  uint32_t FCoursEcarte = 0;
+  // Each class (but the empty one) with its parts; FListeDeClasse: a class's place in it.
+  std::vector<std::vector<TypeGenreRessourceEtNumero>> FListesClasses;
+  std::unordered_map<uint32_t, size_t> FListeDeClasse;
+  bool FListesFaites = false;
   TInfosRollbackCacheOccupation* FPremierRollback = nullptr;
 };
 

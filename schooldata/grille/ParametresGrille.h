@@ -47,6 +47,8 @@ struct TypeServiceDemiPension {
   uint32_t Fin = 0;
   uint32_t Effectif = 0;
   bool Actif = false;
+
+  bool operator==(const TypeServiceDemiPension&) const = default;
 };
 
 // The lunch settings of the grid in one record.
@@ -56,6 +58,8 @@ struct TypeParametresDemiPension {
   uint32_t DebutDemiPension = 0;
   uint32_t FinDemiPension = 0;
   std::array<TypeServiceDemiPension, 4> Services{};
+
+  bool operator==(const TypeParametresDemiPension&) const = default;
 
   // An index outside 0..3 raises ERangeError.
   const TypeServiceDemiPension& Service(int32_t AIndiceServiceDP) const;

@@ -4,6 +4,8 @@
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/cours/Requetes_CacheOccupation.h"
@@ -263,6 +265,10 @@ void TMrvCachesCalcul::AbonnerTables(bool AAbonner) {
           TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurRelationPartiesDeClasse>(this));
   abonner(TableDesCaches<TXiRelationClasseMatiere>(FBase),
           TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurRelationClasseMatiere>(this));
+  abonner(TableDesCaches<TXiClasse>(FBase),
+          TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurClasse>(this));
+  abonner(TableDesCaches<TXiPartieDeClasse>(FBase),
+          TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurPartieDeClasse>(this));
   FAbonneTables = AAbonner;
 }
 
@@ -337,9 +343,7 @@ void TMrvCachesCalcul::SurRelationCoursRessource(TPublisher&, const TypeSegments
   int32_t numero = 0;
   const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, numero);
   auto* liens = TableDesCaches<TXiRelationCoursRessource>(FBase);
-  auto* occupations = FBase.Requetes<TRequetesCacheRessourceOccupation>();
-  if (!liens || !occupations || numero <= 0 || !liens->ArticleExiste(static_cast<uint32_t>(numero)))
-    return;
+  if (!liens || numero <= 0 || !liens->ArticleExiste(static_cast<uint32_t>(numero))) return;
   const TypeRelationCoursRessource& lien = liens->Donnees(static_cast<uint32_t>(numero));
   // The subjects a course teaches a class come from its links.
   if (operation == cNotifApresCreation || operation == cNotifAvantModification ||
@@ -357,7 +361,45 @@ void TMrvCachesCalcul::SurRelationCoursRessource(TPublisher&, const TypeSegments
   } else if (operation != cNotifApresCreation && operation != cNotifAvantSuppression) {
     return;
   }
-  occupations->Invalider(lien.GenreRessource, lien.NumeroRessource, {});
+  // The half-board counts read the links of classes and parts.
+  const auto demiPension = [](TypeGenreRessource AGenre) {
+    return AGenre == TypeGenreRessource::Classe || AGenre == TypeGenreRessource::PartieDivision;
+  };
+  const auto* nouveau = operation == cNotifAvantModification
+                            ? NouvelArticle<TypeRelationCoursRessource>(AArg)
+                            : nullptr;
+  if (demiPension(lien.GenreRessource) || (nouveau && demiPension(nouveau->GenreRessource)))
+    ReinitialiserDemiPension();
+  if (auto* occupations = FBase.Requetes<TRequetesCacheRessourceOccupation>())
+    occupations->Invalider(lien.GenreRessource, lien.NumeroRessource, {});
+}
+
+void TMrvCachesCalcul::ReinitialiserDemiPension() {
+  if (auto* occupation = FBase.Requetes<TRequetesCacheOccupation>()) occupation->Reinitialiser();
+}
+
+// The half-board counts list every class with its parts.
+void TMrvCachesCalcul::SurClasse(TPublisher&, const TypeSegments& AEvenement, std::any&) {
+  int32_t numero = 0;
+  const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, numero);
+  if (operation == cNotifApresCreation || operation == cNotifApresSuppression)
+    ReinitialiserDemiPension();
+}
+
+void TMrvCachesCalcul::SurPartieDeClasse(TPublisher&, const TypeSegments& AEvenement,
+                                         std::any& AArg) {
+  int32_t numero = 0;
+  const TypeOperation operation = TPublisherStd::OpEtArticle(AEvenement, numero);
+  if (operation == cNotifAvantModification) {
+    auto* parties = TableDesCaches<TXiPartieDeClasse>(FBase);
+    const auto* nouveau = NouvelArticle<TypePartieDeClasse>(AArg);
+    if (parties && nouveau && numero > 0 && parties->ArticleExiste(static_cast<uint32_t>(numero)) &&
+        parties->Donnees(static_cast<uint32_t>(numero)).NumeroClasse == nouveau->NumeroClasse)
+      return;
+  } else if (operation != cNotifApresCreation && operation != cNotifApresSuppression) {
+    return;
+  }
+  ReinitialiserDemiPension();
 }
 
 void TMrvCachesCalcul::SurRelationRessourceEleve(TPublisher&, const TypeSegments& AEvenement,

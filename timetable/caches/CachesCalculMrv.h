@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/basestockee/RuzBase.h"
 #include "foundation/evenements/Publisher.h"
 #include "foundation/objet/ObjetInterfacable.h"
-#include "foundation/basestockee/RuzBase.h"
 #include "timetable/caches/NotifieurCSCache.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 
@@ -74,6 +74,9 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
   void SurRelationRessourceEleve(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
   void SurRelationPartiesDeClasse(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
   void SurRelationClasseMatiere(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
+  void SurClasse(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
+  void SurPartieDeClasse(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
+  void ReinitialiserDemiPension();
   void OublierPoidsCours(uint32_t ACours);
   void AbonnerTables(bool AAbonner);
   bool CoursAvecClasseOuPartie(uint32_t ACours) const;

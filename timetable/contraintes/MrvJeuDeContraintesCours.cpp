@@ -618,13 +618,17 @@ std::vector<uint32_t> TJeuDeContraintesCours::CousinsDeRessource(TypeGenreRessou
     RelationsCousinsParElevesCommuns(FBase, ANumero, contexte.CoursAEvaluer.Numero, ADomaine,
                                      candidats);
   auto& relations = FRelations;
-  std::set<uint32_t> gardes;
+  // In the order of their numbers, each once: sorted at the end rather than kept in a tree, a
+  // resource's cousins being listed on every evaluation.
+  std::vector<uint32_t> gardes;
   for (const TypeCardinalDomaine& candidat : candidats.Items()) {
     if (!relations.ArticleExiste(candidat.Numero)) continue;
     if (!EstCousinAExclure(relations.NumeroCoursDeRelation(candidat.Numero), candidat.Domaine))
-      gardes.insert(candidat.Numero);
+      gardes.push_back(candidat.Numero);
   }
-  return {gardes.begin(), gardes.end()};
+  std::sort(gardes.begin(), gardes.end());
+  gardes.erase(std::unique(gardes.begin(), gardes.end()), gardes.end());
+  return gardes;
 }
 
 TypeDomaine TJeuDeContraintesCours::SemainesFermeesDePlace(uint32_t APlace,

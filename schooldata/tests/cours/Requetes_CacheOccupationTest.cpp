@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -241,6 +242,103 @@ TEST_F(CacheOccupation, RecompteIncrementalEgalAuCompteComplet) {
   // The course is back in the maps once the count ends.
   EXPECT_EQ(FCache.OccupationDePlace(6, {TypeGenreRessource::Classe, a}, FAnnee),
             SemainesCacheOccupation(3, 8));
+}
+
+// A course left out recounts only the classes it links on the days it is placed: the counts
+// equal a count from nothing without it, read after reads that left out others, and the kept
+// counts come back once no course is left out.
+TEST_F(CacheOccupation, UnCoursEcarteEgaleUnCompteNeufSansLui) {
+  const uint32_t a = Classe("3A");
+  const uint32_t b = Classe("3B");
+  const uint32_t partieB = Partie(b, "3B1");
+  Classe("3C");  // no course: every service free
+  const uint32_t lundiA = Cours(4, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(5, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(6, SemainesCacheOccupation(1, 20), TypeGenreRessource::Classe, a);
+  const uint32_t mardiPartie = Cours(14, SemainesCacheOccupation(3, 30), PartieDivision, partieB);
+  Cours(15, FAnnee, TypeGenreRessource::Classe, b);
+  Cours(16, SemainesCacheOccupation(1, 10), TypeGenreRessource::Classe, b);
+  const uint32_t mardiA = Cours(17, FAnnee, TypeGenreRessource::Classe, a);
+  const uint32_t nonPose = Cours(24, FAnnee, TypeGenreRessource::Classe, a, APoser);
+  const uint32_t horsDejeuner = Cours(1, FAnnee, TypeGenreRessource::Classe, b);
+
+  TypeComptesServicesDemiPension sansEcart{};
+  FCache.CompterServicesDemiPension(FAnnee, 0, sansEcart);
+  for (uint32_t ecarte : {lundiA, mardiPartie, mardiA, nonPose, horsDejeuner, lundiA, 0u}) {
+    TypeComptesServicesDemiPension comptes{};
+    FCache.CompterServicesDemiPension(FAnnee, ecarte, comptes);
+    TRequetesCacheOccupation neuf{*FGrille.FGrille, FLiens, FCours, FClasses, FParties};
+    TypeComptesServicesDemiPension attendus{};
+    neuf.CompterServicesDemiPension(FAnnee, ecarte, attendus);
+    EXPECT_EQ(comptes, attendus) << ecarte;
+  }
+  // 3B on Tuesdays of weeks 3 to 10: only the fourth service free, but also the first one
+  // without its part's course.
+  TypeComptesServicesDemiPension comptes{};
+  FCache.CompterServicesDemiPension(FAnnee, mardiPartie, comptes);
+  EXPECT_EQ(sansEcart[3][4][1], 1u);
+  EXPECT_EQ(comptes[3][4][1], 0u);
+  FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+  EXPECT_EQ(comptes, sansEcart);
+}
+
+// A father left out takes its children out, each on its own day, with their classes.
+TEST_F(CacheOccupation, UnPereEcarteEcarteSesFilsChacunSonJour) {
+  const uint32_t a = Classe("3A");
+  const uint32_t b = Classe("3B");
+  const uint32_t partieB = Partie(b, "3B1");
+  Cours(4, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(5, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(14, FAnnee, TypeGenreRessource::Classe, b);
+  Cours(15, FAnnee, TypeGenreRessource::Classe, b);
+  const uint32_t pere = Cours(0, FAnnee, TypeGenreRessource::Classe, a);
+  TypeCours ligne = FCours.Donnees(pere);
+  ligne.Parente = CoursPere;
+  FCours.TCustomXi::Modifier(pere, &ligne);
+  // The children's places count from their father's: Monday slot 6, Tuesday slot 6.
+  for (const auto& [place, genre, ressource] :
+       {std::tuple{6u, TypeGenreRessource::Classe, a}, std::tuple{16u, PartieDivision, partieB}}) {
+    const uint32_t fils = Cours(place, FAnnee, genre, ressource);
+    TypeCours enfant = FCours.Donnees(fils);
+    enfant.Parente = CoursFils;
+    enfant.NumeroCoursPere = pere;
+    FCours.TCustomXi::Modifier(fils, &enfant);
+  }
+  ASSERT_EQ(FCours.NumerosCoursFils(pere).size(), 2u);
+  TypeComptesServicesDemiPension comptes{};
+  FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+  EXPECT_EQ(comptes[3][0][0], 1u);  // 3A on Monday: only the fourth service free
+  EXPECT_EQ(comptes[3][0][1], 1u);  // 3B on Tuesday, through its part
+  FCache.CompterServicesDemiPension(FAnnee, pere, comptes);
+  TRequetesCacheOccupation neuf{*FGrille.FGrille, FLiens, FCours, FClasses, FParties};
+  TypeComptesServicesDemiPension attendus{};
+  neuf.CompterServicesDemiPension(FAnnee, pere, attendus);
+  EXPECT_EQ(comptes, attendus);
+  EXPECT_EQ(comptes[3][0][0], 0u);
+  EXPECT_EQ(comptes[3][0][1], 0u);
+}
+
+// The grid's lunch settings changed between two reads: the kept counts and maps are not reused.
+TEST_F(CacheOccupation, UneGrilleChangeeEntreDeuxLecturesRecompteTout) {
+  const uint32_t a = Classe("3A");
+  Cours(4, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(5, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(6, FAnnee, TypeGenreRessource::Classe, a);
+  TypeComptesServicesDemiPension comptes{};
+  FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+  EXPECT_EQ(comptes[3][0][0], 1u);
+  FGrille.FGrille->SetServiceDemiPensionActif(3, false);
+  FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+  EXPECT_EQ(comptes[3][0][0], 0u);
+  // The third service moved to the fourth's slot, the only one free.
+  FGrille.FGrille->SetDebutServiceDemiPension(2, 7);
+  FGrille.FGrille->SetFinServiceDemiPension(2, 8);
+  FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+  TRequetesCacheOccupation neuf{*FGrille.FGrille, FLiens, FCours, FClasses, FParties};
+  TypeComptesServicesDemiPension attendus{};
+  neuf.CompterServicesDemiPension(FAnnee, 0, attendus);
+  EXPECT_EQ(comptes, attendus);
+  EXPECT_EQ(comptes[2][0][0], 1u);
 }
 
 }  // namespace

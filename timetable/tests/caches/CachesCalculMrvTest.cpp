@@ -8,11 +8,13 @@
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/cours/Requetes_CacheOccupation.h"
 #include "schooldata/cours/Requetes_CacheRessourceOccupation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -22,6 +24,7 @@
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/tests/BaseCalculEssai.h"
 #include "timetable/violations/MrvGestionViolation.h"
 
 namespace calvane {
@@ -365,6 +368,108 @@ TEST_F(CachesCalculMrv, ADeepChangeOfAnOpenBaseMakesItsCalculationObjectsAfresh)
   EXPECT_NE(caches.Assouplissements(), nullptr);
   EXPECT_NE(caches.ValeursPlacesAssouplies(), nullptr);
   EXPECT_EQ(gestion->Assouplissements(), caches.Assouplissements());
+}
+
+// The half-board counts the base keeps between evaluations, read after each change of the rows
+// they are counted from and set against a count from nothing. Lunch from slot 4 to slot 8 of the
+// day, service s on slot 4 + s; every course placed on the first day for the whole year.
+class DemiPensionCachesCalcul : public ::testing::Test {
+ protected:
+  DemiPensionCachesCalcul() {
+    TypeGrilleParDefaut defaut;
+    defaut.SequencesParJour = 10;
+    defaut.PlacesParSequence = 1;
+    defaut.JoursOuvres = {true, true, true, true, true, false, false};
+    auto& grille = Grille();
+    grille.InitialiserDepuis(defaut);
+    grille.SetActivationDemiPension(true);
+    grille.SetDebutDemiPension(4);
+    grille.SetFinDemiPension(8);
+    for (int32_t service = 0; service < 4; ++service) {
+      grille.SetDebutServiceDemiPension(service, 4 + static_cast<uint32_t>(service));
+      grille.SetFinServiceDemiPension(service, 5 + static_cast<uint32_t>(service));
+      grille.SetServiceDemiPensionActif(service, true);
+    }
+    FAnnee.AjouterIntervalle(1, 52);
+    TMrvCachesCalcul::Installer(*FEssai.Base, *FEssai.Image, true);
+  }
+  TParametresGrille& Grille() { return ParametresDeBase<TParametresGrille>(*FEssai.Base); }
+  uint32_t CoursPose(uint32_t ACreneau, TypeGenreRessource AGenre, uint32_t ARessource) {
+    auto& table = FEssai.Table<TXiCours>();
+    const uint32_t cours = FEssai.Cours();
+    TypeCours ligne = table.Donnees(cours);
+    ligne.Place = ACreneau;
+    ligne.Duree = 1;
+    ligne.Etat = Pose;
+    ligne.StatutCours = EnseignementNormal;
+    ligne.DomaineCours = FAnnee;
+    ligne.DomainePotentiel = FAnnee;
+    table.Modifier(cours, ligne);
+    FEssai.Lien(cours, AGenre, ARessource);
+    return cours;
+  }
+  // The classes counted on the first week for each service, after a read that left a course out
+  // (which recounts its classes only) and one that left none out; both checked against counts
+  // from nothing.
+  std::array<uint32_t, 4> Compter(uint32_t AEcarte, const char* AQuand) {
+    auto& cache = *FEssai.Base->Requetes<TRequetesCacheOccupation>();
+    TRequetesCacheOccupation neuf{Grille(), FEssai.Table<TXiRelationCoursRessource>(),
+                                  FEssai.Table<TXiCours>(), FEssai.Table<TXiClasse>(),
+                                  FEssai.Table<TXiPartieDeClasse>()};
+    TypeComptesServicesDemiPension comptes{};
+    TypeComptesServicesDemiPension attendus{};
+    cache.CompterServicesDemiPension(FAnnee, AEcarte, comptes);
+    neuf.CompterServicesDemiPension(FAnnee, AEcarte, attendus);
+    EXPECT_EQ(comptes, attendus) << AQuand << ", a course left out";
+    cache.CompterServicesDemiPension(FAnnee, 0, comptes);
+    neuf.CompterServicesDemiPension(FAnnee, 0, attendus);
+    EXPECT_EQ(comptes, attendus) << AQuand;
+    std::array<uint32_t, 4> semaine{};
+    for (size_t service = 0; service < 4; ++service)
+      for (uint32_t jour : comptes[service][0]) semaine[service] += jour;
+    return semaine;
+  }
+
+  essai::TBaseCalculEssai FEssai;
+  TypeDomaine FAnnee;
+};
+
+TEST_F(DemiPensionCachesCalcul, KeptCountsFollowTheLinksThePartsAndTheCourses) {
+  using Services = std::array<uint32_t, 4>;
+  const uint32_t a = FEssai.Classe("3A");
+  const uint32_t b = FEssai.Classe("3B");
+  const uint32_t partie = FEssai.Partie(a, "3A1");
+  const uint32_t premierA = CoursPose(4, TypeGenreRessource::Classe, a);
+  CoursPose(5, TypeGenreRessource::Classe, a);
+  const uint32_t sixiemeB = CoursPose(6, TypeGenreRessource::Classe, b);
+  const uint32_t quatriemeB = CoursPose(4, TypeGenreRessource::Classe, b);
+  CoursPose(7, TypeGenreRessource::Classe, b);
+  // 3A has two services free, 3B only the second.
+  EXPECT_EQ(Compter(premierA, "first read"), (Services{0, 1, 0, 0}));
+
+  // The course of slot 6 now also takes 3A's part: 3A keeps only the fourth service.
+  FEssai.Lien(sixiemeB, PartieDivision, partie);
+  EXPECT_EQ(Compter(premierA, "a link added"), (Services{0, 1, 0, 1}));
+
+  // The part passes to 3B, which already has slot 6: 3A has two services free again.
+  auto& parties = FEssai.Table<TXiPartieDeClasse>();
+  TypePartieDeClasse ligne = parties.Donnees(partie);
+  ligne.NumeroClasse = b;
+  parties.Modifier(partie, ligne);
+  EXPECT_EQ(Compter(sixiemeB, "a part changed"), (Services{0, 1, 0, 0}));
+
+  // 3B's course of slot 4 moves to slot 5: the first service is now 3B's only free one.
+  auto& cours = FEssai.Table<TXiCours>();
+  TypeCours deplace = cours.Donnees(quatriemeB);
+  deplace.Place = 5;
+  cours.Modifier(quatriemeB, deplace);
+  EXPECT_EQ(Compter(quatriemeB, "a course moved"), (Services{1, 0, 0, 0}));
+
+  // A class with a part busy for three services: counted once it is there.
+  const uint32_t c = FEssai.Classe("3C");
+  const uint32_t partieC = FEssai.Partie(c, "3C1");
+  for (uint32_t creneau : {4u, 5u, 7u}) CoursPose(creneau, PartieDivision, partieC);
+  EXPECT_EQ(Compter(premierA, "a class added"), (Services{1, 0, 1, 0}));
 }
 
 }  // namespace
