@@ -9,13 +9,16 @@ namespace calvane {
 
 namespace {
 
-// One deflate and one inflate state per thread, reset between calls: setting up a state
-// costs more than compressing a reply of a few kilobytes (some 400 KB to allocate and
-// clear at memory level 9). A reset state gives the very bytes that a new one gives.
+// Deflate states per thread, reset between calls: setting up a state costs more than
+// compressing a reply of a few kilobytes (some 400 KB to allocate and clear at memory level 9).
+// A reset state gives the very bytes that a new one gives. A reset still clears the state's
+// hash table, 128 KB at memory level 9: most replies are a few hundred bytes, so they take a
+// state whose window and table fit them (4 KB to clear), which any inflater reads alike.
 class TEtatDeflate {
  public:
-  TEtatDeflate() {
-    if (deflateInit2(&FFlux, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+  TEtatDeflate(int ABitsFenetre, int ANiveauMemoire) {
+    if (deflateInit2(&FFlux, 1, Z_DEFLATED, -ABitsFenetre, ANiveauMemoire, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
       throw ErreurDeflate("Erreur de compression.");
   }
   ~TEtatDeflate() { deflateEnd(&FFlux); }
@@ -41,9 +44,10 @@ class TEtatInflate {
   z_stream FFlux{};
 };
 
-z_stream& FluxDeflate() {
-  thread_local TEtatDeflate etat;
-  z_stream& flux = etat.Flux();
+z_stream& FluxDeflate(size_t ATaille) {
+  thread_local TEtatDeflate etat(15, 9);
+  thread_local TEtatDeflate petit(12, 4);
+  z_stream& flux = ATaille <= KTaillePetitCorpsDeflate ? petit.Flux() : etat.Flux();
   if (deflateReset(&flux) != Z_OK) throw ErreurDeflate("Erreur de compression.");
   return flux;
 }
@@ -58,7 +62,7 @@ z_stream& FluxInflate() {
 std::string Compresser(std::string_view AOctets) {
   if (AOctets.size() > std::numeric_limits<uInt>::max())
     throw ErreurDeflate("Erreur de compression.");
-  z_stream& flux = FluxDeflate();
+  z_stream& flux = FluxDeflate(AOctets.size());
   std::string sortie(deflateBound(&flux, static_cast<uLong>(AOctets.size())), '\0');
   flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AOctets.data()));
   flux.avail_in = static_cast<uInt>(AOctets.size());

@@ -15,8 +15,11 @@ class ErreurDeflate : public EErreurPlateforme {
   using EErreurPlateforme::EErreurPlateforme;
 };
 
-// A raw deflate stream (no zlib header, no checksum: window bits -15) at level 1, memory
-// level 9, default strategy, made in one pass.
+// Bodies up to this size deflate with a state sized for them (a 4 KB window, memory level 4).
+inline constexpr size_t KTaillePetitCorpsDeflate = 4096;
+
+// A raw deflate stream (no zlib header, no checksum) at level 1, default strategy, made in one
+// pass: a 32 KB window and memory level 9, or the small state up to KTaillePetitCorpsDeflate.
 std::string DeflateBrut(std::string_view AOctets);
 
 // Inflates a raw deflate stream. The output area starts at the input size rounded up to a

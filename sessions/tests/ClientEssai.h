@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "http/tests/InflateIndependant.h"
+
 namespace calvane {
 
 class TClientEssai {
@@ -51,10 +53,9 @@ class TClientEssai {
     std::string sortie(AOctets.size() + 32, '\0');
     int n1 = 0, n2 = 0;
     bool reussi =
-        EVP_CipherInit_ex(contexte, etat.Aes, nullptr,
-                          reinterpret_cast<const unsigned char*>(cle.data()),
-                          reinterpret_cast<const unsigned char*>(vecteur.data()),
-                          AChiffrer ? 1 : 0) == 1 &&
+        EVP_CipherInit_ex(
+            contexte, etat.Aes, nullptr, reinterpret_cast<const unsigned char*>(cle.data()),
+            reinterpret_cast<const unsigned char*>(vecteur.data()), AChiffrer ? 1 : 0) == 1 &&
         EVP_CipherUpdate(contexte, reinterpret_cast<unsigned char*>(sortie.data()), &n1,
                          reinterpret_cast<const unsigned char*>(AOctets.data()),
                          static_cast<int>(AOctets.size())) == 1 &&
@@ -79,19 +80,7 @@ class TClientEssai {
   static std::string Inflate(const std::string& AOctets) {
     z_stream& flux = Etat().Inflate;
     inflateReset(&flux);
-    flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AOctets.data()));
-    flux.avail_in = static_cast<uInt>(AOctets.size());
-    std::string sortie;
-    int resultat = Z_OK;
-    while (resultat == Z_OK) {
-      sortie.resize(sortie.size() + 65536);
-      flux.next_out = reinterpret_cast<Bytef*>(sortie.data() + flux.total_out);
-      flux.avail_out = static_cast<uInt>(sortie.size() - flux.total_out);
-      resultat = inflate(&flux, Z_NO_FLUSH);
-    }
-    sortie.resize(flux.total_out);
-    if (resultat != Z_STREAM_END) throw std::runtime_error("inflate");
-    return sortie;
+    return essai::InflerAvec(flux, AOctets);
   }
 
   // What the browser sends: with compression, the hexadecimal text of the bytes deflated.

@@ -15,6 +15,7 @@
 #include "http/routeur/TraitementRequeteHttpFichier.h"
 #include "http/serveur/ServeurConnexionHttp.h"
 #include "http/tests/EchangeEssai.h"
+#include "http/tests/InflateIndependant.h"
 #include "platform/compression/Deflate.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/xml/VerificationXml.h"
@@ -419,6 +420,27 @@ TEST_F(ServeurConnexionHttpTest, DeflateWhenTheClientAcceptsIt) {
   EXPECT_EQ(InflateBrut(reponse.Corps, 1 << 20), std::string(2000, 'B'));
   reponse = Requete("GET /page HTTP/1.1\r\nHost: h\r\nAccept-Encoding: identity;q=0\r\n\r\n");
   EXPECT_EQ(reponse.Statut, 406);
+}
+
+// Replies of every size, each side of the size where the listener changes its deflate state,
+// up to one longer than the largest window: zlib's own inflate gives back the handler's bytes.
+TEST_F(ServeurConnexionHttpTest, DeflatedRepliesOfEverySizeInflateWithZlib) {
+  for (size_t taille : essai::KTaillesEssaiDeflate)
+    FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/taille" + std::to_string(taille),
+                             std::make_unique<TTraitementTexte>(essai::TexteRepetitif(taille)));
+  Demarrer();
+  for (size_t taille : essai::KTaillesEssaiDeflate) {
+    TReponseClientHttp reponse =
+        Requete("GET /taille" + std::to_string(taille) +
+                " HTTP/1.1\r\nHost: h\r\nAccept-Encoding: deflate\r\n\r\n");
+    EXPECT_EQ(reponse.Statut, 200) << taille;
+    // An empty body goes as it is: there is nothing to deflate.
+    const bool deflate = reponse.Entete("Content-Encoding") == "deflate";
+    EXPECT_EQ(deflate, taille > 0) << taille;
+    EXPECT_EQ(deflate ? essai::InflateIndependant(reponse.Corps) : reponse.Corps,
+              essai::TexteRepetitif(taille))
+        << taille;
+  }
 }
 
 TEST_F(ServeurConnexionHttpTest, HeadGetsTheLengthWithoutTheBody) {

@@ -10,6 +10,7 @@
 #include "foundation/texte/Hachage.h"
 #include "foundation/texte/Hexa.h"
 #include "http/compression/CompresseurHttp.h"
+#include "http/tests/InflateIndependant.h"
 #include "platform/compression/Deflate.h"
 #include "platform/crypto/ChiffreurAES128.h"
 #include "sessions/cryptage/Base64.h"
@@ -132,6 +133,18 @@ TEST(CryptageInternet, BrowserCompressionIsHexadecimalTextDeflated) {
   // Server to browser: the UTF-8 bytes themselves are deflated.
   std::string reponse = TCryptageInternet::FluxCrypteString(texte, "cle", "vec", true);
   EXPECT_EQ(TClientEssai::Dechiffrer(reponse, "cle", "vec", true), texte);
+}
+
+// Enciphered payloads of every size, each side of the size where the deflate state changes,
+// up to one longer than the largest window: deciphered, zlib's own inflate gives them back.
+TEST(CryptageInternet, DeflatedPayloadsOfEverySizeInflateWithZlib) {
+  for (size_t taille : essai::KTaillesEssaiDeflate) {
+    const std::string texte = essai::TexteRepetitif(taille);
+    const std::string chiffre = TCryptageInternet::FluxCrypteString(texte, "cle", "vec", true);
+    const std::string clair =
+        TClientEssai::Aes(TClientEssai::DepuisHexa(chiffre.substr(32)), "cle", "vec", false);
+    EXPECT_EQ(essai::InflateIndependant(clair), texte) << taille;
+  }
 }
 
 // Payloads that must not give data, and what they give instead.

@@ -1,0 +1,47 @@
+// Deflating a reply body as the server does it (DeflateBrut: a per-thread state reset for each
+// body, sized to small bodies), beside bare zlib resetting one 32 KB-window, memory-level-9
+// state for each body, for bodies from a few hundred bytes to past the small state's size.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <string>
+
+#include "http/tests/InflateIndependant.h"
+#include "platform/compression/Deflate.h"
+
+namespace {
+
+using calvane::DeflateBrut;
+
+void BM_DeflateCorps(benchmark::State& AEtat) {
+  const std::string corps = calvane::essai::TexteRepetitif(static_cast<size_t>(AEtat.range(0)));
+  size_t sortie = 0;
+  for (auto _ : AEtat) {
+    std::string octets = DeflateBrut(corps);
+    sortie = octets.size();
+    benchmark::DoNotOptimize(octets.data());
+  }
+  AEtat.counters["octets_deflates"] = static_cast<double>(sortie);
+}
+BENCHMARK(BM_DeflateCorps)->Arg(427)->Arg(1500)->Arg(4096)->Arg(4097)->Arg(16384);
+
+void BM_DeflateZlibNu(benchmark::State& AEtat) {
+  const std::string corps = calvane::essai::TexteRepetitif(static_cast<size_t>(AEtat.range(0)));
+  z_stream flux{};
+  deflateInit2(&flux, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+  std::string octets(deflateBound(&flux, corps.size()), '\0');
+  for (auto _ : AEtat) {
+    deflateReset(&flux);
+    flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(corps.data()));
+    flux.avail_in = static_cast<uInt>(corps.size());
+    flux.next_out = reinterpret_cast<Bytef*>(octets.data());
+    flux.avail_out = static_cast<uInt>(octets.size());
+    if (deflate(&flux, Z_FINISH) != Z_STREAM_END) AEtat.SkipWithError("deflate");
+    benchmark::DoNotOptimize(octets.data());
+  }
+  AEtat.counters["octets_deflates"] = static_cast<double>(flux.total_out);
+  deflateEnd(&flux);
+}
+BENCHMARK(BM_DeflateZlibNu)->Arg(427)->Arg(1500)->Arg(4096)->Arg(4097)->Arg(16384);
+
+}  // namespace
