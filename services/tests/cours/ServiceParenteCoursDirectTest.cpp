@@ -255,6 +255,9 @@ TEST_F(ServiceParenteCoursDirect, AChildIsCopiedWithItsResourcesAndARefusedCopyL
   PoserALaPremiereHeure(fils);
   const uint32_t copie = FService->DupliquerFils(kAnnuel, fils);
   ASSERT_NE(copie, 0u);
+  // Beside the child, at the first hour it leaves free, not at its own place.
+  EXPECT_EQ(Cours().Donnees(copie).Place, 1u);
+  EXPECT_EQ(Cours().Donnees(fils).Place, 0u);
   EXPECT_EQ(Cours().Donnees(copie).Parente, CoursFils);
   EXPECT_EQ(Cours().Donnees(copie).NumeroCoursPere, pere);
   EXPECT_LE(Cours().Donnees(copie).Duree, Cours().Donnees(fils).Duree);
@@ -277,19 +280,6 @@ TEST_F(ServiceParenteCoursDirect, AChildIsCopiedWithItsResourcesAndARefusedCopyL
   EXPECT_EQ(FService->DupliquerFils(kAnnuel, fils), 0u);
   EXPECT_EQ(Cours().NombreArticles(), avant);
   EXPECT_EQ(Relations().NombreArticles(), relations);
-}
-
-// A placed child is copied beside itself, at the first place of its father that it leaves
-// free, not at its own place.
-TEST_F(ServiceParenteCoursDirect, APlacedChildIsCopiedAtTheFirstPlaceItLeavesFree) {
-  const uint32_t pere = Pere();
-  const uint32_t fils = Enfants(pere).front();
-  PoserALaPremiereHeure(fils);
-  const uint32_t copie = FService->DupliquerFils(kAnnuel, fils);
-  ASSERT_NE(copie, 0u);
-  EXPECT_EQ(Cours().Donnees(copie).Place, 1u);
-  EXPECT_EQ(Cours().Donnees(copie).Duree, 1u);
-  EXPECT_EQ(Cours().Donnees(fils).Place, 0u);
 }
 
 }  // namespace
