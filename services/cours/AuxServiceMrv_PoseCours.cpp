@@ -15,10 +15,12 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cours/ImplServiceMrv_AccesCours_Direct.h"
+#include "services/cours/InfosTransfertCours.h"
 #include "services/cours/MrvCoursVolatils.h"
 #include "services/cours/ServiceDirectFacade.h"
 #include "services/cours/ServiceMrv_Cours_Direct.h"
 #include "services/cours/ServiceMrv_PlacementCours_Direct.h"
+#include "services/cours/ServiceMrv_Substitut_Direct.h"
 #include "services/cours/ServiceMrv_ViolationsCours.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
@@ -137,8 +139,8 @@ void TPoseCours::ReorganiserFils(uint32_t ACours, TypeGenrePeriode AQuinzaine, u
       valeurs = locales.get();
     }
     MeilleuresDispositionsFilsVolatils(FService, FDateEffet, ACours, FDispositions,
-                                       ADrapeaux.Contient(dpModeAutomatique), *valeurs, {},
-                                       nullptr, nullptr, false, ADomaine, FMaxAgencements);
+                                       ADrapeaux.Contient(dpModeAutomatique), *valeurs, {}, nullptr,
+                                       nullptr, false, ADomaine, FMaxAgencements);
   }
   DisposerLesFilsDeLaMeilleureFacon(AQuinzaine, APlace);
 }
@@ -290,6 +292,13 @@ void TPoseCours::PoserCoursCourant(uint32_t ACours, TypeResultatPlacement& AResu
     }
     MettreAJourCoursPose(ACours, AEtat, APlace, AQuinzaine, ADuree, ADomaine, AExtrait, ADrapeaux,
                          AProteges);
+    // A course put by hand where one of its resources is away does not take place there; a
+    // father is cancelled through its children, and the automatic mode places around absences.
+    if (EstEtatPlace(AEtat) && cours.Parente != CoursPere &&
+        !ADrapeaux.Contient(dpModeAutomatique) && FBase &&
+        FService.ListeProxies().ProxyRecense(IServiceSubstitutDirect::IID))
+      AnnulerCoursPourAbsences(*FBase, FService.ListeProxies(), ACours,
+                               FCours.PlaceEtDuree(ACours));
   } catch (...) {
     deverrouillerCompactage();
     throw;

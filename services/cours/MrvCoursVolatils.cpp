@@ -419,9 +419,10 @@ void MeilleuresDispositionsFilsVolatils(TServiceAccesCoursDirect& AService,
       const TypeDomaine semaines = ASemaines * SemainesDeQuinzaine(*base, quinzaine);
       for (uint32_t place = 0; place < placesParSemaine; ++place) {
         if (!valeurs->PossibleSansAssouplissement(semaines, place)) continue;
-        // The values are costs: the lower average wins.
+        // A value is a preference when positive and a penalty when negative: the higher
+        // average wins; a tie keeps the arrangement found first.
         const bool meilleur = !AValeurs.PossibleSansAssouplissement(semaines, place) ||
-                              valeurs->GetValeurMoyenneSurDomaine(semaines, place) <
+                              valeurs->GetValeurMoyenneSurDomaine(semaines, place) >
                                   AValeurs.GetValeurMoyenneSurDomaine(semaines, place);
         if (!meilleur) continue;
         if (TraceActive(tcEvaluationContraintes))

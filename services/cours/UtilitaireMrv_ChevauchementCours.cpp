@@ -100,9 +100,9 @@ void ChercherPlaceLibreFils(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
   }
   TAnalyseurSuperposition analyseur(ABase, ADateEffet, cAnalyseAvecSubstitutsZavAnnuel,
                                     cAnnulationsModeNormal);
+  // The child itself stays in its copy's way: the place found is one where a second session
+  // of it can go, beside the first.
   analyseur.SetPereEnPersonnalisation(fils.NumeroCoursPere);
-  // The child itself is not in its copy's way.
-  analyseur.SetCousinAIgnorer(ANumeroFils);
   const TypeObstaclesSuperposition arret{
       rasGenantsCollectifs,         rasGenantsFreres,
       rasGenantsSimplesDontNormaux, rasGenantsSimplesDontHistoriques,

@@ -12,6 +12,7 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/objet/OptionsLibrairies.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
@@ -204,17 +205,31 @@ TEST_F(FilsVolatilsServeur, TheBestArrangementIsKeptPerPlaceAndTheBaseIsLeftAsIt
 namespace calvane {
 namespace {
 
-// At a place where every arrangement is possible, a cheaper one wins: teacher 2 would rather
-// not teach at Tuesday's third and fourth places, where the current arrangement puts him, and
-// the first arrangement found that spares him replaces it.
-TEST_F(FilsVolatilsServeur, WhereEveryArrangementIsPossibleTheCheaperOneIsKept) {
+// At a place where every arrangement is possible, the one the resources prefer wins: a wish
+// of teacher 2 on two of Tuesday's places adds to the places where a child of his covers them.
+// A wish where the current arrangement already puts him keeps it; a wish at the father's first
+// two places draws him there (the first arrangement found that does). Wednesday has no wish:
+// every arrangement is worth the same and the current one stays.
+struct CasVoeuFilsVolatils {
+  const char* Nom;
+  uint32_t PlaceVoeu;
+  bool FilsRegroupes;
+};
+
+class FilsVolatilsVoeu : public FilsVolatilsServeur,
+                         public testing::WithParamInterface<CasVoeuFilsVolatils> {};
+
+TEST_P(FilsVolatilsVoeu, WhereEveryArrangementIsPossibleThePreferredOneIsKept) {
+  const CasVoeuFilsVolatils& c = GetParam();
+  const TypeAgencementPere actuel{{FFils1, 0, SemaineAB}, {FFils2, 2, SemaineAB}};
+  const TypeAgencementPere ensemble{{FFils1, 0, SemaineAB}, {FFils2, 0, SemaineAB}};
   ParametresDeBase<TParametresCalculateur>(Base()).SetOptionsCalcul(VoeuRessource, 10);
   TypeDisponibilite voeu;
   voeu.Ident = ++FIdent;
   voeu.GenreArticle = GA_Professeur;
   voeu.NumeroArticle = FProf2;
-  voeu.PlaceDebut = kPlacesParJour + 2;
-  voeu.PlaceFin = kPlacesParJour + 3;
+  voeu.PlaceDebut = kPlacesParJour + c.PlaceVoeu;
+  voeu.PlaceFin = kPlacesParJour + c.PlaceVoeu + 1;
   voeu.GenreDisponibilite = GD_Voeu;
   voeu.DomaineDisponibilite = TypeDomaine::Plein();
   TableDeBase<TXiDisponibilite>(Base()).TCustomXi::Creer(&voeu);
@@ -225,13 +240,18 @@ TEST_F(FilsVolatilsServeur, WhereEveryArrangementIsPossibleTheCheaperOneIsKept) 
   TypeMeilleureDispositionsFilsVolatiles dispositions;
   MeilleuresDispositionsFilsVolatils(*service, FAnnuel, FPere, dispositions, false, valeurs, {},
                                      nullptr, nullptr, false, FSemaines, 240);
-  const TypeAgencementPere ensemble{{FFils1, 0, SemaineAB}, {FFils2, 0, SemaineAB}};
-  EXPECT_EQ(AgencementPourPlace(dispositions, kPlacesParJour, SemaineAB), ensemble);
-  EXPECT_EQ(valeurs.GetValeurMoyenneSurDomaine(FSemaines, kPlacesParJour), 0);
-  // Wednesday: nothing to spare, the current arrangement stays.
-  const TypeAgencementPere actuel{{FFils1, 0, SemaineAB}, {FFils2, 2, SemaineAB}};
+  EXPECT_EQ(AgencementPourPlace(dispositions, kPlacesParJour, SemaineAB),
+            c.FilsRegroupes ? ensemble : actuel);
+  EXPECT_GT(valeurs.GetValeurMoyenneSurDomaine(FSemaines, kPlacesParJour),
+            valeurs.GetValeurMoyenneSurDomaine(FSemaines, 2 * kPlacesParJour));
   EXPECT_EQ(AgencementPourPlace(dispositions, 2 * kPlacesParJour, SemaineAB), actuel);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Voeux, FilsVolatilsVoeu,
+    testing::Values(CasVoeuFilsVolatils{"LaOuLAgencementActuelLeMet", 2, false},
+                    CasVoeuFilsVolatils{"AuxPremieresPlacesDuPere", 0, true}),
+    [](const testing::TestParamInfo<CasVoeuFilsVolatils>& AInfo) { return AInfo.param.Nom; });
 
 }  // namespace
 }  // namespace calvane

@@ -113,6 +113,13 @@ class ServiceParenteCoursDirect : public testing::Test {
     return Relations().Creer(lien);
   }
   std::vector<uint32_t> Enfants(uint32_t APere) { return Cours().NumerosCoursFils(APere); }
+  // A child of one hour placed at the first hour of its father, every week of its father.
+  void PoserALaPremiereHeure(uint32_t AFils) {
+    TypeResultatPlacement resultat;
+    FFacade->PoserFils(kAnnuel, AFils, 0, SemaineAB, 1, Semaines(1, 30), {}, resultat);
+    ASSERT_FALSE(resultat.EstUnRefus());
+    ASSERT_EQ(Cours().Donnees(AFils).Duree, 1u);
+  }
   // An unplaced father of the class with one child per teacher (teachers 5, 2, 9).
   uint32_t Pere(uint32_t APlace = 50) {
     const uint32_t pere = Simple(APlace, {{TypeGenreRessource::Classe, FClasse}});
@@ -245,8 +252,12 @@ TEST_F(ServiceParenteCoursDirect, AnchoringAlwaysSucceedsOnAFatherAndIsRefusedEl
 TEST_F(ServiceParenteCoursDirect, AChildIsCopiedWithItsResourcesAndARefusedCopyLeavesNothing) {
   const uint32_t pere = Pere();
   const uint32_t fils = Enfants(pere).front();
+  PoserALaPremiereHeure(fils);
   const uint32_t copie = FService->DupliquerFils(kAnnuel, fils);
   ASSERT_NE(copie, 0u);
+  // Beside the child, at the first hour it leaves free, not at its own place.
+  EXPECT_EQ(Cours().Donnees(copie).Place, 1u);
+  EXPECT_EQ(Cours().Donnees(fils).Place, 0u);
   EXPECT_EQ(Cours().Donnees(copie).Parente, CoursFils);
   EXPECT_EQ(Cours().Donnees(copie).NumeroCoursPere, pere);
   EXPECT_LE(Cours().Donnees(copie).Duree, Cours().Donnees(fils).Duree);
@@ -254,8 +265,8 @@ TEST_F(ServiceParenteCoursDirect, AChildIsCopiedWithItsResourcesAndARefusedCopyL
             Relations().RessourcesDeGenre(fils, Professeur));
   EXPECT_THROW(FService->DupliquerFils(kAnnuel, pere), EArgumentInvalide);
 
-  // The teacher's child and its copy hold the father's two hours: a third copy cannot be
-  // placed, and nothing of it stays.
+  // The teacher's child and its copy hold the father's two hours: there is no place for a
+  // third copy, none is made and nothing of it stays.
   for (uint32_t seance : {fils, copie}) {
     TypeCours article = Cours().Donnees(seance);
     article.Place = seance == fils ? 0 : 1;
@@ -266,7 +277,7 @@ TEST_F(ServiceParenteCoursDirect, AChildIsCopiedWithItsResourcesAndARefusedCopyL
   }
   const uint32_t avant = Cours().NombreArticles();
   const uint32_t relations = Relations().NombreArticles();
-  EXPECT_THROW(FService->DupliquerFils(kAnnuel, fils), EOperationNonApplicable);
+  EXPECT_EQ(FService->DupliquerFils(kAnnuel, fils), 0u);
   EXPECT_EQ(Cours().NombreArticles(), avant);
   EXPECT_EQ(Relations().NombreArticles(), relations);
 }

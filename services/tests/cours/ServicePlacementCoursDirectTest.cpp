@@ -716,7 +716,8 @@ TEST_F(ServicePlacementCoursDirect, AChildsFreePlaceEndsAtTheFirstCourseInTheWay
 }
 
 // A teacher taken in weeks B at the father's first place leaves the child that place in
-// weeks A, and the stretch goes on in weeks A.
+// weeks A, and the stretch goes on in weeks A up to the child itself, at the father's third
+// place.
 TEST_F(ServicePlacementCoursDirect, AChildTakesTheFortnightLeftFreeAtItsFathersPlace) {
   uint32_t fils = 0;
   const uint32_t pere = PereAvecFils(fils);
@@ -727,7 +728,7 @@ TEST_F(ServicePlacementCoursDirect, AChildTakesTheFortnightLeftFreeAtItsFathersP
   ChercherPlaceLibreFils(*FEssai.FBase, kSansDatesPose, fils, libre);
   EXPECT_EQ(libre.PlaceRelative, 0u);
   EXPECT_EQ(libre.Periode, SemaineA);
-  EXPECT_EQ(libre.Duree, 3u);
+  EXPECT_EQ(libre.Duree, 2u);
 }
 
 // A child differs from its father by a subject of its own or by pupils of its own.
