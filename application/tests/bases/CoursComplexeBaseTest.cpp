@@ -196,19 +196,7 @@ TEST_F(CoursComplexeBase, ASeanceIsCancelledOnTheWeekItsTeacherIsAbsent) {
   TypeCours ligne = Table<TXiCours>().Donnees(FCours);
   ligne.Etat = Pose;
   Table<TXiCours>().TCustomXi::Modifier(FCours, &ligne);
-  auto* places = dynamic_cast<TBaseXiMrv&>(*FBase).Requetes<TRequetesPlaces>();
-  ASSERT_NE(places, nullptr);
-  TypeMotifAbsenceRessource motif = Table<TXiMotifAbsenceRessource>().NouvelArticle();
-  motif.Ident = ++FIdent;
-  motif.Libelle = "Stage";
-  TypeAbsenceRessource absence = Table<TXiAbsenceRessource>().NouvelArticle();
-  absence.Ident = ++FIdent;
-  absence.NumeroMotif = Table<TXiMotifAbsenceRessource>().TCustomXi::Creer(&motif);
-  absence.GenreRessource = TypeGenreRessource::Professeur;
-  absence.NumeroRessource = FDupont;
-  absence.PlaceDebut = places->PlaceAnnee(12, 5);
-  absence.PlaceFin = places->PlaceAnnee(13, 5);
-  const uint32_t numero = Table<TXiAbsenceRessource>().TCustomXi::Creer(&absence);
+  const uint32_t numero = AbsenceProfesseur(FDupont, 12, 13, 5);
 
   ASSERT_TRUE(Creer(rModeRepartitionStd, PrecisionsProf({FDupont, FMartin}), PrecisionsGroupe(2)));
   ASSERT_EQ(FFils.size(), 2u);

@@ -32,20 +32,8 @@ TEST_P(PoseCoursAbsenceBase, ACourseMovedWhereItsTeacherIsAwayIsCancelledThere) 
   professeur.Nom = "DUPONT";
   const uint32_t dupont = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
   const uint32_t cours = Cours({{TypeGenreRessource::Professeur, dupont}});
-  auto* places = dynamic_cast<TBaseXiMrv&>(*FBase).Requetes<TRequetesPlaces>();
-  ASSERT_NE(places, nullptr);
-  TypeMotifAbsenceRessource motif = Table<TXiMotifAbsenceRessource>().NouvelArticle();
-  motif.Ident = ++FIdent;
-  motif.Libelle = "Stage";
-  TypeAbsenceRessource absence = Table<TXiAbsenceRessource>().NouvelArticle();
-  absence.Ident = ++FIdent;
-  absence.NumeroMotif = Table<TXiMotifAbsenceRessource>().TCustomXi::Creer(&motif);
-  absence.GenreRessource = TypeGenreRessource::Professeur;
-  absence.NumeroRessource = dupont;
   // Away in week 5 at the place the course moves to, not at the one it leaves.
-  absence.PlaceDebut = places->PlaceAnnee(13, 5);
-  absence.PlaceFin = places->PlaceAnnee(13, 5);
-  const uint32_t numero = Table<TXiAbsenceRessource>().TCustomXi::Creer(&absence);
+  const uint32_t numero = AbsenceProfesseur(dupont, 13, 13, 5);
   ASSERT_TRUE(Table<TXiAnnulationCours>().AnnulationsDeCours(cours).empty());
 
   TypeDateEffet annee;

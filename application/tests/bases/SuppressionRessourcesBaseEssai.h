@@ -14,6 +14,8 @@
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -31,6 +33,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -173,6 +176,23 @@ class TSuppressionRessourcesBase : public testing::Test {
     modification.GenreRessourceEx = PartieEx;
     modification.NumeroRessource = APartie;
     return Table<TXiModificationRessource>().Creer(modification);
+  }
+  // The teacher away from place ADebut to place AFin of the week ASemaine.
+  uint32_t AbsenceProfesseur(uint32_t AProfesseur, int32_t ADebut, int32_t AFin, int32_t ASemaine) {
+    auto* places = dynamic_cast<TBaseXiMrv&>(*FBase).Requetes<TRequetesPlaces>();
+    EXPECT_NE(places, nullptr);
+    if (!places) return 0;
+    TypeMotifAbsenceRessource motif = Table<TXiMotifAbsenceRessource>().NouvelArticle();
+    motif.Ident = ++FIdent;
+    motif.Libelle = "Stage";
+    TypeAbsenceRessource absence = Table<TXiAbsenceRessource>().NouvelArticle();
+    absence.Ident = ++FIdent;
+    absence.NumeroMotif = Table<TXiMotifAbsenceRessource>().TCustomXi::Creer(&motif);
+    absence.GenreRessource = TypeGenreRessource::Professeur;
+    absence.NumeroRessource = AProfesseur;
+    absence.PlaceDebut = places->PlaceAnnee(ADebut, ASemaine);
+    absence.PlaceFin = places->PlaceAnnee(AFin, ASemaine);
+    return Table<TXiAbsenceRessource>().TCustomXi::Creer(&absence);
   }
   TypeDomaine SemainesVerrouillees() {
     return ParametresDeBase<TParametresConfiguration>(*FBase).GetDomaineVerrouSemaines();
