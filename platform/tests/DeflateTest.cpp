@@ -7,9 +7,10 @@
 namespace calvane {
 namespace {
 
-// The bytes that peers inflate: level 1, memory level 9, raw. The state of the thread is
-// reused from one call to the next, so each text is compressed again after the others and
-// after a damaged stream has been refused: every time it must give the same bytes.
+// The bytes that peers inflate: level 1, raw (texts this short go through the small-body
+// state, a 4 KB window and memory level 4; longer ones through memory level 9). The state of
+// the thread is reused from one call to the next, so each text is compressed again after the
+// others and after a damaged stream has been refused: every time it must give the same bytes.
 TEST(Deflate, ReusedStatesGiveTheBytesOfNewOnes) {
   struct Cas {
     std::string texte;
