@@ -115,7 +115,8 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(
 TJeuDeContraintesCours::~TJeuDeContraintesCours() = default;
 
 TContexteContraintesCours& TJeuDeContraintesCours::ContexteCours() const {
-  return dynamic_cast<TContexteContraintesCours&>(Contexte());
+  // The set is made with a course context, which it keeps.
+  return static_cast<TContexteContraintesCours&>(Contexte());
 }
 
 void TJeuDeContraintesCours::FixerModeAutomatique(TypeModeAuto AModeAutomatique) {
@@ -713,9 +714,10 @@ void TJeuDeContraintesCours::PreparerCousins(const std::vector<uint32_t>& ACousi
   const bool fantomes = FOptimPere && FOptimPere->AvecOptimisationCoursPeres();
   for (uint32_t relation : ACousins) {
     if (!relations.ArticleExiste(relation)) continue;
-    const TypeRelationCoursRessource lien = relations.Donnees(relation);
+    // The rows themselves: nothing below writes to either table.
+    const TypeRelationCoursRessource& lien = relations.Donnees(relation);
     if (!cours.Courant().Acceder(lien.NumeroCours)) continue;
-    const TypeCours cousin = cours.Donnees(lien.NumeroCours);
+    const TypeCours& cousin = cours.Donnees(lien.NumeroCours);
     const TypeDomaine domaine = ADomaine * contexte.DomaineVraiCousin(cousin);
     const uint32_t place = contexte.PlaceVraieCousin(cousin);
     if (enCout && place < contexte.InfoBase.PlacesParSemaine && cousin.Duree > 0)
