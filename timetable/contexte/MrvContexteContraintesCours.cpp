@@ -20,7 +20,11 @@ TypeInfoGrilleCalcul InfoGrilleDeBase(const TBaseXiMrv& ABase) {
 }  // namespace
 
 TContexteContraintesCours::TContexteContraintesCours(TBaseXiMrv& ABase, bool APourSubstitut)
-    : TContexteContraintes(InfoGrilleDeBase(ABase)), FBase(ABase), FPourSubstitut(APourSubstitut) {}
+    : TContexteContraintes(InfoGrilleDeBase(ABase)),
+      FBase(ABase),
+      FCours(TableDeBase<TXiCours>(ABase)),
+      FRelations(TableDeBase<TXiRelationCoursRessource>(ABase)),
+      FPourSubstitut(APourSubstitut) {}
 
 TContexteContraintesCours::~TContexteContraintesCours() = default;
 
@@ -44,7 +48,7 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
 
 uint32_t TContexteContraintesCours::PlaceVraieCousin(const TypeCours& ACours) const {
   if (CoursAEvaluerPlus.FilsDePereNonPlace) return ACours.Place;
-  return TableDeBase<TXiCours>(FBase).PlaceReelle(ACours);
+  return FCours.PlaceReelle(ACours);
 }
 
 TypeDomaine TContexteContraintesCours::DomaineVraiCousin(const TypeCours& ACours) const {
@@ -65,10 +69,9 @@ bool TContexteContraintesCours::JourDeLaPlaceEstAEvaluer(uint32_t APlace) const 
 
 TypeDomaine TContexteContraintesCours::DomaineLienStdRcr(int32_t AJourEvalue,
                                                          const TypeDomaine& ADomaine) const {
-  const TypeRelationCoursRessource& relation =
-      TableDeBase<TXiRelationCoursRessource>(FBase).Courant().Fenetre();
+  const TypeRelationCoursRessource& relation = FRelations.Courant().Fenetre();
   auto* requetes = FBase.Requetes<TRequetesRessource>();
-  const auto& cours = TableDeBase<TXiCours>(FBase);
+  const auto& cours = FCours;
   if ((relation.GenreRessource != Classe && relation.GenreRessource != PartieDivision) ||
       !requetes || !cours.ArticleExiste(relation.NumeroCours))
     return ADomaine;
@@ -106,9 +109,8 @@ bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCo
     uint32_t ARelation, uint32_t ACours) {
   FCourant = nullptr;
   if (!FTablePlacesOuCousinGenant) return false;
-  const TypeRelationCoursRessource& relation =
-      TableDeBase<TXiRelationCoursRessource>(FBase).Donnees(ARelation);
-  const uint32_t pere = TableDeBase<TXiCours>(FBase).NumeroCoursPere(ACours);
+  const TypeRelationCoursRessource& relation = FRelations.Donnees(ARelation);
+  const uint32_t pere = FCours.NumeroCoursPere(ACours);
   const uint32_t cousin = pere == CoursAEvaluerPlus.NumeroPere ? ACours : pere;
   auto i = FTablePlacesOuCousinGenant->find(
       {cousin, static_cast<uint8_t>(relation.GenreRessource), relation.NumeroRessource});
@@ -120,9 +122,9 @@ bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCo
 std::vector<uint32_t> TContexteContraintesCours::FilsAvecRessource(uint32_t APere,
                                                                    TypeGenreRessource AGenre,
                                                                    uint32_t ANumero) const {
-  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  auto& relations = FRelations;
   std::vector<uint32_t> fils;
-  for (uint32_t enfant : TableDeBase<TXiCours>(FBase).NumerosCoursFils(APere))
+  for (uint32_t enfant : FCours.NumerosCoursFils(APere))
     if (!relations.NumerosDeCoursEtRessource(enfant, AGenre, ANumero).empty())
       fils.push_back(enfant);
   return fils;
@@ -135,7 +137,7 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinE
   TypePlacesOuCousinGenant entree;
   entree.Genants = std::make_unique<TTableauDomaine>(InfoBase.PlacesParJour);
   entree.NumeroCousin = ANumeroCours;
-  const auto& cours = TableDeBase<TXiCours>(FBase);
+  const auto& cours = FCours;
   const TypeCours& cousin = cours.Donnees(ANumeroCours);
   if (cousin.Parente == CoursPere && !cousin.Homogeneite.Contient(hHomogeneOccupation)) {
     for (uint32_t fils : FilsAvecRessource(ANumeroCours, AContenuRelation.GenreRessource,
@@ -162,7 +164,7 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinE
 void TContexteContraintesCours::AjouterGenantsDuCousin(const TypeRelationCoursRessource& ARelation,
                                                        uint32_t ACousin, bool AModePartiesFantomes,
                                                        TTableauDomaine& AGenants) {
-  const auto& cours = TableDeBase<TXiCours>(FBase);
+  const auto& cours = FCours;
   const uint32_t evalue = CoursAEvaluer.Numero;
   if (evalue != 0 && cours.ArticleExiste(evalue)) {
     const TypeCours& ligne = cours.Donnees(evalue);
@@ -181,11 +183,11 @@ void TContexteContraintesCours::AjouterGenantsContre(const TypeRelationCoursRess
                                                      uint32_t ANumeroCousin, uint32_t ANumeroEvalue,
                                                      bool /*AModePartiesFantomes*/,
                                                      TTableauDomaine& AGenants) {
-  const auto& cours = TableDeBase<TXiCours>(FBase);
+  const auto& cours = FCours;
   const TypeCours& cousin = cours.Donnees(ANumeroCousin);
   const bool evalueConnu = ANumeroEvalue != 0 && cours.ArticleExiste(ANumeroEvalue);
   const TypeCours* evalue = evalueConnu ? &cours.Donnees(ANumeroEvalue) : nullptr;
-  auto& relations = TableDeBase<TXiRelationCoursRessource>(FBase);
+  auto& relations = FRelations;
   if (OptionsEvaluation.Contient(oeAvecRessourceARemplacer) &&
       relations
           .NumerosDeCoursEtRessource(ANumeroCousin, RessourceAEvaluer.Genre,

@@ -24,6 +24,7 @@ namespace calvane {
 
 class TBaseXiMrv;
 class TMasqueCours;
+class TXiRelationCoursRessource;
 struct TypeRelationCoursRessource;
 
 struct TypeCoursAEvaluerPlus {
@@ -54,8 +55,13 @@ class TContexteContraintesCours : public TContexteContraintes {
   ~TContexteContraintesCours() override;
 
   void Copier(const TContexteContraintes& AModele) override;
+  TContexteContraintesCours* CommeContexteCours() override { return this; }
 
   TBaseXiMrv& Base() const { return FBase; }
+  // The base's course and relation tables, found once: every cousin of every evaluation reads
+  // them.
+  TXiCours& TableCours() const { return FCours; }
+  TXiRelationCoursRessource& TableRelations() const { return FRelations; }
   const TypeDateEffet& DateEffet() const { return FDateEffet; }
   void SetDateEffet(const TypeDateEffet& ADateEffet) { FDateEffet = ADateEffet; }
   bool PourSubstitut() const { return FPourSubstitut; }
@@ -89,12 +95,12 @@ class TContexteContraintesCours : public TContexteContraintes {
     return DomaineLienStdRcr(-1, ADomaine);
   }
 
-  void ViderInfosDJ() { InfosDJ = {}; }
+  void ViderInfosDJ() { InfosDJ.Vider(); }
   void ViderInfosDP() { InfosDP = {}; }
 
   TypeCoursAEvaluerPlus CoursAEvaluerPlus;
   // [day][week]; filled by the initialisation level of each run.
-  TypeInfosParJourEtSemaine<TypeInfoDJ> InfosDJ;
+  TInfosDemiJournees InfosDJ;
   TypeInfosParJourEtSemaine<TypeInfoDP> InfosDP;
   TypeEnsembleCardinal NumerosMatieresAEvaluer;
   int32_t NbOccurrencesRessourceNecessaires = 0;
@@ -119,6 +125,8 @@ class TContexteContraintesCours : public TContexteContraintes {
                                           uint32_t ANumero) const;
 
   TBaseXiMrv& FBase;
+  TXiCours& FCours;
+  TXiRelationCoursRessource& FRelations;
   TypeDateEffet FDateEffet;
   bool FPourSubstitut;
   // Shared with the copies of this context; present while a run is open.

@@ -6,6 +6,7 @@
 // half-board and cumulative constraints.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -53,5 +54,37 @@ inline constexpr size_t kSemainesInfosDemiJournees = 53;
 template <class T>
 using TypeInfosParJourEtSemaine =
     std::array<std::array<T, kSemainesInfosDemiJournees>, kJoursInfosDemiJournees>;
+
+// The half-day figures of a run, [day][week], read through operator[] and written through
+// AEcrire. A run writes a day's weeks at most (7 × 53 entries, twice per resource evaluated):
+// Vider resets only the entries written since the last one, and their lists keep their storage
+// for the next run.
+class TInfosDemiJournees {
+ public:
+  const std::array<TypeInfoDJ, kSemainesInfosDemiJournees>& operator[](size_t AJour) const {
+    return FInfos[AJour];
+  }
+  TypeInfoDJ& AEcrire(size_t AJour, size_t ASemaine) {
+    FEcrites[AJour] |= uint64_t{1} << ASemaine;
+    return FInfos[AJour][ASemaine];
+  }
+  // Every entry as a fresh one reads.
+  void Vider() {
+    for (size_t jour = 0; jour < kJoursInfosDemiJournees; ++jour) {
+      for (uint64_t ecrites = FEcrites[jour]; ecrites != 0; ecrites &= ecrites - 1) {
+        TypeInfoDJ& info = FInfos[jour][static_cast<size_t>(std::countr_zero(ecrites))];
+        info.DJAvant = {};
+        info.DJApres.clear();
+        info.DJEmpietees.clear();
+      }
+      FEcrites[jour] = 0;
+    }
+  }
+
+ private:
+  static_assert(kSemainesInfosDemiJournees <= 64, "one bit per week of a day");
+  TypeInfosParJourEtSemaine<TypeInfoDJ> FInfos;
+  std::array<uint64_t, kJoursInfosDemiJournees> FEcrites{};
+};
 
 }  // namespace calvane

@@ -15,6 +15,8 @@
 
 namespace calvane {
 
+class TContexteContraintesCours;
+
 enum TypeOptionEvaluation : uint8_t {
   oeAvecMeilleurePlace,
   oeAvecSolutionEchec,
@@ -49,6 +51,9 @@ class TContexteContraintes {
 
   virtual void Copier(const TContexteContraintes& AModele);
   virtual bool AvecCouleursPartielles(uint32_t ANumeroCours) const;
+  // The course engine's context, null for any other: its constraints ask on every cousin, where
+  // a cast would cost more than the question.
+  virtual TContexteContraintesCours* CommeContexteCours() { return nullptr; }
 
   // The occupation and grid-end reasons are never switched off.
   void SetDiagnosticsInactifs(const TypeDiagnostics& AValeur);

@@ -1,6 +1,7 @@
 #include "timetable/contraintes/MrvContrainteCours.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -11,6 +12,16 @@
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {
+
+namespace {
+
+TContexteContraintesCours& ContexteCoursDe(TContexteContraintes* AContexte) {
+  TContexteContraintesCours* contexte = AContexte ? AContexte->CommeContexteCours() : nullptr;
+  if (!contexte) throw std::bad_cast();
+  return *contexte;
+}
+
+}  // namespace
 
 void InterdireSemaineEntiere(TValeursPlaces& AValeursPlaces, const TypeDomaine& ASemaines,
                              uint32_t ADernierePlace, TypeDiagnostic ADiagnostic,
@@ -31,7 +42,7 @@ void TContrainteCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomai
 }
 
 TContexteContraintesCours& TContrainteCours::ContexteCours() const {
-  return dynamic_cast<TContexteContraintesCours&>(*Contexte());
+  return ContexteCoursDe(Contexte());
 }
 
 TContrainteIndirecteCours::TContrainteIndirecteCours(TBaseXiMrv* ABase,
@@ -43,7 +54,7 @@ TContrainteIndirecteCours::TContrainteIndirecteCours(TBaseXiMrv* ABase,
           std::make_unique<TViolable>(ABase, ADiagnosticPourViolation, &FValeursIntermediaires)) {}
 
 TContexteContraintesCours& TContrainteIndirecteCours::ContexteCours() const {
-  return dynamic_cast<TContexteContraintesCours&>(*Contexte());
+  return ContexteCoursDe(Contexte());
 }
 
 std::string TContrainteIndirecteCours::StrPourTrace() const {
@@ -71,7 +82,7 @@ void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces,
 bool TContrainteIndirecteCours::PlaceDuCousin(TypePlaceCousin& APlace) const {
   const TContexteContraintesCours& contexte = ContexteCours();
   const uint32_t parJour = contexte.InfoBase.PlacesParJour;
-  const TypeCours& cousin = TableDeBase<TXiCours>(contexte.Base()).Courant().Fenetre();
+  const TypeCours& cousin = contexte.TableCours().Courant().Fenetre();
   APlace.Cours = &cousin;
   APlace.Place = contexte.PlaceVraieCousin(cousin);
   if (parJour == 0 || APlace.Place >= contexte.InfoBase.PlacesParSemaine) return false;
@@ -147,7 +158,8 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const std::vector<uint32_t>&
     TContexteContraintesCours& contexte = ContexteCours();
     for (uint32_t relation : ACousins) {
       if (!relations.Courant().Acceder(relation)) continue;
-      const TypeRelationCoursRessource ligne = relations.Courant().Fenetre();
+      // Read before the constraint applies, which may make other rows current.
+      const TypeRelationCoursRessource& ligne = relations.Courant().Fenetre();
       if (!cours.Courant().Acceder(ligne.NumeroCours)) continue;
       contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation,
                                                                            ligne.NumeroCours);

@@ -204,7 +204,7 @@ void TContrainteCumulDemiJournee::Ajouter(int32_t ASemaine, uint32_t AJour,
 void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, bool AAvecGenants) {
   TContexteContraintesCours& contexte = ContexteCours();
   TBaseXiMrv& base = contexte.Base();
-  const TypeCours& cousin = TableDeBase<TXiCours>(base).Courant().Fenetre();
+  const TypeCours& cousin = contexte.TableCours().Courant().Fenetre();
   const uint32_t parJour = contexte.InfoBase.PlacesParJour;
   if (parJour == 0) return;
   const uint32_t place = contexte.PlaceVraieCousin(cousin);

@@ -77,7 +77,7 @@ bool TContrainteDeDemiPension::DejeunerInevitable(uint32_t APremierService, uint
   const uint32_t parJour = contexte.InfoBase.PlacesParJour;
   const uint32_t duree = contexte.CoursAEvaluer.Duree;
   const uint32_t numero = contexte.CoursAEvaluer.Numero;
-  auto& cours = TableDeBase<TXiCours>(contexte.Base());
+  auto& cours = contexte.TableCours();
   auto* jeu = dynamic_cast<TJeuDeContraintesCours*>(Jeu());
   const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
   const bool parFils = jeu && jeu->EstCoursPereHeterogene(numero) && cours.ArticleExiste(numero) &&
@@ -202,7 +202,7 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
                                          const TypeDomaine& ADomaine) {
   TContexteContraintesCours& contexte = ContexteCours();
   const TParametresGrille& grille = ParametresDeBase<TParametresGrille>(contexte.Base());
-  const TypeCours& cousin = TableDeBase<TXiCours>(contexte.Base()).Courant().Fenetre();
+  const TypeCours& cousin = contexte.TableCours().Courant().Fenetre();
   const uint32_t parJour = contexte.InfoBase.PlacesParJour;
   if (parJour == 0) return;
   const uint32_t place = contexte.PlaceVraieCousin(cousin);
@@ -259,7 +259,7 @@ void TContrainteDeDemiPension::RemplirDemiJournees(TValeursPlaces& AValeursPlace
     const bool avecDemiPension = grille.GetJoursConcernesDemiPension(static_cast<int32_t>(jour));
     for (int32_t semaine = 1; semaine <= 52; ++semaine) {
       if (!ADomaine.Contient(semaine)) continue;
-      TypeInfoDJ& info = contexte.InfosDJ[jour][semaine];
+      TypeInfoDJ& info = contexte.InfosDJ.AEcrire(jour, static_cast<size_t>(semaine));
       if (FFinServicesDP > 0 && contexte.OptionsEvaluation.Contient(oeAvecDiagnostic))
         AValeursPlaces.NotifierPlageBleue(
             DomaineDUneSemaine(semaine), jour * parJour + FDebutServicesDP,

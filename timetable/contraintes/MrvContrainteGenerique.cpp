@@ -166,7 +166,7 @@ void TJeuDeContraintes::AppliquerNiveauSurCousins(TypeNiveauContrainte ANiveau,
   const bool profiler =
       TraceActive(tcProfilage) && !FContexte->OptionsEvaluation.Contient(oeAvecPlaceUnique);
   for (const auto& contrainte : FContraintesDeNiveau[ANiveau]) {
-    auto* indirecte = dynamic_cast<TContrainteIndirecte*>(contrainte.get());
+    TContrainteIndirecte* indirecte = contrainte->CommeIndirecte();
     if (!indirecte || !indirecte->Applicable(ADomaine)) continue;
     const TPassageProfil passage(profiler ? indirecte->Profil() : nullptr);
     indirecte->AppliquerSurCousins(ACousins, AValeursPlaces, ADomaine);

@@ -23,6 +23,7 @@ namespace calvane {
 
 class TBaseXiMrv;
 class TContexteContraintes;
+class TContrainteIndirecte;
 class TJeuDeContraintes;
 class TValeursPlaces;
 
@@ -54,6 +55,9 @@ class TContrainte {
   virtual void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
 
   TContexteContraintes* Contexte() const;
+  // The constraint as one applied over cousins, null for a direct one: asked of every
+  // constraint of the cousin level for each resource evaluated.
+  virtual TContrainteIndirecte* CommeIndirecte() { return nullptr; }
   TJeuDeContraintes* Jeu() const { return FJeu; }
   const TypeDiagnostics& Diagnostics() const { return FDiagnostics; }
   TProfilCalcul* Profil() const { return FProfil.get(); }
@@ -75,6 +79,8 @@ class TContrainteIndirecte : public TContrainte {
  public:
   using TContrainte::TContrainte;
   ~TContrainteIndirecte() override;
+
+  TContrainteIndirecte* CommeIndirecte() override { return this; }
 
   std::string StrPourTrace() const override;
   virtual void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);

@@ -126,7 +126,8 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces,
     if (!contexte.JourEstAEvaluer(jour)) continue;
     for (int32_t semaine = 1; semaine <= 52; ++semaine)
       if (ADomaine.Contient(semaine))
-        contexte.InfosDJ[jour][semaine].DJAvant = {params.FinDemiPension, params.DebutDemiPension};
+        contexte.InfosDJ.AEcrire(jour, static_cast<size_t>(semaine)).DJAvant = {
+            params.FinDemiPension, params.DebutDemiPension};
   }
 }
 

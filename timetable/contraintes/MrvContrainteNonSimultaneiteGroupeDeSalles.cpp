@@ -67,7 +67,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& /*AVale
   if (FTropDemande) return;
   TContexteContraintesCours& contexte = ContexteCours();
   TBaseXiMrv& base = contexte.Base();
-  const TypeCours& cousin = TableDeBase<TXiCours>(base).Courant().Fenetre();
+  const TypeCours& cousin = contexte.TableCours().Courant().Fenetre();
   const bool verrouille = DiagnosticOccupationCousin(cousin) == DiagOccupeVerrouilleDure;
   const uint32_t parJour = contexte.InfoBase.PlacesParJour;
   const uint32_t place = contexte.PlaceVraieCousin(cousin);

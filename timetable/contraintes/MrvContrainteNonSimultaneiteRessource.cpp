@@ -56,7 +56,7 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlac
                                                     const TypeDomaine& ADomaine) {
   TContexteContraintesCours& contexte = ContexteCours();
   TBaseXiMrv& base = contexte.Base();
-  const TypeCours& cousin = TableDeBase<TXiCours>(base).Courant().Fenetre();
+  const TypeCours& cousin = contexte.TableCours().Courant().Fenetre();
   const TypeDiagnostic diagnostic = DiagnosticOccupationCousin(cousin);
   const TypeDomaine semaines =
       contexte.DomaineLienStdRcrMemeJour(SemainesFrequenceCousin(base, cousin, ADomaine));
@@ -65,8 +65,11 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlac
   const uint32_t fin = place + std::max<uint32_t>(cousin.Duree, 1) - 1;
   const uint32_t duree = contexte.CoursAEvaluer.Duree;
   const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
-  auto* jeu = dynamic_cast<TJeuDeContraintesCours*>(Jeu());
-  if (contexte.OptionsEvaluation.Contient(oeAvecPermutations) && jeu && jeu->Permutables &&
+  // The set is looked for only when permutations are evaluated: the cast is paid per cousin.
+  auto* jeu = contexte.OptionsEvaluation.Contient(oeAvecPermutations)
+                  ? dynamic_cast<TJeuDeContraintesCours*>(Jeu())
+                  : nullptr;
+  if (jeu && jeu->Permutables &&
       jeu->Permutables->EstCoursNumeroPermutable(cousin.NumeroCoursPere)) {
     AValeursPlaces.InterdireSurPlageCoursPermutable(semaines, place, fin, duree, masque, diagnostic,
                                                     DiagnoPourRessource);
@@ -78,8 +81,7 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlac
   // A class part's cousin reached through a sister part's relation is in the
   // way through that part.
   uint32_t partieLiee = 0;
-  const TypeRelationCoursRessource& relation =
-      TableDeBase<TXiRelationCoursRessource>(base).Courant().Fenetre();
+  const TypeRelationCoursRessource& relation = contexte.TableRelations().Courant().Fenetre();
   if (contexte.RessourceAEvaluer.Genre == PartieDivision &&
       relation.GenreRessource == PartieDivision &&
       relation.NumeroRessource != contexte.RessourceAEvaluer.Numero)

@@ -34,7 +34,7 @@ void TContrainteOrdreHebdo::Initialiser(TValeursPlaces& AValeursPlaces,
 void TContrainteOrdreHebdo::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
                                       const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& contexte = ContexteCours();
-  auto& cours = TableDeBase<TXiCours>(contexte.Base()).Courant();
+  auto& cours = contexte.TableCours().Courant();
   const uint32_t c = contexte.PlaceVraieCousin(cours.Fenetre());
   const uint32_t numero = cours.NumeroArticleCourant();
   const TypeDomaine semaines = ADomaine * FCouple.DomainePresence();
@@ -55,7 +55,7 @@ void TContrainteOrdreHebdo::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
 
 void TContrainteOrdreHebdo::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& contexte = ContexteCours();
-  const auto& cours = TableDeBase<TXiCours>(contexte.Base());
+  const auto& cours = contexte.TableCours();
   const TypeInfoGrilleCalcul& info = contexte.InfoBase;
   const auto duree = static_cast<int64_t>(std::max<uint32_t>(contexte.CoursAEvaluer.Duree, 1));
   // The first offset of the week that holds the subject, -1 for none: only a parent mixing

@@ -19,7 +19,7 @@ bool TContrainteRecreation::Applicable(const TypeDomaine& ADomaine) const {
   TContexteContraintesCours& contexte = ContexteCours();
   const TypeGenreRessource genre = contexte.RessourceAEvaluer.Genre;
   if (genre != Classe && genre != PartieDivision) return false;
-  auto& cours = TableDeBase<TXiCours>(contexte.Base());
+  auto& cours = contexte.TableCours();
   const uint32_t numero = contexte.CoursAEvaluer.Numero;
   return cours.ArticleExiste(numero) && cours.Donnees(numero).AvecInterClasse &&
          TableDeBase<TXiRecreation>(contexte.Base()).AvecRecreationActive();
@@ -44,7 +44,7 @@ void TContrainteRecreation::Appliquer(TValeursPlaces& AValeursPlaces, const Type
   const uint32_t numero = contexte.CoursAEvaluer.Numero;
   auto* jeu = dynamic_cast<TJeuDeContraintesCours*>(Jeu());
   if (jeu && jeu->EstCoursPereHeterogene(numero)) {
-    for (uint32_t fils : TableDeBase<TXiCours>(contexte.Base()).NumerosCoursFils(numero))
+    for (uint32_t fils : contexte.TableCours().NumerosCoursFils(numero))
       TraiterCours(fils, recreations);
   } else {
     TraiterCours(numero, recreations);
@@ -54,7 +54,7 @@ void TContrainteRecreation::Appliquer(TValeursPlaces& AValeursPlaces, const Type
 void TContrainteRecreation::TraiterCours(uint32_t ANumeroCours,
                                          const std::vector<uint32_t>& ARecreations) {
   TContexteContraintesCours& contexte = ContexteCours();
-  auto& table = TableDeBase<TXiCours>(contexte.Base());
+  auto& table = contexte.TableCours();
   if (!table.ArticleExiste(ANumeroCours)) return;
   const TypeCours& cours = table.Donnees(ANumeroCours);
   const uint32_t decalage = cours.Parente == CoursFils ? cours.Place : 0;

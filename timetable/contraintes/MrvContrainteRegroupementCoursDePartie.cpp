@@ -39,8 +39,8 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& AValeursPla
   if (valeur == 0) return;
   // Sorted: the parts that share pupils with this one.
   const std::vector<uint32_t> liees = ressources->PartiesLiees(contexte.DateEffet(), partie);
-  auto& cours = TableDeBase<TXiCours>(base);
-  auto& relations = TableDeBase<TXiRelationCoursRessource>(base);
+  auto& cours = contexte.TableCours();
+  auto& relations = contexte.TableRelations();
   auto* jeu = dynamic_cast<TJeuDeContraintesCours*>(Jeu());
   const uint32_t evalue = contexte.CoursAEvaluer.Numero;
   for (uint32_t autre : TableDeBase<TXiPartieDeClasse>(base).AutresPartiesDeClasse(partie)) {

@@ -25,7 +25,7 @@ bool TContrainteRepartitionQuinzaineMemeMatiere::Applicable(const TypeDomaine& A
           oqRepartirQuinzaineMemeMatiere) ||
       contexte.OptionsEvaluation.Contient(oeAvecPermutations))
     return false;
-  const auto& cours = TableDeBase<TXiCours>(base);
+  const auto& cours = contexte.TableCours();
   const uint32_t numero = contexte.CoursAEvaluer.Numero;
   if (!cours.ArticleExiste(numero) || cours.Donnees(numero).Periode == SemaineAB) return false;
   const TypeGenreRessource genre = contexte.RessourceAEvaluer.Genre;
@@ -41,12 +41,10 @@ void TContrainteRepartitionQuinzaineMemeMatiere::Initialiser(TValeursPlaces& AVa
 void TContrainteRepartitionQuinzaineMemeMatiere::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
                                                            const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& contexte = ContexteCours();
-  TBaseXiMrv& base = contexte.Base();
-  const TypeCours& cousin = TableDeBase<TXiCours>(base).Courant().Fenetre();
+  const TypeCours& cousin = contexte.TableCours().Courant().Fenetre();
   if (cousin.Periode == SemaineAB || cousin.Etat == EnEchec || cousin.Etat == APoser) return;
   // The subject the cousin teaches the resource: its relation's, else its own.
-  const TypeRelationCoursRessource& relation =
-      TableDeBase<TXiRelationCoursRessource>(base).Courant().Fenetre();
+  const TypeRelationCoursRessource& relation = contexte.TableRelations().Courant().Fenetre();
   const uint32_t matiere = relation.NumeroMatiere ? relation.NumeroMatiere : cousin.NumeroMatiere;
   if (!contexte.NumerosMatieresAEvaluer.Contains(matiere)) return;
   const TypeDomaine semaines = contexte.DomaineLienStdRcrMemeJour(ADomaine * cousin.DomaineCours);
@@ -76,7 +74,7 @@ void TContrainteRepartitionQuinzaineMemeMatiere::Finaliser(TValeursPlaces& AVale
     const TypeDomaine& lourdes = lourdeB ? semainesB : semainesA;
     // A course of the heavier week itself stays there.
     const TypeGenrePeriode periode =
-        TableDeBase<TXiCours>(base).Donnees(contexte.CoursAEvaluer.Numero).Periode;
+        contexte.TableCours().Donnees(contexte.CoursAEvaluer.Numero).Periode;
     const bool voulue = (periode == SemaineB && lourdeB) || (periode == SemaineA && !lourdeB);
     if (!voulue && !lourdes.EstVide()) {
       if (contexte.OptionsEvaluation.Contient(oeAvecPlaceUnique))

@@ -30,8 +30,7 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces,
   TContexteContraintesCours& contexte = ContexteCours();
   const uint32_t numero = contexte.CoursAEvaluer.Numero;
   if (contexte.CoursAEvaluerPlus.Parente == CoursPere) {
-    for (uint32_t fils : TableDeBase<TXiCours>(contexte.Base()).NumerosCoursFils(numero))
-      TraiterCours(fils);
+    for (uint32_t fils : contexte.TableCours().NumerosCoursFils(numero)) TraiterCours(fils);
   } else {
     TraiterCours(numero);
   }
@@ -55,11 +54,11 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces,
 void TContrainteRepartitionSemaine::TraiterCours(uint32_t ANumeroCours) {
   TContexteContraintesCours& contexte = ContexteCours();
   TBaseXiMrv& base = contexte.Base();
-  auto& cours = TableDeBase<TXiCours>(base);
+  auto& cours = contexte.TableCours();
   if (!cours.ArticleExiste(ANumeroCours)) return;
   const TypeCours ligne = cours.Donnees(ANumeroCours);
   const bool dejaCompte = ligne.Etat == Impose || ligne.Etat == Pose;
-  auto& relations = TableDeBase<TXiRelationCoursRessource>(base);
+  auto& relations = contexte.TableRelations();
   for (uint32_t numero : relations.NumerosDeCours(ANumeroCours)) {
     const TypeRelationCoursRessource lien = relations.Donnees(numero);
     if (lien.GenreRessource != Classe && lien.GenreRessource != PartieDivision) continue;

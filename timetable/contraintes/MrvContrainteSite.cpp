@@ -77,7 +77,7 @@ bool TContrainteSite::Applicable(const TypeDomaine& ADomaine) const {
   const uint32_t numero = contexte.CoursAEvaluer.Numero;
   FTousSitesCAE = SitesDuCours(base, numero);
   if (contexte.CoursAEvaluerPlus.Parente == CoursPere)
-    for (uint32_t fils : TableDeBase<TXiCours>(base).NumerosCoursFils(numero))
+    for (uint32_t fils : contexte.TableCours().NumerosCoursFils(numero))
       for (uint32_t s : SitesDuCours(base, fils)) AjouterSite(FTousSitesCAE, s);
   if (FTousSitesCAE.empty()) return false;
   const int32_t genreSite = genre == Professeur ? grsProfesseur : grsEleve;
@@ -134,7 +134,7 @@ void TContrainteSite::InterdirePlage(TValeursPlaces& AValeursPlaces, int32_t ASe
 void TContrainteSite::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& contexte = ContexteCours();
   TBaseXiMrv& base = contexte.Base();
-  const TypeCours& cousin = TableDeBase<TXiCours>(base).Courant().Fenetre();
+  const TypeCours& cousin = contexte.TableCours().Courant().Fenetre();
   const uint32_t parJour = contexte.InfoBase.PlacesParJour;
   if (parJour == 0) return;
   const uint32_t place = contexte.PlaceVraieCousin(cousin);
@@ -161,7 +161,7 @@ void TContrainteSite::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomain
       if (p > position + duree - 1 && p >= 1) blocFin = std::min(blocFin, p - 1);
     }
   const TypeSites sites =
-      SitesDuCours(base, TableDeBase<TXiCours>(base).Courant().NumeroArticleCourant());
+      SitesDuCours(base, contexte.TableCours().Courant().NumeroArticleCourant());
   const TypeDomaine semaines = contexte.DomaineLienStdRcrMemeJour(ADomaine);
   for (int32_t semaine = 1; semaine <= 52; ++semaine) {
     if (!semaines.Contient(semaine)) continue;

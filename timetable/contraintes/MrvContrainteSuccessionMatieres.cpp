@@ -47,8 +47,7 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& AValeursPlaces,
   const uint32_t f = e + cousin.Duree;
   const uint32_t duree = contexte.CoursAEvaluer.Duree;
   const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
-  const uint32_t numeroCousin =
-      TableDeBase<TXiCours>(contexte.Base()).Courant().NumeroArticleCourant();
+  const uint32_t numeroCousin = contexte.TableCours().Courant().NumeroArticleCourant();
   const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
   Violable().PreViolation.FIdentite.FNumeroContrainteMatiere =
       FCouple.NumeroContrainte(SuccessionInterdite);

@@ -228,7 +228,7 @@ void TContrainteChangementSemaineGAEV::Appliquer(TValeursPlaces& AValeursPlaces,
   if (!parties.ArticleExiste(ressource.Numero) ||
       !TableDeBase<TXiPartition>(base).EstGaev(parties.NumeroPartition(ressource.Numero)))
     return;
-  const TypeCours& cours = TableDeBase<TXiCours>(base).Donnees(contexte.CoursAEvaluer.Numero);
+  const TypeCours& cours = contexte.TableCours().Donnees(contexte.CoursAEvaluer.Numero);
   TypeDomaine semaines = cours.DomaineCours + contexte.DomaineCousinAIgnorer;
   if (semaines.EstVide()) semaines = cours.DomainePotentiel;
   semaines.Intersecter(ADomaine);

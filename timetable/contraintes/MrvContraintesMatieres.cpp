@@ -160,7 +160,7 @@ TypeDJEmpietees TContrainteCoupleMatieres::PlacesCoursAEvaluer(
 
 void TContrainteCoupleMatieres::InitialiserPresencePereHeterogene(const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& contexte = ContexteCours();
-  auto& cours = TableDeBase<TXiCours>(contexte.Base());
+  auto& cours = contexte.TableCours();
   const uint32_t pere = contexte.CoursAEvaluer.Numero;
   const uint32_t duree = contexte.CoursAEvaluer.Duree;
   const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
@@ -221,7 +221,7 @@ void TContrainteCoupleMatieres::DecompterJourASucrer(TValeursPlaces& AValeursPla
   if (!jeu || AValeursPlaces.NombreJoursASucrer <= 0 ||
       !contexte.OptionsEvaluation.Contient(oeAvecMeilleurePlace))
     return;
-  auto& cours = TableDeBase<TXiCours>(contexte.Base()).Courant();
+  auto& cours = contexte.TableCours().Courant();
   const uint32_t pere = cours.Fenetre().NumeroCoursPere ? cours.Fenetre().NumeroCoursPere
                                                         : cours.NumeroArticleCourant();
   if (jeu->FCoursIncompatiblesDejaTraites.Contains(pere)) return;
@@ -430,9 +430,8 @@ void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces,
 void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& contexte = ContexteCours();
   TBaseXiMrv& base = contexte.Base();
-  auto& cours = TableDeBase<TXiCours>(base).Courant();
-  const TypeRelationCoursRessource& relation =
-      TableDeBase<TXiRelationCoursRessource>(base).Courant().Fenetre();
+  auto& cours = contexte.TableCours().Courant();
+  const TypeRelationCoursRessource& relation = contexte.TableRelations().Courant().Fenetre();
   FMatieresDuCousin.Clear();
   if (cours.Fenetre().Parente == CoursPere)
     FMatieresDuCousin = MatieresDeCoursPourRessource(

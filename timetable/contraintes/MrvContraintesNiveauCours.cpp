@@ -33,7 +33,7 @@ void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   TContexteContraintesCours& contexte = ContexteCours();
   TBaseXiMrv& base = contexte.Base();
-  auto& cours = TableDeBase<TXiCours>(base);
+  auto& cours = contexte.TableCours();
   const uint32_t numero = contexte.CoursAEvaluer.Numero;
   if (!cours.ArticleExiste(numero)) return;
   const TypeCours& ligne = cours.Donnees(numero);
@@ -74,7 +74,7 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   TContexteContraintesCours& contexte = ContexteCours();
   TBaseXiMrv& base = contexte.Base();
-  auto& cours = TableDeBase<TXiCours>(base);
+  auto& cours = contexte.TableCours();
   const uint32_t pere = contexte.CoursAEvaluerPlus.NumeroPere;
   if (!cours.ArticleExiste(pere)) return;
   const TypeCours ligne = cours.Donnees(pere);

@@ -115,7 +115,8 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(
 TJeuDeContraintesCours::~TJeuDeContraintesCours() = default;
 
 TContexteContraintesCours& TJeuDeContraintesCours::ContexteCours() const {
-  return dynamic_cast<TContexteContraintesCours&>(Contexte());
+  // The set is made with a course context, which it keeps.
+  return static_cast<TContexteContraintesCours&>(Contexte());
 }
 
 void TJeuDeContraintesCours::FixerModeAutomatique(TypeModeAuto AModeAutomatique) {
@@ -142,9 +143,14 @@ void TJeuDeContraintesCours::TracerProfils() {
 }
 
 bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const {
+  if (!FOptimPere && !FCours.ArticleExiste(ANumeroCours)) return false;
+  return EstCoursPereHeterogene(ANumeroCours, FCours.Donnees(ANumeroCours));
+}
+
+bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours,
+                                                    const TypeCours& ALigne) const {
   if (FOptimPere) return !FOptimPere->EstCoursTotalementHomogene(ANumeroCours);
-  auto& cours = FCours;
-  return cours.ArticleExiste(ANumeroCours) && cours.Donnees(ANumeroCours).Parente == CoursPere;
+  return ALigne.Parente == CoursPere;
 }
 
 bool TJeuDeContraintesCours::GenreEvalueEnCout(TypeGenreRessource AGenre) {
@@ -609,7 +615,8 @@ std::vector<uint32_t> TJeuDeContraintesCours::CousinsDeRessource(TypeGenreRessou
           ? TypeEnsembleStatut{EnseignementNormal, EnseignementRemplacement, EnseignementAnnule,
                                EnseignementPermanence, EnseignementHistorique}
           : TypeEnsembleStatut{EnseignementNormal};
-  TypeListeCardinalDomaine candidats;
+  TypeListeCardinalDomaine& candidats = FCandidatsCousins;
+  candidats.Vider();
   RelationsCousinsDeRessource(FBase, contexte.DateEffet(), AGenre, ANumero, statuts, ADomaine,
                               false, candidats);
   if (EmpecherElevesEnCommunCoursFreres && !contexte.PourSubstitut() &&
@@ -621,9 +628,9 @@ std::vector<uint32_t> TJeuDeContraintesCours::CousinsDeRessource(TypeGenreRessou
   // In the order of their numbers, each once: sorted at the end rather than kept in a tree, a
   // resource's cousins being listed on every evaluation.
   std::vector<uint32_t> gardes;
-  for (const TypeCardinalDomaine& candidat : candidats.Items()) {
+  for (const TypeCardinalDomaine& candidat : candidats) {
     if (!relations.ArticleExiste(candidat.Numero)) continue;
-    if (!EstCousinAExclure(relations.NumeroCoursDeRelation(candidat.Numero), candidat.Domaine))
+    if (!EstCousinAExclure(relations.Donnees(candidat.Numero).NumeroCours, candidat.Domaine))
       gardes.push_back(candidat.Numero);
   }
   std::sort(gardes.begin(), gardes.end());
@@ -665,33 +672,32 @@ bool TJeuDeContraintesCours::EstCousinAExclure(uint32_t ANumeroCours, const Type
     absent.AjouterDomaine(SemainesFermeesDePlace(cours.PlaceReelle(cousin), cousin.Periode));
     if (ADomaine <= absent) return true;
   }
-  if (EstCoursPereHeterogene(ANumeroCours)) return true;
+  if (EstCoursPereHeterogene(ANumeroCours, cousin)) return true;
   if (OptimiserCousinsPeresHomogenes && FOptimPere && FOptimPere->AvecOptimisationCoursPeres() &&
       cousin.Parente == CoursFils && FOptimPere->EstCoursTotalementHomogene(cousin.NumeroCoursPere))
     return true;
-  return EstCousinIgnorable(ANumeroCours, ADomaine);
+  return EstCousinIgnorable(ANumeroCours, cousin, ADomaine);
 }
 
-bool TJeuDeContraintesCours::EstCousinIgnorable(uint32_t ANumeroCours,
+bool TJeuDeContraintesCours::EstCousinIgnorable(uint32_t ANumeroCours, const TypeCours& ACousin,
                                                 const TypeDomaine& ADomaine) const {
   const TContexteContraintesCours& contexte = ContexteCours();
   const uint32_t evalue = contexte.CoursAEvaluer.Numero;
-  const TypeCours& cousin = FCours.Donnees(ANumeroCours);
-  const uint32_t pere = cousin.NumeroCoursPere;
-  if (ANumeroCours == evalue || (cousin.Parente == CoursFils && pere == evalue)) return true;
+  const uint32_t pere = ACousin.NumeroCoursPere;
+  if (ANumeroCours == evalue || (ACousin.Parente == CoursFils && pere == evalue)) return true;
   if (contexte.NumerosCousinsAIgnorer && ADomaine <= contexte.DomaineCousinAIgnorer &&
       (contexte.NumerosCousinsAIgnorer->Contient(ANumeroCours) ||
-       (cousin.Parente == CoursFils && contexte.NumerosCousinsAIgnorer->Contient(pere))))
+       (ACousin.Parente == CoursFils && contexte.NumerosCousinsAIgnorer->Contient(pere))))
     return true;
-  const bool nonPlace = EstNonPlace(cousin.Etat);
+  const bool nonPlace = EstNonPlace(ACousin.Etat);
   if (contexte.CoursAEvaluerPlus.FilsDePereNonPlace) {
     // Only the siblings count for a child of an unplaced parent, placed or not.
-    if (cousin.Parente != CoursFils || pere != contexte.CoursAEvaluerPlus.NumeroPere) return true;
+    if (ACousin.Parente != CoursFils || pere != contexte.CoursAEvaluerPlus.NumeroPere) return true;
     if (nonPlace) return false;
   } else if (nonPlace) {
     return true;
   }
-  return (ADomaine * contexte.DomaineVraiCousin(cousin)).EstVide();
+  return (ADomaine * contexte.DomaineVraiCousin(ACousin)).EstVide();
 }
 
 void TJeuDeContraintesCours::PreparerCousins(const std::vector<uint32_t>& ACousins,
@@ -700,9 +706,6 @@ void TJeuDeContraintesCours::PreparerCousins(const std::vector<uint32_t>& ACousi
   const TypeOptionsEvaluation& options = contexte.OptionsEvaluation;
   auto& cours = FCours;
   auto& relations = FRelations;
-  TCourantsRestaures courants;
-  courants.Sauver(&cours);
-  courants.Sauver(&relations);
   const bool enCout = options.Contient(oeAvecMeilleurePlace) &&
                       GenreEvalueEnCout(contexte.RessourceAEvaluer.Genre) && FEvaluationRessource;
   const bool genants =
@@ -710,12 +713,19 @@ void TJeuDeContraintesCours::PreparerCousins(const std::vector<uint32_t>& ACousi
        options.Contient(oeAvecPlacesGenantesForcees) ||
        contexte.CoursAEvaluerPlus.Parente == CoursPere) &&
       !options.Contient(oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
+  // Neither costs nor blocking places to prepare (a plain check of a course at its place): the
+  // walk would only make each cousin current and put the rows back.
+  if (!enCout && !genants) return;
+  TCourantsRestaures courants;
+  courants.Sauver(&cours);
+  courants.Sauver(&relations);
   const bool fantomes = FOptimPere && FOptimPere->AvecOptimisationCoursPeres();
   for (uint32_t relation : ACousins) {
     if (!relations.ArticleExiste(relation)) continue;
-    const TypeRelationCoursRessource lien = relations.Donnees(relation);
+    // The rows themselves: nothing below writes to either table.
+    const TypeRelationCoursRessource& lien = relations.Donnees(relation);
     if (!cours.Courant().Acceder(lien.NumeroCours)) continue;
-    const TypeCours cousin = cours.Donnees(lien.NumeroCours);
+    const TypeCours& cousin = cours.Donnees(lien.NumeroCours);
     const TypeDomaine domaine = ADomaine * contexte.DomaineVraiCousin(cousin);
     const uint32_t place = contexte.PlaceVraieCousin(cousin);
     if (enCout && place < contexte.InfoBase.PlacesParSemaine && cousin.Duree > 0)

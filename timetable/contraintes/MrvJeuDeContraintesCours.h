@@ -17,6 +17,7 @@
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/calculateur/Diagnostic.h"
 #include "schooldata/collections/AssociationCardinalCardinal.h"
+#include "schooldata/collections/CardinalDomaine.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/valeurs/DateEffet.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
@@ -117,7 +118,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<uint32_t> CousinsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                            const TypeDomaine& ADomaine);
   bool EstCousinAExclure(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
-  bool EstCousinIgnorable(uint32_t ANumeroCours, const TypeDomaine& ADomaine) const;
+  // ACousin: the course's row, which the caller has read.
+  bool EstCousinIgnorable(uint32_t ANumeroCours, const TypeCours& ACousin,
+                          const TypeDomaine& ADomaine) const;
+  bool EstCoursPereHeterogene(uint32_t ANumeroCours, const TypeCours& ALigne) const;
   void PreparerCousins(const std::vector<uint32_t>& ACousins, const TypeDomaine& ADomaine);
   // The weeks on which a place is closed, computed once per place in a
   // substitute run.
@@ -137,6 +141,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
     TypeDomaine Domaine;
   };
   std::vector<TypeSemainesFermees> FCacheJoursFeries;
+  // The relations a resource's cousins are gathered from, kept from one resource to the next
+  // for their storage alone.
+  TypeListeCardinalDomaine FCandidatsCousins;
   std::unique_ptr<TProfilCalcul> FProfilGeneral;
   std::unique_ptr<TProfilCalcul> FProfilEvaluerRessource;
   std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsCours;

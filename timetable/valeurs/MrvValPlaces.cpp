@@ -42,6 +42,7 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
       FPlacesJusteImpossibles(AInfosBase.PlacesParSemaine),
       FPlacesJusteSuspectes(AInfosBase.PlacesParSemaine),
       FDiagnosticsParPlace(AInfosBase.PlacesParSemaine),
+      FDiagnosticsEcrits(AInfosBase.PlacesParSemaine, 0),
       FGenantsParPlace(static_cast<int32_t>(AInfosBase.PlacesParSemaine)),
       FGenantsCollectifsParPlace(static_cast<int32_t>(AInfosBase.PlacesParSemaine)) {
   CoursEvalue.PlaceUnique = AInfosBase.PlacesParSemaine;
@@ -63,7 +64,11 @@ void TValeursPlaces::Initialiser(TContexteContraintes* AContexte, TDiagnostics* 
   FPlacesJusteSuspectes.Vider();
   FGenantsParPlace.Vider();
   FGenantsCollectifsParPlace.Vider();
-  for (TypeDiagnosticsHebdo& place : FDiagnosticsParPlace) place.fill(TypeDiagnostics());
+  for (size_t place = 0; place < FDiagnosticsParPlace.size(); ++place)
+    if (FDiagnosticsEcrits[place] != 0) {
+      FDiagnosticsParPlace[place].fill(TypeDiagnostics());
+      FDiagnosticsEcrits[place] = 0;
+    }
   Contexte = AContexte;
   FDiagnostics = ADiagnostics;
   FDiagsAssouplis = ADiagsAssouplis;
@@ -99,6 +104,7 @@ void TValeursPlaces::MarquerDiagnostic(int32_t ASemaine, uint32_t APlace, uint32
   if (ACauseDiagno == DiagAucun || ACauseDiagno > kDernierDiagnosticEcrit ||
       !SemaineValide(ASemaine) || APlace >= FDiagnosticsParPlace.size())
     return;
+  FDiagnosticsEcrits[APlace] = 1;
   InclureDiagnostic(FDiagnosticsParPlace[APlace][static_cast<size_t>(ASemaine - 1)], ACauseDiagno);
 }
 
@@ -408,6 +414,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
   ViderJusteRefuses();
   const size_t places = std::min(FDiagnosticsParPlace.size(), ASource.FDiagnosticsParPlace.size());
   std::copy_n(ASource.FDiagnosticsParPlace.begin(), places, FDiagnosticsParPlace.begin());
+  std::fill_n(FDiagnosticsEcrits.begin(), places, 1);
   FGenantsParPlace.Copier(ASource.FGenantsParPlace);
   FGenantsCollectifsParPlace.Copier(ASource.FGenantsCollectifsParPlace);
   const size_t valeurs = std::min(FValeurs.size(), ASource.FValeurs.size());
@@ -427,6 +434,7 @@ void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDo
   FPlacesSuspectes.SetDomaine(APlace, (FPlacesSuspectes.GetDomaine(APlace) - ADomaine) +
                                           (ASource.FPlacesSuspectes.GetDomaine(APlace) * ADomaine));
   FDiagnosticsParPlace[APlace] = ASource.FDiagnosticsParPlace[APlace];
+  FDiagnosticsEcrits[APlace] = 1;
   FGenantsParPlace.CopierALaPlace(ASource.FGenantsParPlace, static_cast<int32_t>(APlace));
   FGenantsCollectifsParPlace.CopierALaPlace(ASource.FGenantsCollectifsParPlace,
                                             static_cast<int32_t>(APlace));

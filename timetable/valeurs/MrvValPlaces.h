@@ -176,6 +176,10 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   TTableauDomaine FPlacesJusteImpossibles;
   TTableauDomaine FPlacesJusteSuspectes;
   std::vector<TypeDiagnosticsHebdo> FDiagnosticsParPlace;
+  // The places whose weeks' reasons were written since the last Initialiser, which clears
+  // those alone: a run that checks one place writes a few of them, and clearing every place's
+  // 52 weeks cost more than the run's own refusals.
+  std::vector<uint8_t> FDiagnosticsEcrits;
   TGenantsParPlace FGenantsParPlace;
   TGenantsCollectifsParPlace FGenantsCollectifsParPlace;
   TDiagnostics* FDiagnostics = nullptr;

@@ -170,5 +170,47 @@ TEST_F(DemiPension, LesLimitesDesDemiJourneesSuiventLesServicesRestes) {
   EXPECT_EQ(contexte.InfosDJ[1][1].DJApres[0], (TypeLimitesDemiJournees{4, 6}));
 }
 
+// Whether every day and week of the two contexts' half-day figures reads the same.
+::testing::AssertionResult MemesDemiJournees(const TContexteContraintesCours& AContexte,
+                                             const TContexteContraintesCours& AFrais) {
+  for (size_t jour = 0; jour < kJoursInfosDemiJournees; ++jour)
+    for (size_t semaine = 0; semaine < kSemainesInfosDemiJournees; ++semaine) {
+      const TypeInfoDJ& lu = AContexte.InfosDJ[jour][semaine];
+      const TypeInfoDJ& attendu = AFrais.InfosDJ[jour][semaine];
+      if (!(lu.DJAvant == attendu.DJAvant) || lu.DJApres != attendu.DJApres ||
+          lu.DJEmpietees != attendu.DJEmpietees)
+        return ::testing::AssertionFailure()
+               << "jour " << jour << ", semaine " << semaine << " : " << lu.DJApres.size()
+               << " débuts après le déjeuner au lieu de " << attendu.DJApres.size();
+    }
+  return ::testing::AssertionSuccess();
+}
+
+// A set that evaluated other courses before, on more weeks, days and starts, reads the figures
+// of its last evaluation as a set made for it alone does: nothing is left over from the earlier
+// ones.
+TEST_F(DemiPension, LesDemiJourneesDUneEvaluationNeGardentRienDesPrecedentes) {
+  Preparer();
+  const uint32_t classe = NouvelleClasse("6A");
+  const uint32_t deuxPlaces = Cours(2);
+  const uint32_t troisPlaces = Cours(3, Pose, 13);
+  Lien(deuxPlaces, Classe, classe);
+  Lien(troisPlaces, Classe, classe);
+  Lien(Cours(1, Pose, 4), Classe, classe);
+  auto dernier = [&](TJeuDeContraintesCours& AJeu) {
+    AJeu.DiagnosticCoursAPlaceUnique(TypeDateEffet{}, troisPlaces, DomaineDe({1}), 13, FValeurs, {},
+                                     nullptr, nullptr, cModeManuel, nullptr);
+  };
+  Evaluer(deuxPlaces, DomaineDe({1, 2, 3}));
+  Evaluer(troisPlaces, DomaineDe({1, 2}));
+  dernier(*FJeu);
+  const std::unique_ptr<TJeuDeContraintesCours> utilise = std::move(FJeu);
+  Preparer();
+  dernier(*FJeu);
+  // The fresh set wrote Tuesday's week 1 alone: the check reads something.
+  ASSERT_FALSE(FJeu->ContexteCours().InfosDJ[1][1].DJEmpietees.empty());
+  EXPECT_TRUE(MemesDemiJournees(utilise->ContexteCours(), FJeu->ContexteCours()));
+}
+
 }  // namespace
 }  // namespace calvane

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -200,6 +201,8 @@ class ContraintesDeCousins : public ::testing::Test {
   essai::TBaseCalculEssai FEssai;
   TypeInfoGrilleCalcul FInfo;
   TValeursPlaces FValeurs;
+  // What the direct constraints note; it outlives the set, whose constraints note their end.
+  std::vector<std::string> FJournal;
   std::unique_ptr<TJeuDeContraintes> FJeu;
   uint32_t FProf = 0;
   uint32_t FEvalue = 0;
@@ -235,6 +238,31 @@ TEST_F(ContraintesDeCousins, UnCousinEnEchecRendTout) {
   EXPECT_EQ(contrainte.Emprunte->ValeursPlaces(), nullptr);
   EXPECT_EQ(contrainte.ValeursIntermediaires(), nullptr);
   EXPECT_TRUE(contrainte.PlacesOuCousinGenantParJour.empty());
+}
+
+// Only the constraints applied over cousins run at the cousin level; a direct one put there is
+// left alone.
+TEST_F(ContraintesDeCousins, UneContrainteDirecteAuNiveauDesCousinsNEstPasAppliquee) {
+  std::vector<std::unique_ptr<TContrainte>> directes;
+  directes.push_back(std::make_unique<TContrainteNotee>(TypeDiagnostics{}, FJournal, "directe"));
+  FJeu->AjouterContraintes(ncContrainteDeCousin, std::move(directes));
+  TContrainteCousinEssai& contrainte = Ajouter(0);
+  FJeu->AppliquerContraintesRessource(FValeurs, DomaineDe({1, 2}), {FRelationPremier});
+  EXPECT_EQ(contrainte.Vus, std::vector<uint32_t>{FPremier});
+  EXPECT_TRUE(FJournal.empty());
+}
+
+// A course constraint reads its set's course context, and refuses a set of another context.
+TEST_F(ContraintesDeCousins, UneContrainteDeCoursRefuseUnAutreContexte) {
+  TContrainteCousinEssai& contrainte = Ajouter(0);
+  EXPECT_EQ(static_cast<TContexteContraintes*>(&contrainte.ContexteCours()), &FJeu->Contexte());
+  TJeuDeContraintes autre(FEssai.Base.get(), std::make_unique<TContexteContraintes>(FInfo),
+                          TypeDiagnostics());
+  std::vector<std::unique_ptr<TContrainte>> contraintes;
+  contraintes.push_back(std::make_unique<TContrainteCousinEssai>(*FEssai.Base, 0));
+  auto& ailleurs = static_cast<TContrainteCousinEssai&>(*contraintes.back());
+  autre.AjouterContraintes(ncContrainteDeCousin, std::move(contraintes));
+  EXPECT_THROW(ailleurs.ContexteCours(), std::bad_cast);
 }
 
 }  // namespace

@@ -226,6 +226,27 @@ TEST_F(Grille, LaCopieReprendLeResultatEtVideLesJusteRefuses) {
   EXPECT_EQ(copie.CoursEvalue.Domaine, TypeDomaine::Plein());
 }
 
+// A grid used again reads none of the reasons of its earlier run, whichever way they were
+// written: by a refusal, an increment, a copy of one place or of the whole grid.
+TEST_F(Grille, UneNouvelleEvaluationNeGardeAucuneRaisonDeLaPrecedente) {
+  Commencer(3);
+  TValeursPlaces source(FInfo);
+  source.Initialiser(&FContexte, nullptr, nullptr, TypeDomaine::Plein(), false);
+  source.InterdirePlace(W1, 2, DiagOccupe, DiagnoPourRessource, true);
+  FValeurs.IncrementerPlace(W2, 5, 9, DiagVoeuCours, DiagnoPourCours);
+  FValeurs.CopierValeursDe(source, W1, 2);
+  TValeursPlaces copie(FInfo);
+  copie.Copier(source);
+  ASSERT_TRUE(FValeurs.DiagnosticsALaPlace(2, W1).Contient(DiagOccupe));
+  ASSERT_TRUE(copie.DiagnosticsALaPlace(7, W1).Contient(DiagHorsGrille));
+  Commencer(1);
+  copie.Initialiser(&FContexte, nullptr, nullptr, TypeDomaine::Plein(), false);
+  for (uint32_t place = 0; place < FInfo.PlacesParSemaine; ++place) {
+    EXPECT_TRUE(FValeurs.DiagnosticsALaPlace(place, TypeDomaine::Plein()).Vide()) << place;
+    EXPECT_TRUE(copie.DiagnosticsALaPlace(place, TypeDomaine::Plein()).Vide()) << place;
+  }
+}
+
 // A grid of the relaxed kind: every hook it overrides is reached.
 class TGrilleDerivee : public TValeursPlaces {
  public:
