@@ -134,6 +134,11 @@ TProgrammeEnfant LancerProgramme(const std::string& AChemin,
 
 void TerminerProgramme(int AProcessus) {
   if (AProcessus <= 0) return;
+  // Only a child not yet collected is signalled: the id of one already collected (a second call)
+  // may belong to another process by now, another test program's for instance.
+  siginfo_t etat{};
+  if (::waitid(P_PID, static_cast<id_t>(AProcessus), &etat, WEXITED | WNOHANG | WNOWAIT) != 0)
+    return;
   ::kill(AProcessus, SIGTERM);
   int statut = 0;
   for (int i = 0; i < 200; ++i) {
@@ -147,6 +152,19 @@ void TerminerProgramme(int AProcessus) {
   ::kill(AProcessus, SIGKILL);
   while (::waitpid(AProcessus, &statut, 0) < 0 && errno == EINTR) {
   }
+}
+
+}  // namespace calvane
+
+namespace calvane {
+
+void TerminerProgramme(TProgrammeEnfant& AProgramme) {
+  TerminerProgramme(AProgramme.Processus);
+  AProgramme.Processus = -1;
+}
+
+TFinProgrammeEnfant::~TFinProgrammeEnfant() {
+  TerminerProgramme(FProgramme);
 }
 
 }  // namespace calvane

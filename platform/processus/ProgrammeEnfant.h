@@ -30,7 +30,23 @@ TProgrammeEnfant LancerProgramme(const std::string& AChemin,
                                  const std::vector<std::string>& AArguments,
                                  std::chrono::milliseconds ADelai);
 // Ends the child started by LancerProgramme (SIGTERM, then SIGKILL after 2 s) and waits for it;
-// says on the standard error when it had to be killed.
+// says on the standard error when it had to be killed. Does nothing for a process that is not
+// (any more) a child of this one.
 void TerminerProgramme(int AProcessus);
+// The same, and AProgramme no longer names a process.
+void TerminerProgramme(TProgrammeEnfant& AProgramme);
+
+// Ends the program when the scope ends, whatever way the test leaves it (an assertion's return,
+// an exception).
+class TFinProgrammeEnfant {
+ public:
+  explicit TFinProgrammeEnfant(TProgrammeEnfant& AProgramme) : FProgramme(AProgramme) {}
+  ~TFinProgrammeEnfant();
+  TFinProgrammeEnfant(const TFinProgrammeEnfant&) = delete;
+  TFinProgrammeEnfant& operator=(const TFinProgrammeEnfant&) = delete;
+
+ private:
+  TProgrammeEnfant& FProgramme;
+};
 
 }  // namespace calvane

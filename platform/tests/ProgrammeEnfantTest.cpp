@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/erreurs/Exception.h"
@@ -32,6 +33,20 @@ TEST(ProgrammeEnfant, TheFirstLineIsReadAndTheProgramRunsUntilItIsEnded) {
   EXPECT_FALSE(Disparu(programme.Processus));
   TerminerProgramme(programme.Processus);
   EXPECT_TRUE(Disparu(programme.Processus));
+}
+
+// A test that leaves early (an assertion's return, an exception) still ends its peer.
+TEST(ProgrammeEnfant, TheGuardEndsTheProgramWhenTheScopeIsLeftByAnException) {
+  TProgrammeEnfant programme = LancerProgramme("/bin/sh", {"-c", "echo PRET; exec sleep 600"}, 60s);
+  const int processus = programme.Processus;
+  ASSERT_GT(processus, 0) << programme.Echec;
+  try {
+    const TFinProgrammeEnfant fin(programme);
+    throw std::runtime_error("the test stops here");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(programme.Processus, -1);
+  EXPECT_TRUE(Disparu(processus));
 }
 
 struct TCasSansLigne {
