@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,8 +9,8 @@
 #include <string>
 
 #include "platform/erreurs/Exception.h"
-#include "platform/processus/ProcessusEnfant.h"
 #include "platform/processus/ProgrammeEnfant.h"
+#include "platform/tests/FinProcessusEssai.h"
 
 namespace calvane {
 namespace {
@@ -109,33 +107,15 @@ TEST(ProgrammeEnfant, AProgramThatCannotBeRunRaisesAndLeavesNoChild) {
 // sanitizer's exit) takes them with it: here a copy of this process starts the peer and ends
 // at once, and the peer, which would sleep ten minutes, ends too.
 TEST(ProgrammeEnfantProcessusNeuf, APeerEndsWithTheProcessThatStartedIt) {
-  int tube[2];
-  ASSERT_EQ(::pipe(tube), 0);
-  const int copie = LancerProcessusEnfant([&] {
-    ::close(tube[0]);
-    const TProgrammeEnfant pair =
+  const int pair = essai::PairLaisseParUneCopie([] {
+    const TProgrammeEnfant programme =
         LancerProgramme("/bin/sh", {"-c", "echo PRET; exec sleep 600"}, 60s);
-    const int processus = pair.PremiereLigne == "PRET" ? pair.Processus : -1;
-    return ::write(tube[1], &processus, sizeof processus) == sizeof processus ? 0 : 1;
+    return programme.PremiereLigne == "PRET" ? programme.Processus : -1;
   });
-  ::close(tube[1]);
-  int pair = -1;
-  const ssize_t lu = ::read(tube[0], &pair, sizeof pair);
-  ::close(tube[0]);
-  EXPECT_EQ(AttendreProcessusEnfant(copie), 0);
-  ASSERT_EQ(lu, static_cast<ssize_t>(sizeof pair));
   ASSERT_GT(pair, 0);
-  // The peer is no child of this process: its end is watched through a process descriptor.
-  const int descripteur = static_cast<int>(::syscall(SYS_pidfd_open, pair, 0));
-  if (descripteur < 0) {
-    EXPECT_EQ(errno, ESRCH) << "the peer outlived the process that started it";
-    return;
-  }
-  pollfd fin{descripteur, POLLIN, 0};
-  const int pret = ::poll(&fin, 1, 60000);
-  ::close(descripteur);
-  EXPECT_EQ(pret, 1) << "the peer outlived the process that started it";
-  if (pret != 1) ::kill(pair, SIGKILL);
+  const bool fini = essai::FinitDans(pair, 60s);
+  EXPECT_TRUE(fini) << "the peer outlived the process that started it";
+  if (!fini) ::kill(pair, SIGKILL);
 }
 
 }  // namespace
