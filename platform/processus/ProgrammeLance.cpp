@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +41,7 @@ TProgrammeLance::TProgrammeLance(
 
   int tube[2];
   if (::pipe2(tube, O_CLOEXEC) != 0) throw EErreurPlateforme("Impossible de créer un tube");
+  const pid_t parent = ::getpid();
   const pid_t processus = ::fork();
   if (processus < 0) {
     ::close(tube[0]);
@@ -47,6 +49,9 @@ TProgrammeLance::TProgrammeLance(
     throw EErreurPlateforme("Impossible de lancer " + AArguments[0]);
   }
   if (processus == 0) {
+    // Ended with this process however it ends (a test program killed at its timeout, a crash),
+    // rather than left running without anyone to end it.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
     ::dup2(tube[1], 1);
     ::dup2(tube[1], 2);
     ::execve(arguments[0], arguments.data(), environnement.data());

@@ -14,7 +14,8 @@
 namespace calvane {
 
 // Another program started by this one, its standard output and error gathered into one text.
-// The destructor kills it when it still runs. Used by the tests that run a whole program.
+// The destructor kills it when it still runs, and the system kills it when the thread that
+// started it ends (a crash, a kill) first. Used by the tests that run a whole program.
 class TProgrammeLance {
  public:
   // AArguments: the program's path first. AEnvironnement: variables added to (or replacing)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <optional>
 #include <string>
 
 #include "platform/processus/ProgrammeLance.h"
+#include "platform/tests/FinProcessusEssai.h"
 
 namespace calvane {
 namespace {
@@ -41,6 +43,21 @@ TEST(ProgrammeLance, TheOutputIsWholeOnceTheProgramEnded) {
   TProgrammeLance programme({"/bin/sh", "-c", "echo DEBUT; (sleep 0.2; echo FIN) & exit 0"}, {});
   ASSERT_EQ(programme.AttendreFin(60s), std::optional<int>(0));
   EXPECT_EQ(programme.Sortie(), "DEBUT\nFIN\n");
+}
+
+// A program run by a test program that ends without ending it (a crash, a kill after a
+// timeout) ends too: a copy of this process runs it and ends at once.
+TEST(ProgrammeLanceProcessusNeuf, TheProgramEndsWithTheProcessThatRanIt) {
+  const int programme = essai::PairLaisseParUneCopie([] {
+    // Never destroyed: the copy ends as a crash would, without the destructor that kills it.
+    auto* lance = new TProgrammeLance({"/bin/sh", "-c", "echo $$; exec sleep 600"}, {});
+    if (!lance->AttendreSortie("\n", 60s)) return -1;
+    return std::stoi(lance->Sortie());
+  });
+  ASSERT_GT(programme, 0);
+  const bool fini = essai::FinitDans(programme, 60s);
+  EXPECT_TRUE(fini) << "the program outlived the process that ran it";
+  if (!fini) ::kill(programme, SIGKILL);
 }
 
 }  // namespace

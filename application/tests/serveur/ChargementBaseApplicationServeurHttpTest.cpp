@@ -231,10 +231,8 @@ TEST(ChargementBaseApplicationServeurHttp, ThePublishedBaseIsLoadedThenCompleted
       {"--version", version.EnChaine(), "--base", image.string(), "--entete", "Base publiée",
        "--identifiant-base", kIdentifiantBase, "--journal", journal.string()},
       std::chrono::seconds(20));
-  // Ended even when an assertion stops the test.
-  const std::unique_ptr<TProgrammeEnfant, void (*)(TProgrammeEnfant*)> fin(
-      &donnees, [](TProgrammeEnfant* AProgramme) { TerminerProgramme(AProgramme->Processus); });
-  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
+  const TFinProgrammeEnfant fin(donnees);
+  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne << donnees.Echec;
   const std::string port = donnees.PremiereLigne.substr(5);
 
   std::string cache;
@@ -273,9 +271,8 @@ TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
                       {"--version", version.EnChaine(), "--base", image.string(), "--entete",
                        "Base publiée", "--identifiant-base", kIdentifiantBase},
                       std::chrono::seconds(120));
-  const std::unique_ptr<TProgrammeEnfant, void (*)(TProgrammeEnfant*)> fin(
-      &donnees, [](TProgrammeEnfant* AProgramme) { TerminerProgramme(AProgramme->Processus); });
-  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
+  const TFinProgrammeEnfant fin(donnees);
+  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne << donnees.Echec;
 
   TBouclePrincipale boucle;
   auto application = CreerPossede<essai::TApplicationSansConsole>(
@@ -320,9 +317,8 @@ TEST(ChargementBaseApplicationServeurHttp,
   EnregistrerStockageScolaire();
   TProgrammeEnfant donnees =
       LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, {"--base-demo"}, std::chrono::seconds(60));
-  const std::unique_ptr<TProgrammeEnfant, void (*)(TProgrammeEnfant*)> fin(
-      &donnees, [](TProgrammeEnfant* AProgramme) { TerminerProgramme(AProgramme->Processus); });
-  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
+  const TFinProgrammeEnfant fin(donnees);
+  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne << donnees.Echec;
 
   TBouclePrincipale boucle;
   auto application = CreerPossede<essai::TApplicationSansConsole>(
@@ -395,9 +391,8 @@ TPhotoRecue RecevoirPhoto(const std::string& ANom, const std::string& AContenu,
   options.insert(options.end(), AOptions.begin(), AOptions.end());
   TProgrammeEnfant donnees =
       LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, options, std::chrono::seconds(120));
-  const std::unique_ptr<TProgrammeEnfant, void (*)(TProgrammeEnfant*)> fin(
-      &donnees, [](TProgrammeEnfant* AProgramme) { TerminerProgramme(AProgramme->Processus); });
-  EXPECT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
+  const TFinProgrammeEnfant fin(donnees);
+  EXPECT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne << donnees.Echec;
   if (donnees.PremiereLigne.rfind("PORT ", 0) != 0) return {};
 
   auto demandes = [&journal] {
@@ -536,7 +531,7 @@ class ServicesBaseServeurDonnees : public testing::Test {
       FApplication->Arreter();
       FApplication->LibererObjets();
     }
-    if (FDonnees.Processus > 0) TerminerProgramme(FDonnees.Processus);
+    TerminerProgramme(FDonnees);
   }
 
   // Starts both, the data server with AOptions too; false when the base did not load.
@@ -549,7 +544,8 @@ class ServicesBaseServeurDonnees : public testing::Test {
                                           FJournal.string()};
     arguments.insert(arguments.end(), AOptions.begin(), AOptions.end());
     FDonnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, arguments, std::chrono::seconds(60));
-    EXPECT_EQ(FDonnees.PremiereLigne.rfind("PORT ", 0), 0u) << FDonnees.PremiereLigne;
+    EXPECT_EQ(FDonnees.PremiereLigne.rfind("PORT ", 0), 0u)
+        << FDonnees.PremiereLigne << FDonnees.Echec;
     if (FDonnees.PremiereLigne.rfind("PORT ", 0) != 0) return false;
     FApplication = CreerPossede<essai::TApplicationSansConsole>(
         &FBoucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));

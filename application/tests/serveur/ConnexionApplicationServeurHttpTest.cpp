@@ -62,7 +62,8 @@ TEST_P(ConnexionApplicationServeurHttpTest, AStoredAddressIsReachedDirectly) {
           : cas.VersionServeurDonnees;
   TProgrammeEnfant donnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, {"--version", version},
                                              std::chrono::seconds(120));
-  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
+  const TFinProgrammeEnfant fin(donnees);
+  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne << donnees.Echec;
   TRef<IParametresConnexionServiceNTClient> parametres =
       TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>();
   ASSERT_TRUE(parametres);
@@ -99,7 +100,7 @@ TEST_P(ConnexionApplicationServeurHttpTest, AStoredAddressIsReachedDirectly) {
   const std::string texte((std::istreambuf_iterator<char>(journal)), {});
   EXPECT_NE(texte.find("Connecté au serveur"), std::string::npos) << texte;
   application->LibererObjets();
-  TerminerProgramme(donnees.Processus);
+  TerminerProgramme(donnees);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, ConnexionApplicationServeurHttpTest,

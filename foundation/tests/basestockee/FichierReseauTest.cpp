@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "foundation/basestockee/FichierReseau.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/objet/ServicesApplication.h"
-#include "foundation/basestockee/FichierReseau.h"
 #include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {
@@ -41,6 +44,14 @@ class FichierReseau : public testing::Test {
   }
   size_t NombreFichiers() const {
     return static_cast<size_t>(std::distance(fs::directory_iterator(FDossier), {}));
+  }
+  // The folder's names, so that a failure shows what was left there (a set-aside copy, nothing).
+  std::vector<std::string> Noms() const {
+    std::vector<std::string> noms;
+    for (const auto& entree : fs::directory_iterator(FDossier))
+      noms.push_back(entree.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
   }
 
   fs::path FDossier;
@@ -129,7 +140,7 @@ TEST_F(FichierReseau, FailedOverwriteOfAHeldFilePutsTheOldContentBack) {
   EXPECT_THROW(TFichierReseau(nom, false, true, false, M::GOF_LectureEcritureExclusive),
                EFOpenError);
   EXPECT_EQ(Contenu(nom), "donnees");
-  EXPECT_EQ(NombreFichiers(), 1u);
+  EXPECT_EQ(Noms(), std::vector<std::string>{"base.ruz"});
 }
 
 TEST_F(FichierReseau, SharedReadersAndTheFormatterSeeTheFileBytes) {
