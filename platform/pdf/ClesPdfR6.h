@@ -40,4 +40,15 @@ std::vector<TypeClesPdfR6> DeriverClesPdfR6(const std::vector<TypeProtectionPdf>
 std::array<uint8_t, 32> HacherMotDePassePdfR6(std::string_view AMotDePasse, const uint8_t* ASel,
                                               std::string_view AU, bool AChiffreEntrelace = true);
 
+// One password hash's inputs, as above.
+struct TypeMotDePassePdfR6 {
+  std::string_view MotDePasse;
+  const uint8_t* Sel = nullptr;
+  std::string_view U;
+};
+// The hashes of several passwords, their rounds side by side as a derivation runs them: each
+// the same as hashed alone.
+std::vector<std::array<uint8_t, 32>> HacherMotsDePassePdfR6(
+    const std::vector<TypeMotDePassePdfR6>& AMotsDePasse, bool AChiffreEntrelace = true);
+
 }  // namespace calvane
