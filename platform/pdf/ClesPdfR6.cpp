@@ -11,6 +11,7 @@
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/pdf/AesCbcEntrelace.h"
+#include "platform/pdf/Sha256Entrelace.h"
 #include "platform/pdf/Sha512Entrelace.h"
 
 namespace calvane {
@@ -62,7 +63,7 @@ struct TChaineR6 {
 // the hashes of one derivation: the rounds only re-key them.
 class THacheurR6 {
  public:
-  // AEntrelace: the rounds' cipher interleaved where the processor allows it.
+  // AEntrelace: the rounds' cipher and digests interleaved where the processor allows it.
   explicit THacheurR6(bool AEntrelace = true)
       : FSha256(EVP_MD_fetch(nullptr, "SHA256", nullptr)),
         FSha384(EVP_MD_fetch(nullptr, "SHA384", nullptr)),
@@ -73,6 +74,7 @@ class THacheurR6 {
         FContexteMd(EVP_MD_CTX_new()),
         FContexteChiffre(EVP_CIPHER_CTX_new()),
         FEntrelace(AEntrelace && AesCbcEntrelaceDisponible()),
+        FSha256Entrelace(AEntrelace && Sha256EntrelaceDisponible()),
         FSha512Entrelace(AEntrelace && Sha512EntrelaceDisponible()) {
     if (!FSha256 || !FSha384 || !FSha512 || !FAes128 || !FAes256Cbc || !FAes256Ecb ||
         !FContexteMd || !FContexteChiffre)
@@ -171,16 +173,19 @@ class THacheurR6 {
   }
 
   // Each chain's digest of its cipher becomes its K; at least 64 rounds, then until the last
-  // byte of the cipher is at most the round count less 32. The SHA-384 and SHA-512 digests
-  // (the same rounds) run side by side where that takes less time than one after the other.
+  // byte of the cipher is at most the round count less 32. The chains' SHA-256 digests run
+  // interleaved, their SHA-384 and SHA-512 ones (the same rounds) side by side where that takes
+  // less time than one after the other.
   void FinirTours(TChaineR6* const* AChaines, size_t ANombre) {
+    TypeMessageSha256 courts[KChainesEnCours];
+    size_t nombreCourts = 0;
     TypeMessageSha512 longs[KChainesEnCours];
     size_t nombreLongs = 0;
     for (size_t c = 0; c < ANombre; ++c) {
       TChaineR6& chaine = *AChaines[c];
       switch (CondenseDuTour(chaine)) {
         case TCondenseTour::cSha256:
-          Condenser(FSha256.get(), chaine.Chiffre.data(), chaine.Chiffre.size(), chaine.K.data());
+          courts[nombreCourts++] = {chaine.Chiffre.data(), chaine.Chiffre.size(), chaine.K.data()};
           chaine.LongueurK = SHA256_DIGEST_LENGTH;
           break;
         case TCondenseTour::cSha384:
@@ -194,6 +199,13 @@ class THacheurR6 {
           chaine.LongueurK = SHA512_DIGEST_LENGTH;
           break;
       }
+    }
+    // One SHA-256 alone goes faster through the library.
+    if (FSha256Entrelace && nombreCourts > 1) {
+      HacherSha256Entrelace(courts, nombreCourts);
+    } else {
+      for (size_t m = 0; m < nombreCourts; ++m)
+        Condenser(FSha256.get(), courts[m].Octets, courts[m].Taille, courts[m].Condense);
     }
     bool entrelace[KChainesEnCours] = {};
     if (FSha512Entrelace) {
@@ -232,6 +244,7 @@ class THacheurR6 {
   std::unique_ptr<EVP_MD_CTX, TLibererContexteMd> FContexteMd;
   std::unique_ptr<EVP_CIPHER_CTX, TLibererContexteChiffre> FContexteChiffre;
   const bool FEntrelace;
+  const bool FSha256Entrelace;
   const bool FSha512Entrelace;
 };
 

@@ -35,8 +35,8 @@ std::vector<TypeClesPdfR6> DeriverClesPdfR6(const std::vector<TypeProtectionPdf>
 
 // The password hash of revision 6 (the iterated SHA-2 and AES-128 rounds) of the password (its
 // first 127 bytes), the 8-byte salt and, for the owner, the 48 bytes of U (empty otherwise).
-// AChiffreEntrelace false: the cipher library's rounds alone, as without the processor's AES
-// instructions.
+// AChiffreEntrelace false: the cipher library's rounds and digests alone, as without the
+// processor's AES, SHA and AVX2 instructions.
 std::array<uint8_t, 32> HacherMotDePassePdfR6(std::string_view AMotDePasse, const uint8_t* ASel,
                                               std::string_view AU, bool AChiffreEntrelace = true);
 

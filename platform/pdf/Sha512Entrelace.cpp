@@ -6,6 +6,8 @@
 #include <cstring>
 #include <numeric>
 
+#include "platform/pdf/FinMessageSha.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define CALVANE_SHA512_X86 1
@@ -109,36 +111,7 @@ CALVANE_EN_LIGNE_AVX2 __m256i Ajouter(__m256i AA, __m256i AB) {
   return _mm256_add_epi64(AA, AB);
 }
 
-// The message's last blocks (its rest, the 0x80 byte, the zeros and its length in bits), and
-// where each of its blocks is read from.
-struct TVoieSha512 {
-  alignas(32) uint8_t Fin[2 * KOctetsBlocSha512];
-  const TypeMessageSha512* Message = nullptr;
-  size_t BlocsEntiers = 0;
-  size_t Blocs = 0;
-
-  void Preparer(const TypeMessageSha512* AMessage) {
-    Message = AMessage;
-    BlocsEntiers = AMessage->Taille / KOctetsBlocSha512;
-    const size_t reste = AMessage->Taille % KOctetsBlocSha512;
-    // The 0x80 byte and the 16 bytes of the length must follow the rest in the same block.
-    const size_t blocsFin = reste + 1 + 16 <= KOctetsBlocSha512 ? 1 : 2;
-    Blocs = BlocsEntiers + blocsFin;
-    std::memset(Fin, 0, sizeof(Fin));
-    if (reste > 0) std::memcpy(Fin, AMessage->Octets + BlocsEntiers * KOctetsBlocSha512, reste);
-    Fin[reste] = 0x80;
-    const uint64_t bits = static_cast<uint64_t>(AMessage->Taille) * 8;
-    uint8_t* longueur = Fin + blocsFin * KOctetsBlocSha512 - 8;
-    for (int octet = 0; octet < 8; ++octet)
-      longueur[octet] = static_cast<uint8_t>(bits >> (56 - 8 * octet));
-    // The top 64 bits of the 128-bit length stay zero: no message here reaches 2^61 bytes.
-  }
-
-  const uint8_t* Bloc(size_t ANumero) const {
-    if (ANumero < BlocsEntiers) return Message->Octets + ANumero * KOctetsBlocSha512;
-    return Fin + (ANumero - BlocsEntiers) * KOctetsBlocSha512;
-  }
-};
+using TVoieSha512 = TFinMessageSha<KOctetsBlocSha512, 16>;
 
 // The sixteen words of one block of each lane, lane c in the c-th 64-bit element, read as
 // big-endian.
@@ -246,7 +219,7 @@ CALVANE_CIBLE_AVX2 void HacherGroupe(const TypeMessageSha512* AMessages, size_t 
   size_t blocsMax = 0;
   alignas(32) uint64_t depart[8][KMessagesSha512Entrelaces] = {};
   for (size_t voie = 0; voie < ANombre; ++voie) {
-    voies[voie].Preparer(&AMessages[voie]);
+    voies[voie].Preparer(AMessages[voie].Octets, AMessages[voie].Taille);
     blocsMax = std::max(blocsMax, voies[voie].Blocs);
     const uint64_t* valeurs = AMessages[voie].Sha384 ? KDepartSha384 : KDepartSha512;
     for (int mot = 0; mot < 8; ++mot) depart[mot][voie] = valeurs[mot];
