@@ -29,8 +29,9 @@ int32_t PermissionsPdfR6(const TypeProtectionPdf& AProtection);
 // The four password hashes of the protection and its file key, computed once each with
 // contexts set up once. Raises EErreurPlateforme when the cipher library fails.
 TypeClesPdfR6 DeriverClesPdfR6(const TypeProtectionPdf& AProtection);
-// The keys of each protection, each one's own salts and file key, their hashes run side by side:
-// the hashes of two protections take little more time than those of one.
+// The keys of each protection, each one's own salts and file key, their hashes' rounds run
+// together, eight hashes at a time, their digests side by side: four protections take less than
+// three times what one takes.
 std::vector<TypeClesPdfR6> DeriverClesPdfR6(const std::vector<TypeProtectionPdf>& AProtections);
 
 // The password hash of revision 6 (the iterated SHA-2 and AES-128 rounds) of the password (its
