@@ -26,7 +26,7 @@ bool Sha512EntrelaceDisponible();
 void HacherSha512Entrelace(const TypeMessageSha512* AMessages, size_t ANombre);
 
 // What a step of the lanes side by side costs, in blocks digested one at a time by the library
-// (measured on 5,000-byte messages: 4 lanes take 2.4 times one message).
+// (bench_condenses_entrelaces: the lanes take 2.3 to 2.4 times the library's time for one message).
 constexpr double KCoutPasEntrelace = 2.4;
 
 // The messages worth digesting side by side, longest first, in groups of at most
