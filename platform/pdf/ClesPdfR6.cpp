@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/sha.h>
 
 #include <cstring>
 #include <memory>
@@ -10,6 +11,8 @@
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/pdf/AesCbcEntrelace.h"
+#include "platform/pdf/Sha256Entrelace.h"
+#include "platform/pdf/Sha512Entrelace.h"
 
 namespace calvane {
 
@@ -34,6 +37,10 @@ struct TLibererContexteChiffre {
   void operator()(EVP_CIPHER_CTX* AContexte) const { EVP_CIPHER_CTX_free(AContexte); }
 };
 
+// The chains whose rounds run together: twice the interleaved cipher's, so that each round
+// offers the side-by-side digests more messages to group by length.
+constexpr size_t KChainesEnCours = 2 * KChainesAesCbcEntrelacees;
+
 // One password hash under way: its inputs, its current digest K and its round buffers.
 struct TChaineR6 {
   std::string_view MotDePasse;
@@ -56,7 +63,7 @@ struct TChaineR6 {
 // the hashes of one derivation: the rounds only re-key them.
 class THacheurR6 {
  public:
-  // AEntrelace: the rounds' cipher interleaved where the processor allows it.
+  // AEntrelace: the rounds' cipher and digests interleaved where the processor allows it.
   explicit THacheurR6(bool AEntrelace = true)
       : FSha256(EVP_MD_fetch(nullptr, "SHA256", nullptr)),
         FSha384(EVP_MD_fetch(nullptr, "SHA384", nullptr)),
@@ -66,22 +73,12 @@ class THacheurR6 {
         FAes256Ecb(EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr)),
         FContexteMd(EVP_MD_CTX_new()),
         FContexteChiffre(EVP_CIPHER_CTX_new()),
-        FEntrelace(AEntrelace && AesCbcEntrelaceDisponible()) {
+        FEntrelace(AEntrelace && AesCbcEntrelaceDisponible()),
+        FSha256Entrelace(AEntrelace && Sha256EntrelaceDisponible()),
+        FSha512Entrelace(AEntrelace && Sha512EntrelaceDisponible()) {
     if (!FSha256 || !FSha384 || !FSha512 || !FAes128 || !FAes256Cbc || !FAes256Ecb ||
         !FContexteMd || !FContexteChiffre)
       Echec("algorithmes absents");
-  }
-
-  std::array<uint8_t, 32> Hacher(std::string_view AMotDePasse, const uint8_t* ASel,
-                                 std::string_view AU) {
-    TChaineR6 chaine;
-    chaine.MotDePasse = AMotDePasse;
-    chaine.Sel = ASel;
-    chaine.U = AU;
-    HacherEnsemble(&chaine, 1);
-    std::array<uint8_t, 32> resultat;
-    std::memcpy(resultat.data(), chaine.K.data(), resultat.size());
-    return resultat;
   }
 
   // The hashes of independent chains, their rounds run side by side: each round's cipher
@@ -98,15 +95,15 @@ class THacheurR6 {
           EVP_DigestFinal_ex(FContexteMd.get(), chaine.K.data(), &chaine.LongueurK) != 1)
         Echec("condensé");
     }
-    TChaineR6* enCours[KChainesAesCbcEntrelacees];
+    TChaineR6* enCours[KChainesEnCours];
     while (true) {
       size_t nombre = 0;
-      for (size_t c = 0; c < ANombre && nombre < KChainesAesCbcEntrelacees; ++c)
+      for (size_t c = 0; c < ANombre && nombre < KChainesEnCours; ++c)
         if (!AChaines[c].Finie) enCours[nombre++] = &AChaines[c];
       if (nombre == 0) return;
       for (size_t c = 0; c < nombre; ++c) PreparerTour(*enCours[c]);
       ChiffrerTour(enCours, nombre);
-      for (size_t c = 0; c < nombre; ++c) FinirTour(*enCours[c]);
+      FinirTours(enCours, nombre);
     }
   }
 
@@ -144,7 +141,7 @@ class THacheurR6 {
   // AES-128-CBC of each input under the first half of its K, the second half as vector.
   void ChiffrerTour(TChaineR6* const* AChaines, size_t ANombre) {
     if (FEntrelace) {
-      TypeChaineAesCbc chiffres[KChainesAesCbcEntrelacees];
+      TypeChaineAesCbc chiffres[KChainesEnCours];
       for (size_t c = 0; c < ANombre; ++c)
         chiffres[c] = {AChaines[c]->K.data(), AChaines[c]->K.data() + 16, AChaines[c]->Suite.data(),
                        AChaines[c]->Chiffre.data(), AChaines[c]->Suite.size()};
@@ -164,20 +161,82 @@ class THacheurR6 {
     }
   }
 
-  // The digest the cipher's first 16 bytes pick becomes K; at least 64 rounds, then until the
-  // last byte of the cipher is at most the round count less 32.
-  void FinirTour(TChaineR6& AChaine) {
+  enum class TCondenseTour : uint8_t { cSha256, cSha384, cSha512 };
+
+  // The digest the cipher's first 16 bytes pick.
+  static TCondenseTour CondenseDuTour(const TChaineR6& AChaine) {
     uint32_t somme = 0;
     for (size_t i = 0; i < 16; ++i) somme += AChaine.Chiffre[i];
-    const EVP_MD* condense = somme % 3 == 0   ? FSha256.get()
-                             : somme % 3 == 1 ? FSha384.get()
-                                              : FSha512.get();
-    if (EVP_DigestInit_ex(FContexteMd.get(), condense, nullptr) != 1 ||
-        EVP_DigestUpdate(FContexteMd.get(), AChaine.Chiffre.data(), AChaine.Chiffre.size()) != 1 ||
-        EVP_DigestFinal_ex(FContexteMd.get(), AChaine.K.data(), &AChaine.LongueurK) != 1)
+    return somme % 3 == 0   ? TCondenseTour::cSha256
+           : somme % 3 == 1 ? TCondenseTour::cSha384
+                            : TCondenseTour::cSha512;
+  }
+
+  // Each chain's digest of its cipher becomes its K; at least 64 rounds, then until the last
+  // byte of the cipher is at most the round count less 32. The chains' SHA-256 digests run
+  // interleaved, their SHA-384 and SHA-512 ones (the same rounds) side by side where that takes
+  // less time than one after the other.
+  void FinirTours(TChaineR6* const* AChaines, size_t ANombre) {
+    TypeMessageSha256 courts[KChainesEnCours];
+    size_t nombreCourts = 0;
+    TypeMessageSha512 longs[KChainesEnCours];
+    size_t nombreLongs = 0;
+    for (size_t c = 0; c < ANombre; ++c) {
+      TChaineR6& chaine = *AChaines[c];
+      switch (CondenseDuTour(chaine)) {
+        case TCondenseTour::cSha256:
+          courts[nombreCourts++] = {chaine.Chiffre.data(), chaine.Chiffre.size(), chaine.K.data()};
+          chaine.LongueurK = SHA256_DIGEST_LENGTH;
+          break;
+        case TCondenseTour::cSha384:
+          longs[nombreLongs++] = {chaine.Chiffre.data(), chaine.Chiffre.size(), true,
+                                  chaine.K.data()};
+          chaine.LongueurK = SHA384_DIGEST_LENGTH;
+          break;
+        case TCondenseTour::cSha512:
+          longs[nombreLongs++] = {chaine.Chiffre.data(), chaine.Chiffre.size(), false,
+                                  chaine.K.data()};
+          chaine.LongueurK = SHA512_DIGEST_LENGTH;
+          break;
+      }
+    }
+    // One SHA-256 alone goes faster through the library.
+    if (FSha256Entrelace && nombreCourts > 1) {
+      HacherSha256Entrelace(courts, nombreCourts);
+    } else {
+      for (size_t m = 0; m < nombreCourts; ++m)
+        Condenser(FSha256.get(), courts[m].Octets, courts[m].Taille, courts[m].Condense);
+    }
+    bool entrelace[KChainesEnCours] = {};
+    if (FSha512Entrelace) {
+      for (const std::vector<size_t>& groupe : GroupesSha512Entrelaces(longs, nombreLongs)) {
+        TypeMessageSha512 ensemble[KMessagesSha512Entrelaces];
+        for (size_t m = 0; m < groupe.size(); ++m) {
+          ensemble[m] = longs[groupe[m]];
+          entrelace[groupe[m]] = true;
+        }
+        HacherSha512Entrelace(ensemble, groupe.size());
+      }
+    }
+    for (size_t m = 0; m < nombreLongs; ++m)
+      if (!entrelace[m])
+        Condenser(longs[m].Sha384 ? FSha384.get() : FSha512.get(), longs[m].Octets, longs[m].Taille,
+                  longs[m].Condense);
+    for (size_t c = 0; c < ANombre; ++c) {
+      TChaineR6& chaine = *AChaines[c];
+      ++chaine.Tours;
+      if (chaine.Tours >= 64 && chaine.Chiffre.back() <= chaine.Tours - 32) chaine.Finie = true;
+    }
+  }
+
+  // Through the context made once: the library's one-shot functions fetch the digest anew on
+  // each call.
+  void Condenser(const EVP_MD* ACondense, const uint8_t* AOctets, size_t ATaille,
+                 uint8_t* ASortie) {
+    if (EVP_DigestInit_ex(FContexteMd.get(), ACondense, nullptr) != 1 ||
+        EVP_DigestUpdate(FContexteMd.get(), AOctets, ATaille) != 1 ||
+        EVP_DigestFinal_ex(FContexteMd.get(), ASortie, nullptr) != 1)
       Echec("condensé des tours");
-    ++AChaine.Tours;
-    if (AChaine.Tours >= 64 && AChaine.Chiffre.back() <= AChaine.Tours - 32) AChaine.Finie = true;
   }
 
   std::unique_ptr<EVP_MD, TLibererMd> FSha256, FSha384, FSha512;
@@ -185,6 +244,8 @@ class THacheurR6 {
   std::unique_ptr<EVP_MD_CTX, TLibererContexteMd> FContexteMd;
   std::unique_ptr<EVP_CIPHER_CTX, TLibererContexteChiffre> FContexteChiffre;
   const bool FEntrelace;
+  const bool FSha256Entrelace;
+  const bool FSha512Entrelace;
 };
 
 }  // namespace
@@ -202,10 +263,25 @@ int32_t PermissionsPdfR6(const TypeProtectionPdf& AProtection) {
   return static_cast<int32_t>(permissions);
 }
 
+std::vector<std::array<uint8_t, 32>> HacherMotsDePassePdfR6(
+    const std::vector<TypeMotDePassePdfR6>& AMotsDePasse, bool AChiffreEntrelace) {
+  std::vector<TChaineR6> chaines(AMotsDePasse.size());
+  for (size_t c = 0; c < chaines.size(); ++c) {
+    chaines[c].MotDePasse = AMotsDePasse[c].MotDePasse;
+    chaines[c].Sel = AMotsDePasse[c].Sel;
+    chaines[c].U = AMotsDePasse[c].U;
+  }
+  THacheurR6 hacheur(AChiffreEntrelace);
+  hacheur.HacherEnsemble(chaines.data(), chaines.size());
+  std::vector<std::array<uint8_t, 32>> resultats(chaines.size());
+  for (size_t c = 0; c < chaines.size(); ++c)
+    std::memcpy(resultats[c].data(), chaines[c].K.data(), resultats[c].size());
+  return resultats;
+}
+
 std::array<uint8_t, 32> HacherMotDePassePdfR6(std::string_view AMotDePasse, const uint8_t* ASel,
                                               std::string_view AU, bool AChiffreEntrelace) {
-  THacheurR6 hacheur(AChiffreEntrelace);
-  return hacheur.Hacher(AMotDePasse, ASel, AU);
+  return HacherMotsDePassePdfR6({{AMotDePasse, ASel, AU}}, AChiffreEntrelace).front();
 }
 
 std::vector<TypeClesPdfR6> DeriverClesPdfR6(const std::vector<TypeProtectionPdf>& AProtections) {

@@ -25,8 +25,9 @@ class TDerivationsPdfR6 {
  public:
   using TDeriveur =
       std::function<std::vector<TypeClesPdfR6>(const std::vector<TypeProtectionPdf>&)>;
-  // The derivations begun together: the hashes of two protections fill the interleaved cipher.
-  static constexpr size_t KParLot = 2;
+  // The derivations begun together: the eight hashes of four protections run their rounds
+  // together (ClesPdfR6.h), their digests side by side.
+  static constexpr size_t KParLot = 4;
 
   // At most AFils threads, and fewer than the cores the calling thread may run on (one is left to
   // it); none derives each key in Prendre. ADeriveur derives the keys of a few protections

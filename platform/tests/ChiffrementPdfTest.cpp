@@ -231,11 +231,27 @@ TEST_F(ChiffrementPdfTest, LeHachageNeLitQueLesCentVingtSeptPremiersOctets) {
   EXPECT_NE(HacherMotDePassePdfR6("a", sel, {}), HacherMotDePassePdfR6("a", autreSel, {}));
 }
 
+std::string Hexadecimal(const std::array<uint8_t, 32>& AOctets) {
+  std::string hexa;
+  for (uint8_t octet : AOctets) {
+    const char chiffres[] = "0123456789abcdef";
+    hexa += chiffres[octet >> 4];
+    hexa += chiffres[octet & 0xF];
+  }
+  return hexa;
+}
+
+// The 48 bytes of U that the owner's hashes of reference take.
+std::string UDeReference() {
+  std::string u;
+  for (int i = 0; i < 48; ++i) u.push_back(static_cast<char>((i * 5 + 3) % 256));
+  return u;
+}
+
 TEST_F(ChiffrementPdfTest, LeHachageDonneLesValeursDeReference) {
   // Computed apart, from the hash's definition, with the command-line cipher and digests.
   const uint8_t sel[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-  std::string u;
-  for (int i = 0; i < 48; ++i) u.push_back(static_cast<char>((i * 5 + 3) % 256));
+  const std::string u = UDeReference();
   struct TCas {
     std::string MotDePasse;
     std::string U;
@@ -250,14 +266,40 @@ TEST_F(ChiffrementPdfTest, LeHachageDonneLesValeursDeReference) {
     for (const TCas& unCas : cas) {
       const std::array<uint8_t, 32> hache =
           HacherMotDePassePdfR6(unCas.MotDePasse, sel, unCas.U, entrelace);
-      std::string hexa;
-      for (uint8_t octet : hache) {
-        const char chiffres[] = "0123456789abcdef";
-        hexa += chiffres[octet >> 4];
-        hexa += chiffres[octet & 0xF];
-      }
-      EXPECT_EQ(hexa, unCas.Attendu) << unCas.MotDePasse << (entrelace ? " entrelacé" : "");
+      EXPECT_EQ(Hexadecimal(hache), unCas.Attendu)
+          << unCas.MotDePasse << (entrelace ? " entrelacé" : "");
     }
+  }
+}
+
+TEST_F(ChiffrementPdfTest, LesHachagesCoteACoteSontCeuxDeChacunSeul) {
+  // A derivation runs several hashes' rounds together, each round's digests side by side:
+  // every hash must come out as it does alone (its values of reference pinned above), whatever
+  // digests the rounds of the others pick.
+  const std::string u = UDeReference();
+  std::vector<std::array<uint8_t, 8>> sels;
+  for (uint8_t graine = 0; graine < 3; ++graine)
+    sels.push_back({1, 2, 3, 4, 5, 6, 7, static_cast<uint8_t>(8 + graine)});
+  const std::vector<std::pair<std::string, std::string>> motsDePasse{
+      {"élève 7", ""}, {"PROPRIO2345", u}, {"", ""}, {std::string(127, 'z'), u}, {"b", ""}};
+  std::vector<TypeMotDePassePdfR6> ensemble;
+  for (const std::array<uint8_t, 8>& sel : sels)
+    for (const auto& [motDePasse, unU] : motsDePasse)
+      ensemble.push_back({motDePasse, sel.data(), unU});
+  std::vector<std::array<uint8_t, 32>> seuls;
+  for (const TypeMotDePassePdfR6& motDePasse : ensemble)
+    seuls.push_back(
+        HacherMotDePassePdfR6(motDePasse.MotDePasse, motDePasse.Sel, motDePasse.U, false));
+  // Fewer hashes than lanes, then more than run at once, then all through the library's cipher.
+  const std::vector<std::pair<size_t, bool>> ensembles{
+      {3, true}, {ensemble.size(), true}, {ensemble.size(), false}};
+  for (const auto& [nombre, entrelace] : ensembles) {
+    const std::vector<TypeMotDePassePdfR6> partie(ensemble.begin(), ensemble.begin() + nombre);
+    const std::vector<std::array<uint8_t, 32>> haches = HacherMotsDePassePdfR6(partie, entrelace);
+    ASSERT_EQ(haches.size(), nombre);
+    for (size_t c = 0; c < nombre; ++c)
+      EXPECT_EQ(haches[c], seuls[c])
+          << nombre << " ensemble, le " << c << "e" << (entrelace ? " entrelacé" : "");
   }
 }
 

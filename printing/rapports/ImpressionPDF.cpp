@@ -24,9 +24,9 @@ void TPDFQuelm::PreparerDerivations(
   FGardes.clear();
   FAnnonces.clear();
   FAnnonceCourante.reset();
-  // Without threads the announced documents' keys are still derived two at a time, by the
-  // caller as each document is handed over: two protections' hashes fill the interleaved cipher
-  // that one protection leaves half idle.
+  // Without threads the announced documents' keys are still derived up to four at a time, by
+  // the caller as each document is handed over: the hashes of several protections fill the
+  // interleaved cipher and digests that one protection leaves half idle.
   FDerivations = std::make_unique<TDerivationsPdfR6>(AFils, std::move(ADeriveur));
 }
 

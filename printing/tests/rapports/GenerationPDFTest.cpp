@@ -426,9 +426,10 @@ TEST_F(GenerationPDFSuivieTest, DesClesEnRetardNeRetiennentPasLesDocumentsSuivan
   VerifierUnProprietaireParDocument(chemins, proprietaires);
 }
 
-// With no thread, the caller derives the announced documents' keys two documents at a time as
-// it hands them over, and each document still has keys and an owner password of its own.
-TEST_F(GenerationPDFSuivieTest, SansFilLesClesSontDeriveesDeuxDocumentsALaFois) {
+// With no thread, the caller derives the announced documents' keys up to four documents at a
+// time as it hands them over (here the three together), and each document still has keys and an
+// owner password of its own.
+TEST_F(GenerationPDFSuivieTest, SansFilLesClesSontDeriveesPlusieursDocumentsALaFois) {
   std::vector<size_t> lots;
   std::vector<std::string> proprietaires;
   FCible.InitPDF(false);
@@ -442,7 +443,7 @@ TEST_F(GenerationPDFSuivieTest, SansFilLesClesSontDeriveesDeuxDocumentsALaFois) 
   MettreEnPageTroisBulletins();
   std::vector<std::string> chemins;
   EXPECT_EQ(GenererDocuments("sansfil", chemins), (std::vector<int32_t>{0, 1, 2}));
-  EXPECT_EQ(lots, (std::vector<size_t>{2, 1}));
+  EXPECT_EQ(lots, (std::vector<size_t>{3}));
   ASSERT_EQ(proprietaires.size(), 3u);
   VerifierUnProprietaireParDocument(chemins, proprietaires);
 }
