@@ -25,6 +25,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notes/Note.h"
+#include "schooldata/notes/NotesOrdinaires.h"
 
 namespace calvane {
 
@@ -57,6 +58,10 @@ class TIndexCalculMoyennes {
   TRequetesCalculMoyenne* Calcul() const { return FCalcul; }
   TRequetesServiceNotation* Notation() const { return FNotation; }
   TRequetesEleve* RequetesEleves() const { return FRequetesEleves; }
+
+  // Where a pupil's average puts his ordinary grades for the means read without tables: one
+  // average at a time, between reading its grades and its means.
+  TNotesOrdinaires& NotesOrdinaires() { return FNotesOrdinaires; }
 
   // Forgets what the current grading context does not answer the same way.
   void SuivreContexte();
@@ -229,6 +234,7 @@ class TIndexCalculMoyennes {
   // the class's).
   std::unordered_map<TCleMoyennes, TMoyennes, THachageCleMoyennes> FMoyennes;
   std::unordered_map<uint32_t, TReglagesService> FReglages;
+  TNotesOrdinaires FNotesOrdinaires;
   std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TypeNote> FCoefficientsGeneraux;
 };
 

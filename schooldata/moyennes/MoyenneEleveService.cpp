@@ -132,11 +132,23 @@ void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t ANumero, uint
                              ALigne.UniquementNotesSupA10, devoir.Bareme, devoir.RamenerSur20);
 }
 
+// A grade read with the shared look-ups for one row of the work table, before it goes to the
+// row's table or, when every grade is ordinary, to the means read without tables.
+struct TNoteLue {
+  size_t Ligne = 0;
+  TypeNote Note = 0;
+  TypeNote Coefficient = 0;
+  TypeNote Bareme = 0;
+  bool FacultatifNote = false;
+  bool FacultatifBonus = false;
+  bool RamenerSur20 = false;
+};
+
 // The same over the assessments the shared look-ups gathered for the service's walk, each one
 // once, with their grades: one pass over flat arrays for each pupil. The service, the assessment
 // and its link are made current only for the context test, the first time it is asked.
-void AjouterNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AService,
-                                     uint32_t AClasse, TypeMoyenneSousMatiere& ALigne) {
+void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AService, uint32_t AClasse,
+                                  size_t ALigne, std::vector<TNoteLue>& ALues) {
   TIndexCalculMoyennes& index = *ACalcul.Index;
   std::optional<TServiceCourant> courant;
   for (TIndexCalculMoyennes::TDevoirAPlat& devoir :
@@ -157,11 +169,43 @@ void AjouterNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t ASer
     if (!EleveDansClasseALaDate(ACalcul, classe, devoir.Date)) continue;
     const std::optional<TypeNote> note = index.NoteDe(devoir, ACalcul.Eleve);
     if (!note) continue;
-    ACalcul.Calcul.AjouterNote(ALigne.Notes, *note, devoir.Coefficient,
-                               devoir.Facultatif && !devoir.Bonus,
-                               devoir.Facultatif && devoir.Bonus, ALigne.UniquementNotesSupA10,
-                               devoir.Bareme, devoir.RamenerSur20);
+    ALues.push_back({ALigne, *note, devoir.Coefficient, devoir.Bareme,
+                     devoir.Facultatif && !devoir.Bonus, devoir.Facultatif && devoir.Bonus,
+                     devoir.RamenerSur20});
   }
+}
+
+// The means of the pooled grades read without tables. With no row averaged apart, every grade
+// ordinary and neutral extreme coefficients, the raw and net tables would hold the rows' grades
+// one row after another, as they are: the calculator reads the same means off the grades. False,
+// nothing computed, otherwise.
+bool MoyennesOrdinaires(const TCalculEleveService& ACalcul,
+                        const std::vector<TypeMoyenneSousMatiere>& ALignes,
+                        const std::vector<TNoteLue>& ALues, uint32_t AService,
+                        std::pair<TypeNote, TypeNote> AExtremes, TypeArrondiNote AArrondi,
+                        TypeNote& ANette, TypeNote& ABrute) {
+  if (AExtremes != std::pair<TypeNote, TypeNote>{KNoteUn, KNoteUn}) return false;
+  for (const TypeMoyenneSousMatiere& ligne : ALignes)
+    if (ligne.MoyenneParSousMatiere) return false;
+  for (const TNoteLue& lue : ALues)
+    if (lue.FacultatifNote || lue.FacultatifBonus || ALignes[lue.Ligne].UniquementNotesSupA10)
+      return false;
+  const TRequetesCalculMoyenne& calcul = ACalcul.Calcul;
+  const TypeNote bareme = calcul.BaremeCalcul();
+  TNotesOrdinaires& notes = ACalcul.Index->NotesOrdinaires();
+  notes.Vider();
+  for (size_t ligne = 0; ligne < ALignes.size(); ++ligne)
+    for (const TNoteLue& lue : ALues)
+      if (lue.Ligne == ligne)
+        notes.Ajouter(lue.Note, lue.Coefficient, lue.Bareme, lue.RamenerSur20, bareme);
+  ABrute = calcul.CalculerMoyenne(notes, false, TypeArrondiNote::PasDArrondi);
+  ANette = calcul.CalculerMoyenne(notes, true, TypeArrondiNote::PasDArrondi);
+  ANette = calcul.AppliquerBonusMalus(
+      ANette, ACalcul.Notation.BonusDeLEleve(
+                  ACalcul.Eleve, AService, false,
+                  TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation));
+  calcul.Arrondir(ANette, AArrondi);
+  return true;
 }
 
 // AVisites keeps an assessment linked to two class shares of a service
@@ -295,6 +339,7 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       ADatePublication,
       {}};
   std::vector<TypeMoyenneSousMatiere> lignes;
+  std::vector<TNoteLue> lues;
   TypeEnsembleCardinal visites;
   for (const uint32_t numero : aLire) {
     const TypeService& service = services.Donnees(numero);
@@ -325,7 +370,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       cle.CoefficientNoteHaute = reglages.CoefficientNoteHaute;
       cle.CoefficientNoteBasse = reglages.CoefficientNoteBasse;
       cle.Arrondi = reglages.Arrondi;
-      cle.Notes = calcul->Tableaux().Prendre();
+      // With the shared look-ups, the rows' tables are taken only when the means need them.
+      if (!AIndex) cle.Notes = calcul->Tableaux().Prendre();
       lignes.push_back(std::move(cle));
       ligne = lignes.end() - 1;
     }
@@ -333,7 +379,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
     if (numero == AService ||
         EleveSuitLeService(*notation, AIndex, eleve, numero, debut, fin, AClasse)) {
       if (AIndex) {
-        AjouterNotesEleveServiceRetenus(etapes, numero, AClasse, *ligne);
+        LireNotesEleveServiceRetenus(etapes, numero, AClasse,
+                                     static_cast<size_t>(ligne - lignes.begin()), lues);
         continue;
       }
       visites.Clear();
@@ -342,6 +389,27 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   }
 
   const TypeNote bareme = calcul->BaremeCalcul();
+  // The extreme coefficients of the net table: a subject's own when no row is averaged apart.
+  auto extremes = [&]() -> std::pair<TypeNote, TypeNote> {
+    if (!services.EstUnServiceDeMatiere(AService)) return {KNoteUn, KNoteUn};
+    const TIndexCalculMoyennes::TReglagesService reglages = reglagesDe(AService);
+    if (reglages.MoyenneParSousMatiere) return {KNoteUn, KNoteUn};
+    return {reglages.CoefficientNoteHaute, reglages.CoefficientNoteBasse};
+  };
+  if (AIndex) {
+    if (!AFormule &&
+        MoyennesOrdinaires(etapes, lignes, lues, AService, extremes(), arrondi, ANette, ABrute)) {
+      AHyper = KNoteSansValeur;
+      return;
+    }
+    for (TypeMoyenneSousMatiere& ligne : lignes) ligne.Notes = calcul->Tableaux().Prendre();
+    for (const TNoteLue& lue : lues) {
+      TypeMoyenneSousMatiere& ligne = lignes[lue.Ligne];
+      calcul->AjouterNote(ligne.Notes, lue.Note, lue.Coefficient, lue.FacultatifNote,
+                          lue.FacultatifBonus, ligne.UniquementNotesSupA10, lue.Bareme,
+                          lue.RamenerSur20);
+    }
+  }
   // Without a row averaged apart, the raw and net tables get the same grades: with the shared
   // look-ups, the net table alone is filled (the first row's table taken as it is) and the raw
   // mean read from it before the extreme coefficients change it.
@@ -378,15 +446,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   if (AFormule) nettesAvantExtremes = nettes;
   const TypeNote bonus =
       notation->BonusDeLEleve(eleve, AService, false, contexte.NumeroPeriodeNotation);
-  TypeNote haute = KNoteUn, basse = KNoteUn;
-  if (services.EstUnServiceDeMatiere(AService)) {
-    const TIndexCalculMoyennes::TReglagesService reglages = reglagesDe(AService);
-    if (!reglages.MoyenneParSousMatiere) {
-      haute = reglages.CoefficientNoteHaute;
-      basse = reglages.CoefficientNoteBasse;
-      nettes.AppliquerCoefficientsExtremes(haute, basse);
-    }
-  }
+  const auto [haute, basse] = extremes();
+  if (haute != KNoteUn || basse != KNoteUn) nettes.AppliquerCoefficientsExtremes(haute, basse);
   if (AFormule) {
     if (auto* visu = RequetesDeBaseMrv<TRequetesVisuCalculMoyenne>(ABase)) {
       if (AFormule->PourMoyenneNette)
