@@ -145,7 +145,16 @@ TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDeLEleve(uint32_t A
     if (!sansHistoireDesArts || !EstServiceHistoireDesArts(AService)) services.Add(AService);
   };
   for (uint32_t classe : FEleves.ClassesDEleve(AEleve, ADateDebut, ADateFin)) {
-    for (uint32_t service : FServices.ListerServicesDeClasse(classe, false)) ajouter(service);
+    // The class's services with and without a group in one look-up: a class without group
+    // services gives none through the pupil's groups, whose memberships need not be read.
+    bool servicesDeGroupe = false;
+    for (uint32_t service : FServices.ListerServicesDeClasse(classe, true)) {
+      if (FServices.GetGroupe(service) == 0)
+        ajouter(service);
+      else
+        servicesDeGroupe = true;
+    }
+    if (!servicesDeGroupe) continue;
     for (const TypeIntervalDateTime& intervalle :
          FEleves.IntervallesDEleveDansClasse(AEleve, classe, true, ADateDebut, ADateFin))
       for (uint32_t groupe :
