@@ -145,6 +145,8 @@ class TIndexCalculMoyennes {
     TypeNote CoefficientNoteHaute = 0;
     TypeNote CoefficientNoteBasse = 0;
     TypeArrondiNote Arrondi = TypeArrondiNote::PasDArrondi;
+    // The context period's settings of the service that allow bonuses, 0 when none do.
+    uint32_t ReglagesAvecBonus = 0;
   };
   template <class F>
   const TReglagesService& Reglages(uint32_t AService, F ACalculer) {

@@ -181,9 +181,9 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AServic
 // nothing computed, otherwise.
 bool MoyennesOrdinaires(const TCalculEleveService& ACalcul,
                         const std::vector<TypeMoyenneSousMatiere>& ALignes,
-                        const std::vector<TNoteLue>& ALues, uint32_t AService,
-                        std::pair<TypeNote, TypeNote> AExtremes, TypeArrondiNote AArrondi,
-                        TypeNote& ANette, TypeNote& ABrute) {
+                        const std::vector<TNoteLue>& ALues, std::pair<TypeNote, TypeNote> AExtremes,
+                        TypeNote ABonus, TypeArrondiNote AArrondi, TypeNote& ANette,
+                        TypeNote& ABrute) {
   if (AExtremes != std::pair<TypeNote, TypeNote>{KNoteUn, KNoteUn}) return false;
   for (const TypeMoyenneSousMatiere& ligne : ALignes)
     if (ligne.MoyenneParSousMatiere) return false;
@@ -200,10 +200,7 @@ bool MoyennesOrdinaires(const TCalculEleveService& ACalcul,
         notes.Ajouter(lue.Note, lue.Coefficient, lue.Bareme, lue.RamenerSur20, bareme);
   ABrute = calcul.CalculerMoyenne(notes, false, TypeArrondiNote::PasDArrondi);
   ANette = calcul.CalculerMoyenne(notes, true, TypeArrondiNote::PasDArrondi);
-  ANette = calcul.AppliquerBonusMalus(
-      ANette, ACalcul.Notation.BonusDeLEleve(
-                  ACalcul.Eleve, AService, false,
-                  TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation));
+  ANette = calcul.AppliquerBonusMalus(ANette, ABonus);
   calcul.Arrondir(ANette, AArrondi);
   return true;
 }
@@ -272,6 +269,8 @@ TIndexCalculMoyennes::TReglagesService ReglagesService(TBaseXi& ABase,
   reglages.CoefficientNoteHaute = ANotation.CoefficientNoteHauteDuContexte(contexte, AService);
   reglages.CoefficientNoteBasse = ANotation.CoefficientNoteBasseDuContexte(contexte, AService);
   reglages.Arrondi = ANotation.ArrondiDuContexte(contexte, AService);
+  reglages.ReglagesAvecBonus =
+      ANotation.ReglagesAvecBonus(AService, false, contexte.NumeroPeriodeNotation);
   return reglages;
 }
 
@@ -396,9 +395,16 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
     if (reglages.MoyenneParSousMatiere) return {KNoteUn, KNoteUn};
     return {reglages.CoefficientNoteHaute, reglages.CoefficientNoteBasse};
   };
+  // The pupil's bonus points; with the shared look-ups, the service's settings that allow them
+  // are found once.
+  auto bonusDeLEleve = [&]() -> TypeNote {
+    if (!AIndex)
+      return notation->BonusDeLEleve(eleve, AService, false, contexte.NumeroPeriodeNotation);
+    return notation->BonusDeLEleveDansReglages(eleve, reglagesDe(AService).ReglagesAvecBonus);
+  };
   if (AIndex) {
-    if (!AFormule &&
-        MoyennesOrdinaires(etapes, lignes, lues, AService, extremes(), arrondi, ANette, ABrute)) {
+    if (!AFormule && MoyennesOrdinaires(etapes, lignes, lues, extremes(), bonusDeLEleve(), arrondi,
+                                        ANette, ABrute)) {
       AHyper = KNoteSansValeur;
       return;
     }
@@ -444,8 +450,7 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   // Only a formula shows the grades before the extreme coefficients.
   std::optional<TypeTableauDeNotes> nettesAvantExtremes;
   if (AFormule) nettesAvantExtremes = nettes;
-  const TypeNote bonus =
-      notation->BonusDeLEleve(eleve, AService, false, contexte.NumeroPeriodeNotation);
+  const TypeNote bonus = bonusDeLEleve();
   const auto [haute, basse] = extremes();
   if (haute != KNoteUn || basse != KNoteUn) nettes.AppliquerCoefficientsExtremes(haute, basse);
   if (AFormule) {

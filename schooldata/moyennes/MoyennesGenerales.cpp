@@ -1,6 +1,7 @@
 #include "schooldata/moyennes/MoyennesGenerales.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -121,7 +122,12 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   services.Courant().Acceder(AService);
   const bool facultatif = TService::EstServiceFacultatif(ABase);
   resultat.Bareme = calcul->BaremeCalcul();
-  TTablesMoyennes tables(*calcul);
+  // A service without the optional flag gives the pupils' net averages as ordinary grades: its
+  // net table is then the table of them that the result holds, and the raw and hyper means are
+  // read off ordinary grades without tables.
+  std::optional<TTablesMoyennes> tables;
+  if (facultatif) tables.emplace(*calcul);
+  TNotesOrdinaires brutes, hypers;
   resultat.Table.ViderTableauDeNotes();
   const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
   for (const uint32_t eleve : AEleves) {
@@ -138,15 +144,27 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
                                         ADatePublication, AAvecServicesRattaches,
                                         AAvecSousServices);
     }
-    tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, facultatif);
+    if (tables) {
+      tables->Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, facultatif);
+    } else {
+      brutes.Ajouter(brute, KNoteUn, resultat.Bareme, false, resultat.Bareme);
+      hypers.Ajouter(hyper, KNoteUn, resultat.Bareme, false, resultat.Bareme);
+    }
     calcul->AjouterNote(resultat.Table, nette, KNoteUn, false, false, false, resultat.Bareme,
                         false);
     resultat.NettesParEleve.emplace_back(eleve, nette);
   }
   const TypeArrondiNote arrondi = notation->ArrondiMoyClasseGroupeDuContexte(
       TContexteNotation::Instance().PeriodeNotationCalcul, AService);
-  tables.Moyennes(*calcul, resultat.Brute, resultat.Nette, resultat.Hyper, arrondi);
-  resultat.Nettes = std::move(tables.Nettes);
+  if (tables) {
+    tables->Moyennes(*calcul, resultat.Brute, resultat.Nette, resultat.Hyper, arrondi);
+    resultat.Nettes = std::move(tables->Nettes);
+  } else {
+    resultat.Brute = calcul->CalculerMoyenne(brutes, false, TypeArrondiNote::PasDArrondi);
+    resultat.Nette = calcul->CalculerMoyenne(resultat.Table, true, KNoteUn, KNoteUn, arrondi);
+    resultat.Hyper = calcul->CalculerMoyenne(hypers, true, arrondi);
+    resultat.Nettes = resultat.Table;
+  }
   resultat.Calculees = true;
   return resultat;
 }

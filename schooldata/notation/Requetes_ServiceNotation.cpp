@@ -560,13 +560,24 @@ TypeArrondiNote TRequetesServiceNotation::ArrondiHorsPeriode(uint32_t AService) 
 
 uint16_t TRequetesServiceNotation::BonusDeLEleve(uint32_t AEleve, uint32_t AService,
                                                  bool AIgnorerAvecBonus, uint32_t APeriode) {
+  return BonusDeLEleveDansReglages(AEleve,
+                                   ReglagesAvecBonus(AService, AIgnorerAvecBonus, APeriode));
+}
+
+uint32_t TRequetesServiceNotation::ReglagesAvecBonus(uint32_t AService, bool AIgnorerAvecBonus,
+                                                     uint32_t APeriode) {
   if (APeriode == 0 || !FServices.EstUnServiceDeMatiere(AService) ||
       FServices.GetServiceRattachement(AService) != 0)
     return 0;
   const uint32_t reglages = FPeriodesServices.ChercherRelation(APeriode, AService);
   if (reglages == 0 || (!AIgnorerAvecBonus && !FPeriodesServices.Donnees(reglages).AvecBonus))
     return 0;
-  const uint32_t bonus = FBonus.ChercherRelation(AEleve, reglages);
+  return reglages;
+}
+
+uint16_t TRequetesServiceNotation::BonusDeLEleveDansReglages(uint32_t AEleve, uint32_t AReglages) {
+  if (AReglages == 0) return 0;
+  const uint32_t bonus = FBonus.ChercherRelation(AEleve, AReglages);
   return bonus != 0 ? FBonus.Donnees(bonus).Bonus : 0;
 }
 

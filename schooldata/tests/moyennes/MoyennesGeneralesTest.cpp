@@ -115,6 +115,7 @@ TEST_F(MoyennesGeneralesTest, TheClassAverageTakesTheClassAverageRounding) {
                                 trio.Brute, 0);
   EXPECT_EQ(trio.Nette, N(13));
   EXPECT_EQ(trio.Brute, N(12, 25));
+  EXPECT_EQ(trio.Hyper, KNoteSansValeur);
   EXPECT_EQ(rang, 0);
   // The class's general average is the plain mean, without the class's rounding.
   ReglagesClasse(F3A, T(0), N(1), 0, TypeArrondiNote::PointSuperieur);
