@@ -339,6 +339,9 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       {}};
   std::vector<TypeMoyenneSousMatiere> lignes;
   std::vector<TNoteLue> lues;
+  // A term's grades of a pupil in a service, in one allocation.
+  constexpr size_t kNotesLuesInitiales = 16;
+  if (AIndex) lues.reserve(kNotesLuesInitiales);
   TypeEnsembleCardinal visites;
   for (const uint32_t numero : aLire) {
     const TypeService& service = services.Donnees(numero);

@@ -63,6 +63,7 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
     bool Facultatif = false;
   };
   std::vector<TMoyennesService> moyennes;
+  moyennes.reserve(static_cast<size_t>(AServices.Count()));
   for (const uint32_t service : AServices) {
     if (!services.EstUnServiceDeMatiere(service)) continue;
     if (annuelles) services.Courant().Acceder(service);

@@ -11,6 +11,9 @@ void TNotesOrdinaires::Vider() {
 
 void TNotesOrdinaires::Ajouter(TypeNote ANote, TypeNote ACoefficient, TypeNote ABareme,
                                bool ARamenerSur20, TypeNote ABaremeCalcul) {
+  // Room for a pupil's grades of a term in one allocation rather than a growth at each doubling.
+  constexpr size_t kPlacesInitiales = 16;
+  if (FNotes.capacity() == 0) FNotes.reserve(kPlacesInitiales);
   const bool numerique = EstNoteNumerique(ANote);
   FNotes.push_back({ANote, numerique ? ACoefficient : TypeNote{0}, ABareme, ARamenerSur20});
   ++NombreTotalNotes;
