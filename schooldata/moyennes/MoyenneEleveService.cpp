@@ -69,15 +69,18 @@ struct TCalculEleveService {
   std::vector<std::pair<uint32_t, std::vector<uint32_t>>> RelationsParClasse;
 };
 
-bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDateTime ADate) {
-  auto couvre = [&](uint32_t ARelation) {
+// One of the memberships covers the date.
+bool CouvreLaDate(const TCalculEleveService& ACalcul, const std::vector<uint32_t>& ARelations,
+                  TDateTime ADate) {
+  return std::any_of(ARelations.begin(), ARelations.end(), [&](uint32_t ARelation) {
     return ACalcul.Appartenances.Donnees(ARelation).CouvrePeriode(ADate, ADate);
-  };
-  if (ACalcul.Index) {
-    const std::vector<uint32_t>& relations =
-        ACalcul.Index->RelationsDEleveDansClasse(ACalcul.Eleve, AClasse);
-    return std::any_of(relations.begin(), relations.end(), couvre);
-  }
+  });
+}
+
+bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDateTime ADate) {
+  if (ACalcul.Index)
+    return CouvreLaDate(ACalcul, ACalcul.Index->RelationsDEleveDansClasse(ACalcul.Eleve, AClasse),
+                        ADate);
   auto classe = std::find_if(ACalcul.RelationsParClasse.begin(), ACalcul.RelationsParClasse.end(),
                              [AClasse](const auto& AEntree) { return AEntree.first == AClasse; });
   if (classe == ACalcul.RelationsParClasse.end()) {
@@ -88,7 +91,7 @@ bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDat
             std::numeric_limits<TDateTime>::lowest(), std::numeric_limits<TDateTime>::max()));
     classe = ACalcul.RelationsParClasse.end() - 1;
   }
-  return std::any_of(classe->second.begin(), classe->second.end(), couvre);
+  return CouvreLaDate(ACalcul, classe->second, ADate);
 }
 
 // The service whose grades are read, made current (its tables and the assessments' saved
@@ -151,6 +154,9 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AServic
                                   size_t ALigne, std::vector<TNoteLue>& ALues) {
   TIndexCalculMoyennes& index = *ACalcul.Index;
   std::optional<TServiceCourant> courant;
+  // The class given, the pupil's memberships of it are found once for all the assessments.
+  const std::vector<uint32_t>* relationsDeLaClasse =
+      AClasse != 0 ? &index.RelationsDEleveDansClasse(ACalcul.Eleve, AClasse) : nullptr;
   for (TIndexCalculMoyennes::TDevoirAPlat& devoir :
        index.DevoirsDuService(AService, ACalcul.Chronologique)) {
     const uint32_t classe =
@@ -166,7 +172,9 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AServic
     };
     if (!index.DevoirDansContexte(devoir, classe, dansContexte)) continue;
     if (ACalcul.DatePublication != 0 && devoir.Publication > ACalcul.DatePublication) continue;
-    if (!EleveDansClasseALaDate(ACalcul, classe, devoir.Date)) continue;
+    if (!(relationsDeLaClasse ? CouvreLaDate(ACalcul, *relationsDeLaClasse, devoir.Date)
+                              : EleveDansClasseALaDate(ACalcul, classe, devoir.Date)))
+      continue;
     const std::optional<TypeNote> note = index.NoteDe(devoir, ACalcul.Eleve);
     if (!note) continue;
     ALues.push_back({ALigne, *note, devoir.Coefficient, devoir.Bareme,
