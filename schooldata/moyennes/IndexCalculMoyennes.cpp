@@ -77,14 +77,22 @@ std::pair<uint32_t, uint32_t> TIndexCalculMoyennes::NotesDuDevoir(uint32_t ADevo
     FNotesAPlat.emplace_back(donnees.NumeroEleve, donnees.Note);
   }
   // Stable, and the first of equal pupils kept: the first grade of a pupil in the index's
-  // order is the one the table finds.
+  // order is the one the table finds. The index gives them by pupil already, one each, most often.
   const auto debut = FNotesAPlat.begin() + premiere;
-  std::stable_sort(debut, FNotesAPlat.end(),
-                   [](const auto& AUne, const auto& AAutre) { return AUne.first < AAutre.first; });
-  FNotesAPlat.erase(
-      std::unique(debut, FNotesAPlat.end(),
-                  [](const auto& AUne, const auto& AAutre) { return AUne.first == AAutre.first; }),
-      FNotesAPlat.end());
+  const bool unParEleve =
+      std::adjacent_find(debut, FNotesAPlat.end(), [](const auto& AUne, const auto& AAutre) {
+        return AUne.first >= AAutre.first;
+      }) == FNotesAPlat.end();
+  if (!unParEleve) {
+    std::stable_sort(debut, FNotesAPlat.end(), [](const auto& AUne, const auto& AAutre) {
+      return AUne.first < AAutre.first;
+    });
+    FNotesAPlat.erase(std::unique(debut, FNotesAPlat.end(),
+                                  [](const auto& AUne, const auto& AAutre) {
+                                    return AUne.first == AAutre.first;
+                                  }),
+                      FNotesAPlat.end());
+  }
   const std::pair<uint32_t, uint32_t> places{premiere, static_cast<uint32_t>(FNotesAPlat.size())};
   FNotesParDevoir.emplace(ADevoir, places);
   return places;

@@ -25,6 +25,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notes/Note.h"
+#include "schooldata/notes/NotesOrdinaires.h"
 
 namespace calvane {
 
@@ -57,6 +58,10 @@ class TIndexCalculMoyennes {
   TRequetesCalculMoyenne* Calcul() const { return FCalcul; }
   TRequetesServiceNotation* Notation() const { return FNotation; }
   TRequetesEleve* RequetesEleves() const { return FRequetesEleves; }
+
+  // Where a pupil's average puts his ordinary grades for the means read without tables: one
+  // average at a time, between reading its grades and its means.
+  TNotesOrdinaires& NotesOrdinaires() { return FNotesOrdinaires; }
 
   // Forgets what the current grading context does not answer the same way.
   void SuivreContexte();
@@ -140,6 +145,8 @@ class TIndexCalculMoyennes {
     TypeNote CoefficientNoteHaute = 0;
     TypeNote CoefficientNoteBasse = 0;
     TypeArrondiNote Arrondi = TypeArrondiNote::PasDArrondi;
+    // The context period's settings of the service that allow bonuses, 0 when none do.
+    uint32_t ReglagesAvecBonus = 0;
   };
   template <class F>
   const TReglagesService& Reglages(uint32_t AService, F ACalculer) {
@@ -229,6 +236,7 @@ class TIndexCalculMoyennes {
   // the class's).
   std::unordered_map<TCleMoyennes, TMoyennes, THachageCleMoyennes> FMoyennes;
   std::unordered_map<uint32_t, TReglagesService> FReglages;
+  TNotesOrdinaires FNotesOrdinaires;
   std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TypeNote> FCoefficientsGeneraux;
 };
 

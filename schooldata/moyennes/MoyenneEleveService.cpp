@@ -69,15 +69,18 @@ struct TCalculEleveService {
   std::vector<std::pair<uint32_t, std::vector<uint32_t>>> RelationsParClasse;
 };
 
-bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDateTime ADate) {
-  auto couvre = [&](uint32_t ARelation) {
+// One of the memberships covers the date.
+bool CouvreLaDate(const TCalculEleveService& ACalcul, const std::vector<uint32_t>& ARelations,
+                  TDateTime ADate) {
+  return std::any_of(ARelations.begin(), ARelations.end(), [&](uint32_t ARelation) {
     return ACalcul.Appartenances.Donnees(ARelation).CouvrePeriode(ADate, ADate);
-  };
-  if (ACalcul.Index) {
-    const std::vector<uint32_t>& relations =
-        ACalcul.Index->RelationsDEleveDansClasse(ACalcul.Eleve, AClasse);
-    return std::any_of(relations.begin(), relations.end(), couvre);
-  }
+  });
+}
+
+bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDateTime ADate) {
+  if (ACalcul.Index)
+    return CouvreLaDate(ACalcul, ACalcul.Index->RelationsDEleveDansClasse(ACalcul.Eleve, AClasse),
+                        ADate);
   auto classe = std::find_if(ACalcul.RelationsParClasse.begin(), ACalcul.RelationsParClasse.end(),
                              [AClasse](const auto& AEntree) { return AEntree.first == AClasse; });
   if (classe == ACalcul.RelationsParClasse.end()) {
@@ -88,7 +91,7 @@ bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDat
             std::numeric_limits<TDateTime>::lowest(), std::numeric_limits<TDateTime>::max()));
     classe = ACalcul.RelationsParClasse.end() - 1;
   }
-  return std::any_of(classe->second.begin(), classe->second.end(), couvre);
+  return CouvreLaDate(ACalcul, classe->second, ADate);
 }
 
 // The service whose grades are read, made current (its tables and the assessments' saved
@@ -132,13 +135,28 @@ void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t ANumero, uint
                              ALigne.UniquementNotesSupA10, devoir.Bareme, devoir.RamenerSur20);
 }
 
+// A grade read with the shared look-ups for one row of the work table, before it goes to the
+// row's table or, when every grade is ordinary, to the means read without tables.
+struct TNoteLue {
+  size_t Ligne = 0;
+  TypeNote Note = 0;
+  TypeNote Coefficient = 0;
+  TypeNote Bareme = 0;
+  bool FacultatifNote = false;
+  bool FacultatifBonus = false;
+  bool RamenerSur20 = false;
+};
+
 // The same over the assessments the shared look-ups gathered for the service's walk, each one
 // once, with their grades: one pass over flat arrays for each pupil. The service, the assessment
 // and its link are made current only for the context test, the first time it is asked.
-void AjouterNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AService,
-                                     uint32_t AClasse, TypeMoyenneSousMatiere& ALigne) {
+void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AService, uint32_t AClasse,
+                                  size_t ALigne, std::vector<TNoteLue>& ALues) {
   TIndexCalculMoyennes& index = *ACalcul.Index;
   std::optional<TServiceCourant> courant;
+  // The class given, the pupil's memberships of it are found once for all the assessments.
+  const std::vector<uint32_t>* relationsDeLaClasse =
+      AClasse != 0 ? &index.RelationsDEleveDansClasse(ACalcul.Eleve, AClasse) : nullptr;
   for (TIndexCalculMoyennes::TDevoirAPlat& devoir :
        index.DevoirsDuService(AService, ACalcul.Chronologique)) {
     const uint32_t classe =
@@ -154,14 +172,45 @@ void AjouterNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t ASer
     };
     if (!index.DevoirDansContexte(devoir, classe, dansContexte)) continue;
     if (ACalcul.DatePublication != 0 && devoir.Publication > ACalcul.DatePublication) continue;
-    if (!EleveDansClasseALaDate(ACalcul, classe, devoir.Date)) continue;
+    if (!(relationsDeLaClasse ? CouvreLaDate(ACalcul, *relationsDeLaClasse, devoir.Date)
+                              : EleveDansClasseALaDate(ACalcul, classe, devoir.Date)))
+      continue;
     const std::optional<TypeNote> note = index.NoteDe(devoir, ACalcul.Eleve);
     if (!note) continue;
-    ACalcul.Calcul.AjouterNote(ALigne.Notes, *note, devoir.Coefficient,
-                               devoir.Facultatif && !devoir.Bonus,
-                               devoir.Facultatif && devoir.Bonus, ALigne.UniquementNotesSupA10,
-                               devoir.Bareme, devoir.RamenerSur20);
+    ALues.push_back({ALigne, *note, devoir.Coefficient, devoir.Bareme,
+                     devoir.Facultatif && !devoir.Bonus, devoir.Facultatif && devoir.Bonus,
+                     devoir.RamenerSur20});
   }
+}
+
+// The means of the pooled grades read without tables. With no row averaged apart, every grade
+// ordinary and neutral extreme coefficients, the raw and net tables would hold the rows' grades
+// one row after another, as they are: the calculator reads the same means off the grades. False,
+// nothing computed, otherwise.
+bool MoyennesOrdinaires(const TCalculEleveService& ACalcul,
+                        const std::vector<TypeMoyenneSousMatiere>& ALignes,
+                        const std::vector<TNoteLue>& ALues, std::pair<TypeNote, TypeNote> AExtremes,
+                        TypeNote ABonus, TypeArrondiNote AArrondi, TypeNote& ANette,
+                        TypeNote& ABrute) {
+  if (AExtremes != std::pair<TypeNote, TypeNote>{KNoteUn, KNoteUn}) return false;
+  for (const TypeMoyenneSousMatiere& ligne : ALignes)
+    if (ligne.MoyenneParSousMatiere) return false;
+  for (const TNoteLue& lue : ALues)
+    if (lue.FacultatifNote || lue.FacultatifBonus || ALignes[lue.Ligne].UniquementNotesSupA10)
+      return false;
+  const TRequetesCalculMoyenne& calcul = ACalcul.Calcul;
+  const TypeNote bareme = calcul.BaremeCalcul();
+  TNotesOrdinaires& notes = ACalcul.Index->NotesOrdinaires();
+  notes.Vider();
+  for (size_t ligne = 0; ligne < ALignes.size(); ++ligne)
+    for (const TNoteLue& lue : ALues)
+      if (lue.Ligne == ligne)
+        notes.Ajouter(lue.Note, lue.Coefficient, lue.Bareme, lue.RamenerSur20, bareme);
+  ABrute = calcul.CalculerMoyenne(notes, false, TypeArrondiNote::PasDArrondi);
+  ANette = calcul.CalculerMoyenne(notes, true, TypeArrondiNote::PasDArrondi);
+  ANette = calcul.AppliquerBonusMalus(ANette, ABonus);
+  calcul.Arrondir(ANette, AArrondi);
+  return true;
 }
 
 // AVisites keeps an assessment linked to two class shares of a service
@@ -228,6 +277,8 @@ TIndexCalculMoyennes::TReglagesService ReglagesService(TBaseXi& ABase,
   reglages.CoefficientNoteHaute = ANotation.CoefficientNoteHauteDuContexte(contexte, AService);
   reglages.CoefficientNoteBasse = ANotation.CoefficientNoteBasseDuContexte(contexte, AService);
   reglages.Arrondi = ANotation.ArrondiDuContexte(contexte, AService);
+  reglages.ReglagesAvecBonus =
+      ANotation.ReglagesAvecBonus(AService, false, contexte.NumeroPeriodeNotation);
   return reglages;
 }
 
@@ -295,6 +346,10 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       ADatePublication,
       {}};
   std::vector<TypeMoyenneSousMatiere> lignes;
+  std::vector<TNoteLue> lues;
+  // A term's grades of a pupil in a service, in one allocation.
+  constexpr size_t kNotesLuesInitiales = 16;
+  if (AIndex) lues.reserve(kNotesLuesInitiales);
   TypeEnsembleCardinal visites;
   for (const uint32_t numero : aLire) {
     const TypeService& service = services.Donnees(numero);
@@ -325,7 +380,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       cle.CoefficientNoteHaute = reglages.CoefficientNoteHaute;
       cle.CoefficientNoteBasse = reglages.CoefficientNoteBasse;
       cle.Arrondi = reglages.Arrondi;
-      cle.Notes = calcul->Tableaux().Prendre();
+      // With the shared look-ups, the rows' tables are taken only when the means need them.
+      if (!AIndex) cle.Notes = calcul->Tableaux().Prendre();
       lignes.push_back(std::move(cle));
       ligne = lignes.end() - 1;
     }
@@ -333,7 +389,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
     if (numero == AService ||
         EleveSuitLeService(*notation, AIndex, eleve, numero, debut, fin, AClasse)) {
       if (AIndex) {
-        AjouterNotesEleveServiceRetenus(etapes, numero, AClasse, *ligne);
+        LireNotesEleveServiceRetenus(etapes, numero, AClasse,
+                                     static_cast<size_t>(ligne - lignes.begin()), lues);
         continue;
       }
       visites.Clear();
@@ -342,6 +399,34 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   }
 
   const TypeNote bareme = calcul->BaremeCalcul();
+  // The extreme coefficients of the net table: a subject's own when no row is averaged apart.
+  auto extremes = [&]() -> std::pair<TypeNote, TypeNote> {
+    if (!services.EstUnServiceDeMatiere(AService)) return {KNoteUn, KNoteUn};
+    const TIndexCalculMoyennes::TReglagesService reglages = reglagesDe(AService);
+    if (reglages.MoyenneParSousMatiere) return {KNoteUn, KNoteUn};
+    return {reglages.CoefficientNoteHaute, reglages.CoefficientNoteBasse};
+  };
+  // The pupil's bonus points; with the shared look-ups, the service's settings that allow them
+  // are found once.
+  auto bonusDeLEleve = [&]() -> TypeNote {
+    if (!AIndex)
+      return notation->BonusDeLEleve(eleve, AService, false, contexte.NumeroPeriodeNotation);
+    return notation->BonusDeLEleveDansReglages(eleve, reglagesDe(AService).ReglagesAvecBonus);
+  };
+  if (AIndex) {
+    if (!AFormule && MoyennesOrdinaires(etapes, lignes, lues, extremes(), bonusDeLEleve(), arrondi,
+                                        ANette, ABrute)) {
+      AHyper = KNoteSansValeur;
+      return;
+    }
+    for (TypeMoyenneSousMatiere& ligne : lignes) ligne.Notes = calcul->Tableaux().Prendre();
+    for (const TNoteLue& lue : lues) {
+      TypeMoyenneSousMatiere& ligne = lignes[lue.Ligne];
+      calcul->AjouterNote(ligne.Notes, lue.Note, lue.Coefficient, lue.FacultatifNote,
+                          lue.FacultatifBonus, ligne.UniquementNotesSupA10, lue.Bareme,
+                          lue.RamenerSur20);
+    }
+  }
   // Without a row averaged apart, the raw and net tables get the same grades: with the shared
   // look-ups, the net table alone is filled (the first row's table taken as it is) and the raw
   // mean read from it before the extreme coefficients change it.
@@ -376,17 +461,9 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   // Only a formula shows the grades before the extreme coefficients.
   std::optional<TypeTableauDeNotes> nettesAvantExtremes;
   if (AFormule) nettesAvantExtremes = nettes;
-  const TypeNote bonus =
-      notation->BonusDeLEleve(eleve, AService, false, contexte.NumeroPeriodeNotation);
-  TypeNote haute = KNoteUn, basse = KNoteUn;
-  if (services.EstUnServiceDeMatiere(AService)) {
-    const TIndexCalculMoyennes::TReglagesService reglages = reglagesDe(AService);
-    if (!reglages.MoyenneParSousMatiere) {
-      haute = reglages.CoefficientNoteHaute;
-      basse = reglages.CoefficientNoteBasse;
-      nettes.AppliquerCoefficientsExtremes(haute, basse);
-    }
-  }
+  const TypeNote bonus = bonusDeLEleve();
+  const auto [haute, basse] = extremes();
+  if (haute != KNoteUn || basse != KNoteUn) nettes.AppliquerCoefficientsExtremes(haute, basse);
   if (AFormule) {
     if (auto* visu = RequetesDeBaseMrv<TRequetesVisuCalculMoyenne>(ABase)) {
       if (AFormule->PourMoyenneNette)

@@ -1,5 +1,9 @@
 #include "schooldata/moyennes/MoyennesGenerales.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -48,25 +52,53 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
       TableDeBase<TXiRelationEleveJeuCoefficient>(ABase).JeuCoefficientDeLEleve(eleve, periode);
   TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
   if (index) index->SuivreContexte();
-  TTablesMoyennes tables(*calcul);
   // A term's service averages take their service as given; the year's are left the current
   // service they always had.
   const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
+  struct TMoyennesService {
+    TypeNote Brute = 0;
+    TypeNote Nette = 0;
+    TypeNote Hyper = 0;
+    TypeNote Coefficient = 0;
+    bool Facultatif = false;
+  };
+  std::vector<TMoyennesService> moyennes;
+  moyennes.reserve(static_cast<size_t>(AServices.Count()));
   for (const uint32_t service : AServices) {
     if (!services.EstUnServiceDeMatiere(service)) continue;
     if (annuelles) services.Courant().Acceder(service);
-    const bool facultatif = TService::EstServiceFacultatif(ABase, service);
-    TypeNote hyper = 0, nette = 0, brute = 0;
-    CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, hyper, nette, brute,
-                                      ADatePublication);
+    TMoyennesService lue;
+    lue.Facultatif = TService::EstServiceFacultatif(ABase, service);
+    CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, lue.Hyper, lue.Nette,
+                                      lue.Brute, ADatePublication);
     auto coefficient = [&] {
       return notation->CoefficientGeneralDuService(service, periode, 0, jeu);
     };
-    tables.Ajouter(
-        *calcul, brute, nette, hyper, KNoteUn,
-        index ? index->CoefficientGeneral(service, periode, jeu, coefficient) : coefficient(),
-        facultatif);
+    lue.Coefficient =
+        index ? index->CoefficientGeneral(service, periode, jeu, coefficient) : coefficient();
+    moyennes.push_back(lue);
   }
+  // No optional service and no all-zero coefficients to reset: every average is an ordinary
+  // grade, whose means are read without grade tables.
+  if (!ACoefficientsNuls &&
+      std::none_of(moyennes.begin(), moyennes.end(),
+                   [](const TMoyennesService& AMoyennes) { return AMoyennes.Facultatif; })) {
+    const TypeNote bareme = calcul->BaremeCalcul();
+    TNotesOrdinaires brutes, nettes, hypers;
+    for (const TMoyennesService& lue : moyennes) {
+      brutes.Ajouter(lue.Brute, KNoteUn, bareme, false, bareme);
+      nettes.Ajouter(lue.Nette, lue.Coefficient, bareme, false, bareme);
+      hypers.Ajouter(lue.Hyper, KNoteUn, bareme, false, bareme);
+    }
+    ABrute = calcul->CalculerMoyenne(brutes, false, TypeArrondiNote::PasDArrondi);
+    ANette = calcul->CalculerMoyenne(nettes, true, AArrondi);
+    AHyper = calcul->CalculerMoyenne(hypers, true, AArrondi);
+    return;
+  }
+  TTablesMoyennes tables(*calcul);
+  for (const TMoyennesService& lue : moyennes)
+    tables.Ajouter(*calcul, lue.Brute, lue.Nette, lue.Hyper, KNoteUn, lue.Coefficient,
+                   lue.Facultatif);
   if (ACoefficientsNuls && tables.Nettes.NombreTotalNotes > 1 && tables.Nettes.NombreNotes > 0 &&
       tables.Nettes.SommeCoefficients() == 0)
     for (int i = 1; i <= tables.Nettes.NombreTotalNotes; ++i)
@@ -91,7 +123,12 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   services.Courant().Acceder(AService);
   const bool facultatif = TService::EstServiceFacultatif(ABase);
   resultat.Bareme = calcul->BaremeCalcul();
-  TTablesMoyennes tables(*calcul);
+  // A service without the optional flag gives the pupils' net averages as ordinary grades: its
+  // net table is then the table of them that the result holds, and the raw and hyper means are
+  // read off ordinary grades without tables.
+  std::optional<TTablesMoyennes> tables;
+  if (facultatif) tables.emplace(*calcul);
+  TNotesOrdinaires brutes, hypers;
   resultat.Table.ViderTableauDeNotes();
   const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
   for (const uint32_t eleve : AEleves) {
@@ -108,15 +145,27 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
                                         ADatePublication, AAvecServicesRattaches,
                                         AAvecSousServices);
     }
-    tables.Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, facultatif);
+    if (tables) {
+      tables->Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, facultatif);
+    } else {
+      brutes.Ajouter(brute, KNoteUn, resultat.Bareme, false, resultat.Bareme);
+      hypers.Ajouter(hyper, KNoteUn, resultat.Bareme, false, resultat.Bareme);
+    }
     calcul->AjouterNote(resultat.Table, nette, KNoteUn, false, false, false, resultat.Bareme,
                         false);
     resultat.NettesParEleve.emplace_back(eleve, nette);
   }
   const TypeArrondiNote arrondi = notation->ArrondiMoyClasseGroupeDuContexte(
       TContexteNotation::Instance().PeriodeNotationCalcul, AService);
-  tables.Moyennes(*calcul, resultat.Brute, resultat.Nette, resultat.Hyper, arrondi);
-  resultat.Nettes = std::move(tables.Nettes);
+  if (tables) {
+    tables->Moyennes(*calcul, resultat.Brute, resultat.Nette, resultat.Hyper, arrondi);
+    resultat.Nettes = std::move(tables->Nettes);
+  } else {
+    resultat.Brute = calcul->CalculerMoyenne(brutes, false, TypeArrondiNote::PasDArrondi);
+    resultat.Nette = calcul->CalculerMoyenne(resultat.Table, true, KNoteUn, KNoteUn, arrondi);
+    resultat.Hyper = calcul->CalculerMoyenne(hypers, true, arrondi);
+    resultat.Nettes = resultat.Table;
+  }
   resultat.Calculees = true;
   return resultat;
 }

@@ -1,6 +1,7 @@
 #include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace calvane {
@@ -12,16 +13,151 @@ TypeNote NoteDepuisCentiemes(uint64_t ACentiemes) {
                       static_cast<uint32_t>(ACentiemes % 100));
 }
 
-bool EstOrdinaire(const TypeTableauDeNotes& ATableau, int AIndice) {
+// The calculator's rules below read a grade table or ordinary grades held without one
+// (TNotesOrdinaires) through the same face, so that both give the same means.
+template <class Notes>
+bool EstOrdinaire(const Notes& ATableau, int AIndice) {
   return !ATableau.FacultatifNote(AIndice) && !ATableau.FacultatifBonus(AIndice);
 }
 
 // No grade of the table optional (as a grade or as a bonus) or counted only above half the
 // scale, whether a number or a code.
-bool SansOptionNiSeuil(const TypeTableauDeNotes& ATableau) {
+template <class Notes>
+bool SansOptionNiSeuil(const Notes& ATableau) {
   for (int i = 1; i <= ATableau.NombreTotalNotes; ++i)
     if (!EstOrdinaire(ATableau, i) || ATableau.SiSuperieureA10(i)) return false;
   return true;
+}
+
+template <class Notes>
+TypeLongNote SommeNotesPondereesDe(const TRequetesCPCalculMoyenne& ACalcul, const Notes& ATableau,
+                                   bool APondere) {
+  TypeLongNote somme = 0;
+  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i) {
+    TypeNote note = ATableau.Note(i);
+    if (!EstNoteNumerique(note)) continue;
+    if (!APondere) {
+      somme = AjouterLongNotes(somme, note);
+      continue;
+    }
+    TypeNote bareme = ATableau.Bareme(i);
+    if (ATableau.EstBonusEcarte(i)) {
+      TypeNote moitie = ACalcul.DemiBaremeDe(bareme);
+      if (note <= moitie) continue;
+      note = EcartNotes(note, moitie);
+    }
+    TypeLongNote valeur = note;
+    TypeNote coefficient = ATableau.Coefficient(i);
+    if (coefficient >= KNoteUn) valeur = MultiplierNotes(valeur, coefficient);
+    if (ATableau.RamenerSur20(i))
+      valeur = DiviserNotes(MultiplierNotes(valeur, ACalcul.BaremeCalcul()), bareme);
+    if (coefficient < KNoteUn) valeur = MultiplierNotes(valeur, coefficient);
+    if (EstLongNoteNumerique(valeur)) somme = AjouterLongNotes(somme, valeur);
+  }
+  return somme;
+}
+
+template <class Notes>
+TypeLongNote SommeBaremesPonderesDe(const TRequetesCPCalculMoyenne& ACalcul, const Notes& ATableau,
+                                    bool APondere) {
+  TypeLongNote somme = 0;
+  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i) {
+    if (!EstNoteNumerique(ATableau.Note(i))) continue;
+    if (!APondere) {
+      somme = AjouterLongNotes(somme, ATableau.Bareme(i));
+    } else if (!ATableau.EstBonusEcarte(i)) {
+      TypeNote bareme = ATableau.RamenerSur20(i) ? ACalcul.BaremeCalcul() : ATableau.Bareme(i);
+      somme = AjouterLongNotes(somme, MultiplierNotesReel(bareme, ATableau.Coefficient(i)));
+    }
+  }
+  return somme;
+}
+
+// Grades on scales other than the calculator's, brought to it, when the mean is on its scale.
+template <class Notes>
+bool EstMelange(const Notes& ATableau, TypeNote ABaremeCalcul, TypeNote ABareme) {
+  return ABareme == ABaremeCalcul && ATableau.NombreNotesSurBaremeAutreQue20 > 0;
+}
+
+TypeLongNote SurBareme(const TRequetesCPCalculMoyenne& ACalcul, bool AMelange, TypeNote ANote,
+                       TypeNote ABaremeNote) {
+  return AMelange ? DiviserNotes(MultiplierNotesReel(ANote, ACalcul.BaremeCalcul()), ABaremeNote)
+                  : ANote;
+}
+
+// The weighted ratio of the grades' sum to their coefficients' (or their scales').
+template <class Notes>
+TypeLongNote RapportDe(const TRequetesCPCalculMoyenne& ACalcul, const Notes& ANotes,
+                       bool AMelange) {
+  if (AMelange)
+    return DiviserNotes(
+        MultiplierNotes(SommeNotesPondereesDe(ACalcul, ANotes, true), ACalcul.BaremeCalcul()),
+        SommeBaremesPonderesDe(ACalcul, ANotes, true));
+  return DiviserNotes(SommeNotesPondereesDe(ACalcul, ANotes, true), ANotes.SommeCoefficients());
+}
+
+// What a mean reads off its grades alone: none where optional grades, grades kept only above
+// half the scale or extreme coefficients ask for a work table.
+template <class Notes>
+std::optional<TypeNote> MoyenneSansTravail(const TRequetesCPCalculMoyenne& ACalcul,
+                                           const Notes& ATableau, bool APondere,
+                                           TypeNote ACoefficientPlusHaute,
+                                           TypeNote ACoefficientPlusBasse, TypeArrondiNote AArrondi,
+                                           TypeNote ABareme) {
+  const TypeNote bareme = ACalcul.BaremeCalcul();
+  const bool melange = EstMelange(ATableau, bareme, ABareme);
+  const int total = ATableau.NombreTotalNotes;
+  if (total == 0) return KNoteSansValeur;
+  if (total == 1) {
+    TypeNote note = ATableau.Note(1);
+    TypeNote resultat = note;
+    if (APondere) {
+      TypeNote moitie = melange ? ACalcul.DemiBaremeDe(ATableau.Bareme(1)) : ACalcul.DemiBareme();
+      if (ATableau.SiSuperieureA10(1) && !(note > moitie)) return KNoteSansValeur;
+      if (EstNoteNumerique(note))
+        resultat = LongNoteEnNote(SurBareme(ACalcul, melange, note, ATableau.Bareme(1)));
+      ACalcul.Arrondir(resultat, AArrondi);
+    } else if (EstNoteNumerique(note)) {
+      resultat = LongNoteEnNote(SurBareme(ACalcul, melange, note, ATableau.Bareme(1)));
+    }
+    return resultat;
+  }
+  if (ATableau.NombreNotes == 0 && ATableau.NombreNotesFacultativesBonus == 0 &&
+      ATableau.NombreNotesFacultativesNotes == 0) {
+    TypeNote resultat = KNoteSansValeur;
+    for (int i = 1; i <= total; ++i) {
+      TypeNote note = ATableau.Note(i);
+      if (note == KNoteSansValeur || note == resultat) continue;
+      if (resultat == KNoteNonRenseignee || resultat == KNoteSansValeur) {
+        resultat = note;
+      } else if (note != KNoteNonRenseignee) {
+        resultat = KNoteSansValeur;
+        break;
+      }
+    }
+    return resultat;
+  }
+  if (!APondere) {
+    if (melange)
+      return LongNoteEnNote(
+          DiviserNotes(MultiplierNotes(SommeNotesPondereesDe(ACalcul, ATableau, false), bareme),
+                       SommeBaremesPonderesDe(ACalcul, ATableau, false)));
+    return LongNoteEnNote(DiviserNoteParEntier(SommeNotesPondereesDe(ACalcul, ATableau, false),
+                                               ATableau.NombreNotes +
+                                                   ATableau.NombreNotesFacultativesBonus +
+                                                   ATableau.NombreNotesFacultativesNotes));
+  }
+  // Ordinary grades alone, none of them kept only above half the scale, and no extreme
+  // coefficient: the work table would hold the table's grades as they are, in their order, so
+  // the ratio is read off the table itself.
+  if (ATableau.NombreNotes > 0 && ATableau.NombreNotesFacultativesBonus == 0 &&
+      ATableau.NombreNotesFacultativesNotes == 0 && ACoefficientPlusHaute == KNoteUn &&
+      ACoefficientPlusBasse == KNoteUn && SansOptionNiSeuil(ATableau)) {
+    TypeNote moyenne = LongNoteEnNote(RapportDe(ACalcul, ATableau, melange));
+    ACalcul.Arrondir(moyenne, AArrondi);
+    return moyenne;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -102,44 +238,12 @@ void TRequetesCPCalculMoyenne::ExtraireNotes(const TypeTableauDeNotes& ASource,
 
 TypeLongNote TRequetesCPCalculMoyenne::SommeNotesPonderees(const TypeTableauDeNotes& ATableau,
                                                            bool APondere) const {
-  TypeLongNote somme = 0;
-  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i) {
-    TypeNote note = ATableau.Note(i);
-    if (!EstNoteNumerique(note)) continue;
-    if (!APondere) {
-      somme = AjouterLongNotes(somme, note);
-      continue;
-    }
-    TypeNote bareme = ATableau.Bareme(i);
-    if (ATableau.EstBonusEcarte(i)) {
-      TypeNote moitie = DemiBaremeDe(bareme);
-      if (note <= moitie) continue;
-      note = EcartNotes(note, moitie);
-    }
-    TypeLongNote valeur = note;
-    TypeNote coefficient = ATableau.Coefficient(i);
-    if (coefficient >= KNoteUn) valeur = MultiplierNotes(valeur, coefficient);
-    if (ATableau.RamenerSur20(i))
-      valeur = DiviserNotes(MultiplierNotes(valeur, BaremeCalcul()), bareme);
-    if (coefficient < KNoteUn) valeur = MultiplierNotes(valeur, coefficient);
-    if (EstLongNoteNumerique(valeur)) somme = AjouterLongNotes(somme, valeur);
-  }
-  return somme;
+  return SommeNotesPondereesDe(*this, ATableau, APondere);
 }
 
 TypeLongNote TRequetesCPCalculMoyenne::SommeBaremesPonderes(const TypeTableauDeNotes& ATableau,
                                                             bool APondere) const {
-  TypeLongNote somme = 0;
-  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i) {
-    if (!EstNoteNumerique(ATableau.Note(i))) continue;
-    if (!APondere) {
-      somme = AjouterLongNotes(somme, ATableau.Bareme(i));
-    } else if (!ATableau.EstBonusEcarte(i)) {
-      TypeNote bareme = ATableau.RamenerSur20(i) ? BaremeCalcul() : ATableau.Bareme(i);
-      somme = AjouterLongNotes(somme, MultiplierNotesReel(bareme, ATableau.Coefficient(i)));
-    }
-  }
-  return somme;
+  return SommeBaremesPonderesDe(*this, ATableau, APondere);
 }
 
 void TRequetesCPCalculMoyenne::Arrondir(TypeNote& ANote, TypeArrondiNote AArrondi) const {
@@ -156,72 +260,25 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ATa
                                   AArrondi, BaremeCalcul());
 }
 
+TypeNote TRequetesCPCalculMoyenne::CalculerMoyenne(const TNotesOrdinaires& ANotes, bool APondere,
+                                                   TypeArrondiNote AArrondi) const {
+  // Ordinary grades and neutral extreme coefficients never need the work table.
+  return MoyenneSansTravail(*this, ANotes, APondere, KNoteUn, KNoteUn, AArrondi, BaremeCalcul())
+      .value();
+}
+
 TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
     const TypeTableauDeNotes& ATableau, bool APondere, TypeNote ACoefficientPlusHaute,
     TypeNote ACoefficientPlusBasse, TypeArrondiNote AArrondi, TypeNote ABareme) const {
+  if (const std::optional<TypeNote> moyenne =
+          MoyenneSansTravail(*this, ATableau, APondere, ACoefficientPlusHaute,
+                             ACoefficientPlusBasse, AArrondi, ABareme))
+    return *moyenne;
   const TypeNote bareme = BaremeCalcul();
-  const bool melange = ABareme == bareme && ATableau.NombreNotesSurBaremeAutreQue20 > 0;
-  auto surBareme = [&](TypeNote ANote, TypeNote ABaremeNote) -> TypeLongNote {
-    return melange ? DiviserNotes(MultiplierNotesReel(ANote, bareme), ABaremeNote) : ANote;
-  };
+  const bool melange = EstMelange(ATableau, bareme, ABareme);
   const int total = ATableau.NombreTotalNotes;
-  if (total == 0) return KNoteSansValeur;
-  if (total == 1) {
-    TypeNote note = ATableau.Note(1);
-    TypeNote resultat = note;
-    if (APondere) {
-      TypeNote moitie = melange ? DemiBaremeDe(ATableau.Bareme(1)) : DemiBareme();
-      if (ATableau.SiSuperieureA10(1) && !(note > moitie)) return KNoteSansValeur;
-      if (EstNoteNumerique(note)) resultat = LongNoteEnNote(surBareme(note, ATableau.Bareme(1)));
-      Arrondir(resultat, AArrondi);
-    } else if (EstNoteNumerique(note)) {
-      resultat = LongNoteEnNote(surBareme(note, ATableau.Bareme(1)));
-    }
-    return resultat;
-  }
-  if (ATableau.NombreNotes == 0 && ATableau.NombreNotesFacultativesBonus == 0 &&
-      ATableau.NombreNotesFacultativesNotes == 0) {
-    TypeNote resultat = KNoteSansValeur;
-    for (int i = 1; i <= total; ++i) {
-      TypeNote note = ATableau.Note(i);
-      if (note == KNoteSansValeur || note == resultat) continue;
-      if (resultat == KNoteNonRenseignee || resultat == KNoteSansValeur) {
-        resultat = note;
-      } else if (note != KNoteNonRenseignee) {
-        resultat = KNoteSansValeur;
-        break;
-      }
-    }
-    return resultat;
-  }
-  if (!APondere) {
-    if (melange)
-      return LongNoteEnNote(
-          DiviserNotes(MultiplierNotes(SommeNotesPonderees(ATableau, false), bareme),
-                       SommeBaremesPonderes(ATableau, false)));
-    return LongNoteEnNote(DiviserNoteParEntier(SommeNotesPonderees(ATableau, false),
-                                               ATableau.NombreNotes +
-                                                   ATableau.NombreNotesFacultativesBonus +
-                                                   ATableau.NombreNotesFacultativesNotes));
-  }
-  auto rapportDe = [&](const TypeTableauDeNotes& ANotes) -> TypeLongNote {
-    if (melange)
-      return DiviserNotes(MultiplierNotes(SommeNotesPonderees(ANotes, true), bareme),
-                          SommeBaremesPonderes(ANotes, true));
-    return DiviserNotes(SommeNotesPonderees(ANotes, true), ANotes.SommeCoefficients());
-  };
-  // Ordinary grades alone, none of them kept only above half the scale, and no extreme
-  // coefficient: the work table below would hold the table's grades as they are, in their
-  // order, so the ratio is read off the table itself.
-  if (ATableau.NombreNotes > 0 && ATableau.NombreNotesFacultativesBonus == 0 &&
-      ATableau.NombreNotesFacultativesNotes == 0 && ACoefficientPlusHaute == KNoteUn &&
-      ACoefficientPlusBasse == KNoteUn && SansOptionNiSeuil(ATableau)) {
-    TypeNote moyenne = LongNoteEnNote(rapportDe(ATableau));
-    Arrondir(moyenne, AArrondi);
-    return moyenne;
-  }
   TypeTableauDeNotes travail = FTableaux.Prendre();
-  auto rapport = [&] { return rapportDe(travail); };
+  auto rapport = [&] { return RapportDe(*this, travail, melange); };
   TypeLongNote resultat = 0;
   if (ATableau.NombreNotes == 0 && ATableau.NombreNotesFacultativesNotes == 0) {
     ExtraireNotes(ATableau, travail, true, false, false, false, false);
@@ -247,7 +304,9 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
         TypeNote note = ATableau.Note(i);
         TypeNote baremeNote = ATableau.Bareme(i);
         if (ATableau.SiSuperieureA10(i) && !AuDessusDeLaMoitie(note, baremeNote)) continue;
-        if (EstLongNoteNumerique(premier) && !(surBareme(note, baremeNote) > premier)) continue;
+        if (EstLongNoteNumerique(premier) &&
+            !(SurBareme(*this, melange, note, baremeNote) > premier))
+          continue;
         AjouterNote(travail, note, ATableau.Coefficient(i), true, ATableau.FacultatifBonus(i),
                     ATableau.SiSuperieureA10(i), melange ? baremeNote : bareme,
                     melange && ATableau.RamenerSur20(i));

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/notes/NotesOrdinaires.h"
 #include "schooldata/notes/ReserveTableauxDeNotes.h"
 #include "schooldata/notes/TableauDeNotes.h"
 
@@ -38,6 +39,9 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
                                     TypeArrondiNote AArrondi, TypeNote ABareme) const;
   TypeNote CalculerMoyenne(const TypeTableauDeNotes& ATableau, bool APondere,
                            TypeNote ACoefficientPlusHaute, TypeNote ACoefficientPlusBasse,
+                           TypeArrondiNote AArrondi) const;
+  // The same mean, with neutral extreme coefficients, of a table that would hold these grades.
+  TypeNote CalculerMoyenne(const TNotesOrdinaires& ANotes, bool APondere,
                            TypeArrondiNote AArrondi) const;
   TypeNote AppliquerBonusMalus(TypeNote ANote, TypeNote ADelta) const;
   void CalculerEcartsMoyens(const TypeTableauDeNotes& ATableau, TypeNote AReference,

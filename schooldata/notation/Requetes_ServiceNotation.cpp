@@ -145,7 +145,16 @@ TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDeLEleve(uint32_t A
     if (!sansHistoireDesArts || !EstServiceHistoireDesArts(AService)) services.Add(AService);
   };
   for (uint32_t classe : FEleves.ClassesDEleve(AEleve, ADateDebut, ADateFin)) {
-    for (uint32_t service : FServices.ListerServicesDeClasse(classe, false)) ajouter(service);
+    // The class's services with and without a group in one look-up: a class without group
+    // services gives none through the pupil's groups, whose memberships need not be read.
+    bool servicesDeGroupe = false;
+    for (uint32_t service : FServices.ListerServicesDeClasse(classe, true)) {
+      if (FServices.GetGroupe(service) == 0)
+        ajouter(service);
+      else
+        servicesDeGroupe = true;
+    }
+    if (!servicesDeGroupe) continue;
     for (const TypeIntervalDateTime& intervalle :
          FEleves.IntervallesDEleveDansClasse(AEleve, classe, true, ADateDebut, ADateFin))
       for (uint32_t groupe :
@@ -551,13 +560,24 @@ TypeArrondiNote TRequetesServiceNotation::ArrondiHorsPeriode(uint32_t AService) 
 
 uint16_t TRequetesServiceNotation::BonusDeLEleve(uint32_t AEleve, uint32_t AService,
                                                  bool AIgnorerAvecBonus, uint32_t APeriode) {
+  return BonusDeLEleveDansReglages(AEleve,
+                                   ReglagesAvecBonus(AService, AIgnorerAvecBonus, APeriode));
+}
+
+uint32_t TRequetesServiceNotation::ReglagesAvecBonus(uint32_t AService, bool AIgnorerAvecBonus,
+                                                     uint32_t APeriode) {
   if (APeriode == 0 || !FServices.EstUnServiceDeMatiere(AService) ||
       FServices.GetServiceRattachement(AService) != 0)
     return 0;
   const uint32_t reglages = FPeriodesServices.ChercherRelation(APeriode, AService);
   if (reglages == 0 || (!AIgnorerAvecBonus && !FPeriodesServices.Donnees(reglages).AvecBonus))
     return 0;
-  const uint32_t bonus = FBonus.ChercherRelation(AEleve, reglages);
+  return reglages;
+}
+
+uint16_t TRequetesServiceNotation::BonusDeLEleveDansReglages(uint32_t AEleve, uint32_t AReglages) {
+  if (AReglages == 0) return 0;
+  const uint32_t bonus = FBonus.ChercherRelation(AEleve, AReglages);
   return bonus != 0 ? FBonus.Donnees(bonus).Bonus : 0;
 }
 

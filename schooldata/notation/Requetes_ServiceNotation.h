@@ -10,8 +10,8 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/notes/Note.h"
-#include "shared/images/Couleurs.h"
 #include "schooldata/valeurs/TypePeriodeDeNotation.h"
+#include "shared/images/Couleurs.h"
 
 namespace calvane {
 
@@ -278,6 +278,10 @@ class TRequetesServiceNotation : public TRequetesXi {
   // the period's settings allow bonuses (or AIgnorerAvecBonus); else 0.
   uint16_t BonusDeLEleve(uint32_t AEleve, uint32_t AService, bool AIgnorerAvecBonus,
                          uint32_t APeriode);
+  // The same in two steps, for the pupils of one service: the period's settings of the service
+  // that allow bonuses (0 when none do), then a pupil's bonus in them.
+  uint32_t ReglagesAvecBonus(uint32_t AService, bool AIgnorerAvecBonus, uint32_t APeriode);
+  uint16_t BonusDeLEleveDansReglages(uint32_t AEleve, uint32_t AReglages);
 
   // Two services without class of the same genre, subject and teacher whose
   // groups share a pupil over the year.

@@ -115,6 +115,7 @@ TEST_F(MoyennesGeneralesTest, TheClassAverageTakesTheClassAverageRounding) {
                                 trio.Brute, 0);
   EXPECT_EQ(trio.Nette, N(13));
   EXPECT_EQ(trio.Brute, N(12, 25));
+  EXPECT_EQ(trio.Hyper, KNoteSansValeur);
   EXPECT_EQ(rang, 0);
   // The class's general average is the plain mean, without the class's rounding.
   ReglagesClasse(F3A, T(0), N(1), 0, TypeArrondiNote::PointSuperieur);
@@ -152,6 +153,23 @@ TEST_F(MoyennesGeneralesTest, GeneralCoefficientsAndOptionalServices) {
   TTrio trio;
   CalculerMoyennesGeneralesDeLEleve(*FBase, FEleve3A, F3A, trio.Brute, trio.Hyper, trio.Nette, 0);
   EXPECT_EQ(trio.Nette, N(16));
+}
+
+// A pupil's general average is rounded as his class's for the period, its raw one never, with
+// or without the class's shared look-ups.
+TEST_F(MoyennesGeneralesTest, APupilsGeneralAverageTakesHisClassRounding) {
+  Noter(FServiceT, {N(12)});
+  Noter(FFrancais3A, {N(13)});
+  ReglagesClasse(F3A, T(0), N(1), 0, TypeArrondiNote::PointSuperieur);
+  for (const bool partagees : {false, true}) {
+    std::optional<TGardeIndexCalculMoyennes> index;
+    if (partagees) index.emplace(*FBase);
+    TTrio trio;
+    CalculerMoyennesGeneralesDeLEleve(*FBase, FEleve3A, F3A, trio.Brute, trio.Hyper, trio.Nette, 0);
+    EXPECT_EQ(trio.Nette, N(13)) << partagees;
+    EXPECT_EQ(trio.Brute, N(12, 50)) << partagees;
+    EXPECT_EQ(trio.Hyper, KNoteSansValeur) << partagees;
+  }
 }
 
 // A pupil's coefficient set weighs his general average alone: the class's shared look-ups keep

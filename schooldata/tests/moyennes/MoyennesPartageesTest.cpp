@@ -1,8 +1,10 @@
 // A class's averages computed with the shared look-ups (the grades gathered once for the class)
-// against the same averages computed pupil by pupil without them, on a generated school of three
+// against the same averages computed pupil by pupil without them, on a generated school of four
 // classes: every pupil, service and term, with codes, scales, coefficients, optional and bonus
 // grades, the only-above-half rule, extreme coefficients, sub-subjects apart and pooled, a group
-// of two classes, bonus points, roundings, publication limits and a pupil who changes class.
+// of two classes, bonus points, roundings, publication limits and a pupil who changes class. The
+// fourth class's grades are all ordinary (none optional or kept only above half the scale, the
+// extreme coefficients neutral), which the shared look-ups average without grade tables.
 
 #include <gtest/gtest.h>
 
@@ -51,9 +53,10 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
 
   MoyennesPartageesTest() {
     F3C = ClasseNotee("3C", Trimestrielle);
+    F3D = ClasseNotee("3D", Trimestrielle);
     Composante(FGroupe, TypeGenreRessource::Classe, F3A);
     Composante(FGroupe, TypeGenreRessource::Classe, F3B);
-    const uint32_t classes[] = {F3A, F3B, F3C};
+    const uint32_t classes[] = {F3A, F3B, F3C, F3D};
     for (size_t rang = 0; rang < std::size(classes); ++rang) {
       TClasseEssai classe{classes[rang], {}, {}};
       for (int eleve = 0; eleve < 6; ++eleve) {
@@ -70,7 +73,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
         } else {
           Membre(numero, TypeGenreRessource::Classe, classe.Classe);
         }
-        if (classe.Classe != F3C && eleve % 2 == 0)
+        if (DansLeGroupe(classe.Classe) && eleve % 2 == 0)
           Membre(numero, TypeGenreRessource::Groupe, FGroupe);
       }
       const uint32_t professeur = Professeur("P" + std::to_string(rang));
@@ -83,7 +86,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
       classe.Services = {maths, algebre, geometrie, francais};
       if (classe.Classe == F3A) classe.Services.push_back(FPart3A);
       if (classe.Classe == F3B) classe.Services.push_back(FPart3B);
-      if (classe.Classe != F3C) classe.Services.push_back(FServiceGroupe);
+      if (DansLeGroupe(classe.Classe)) classe.Services.push_back(FServiceGroupe);
       FClasses.push_back(std::move(classe));
     }
     for (size_t rang = 0; rang < FClasses.size(); ++rang) Regler(FClasses[rang], rang);
@@ -100,8 +103,12 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
     for (const uint32_t eleve : FClasses[1].Eleves) Note(commun, eleve, Tirer(eleve));
   }
 
-  // Each class its own way of weighing: sub-subjects apart in 3B, pooled elsewhere.
+  bool DansLeGroupe(uint32_t AClasse) const { return AClasse == F3A || AClasse == F3B; }
+
+  // Each class its own way of weighing: sub-subjects apart in 3B, pooled elsewhere; 3D without
+  // the only-above-half rule or extreme coefficients.
   void Regler(const TClasseEssai& AClasse, size_t ARang) {
+    const bool ordinaire = AClasse.Classe == F3D;
     auto& reglages = Table<TXiRelationPeriodeNotationService>();
     const TypeArrondiNote arrondis[] = {TypeArrondiNote::DemiPointSuperieur,
                                         TypeArrondiNote::PointLePlusProche,
@@ -115,9 +122,9 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
             Reglages(service, periode, true, rang % 3 == 0, static_cast<uint16_t>(N(1 + rang % 2)));
         TypeRelationPeriodeNotationService relation = reglages.Donnees(numero);
         relation.MoyenneParSousMatiere = ARang == 1;
-        relation.UniquementNotesSupA10 = rang == 3 && periode == T(1);
-        relation.CoefficientNoteHaute = rang == 0 ? N(2) : KNoteUn;
-        relation.CoefficientNoteBasse = rang == 3 ? N(0, 50) : KNoteUn;
+        relation.UniquementNotesSupA10 = !ordinaire && rang == 3 && periode == T(1);
+        relation.CoefficientNoteHaute = !ordinaire && rang == 0 ? N(2) : KNoteUn;
+        relation.CoefficientNoteBasse = !ordinaire && rang == 3 ? N(0, 50) : KNoteUn;
         relation.Arrondi = arrondis[(ARang + rang) % std::size(arrondis)];
         relation.ArrondiMoyClasseGroupe = arrondis[rang % std::size(arrondis)];
         reglages.Modifier(numero, relation);
@@ -127,7 +134,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
       }
   }
 
-  // Assessments of both terms with every kind of grade.
+  // Assessments of both terms with every kind of grade; 3D's none optional.
   void Evaluer(const TClasseEssai& AClasse, uint32_t AService) {
     if (AService == FServiceGroupe) return;
     const TDevoirEssai devoirs[] = {
@@ -146,6 +153,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
         {.Date = EncoderDate(2026, 2, 9), .Principale = T(1)},
     };
     for (size_t rang = 0; rang < std::size(devoirs); ++rang) {
+      if (AClasse.Classe == F3D && devoirs[rang].Facultatif) continue;
       const uint32_t devoir = Devoir(AService, devoirs[rang]);
       if (rang == 2 || rang == 6) {
         TypeDevoir ramene = Table<TXiDevoir>().Donnees(devoir);
@@ -199,6 +207,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
   }
 
   uint32_t F3C = 0;
+  uint32_t F3D = 0;
   uint32_t FChangeant = 0;
   uint32_t FGraine = 4242;
   std::vector<TClasseEssai> FClasses;
