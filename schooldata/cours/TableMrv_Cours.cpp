@@ -1,7 +1,9 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "schooldata/cours/Requetes_CalculDisponibilite.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -272,6 +274,16 @@ bool TXiCours::EstDansDomaineAppel(uint32_t ANumero, int32_t ASemaine) const {
 
 bool TXiCours::EstUnCoursDeCoEnseignementDeCours(uint32_t ANumero) const {
   return ArticleExiste(ANumero) && Donnees(ANumero).EstUnCoursDeCoEnseignement();
+}
+
+uint32_t TXiCours::NombreCoursCreables(bool AIdentifiantsNouveaux) const {
+  // Deleted numbers are given again first, so the highest number after n creations is the live
+  // count + n whenever it passes the highest number in use.
+  constexpr uint32_t kNumeroMaximal = kPlusieursCoursCellule - 1;
+  uint32_t creables = NombreArticles() < kNumeroMaximal ? kNumeroMaximal - NombreArticles() : 0;
+  if (AIdentifiantsNouveaux)
+    creables = std::min(creables, std::numeric_limits<uint32_t>::max() - FIdentifiantCours);
+  return creables;
 }
 
 bool TXiCours::IdentifiantCoursEnTete(uint32_t ANumero) {

@@ -279,6 +279,11 @@ class TXiCours : public TXiMrv<TypeCours> {
   void MarquerFamillePlacement(const std::vector<uint32_t>& ANumeros);
 
   uint32_t NouvelIdentifiantCours() { return ++FIdentifiantCours; }
+  // How many courses can still be created: a course's number is written into the value bits
+  // of an availability cell, whose all-ones value stands for several courses, so no number may
+  // reach it; with fresh identifiers (AIdentifiantsNouveaux), the identifier counter must not
+  // wrap either, or new courses would share identifiers with old ones and pass for twins.
+  uint32_t NombreCoursCreables(bool AIdentifiantsNouveaux) const;
   void PrendreEnCompteIdentifiantCours(uint32_t AValeur) {
     if (AValeur > FIdentifiantCours) FIdentifiantCours = AValeur;
   }

@@ -1,6 +1,7 @@
 #include "services/cours/ImplServiceMrv_Cours_Direct.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -79,6 +80,15 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
     uint32_t ACalendrier, bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
     const std::vector<uint32_t>& ASousFamilles) {
   if (ANombreCours <= 0) return {};
+  // A peer's count is checked before anything is made for it: the courses must get numbers
+  // (and identifiers) of their own, and each one a relation per resource, in a table whose
+  // rows are counted on 32 signed bits.
+  const auto nombre = static_cast<uint64_t>(ANombreCours);
+  const uint64_t relations = Relations().NombreArticles();
+  if (nombre > Cours().NombreCoursCreables(AIdentifiantCours == 0) ||
+      nombre * ANumerosRessources.size() + relations >
+          static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+    throw EArgumentInvalide("Création cours nombre hors de la capacité de la base");
   if (ADomainePotentiel.EstVide())
     throw EDomaineRefusePourCours("Création cours domaine potentiel vide");
   if (ADuree == 0) throw EArgumentInvalide("Création cours durée 0");

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
@@ -24,6 +28,8 @@
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "services/cours/ImplServiceMrv_Cours.h"
@@ -230,6 +236,84 @@ TEST_F(ServiceCoursDirect, ACreationRefusesWhatCannotMakeACourse) {
   }
   EXPECT_TRUE(Creer(0).empty());
   EXPECT_EQ(Cours().NombreArticles(), 0);
+}
+
+// CreerCoursSimples as a peer sends it: its parameters' bytes in order, the subject and the
+// room named by their Idents, on weeks 1 to 40, for a duration of 6.
+TOctets AppelCreerCoursSimples(int32_t ANombre, uint32_t AIdentifiant, uint32_t AMatiere,
+                               uint32_t ASalle) {
+  TOctets octets;
+  const auto ajouter = [&octets](auto AValeur) {
+    const auto* debut = reinterpret_cast<const uint8_t*>(&AValeur);
+    octets.insert(octets.end(), debut, debut + sizeof AValeur);
+  };
+  ajouter(ANombre);
+  ajouter(uint8_t{SemaineAB});
+  ajouter(essai::SemainesBaseXiMrv(1, 40).Mot());
+  ajouter(uint32_t{6});
+  ajouter(AMatiere);
+  ajouter(int32_t{1});  // one resource, its kind before its Ident
+  ajouter(uint8_t{Salle});
+  ajouter(ASalle);
+  ajouter(uint8_t{Salle});
+  ajouter(uint32_t{0});  // no calendar
+  ajouter(uint8_t{0});   // empty creation refused
+  ajouter(AIdentifiant);
+  ajouter(int32_t{0});  // no sub-family
+  return octets;
+}
+
+// A peer's count reaches the service as sent: one the base cannot number, or with fresh
+// identifiers past the last one the counter can give, is refused before any row is made; a
+// count that fits makes its courses and answers them.
+TEST_F(ServiceCoursDirect, APeersCountTheBaseCannotHoldIsRefusedBeforeAnyCourse) {
+  EnregistrerServiceCoursDirect();
+  const TTableServiceInvocable& table = IServiceCoursDirect::Table();
+  const auto slot =
+      static_cast<int32_t>(table.MethodeDeNom("CreerCoursSimples") - table.Methodes.data());
+  const uint32_t matiere = FEssai.Table<TXiMatiere>().IdentDeNumero(FMatiere);
+  const uint32_t salle = FEssai.Table<TXiSalle>().IdentDeNumero(FSalle);
+  // Three identifiers left before the counter would wrap to 0.
+  Cours().PrendreEnCompteIdentifiantCours(std::numeric_limits<uint32_t>::max() - 3);
+  struct Cas {
+    int32_t Nombre;
+    uint32_t Identifiant;
+    bool Refuse;
+  };
+  const Cas cas[] = {
+      {80'000'000, 0, true},  // far more numbers than an availability cell can name
+      {80'000'000, 9, true},  // a shared identifier does not make numbers
+      {4, 0, true},           // one fresh identifier too many
+      {4, 9, false},          // twins share the identifier given
+      {3, 0, false},          // the last three fresh identifiers
+  };
+  for (const Cas& c : cas) {
+    const int32_t coursAvant = Cours().NombreArticles();
+    const int32_t relationsAvant = Relations().NombreArticles();
+    try {
+      const TOctets reponse = FListe.InvoquerViaProxy(
+          IServiceCoursDirect::IID, slot, nullptr,
+          AppelCreerCoursSimples(c.Nombre, c.Identifiant, matiere, salle), {});
+      EXPECT_FALSE(c.Refuse) << c.Nombre << " " << c.Identifiant;
+      int32_t repondus = 0;
+      ASSERT_GE(reponse.size(), sizeof repondus);
+      std::memcpy(&repondus, reponse.data(), sizeof repondus);
+      EXPECT_EQ(repondus, c.Nombre);
+      EXPECT_EQ(Cours().NombreArticles(), coursAvant + c.Nombre);
+      EXPECT_EQ(Relations().NombreArticles(), relationsAvant + c.Nombre);
+    } catch (const Exception& e) {
+      EXPECT_TRUE(c.Refuse) << c.Nombre << " " << c.Identifiant << ": " << e.Message();
+      EXPECT_EQ(e.Message(), "Création cours nombre hors de la capacité de la base");
+      EXPECT_EQ(Cours().NombreArticles(), coursAvant);
+      EXPECT_EQ(Relations().NombreArticles(), relationsAvant);
+    }
+  }
+  std::set<uint32_t> identifiants;
+  for (uint32_t numero : Cours().ListeNumeros())
+    if (Article(numero).IdentifiantCours != 9)
+      identifiants.insert(Article(numero).IdentifiantCours);
+  EXPECT_EQ(identifiants.size(), 3u);
+  EXPECT_EQ(identifiants.count(0), 0u);
 }
 
 TEST_F(ServiceCoursDirect, ADurationIsCutInPiecesOfADayAtMost) {

@@ -258,6 +258,40 @@ TEST_F(ServiceProfesseurTest, ACreationNamingAMissingRowLeavesNothingBehind) {
   EXPECT_EQ(Professeurs().ListeNumeros().Items().size(), professeursAvant);
 }
 
+// A teacher's surname and first name are his table's key: a creation under the names another
+// teacher holds is refused with the table's creation refusal, by either creation, and takes the
+// constraint row and accounts made for it along.
+TEST_F(ServiceProfesseurTest, ATeacherUnderNamesAlreadyHeldIsRefusedAndLeavesNothingBehind) {
+  uint32_t premier = 0;
+  FService->Creer("DURAND", "Paul", premier);
+  ASSERT_TRUE(Professeurs().ArticleExiste(premier));
+  const std::function<void(uint32_t&)> creations[] = {
+      [&](uint32_t& ANumero) { FService->Creer("DURAND", "Paul", ANumero); },
+      [&](uint32_t& ANumero) {
+        TypeProfesseur modele = Professeurs().NouvelArticle();
+        modele.Nom = "DURAND";
+        modele.Prenom = "Paul";
+        FService->CreerSurModele(modele, ANumero);
+      }};
+  for (const auto& creation : creations) {
+    const size_t contraintesAvant = Contraintes().ListeNumeros().Items().size();
+    const size_t comptesAvant = Comptes().ListeNumeros().Items().size();
+    const size_t professeursAvant = Professeurs().ListeNumeros().Items().size();
+    uint32_t numero = 0;
+    EXPECT_EQ(ResultatLeve([&] {
+                creation(numero);
+                ADD_FAILURE() << "created as " << numero;
+              }),
+              typeid(TResultatBaseCreationImpossible).name());
+    EXPECT_EQ(Contraintes().ListeNumeros().Items().size(), contraintesAvant);
+    EXPECT_EQ(Comptes().ListeNumeros().Items().size(), comptesAvant);
+    EXPECT_EQ(Professeurs().ListeNumeros().Items().size(), professeursAvant);
+  }
+  uint32_t autre = 0;
+  FService->Creer("DURAND", "Pierre", autre);
+  EXPECT_TRUE(Professeurs().ArticleExiste(autre));
+}
+
 struct TCasContrainte {
   const char* Nom;
   // The row before, the call, then MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi and the

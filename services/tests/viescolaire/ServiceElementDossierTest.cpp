@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
+#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "services/interfaces/viescolaire/ServiceElementDossier.h"
 #include "services/tests/viescolaire/EcoleVieScolaireEssai.h"
 #include "services/viescolaire/ImplServiceMrv_ElementDossier.h"
 
@@ -71,6 +74,48 @@ TEST_F(ServiceElementDossier, AnArrayStopsAtAMissingElementOrGoesOnWhenAsked) {
   FService->SupprimerTableau({FElements[0], 999, FElements[1]}, OOT_ContinuerSiErreur);
   EXPECT_EQ(Elements().NombreArticles(), 0u);
   EXPECT_TRUE(Dossiers().ArticleExiste(FDossier));
+}
+
+// A peer's element made from a model reaches the table only with a kind of the enumeration: a
+// byte past it, which would name no table of events, is refused as a malformed call before the
+// service, and nothing is made. Its Boolean may be any byte and reads as true.
+TEST_F(ServiceElementDossier, APeersModelOfAnUnknownKindIsRefusedBeforeTheService) {
+  EnregistrerServiceElementDossier();
+  const uint32_t absence = Elements().Donnees(FElements[0]).NumeroElement;
+  const auto appel = [&](uint8_t AGenre) {
+    TOctets octets;
+    const auto ajouter = [&octets](auto AValeur) {
+      const auto* debut = reinterpret_cast<const uint8_t*>(&AValeur);
+      octets.insert(octets.end(), debut, debut + sizeof AValeur);
+    };
+    ajouter(uint32_t{0});  // Ident, given by the table
+    ajouter(FDossier);
+    ajouter(AGenre);
+    ajouter(absence);
+    ajouter(uint8_t{0x5F});  // PublicationWeb
+    return FEcole.FListe.InvoquerViaProxy(IServiceElementDossier::IID, 3, nullptr,
+                                          std::move(octets), {});
+  };
+  struct Cas {
+    uint8_t Genre;
+    bool Refuse;
+  };
+  for (const Cas& c :
+       {Cas{0xFF, true}, Cas{GE_PassageInfirmerie + 1, true}, Cas{GE_Absence, false}}) {
+    const uint32_t avant = Elements().NombreArticles();
+    try {
+      appel(c.Genre);
+      EXPECT_FALSE(c.Refuse) << int{c.Genre};
+      ASSERT_EQ(Elements().NombreArticles(), avant + 1);
+      const uint32_t cree = Elements().ListeNumeros().Items().back();
+      EXPECT_EQ(Elements().Donnees(cree).GenreElement, GE_Absence);
+      EXPECT_TRUE(Elements().Donnees(cree).PublicationWeb);
+    } catch (const Exception& e) {
+      EXPECT_TRUE(c.Refuse) << int{c.Genre} << ": " << e.Message();
+      EXPECT_EQ(e.Message(), "Erreur de lecture du flux");
+      EXPECT_EQ(Elements().NombreArticles(), avant);
+    }
+  }
 }
 
 }  // namespace
