@@ -2,10 +2,12 @@
 
 #include "services/referentiels/ImplServiceMrv_Signature.h"
 // The companies' people.
+#include <cstring>
 #include <sstream>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/transactions/Transaction.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
@@ -499,6 +501,26 @@ void AppelsPlacementCours(std::span<const uint8_t> AOctets) {
   if (transaction) transaction->Rollback();
 }
 
+// The courses one creation asks for are the one value of these calls whose honest range
+// outgrows the fuzzer: the base numbers up to 16.7 million courses (the service refuses more),
+// at about 1.4 KB and 0.1 ms each in the fuzzing build and twice more for twins, which share
+// their compaction checks. A count is kept to a thousand here, where every path of the
+// creation is still met.
+constexpr int32_t KCoursCreesParAppelFuzz = 1000;
+
+void BornerCoursCrees(uint8_t AMethode, TOctets& AParametres) {
+  static const auto creation = [] {
+    const TTableServiceInvocable& table = IServiceCoursDirect::Table();
+    return table.MethodeDeNom("CreerCoursSimples") - table.Methodes.data();
+  }();
+  int32_t nombre = 0;
+  if (AMethode != creation || AParametres.size() < sizeof nombre) return;
+  std::memcpy(&nombre, AParametres.data(), sizeof nombre);
+  if (nombre <= KCoursCreesParAppelFuzz) return;
+  nombre %= KCoursCreesParAppelFuzz + 1;
+  std::memcpy(AParametres.data(), &nombre, sizeof nombre);
+}
+
 // A peer's call to the record-level course service, on the same base as the resources
 // service's calls.
 void AppelsCoursDirect(std::span<const uint8_t> AOctets) {
@@ -508,6 +530,7 @@ void AppelsCoursDirect(std::span<const uint8_t> AOctets) {
     return TBancRessourcesCours();
   }();
   TOctets parametres(AOctets.begin() + 1, AOctets.end());
+  BornerCoursCrees(AOctets[0], parametres);
   TRef<ITransactionBase> transaction;
   banc.Essai.FBase->CreerTransaction(true, transaction);
   Essayer([&] {
@@ -1568,7 +1591,7 @@ struct TBancCalendriers {
     periodes.DefinirPeriodeAnneeComplete(periodes.Creer(annee));
     uint32_t trimestres = 0;
     Liste.GetProxyParInterface<IServiceCalendrier>()->CreerCalendrierEtPeriodes(Trimestriel, 0,
-                                                                               trimestres);
+                                                                                trimestres);
   }
   ~TBancCalendriers() {
     TSetupBaseXi::SetServices(*Essai.FBase, nullptr);
