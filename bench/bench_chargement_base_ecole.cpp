@@ -190,6 +190,21 @@ BENCHMARK(ChargerBaseEcole)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(banc::TailleBanc(5, 1));
 
+// An empty base with every table made and freed, as each load begins and a reload ends, after
+// a first one made what a program makes once (the shared field and index descriptions).
+void CreerEtLibererBaseVide(benchmark::State& AEtat) {
+  EnregistrerStockageScolaire();
+  CreerBaseXi<TBaseXiMrv>().reset();
+  for (auto _ : AEtat) {
+    std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+    benchmark::DoNotOptimize(base.get());
+  }
+}
+
+BENCHMARK(CreerEtLibererBaseVide)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(banc::TailleBanc(200, 1));
+
 void ConstruireSqueletteEcole(benchmark::State& AEtat) {
   EnregistrerStockageScolaire();
   const std::filesystem::path chemin = EcrireFichierEcole(kClassesBanc);

@@ -243,6 +243,9 @@ class TCustomXi : public TObjetInterfacable {
   // The same for a table made over and over: the descriptions as AChangement
   // changes them, one set shared by every table that makes that change.
   void PartagerInfosChampsChangees(void (*AChangement)(TInfosChamps&));
+  // Whether the field descriptions are this table's own, freed with it: what is built on them
+  // cannot be shared with other tables.
+  bool InfosChampsSontPropres() const { return FInfosChampsPropres != nullptr; }
 
   // Hooks are asked in registration order; `enPremier` puts one before the others.
   THookXi* AjouterHook(std::unique_ptr<THookXi> AHook, bool AEnPremier = false);

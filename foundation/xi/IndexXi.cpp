@@ -1,16 +1,11 @@
 #include "foundation/xi/IndexXi.h"
 
 #include <algorithm>
-#include <cstring>
-#include <span>
 
 #include "foundation/collections/MergeSort.h"
 #include "foundation/objet/OptionsLibrairies.h"
-#include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/xi/ArbreNumerosNoeuds.h"
-#include "platform/texte/ComparaisonLocale.h"
-#include "platform/texte/Encodages.h"
 
 namespace calvane {
 namespace {
@@ -20,32 +15,6 @@ int32_t Unique(const void*, const void*) {
 }
 int32_t NonUnique(const void*, const void*) {
   return modeNonUnique;
-}
-
-// The comparers that order their field as an integer: width in bytes and
-// signedness; 0 bytes for any other.
-std::pair<int32_t, bool> LectureEntiere(TComparateur_ AComparateur) {
-  using B = TBaseComparer;
-  if (AComparateur == &B::ComparerByte || AComparateur == &B::ComparerBoolean ||
-      AComparateur == &B::ComparerAnsiChar)
-    return {1, false};
-  if (AComparateur == &B::ComparerWord || AComparateur == &B::ComparerChar) return {2, false};
-  if (AComparateur == &B::ComparerCardinal) return {4, false};
-  if (AComparateur == &B::ComparerInteger || AComparateur == &B::ComparerLongInt) return {4, true};
-  if (AComparateur == &B::ComparerInt64) return {8, true};
-  if (AComparateur == &B::ComparerTObject) return {static_cast<int32_t>(sizeof(uintptr_t)), false};
-  return {0, false};
-}
-
-// The comparers that order their field as a text in the locale: whether the
-// field is a short string, and the comparison flags.
-bool LectureTexte(TComparateur_ AComparateur, bool& ACourt, uint32_t& ADrapeaux) {
-  using B = TBaseComparer;
-  ACourt = AComparateur == &B::ComparerShortString || AComparateur == &B::ComparerShortTexte;
-  ADrapeaux = AComparateur == &B::ComparerTexte || AComparateur == &B::ComparerShortTexte
-                  ? kComparaisonIgnorerCasse
-                  : 0;
-  return ACourt || AComparateur == &B::ComparerString || AComparateur == &B::ComparerTexte;
 }
 
 int32_t ComparerParChamps(const void* ADonnees, const void* AGauche, const void* ADroite,
@@ -108,9 +77,16 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclar
                                        std::unique_ptr<TComparateurChamps> AComparateur)
     : TIndexXi(AXi, &ComparerParChamps, AComparateur.get()),
       FDeclaration(std::move(ADeclaration)),
-      FComparateur(std::move(AComparateur)),
-      FChampsCle(FComparateur->GetChamps()) {
-  PreparerPrefixe();
+      FDescriptionPropre(std::make_unique<const TDescriptionIndex>(std::move(AComparateur))),
+      FDescription(FDescriptionPropre.get()) {
+  Reconstruire();
+}
+
+TIndexComparaison_::TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclaration,
+                                       const TDescriptionIndex& ADescription)
+    : TIndexXi(AXi, &ComparerParChamps, ADescription.Comparateur()),
+      FDeclaration(std::move(ADeclaration)),
+      FDescription(&ADescription) {
   Reconstruire();
 }
 
@@ -119,8 +95,8 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclar
                                        std::vector<TInfoChamp*> AChampsCle)
     : TIndexXi(AXi, AComparaison, ADonnees),
       FDeclaration(std::move(ADeclaration)),
-      FChampsCle(std::move(AChampsCle)) {
-  PreparerPrefixe();
+      FDescriptionPropre(std::make_unique<const TDescriptionIndex>(std::move(AChampsCle))),
+      FDescription(FDescriptionPropre.get()) {
   Reconstruire();
 }
 
@@ -151,100 +127,16 @@ bool TIndexComparaison_::EstUnique() const {
 }
 
 std::string TIndexComparaison_::ToString() const {
-  if (FComparateur) return FComparateur->ToString();
+  if (const TComparateurChamps* comparateur = Comparateur()) return comparateur->ToString();
+  const std::vector<TInfoChamp*>& champs = ChampsCle();
   std::string s = "[";
-  for (size_t i = 0; i < FChampsCle.size(); ++i)
-    s += (i ? ", " : "") + (FChampsCle[i] ? FChampsCle[i]->FNomChamp : std::string("(nil)"));
+  for (size_t i = 0; i < champs.size(); ++i)
+    s += (i ? ", " : "") + (champs[i] ? champs[i]->FNomChamp : std::string("(nil)"));
   return s + "]";
 }
 
 std::string TIndexComparaisonInterne_::ToString() const {
   return "IndexReferencement : " + TIndexComparaison_::ToString();
-}
-
-void TIndexComparaison_::PreparerPrefixe() {
-  FNbChampsPrefixe = 0;
-  FBitsMasques[0] = 0;
-  FDrapeauxTexte = 0;
-  FNbChampsEntiers = 0;
-  int32_t bits = 0;
-  for (int32_t i = 0;
-       FComparateur && i < FComparateur->FNbChamps && FNbChampsPrefixe < kChampsPrefixeMax; ++i) {
-    const TypeComparateur& c = FComparateur->FComparateurs[static_cast<size_t>(i)];
-    auto [octets, signe] = LectureEntiere(c.FComparateur);
-    bool court = false;
-    uint32_t drapeaux = 0;
-    if (octets == 0 && bits < 64 && LectureTexte(c.FComparateur, court, drapeaux)) {
-      // The rest of the prefix; a sort key is cut, so nothing can follow.
-      TypeChampPrefixe type = court ? TypeChampPrefixe::TexteCourt : TypeChampPrefixe::Texte;
-      FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, static_cast<uint8_t>((64 - bits) / 8), false,
-                                            c.FInverse, type};
-      FDrapeauxTexte = drapeaux;
-      FBitsMasques[FNbChampsPrefixe] = 64;
-      break;
-    }
-    if (octets == 0 || bits + octets * 8 > 64) break;
-    FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, static_cast<uint8_t>(octets), signe,
-                                          c.FInverse};
-    bits += octets * 8;
-    FBitsMasques[FNbChampsPrefixe] = static_cast<uint8_t>(bits);
-    FNbChampsEntiers = FNbChampsPrefixe;
-  }
-}
-
-namespace {
-
-template <class T>
-uint64_t ChargerPrefixe(const char* AChamp) {
-  T valeur;
-  std::memcpy(&valeur, AChamp, sizeof valeur);
-  return valeur;
-}
-
-}  // namespace
-
-uint64_t TIndexComparaison_::Prefixe(const void* AEnregistrement) const {
-  uint64_t prefixe = 0;
-  int32_t bits = 0;
-  for (const TChampPrefixe& c : std::span(FChampsPrefixe.data(), FNbChampsPrefixe)) {
-    int32_t largeur = c.Octets * 8;
-    uint64_t tous = largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
-    const char* champ = static_cast<const char*>(AEnregistrement) + c.Offset;
-    uint64_t v = 0;
-    if (c.Type == TypeChampPrefixe::Texte) {
-      v = ClePrefixeTri(*reinterpret_cast<const std::string*>(champ), FDrapeauxTexte) >>
-          (64 - largeur);
-    } else if (c.Type == TypeChampPrefixe::TexteCourt) {
-      // A length byte, then Windows-1252 bytes, as the comparer reads it.
-      std::string texte = DecoderTexte(std::string_view(champ + 1, static_cast<uint8_t>(champ[0])),
-                                       TypeEncodage::Windows1252);
-      v = ClePrefixeTri(texte, FDrapeauxTexte) >> (64 - largeur);
-    } else {
-      // Little-endian, as compared; the usual widths as loads of their own
-      // rather than a copy of a length known only here.
-      switch (c.Octets) {
-        case 1:
-          v = static_cast<uint8_t>(*champ);
-          break;
-        case 2:
-          v = ChargerPrefixe<uint16_t>(champ);
-          break;
-        case 4:
-          v = ChargerPrefixe<uint32_t>(champ);
-          break;
-        case 8:
-          v = ChargerPrefixe<uint64_t>(champ);
-          break;
-        default:
-          std::memcpy(&v, champ, static_cast<size_t>(c.Octets));
-      }
-    }
-    if (c.Signe) v ^= uint64_t{1} << (largeur - 1);
-    if (c.Inverse) v = ~v & tous;
-    bits += largeur;
-    prefixe |= v << (64 - bits);
-  }
-  return prefixe;
 }
 
 TIndexComparaison_::TCible TIndexComparaison_::Cible(const void* ACle, int32_t ANbChamps,
@@ -256,11 +148,12 @@ TIndexComparaison_::TCible TIndexComparaison_::CibleDePrefixe(const void* ACle, 
                                                               int32_t ADeclaration,
                                                               uint32_t ANumero,
                                                               uint64_t APrefixe) const {
-  int32_t tous = FComparateur ? FComparateur->FNbChamps : -1;
+  const TDescriptionIndex& description = *FDescription;
+  int32_t tous = description.NbChampsComparateur();
   int32_t compares = ANbChamps > 0 && ANbChamps < tous ? ANbChamps : tous;
   auto m = static_cast<size_t>(compares);
-  bool exacte = compares >= 0 && m <= FNbChampsEntiers;
-  const uint32_t bits = FBitsMasques[exacte ? m : FNbChampsPrefixe];
+  bool exacte = compares >= 0 && m <= description.NbChampsEntiers();
+  const uint32_t bits = description.BitsMasque(exacte ? m : description.NbChampsPrefixe());
   const uint64_t masque = bits == 0 ? 0 : ~uint64_t{0} << (64 - bits);
   return {ACle, ADeclaration, ANumero, ANbChamps, this, masque, APrefixe & masque, exacte};
 }
@@ -352,8 +245,7 @@ bool TIndexComparaison_::DoublonUnique(const void* ACle, int32_t APosition,
   // record's (FPrefixeNouveau, taken by the caller) is no duplicate, and integer keys held
   // whole in the prefix are equal when their prefixes are. Most rows of a load are told
   // apart so, without a comparison of their fields (a collation for a text).
-  const bool clesEntieres =
-      FComparateur && static_cast<size_t>(FComparateur->FNbChamps) <= FNbChampsEntiers;
+  const bool clesEntieres = FDescription->ClesEntieres();
   auto conflit = [&](int32_t AEmplacement) {
     if (AEmplacement < 0 || AEmplacement >= FListe.Nombre()) return false;
     uint32_t e = 0;
@@ -442,8 +334,7 @@ void TIndexComparaison_::PlacerEnAttente() {
   FEnAttente.Vider();
   // Prefixes order as the keys do; records are compared only on equal prefixes, and not even
   // then when the prefix holds every key field whole: the keys are equal.
-  const bool clesEntieres =
-      FComparateur && static_cast<size_t>(FComparateur->FNbChamps) <= FNbChampsEntiers;
+  const bool clesEntieres = FDescription->ClesEntieres();
   auto avant = [&](const TEntree& AGauche, const TEntree& ADroite) {
     if (AGauche.Prefixe != ADroite.Prefixe) return AGauche.Prefixe < ADroite.Prefixe;
     if (!clesEntieres) return Ordre(AGauche.Numero, ADroite.Numero) < 0;
@@ -483,8 +374,7 @@ void TIndexComparaison_::PlacerEnAttente() {
 
 bool TIndexComparaison_::MemeCle(const void* AAncien, const void* ANouveau) const {
   // Held whole in their prefixes, integer keys compare there.
-  if (FComparateur && static_cast<size_t>(FComparateur->FNbChamps) <= FNbChampsEntiers)
-    return Prefixe(AAncien) == Prefixe(ANouveau);
+  if (FDescription->ClesEntieres()) return Prefixe(AAncien) == Prefixe(ANouveau);
   return Comparer(AAncien, ANouveau, 0) == 0;
 }
 

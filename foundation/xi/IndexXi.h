@@ -38,6 +38,7 @@
 
 #include "foundation/xi/BitsNumeros.h"
 #include "foundation/xi/CustomXi.h"
+#include "foundation/xi/DescriptionIndex.h"
 
 namespace calvane {
 
@@ -116,6 +117,9 @@ class TIndexComparaison_ : public TIndexXi {
   // On a field comparer, which the index owns; the key fields are the comparer's.
   TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclaration,
                      std::unique_ptr<TComparateurChamps> AComparateur);
+  // On a description that outlives the index (TDescriptionIndex::Partagee).
+  TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclaration,
+                     const TDescriptionIndex& ADescription);
   // On a comparison function that the caller keeps alive.
   TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclaration,
                      TFonctionComparaisonXi AComparaison, const void* ADonnees,
@@ -154,8 +158,8 @@ class TIndexComparaison_ : public TIndexXi {
   const TDeclarationIndex& Declaration() const { return FDeclaration; }
   bool DeclarationSimple() const;
   bool EstUnique() const;
-  const std::vector<TInfoChamp*>& ChampsCle() const { return FChampsCle; }
-  const TComparateurChamps* Comparateur() const { return FComparateur.get(); }
+  const std::vector<TInfoChamp*>& ChampsCle() const { return FDescription->ChampsCle(); }
+  const TComparateurChamps* Comparateur() const { return FDescription->Comparateur(); }
   virtual std::string ToString() const;
 
   bool Suivant(int32_t& ARang, uint32_t& ANumero) override;
@@ -191,18 +195,6 @@ class TIndexComparaison_ : public TIndexXi {
     uint64_t Prefixe = 0;  // the target's prefix, masked
     bool Exacte = false;   // every compared field is in the prefix
   };
-  // One field packed in the prefix: `Octets` bytes read unsigned, the sign bit
-  // flipped for signed integers, all bits for a descending field; for a text,
-  // the first `Octets` bytes of its sort key. Eight bytes, as a base makes a
-  // thousand indexes: a text ends the prefix, so its comparison flags are the index's.
-  enum class TypeChampPrefixe : uint8_t { Entier, Texte, TexteCourt };
-  struct TChampPrefixe {
-    int32_t Offset;
-    uint8_t Octets;
-    bool Signe;
-    bool Inverse;
-    TypeChampPrefixe Type = TypeChampPrefixe::Entier;
-  };
   TCible Cible(const void* ACle, int32_t ANbChamps, int32_t ADeclaration, uint32_t ANumero) const;
   // The same with the key's prefix already computed.
   TCible CibleDePrefixe(const void* ACle, int32_t ANbChamps, int32_t ADeclaration, uint32_t ANumero,
@@ -210,8 +202,9 @@ class TIndexComparaison_ : public TIndexXi {
   // Sign of the comparison of the target with the entry ANumero (prefix ACle) on the
   // target's fields.
   static int32_t ComparerCible(const TCible& ACible, uint32_t ANumero, uint64_t ACle);
-  void PreparerPrefixe();
-  uint64_t Prefixe(const void* AEnregistrement) const;
+  uint64_t Prefixe(const void* AEnregistrement) const {
+    return FDescription->Prefixe(AEnregistrement);
+  }
 
   const void* EnregistrementDe(uint32_t ANumero) const { return FXi.DonneesArticle(ANumero); }
   int32_t DeclarationDe(uint32_t ANumero) const {
@@ -241,19 +234,12 @@ class TIndexComparaison_ : public TIndexXi {
   void VerifierSiDemande();
 
   TDeclarationIndex FDeclaration;
-  std::unique_ptr<TComparateurChamps> FComparateur;
-  std::vector<TInfoChamp*> FChampsCle;
-  TArbreNumeros FListe;  // numbers in index order, each with its prefix
-  // Held in place, as a base makes a thousand indexes: 64 bits pack 8 fields at most.
-  static constexpr size_t kChampsPrefixeMax = 8;
-  std::array<TChampPrefixe, kChampsPrefixeMax> FChampsPrefixe{};
-  // [m]: how many of the prefix's top bits the first m packed fields take (a byte each, not
-  // their mask: a thousand indexes).
-  std::array<uint8_t, kChampsPrefixeMax + 1> FBitsMasques{};
-  uint8_t FNbChampsPrefixe = 0;
-  uint8_t FNbChampsEntiers = 0;  // leading fields held whole in the prefix
-  uint32_t FDrapeauxTexte = 0;   // of the locale comparison, for a text in the prefix
-  TBitsNumeros FEnAttente;       // numbers not sorted yet (non-unique entries)
+  // The comparer, key fields and prefix layout: most often shared by the same index of every
+  // base; FDescriptionPropre holds it when it is this index's own.
+  std::unique_ptr<const TDescriptionIndex> FDescriptionPropre;
+  const TDescriptionIndex* FDescription;
+  TArbreNumeros FListe;     // numbers in index order, each with its prefix
+  TBitsNumeros FEnAttente;  // numbers not sorted yet (non-unique entries)
   int32_t FPositionCache = -1;
   // The change in progress.
   int32_t FDeclNouveau = 0;

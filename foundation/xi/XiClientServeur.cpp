@@ -1,6 +1,7 @@
 #include "foundation/xi/XiClientServeur.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "foundation/objet/OptionsLibrairies.h"
@@ -19,6 +20,18 @@ void EcrireGenre(void* AEnregistrement, const TInfoChamp& AChamp, int32_t AGenre
     *octets = static_cast<uint8_t>(AGenre);
   else
     std::memcpy(octets, &AGenre, sizeof(AGenre));
+}
+
+// The hook as a comparison index, null when it is another hook. Told by the class descriptor,
+// which every index class inherits or names under its own: a base asks it some 6,000 times
+// while its tables declare their references, where a dynamic_cast cost a fifth of making the
+// base. The checked builds compare the two answers.
+TIndexComparaison_* CommeIndexComparaison(THookXi& AHook) {
+  TIndexComparaison_* index = AHook.Classe().HeriteDe(TIndexComparaison_::ClasseStatique())
+                                  ? static_cast<TIndexComparaison_*>(&AHook)
+                                  : nullptr;
+  assert(index == dynamic_cast<TIndexComparaison_*>(&AHook));
+  return index;
 }
 
 uint32_t LireCardinal(const void* AEnregistrement, int32_t AOffset) {
@@ -143,7 +156,7 @@ void TImplReferencement::ChoisirIndexRecherche() {
   champs.push_back(FChamp);
   TIndexComparaison_* choisi = nullptr;
   for (const auto& hook : FOwner->Hooks()) {
-    auto* index = dynamic_cast<TIndexComparaison_*>(hook.get());
+    TIndexComparaison_* index = CommeIndexComparaison(*hook);
     if (!index || !index->DeclarationSimple()) continue;
     const auto& cle = index->ChampsCle();
     if (cle.size() < champs.size()) continue;

@@ -255,16 +255,24 @@ class TXiClientServeur : public TXiClientServeur_ {
     return std::make_unique<TGestion>(*this);
   }
   std::unique_ptr<TIndexComparaison_> CreerIndexIdent(bool AUnique) override {
-    return CreerPossede<TIndex>(
-        *this, AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
-        TComparateurChamps::CreerDepuisChamps({"Ident"}, GetInfosChamps()));
+    return CreerIndexSur(
+        AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
+        {"Ident"});
   }
 
  private:
+  // On the description that every table of this kind shares, unless this table's field
+  // descriptions are its own.
+  std::unique_ptr<TIndex> CreerIndexSur(TDeclarationIndex ADeclaration,
+                                        std::initializer_list<std::string_view> AChamps) {
+    if (InfosChampsSontPropres())
+      return CreerPossede<TIndex>(*this, std::move(ADeclaration),
+                                  TComparateurChamps::CreerDepuisChamps(AChamps, GetInfosChamps()));
+    return CreerPossede<TIndex>(*this, std::move(ADeclaration),
+                                TDescriptionIndex::Partagee(GetInfosChamps(), AChamps));
+  }
   TIndex* Ajouter(TDeclarationIndex ADeclaration, std::initializer_list<std::string_view> AChamps) {
-    auto comparateur = TComparateurChamps::CreerDepuisChamps(AChamps, GetInfosChamps());
-    return static_cast<TIndex*>(
-        AjouterHook(CreerPossede<TIndex>(*this, std::move(ADeclaration), std::move(comparateur))));
+    return static_cast<TIndex*>(AjouterHook(CreerIndexSur(std::move(ADeclaration), AChamps)));
   }
 };
 

@@ -1,0 +1,108 @@
+// The comparer and prefix layout of an index are made once for a kind of table and shared by
+// the tables of that kind in every base: a description that kept anything of one table (its
+// rows, its positions) or that answered for other fields would misorder the others.
+
+#include <gtest/gtest.h>
+
+#include <boost/describe.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/xi/XiGenerique.h"
+
+namespace calvane {
+namespace {
+
+struct TypeRangee {
+  uint32_t Ident;
+  int32_t Niveau;
+  std::string Nom;
+};
+BOOST_DESCRIBE_STRUCT(TypeRangee, (), (Ident, Niveau, Nom))
+
+class TXiRangee : public TXiClientServeur<TypeRangee> {
+  CALVANE_CLASSE(TXiRangee, TXiClientServeur<TypeRangee>)
+
+ public:
+  TXiRangee()
+      : FParNiveauEtNom(CreerIndex(true, {"Niveau", "Nom"})),
+        FParNiveauDescendant(CreerIndex(false, {"!Niveau"})),
+        FParNom(CreerIndex(false, {"Nom"})) {}
+
+  std::vector<std::string> Noms(TIndex& AIndex) {
+    std::vector<std::string> noms;
+    for (uint32_t n : AIndex.ListeNumeros().Items()) noms.push_back(Donnees(n).Nom);
+    return noms;
+  }
+
+  TIndex* FParNiveauEtNom;
+  TIndex* FParNiveauDescendant;
+  TIndex* FParNom;
+};
+
+TEST(DescriptionIndex, TablesOfOneKindShareEachIndexsDescriptionAndKeepTheirOwnRows) {
+  auto premiere = CreerPossede<TXiRangee>();
+  auto seconde = CreerPossede<TXiRangee>();
+  for (const auto& [niveau, nom] : std::vector<std::pair<int32_t, const char*>>{
+           {2, "Berthe"}, {-1, "élodie"}, {2, "Adèle"}, {7, "Zoé"}})
+    premiere->Creer(TypeRangee{0, niveau, nom});
+  for (const auto& [niveau, nom] :
+       std::vector<std::pair<int32_t, const char*>>{{0, "Yves"}, {0, "Éric"}, {-5, "Paul"}})
+    seconde->Creer(TypeRangee{0, niveau, nom});
+
+  EXPECT_EQ(premiere->FParNiveauEtNom->Comparateur(), seconde->FParNiveauEtNom->Comparateur());
+  EXPECT_EQ(premiere->FParNom->Comparateur(), seconde->FParNom->Comparateur());
+  EXPECT_NE(premiere->FParNiveauEtNom->Comparateur(), premiere->FParNom->Comparateur());
+  EXPECT_NE(premiere->FParNiveauDescendant->Comparateur(), premiere->FParNom->Comparateur());
+
+  EXPECT_EQ(premiere->Noms(*premiere->FParNiveauEtNom),
+            (std::vector<std::string>{"élodie", "Adèle", "Berthe", "Zoé"}));
+  EXPECT_EQ(premiere->Noms(*premiere->FParNiveauDescendant),
+            (std::vector<std::string>{"Zoé", "Berthe", "Adèle", "élodie"}));
+  EXPECT_EQ(premiere->Noms(*premiere->FParNom),
+            (std::vector<std::string>{"Adèle", "Berthe", "élodie", "Zoé"}));
+  EXPECT_EQ(seconde->Noms(*seconde->FParNiveauEtNom),
+            (std::vector<std::string>{"Paul", "Éric", "Yves"}));
+  EXPECT_EQ(seconde->Noms(*seconde->FParNom), (std::vector<std::string>{"Éric", "Paul", "Yves"}));
+
+  // The unique index refuses a duplicate of its own table only.
+  EXPECT_NO_THROW(seconde->Creer(TypeRangee{0, 2, "Berthe"}));
+  EXPECT_THROW(premiere->Creer(TypeRangee{0, 2, "Berthe"}), EExceptionCreationImpossible);
+  TypeRangee cle{0, 0, "Éric"};
+  EXPECT_NE(seconde->FParNiveauEtNom->ChercherNumero(cle), 0u);
+  EXPECT_EQ(premiere->FParNiveauEtNom->ChercherNumero(cle), 0u);
+}
+
+TEST(DescriptionIndex, AnUnknownFieldIsRefusedAtEachAsking) {
+  const TInfosChamps& infos = InfosChampsPartagees(&InfoType<TypeRangee>());
+  for (int fois = 0; fois < 2; ++fois)
+    EXPECT_THROW(TDescriptionIndex::Partagee(infos, {"Niveau", "Inconnu"}),
+                 EExceptionErreurCreationIndex);
+  EXPECT_EQ(TDescriptionIndex::Partagee(infos, {"Niveau"}).ChampsCle(),
+            (std::vector<TInfoChamp*>{infos.GetInfoChamp("Niveau")}));
+}
+
+struct TypeDemandeEnParallele {
+  uint32_t Ident;
+  int32_t Valeur;
+};
+BOOST_DESCRIBE_STRUCT(TypeDemandeEnParallele, (), (Ident, Valeur))
+
+TEST(DescriptionIndex, ThreadsAskingAtOnceGetTheOneDescription) {
+  const TInfosChamps& infos = InfosChampsPartagees(&InfoType<TypeDemandeEnParallele>());
+  std::vector<const TDescriptionIndex*> lues(8);
+  std::vector<std::thread> threads;
+  for (size_t i = 0; i < lues.size(); ++i)
+    threads.emplace_back([&lues, &infos, i] {
+      lues[i] = &TDescriptionIndex::Partagee(infos, {"!Valeur", "Ident"});
+    });
+  for (std::thread& t : threads) t.join();
+  for (const TDescriptionIndex* description : lues) EXPECT_EQ(description, lues.front());
+  EXPECT_EQ(lues.front()->ChampsCle(),
+            (std::vector<TInfoChamp*>{infos.GetInfoChamp("Valeur"), infos.GetInfoChamp("Ident")}));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,183 @@
+#include "foundation/xi/DescriptionIndex.h"
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "foundation/serialisation/BaseComparer.h"
+#include "foundation/serialisation/ChampsRTTI.h"
+#include "platform/texte/ComparaisonLocale.h"
+#include "platform/texte/Encodages.h"
+#include "platform/threads/Mutex.h"
+
+namespace calvane {
+namespace {
+
+// The comparers that order their field as an integer: width in bytes and
+// signedness; 0 bytes for any other.
+std::pair<int32_t, bool> LectureEntiere(TComparateur_ AComparateur) {
+  using B = TBaseComparer;
+  if (AComparateur == &B::ComparerByte || AComparateur == &B::ComparerBoolean ||
+      AComparateur == &B::ComparerAnsiChar)
+    return {1, false};
+  if (AComparateur == &B::ComparerWord || AComparateur == &B::ComparerChar) return {2, false};
+  if (AComparateur == &B::ComparerCardinal) return {4, false};
+  if (AComparateur == &B::ComparerInteger || AComparateur == &B::ComparerLongInt) return {4, true};
+  if (AComparateur == &B::ComparerInt64) return {8, true};
+  if (AComparateur == &B::ComparerTObject) return {static_cast<int32_t>(sizeof(uintptr_t)), false};
+  return {0, false};
+}
+
+// The comparers that order their field as a text in the locale: whether the
+// field is a short string, and the comparison flags.
+bool LectureTexte(TComparateur_ AComparateur, bool& ACourt, uint32_t& ADrapeaux) {
+  using B = TBaseComparer;
+  ACourt = AComparateur == &B::ComparerShortString || AComparateur == &B::ComparerShortTexte;
+  ADrapeaux = AComparateur == &B::ComparerTexte || AComparateur == &B::ComparerShortTexte
+                  ? kComparaisonIgnorerCasse
+                  : 0;
+  return ACourt || AComparateur == &B::ComparerString || AComparateur == &B::ComparerTexte;
+}
+
+template <class T>
+uint64_t ChargerPrefixe(const char* AChamp) {
+  T valeur;
+  std::memcpy(&valeur, AChamp, sizeof valeur);
+  return valeur;
+}
+
+}  // namespace
+
+TDescriptionIndex::TDescriptionIndex(std::unique_ptr<TComparateurChamps> AComparateur)
+    : FComparateur(std::move(AComparateur)),
+      FChampsCle(FComparateur->GetChamps()),
+      FNbChampsComparateur(FComparateur->FNbChamps) {
+  PreparerPrefixe();
+}
+
+TDescriptionIndex::TDescriptionIndex(std::vector<TInfoChamp*> AChampsCle)
+    : FChampsCle(std::move(AChampsCle)) {
+  PreparerPrefixe();
+}
+
+TDescriptionIndex::~TDescriptionIndex() = default;
+
+const TDescriptionIndex& TDescriptionIndex::Partagee(
+    const TInfosChamps& AInfosChamps, std::initializer_list<std::string_view> AChamps) {
+  // The key: the field set's address, then each name ended by a byte no name holds. Made on
+  // the stack when it fits, as a base asks some 1,600 times and finds it made but the first time.
+  constexpr size_t kTailleCleSurPile = 256;
+  size_t taille = sizeof(const TInfosChamps*);
+  for (std::string_view nom : AChamps) taille += nom.size() + 1;
+  std::array<char, kTailleCleSurPile> surPile;
+  std::string surTas;
+  char* debut = surPile.data();
+  if (taille > surPile.size()) {
+    surTas.resize(taille);
+    debut = surTas.data();
+  }
+  const TInfosChamps* adresse = &AInfosChamps;
+  std::memcpy(debut, &adresse, sizeof adresse);
+  char* suite = debut + sizeof adresse;
+  for (std::string_view nom : AChamps) {
+    std::memcpy(suite, nom.data(), nom.size());
+    suite += nom.size();
+    *suite++ = '\0';
+  }
+  const std::string_view cle(debut, taille);
+
+  struct THachage {
+    using is_transparent = void;
+    size_t operator()(std::string_view ACle) const { return std::hash<std::string_view>{}(ACle); }
+  };
+  using TDescriptions = std::unordered_map<std::string, std::unique_ptr<const TDescriptionIndex>,
+                                           THachage, std::equal_to<>>;
+  // Never destroyed: a table still alive at exit keeps reading its description.
+  static auto* const partagees = new TDescriptions();
+  static TMutex verrou;
+  TVerrouMutex garde(verrou);
+  auto trouvee = partagees->find(cle);
+  if (trouvee == partagees->end()) {
+    // Made before it is kept: a refused field keeps nothing.
+    auto description = std::make_unique<const TDescriptionIndex>(
+        TComparateurChamps::CreerDepuisChamps(AChamps, AInfosChamps));
+    trouvee = partagees->emplace(std::string(cle), std::move(description)).first;
+  }
+  return *trouvee->second;
+}
+
+void TDescriptionIndex::PreparerPrefixe() {
+  int32_t bits = 0;
+  for (int32_t i = 0;
+       FComparateur && i < FComparateur->FNbChamps && FNbChampsPrefixe < kChampsPrefixeMax; ++i) {
+    const TypeComparateur& c = FComparateur->FComparateurs[static_cast<size_t>(i)];
+    auto [octets, signe] = LectureEntiere(c.FComparateur);
+    bool court = false;
+    uint32_t drapeaux = 0;
+    if (octets == 0 && bits < 64 && LectureTexte(c.FComparateur, court, drapeaux)) {
+      // The rest of the prefix; a sort key is cut, so nothing can follow.
+      TypeChampPrefixe type = court ? TypeChampPrefixe::TexteCourt : TypeChampPrefixe::Texte;
+      FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, static_cast<uint8_t>((64 - bits) / 8), false,
+                                            c.FInverse, type};
+      FDrapeauxTexte = drapeaux;
+      FBitsMasques[FNbChampsPrefixe] = 64;
+      break;
+    }
+    if (octets == 0 || bits + octets * 8 > 64) break;
+    FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, static_cast<uint8_t>(octets), signe,
+                                          c.FInverse};
+    bits += octets * 8;
+    FBitsMasques[FNbChampsPrefixe] = static_cast<uint8_t>(bits);
+    FNbChampsEntiers = FNbChampsPrefixe;
+  }
+}
+
+uint64_t TDescriptionIndex::Prefixe(const void* AEnregistrement) const {
+  uint64_t prefixe = 0;
+  int32_t bits = 0;
+  for (const TChampPrefixe& c : std::span(FChampsPrefixe.data(), FNbChampsPrefixe)) {
+    int32_t largeur = c.Octets * 8;
+    uint64_t tous = largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
+    const char* champ = static_cast<const char*>(AEnregistrement) + c.Offset;
+    uint64_t v = 0;
+    if (c.Type == TypeChampPrefixe::Texte) {
+      v = ClePrefixeTri(*reinterpret_cast<const std::string*>(champ), FDrapeauxTexte) >>
+          (64 - largeur);
+    } else if (c.Type == TypeChampPrefixe::TexteCourt) {
+      // A length byte, then Windows-1252 bytes, as the comparer reads it.
+      std::string texte = DecoderTexte(std::string_view(champ + 1, static_cast<uint8_t>(champ[0])),
+                                       TypeEncodage::Windows1252);
+      v = ClePrefixeTri(texte, FDrapeauxTexte) >> (64 - largeur);
+    } else {
+      // Little-endian, as compared; the usual widths as loads of their own
+      // rather than a copy of a length known only here.
+      switch (c.Octets) {
+        case 1:
+          v = static_cast<uint8_t>(*champ);
+          break;
+        case 2:
+          v = ChargerPrefixe<uint16_t>(champ);
+          break;
+        case 4:
+          v = ChargerPrefixe<uint32_t>(champ);
+          break;
+        case 8:
+          v = ChargerPrefixe<uint64_t>(champ);
+          break;
+        default:
+          std::memcpy(&v, champ, static_cast<size_t>(c.Octets));
+      }
+    }
+    if (c.Signe) v ^= uint64_t{1} << (largeur - 1);
+    if (c.Inverse) v = ~v & tous;
+    bits += largeur;
+    prefixe |= v << (64 - bits);
+  }
+  return prefixe;
+}
+
+}  // namespace calvane
