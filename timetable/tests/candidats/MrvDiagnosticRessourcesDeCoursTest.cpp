@@ -134,6 +134,25 @@ TEST_F(RessourcesCandidates, UnCoursPoseEstEssayeSurUneCopieASaPlace) {
   EXPECT_EQ(essai::InstantaneTables(*FEcole.FBase), avant);
 }
 
+// A teacher busy at the place is still evaluated whole: the page shows every reason
+// that stands in the way, so being busy cannot settle a candidate on its own.
+TEST_F(RessourcesCandidates, UnCandidatOccupeALaPlaceGardeSesAutresRaisons) {
+  std::vector<std::unique_ptr<TContrainte>> occupation;
+  occupation.push_back(std::make_unique<TContrainteNonSimultaneiteRessource>(FEcole.FBase.get()));
+  FJeu.AjouterContraintes(ncContrainteDeCousin, std::move(occupation));
+  const uint32_t cours = Cours(30, Pose);
+  FEcole.Lien(cours, Professeur, FProfA);
+  const uint32_t ailleurs = Cours(30, Pose);
+  FEcole.Lien(ailleurs, Professeur, FProfB);
+  FEcole.Lien(ailleurs, Professeur, FProfC);
+  Absent(FProfB, 30);
+  const auto candidats = Candidats(ProfesseurEx, cours, FProfA);
+  ASSERT_TRUE(candidats);
+  ASSERT_EQ(candidats->size(), 2u);
+  EXPECT_EQ(candidats->at(FProfB), (TypeDiagnostics{DiagOccupe, DiagAbsenceRessource}));
+  EXPECT_EQ(candidats->at(FProfC), TypeDiagnostics{DiagOccupe});
+}
+
 TEST_F(RessourcesCandidates, UnGroupeTenantUnePartieDUneClasseDuCoursOuSansComposanteEstEcarte) {
   const uint32_t classe = FEcole.FPremiereClasse;
   const uint32_t partie = FEcole.NouvellePartie(classe, "Demi");
