@@ -30,6 +30,37 @@ std::map<std::string, TCustomJournal*>& TableJournaux() {
   return table;
 }
 
+// The decimal digits of AValeur on ANombre places, zeros in front (AValeur fits).
+void EcrireChiffres(char* APlace, int AValeur, int ANombre) {
+  for (int rang = ANombre - 1; rang >= 0; --rang) {
+    APlace[rang] = static_cast<char>('0' + AValeur % 10);
+    AValeur /= 10;
+  }
+}
+
+// "dd/mm/yyyy hh:nn:ss:zzz" of the moment at the end of ATexte. Written digit by digit: the
+// format machinery of snprintf cost more than the rest of a line, and a journal traced on every
+// call stamps every line.
+void AjouterHorodate(std::string& ATexte, TDateTime AMoment) {
+  const TypeDateHeureDecodee d = DecoderDateHeure(AMoment);
+  if (d.Annee < 0 || d.Annee > 9999) {
+    char horodate[64];
+    std::snprintf(horodate, sizeof horodate, "%02d/%02d/%04d %02d:%02d:%02d:%03d", d.Jour, d.Mois,
+                  d.Annee, d.Heure, d.Minute, d.Seconde, d.Milli);
+    ATexte += horodate;
+    return;
+  }
+  char horodate[] = "dd/mm/yyyy hh:nn:ss:zzz";
+  EcrireChiffres(horodate, d.Jour, 2);
+  EcrireChiffres(horodate + 3, d.Mois, 2);
+  EcrireChiffres(horodate + 6, d.Annee, 4);
+  EcrireChiffres(horodate + 11, d.Heure, 2);
+  EcrireChiffres(horodate + 14, d.Minute, 2);
+  EcrireChiffres(horodate + 17, d.Seconde, 2);
+  EcrireChiffres(horodate + 20, d.Milli, 3);
+  ATexte.append(horodate, sizeof horodate - 1);
+}
+
 }  // namespace
 
 std::string NomFichierDate(TDateTime ADate, bool AQuotidien) {
@@ -150,22 +181,30 @@ TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(std::string ANom, boo
       FTracerActivation(ATracerActivation) {}
 
 std::string TJournalHttpPeriodiqueSimple::GetNomFichierCourant() {
-  return GetCheminFichier(NomFichierDate(Maintenant(), FQuotidien));
+  // Made again when the day changes, not for every line.
+  const TDateTime maintenant = Maintenant();
+  const TypeDateHeureDecodee d = DecoderDateHeure(maintenant);
+  const int64_t date =
+      (static_cast<int64_t>(d.Annee) * 100 + d.Mois) * 100 + (FQuotidien ? d.Jour : 0);
+  if (FNomFichierCourant.empty() || date != FDateNomFichier) {
+    FNomFichierCourant = GetCheminFichier(NomFichierDate(maintenant, FQuotidien));
+    FDateNomFichier = date;
+  }
+  return FNomFichierCourant;
 }
 
 void TJournalHttpPeriodiqueSimple::EcrireLigne(const std::string& ATexte) {
   try {
     std::string ligne;
+    ligne.reserve(32 + static_cast<size_t>(Indentation()) + ATexte.size());
     if (FHorodate) {
-      TypeDateHeureDecodee d = DecoderDateHeure(Maintenant());
-      char horodate[32];
-      std::snprintf(horodate, sizeof horodate, "%02d/%02d/%04d %02d:%02d:%02d:%03d", d.Jour, d.Mois,
-                    d.Annee, d.Heure, d.Minute, d.Seconde, d.Milli);
-      ligne = std::string(horodate) + " : " + GetIndentation() + ATexte;
-    } else {
-      ligne = GetIndentation() + ATexte;
+      AjouterHorodate(ligne, Maintenant());
+      ligne += " : ";
     }
-    EcrireTexte(ligne + "\r\n");
+    ligne.append(static_cast<size_t>(Indentation()), ' ');
+    ligne += ATexte;
+    ligne += "\r\n";
+    EcrireTexte(ligne);
   } catch (const std::exception&) {
   }
 }

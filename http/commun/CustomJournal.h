@@ -61,6 +61,7 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
     if (FIndentation >= 2) FIndentation -= 2;
   }
   std::string GetIndentation() const { return std::string(static_cast<size_t>(FIndentation), ' '); }
+  int32_t Indentation() const { return FIndentation; }
   // Writes the bytes as they are at the end of the current file (header first when empty).
   void EcrireTexte(const std::string& ATexte);
   // Writes the bytes before APied, which stays the end of the current file (header first
@@ -122,6 +123,9 @@ class TJournalHttpPeriodiqueSimple : public TCustomJournal {
   bool FQuotidien;
   bool FHorodate;
   bool FTracerActivation;
+  // The current file's path and the date it was made for (yyyymmdd, the day 0 when monthly).
+  std::string FNomFichierCourant;
+  int64_t FDateNomFichier = 0;
 };
 
 // "yyyy-mm-dd" or "yyyy-mm" of a date.

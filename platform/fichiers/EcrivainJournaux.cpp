@@ -32,6 +32,17 @@ bool EcrireA(int ADescripteur, const std::string& AOctets, int64_t APosition) {
   return true;
 }
 
+// Whether ALigne goes where the queued line does, with the same header, footer and purge: its
+// bytes may then follow the queued line's.
+bool MemeFichier(const TypeLigneJournal& ALigneEnFile, const TypeLigneJournal& ALigne) {
+  const TypeLigneJournal& ligne = ALigneEnFile;
+  return ligne.Source == ALigne.Source && ligne.Fichier == ALigne.Fichier &&
+         ligne.Entete == ALigne.Entete && ligne.Pied == ALigne.Pied &&
+         ligne.Purge.Dossier == ALigne.Purge.Dossier &&
+         ligne.Purge.Extension == ALigne.Purge.Extension &&
+         ligne.Purge.TailleMax == ALigne.Purge.TailleMax;
+}
+
 }  // namespace
 
 bool PurgerFichiersJournal(const TypePurgeJournal& APurge) {
@@ -101,11 +112,32 @@ uint64_t TEcrivainJournaux::NouvelleSource() {
 }
 
 void TEcrivainJournaux::Ecrire(TypeLigneJournal ALigne) {
+  bool reveiller = false;
   {
     TVerrouMutex verrou(FMutex);
-    FFile.push_back(TypeOrdreEcrivain{TypeOrdre::Ligne, std::move(ALigne), 0});
+    if (FFile.empty()) FDebutFile = THorloge::now();
+    FOctetsEnFile += ALigne.Texte.size();
+    reveiller = Reveiller(ALigne);
+    if (!FFile.empty() && FFile.back().Genre == TypeOrdre::Ligne &&
+        MemeFichier(FFile.back().Ligne, ALigne))
+      FFile.back().Ligne.Texte += ALigne.Texte;
+    else
+      FFile.push_back(TypeOrdreEcrivain{TypeOrdre::Ligne, std::move(ALigne), 0});
   }
-  FReveil.notify_one();
+  if (reveiller) FReveil.notify_one();
+}
+
+bool TEcrivainJournaux::Reveiller(const TypeLigneJournal& ALigne) {
+  bool reveiller = FOisif || FOctetsEnFile >= FReglages.TailleTampon || ALigne.Source == 0;
+  if (ALigne.Source != 0) {
+    std::string& poste = FFichierPosteDeSource[ALigne.Source];
+    if (poste != ALigne.Fichier) {
+      poste = ALigne.Fichier;
+      reveiller = true;
+    }
+  }
+  if (reveiller) FOisif = false;
+  return reveiller;
 }
 
 void TEcrivainJournaux::Supprimer(std::string AFichier) {
@@ -113,6 +145,9 @@ void TEcrivainJournaux::Supprimer(std::string AFichier) {
   ordre.Ligne.Fichier = std::move(AFichier);
   {
     TVerrouMutex verrou(FMutex);
+    // The file comes again at the next line, which opens it at once.
+    std::erase_if(FFichierPosteDeSource,
+                  [&](const auto& AEntree) { return AEntree.second == ordre.Ligne.Fichier; });
     FFile.push_back(std::move(ordre));
   }
   FReveil.notify_one();
@@ -123,6 +158,7 @@ void TEcrivainJournaux::Oublier(uint64_t ASource) {
   ordre.Ligne.Source = ASource;
   {
     TVerrouMutex verrou(FMutex);
+    FFichierPosteDeSource.erase(ASource);
     FFile.push_back(std::move(ordre));
   }
   FReveil.notify_one();
@@ -139,20 +175,26 @@ void TEcrivainJournaux::Vider() {
 void TEcrivainJournaux::Executer() {
   for (;;) {
     std::deque<TypeOrdreEcrivain> lot;
+    THorloge::time_point debutLot;
     bool arret = false;
     {
       TVerrouMutex verrou(FMutex);
       while (FFile.empty() && !FArret) {
         THorloge::time_point echeance = ProchaineEcheance();
-        if (echeance == THorloge::time_point::max())
+        if (echeance == THorloge::time_point::max()) {
+          FOisif = true;
           verrou.Attendre(FReveil);
-        else if (!verrou.AttendreJusque(FReveil, echeance))
+          FOisif = false;
+        } else if (!verrou.AttendreJusque(FReveil, echeance)) {
           break;
+        }
       }
       lot.swap(FFile);
+      debutLot = FDebutFile;
+      FOctetsEnFile = 0;
       arret = FArret && lot.empty();
     }
-    for (TypeOrdreEcrivain& ordre : lot) Traiter(ordre);
+    for (TypeOrdreEcrivain& ordre : lot) Traiter(ordre, debutLot);
     EcrireTampons(arret);
     if (arret) {
       FFichiers.clear();
@@ -169,11 +211,11 @@ THorloge::time_point TEcrivainJournaux::ProchaineEcheance() const {
   return echeance;
 }
 
-void TEcrivainJournaux::Traiter(TypeOrdreEcrivain& AOrdre) {
+void TEcrivainJournaux::Traiter(TypeOrdreEcrivain& AOrdre, THorloge::time_point ADebutLot) {
   switch (AOrdre.Genre) {
     case TypeOrdre::Ligne: {
       TypeFichierOuvert& fichier = Fichier(AOrdre.Ligne);
-      if (fichier.Tampon.empty()) fichier.Premier = THorloge::now();
+      if (fichier.Tampon.empty()) fichier.Premier = ADebutLot;
       fichier.Tampon += AOrdre.Ligne.Texte;
       // A file's first line is written at once: the file is then held from the first line
       // on, and a second server starting meanwhile cannot take it before the first flush.

@@ -53,7 +53,11 @@ struct TypeLigneJournal {
 // by the purge of its journal.
 //
 // Any thread may call every operation; none waits for the disk except Vider and the
-// destructor, which write out what is queued.
+// destructor, which write out what is queued. A line wakes the writer only when it is idle, when
+// the line is its source's first into a file (opened at once) or when the queue holds a buffer's
+// worth: otherwise the writer takes the lines queued meanwhile at its next deadline, so that a
+// journal traced on every call costs its caller a queue append, not a thread's wake-up. A line
+// that follows one of the same file and journal in the queue joins its bytes.
 class TEcrivainJournaux {
  public:
   struct TypeReglages {
@@ -88,8 +92,10 @@ class TEcrivainJournaux {
   struct TypeFichierOuvert;
 
   void Executer() CALVANE_EXCLUT(FMutex);
+  // Whether the line just queued must wake the writer (see above); notes its source's file.
+  bool Reveiller(const TypeLigneJournal& ALigne) CALVANE_EXIGE(FMutex);
   // Writer thread only, below.
-  void Traiter(TypeOrdreEcrivain& AOrdre);
+  void Traiter(TypeOrdreEcrivain& AOrdre, std::chrono::steady_clock::time_point ADebutLot);
   TypeFichierOuvert& Fichier(const TypeLigneJournal& ALigne);
   void EcrireTampon(TypeFichierOuvert& AFichier);
   void EcrireTampons(bool AToutes);
@@ -105,6 +111,14 @@ class TEcrivainJournaux {
   uint64_t FDemandes CALVANE_GARDE_PAR(FMutex) = 0;
   uint64_t FFaites CALVANE_GARDE_PAR(FMutex) = 0;
   uint64_t FSources CALVANE_GARDE_PAR(FMutex) = 0;
+  // The writer waits with no deadline (nothing buffered): the next line wakes it.
+  bool FOisif CALVANE_GARDE_PAR(FMutex) = false;
+  // The bytes of the lines queued, and when the first of them was queued: a buffer started by
+  // them counts its age from then, so that a line waits at most DelaiEcriture.
+  size_t FOctetsEnFile CALVANE_GARDE_PAR(FMutex) = 0;
+  std::chrono::steady_clock::time_point FDebutFile CALVANE_GARDE_PAR(FMutex);
+  // The file of each source's last line queued: a line into another file wakes the writer.
+  std::map<uint64_t, std::string> FFichierPosteDeSource CALVANE_GARDE_PAR(FMutex);
   // Writer thread only.
   std::map<std::string, std::unique_ptr<TypeFichierOuvert>> FFichiers;
   std::map<uint64_t, std::string> FFichierDeSource;

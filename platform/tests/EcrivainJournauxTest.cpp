@@ -42,8 +42,9 @@ class EcrivainJournauxTest : public ::testing::Test {
     ligne.Texte = ATexte + "\r\n";
     return ligne;
   }
-  std::string Contenu() const {
-    std::ifstream flux(FFichier, std::ios::binary);
+  std::string Contenu() const { return Contenu(FFichier); }
+  static std::string Contenu(const std::string& AFichier) {
+    std::ifstream flux(AFichier, std::ios::binary);
     std::stringstream texte;
     texte << flux.rdbuf();
     return texte.str();
@@ -167,6 +168,57 @@ TEST_F(EcrivainJournauxTest, DeletingAFileDropsItsLinesNotYetWritten) {
   ecrivain.Ecrire(Ligne(source, "nouvelle"));
   ecrivain.Vider();
   EXPECT_EQ(Contenu(), "nouvelle\r\n");
+}
+
+// The writer holds a buffered line until its deadline (an hour), so lines queued meanwhile wake
+// it only for what cannot wait that long.
+TEST_F(EcrivainJournauxTest, ASourcesFirstLineIntoAFileComesAtOnceWhileAnotherWaitsForItsDeadline) {
+  TEcrivainJournaux ecrivain({.TailleTampon = 1 << 20, .DelaiEcriture = 1h});
+  const uint64_t source = ecrivain.NouvelleSource();
+  ecrivain.Ecrire(Ligne(source, "ouvre"));
+  ecrivain.Vider();
+  ecrivain.Ecrire(Ligne(source, "en attente"));
+  // Another journal's first line, queued behind it: once it is in its file, the writer holds
+  // the line above for its deadline.
+  TypeLigneJournal repere = Ligne(ecrivain.NouvelleSource(), "repère");
+  repere.Fichier = (FDossier / "Autre" / "2024-01-02.log").string();
+  ecrivain.Ecrire(repere);
+  // The deadlines only bound a failure.
+  auto limite = std::chrono::steady_clock::now() + 30s;
+  while (Contenu(repere.Fichier).empty() && std::chrono::steady_clock::now() < limite)
+    std::this_thread::yield();
+  ASSERT_EQ(Contenu(repere.Fichier), "repère\r\n");
+  // The day's file changes: the journal's next line opens the new file at once.
+  TypeLigneJournal lendemain = Ligne(source, "lendemain");
+  lendemain.Fichier = (FDossier / "Journal" / "2024-01-03.log").string();
+  ecrivain.Ecrire(lendemain);
+  limite = std::chrono::steady_clock::now() + 30s;
+  while (Contenu(lendemain.Fichier).empty() && std::chrono::steady_clock::now() < limite)
+    std::this_thread::yield();
+  EXPECT_EQ(Contenu(lendemain.Fichier), "lendemain\r\n");
+  // Moving to the new file closed the old one, writing out its buffered line.
+  EXPECT_EQ(Contenu(), "ouvre\r\nen attente\r\n");
+}
+
+TEST_F(EcrivainJournauxTest, LinesQueuedBehindABufferedOneAreWrittenOnceTheyFillABuffer) {
+  TEcrivainJournaux ecrivain({.TailleTampon = 64, .DelaiEcriture = 1h});
+  const uint64_t source = ecrivain.NouvelleSource();
+  ecrivain.Ecrire(Ligne(source, "ouvre"));
+  ecrivain.Vider();
+  std::string attendu = "ouvre\r\n";
+  for (int numero = 0; numero < 10; ++numero) {
+    const std::string texte = "ligne numéro " + std::to_string(numero);
+    ecrivain.Ecrire(Ligne(source, texte));
+    attendu += texte + "\r\n";
+  }
+  // The deadline only bounds a failure: over 64 bytes the writer is woken to write them out.
+  const auto limite = std::chrono::steady_clock::now() + 30s;
+  while (Contenu().size() < 64 && std::chrono::steady_clock::now() < limite)
+    std::this_thread::yield();
+  EXPECT_GE(Contenu().size(), 64u);
+  EXPECT_TRUE(attendu.starts_with(Contenu())) << Contenu();
+  ecrivain.Vider();
+  EXPECT_EQ(Contenu(), attendu);
 }
 
 struct CasEcriture {

@@ -169,6 +169,35 @@ TEST_F(JournauxTest, SimplePeriodicJournalTracesItsDeactivation) {
             "02/01/2024 10:00:00:000 : Trace désactivée\r\n");
 }
 
+// Every field of the stamp apart, and files that share a day of the month or a month of the year
+// with the one before.
+TEST_F(JournauxTest, SimpleDailyJournalStampsEachLineAndWritesIntoItsDaysFile) {
+  auto journal = Creer<TAvecHorloge<TJournalHttpPeriodiqueSimple>>(
+      "Quotidien", false, 0, false, true, true, Chemin("Quotidien", ".log"));
+  journal->SetActif(true);
+  struct TCas {
+    TDateTime Moment;
+    const char* Texte;
+  };
+  const TCas cas[] = {
+      {EncoderDateHeure(2024, 1, 2, 1, 2, 3, 45), "a"},
+      {EncoderDateHeure(2024, 1, 2, 23, 59, 58, 7), "b"},
+      {EncoderDateHeure(2024, 2, 2, 14, 35, 46, 999), "c"},
+      {EncoderDateHeure(2025, 2, 2, 9, 8, 7, 600), "d"},
+  };
+  for (const TCas& ligne : cas) {
+    journal->Horloge = ligne.Moment;
+    journal->Tracer(ligne.Texte);
+  }
+  EXPECT_EQ(Lire(journal->GetCheminFichier("2024-01-02")),
+            "02/01/2024 01:02:03:045 : a\r\n"
+            "02/01/2024 23:59:58:007 : b\r\n");
+  EXPECT_EQ(Lire(journal->GetCheminFichier("2024-02-02")), "02/02/2024 14:35:46:999 : c\r\n");
+  EXPECT_EQ(Lire(journal->GetCheminFichier("2025-02-02")), "02/02/2025 09:08:07:600 : d\r\n");
+  EXPECT_EQ(journal->GetListeFichiers(),
+            (std::vector<std::string>{"2024-01-02", "2024-02-02", "2025-02-02"}));
+}
+
 TEST_F(JournauxTest, TableOfJournalsByName) {
   auto premier = Creer<TTraceHttpCommun>("Meme", "", true, 5, true, Chemin("A", ".txt"));
   {
