@@ -141,6 +141,32 @@ TEST(TypeParametre, FieldsAreAlignedAsInThePeersRecords) {
   EXPECT_FALSE(t.ChampsGeres);
 }
 
+struct TypeMelangeSerre {
+  uint8_t Octet = 0;
+  double Reel = 0;
+  uint16_t Mot = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeMelangeSerre, (), (Octet, Reel, Mot))
+
+}  // namespace
+
+template <>
+struct TEstRecordPacked<TypeMelangeSerre> : std::true_type {};
+
+namespace {
+
+TEST(TypeParametre, FieldsOfAPackedRecordFollowOneAnother) {
+  const TTypeParametre& t = TypeParametre<TypeMelangeSerre>();
+  ASSERT_EQ(t.Champs.size(), 3u);
+  EXPECT_EQ(t.Champs[1].Offset, 1);
+  EXPECT_EQ(t.Champs[2].Offset, 9);
+  EXPECT_EQ(t.Taille, 11);
+  EXPECT_EQ(t.Alignement, 1);
+  TypeMelangeSerre natif;
+  EXPECT_EQ(t.Champs[0].Adresse(&natif), &natif.Octet);
+  EXPECT_EQ(t.Champs[2].Adresse(&natif), &natif.Mot);
+}
+
 // A duration crosses a link as a record of one Double, in a parameter and in a record's
 // field, while its stored description stays the opaque eight bytes with its comparer.
 struct TypePeriodeEssai {
