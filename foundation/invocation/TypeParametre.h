@@ -251,10 +251,23 @@ struct TChampDecritParametre {
 };
 
 // Places the fields one after the other in the peers' layout of the record, each at its
-// alignment (at most 8; 1 in a packed record), and sizes the record. Out of line, with the
-// per-field work as data, so that a unit describing a record compiles no code per field.
-void DisposerChamps(TTypeParametre& ARecord, std::span<const TChampDecritParametre> AChamps,
-                    bool APacked);
+// alignment (at most 8; 1 in a packed record), and sizes the record. One loop over the fields
+// as data, so that a unit describing a record compiles no code per field.
+inline void DisposerChamps(TTypeParametre& ARecord, std::span<const TChampDecritParametre> AChamps,
+                           bool APacked) {
+  int32_t position = 0;
+  ARecord.Champs.reserve(ARecord.Champs.size() + AChamps.size());
+  for (const TChampDecritParametre& champ : AChamps) {
+    const TTypeParametre& type = *champ.Type;
+    const int32_t alignement = APacked ? 1 : (type.Alignement > 8 ? 8 : type.Alignement);
+    position = (position + alignement - 1) / alignement * alignement;
+    ARecord.Champs.push_back({std::string(champ.Nom), &type, position, champ.Adresse});
+    position += type.Taille;
+    if (alignement > ARecord.Alignement) ARecord.Alignement = alignement;
+    ARecord.ChampsGeres = ARecord.ChampsGeres || type.ChampsGeres;
+  }
+  ARecord.Taille = (position + ARecord.Alignement - 1) / ARecord.Alignement * ARecord.Alignement;
+}
 
 template <class T, class D>
 using TypeChampDecrit = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
