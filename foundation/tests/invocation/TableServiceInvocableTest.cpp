@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "foundation/invocation/ConcentrateurDInterface.h"
@@ -157,14 +159,16 @@ namespace {
 
 TEST(TypeParametre, FieldsOfAPackedRecordFollowOneAnother) {
   const TTypeParametre& t = TypeParametre<TypeMelangeSerre>();
-  ASSERT_EQ(t.Champs.size(), 3u);
-  EXPECT_EQ(t.Champs[1].Offset, 1);
-  EXPECT_EQ(t.Champs[2].Offset, 9);
+  TypeMelangeSerre natif;
+  const std::pair<int32_t, const void*> attendus[] = {
+      {0, &natif.Octet}, {1, &natif.Reel}, {9, &natif.Mot}};
+  ASSERT_EQ(t.Champs.size(), std::size(attendus));
+  for (size_t i = 0; i < t.Champs.size(); ++i) {
+    EXPECT_EQ(t.Champs[i].Offset, attendus[i].first) << t.Champs[i].Nom;
+    EXPECT_EQ(t.Champs[i].Adresse(&natif), attendus[i].second) << t.Champs[i].Nom;
+  }
   EXPECT_EQ(t.Taille, 11);
   EXPECT_EQ(t.Alignement, 1);
-  TypeMelangeSerre natif;
-  EXPECT_EQ(t.Champs[0].Adresse(&natif), &natif.Octet);
-  EXPECT_EQ(t.Champs[2].Adresse(&natif), &natif.Mot);
 }
 
 // A duration crosses a link as a record of one Double, in a parameter and in a record's
