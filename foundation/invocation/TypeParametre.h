@@ -243,26 +243,54 @@ void* AdresseChamp(void* ARecord) {
   return &(static_cast<T*>(ARecord)->*D::pointer);
 }
 
+// A field of a record as its description lists it, before the peers' layout places it.
+struct TChampDecritParametre {
+  std::string_view Nom;
+  const TTypeParametre* Type;
+  void* (*Adresse)(void* ARecord);
+};
+
+// Places the fields one after the other in the peers' layout of the record, each at its
+// alignment (at most 8; 1 in a packed record), and sizes the record. One loop over the fields
+// as data, so that a unit describing a record compiles no code per field.
+inline void DisposerChamps(TTypeParametre& ARecord, std::span<const TChampDecritParametre> AChamps,
+                           bool APacked) {
+  int32_t position = 0;
+  ARecord.Champs.reserve(ARecord.Champs.size() + AChamps.size());
+  for (const TChampDecritParametre& champ : AChamps) {
+    const TTypeParametre& type = *champ.Type;
+    const int32_t alignement = APacked ? 1 : (type.Alignement > 8 ? 8 : type.Alignement);
+    position = (position + alignement - 1) / alignement * alignement;
+    ARecord.Champs.push_back({std::string(champ.Nom), &type, position, champ.Adresse});
+    position += type.Taille;
+    if (alignement > ARecord.Alignement) ARecord.Alignement = alignement;
+    ARecord.ChampsGeres = ARecord.ChampsGeres || type.ChampsGeres;
+  }
+  ARecord.Taille = (position + ARecord.Alignement - 1) / ARecord.Alignement * ARecord.Alignement;
+}
+
+template <class T, class D>
+using TypeChampDecrit = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
+
+template <class T, template <class...> class Liste, class... Membres>
+void DisposerChampsDuRecord(TTypeParametre& ARecord, Liste<Membres...>*) {
+  static_assert((!TEstSpan<TypeChampDecrit<T, Membres>>::value && ...),
+                "un tableau ouvert n'est qu'un paramètre");
+  if constexpr (sizeof...(Membres) == 0) {
+    DisposerChamps(ARecord, {}, TEstRecordPacked<T>::value);
+  } else {
+    const TChampDecritParametre champs[] = {{Membres::name,
+                                             &TypeParametre<TypeChampDecrit<T, Membres>>(),
+                                             &AdresseChamp<T, Membres>}...};
+    DisposerChamps(ARecord, champs, TEstRecordPacked<T>::value);
+  }
+}
+
 template <class T>
 TTypeParametre DecrireRecord() {
   // Members of the described bases first, as the record lays them out.
-  using Membres = ChampsPublicsHerites<T>;
   TTypeParametre t = Valeur<T>(TypeGenreParametre::Record, "record", 0, 1);
-  int32_t position = 0;
-  boost::mp11::mp_for_each<Membres>([&](auto AMembre) {
-    using D = decltype(AMembre);
-    using TypeChamp = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
-    static_assert(!TEstSpan<TypeChamp>::value, "un tableau ouvert n'est qu'un paramètre");
-    const TTypeParametre& type = TypeParametre<TypeChamp>();
-    const int32_t alignement =
-        TEstRecordPacked<T>::value ? 1 : (type.Alignement > 8 ? 8 : type.Alignement);
-    position = (position + alignement - 1) / alignement * alignement;
-    t.Champs.push_back({D::name, &type, position, &AdresseChamp<T, D>});
-    position += type.Taille;
-    if (alignement > t.Alignement) t.Alignement = alignement;
-    t.ChampsGeres = t.ChampsGeres || type.ChampsGeres;
-  });
-  t.Taille = (position + t.Alignement - 1) / t.Alignement * t.Alignement;
+  DisposerChampsDuRecord<T>(t, static_cast<ChampsPublicsHerites<T>*>(nullptr));
   return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <boost/core/demangle.hpp>
+#include <stdexcept>
 
 #include "foundation/serialisation/InfoTypeRecord.h"
 
@@ -45,6 +46,35 @@ std::string NomCourtType(const std::type_info& AType) {
     if (profondeur == 0 && texte[i] == ':' && texte[i + 1] == ':') debut = ++i + 1;
   }
   return texte.substr(debut);
+}
+
+std::string NomDeModele(std::string_view AModele, const std::type_info& AType) {
+  return std::string(AModele) + "<" + NomCourtType(AType) + ">";
+}
+
+TValeursEnumeration ValeursEnumeration(std::span<const TValeurDecrite> AValeurs) {
+  TValeursEnumeration valeurs{INT64_MAX, INT64_MIN, {}};
+  for (const TValeurDecrite& valeur : AValeurs) {
+    valeurs.Min = valeur.Valeur < valeurs.Min ? valeur.Valeur : valeurs.Min;
+    valeurs.Max = valeur.Valeur > valeurs.Max ? valeur.Valeur : valeurs.Max;
+  }
+  valeurs.Noms.resize(static_cast<size_t>(valeurs.Max - valeurs.Min + 1));
+  for (const TValeurDecrite& valeur : AValeurs)
+    valeurs.Noms[static_cast<size_t>(valeur.Valeur - valeurs.Min)] = valeur.Nom;
+  return valeurs;
+}
+
+std::vector<TChampType> ChampsDansLOrdre(std::string_view ANomRecord,
+                                         std::span<const TChampDecrit> AChamps) {
+  std::vector<TChampType> champs;
+  champs.reserve(AChamps.size());
+  for (const TChampDecrit& champ : AChamps) {
+    if (!champs.empty() && champ.Offset < champs.back().Offset)
+      throw std::logic_error("Champs de " + std::string(ANomRecord) +
+                             " décrits hors de l'ordre de déclaration");
+    champs.push_back({champ.Nom, static_cast<int32_t>(champ.Offset), champ.Taille, champ.Type});
+  }
+  return champs;
 }
 
 }  // namespace detail

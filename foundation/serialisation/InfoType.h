@@ -5,6 +5,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <concepts>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -176,31 +177,48 @@ CALVANE_DESCRIPTION_TYPE(const TClasse*, "TClass", TypeGenre::tkClass);
 
 #undef CALVANE_DESCRIPTION_TYPE
 
+namespace detail {
+
+struct TValeurDecrite {
+  int64_t Valeur;
+  std::string_view Nom;
+};
+
+// The bounds of an enumeration and its value names from Min to Max (a value listed twice keeps
+// its last name). Out of line, with the enumerators as data, so that a unit describing an
+// enumeration compiles no code per value.
+struct TValeursEnumeration {
+  int64_t Min = 0;
+  int64_t Max = 0;
+  std::vector<std::string_view> Noms;
+};
+TValeursEnumeration ValeursEnumeration(std::span<const TValeurDecrite> AValeurs);
+
+template <template <class...> class Liste, class... Valeurs>
+TValeursEnumeration ValeursDecrites(Liste<Valeurs...>*) {
+  static_assert(sizeof...(Valeurs) > 0, "an enumeration needs enumerators");
+  const TValeurDecrite valeurs[] = {{static_cast<int64_t>(Valeurs::value), Valeurs::name}...};
+  return ValeursEnumeration(valeurs);
+}
+
+}  // namespace detail
+
 // Enumerations described with BOOST_DESCRIBE_ENUM: bounds from their enumerators.
 template <class E>
 struct TDescriptionType<E, std::enable_if_t<boost::describe::has_describe_enumerators<E>::value>> {
   static const TInfoType& Info() {
     static const std::string nom = boost::core::demangle(typeid(E).name());
+    static const detail::TValeursEnumeration valeurs =
+        detail::ValeursDecrites(static_cast<boost::describe::describe_enumerators<E>*>(nullptr));
     static const TInfoType info = [] {
-      using D = boost::describe::describe_enumerators<E>;
-      static_assert(boost::mp11::mp_size<D>::value > 0, "an enumeration needs enumerators");
-      int64_t min = INT64_MAX, max = INT64_MIN;
-      boost::mp11::mp_for_each<D>([&](auto e) {
-        const auto v = static_cast<int64_t>(e.value);
-        min = v < min ? v : min;
-        max = v > max ? v : max;
-      });
       constexpr size_t taille = sizeof(E);
       static_assert(taille == 1 || taille == 2 || taille == 4, "enumerations of 1, 2 or 4 bytes");
       const TypeOrdinal ordinal = taille == 1   ? TypeOrdinal::otUByte
                                   : taille == 2 ? TypeOrdinal::otUWord
                                                 : TypeOrdinal::otULong;
-      static std::vector<std::string_view> noms(static_cast<size_t>(max - min + 1));
-      boost::mp11::mp_for_each<D>(
-          [&](auto e) { noms[static_cast<size_t>(static_cast<int64_t>(e.value) - min)] = e.name; });
-      TInfoType i{nom, TypeGenre::tkEnumeration, ordinal, min, max};
+      TInfoType i{nom, TypeGenre::tkEnumeration, ordinal, valeurs.Min, valeurs.Max};
       i.Taille = static_cast<int32_t>(taille);
-      i.NomsValeurs = noms.data();
+      i.NomsValeurs = valeurs.Noms.data();
       i.Attributs = AttributsDe<E>();
       return i;
     }();

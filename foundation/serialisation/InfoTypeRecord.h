@@ -9,6 +9,8 @@
 
 #include <array>
 #include <boost/describe/members.hpp>
+#include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
@@ -26,6 +28,9 @@ namespace detail {
 
 // The type's name without its namespaces.
 std::string NomCourtType(const std::type_info& AType);
+// "AModele<name>", the name of AType as NomCourtType gives it: the class name of a template over
+// a row record, made out of line rather than in each of its instances.
+std::string NomDeModele(std::string_view AModele, const std::type_info& AType);
 
 template <class T>
 concept RecordDecrit = boost::describe::has_describe_members<T>::value && !std::is_enum_v<T>;
@@ -70,26 +75,46 @@ struct AttributsRTTI<TypeEnsembleCardinal> {
   using DefaultComparer = TComparerEnsembleCardinal;
 };
 
+namespace detail {
+
+// A field as its record's description lists it, before the order is checked.
+struct TChampDecrit {
+  std::string_view Nom;
+  ptrdiff_t Offset;
+  int32_t Taille;
+  const TInfoType* Type;
+};
+
+// The fields of the record named ANomRecord, in the order of the description; raises when one
+// lies before the one listed ahead of it. Out of line, with the per-field work as data, so that
+// a unit describing a record compiles no code per field.
+std::vector<TChampType> ChampsDansLOrdre(std::string_view ANomRecord,
+                                         std::span<const TChampDecrit> AChamps);
+
+template <class T, template <class...> class Liste, class... Membres>
+std::vector<TChampType> ChampsDuRecord(std::string_view ANomRecord, Liste<Membres...>*) {
+  if constexpr (sizeof...(Membres) == 0) {
+    return {};
+  } else {
+    const T exemple{};
+    const char* base = reinterpret_cast<const char*>(&exemple);
+    const TChampDecrit champs[] = {
+        {Membres::name, reinterpret_cast<const char*>(&(exemple.*Membres::pointer)) - base,
+         static_cast<int32_t>(sizeof(std::remove_cvref_t<decltype(exemple.*Membres::pointer)>)),
+         InfoTypeSiDecrit<std::remove_cvref_t<decltype(exemple.*Membres::pointer)>>()}...};
+    return ChampsDansLOrdre(ANomRecord, champs);
+  }
+}
+
+}  // namespace detail
+
 template <class T>
 struct TDescriptionType<T, std::enable_if_t<detail::RecordDecrit<T>>> {
   static const TInfoType& Info() {
     static const std::string nom = detail::NomCourtType(typeid(T));
-    static const std::vector<TChampType> champs = [] {
-      std::vector<TChampType> c;
-      const T exemple{};
-      const char* base = reinterpret_cast<const char*>(&exemple);
-      using Membres = ChampsPublicsHerites<T>;
-      boost::mp11::mp_for_each<Membres>([&](auto d) {
-        using M = std::remove_cvref_t<decltype(exemple.*d.pointer)>;
-        const auto offset = reinterpret_cast<const char*>(&(exemple.*d.pointer)) - base;
-        // The walks show the fields in the order of the declaration.
-        if (!c.empty() && offset < c.back().Offset)
-          throw std::logic_error("Champs de " + nom + " décrits hors de l'ordre de déclaration");
-        c.push_back({d.name, static_cast<int32_t>(offset), static_cast<int32_t>(sizeof(M)),
-                     detail::InfoTypeSiDecrit<M>()});
-      });
-      return c;
-    }();
+    // The walks show the fields in the order of the declaration.
+    static const std::vector<TChampType> champs =
+        detail::ChampsDuRecord<T>(nom, static_cast<ChampsPublicsHerites<T>*>(nullptr));
     static const TInfoType info = [] {
       TInfoType i{nom, TypeGenre::tkRecord};
       i.Taille = static_cast<int32_t>(sizeof(T));

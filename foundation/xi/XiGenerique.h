@@ -174,7 +174,7 @@ class TXiClientServeur : public TXiClientServeur_ {
     // The record's name straight from its type: naming InfoType<T> here would
     // build the record's whole description in every unit that includes a
     // table's header (an inline ClasseStatique of a derived class refers to it).
-    static const std::string nom = "TXiClientServeur<" + detail::NomCourtType(typeid(T)) + ">";
+    static const std::string nom = detail::NomDeModele("TXiClientServeur", typeid(T));
     static const TClasse classe{nom, &TXiClientServeur_::ClasseStatique()};
     return classe;
   }

@@ -32,7 +32,7 @@ class TXiMrv : public TXiClientServeur<T> {
  public:
   static const TClasse& ClasseStatique() {
     // As TXiClientServeur<T>: the name without the record's description.
-    static const std::string nom = "TXiMrv<" + detail::NomCourtType(typeid(T)) + ">";
+    static const std::string nom = detail::NomDeModele("TXiMrv", typeid(T));
     static const TClasse classe{nom, &TBase::ClasseStatique()};
     return classe;
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "foundation/invocation/ConcentrateurDInterface.h"
@@ -139,6 +141,34 @@ TEST(TypeParametre, FieldsAreAlignedAsInThePeersRecords) {
   EXPECT_EQ(t.Champs[2].Offset, 16);
   EXPECT_EQ(t.Taille, 24);
   EXPECT_FALSE(t.ChampsGeres);
+}
+
+struct TypeMelangeSerre {
+  uint8_t Octet = 0;
+  double Reel = 0;
+  uint16_t Mot = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeMelangeSerre, (), (Octet, Reel, Mot))
+
+}  // namespace
+
+template <>
+struct TEstRecordPacked<TypeMelangeSerre> : std::true_type {};
+
+namespace {
+
+TEST(TypeParametre, FieldsOfAPackedRecordFollowOneAnother) {
+  const TTypeParametre& t = TypeParametre<TypeMelangeSerre>();
+  TypeMelangeSerre natif;
+  const std::pair<int32_t, const void*> attendus[] = {
+      {0, &natif.Octet}, {1, &natif.Reel}, {9, &natif.Mot}};
+  ASSERT_EQ(t.Champs.size(), std::size(attendus));
+  for (size_t i = 0; i < t.Champs.size(); ++i) {
+    EXPECT_EQ(t.Champs[i].Offset, attendus[i].first) << t.Champs[i].Nom;
+    EXPECT_EQ(t.Champs[i].Adresse(&natif), attendus[i].second) << t.Champs[i].Nom;
+  }
+  EXPECT_EQ(t.Taille, 11);
+  EXPECT_EQ(t.Alignement, 1);
 }
 
 // A duration crosses a link as a record of one Double, in a parameter and in a record's
