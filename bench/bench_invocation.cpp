@@ -52,6 +52,10 @@ class TInvocateurDirect : public TObjetInterfacable, public virtual IInvocateurS
                           uint32_t) override {
     return FCible.InvoquerViaProxy(AService, AMethode, nullptr, std::move(AParametres), {});
   }
+  void InvoquerServiceEnPlace(const TGUID& AService, int32_t AMethode, TOctets& AOctets, bool,
+                              uint32_t) override {
+    FCible.InvoquerViaProxyEnPlace(AService, AMethode, nullptr, AOctets, {});
+  }
   uint32_t TypeDeClient() override { return 1; }
   uint32_t GetAutorisationsSupplementaires() override { return 0; }
   void SetAutorisationsSupplementaires(uint32_t) override {}

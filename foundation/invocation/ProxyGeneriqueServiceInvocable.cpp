@@ -409,8 +409,8 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
     AOctets = InvoquerParInvocateur(AIndice, std::move(AOctets), AMethode.FAutorisationsSpeciales);
     return;
   }
-  AOctets = FInvocateur->InvoquerService(FGuidService, AIndice, std::move(AOctets),
-                                         FAsynchronePossible, AMethode.FAutorisationsSpeciales);
+  FInvocateur->InvoquerServiceEnPlace(FGuidService, AIndice, AOctets, FAsynchronePossible,
+                                      AMethode.FAutorisationsSpeciales);
 }
 
 void TProxyGeneriqueServiceInvocable::AppelerDirect(int32_t AIndice,
@@ -482,13 +482,14 @@ void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
   if (const TPlanDirect* plan = PlanCompileVerifie(AIndice);
       plan && plan->Appel->ExecuterSurOctets &&
       static_cast<int64_t>(AParametres.size()) >= plan->TailleEntrante) [[likely]] {
-    // Held for the call: the call may let this proxy go, or replace its
-    // implementation (held then until the call returns).
+    // Held for the call: the call may remove this proxy from its list, or
+    // replace its implementation (held then until the call returns).
     const TRef<TProxyGeneriqueServiceInvocable> garde(this);
     const TAppelDirectEnCours enCours(*this);
     plan->Appel->ExecuterSurOctets(FCible, AParametres);
     return;
   }
+  const TRef<TProxyGeneriqueServiceInvocable> garde(this);
   if (!FImplementation) throw Exception("Aucune implémentation du service " + FGuidService.Texte());
   const TTableServiceInvocable* table = FInfo ? FInfo->TInfoServiceInvocable::GetTable()
                                               : (FDescription ? FDescription->GetTable() : nullptr);
@@ -504,7 +505,7 @@ void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
     plan.VerifieContreTable = true;
   }
   // The implementation stays alive for the call, even if the call replaces it.
-  const TRef<IInterface> garde = FImplementation;
+  const TRef<IInterface> implementation = FImplementation;
   void* cible = CibleImplementation(*table);
 
   if (plan.Direct && static_cast<int64_t>(AParametres.size()) >= plan.TailleEntrante) {

@@ -69,6 +69,7 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   TOctets Executer(int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
                    TOctets AParametres) override;
   // The same on bytes that stay the caller's: the parameters in, the result out.
+  // Holds this proxy for the call, which may remove it from its list.
   void ExecuterEnPlace(int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
                        TOctets& AOctets);
 
