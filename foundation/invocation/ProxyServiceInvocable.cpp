@@ -103,7 +103,7 @@ void TListeProxiesServicesInvocables::InvoquerViaProxyEnPlace(
   IProxyServiceInvocable* trouve = ProxyTrouve(AGuidService);
   if (!trouve) [[unlikely]]
     throw Exception("Service non recensé " + AGuidService.Texte());
-  if (!FGestionDonneesAnnexes) {
+  if (!FGestionDonneesAnnexes) [[likely]] {
     // A generic proxy answers in the parameters' bytes, and holds itself for
     // the call (which may remove it from the list) before anything else runs.
     if (TProxyGeneriqueServiceInvocable* generique =
@@ -112,8 +112,14 @@ void TListeProxiesServicesInvocables::InvoquerViaProxyEnPlace(
       return;
     }
   }
+  InvoquerViaAutreProxy(*trouve, AMethode, AContexte, AOctets, ADonneesAnnexes);
+}
+
+[[gnu::noinline]] void TListeProxiesServicesInvocables::InvoquerViaAutreProxy(
+    IProxyServiceInvocable& AProxy, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
+    TOctets& AOctets, const TOctets& ADonneesAnnexes) {
   // Held for the call: the call may remove it from the list.
-  const TRef<IProxyServiceInvocable> proxy(trouve);
+  const TRef<IProxyServiceInvocable> proxy(&AProxy);
   if (!FGestionDonneesAnnexes) {
     AOctets = proxy->Executer(AMethode, AContexte, std::move(AOctets));
     return;

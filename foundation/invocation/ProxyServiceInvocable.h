@@ -174,6 +174,11 @@ class TListeProxiesServicesInvocables {
   // The proxy of a service, or null; the last one found is kept, so that the
   // calls of one service in a row skip the map.
   IProxyServiceInvocable* Trouver(const TGUID& AGuidService) const;
+  // An incoming call to a proxy other than a generic one, or inside the annex
+  // manager's work context.
+  void InvoquerViaAutreProxy(IProxyServiceInvocable& AProxy, int32_t AMethode,
+                             const TRef<IContexteSerialisation>& AContexte, TOctets& AOctets,
+                             const TOctets& ADonneesAnnexes);
   // Two identifiers compared as two words each, as the hot paths compare them.
   static bool MemeIdentifiant(const TGUID& AGauche, const TGUID& ADroite) {
     static_assert(sizeof(TGUID) == 16);
