@@ -52,6 +52,10 @@ class TInvocateurDirect : public TObjetInterfacable, public virtual IInvocateurS
                           uint32_t) override {
     return FCible.InvoquerViaProxy(AService, AMethode, nullptr, std::move(AParametres), {});
   }
+  void InvoquerServiceEnPlace(const TGUID& AService, int32_t AMethode, TOctets& AOctets, bool,
+                              uint32_t) override {
+    FCible.InvoquerViaProxyEnPlace(AService, AMethode, nullptr, AOctets, {});
+  }
   uint32_t TypeDeClient() override { return 1; }
   uint32_t GetAutorisationsSupplementaires() override { return 0; }
   void SetAutorisationsSupplementaires(uint32_t) override {}
@@ -87,12 +91,12 @@ struct TLien {
   }
 };
 
-void AppelEntiers(benchmark::State& state) {
+void AppelEntiers(benchmark::State& AEtat) {
   TLien lien;
   int32_t total = 0;
-  for (auto _ : state) total += lien.Distant->Additionner(total & 0xFF, 1);
+  for (auto _ : AEtat) total += lien.Distant->Additionner(total & 0xFF, 1);
   benchmark::DoNotOptimize(total);
-  state.SetItemsProcessed(state.iterations());
+  AEtat.SetItemsProcessed(AEtat.iterations());
 }
 BENCHMARK(AppelEntiers);
 
@@ -141,22 +145,22 @@ void AppelEntiersContreDirect(benchmark::State& AEtat, bool ALocal) {
 BENCHMARK_CAPTURE(AppelEntiersContreDirect, invocateur_local, true)->UseManualTime();
 BENCHMARK_CAPTURE(AppelEntiersContreDirect, invocateur_par_la_liste, false)->UseManualTime();
 
-void AppelTableauDeChaines(benchmark::State& state) {
+void AppelTableauDeChaines(benchmark::State& AEtat) {
   TLien lien;
-  std::vector<std::string> parties(static_cast<size_t>(state.range(0)), "élève ");
-  for (auto _ : state) benchmark::DoNotOptimize(lien.Distant->Concatener(parties));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  std::vector<std::string> parties(static_cast<size_t>(AEtat.range(0)), "élève ");
+  for (auto _ : AEtat) benchmark::DoNotOptimize(lien.Distant->Concatener(parties));
+  AEtat.SetItemsProcessed(AEtat.iterations() * AEtat.range(0));
 }
 BENCHMARK(AppelTableauDeChaines)->Arg(10)->Arg(1000);
 
-void ChiffrementLogin(benchmark::State& state) {
+void ChiffrementLogin(benchmark::State& AEtat) {
   const std::string texte = "identifiant.tres.long@etablissement";
-  for (auto _ : state) {
+  for (auto _ : AEtat) {
     std::string clair;
     DechiffrerChaine(ChiffrerChaine(texte), clair);
     benchmark::DoNotOptimize(clair);
   }
-  state.SetItemsProcessed(state.iterations());
+  AEtat.SetItemsProcessed(AEtat.iterations());
 }
 BENCHMARK(ChiffrementLogin);
 

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
 namespace calvane {
@@ -37,16 +36,10 @@ void TInvocateurLocal::InvoquerEnPlace(const TGUID& AService, int32_t AMethode, 
     return;
   }
   try {
-    // Held for the call: the call may remove the proxy from the list, or let
-    // this invoker go (nothing of it is used once the call is made).
-    const TRef<IProxyServiceInvocable> proxy = FCible.GetProxy(AService);
+    // Kept for the call, which may let this invoker go (nothing else of it is
+    // used once the call is made); the list holds its proxy for the call.
     const TRef<IContexteSerialisation> contexte = FContexte;
-    if (TProxyGeneriqueServiceInvocable* generique =
-            TProxyGeneriqueServiceInvocable::DeProxy(proxy.get())) {
-      generique->ExecuterEnPlace(AMethode, contexte, AOctets);
-      return;
-    }
-    AOctets = proxy->Executer(AMethode, contexte, std::move(AOctets));
+    FCible.InvoquerViaProxyEnPlace(AService, AMethode, contexte, AOctets, TOctets{});
   } catch (const std::exception& e) {
     RelancerCommeSurUnLien(e);
   }

@@ -31,6 +31,10 @@ class TInvocateurLocal final : public TObjetInterfacable, public virtual IInvoca
                           bool AAsynchrone, uint32_t ADrapeaux) override;
   // The same call with the bytes in place: the parameters in, the result out.
   void InvoquerEnPlace(const TGUID& AService, int32_t AMethode, TOctets& AOctets);
+  void InvoquerServiceEnPlace(const TGUID& AService, int32_t AMethode, TOctets& AOctets, bool,
+                              uint32_t) override {
+    InvoquerEnPlace(AService, AMethode, AOctets);
+  }
 
   uint32_t TypeDeClient() override { return FTypeDeClient; }
   uint32_t GetAutorisationsSupplementaires() override { return FAutorisations; }

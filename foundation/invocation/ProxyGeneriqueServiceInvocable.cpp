@@ -361,7 +361,8 @@ const TAppelDirectTable* TProxyGeneriqueServiceInvocable::AppelCompile(const TPl
   return &appel;
 }
 
-void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TCadreAppel& ACadre) {
+[[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::AppelerADistance(
+    int32_t AIndice, const TCadreAppel& ACadre) {
   TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(AIndice);
   if (ACadre.Nombre != static_cast<size_t>(methode.GetNombreParametres()))
     detail::MethodeInconnue(FGuidService, AIndice);
@@ -369,11 +370,16 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
   // The method matches its declaration (checked above, against the same
   // description as the plan): its next calls may go straight.
   if (plan.Appel && plan.Nombre == ACadre.Nombre) plan.EnvoiDirect = true;
-  if (plan.Direct) {
+  if (plan.Direct) [[likely]] {
     AppelerDirect(AIndice, methode, plan, ACadre);
     return;
   }
+  AppelerParSerialisateurs(AIndice, methode, plan, ACadre);
+}
 
+[[gnu::noinline]] void TProxyGeneriqueServiceInvocable::AppelerParSerialisateurs(
+    int32_t AIndice, TInfoMethodeServiceInvocable& AMethode, const TPlanDirect& APlan,
+    const TCadreAppel& ACadre) {
   // The kept stream, unless a nested call holds it.
   TOccupation occupation(FFluxAppelOccupe);
   TMemoryStream fluxLocal;
@@ -384,19 +390,19 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
   {
     TBinaryFormatter formateur(flux);
     formateur.SetContexte(contexte);
-    if (plan.SelonAppel) PreparerSerialisateursSelonAppel(methode, ACadre);
-    for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
-      TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
+    if (APlan.SelonAppel) PreparerSerialisateursSelonAppel(AMethode, ACadre);
+    for (int32_t i = 0; i < AMethode.GetNombreParametres(); ++i) {
+      TInfoParametreServiceInvocable* p = AMethode.GetIEmeInfoParametre(i);
       if (p->FModes.Contient(mpEntrant))
         p->FSerialisateur->EcrireValeur(ACadre[static_cast<size_t>(i)], formateur, false);
     }
   }
   // The bytes go with the call and their memory comes back with the result.
   TOctets octets = flux.Extraire();
-  Envoyer(AIndice, methode, octets);
+  Envoyer(AIndice, AMethode, octets);
   flux.Adopter(std::move(octets));
   if (FAsynchronePossible && flux.Size() == 0) return;
-  LireRetour(methode, ACadre, flux, contexte);
+  LireRetour(AMethode, ACadre, flux, contexte);
 }
 
 [[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::Envoyer(
@@ -409,14 +415,13 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
     AOctets = InvoquerParInvocateur(AIndice, std::move(AOctets), AMethode.FAutorisationsSpeciales);
     return;
   }
-  AOctets = FInvocateur->InvoquerService(FGuidService, AIndice, std::move(AOctets),
-                                         FAsynchronePossible, AMethode.FAutorisationsSpeciales);
+  FInvocateur->InvoquerServiceEnPlace(FGuidService, AIndice, AOctets, FAsynchronePossible,
+                                      AMethode.FAutorisationsSpeciales);
 }
 
-void TProxyGeneriqueServiceInvocable::AppelerDirect(int32_t AIndice,
-                                                    TInfoMethodeServiceInvocable& AMethode,
-                                                    const TPlanDirect& APlan,
-                                                    const TCadreAppel& ACadre) {
+[[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::AppelerDirect(
+    int32_t AIndice, TInfoMethodeServiceInvocable& AMethode, const TPlanDirect& APlan,
+    const TCadreAppel& ACadre) {
   // The kept bytes, unless a nested call holds them.
   TOccupation occupation(FFluxAppelOccupe);
   TOctets octetsLocaux;
@@ -448,9 +453,14 @@ void TProxyGeneriqueServiceInvocable::AppelerDirect(int32_t AIndice,
     }
     return;
   }
-  // A short result reads through the serialisers, which raise as they do.
+  LireRetourCourt(AMethode, ACadre, octets);
+}
+
+[[gnu::noinline, gnu::cold]] void TProxyGeneriqueServiceInvocable::LireRetourCourt(
+    TInfoMethodeServiceInvocable& AMethode, const TCadreAppel& ACadre, TOctets& AOctets) {
+  // Read through the serialisers, which raise as they do.
   TMemoryStream flux;
-  flux.Adopter(std::move(octets));
+  flux.Adopter(std::move(AOctets));
   LireRetour(AMethode, ACadre, flux,
              FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr);
 }
@@ -482,13 +492,19 @@ void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
   if (const TPlanDirect* plan = PlanCompileVerifie(AIndice);
       plan && plan->Appel->ExecuterSurOctets &&
       static_cast<int64_t>(AParametres.size()) >= plan->TailleEntrante) [[likely]] {
-    // Held for the call: the call may let this proxy go, or replace its
-    // implementation (held then until the call returns).
+    // Held for the call: the call may remove this proxy from its list, or
+    // replace its implementation (held then until the call returns).
     const TRef<TProxyGeneriqueServiceInvocable> garde(this);
     const TAppelDirectEnCours enCours(*this);
     plan->Appel->ExecuterSurOctets(FCible, AParametres);
     return;
   }
+  ExecuterSelonTable(AIndice, AContexte, AParametres);
+}
+
+[[gnu::noinline]] void TProxyGeneriqueServiceInvocable::ExecuterSelonTable(
+    int32_t AIndice, const TRef<IContexteSerialisation>& AContexte, TOctets& AParametres) {
+  const TRef<TProxyGeneriqueServiceInvocable> garde(this);
   if (!FImplementation) throw Exception("Aucune implémentation du service " + FGuidService.Texte());
   const TTableServiceInvocable* table = FInfo ? FInfo->TInfoServiceInvocable::GetTable()
                                               : (FDescription ? FDescription->GetTable() : nullptr);
@@ -504,7 +520,7 @@ void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
     plan.VerifieContreTable = true;
   }
   // The implementation stays alive for the call, even if the call replaces it.
-  const TRef<IInterface> garde = FImplementation;
+  const TRef<IInterface> implementation = FImplementation;
   void* cible = CibleImplementation(*table);
 
   if (plan.Direct && static_cast<int64_t>(AParametres.size()) >= plan.TailleEntrante) {

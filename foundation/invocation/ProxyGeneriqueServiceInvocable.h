@@ -69,6 +69,7 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   TOctets Executer(int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
                    TOctets AParametres) override;
   // The same on bytes that stay the caller's: the parameters in, the result out.
+  // Holds this proxy for the call, which may remove it from its list.
   void ExecuterEnPlace(int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
                        TOctets& AOctets);
 
@@ -96,6 +97,10 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   // exactly that compiled call on the current implementation.
   bool PretPourAppelDirect(int32_t AIndice, const TAppelDirectTable& AAppel) const;
   void ExecuterDirectLocal(int32_t AIndice, const TCadreAppel& ACadre);
+  // An incoming call that is not a warm one of plain values: checked against
+  // the interface's table, then run by plan or through the containers.
+  void ExecuterSelonTable(int32_t AIndice, const TRef<IContexteSerialisation>& AContexte,
+                          TOctets& AParametres);
   TInfoMethodeServiceInvocable& Methode(int32_t AIndice) {
     if (FInfo && AIndice >= 3 && static_cast<size_t>(AIndice) < FInfo->FMethodes.size()) [[likely]]
       return *FInfo->FMethodes[static_cast<size_t>(AIndice)];
@@ -199,6 +204,13 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   const TAppelDirectTable* AppelCompile(const TPlanDirect& APlan, int32_t AIndice);
   void AppelerDirect(int32_t AIndice, TInfoMethodeServiceInvocable& AMethode,
                      const TPlanDirect& APlan, const TCadreAppel& ACadre);
+  // The other calls: their values written and read by their serialisers. Kept
+  // apart, so that a direct call does not pay for their frame.
+  void AppelerParSerialisateurs(int32_t AIndice, TInfoMethodeServiceInvocable& AMethode,
+                                const TPlanDirect& APlan, const TCadreAppel& ACadre);
+  // A result shorter than its direct plan, read by the serialisers, which raise.
+  void LireRetourCourt(TInfoMethodeServiceInvocable& AMethode, const TCadreAppel& ACadre,
+                       TOctets& AOctets);
   // Sends the bytes of a call through the invoker; they come back holding the
   // result. A local invoker takes them in place.
   void Envoyer(int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode, TOctets& AOctets);

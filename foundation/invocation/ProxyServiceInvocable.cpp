@@ -93,35 +93,49 @@ TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t AType
 TOctets TListeProxiesServicesInvocables::InvoquerViaProxy(
     const TGUID& AGuidService, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
     TOctets AParametres, const TOctets& ADonneesAnnexes) {
+  InvoquerViaProxyEnPlace(AGuidService, AMethode, AContexte, AParametres, ADonneesAnnexes);
+  return AParametres;
+}
+
+void TListeProxiesServicesInvocables::InvoquerViaProxyEnPlace(
+    const TGUID& AGuidService, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
+    TOctets& AOctets, const TOctets& ADonneesAnnexes) {
   IProxyServiceInvocable* trouve = ProxyTrouve(AGuidService);
   if (!trouve) [[unlikely]]
     throw Exception("Service non recensé " + AGuidService.Texte());
-  if (!FGestionDonneesAnnexes) {
-    // A generic proxy answers in the parameters' bytes, and its count is
-    // reached without a virtual call.
+  if (!FGestionDonneesAnnexes) [[likely]] {
+    // A generic proxy answers in the parameters' bytes, and holds itself for
+    // the call (which may remove it from the list) before anything else runs.
     if (TProxyGeneriqueServiceInvocable* generique =
             TProxyGeneriqueServiceInvocable::DeProxy(trouve)) [[likely]] {
-      // Held for the call: the call may remove it from the list.
-      const TRef<TProxyGeneriqueServiceInvocable> garde(generique);
-      generique->ExecuterEnPlace(AMethode, AContexte, AParametres);
-      return AParametres;
+      generique->ExecuterEnPlace(AMethode, AContexte, AOctets);
+      return;
     }
   }
+  InvoquerViaAutreProxy(*trouve, AMethode, AContexte, AOctets, ADonneesAnnexes);
+}
+
+[[gnu::noinline]] void TListeProxiesServicesInvocables::InvoquerViaAutreProxy(
+    IProxyServiceInvocable& AProxy, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
+    TOctets& AOctets, const TOctets& ADonneesAnnexes) {
   // Held for the call: the call may remove it from the list.
-  const TRef<IProxyServiceInvocable> proxy(trouve);
-  if (!FGestionDonneesAnnexes) return proxy->Executer(AMethode, AContexte, std::move(AParametres));
+  const TRef<IProxyServiceInvocable> proxy(&AProxy);
+  if (!FGestionDonneesAnnexes) {
+    AOctets = proxy->Executer(AMethode, AContexte, std::move(AOctets));
+    return;
+  }
   TRef<IGestionDonneesAnnexes> gestion = FGestionDonneesAnnexes;
   TRef<IInterface> etat;
   if (gestion) etat = gestion->DebutAppel(ADonneesAnnexes);
   TOctets resultat;
   try {
-    resultat = proxy->Executer(AMethode, AContexte, std::move(AParametres));
+    resultat = proxy->Executer(AMethode, AContexte, std::move(AOctets));
   } catch (...) {
     if (gestion) gestion->FinAppel(etat, false);
     throw;
   }
   if (gestion) gestion->FinAppel(etat, true);
-  return resultat;
+  AOctets = std::move(resultat);
 }
 
 }  // namespace calvane

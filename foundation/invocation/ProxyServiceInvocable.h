@@ -28,6 +28,13 @@ struct IInvocateurService : virtual IInterface {
   // The result bytes of the call; empty for an asynchronous call.
   virtual TOctets InvoquerService(const TGUID& AService, int32_t AMethode, TOctets AParametres,
                                   bool AAsynchrone, uint32_t ADrapeaux) = 0;
+  // The same call on bytes that stay the caller's: the parameters in, the
+  // result out. An invoker that can answer in those bytes says so here; by
+  // default they go through InvoquerService and back.
+  virtual void InvoquerServiceEnPlace(const TGUID& AService, int32_t AMethode, TOctets& AOctets,
+                                      bool AAsynchrone, uint32_t ADrapeaux) {
+    AOctets = InvoquerService(AService, AMethode, std::move(AOctets), AAsynchrone, ADrapeaux);
+  }
   // The client type of the link.
   virtual uint32_t TypeDeClient() = 0;
   // Flags added to those of every call.
@@ -140,6 +147,10 @@ class TListeProxiesServicesInvocables {
   TOctets InvoquerViaProxy(const TGUID& AGuidService, int32_t AMethode,
                            const TRef<IContexteSerialisation>& AContexte, TOctets AParametres,
                            const TOctets& ADonneesAnnexes);
+  // The same on bytes that stay the caller's: the parameters in, the result out.
+  void InvoquerViaProxyEnPlace(const TGUID& AGuidService, int32_t AMethode,
+                               const TRef<IContexteSerialisation>& AContexte, TOctets& AOctets,
+                               const TOctets& ADonneesAnnexes);
 
   // The proxy of a service, or null, not counted: for a caller that holds it
   // before anything else runs. The last one found is answered without a call.
@@ -163,6 +174,11 @@ class TListeProxiesServicesInvocables {
   // The proxy of a service, or null; the last one found is kept, so that the
   // calls of one service in a row skip the map.
   IProxyServiceInvocable* Trouver(const TGUID& AGuidService) const;
+  // An incoming call to a proxy other than a generic one, or inside the annex
+  // manager's work context.
+  void InvoquerViaAutreProxy(IProxyServiceInvocable& AProxy, int32_t AMethode,
+                             const TRef<IContexteSerialisation>& AContexte, TOctets& AOctets,
+                             const TOctets& ADonneesAnnexes);
   // Two identifiers compared as two words each, as the hot paths compare them.
   static bool MemeIdentifiant(const TGUID& AGauche, const TGUID& ADroite) {
     static_assert(sizeof(TGUID) == 16);

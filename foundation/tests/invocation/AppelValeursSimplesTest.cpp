@@ -82,6 +82,18 @@ class TInvocateurValeursSimples : public TObjetInterfacable, public virtual IInv
     Resultat = FCible.InvoquerViaProxy(AService, AMethode, nullptr, std::move(AParametres), {});
     return Resultat;
   }
+  // In place when asked (the bytes stay the proxy's), else through InvoquerService.
+  void InvoquerServiceEnPlace(const TGUID& AService, int32_t AMethode, TOctets& AOctets,
+                              bool AAsynchrone, uint32_t ADrapeaux) override {
+    if (!EnPlace) {
+      IInvocateurService::InvoquerServiceEnPlace(AService, AMethode, AOctets, AAsynchrone,
+                                                 ADrapeaux);
+      return;
+    }
+    Parametres = AOctets;
+    FCible.InvoquerViaProxyEnPlace(AService, AMethode, nullptr, AOctets, {});
+    Resultat = AOctets;
+  }
   uint32_t TypeDeClient() override { return 10; }
   uint32_t GetAutorisationsSupplementaires() override { return 0; }
   void SetAutorisationsSupplementaires(uint32_t) override {}
@@ -90,6 +102,7 @@ class TInvocateurValeursSimples : public TObjetInterfacable, public virtual IInv
   void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>) override {}
 
   TOctets Parametres, Resultat;
+  bool EnPlace = false;
 
  private:
   TListeProxiesServicesInvocables& FCible;
@@ -152,15 +165,20 @@ TEST_F(AppelValeursSimples, EachKindOfValueGoesAsItsBytesAndComesBackAsTheResult
        Octets{1}, Octets{2}},
       {"Noter", [&] { FDistant->Noter(-2, u'é'); }, Octets{0xFE, 0xE9, 0x00}, Octets{}},
   };
-  for (const TCas& c : cas) {
-    SCOPED_TRACE(c.Nom);
-    for (int32_t fois = 0; fois < 2; ++fois) {  // the first call and a warm one
-      c.Appel();
-      EXPECT_EQ(FInvocateur->Parametres, c.Parametres);
-      EXPECT_EQ(FInvocateur->Resultat, c.Resultat);
+  // The same bytes whether the invoker takes them by value or in place.
+  for (const bool enPlace : {false, true}) {
+    FInvocateur->EnPlace = enPlace;
+    for (const TCas& c : cas) {
+      SCOPED_TRACE(std::string(c.Nom) + (enPlace ? ", in place" : ", by value"));
+      for (int32_t fois = 0; fois < 2; ++fois) {  // the first call and a warm one
+        FInvocateur->Parametres.clear();
+        c.Appel();
+        EXPECT_EQ(FInvocateur->Parametres, c.Parametres);
+        EXPECT_EQ(FInvocateur->Resultat, c.Resultat);
+      }
     }
   }
-  EXPECT_EQ(FService->Notes, "-2:233;-2:233;");
+  EXPECT_EQ(FService->Notes, "-2:233;-2:233;-2:233;-2:233;");
 }
 
 // A peer's Boolean is any byte; bytes past the parameters are not read.
@@ -224,29 +242,37 @@ TEST_F(AppelValeursSimples, AWarmCallSurvivesWhatItDoesToItsProxyAndImplementati
           IProxyServiceInvocable&) { AServeur.SetProxy(IServiceValeursSimples::IID, nullptr); },
        0},
   };
-  for (const TCas& c : cas) {
-    SCOPED_TRACE(c.Nom);
-    TearDown();
-    SetUp();
-    TListeProxiesServicesInvocables autre;
-    {
-      TRef<TServiceValeursSimples> pendant =
-          TServiceInvocable::CreerService<TServiceValeursSimples>(autre, 1);
-      TRef<IProxyServiceInvocable> proxy = FServeur.GetProxy(IServiceValeursSimples::IID);
-      proxy->SetImplementation(Interroger<IInterface>(pendant));
-      autre.Vider();
-      EXPECT_EQ(FDistant->Decaler(1, 4), 32);  // cold
-      EXPECT_EQ(FDistant->Decaler(1, 4), 32);  // warm
-      pendant->FPendant = [this, premiere = Interroger<IInterface>(FService), brut = proxy.get(),
-                           &c] { c.Pendant(FServeur, premiere, *brut); };
-    }
-    // The proxy is held by its list alone, the implementation by the proxy alone.
-    EXPECT_EQ(FDistant->Decaler(1, 4), 32);
-    if (c.ApresAppel)
-      EXPECT_EQ(FDistant->Decaler(1, 4), c.ApresAppel);
-    else
-      EXPECT_THROW(FDistant->Decaler(1, 4), Exception);
-  }
+  // By value or in place through the invoker; on the first (cold) call or a warm one.
+  for (const TCas& c : cas)
+    for (const bool enPlace : {false, true})
+      for (const bool froid : {false, true}) {
+        SCOPED_TRACE(std::string(c.Nom) + (enPlace ? ", in place" : ", by value") +
+                     (froid ? ", cold" : ", warm"));
+        TearDown();
+        SetUp();
+        FInvocateur->EnPlace = enPlace;
+        TListeProxiesServicesInvocables autre;
+        {
+          TRef<TServiceValeursSimples> pendant =
+              TServiceInvocable::CreerService<TServiceValeursSimples>(autre, 1);
+          TRef<IProxyServiceInvocable> proxy = FServeur.GetProxy(IServiceValeursSimples::IID);
+          proxy->SetImplementation(Interroger<IInterface>(pendant));
+          autre.Vider();
+          if (!froid) {
+            EXPECT_EQ(FDistant->Decaler(1, 4), 32);  // cold
+            EXPECT_EQ(FDistant->Decaler(1, 4), 32);  // warm
+          }
+          pendant->FPendant = [this, premiere = Interroger<IInterface>(FService),
+                               brut = proxy.get(), &c] { c.Pendant(FServeur, premiere, *brut); };
+        }
+        // The proxy is held by its list alone, the implementation by the proxy alone.
+        EXPECT_EQ(FDistant->Decaler(1, 4), 32);
+        EXPECT_EQ(FInvocateur->Resultat, OctetsNatifs<int64_t>(32));
+        if (c.ApresAppel)
+          EXPECT_EQ(FDistant->Decaler(1, 4), c.ApresAppel);
+        else
+          EXPECT_THROW(FDistant->Decaler(1, 4), Exception);
+      }
 }
 
 }  // namespace
