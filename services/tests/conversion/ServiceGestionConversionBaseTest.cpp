@@ -183,6 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
         TCasCibleInvalide{"DureeNulle", [](auto& ACible) { ACible.DureeSequence = TypeDuree(); }},
         TCasCibleInvalide{"DureeNaN",
                           [](auto& ACible) { ACible.DureeSequence = TypeDuree::NaN(); }},
+        // A place shorter than a minute has no length on the grid: the old places' lengths
+        // would be counted in billions of its places.
+        TCasCibleInvalide{"DureeInfime",
+                          [](auto& ACible) { ACible.DureeSequence = TypeDuree(1e-300); }},
+        TCasCibleInvalide{"PlaceDeMoinsDUneMinute",
+                          [](auto& ACible) {
+                            ACible.PlacesParSequence = 2;
+                            ACible.DureeSequence = TypeDuree::Minutes(1);
+                          }},
         TCasCibleInvalide{"PremierJour", [](auto& ACible) { ACible.PremierJourSemaine = 8; }},
         TCasCibleInvalide{"AucunJour", [](auto& ACible) { ACible.JoursOuvres = {}; }},
         TCasCibleInvalide{"RapportNul",
