@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -136,9 +137,12 @@ void VerifierCible(const TypeParametresGrilleConversion& AParametre,
   const bool unJourOuvre = std::any_of(AParametre.JoursOuvres.begin(), AParametre.JoursOuvres.end(),
                                        [](bool AOuvre) { return AOuvre; });
   if (AParametre.PlacesParSequence < 1 || AParametre.PlacesParSequence > kMaxPlacesParSequence ||
-      sequences < 1 || sequences > kMaxSequencesParJour || !(minutesPlace >= 1 - 1e-9) ||
-      !(duree * static_cast<double>(sequences) <= 1) || AParametre.PremierJourSemaine < 1 ||
-      AParametre.PremierJourSemaine > 7 || !unJourOuvre || !(rapport > 0 && rapport <= 100))
+      sequences < 1 || sequences > kMaxSequencesParJour ||
+      std::abs(static_cast<int64_t>(AParametre.SequencesDebut)) > kMaxSequencesParJour ||
+      std::abs(static_cast<int64_t>(AParametre.SequencesFin)) > kMaxSequencesParJour ||
+      !(minutesPlace >= 1 - 1e-9) || !(duree * static_cast<double>(sequences) <= 1) ||
+      AParametre.PremierJourSemaine < 1 || AParametre.PremierJourSemaine > 7 || !unJourOuvre ||
+      !(rapport > 0 && rapport <= 100))
     throw EArgumentInvalide("Grille de conversion invalide");
 }
 

@@ -178,6 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
         TCasCibleInvalide{"JourVide", [](auto& ACible) { ACible.SequencesDebut = -8; }},
         TCasCibleInvalide{"TropDeSequences",
                           [](auto& ACible) { ACible.SequencesFin = 2000000000; }},
+        // Each count moves every place of the day, whatever the other one takes back.
+        TCasCibleInvalide{"AjoutsQuiSAnnulent",
+                          [](auto& ACible) {
+                            ACible.SequencesDebut = 1 << 30;
+                            ACible.SequencesFin = -(1 << 30);
+                          }},
         TCasCibleInvalide{"PlusLongQuUnJour",
                           [](auto& ACible) { ACible.DureeSequence = TypeDuree::Heures(4); }},
         TCasCibleInvalide{"DureeNulle", [](auto& ACible) { ACible.DureeSequence = TypeDuree(); }},
