@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -128,13 +129,20 @@ void VerifierCible(const TypeParametresGrilleConversion& AParametre,
   const int64_t sequences = static_cast<int64_t>(AGrille.GetSequencesParJour()) +
                             AParametre.SequencesDebut + AParametre.SequencesFin;
   const double duree = static_cast<double>(AParametre.DureeSequence);
+  // The grid counts its places in minutes: a shorter place would make the old places billions
+  // of its own long. The margin keeps a place of one minute from a rounding off.
+  const double minutesPlace =
+      duree * 1440 / static_cast<double>(std::max(1u, AParametre.PlacesParSequence));
   const double rapport = AParametre.RapportPourConversionDuree;
   const bool unJourOuvre = std::any_of(AParametre.JoursOuvres.begin(), AParametre.JoursOuvres.end(),
                                        [](bool AOuvre) { return AOuvre; });
   if (AParametre.PlacesParSequence < 1 || AParametre.PlacesParSequence > kMaxPlacesParSequence ||
-      sequences < 1 || sequences > kMaxSequencesParJour || !(duree > 0) ||
-      !(duree * static_cast<double>(sequences) <= 1) || AParametre.PremierJourSemaine < 1 ||
-      AParametre.PremierJourSemaine > 7 || !unJourOuvre || !(rapport > 0 && rapport <= 100))
+      sequences < 1 || sequences > kMaxSequencesParJour ||
+      std::abs(static_cast<int64_t>(AParametre.SequencesDebut)) > kMaxSequencesParJour ||
+      std::abs(static_cast<int64_t>(AParametre.SequencesFin)) > kMaxSequencesParJour ||
+      !(minutesPlace >= 1 - 1e-9) || !(duree * static_cast<double>(sequences) <= 1) ||
+      AParametre.PremierJourSemaine < 1 || AParametre.PremierJourSemaine > 7 || !unJourOuvre ||
+      !(rapport > 0 && rapport <= 100))
     throw EArgumentInvalide("Grille de conversion invalide");
 }
 

@@ -178,11 +178,26 @@ INSTANTIATE_TEST_SUITE_P(
         TCasCibleInvalide{"JourVide", [](auto& ACible) { ACible.SequencesDebut = -8; }},
         TCasCibleInvalide{"TropDeSequences",
                           [](auto& ACible) { ACible.SequencesFin = 2000000000; }},
+        // Each count moves every place of the day, whatever the other one takes back.
+        TCasCibleInvalide{"AjoutsQuiSAnnulent",
+                          [](auto& ACible) {
+                            ACible.SequencesDebut = 1 << 30;
+                            ACible.SequencesFin = -(1 << 30);
+                          }},
         TCasCibleInvalide{"PlusLongQuUnJour",
                           [](auto& ACible) { ACible.DureeSequence = TypeDuree::Heures(4); }},
         TCasCibleInvalide{"DureeNulle", [](auto& ACible) { ACible.DureeSequence = TypeDuree(); }},
         TCasCibleInvalide{"DureeNaN",
                           [](auto& ACible) { ACible.DureeSequence = TypeDuree::NaN(); }},
+        // A place shorter than a minute has no length on the grid: the old places' lengths
+        // would be counted in billions of its places.
+        TCasCibleInvalide{"DureeInfime",
+                          [](auto& ACible) { ACible.DureeSequence = TypeDuree(1e-300); }},
+        TCasCibleInvalide{"PlaceDeMoinsDUneMinute",
+                          [](auto& ACible) {
+                            ACible.PlacesParSequence = 2;
+                            ACible.DureeSequence = TypeDuree::Minutes(1);
+                          }},
         TCasCibleInvalide{"PremierJour", [](auto& ACible) { ACible.PremierJourSemaine = 8; }},
         TCasCibleInvalide{"AucunJour", [](auto& ACible) { ACible.JoursOuvres = {}; }},
         TCasCibleInvalide{"RapportNul",

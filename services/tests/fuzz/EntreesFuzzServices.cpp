@@ -1005,8 +1005,9 @@ void AppelsConversion(std::span<const uint8_t> AOctets) {
   TOctets parametres(AOctets.begin(), AOctets.end());
   TRef<ITransactionBase> transaction;
   banc.Essai.FBase->CreerTransaction(true, transaction);
+  // The service's one method sits after the three slots of IInterface, which a peer cannot call.
   Essayer([&] {
-    banc.Liste.InvoquerViaProxy(IServiceGestionConversionBase::IID, 0, nullptr,
+    banc.Liste.InvoquerViaProxy(IServiceGestionConversionBase::IID, 3, nullptr,
                                 std::move(parametres), {});
   });
   if (transaction) transaction->Rollback();
