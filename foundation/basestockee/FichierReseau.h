@@ -40,9 +40,11 @@ class TFichierReseau {
   // Opens or creates the file. Without ACreer a missing file raises
   // EFCreateError "Impossible de créer le fichier %s"; with it, the missing
   // folders are created too. AEcraser replaces an existing file by an empty
-  // one (the old one is kept aside under a temporary name until the new one
-  // is open, and put back if the open fails). An open refused by another
-  // opener is tried again per AReglages when ARetenter, then raises EFOpenError.
+  // one as Remplacer does, once nobody else holds it: the name holds the old
+  // file until the new one, already open, takes it in one step, and a failure
+  // raises EFCreateError leaving the old file as it was. An open refused by
+  // another opener is tried again per AReglages when ARetenter, then raises
+  // EFOpenError.
   TFichierReseau(const std::string& ANomFichier, bool ARetenter, bool AEcraser, bool ACreer,
                  TypeModeOuvertureFichier AMode, const TReglagesRetentative& AReglages = {});
   // Over a memory stream, or an owned copy of bytes held in memory.
