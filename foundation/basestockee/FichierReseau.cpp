@@ -112,10 +112,7 @@ void TFichierReseau::Remplacer(std::string_view AOctets) {
     flux.WriteBuffer(AOctets);
     return;
   }
-  const fs::path chemin(FNomFichier);
-  const std::string temporaire = (chemin.parent_path() / ("." + chemin.filename().string() + "." +
-                                                          TQSFactoryGUID::CreateGUID() + ".tmp"))
-                                     .string();
+  const std::string temporaire = NomTemporaireVoisin(FNomFichier);
   std::error_code code;
   try {
     EcrireFichierSynchronise(temporaire, AOctets);
@@ -138,6 +135,13 @@ void TFichierReseau::Remplacer(std::string_view AOctets) {
     fs::remove(temporaire, code);
     throw;
   }
+}
+
+std::string NomTemporaireVoisin(const std::string& ANomFichier) {
+  const fs::path chemin(ANomFichier);
+  return (chemin.parent_path() /
+          ("." + chemin.filename().string() + "." + TQSFactoryGUID::CreateGUID() + ".tmp"))
+      .string();
 }
 
 bool TFichierReseau::EstAccessible() const {

@@ -79,6 +79,10 @@ class TFichierReseau {
   TypeModeOuvertureFichier FMode = TypeModeOuvertureFichier::GOF_LectureEcriture;
 };
 
+// A name for a file written beside ANomFichier before it takes that name:
+// hidden, unique, and with an extension that no reader of bases looks for.
+std::string NomTemporaireVoisin(const std::string& ANomFichier);
+
 // Bits of the flag set of a base head: bit n lies in word n div 32 at
 // position n mod 32, least significant first. Words are added as needed.
 using BitSet = std::vector<uint32_t>;

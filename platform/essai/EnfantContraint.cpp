@@ -123,6 +123,18 @@ std::string ExecuterSurDisquePlein(const std::string& ADossier,
         ::mount("calvane-essai", ADossier.c_str(), "tmpfs", 0, "size=1m,nr_inodes=64") != 0)
       return "";
     APreparer();
+    // Every byte taken first, then every inode.
+    const std::string remplissage = ADossier + "/.plein";
+    const int plein = ::open(remplissage.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (plein < 0) return std::string("disque non rempli : ") + std::strerror(errno);
+    const std::string bloc(65536, 'p');
+    for (size_t taille = bloc.size(); taille > 0;) {
+      if (::write(plein, bloc.data(), taille) < 0) {
+        if (errno != ENOSPC) return std::string("disque non rempli : ") + std::strerror(errno);
+        taille /= 2;
+      }
+    }
+    ::close(plein);
     for (int rang = 0;; ++rang) {
       const std::string nom = ADossier + "/.plein-" + std::to_string(rang);
       const int descripteur = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

@@ -17,9 +17,10 @@ std::string ExecuterAvecDescripteursLibres(int ALibres, const std::function<void
                                            const std::function<std::string()>& AAction);
 
 // ADossier (which must exist) is covered in the child, in a mount namespace of its own, by an
-// empty memory file system. APreparer writes there what the action needs; then every inode
-// left is taken, so that creating a file fails with ENOSPC while renaming or removing one
-// still works. Answers an empty text when the system refuses the namespace or the mount.
+// empty memory file system. APreparer writes there what the action needs; then every byte and
+// every inode left is taken, so that creating or growing a file fails with ENOSPC while
+// renaming or removing one still works. Answers an empty text when the system refuses the namespace
+// or the mount.
 std::string ExecuterSurDisquePlein(const std::string& ADossier,
                                    const std::function<void()>& APreparer,
                                    const std::function<std::string()>& AAction);
