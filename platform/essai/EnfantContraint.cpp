@@ -115,7 +115,8 @@ std::string ExecuterAvecDescripteursLibres(int ALibres, const std::function<void
 
 std::string ExecuterSurDisquePlein(const std::string& ADossier,
                                    const std::function<void()>& APreparer,
-                                   const std::function<std::string()>& AAction) {
+                                   const std::function<std::string()>& AAction,
+                                   TypeDisquePlein AQuoi) {
   return ExecuterDansEnfant([&]() -> std::string {
     // Nothing mounted here may show outside the child.
     if (!EntrerEspaceMontage() ||
@@ -135,7 +136,7 @@ std::string ExecuterSurDisquePlein(const std::string& ADossier,
       }
     }
     ::close(plein);
-    for (int rang = 0;; ++rang) {
+    for (int rang = 0; AQuoi == TypeDisquePlein::OctetsEtInodes; ++rang) {
       const std::string nom = ADossier + "/.plein-" + std::to_string(rang);
       const int descripteur = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
       if (descripteur >= 0) {

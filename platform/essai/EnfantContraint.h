@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,13 +17,17 @@ namespace calvane {
 std::string ExecuterAvecDescripteursLibres(int ALibres, const std::function<void()>& APreparer,
                                            const std::function<std::string()>& AAction);
 
+// What a full disk has no more of.
+enum class TypeDisquePlein : uint8_t { Octets, OctetsEtInodes };
+
 // ADossier (which must exist) is covered in the child, in a mount namespace of its own, by an
-// empty memory file system. APreparer writes there what the action needs; then every byte and
-// every inode left is taken, so that creating or growing a file fails with ENOSPC while
-// renaming or removing one still works. Answers an empty text when the system refuses the namespace
-// or the mount.
+// empty memory file system. APreparer writes there what the action needs; then every byte
+// left is taken (and every inode, as AQuoi says), so that growing a file (or creating one)
+// fails with ENOSPC while renaming or removing one still works. Answers an empty text when the
+// system refuses the namespace or the mount.
 std::string ExecuterSurDisquePlein(const std::string& ADossier,
                                    const std::function<void()>& APreparer,
-                                   const std::function<std::string()>& AAction);
+                                   const std::function<std::string()>& AAction,
+                                   TypeDisquePlein AQuoi = TypeDisquePlein::OctetsEtInodes);
 
 }  // namespace calvane
