@@ -13,9 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void LeverCreation(const std::string& ANomFichier) {
+// ACause, when given, says what the system refused.
+[[noreturn]] void LeverCreation(const std::string& ANomFichier, const std::string& ACause = {}) {
   throw EFCreateError("Impossible de créer le fichier " +
-                      fs::absolute(fs::path(ANomFichier)).string());
+                      fs::absolute(fs::path(ANomFichier)).string() +
+                      (ACause.empty() ? "" : ". " + ACause));
 }
 
 void CreerVide(const std::string& ANomFichier) {
@@ -29,12 +31,11 @@ TFichierReseau::TFichierReseau(const std::string& ANomFichier, bool ARetenter, b
                                const TReglagesRetentative& AReglages) {
   const fs::path chemin(ANomFichier);
   std::error_code code;
-  fs::path temporaire;
   const int32_t tentatives = ARetenter ? std::max<int32_t>(1, AReglages.Tentatives) : 1;
   // Runs AEtape until it succeeds or the attempts are spent (then its
-  // exception passes, after AEchec).
+  // exception passes).
   const auto debut = std::chrono::steady_clock::now();
-  auto tenter = [&](auto AEtape, auto AEchec) {
+  auto tenter = [&](auto AEtape) {
     for (int32_t essai = 1;; ++essai) {
       ++FTentatives;
       std::exception_ptr echec;
@@ -47,10 +48,8 @@ TFichierReseau::TFichierReseau(const std::string& ANomFichier, bool ARetenter, b
       const bool horsDelai =
           std::chrono::steady_clock::now() + AReglages.Pause - debut > AReglages.DureeMax;
       // A pause cut short means that the program is ending: no more attempts.
-      if (essai >= tentatives || horsDelai || !TServicesApplication::Patienter(AReglages.Pause)) {
-        AEchec();
+      if (essai >= tentatives || horsDelai || !TServicesApplication::Patienter(AReglages.Pause))
         std::rethrow_exception(echec);
-      }
     }
   };
   if (!fs::exists(chemin, code)) {
@@ -59,28 +58,16 @@ TFichierReseau::TFichierReseau(const std::string& ANomFichier, bool ARetenter, b
     if (code) LeverCreation(ANomFichier);
     CreerVide(ANomFichier);
   } else if (AEcraser) {
-    // A file that another opener holds is not replaced under its feet: only
-    // a file that nobody holds can be set aside.
-    tenter([&] { Ouvrir(ANomFichier, TypeModeOuvertureFichier::GOF_LectureEcritureExclusive); },
-           [] {});
-    FFormateur.reset();
-    FVerrou.reset();
-    temporaire =
-        chemin.parent_path() / (TQSFactoryGUID::CreateGUID() + chemin.extension().string());
-    fs::rename(chemin, temporaire, code);
-    if (code) LeverCreation(ANomFichier);
-    CreerVide(ANomFichier);
+    // A file that another opener holds is not replaced under its feet. Held
+    // alone until the empty file made beside it takes its name in one step:
+    // the name never lacks a file, and a creation that the disk, the
+    // descriptor table or a permission refuses leaves the old one as it was.
+    tenter([&] { Ouvrir(ANomFichier, TypeModeOuvertureFichier::GOF_LectureEcritureExclusive); });
+    FMode = AMode;
+    Remplacer({});
+    return;
   }
-  tenter([&] { Ouvrir(ANomFichier, AMode); },
-         [&] {
-           if (!temporaire.empty()) fs::rename(temporaire, chemin, code);
-         });
-  if (!temporaire.empty() && !fs::remove(temporaire, code)) {
-    FFormateur.reset();
-    FVerrou.reset();
-    fs::remove(chemin, code);
-    LeverCreation(ANomFichier);
-  }
+  tenter([&] { Ouvrir(ANomFichier, AMode); });
 }
 
 TFichierReseau::TFichierReseau(TMemoryStream& AFlux)
@@ -125,28 +112,36 @@ void TFichierReseau::Remplacer(std::string_view AOctets) {
     flux.WriteBuffer(AOctets);
     return;
   }
-  const fs::path chemin(FNomFichier);
-  const std::string temporaire = (chemin.parent_path() / ("." + chemin.filename().string() + "." +
-                                                          TQSFactoryGUID::CreateGUID() + ".tmp"))
-                                     .string();
+  const std::string temporaire = NomTemporaireVoisin(FNomFichier);
   std::error_code code;
   try {
     EcrireFichierSynchronise(temporaire, AOctets);
-    // Held before it takes the name, so that no other opener slips in.
+    // Held and opened before it takes the name: no other opener slips in,
+    // and nothing is left to fail once the name holds the new content.
     std::unique_ptr<TVerrouPartage> verrou = VerrouFichierReseau(temporaire, FMode);
+    auto formateur = std::make_unique<TBinaryFormatter>(std::make_unique<TFileStream>(
+        temporaire, ModeEcritureFichierReseau(FMode) ? TypeOuvertureFichier::LectureEcriture
+                                                     : TypeOuvertureFichier::Lecture));
     RenommerSurFichier(temporaire, FNomFichier);
-    auto flux = std::make_unique<TFileStream>(
-        FNomFichier, ModeEcritureFichierReseau(FMode) ? TypeOuvertureFichier::LectureEcriture
-                                                      : TypeOuvertureFichier::Lecture);
-    FFormateur = std::make_unique<TBinaryFormatter>(std::unique_ptr<TStream>(std::move(flux)));
+    FFormateur = std::move(formateur);
     FVerrou = std::move(verrou);
   } catch (const std::system_error& e) {
     fs::remove(temporaire, code);
-    throw EFCreateError(e.what());
+    LeverCreation(FNomFichier, e.code().message());
+  } catch (const std::exception& e) {
+    fs::remove(temporaire, code);
+    LeverCreation(FNomFichier, e.what());
   } catch (...) {
     fs::remove(temporaire, code);
     throw;
   }
+}
+
+std::string NomTemporaireVoisin(const std::string& ANomFichier) {
+  const fs::path chemin(ANomFichier);
+  return (chemin.parent_path() /
+          ("." + chemin.filename().string() + "." + TQSFactoryGUID::CreateGUID() + ".tmp"))
+      .string();
 }
 
 bool TFichierReseau::EstAccessible() const {

@@ -40,9 +40,11 @@ class TFichierReseau {
   // Opens or creates the file. Without ACreer a missing file raises
   // EFCreateError "Impossible de créer le fichier %s"; with it, the missing
   // folders are created too. AEcraser replaces an existing file by an empty
-  // one (the old one is kept aside under a temporary name until the new one
-  // is open, and put back if the open fails). An open refused by another
-  // opener is tried again per AReglages when ARetenter, then raises EFOpenError.
+  // one as Remplacer does, once nobody else holds it: the name holds the old
+  // file until the new one, already open, takes it in one step, and a failure
+  // raises EFCreateError leaving the old file as it was. An open refused by
+  // another opener is tried again per AReglages when ARetenter, then raises
+  // EFOpenError.
   TFichierReseau(const std::string& ANomFichier, bool ARetenter, bool AEcraser, bool ACreer,
                  TypeModeOuvertureFichier AMode, const TReglagesRetentative& AReglages = {});
   // Over a memory stream, or an owned copy of bytes held in memory.
@@ -76,6 +78,10 @@ class TFichierReseau {
   std::string FNomFichier;  // empty over a memory stream
   TypeModeOuvertureFichier FMode = TypeModeOuvertureFichier::GOF_LectureEcriture;
 };
+
+// A name for a file written beside ANomFichier before it takes that name:
+// hidden, unique, and with an extension that no reader of bases looks for.
+std::string NomTemporaireVoisin(const std::string& ANomFichier);
 
 // Bits of the flag set of a base head: bit n lies in word n div 32 at
 // position n mod 32, least significant first. Words are added as needed.

@@ -220,6 +220,7 @@ std::string TFichierRuzBase::CopierVers(const std::string& ANomFichier, bool APa
     return code ? refus : std::string();
   }
   if (!FFichier) return refus;
+  const bool existait = fs::exists(ANomFichier, code);
   try {
     TStream& source = *FFichier->Formateur().GetFlux();
     const int64_t position = source.Position();
@@ -228,10 +229,13 @@ std::string TFichierRuzBase::CopierVers(const std::string& ANomFichier, bool APa
     source.SetPosition(0);
     if (source.Size() > 0) copie.CopyFrom(source, source.Size());
     source.SetPosition(position);
-    TFichierReseau cible(ANomFichier, false, true, true,
+    // Not emptied first: a copy that fails leaves what the target held.
+    TFichierReseau cible(ANomFichier, false, false, true,
                          TypeModeOuvertureFichier::GOF_LectureEcritureExclusive);
     cible.Remplacer(copie.Octets());
   } catch (const std::exception&) {
+    // An empty file of ours would pass for a copy.
+    if (!existait) fs::remove(ANomFichier, code);
     return refus;
   }
   return {};

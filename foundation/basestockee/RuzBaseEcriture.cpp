@@ -4,14 +4,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
-#include "foundation/erreurs/RuzException.h"
-#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/basestockee/DisqueInfos.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/basestockee/FichierReseau.h"
+#include "foundation/erreurs/RuzException.h"
+#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/I_JournalEvenements.h"
+#include "platform/fichiers/RemplacementFichier.h"
 #include "platform/texte/Casse.h"
 
 namespace calvane {
@@ -470,6 +473,17 @@ void TRuzBase::EcrireDansFlux(TMemoryStream& AFlux, TRef<IErreur>& AErreur) {
   Ecrire(&AFlux, AErreur);
 }
 
+namespace {
+
+void SupprimerFichiersUtilisateurs(const std::string& ANomBase) {
+  std::error_code erreur;
+  const fs::path dossier = DossierUtilisateurs(ANomBase);
+  for (const auto& entree : fs::directory_iterator(dossier, erreur))
+    if (entree.is_regular_file(erreur)) fs::remove(entree.path(), erreur);
+}
+
+}  // namespace
+
 std::string EnregistrerSous(TRuzBase& ABase, const std::string& ANomFichier, bool AEcraser) {
   if (MemeNomSansCasse(ANomFichier, ABase.GetNomBase()))
     return Formater(ChaineRessource(kSMemeNom), {ANomFichier});
@@ -485,47 +499,54 @@ std::string EnregistrerSous(TRuzBase& ABase, const std::string& ANomFichier, boo
   } catch (EResultat& e) {
     return texte(e);
   }
-  bool complet = false;
-  bool cree = false;
-  std::string resultat;
+  // Written whole beside the target, then given its name in one step: what stood there is
+  // kept until the new image is on the disk, and a write that fails leaves nothing behind.
+  const std::string temporaire = NomTemporaireVoisin(ANomFichier);
+  std::error_code erreur;
   try {
     // The copy carries the new name; the base itself keeps its own.
     std::unique_ptr<TRuzBase> copie = ABase.CopierBase();
     TRuzBase& cible = copie ? *copie : ABase;
     if (copie) copie->SetNomBase(ANomFichier);
-    if (AEcraser && !SupprimerFichiersBase(ANomFichier)) return ChaineRessource(kSSuppression);
     TRef<IErreur> controle;
     cible.Controler(10, controle);
     TMemoryStream image;
     EcrireImageBase(cible, image);
-    std::ofstream fichier(ANomFichier, std::ios::binary | std::ios::trunc);
-    // What stands at that name and could not be opened is not ours to remove.
-    if (!fichier.is_open()) return Formater(ChaineRessource(kSCreationFichier), {ANomFichier});
-    cree = true;
-    const std::string_view octets = image.Octets();
-    fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    fichier.close();
-    complet = static_cast<bool>(fichier);
-    if (!complet) resultat = ChaineRessource(kSErreurEcriture);
+    try {
+      EcrireFichierSynchronise(temporaire, image.Octets());
+    } catch (const std::system_error& e) {
+      const bool plein = e.code() == std::errc::no_space_on_device ||
+                         e.code() == std::errc::file_too_large || e.code() == std::errc::io_error;
+      return plein ? ChaineRessource(kSErreurEcriture)
+                   : Formater(ChaineRessource(kSCreationFichier), {ANomFichier});
+    }
+    if (AEcraser) {
+      try {
+        RenommerSurFichier(temporaire, ANomFichier);
+      } catch (const std::system_error&) {
+        fs::remove(temporaire, erreur);
+        return ChaineRessource(kSSuppression);
+      }
+      // The users' files of the base that was replaced are not the new one's.
+      SupprimerFichiersUtilisateurs(ANomFichier);
+    } else if (!RenommerSansRemplacer(temporaire, ANomFichier)) {
+      // What stands at that name is not ours to replace.
+      fs::remove(temporaire, erreur);
+      return Formater(ChaineRessource(kSCreationFichier), {ANomFichier});
+    }
   } catch (EResultat& e) {
-    resultat = texte(e);
+    return texte(e);
   } catch (const Exception& e) {
-    resultat = e.what();
+    return e.what();
   }
-  if (!complet && cree) {
-    std::error_code erreur;
-    fs::remove(ANomFichier, erreur);
-  }
-  return resultat;
+  return {};
 }
 
 bool SupprimerFichiersBase(const std::string& ANomBase) {
   std::error_code erreur;
   fs::remove(ANomBase, erreur);
   if (fs::exists(ANomBase, erreur)) return false;
-  const fs::path dossier = DossierUtilisateurs(ANomBase);
-  for (const auto& entree : fs::directory_iterator(dossier, erreur))
-    if (entree.is_regular_file(erreur)) fs::remove(entree.path(), erreur);
+  SupprimerFichiersUtilisateurs(ANomBase);
   return true;
 }
 

@@ -20,9 +20,9 @@ namespace {
 // Written by the signal handler (a stop) and by TerminerDispatcheurService (the end).
 std::atomic<int> GTubeEcriture{-1};
 constexpr char KOctetArret = 'A';
-constexpr char KOctetFin = 'F';
+constexpr char KOctetFinDispatcheur = 'F';
 
-void SurSignal(int) {
+void SurSignalDispatcheur(int) {
   const int sauvegarde = errno;
   const int tube = GTubeEcriture.load();
   if (tube >= 0) (void)!::write(tube, &KOctetArret, 1);
@@ -61,7 +61,7 @@ uint32_t LancerDispatcheurService(const std::string& AIdent,
   if (::pipe2(tube, O_CLOEXEC) != 0) return static_cast<uint32_t>(errno);
   GTubeEcriture = tube[1];
   struct sigaction action {};
-  action.sa_handler = SurSignal;
+  action.sa_handler = SurSignalDispatcheur;
   sigemptyset(&action.sa_mask);
   struct sigaction ancienneTerm {
   }, ancienneInt{};
@@ -72,7 +72,7 @@ uint32_t LancerDispatcheurService(const std::string& AIdent,
     char octet = 0;
     const ssize_t n = ::read(tube[0], &octet, 1);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0 || octet == KOctetFin) break;
+    if (n <= 0 || octet == KOctetFinDispatcheur) break;
     if (octet == KOctetArret) AGestionnaire(1);
   }
   ::sigaction(SIGTERM, &ancienneTerm, nullptr);
@@ -85,7 +85,7 @@ uint32_t LancerDispatcheurService(const std::string& AIdent,
 
 void TerminerDispatcheurService() {
   const int tube = GTubeEcriture.load();
-  if (tube >= 0) (void)!::write(tube, &KOctetFin, 1);
+  if (tube >= 0) (void)!::write(tube, &KOctetFinDispatcheur, 1);
 }
 
 void SignalerStatutService(const std::string& AIdent, const TypeStatutService& AStatut) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "foundation/basestockee/FichierReseau.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/objet/ServicesApplication.h"
+#include "platform/essai/EnfantContraint.h"
 #include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {
@@ -141,6 +143,166 @@ TEST_F(FichierReseau, FailedOverwriteOfAHeldFilePutsTheOldContentBack) {
                EFOpenError);
   EXPECT_EQ(Contenu(nom), "donnees");
   EXPECT_EQ(Noms(), std::vector<std::string>{"base.ruz"});
+}
+
+// What a failure left at a file's name: the error reported (none on success), the name's
+// content, and the folder's files. Written in the child that met the shortage.
+std::string Etat(const std::string& AErreur, const std::string& ANom) {
+  std::ifstream flux(ANom, std::ios::binary);
+  std::stringstream contenu;
+  contenu << flux.rdbuf();
+  std::string fichiers;
+  for (const auto& entree : fs::directory_iterator(fs::path(ANom).parent_path()))
+    fichiers += entree.path().filename().string() + " ";
+  return "erreur=" + AErreur + " contenu=" + (flux ? contenu.str() : "<absent>") +
+         " fichiers=" + fichiers;
+}
+
+template <typename AOperation>
+std::string Tenter(AOperation AFaire) {
+  try {
+    AFaire();
+    return "";
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+struct CasDisquePlein {
+  const char* Nom;
+  // Run on the file's name; a file held open is given when the case needs one.
+  void (*Operation)(const std::string& ANom, std::unique_ptr<TFichierReseau>& AOuvert);
+  bool AvecFichierOuvert;
+};
+
+class FichierReseauDisquePlein : public FichierReseau,
+                                 public testing::WithParamInterface<CasDisquePlein> {};
+
+// A full disk refuses the new file whatever the step: the name keeps the old content, the
+// failure is reported, and nothing is left beside it.
+TEST_P(FichierReseauDisquePlein, LeavesTheOldContentAtItsNameAndReportsTheFailure) {
+  const fs::path dossier = FDossier / "d";
+  const std::string nom = (dossier / "base.ruz").string();
+  std::unique_ptr<TFichierReseau> ouvert;
+  const std::string etat = ExecuterSurDisquePlein(
+      FDossier.string(),
+      [&] {
+        fs::create_directories(dossier);
+        std::ofstream(nom, std::ios::binary) << "donnees";
+        if (GetParam().AvecFichierOuvert)
+          ouvert =
+              std::make_unique<TFichierReseau>(nom, false, false, false, M::GOF_LectureEcriture);
+      },
+      [&] {
+        const std::string erreur = Tenter([&] { GetParam().Operation(nom, ouvert); });
+        ouvert.reset();
+        return Etat(erreur, nom);
+      });
+  if (etat.empty()) GTEST_SKIP() << "this system refuses a mount namespace to the tests";
+  // The error says why, after the file's name.
+  EXPECT_THAT(etat, testing::AllOf(
+                        testing::StartsWith("erreur=Impossible de créer le fichier " + nom + ". "),
+                        testing::EndsWith(" contenu=donnees fichiers=base.ruz ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FichierReseauDisquePlein,
+    testing::Values(CasDisquePlein{"Overwrite",
+                                   [](const std::string& ANom, std::unique_ptr<TFichierReseau>&) {
+                                     TFichierReseau(ANom, false, true, true,
+                                                    M::GOF_LectureEcritureExclusive);
+                                   },
+                                   false},
+                    CasDisquePlein{"RetriedOverwriteInReadMode",
+                                   [](const std::string& ANom, std::unique_ptr<TFichierReseau>&) {
+                                     TFichierReseau(ANom, true, true, false, M::GOF_LectureSeule,
+                                                    {2, std::chrono::milliseconds(1)});
+                                   },
+                                   false},
+                    CasDisquePlein{
+                        "Replacement",
+                        [](const std::string&, std::unique_ptr<TFichierReseau>& AOuvert) {
+                          AOuvert->Remplacer("nouveau");
+                        },
+                        true}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+// Every count of descriptors left, from none to enough: the operation either fails, reporting
+// it, with the old content at the name, or succeeds with the new one; never an emptied name, a
+// vanished file or a copy left beside it.
+TEST_F(FichierReseau, ARefusedDescriptorAtAnyStepLeavesEitherTheOldOrTheNewContent) {
+  struct Operation {
+    const char* Nom;
+    std::string Nouveau;
+    bool Ouvert;  // the file is held open before the descriptors run short
+    void (*Faire)(const std::string& ANom, std::unique_ptr<TFichierReseau>& AOuvert);
+  };
+  const Operation operations[] = {
+      {"overwrite", "", false,
+       [](const std::string& ANom, std::unique_ptr<TFichierReseau>&) {
+         TFichierReseau(ANom, false, true, true, M::GOF_LectureEcriture);
+       }},
+      {"replacement", "nouveau", true,
+       [](const std::string&, std::unique_ptr<TFichierReseau>& AOuvert) {
+         AOuvert->Remplacer("nouveau");
+       }},
+  };
+  for (const Operation& operation : operations) {
+    // The sanitizers check a type through a pipe the first time they meet it, which a full
+    // descriptor table refuses: the success and the failures of the paths below are met once
+    // here, with descriptors to spare, and the children inherit what was learnt.
+    {
+      const std::string nom = Ecrire("chaud.ruz", "ancien");
+      std::unique_ptr<TFichierReseau> ouvert;
+      if (operation.Ouvert)
+        ouvert = std::make_unique<TFichierReseau>(nom, false, false, false, M::GOF_LectureEcriture);
+      Tenter([&] { operation.Faire(nom, ouvert); });
+      ouvert.reset();
+      fs::remove(nom);
+      const fs::path dossier = FDossier / "chaud";
+      fs::create_directories(dossier / "dossier.ruz");
+      const std::string contenu = (dossier / "contenu.ruz").string();
+      std::ofstream(contenu) << "x";
+      TFichierReseau tenu(contenu, false, false, false, M::GOF_LectureEcriture);
+      fs::rename(dossier, FDossier / "parti");
+      Tenter([&] { tenu.Remplacer("y"); });
+      const std::string repertoire = (FDossier / "parti" / "dossier.ruz").string();
+      Tenter([&] { TFichierReseau(repertoire, false, true, false, M::GOF_LectureEcriture); });
+      Tenter([&] { TFileStream(repertoire, TypeOuvertureFichier::LectureEcriture); });
+      Tenter([&] {
+        TFichierReseau((FDossier / "absent.ruz").string(), false, false, false,
+                       M::GOF_LectureEcriture);
+      });
+      fs::remove_all(FDossier / "parti");
+    }
+    int echecs = 0;
+    int succes = 0;
+    for (int libres = 0; libres <= 6; ++libres) {
+      SCOPED_TRACE(std::string(operation.Nom) + ", descriptors left: " + std::to_string(libres));
+      const std::string nom = Ecrire("base.ruz", "ancien");
+      std::unique_ptr<TFichierReseau> ouvert;
+      const std::string erreur = ExecuterAvecDescripteursLibres(
+          libres,
+          [&] {
+            if (operation.Ouvert)
+              ouvert = std::make_unique<TFichierReseau>(nom, false, false, false,
+                                                        M::GOF_LectureEcriture);
+          },
+          [&] { return Tenter([&] { operation.Faire(nom, ouvert); }); });
+      if (erreur.empty()) {
+        ++succes;
+        EXPECT_EQ(Contenu(nom), operation.Nouveau);
+      } else {
+        ++echecs;
+        EXPECT_EQ(Contenu(nom), "ancien") << erreur;
+        EXPECT_NE(erreur.find(nom), std::string::npos) << erreur;
+      }
+      EXPECT_EQ(NombreFichiers(), 1u);
+    }
+    // Both outcomes were met: the shortage reached the operation's steps.
+    EXPECT_GT(echecs, 0) << operation.Nom;
+    EXPECT_GT(succes, 0) << operation.Nom;
+  }
 }
 
 TEST_F(FichierReseau, SharedReadersAndTheFormatterSeeTheFileBytes) {

@@ -5,14 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "foundation/erreurs/RuzException.h"
-#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/FournisseurFluxLecture.h"
 #include "foundation/basestockee/RuzBaseTrans.h"
+#include "foundation/erreurs/RuzException.h"
+#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "foundation/texte/I_JournalEvenements.h"
+#include "platform/essai/EnfantContraint.h"
 
 namespace calvane {
 namespace {
@@ -410,6 +411,32 @@ TEST_F(FichierRuzBase, AProviderLendsTheFileObjectAnImageInMemoryAndGivesTheFile
   EXPECT_EQ(memoire.Size(), static_cast<int64_t>(Contenu(nom).size()));
   fournisseur->Terminer(fichier);
   EXPECT_EQ(fichier.GetFichierReseau(), ouvert);
+}
+
+// A copy over an existing file that the disk cannot take leaves that file as it was: it is
+// not emptied first.
+TEST_F(FichierRuzBase, ACopyThatTheDiskCannotTakeLeavesTheTargetAsItWas) {
+  // An image of several pages, more than the target's old content frees.
+  for (int rang = 0; rang < 400; ++rang)
+    FSource->FEleves->Creer(TypeEleveStocke{0, "Élève numéro " + std::to_string(rang), F6e});
+  const std::string nom = Fichier();
+  TFichierRuzBase& fichier = FBase->Ruz->FichierRuzBase();
+  fichier.SetNomFichier(nom, true);
+  TRef<IErreur> erreur;
+  fichier.Ouvrir(M::GOF_LectureSeule, false, erreur);
+  ASSERT_FALSE(erreur);
+  const fs::path disque = FDossier / "disque";
+  fs::create_directories(disque);
+  const std::string cible = (disque / "copie.ruz").string();
+  const std::string etat = ExecuterSurDisquePlein(
+      disque.string(), [&] { std::ofstream(cible, std::ios::binary) << "ancien"; },
+      [&] {
+        const std::string refus = fichier.CopierVers(cible, false);
+        return (refus.empty() ? "copiée" : "refusée") + std::string("|") + Contenu(cible);
+      },
+      TypeDisquePlein::Octets);
+  if (etat.empty()) GTEST_SKIP() << "this system refuses a mount namespace to the tests";
+  EXPECT_EQ(etat, "refusée|ancien");
 }
 
 }  // namespace

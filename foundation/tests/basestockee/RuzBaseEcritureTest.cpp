@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/basestockee/EnregistrementStockage.h"
+#include "foundation/basestockee/RuzBaseEcriture.h"
 #include "foundation/erreurs/RuzException.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/QSFactoryGUID.h"
-#include "foundation/basestockee/EnregistrementStockage.h"
-#include "foundation/basestockee/RuzBaseEcriture.h"
 #include "foundation/tests/basestockee/BaseStockeeEssai.h"
 #include "foundation/texte/I_JournalEvenements.h"
+#include "platform/essai/EnfantContraint.h"
 
 namespace calvane {
 namespace {
@@ -147,6 +148,63 @@ TEST_F(RuzBaseEcriture, CopyUnderAnotherNameReadsBackInAnotherBase) {
   ASSERT_EQ(eleves->NombreArticles(), 1u);
   EXPECT_EQ(eleves->Donnees(eleves->NumeroDIdent(1)).Nom, "Zoé");
   autre.reset();
+}
+
+// A full disk refuses the copy: the file that stood at its name keeps what it held, and the
+// refusal is reported.
+TEST_F(RuzBaseEcriture, SavingOverAFileOnAFullDiskKeepsItAndSaysSo) {
+  // An image of several pages, more than removing the old file would free.
+  const uint32_t classe = FClasses->Creer(TypeClasseStockee{0, "5e"});
+  for (int rang = 0; rang < 400; ++rang)
+    FEleves->Creer(TypeEleveStocke{0, "Élève numéro " + std::to_string(rang), classe});
+  const fs::path disque = FDossier / "Disque";
+  fs::create_directories(disque);
+  const fs::path cible = disque / "Copie.xyz";
+  const std::string etat = ExecuterSurDisquePlein(
+      disque.string(), [&] { std::ofstream(cible, std::ios::binary) << "ancien"; },
+      [&] {
+        const std::string resultat = EnregistrerSous(*FBase, cible.string(), true);
+        std::ifstream flux(cible, std::ios::binary);
+        return resultat + "|" + std::string(std::istreambuf_iterator<char>(flux), {});
+      });
+  if (etat.empty()) GTEST_SKIP() << "this system refuses a mount namespace to the tests";
+  EXPECT_EQ(etat, "Erreur écriture base|ancien");
+}
+
+// A base saved over a file while descriptors run short: whatever step is refused, the file
+// keeps what it held until the whole copy replaces it, and nothing is left beside it.
+TEST_F(RuzBaseEcriture, SavingOverAFileWithTooFewDescriptorsKeepsItUntilTheCopyIsWhole) {
+  // The sanitizers check a type through a pipe the first time they meet it, which a full
+  // descriptor table refuses: the paths are met once here, with descriptors to spare.
+  EXPECT_EQ(EnregistrerSous(*FBase, (FDossier / "Chaud.xyz").string(), true), "");
+  Toucher(FDossier / "Occupe.xyz" / "garde");
+  EXPECT_NE(EnregistrerSous(*FBase, (FDossier / "Occupe.xyz").string(), true), "");
+  EXPECT_NE(EnregistrerSous(*FBase, (FDossier / "Occupe.xyz").string(), false), "");
+  const fs::path cible = FDossier / "Copie.xyz";
+  auto contenu = [&] {
+    std::ifstream flux(cible, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(flux), {});
+  };
+  int echecs = 0;
+  int succes = 0;
+  for (int libres = 0; libres <= 3; ++libres) {
+    SCOPED_TRACE("descriptors left: " + std::to_string(libres));
+    std::ofstream(cible, std::ios::binary | std::ios::trunc) << "ancien";
+    const std::string resultat = ExecuterAvecDescripteursLibres(
+        libres, [] {}, [&] { return EnregistrerSous(*FBase, cible.string(), true); });
+    if (resultat.empty()) {
+      ++succes;
+      EXPECT_NE(contenu(), "ancien");
+      EXPECT_FALSE(contenu().empty());
+    } else {
+      ++echecs;
+      EXPECT_EQ(contenu(), "ancien") << resultat;
+    }
+    for (const auto& entree : fs::directory_iterator(FDossier))
+      EXPECT_NE(entree.path().extension(), ".tmp") << entree.path();
+  }
+  EXPECT_GT(echecs, 0);
+  EXPECT_GT(succes, 0);
 }
 
 // A session that may start.
