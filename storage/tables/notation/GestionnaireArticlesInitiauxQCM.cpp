@@ -4,13 +4,15 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 
+#include "foundation/basestockee/FichierReseau.h"
 #include "foundation/chemins/QSDirectory.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/Guid.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/commun/CustomJournal.h"
+#include "platform/fichiers/RemplacementFichier.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/qcm/Questionnaire.h"
@@ -35,10 +37,18 @@ void EcrireContenuQCM(const std::string& AChemin, const std::vector<uint8_t>& AC
                       const std::string& ARelatif) {
   std::error_code erreur;
   std::filesystem::create_directories(std::filesystem::path(AChemin).parent_path(), erreur);
-  std::ofstream flux(AChemin, std::ios::binary | std::ios::trunc);
-  flux.write(reinterpret_cast<const char*>(AContenu.data()),
-             static_cast<std::streamsize>(AContenu.size()));
-  if (!flux) throw Exception("Fichier du questionnaire impossible à écrire : " + ARelatif);
+  // Written whole beside the quiz's file, then given its name in one step: a full disk or a
+  // failed write leaves the content that stood there readable and nothing else behind.
+  const std::string temporaire = NomTemporaireVoisin(AChemin);
+  try {
+    EcrireFichierSynchronise(
+        temporaire,
+        std::string_view(reinterpret_cast<const char*>(AContenu.data()), AContenu.size()));
+    RenommerSurFichier(temporaire, AChemin);
+  } catch (const std::exception&) {
+    std::filesystem::remove(temporaire, erreur);
+    throw Exception("Fichier du questionnaire impossible à écrire : " + ARelatif);
+  }
 }
 
 }  // namespace

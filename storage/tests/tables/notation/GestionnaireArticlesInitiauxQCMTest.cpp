@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "http/tests/JournalLignesEssai.h"
+#include "platform/essai/EnfantContraint.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/ServiceMatiere.h"
@@ -489,6 +492,102 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
     EXPECT_NE(entree.path().filename(), "evade.xml") << entree.path();
   fs::remove_all(racine);
 }
+
+// What a failed write left in the quiz files' folder, written in the child that met the full
+// disk: the error raised, the content at the quiz's name, every file of the folder and the
+// number of quizzes.
+std::string EtatApresEchec(const std::string& AErreur, const fs::path& ARacine,
+                           const fs::path& ANom, size_t ANombreQCM) {
+  std::ifstream flux(ANom, std::ios::binary);
+  std::stringstream contenu;
+  contenu << flux.rdbuf();
+  std::vector<std::string> fichiers;
+  for (const auto& entree : fs::recursive_directory_iterator(ARacine))
+    if (entree.is_regular_file()) fichiers.push_back(entree.path().filename().string());
+  std::ranges::sort(fichiers);
+  std::string liste;
+  for (const std::string& fichier : fichiers) liste += fichier + " ";
+  return "erreur=" + AErreur + " contenu=" + (flux ? contenu.str() : "<absent>") +
+         " fichiers=" + liste + "qcm=" + std::to_string(ANombreQCM);
+}
+
+struct CasContenuQCMDisquePlein {
+  const char* Nom;
+  // Writes the new content; APremier is the quiz created with the old one, named "v.xml".
+  void (*Ecrire)(TServicesQCMLocaux& AServices, const TypeQCM& AQCM, uint32_t APremier,
+                 const std::vector<uint8_t>& AContenu);
+  // The file written, in the owner's folder, and what stands at its name after the failure.
+  const char* NomFichier;
+  const char* ContenuAttendu;
+};
+
+class ContenuQCMDisquePlein : public testing::TestWithParam<CasContenuQCMDisquePlein> {};
+
+// A disk too full for the new content: the quiz's file keeps what it held (or stays absent),
+// nothing is left beside it, no quiz is added, and the failure is raised with the file's name.
+TEST_P(ContenuQCMDisquePlein, LeavesTheOldContentAtItsNameAndRaisesTheError) {
+  std::string modele = (fs::path(testing::TempDir()) / "qcm_plein_XXXXXX").string();
+  ASSERT_NE(mkdtemp(modele.data()), nullptr);
+  const fs::path dossier = modele;
+  const fs::path racine = dossier / "r";
+  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto& qcms = TableDeBase<TXiQCM>(*base);
+  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
+  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
+  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
+  services->FixerMaintenant([] { return 45730.8; });
+  uint32_t editeur = 0;
+  services->ServiceEditeurs()->Creer("EdA", editeur);
+  TypeQCM qcm = qcms.NouvelArticle();
+  qcm.Libelle = "Volcans";
+  qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Editeur;
+  qcm.NumeroAuteur = qcm.NumeroProprietaire = editeur;
+  const std::string relatif =
+      qcms.RepertoireProprietaire(GPQ_Editeur, editeur) + GetParam().NomFichier;
+  const fs::path nom = TXiFichierExterne::JoindreChemin(
+      qcms.Fichiers().GetRepertoireRacine(kGenreFichierQCM), relatif);
+  uint32_t premier = 0;
+  // Two pages: more than a full memory file system can take.
+  const std::vector<uint8_t> nouveau(8 * 1024, 'n');
+  const std::string etat = ExecuterSurDisquePlein(
+      dossier.string(),
+      [&] {
+        premier = services->CreerDepuisArticle(qcm, {'a', 'n', 'c', 'i', 'e', 'n'}, "v.xml");
+      },
+      [&] {
+        std::string erreur;
+        try {
+          GetParam().Ecrire(*services, qcm, premier, nouveau);
+        } catch (const std::exception& e) {
+          erreur = e.what();
+        }
+        return EtatApresEchec(erreur, racine, nom, qcms.NombreArticles());
+      },
+      TypeDisquePlein::Octets);
+  fs::remove_all(dossier);
+  if (etat.empty()) GTEST_SKIP() << "this system refuses a mount namespace to the tests";
+  EXPECT_EQ(etat, "erreur=Fichier du questionnaire impossible à écrire : " + relatif +
+                      " contenu=" + GetParam().ContenuAttendu + " fichiers=v.xml qcm=1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ContenuQCMDisquePlein,
+    testing::Values(
+        CasContenuQCMDisquePlein{"ContentReplaced",
+                                 [](TServicesQCMLocaux& AServices, const TypeQCM&,
+                                    uint32_t APremier, const std::vector<uint8_t>& AContenu) {
+                                   AServices.ModifierContenuSurLeServeur(APremier, AContenu);
+                                 },
+                                 "v.xml", "ancien"},
+        CasContenuQCMDisquePlein{"QuizCreated",
+                                 [](TServicesQCMLocaux& AServices, const TypeQCM& AQCM, uint32_t,
+                                    const std::vector<uint8_t>& AContenu) {
+                                   AServices.CreerDepuisArticle(AQCM, AContenu, "w.xml");
+                                 },
+                                 "w.xml", "<absent>"}),
+    [](const testing::TestParamInfo<CasContenuQCMDisquePlein>& AInfo) {
+      return std::string(AInfo.param.Nom);
+    });
 
 // A quiz file of six questions of 20 points: parts "T" and "T - 2".
 std::string QuizEnDeuxParties() {
