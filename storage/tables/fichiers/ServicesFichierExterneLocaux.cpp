@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "foundation/basestockee/FichierReseau.h"
 #include "foundation/serialisation/Flux.h"
+#include "platform/fichiers/RemplacementFichier.h"
 
 namespace calvane {
 
@@ -64,9 +66,16 @@ bool TServicesFichierExterneLocaux::EcrireFichierPhysique(uint32_t ANumero, TStr
   const std::string chemin = FFichiers.CheminPhysique(ANumero);
   std::filesystem::create_directories(std::filesystem::path(chemin).parent_path());
   const std::string octets = OctetsDeFlux(AFlux);
-  {
-    TFileStream fichier(chemin, TypeOuvertureFichier::Creer, TypePartageFichier::Exclusif);
-    fichier.WriteBuffer(octets);
+  // Written whole beside the file, then given its name in one step: a full disk or a failed
+  // write leaves the content that stood there readable and nothing else behind.
+  const std::string temporaire = NomTemporaireVoisin(chemin);
+  try {
+    EcrireFichierSynchronise(temporaire, octets);
+    RenommerSurFichier(temporaire, chemin);
+  } catch (const std::exception&) {
+    std::error_code erreur;
+    std::filesystem::remove(temporaire, erreur);
+    throw;
   }
   TypeFichierExterne article;
   FFichiers.LireArticle(ANumero, article);
