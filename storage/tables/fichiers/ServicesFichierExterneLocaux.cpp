@@ -4,7 +4,6 @@
 
 #include "foundation/basestockee/FichierReseau.h"
 #include "foundation/serialisation/Flux.h"
-#include "platform/fichiers/RemplacementFichier.h"
 
 namespace calvane {
 
@@ -66,17 +65,8 @@ bool TServicesFichierExterneLocaux::EcrireFichierPhysique(uint32_t ANumero, TStr
   const std::string chemin = FFichiers.CheminPhysique(ANumero);
   std::filesystem::create_directories(std::filesystem::path(chemin).parent_path());
   const std::string octets = OctetsDeFlux(AFlux);
-  // Written whole beside the file, then given its name in one step: a full disk or a failed
-  // write leaves the content that stood there readable and nothing else behind.
-  const std::string temporaire = NomTemporaireVoisin(chemin);
-  try {
-    EcrireFichierSynchronise(temporaire, octets);
-    RenommerSurFichier(temporaire, chemin);
-  } catch (const std::exception&) {
-    std::error_code erreur;
-    std::filesystem::remove(temporaire, erreur);
-    throw;
-  }
+  // A full disk or a failed write leaves the content that stood there readable.
+  EcrireFichierEnEntier(chemin, octets);
   TypeFichierExterne article;
   FFichiers.LireArticle(ANumero, article);
   article.Taille = static_cast<int64_t>(octets.size());

@@ -12,7 +12,6 @@
 #include "foundation/objet/Guid.h"
 #include "foundation/temps/CustomTime.h"
 #include "http/commun/CustomJournal.h"
-#include "platform/fichiers/RemplacementFichier.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/qcm/Questionnaire.h"
@@ -37,16 +36,11 @@ void EcrireContenuQCM(const std::string& AChemin, const std::vector<uint8_t>& AC
                       const std::string& ARelatif) {
   std::error_code erreur;
   std::filesystem::create_directories(std::filesystem::path(AChemin).parent_path(), erreur);
-  // Written whole beside the quiz's file, then given its name in one step: a full disk or a
-  // failed write leaves the content that stood there readable and nothing else behind.
-  const std::string temporaire = NomTemporaireVoisin(AChemin);
+  // A full disk or a failed write leaves the content that stood there readable.
   try {
-    EcrireFichierSynchronise(
-        temporaire,
-        std::string_view(reinterpret_cast<const char*>(AContenu.data()), AContenu.size()));
-    RenommerSurFichier(temporaire, AChemin);
+    EcrireFichierEnEntier(
+        AChemin, std::string_view(reinterpret_cast<const char*>(AContenu.data()), AContenu.size()));
   } catch (const std::exception&) {
-    std::filesystem::remove(temporaire, erreur);
     throw Exception("Fichier du questionnaire impossible à écrire : " + ARelatif);
   }
 }

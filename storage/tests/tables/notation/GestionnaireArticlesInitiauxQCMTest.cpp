@@ -412,19 +412,34 @@ TEST(InstallationQCMEditeursParLImport, AKnownSubjectIsCreatedForTheQuiz) {
   fs::remove_all(racine);
 }
 
+// The server's quiz services over a base of their own, their quiz files in a new folder (an
+// empty path when it cannot be made), and a clock fixed at one moment.
+struct TServicesQCMLocauxEssai {
+  explicit TServicesQCMLocauxEssai(const std::string& AModele)
+      : Base(CreerBaseXi<TBaseXiMrv>()),
+        QCMs(TableDeBase<TXiQCM>(*Base)),
+        Services(Creer<TServicesQCMLocaux>(QCMs, TableDeBase<TXiQCMEditeur>(*Base))) {
+    std::string modele = (fs::path(testing::TempDir()) / AModele).string();
+    if (mkdtemp(modele.data())) Racine = modele;
+    QCMs.Fichiers().DeclarerGenre({kGenreFichierQCM, Racine.string(), "QCM"});
+    Services->FixerMaintenant([] { return 45730.8; });
+  }
+
+  fs::path Racine;
+  std::unique_ptr<TBaseXiMrv> Base;
+  TXiQCM& QCMs;
+  TRef<TServicesQCMLocaux> Services;
+};
+
 // The server's own quiz service creates the quizzes with their content
 // files: labels unique per owner, a publisher's quiz never private, the file
 // named after the installed one or by a new GUID, never over another's.
 TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
-  std::string modele = (fs::path(testing::TempDir()) / "qcm_locaux_XXXXXX").string();
-  ASSERT_NE(mkdtemp(modele.data()), nullptr);
-  const fs::path racine = modele;
-  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
-  auto& qcms = TableDeBase<TXiQCM>(*base);
-  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
-  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
-  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
-  services->FixerMaintenant([] { return 45730.8; });
+  const TServicesQCMLocauxEssai essai("qcm_locaux_XXXXXX");
+  ASSERT_FALSE(essai.Racine.empty());
+  const fs::path& racine = essai.Racine;
+  auto& qcms = essai.QCMs;
+  const auto& services = essai.Services;
   uint32_t editeurA = 0;
   services->ServiceEditeurs()->Creer("EdA", editeurA);
   uint32_t editeurB = 0;
@@ -526,16 +541,11 @@ class ContenuQCMDisquePlein : public testing::TestWithParam<CasContenuQCMDisqueP
 // A disk too full for the new content: the quiz's file keeps what it held (or stays absent),
 // nothing is left beside it, no quiz is added, and the failure is raised with the file's name.
 TEST_P(ContenuQCMDisquePlein, LeavesTheOldContentAtItsNameAndRaisesTheError) {
-  std::string modele = (fs::path(testing::TempDir()) / "qcm_plein_XXXXXX").string();
-  ASSERT_NE(mkdtemp(modele.data()), nullptr);
-  const fs::path dossier = modele;
-  const fs::path racine = dossier / "r";
-  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
-  auto& qcms = TableDeBase<TXiQCM>(*base);
-  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
-  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
-  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
-  services->FixerMaintenant([] { return 45730.8; });
+  const TServicesQCMLocauxEssai essai("qcm_plein_XXXXXX");
+  ASSERT_FALSE(essai.Racine.empty());
+  const fs::path& racine = essai.Racine;
+  auto& qcms = essai.QCMs;
+  const auto& services = essai.Services;
   uint32_t editeur = 0;
   services->ServiceEditeurs()->Creer("EdA", editeur);
   TypeQCM qcm = qcms.NouvelArticle();
@@ -550,7 +560,7 @@ TEST_P(ContenuQCMDisquePlein, LeavesTheOldContentAtItsNameAndRaisesTheError) {
   // Two pages: more than a full memory file system can take.
   const std::vector<uint8_t> nouveau(8 * 1024, 'n');
   const std::string etat = ExecuterSurDisquePlein(
-      dossier.string(),
+      racine.string(),
       [&] {
         premier = services->CreerDepuisArticle(qcm, {'a', 'n', 'c', 'i', 'e', 'n'}, "v.xml");
       },
@@ -561,10 +571,10 @@ TEST_P(ContenuQCMDisquePlein, LeavesTheOldContentAtItsNameAndRaisesTheError) {
         } catch (const std::exception& e) {
           erreur = e.what();
         }
-        return EtatApresEchec(erreur, racine, nom, qcms.NombreArticles());
+        return EtatApresEchec(erreur, racine / "QCM", nom, qcms.NombreArticles());
       },
       TypeDisquePlein::Octets);
-  fs::remove_all(dossier);
+  fs::remove_all(racine);
   if (etat.empty()) GTEST_SKIP() << "this system refuses a mount namespace to the tests";
   EXPECT_EQ(etat, "erreur=Fichier du questionnaire impossible à écrire : " + relatif +
                       " contenu=" + GetParam().ContenuAttendu + " fichiers=v.xml qcm=1");
