@@ -144,6 +144,18 @@ std::string NomTemporaireVoisin(const std::string& ANomFichier) {
       .string();
 }
 
+void EcrireFichierEnEntier(const std::string& ANomFichier, std::string_view AOctets) {
+  const std::string temporaire = NomTemporaireVoisin(ANomFichier);
+  try {
+    EcrireFichierSynchronise(temporaire, AOctets);
+    RenommerSurFichier(temporaire, ANomFichier);
+  } catch (...) {
+    std::error_code code;
+    fs::remove(temporaire, code);
+    throw;
+  }
+}
+
 bool TFichierReseau::EstAccessible() const {
   return !FNomFichier.empty() && FVerrou && FVerrou->EstAccessible();
 }

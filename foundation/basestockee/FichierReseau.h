@@ -83,6 +83,11 @@ class TFichierReseau {
 // hidden, unique, and with an extension that no reader of bases looks for.
 std::string NomTemporaireVoisin(const std::string& ANomFichier);
 
+// Puts AOctets at ANomFichier, in place of the file that stood there if any: written whole
+// beside it, forced to the disk, then given the name in one step. A failure leaves what stood
+// there, removes what was written beside it, and raises std::system_error.
+void EcrireFichierEnEntier(const std::string& ANomFichier, std::string_view AOctets);
+
 // Bits of the flag set of a base head: bit n lies in word n div 32 at
 // position n mod 32, least significant first. Words are added as needed.
 using BitSet = std::vector<uint32_t>;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/basestockee/FichierReseau.h"
 #include "foundation/serialisation/Flux.h"
 
 namespace calvane {
@@ -64,10 +65,8 @@ bool TServicesFichierExterneLocaux::EcrireFichierPhysique(uint32_t ANumero, TStr
   const std::string chemin = FFichiers.CheminPhysique(ANumero);
   std::filesystem::create_directories(std::filesystem::path(chemin).parent_path());
   const std::string octets = OctetsDeFlux(AFlux);
-  {
-    TFileStream fichier(chemin, TypeOuvertureFichier::Creer, TypePartageFichier::Exclusif);
-    fichier.WriteBuffer(octets);
-  }
+  // A full disk or a failed write leaves the content that stood there readable.
+  EcrireFichierEnEntier(chemin, octets);
   TypeFichierExterne article;
   FFichiers.LireArticle(ANumero, article);
   article.Taille = static_cast<int64_t>(octets.size());

@@ -4,8 +4,9 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 
+#include "foundation/basestockee/FichierReseau.h"
 #include "foundation/chemins/QSDirectory.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/Guid.h"
@@ -35,10 +36,13 @@ void EcrireContenuQCM(const std::string& AChemin, const std::vector<uint8_t>& AC
                       const std::string& ARelatif) {
   std::error_code erreur;
   std::filesystem::create_directories(std::filesystem::path(AChemin).parent_path(), erreur);
-  std::ofstream flux(AChemin, std::ios::binary | std::ios::trunc);
-  flux.write(reinterpret_cast<const char*>(AContenu.data()),
-             static_cast<std::streamsize>(AContenu.size()));
-  if (!flux) throw Exception("Fichier du questionnaire impossible à écrire : " + ARelatif);
+  // A full disk or a failed write leaves the content that stood there readable.
+  try {
+    EcrireFichierEnEntier(
+        AChemin, std::string_view(reinterpret_cast<const char*>(AContenu.data()), AContenu.size()));
+  } catch (const std::exception&) {
+    throw Exception("Fichier du questionnaire impossible à écrire : " + ARelatif);
+  }
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "http/tests/JournalLignesEssai.h"
+#include "platform/essai/EnfantContraint.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/ServiceMatiere.h"
@@ -409,19 +412,34 @@ TEST(InstallationQCMEditeursParLImport, AKnownSubjectIsCreatedForTheQuiz) {
   fs::remove_all(racine);
 }
 
+// The server's quiz services over a base of their own, their quiz files in a new folder (an
+// empty path when it cannot be made), and a clock fixed at one moment.
+struct TServicesQCMLocauxEssai {
+  explicit TServicesQCMLocauxEssai(const std::string& AModele)
+      : Base(CreerBaseXi<TBaseXiMrv>()),
+        QCMs(TableDeBase<TXiQCM>(*Base)),
+        Services(Creer<TServicesQCMLocaux>(QCMs, TableDeBase<TXiQCMEditeur>(*Base))) {
+    std::string modele = (fs::path(testing::TempDir()) / AModele).string();
+    if (mkdtemp(modele.data())) Racine = modele;
+    QCMs.Fichiers().DeclarerGenre({kGenreFichierQCM, Racine.string(), "QCM"});
+    Services->FixerMaintenant([] { return 45730.8; });
+  }
+
+  fs::path Racine;
+  std::unique_ptr<TBaseXiMrv> Base;
+  TXiQCM& QCMs;
+  TRef<TServicesQCMLocaux> Services;
+};
+
 // The server's own quiz service creates the quizzes with their content
 // files: labels unique per owner, a publisher's quiz never private, the file
 // named after the installed one or by a new GUID, never over another's.
 TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
-  std::string modele = (fs::path(testing::TempDir()) / "qcm_locaux_XXXXXX").string();
-  ASSERT_NE(mkdtemp(modele.data()), nullptr);
-  const fs::path racine = modele;
-  const std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
-  auto& qcms = TableDeBase<TXiQCM>(*base);
-  auto& editeurs = TableDeBase<TXiQCMEditeur>(*base);
-  qcms.Fichiers().DeclarerGenre({kGenreFichierQCM, racine.string(), "QCM"});
-  const auto services = Creer<TServicesQCMLocaux>(qcms, editeurs);
-  services->FixerMaintenant([] { return 45730.8; });
+  const TServicesQCMLocauxEssai essai("qcm_locaux_XXXXXX");
+  ASSERT_FALSE(essai.Racine.empty());
+  const fs::path& racine = essai.Racine;
+  auto& qcms = essai.QCMs;
+  const auto& services = essai.Services;
   uint32_t editeurA = 0;
   services->ServiceEditeurs()->Creer("EdA", editeurA);
   uint32_t editeurB = 0;
@@ -489,6 +507,97 @@ TEST(ServicesQCMLocaux, AQuizIsCreatedWithItsContentFile) {
     EXPECT_NE(entree.path().filename(), "evade.xml") << entree.path();
   fs::remove_all(racine);
 }
+
+// What a failed write left in the quiz files' folder, written in the child that met the full
+// disk: the error raised, the content at the quiz's name, every file of the folder and the
+// number of quizzes.
+std::string EtatApresEchec(const std::string& AErreur, const fs::path& ARacine,
+                           const fs::path& ANom, size_t ANombreQCM) {
+  std::ifstream flux(ANom, std::ios::binary);
+  std::stringstream contenu;
+  contenu << flux.rdbuf();
+  std::vector<std::string> fichiers;
+  for (const auto& entree : fs::recursive_directory_iterator(ARacine))
+    if (entree.is_regular_file()) fichiers.push_back(entree.path().filename().string());
+  std::ranges::sort(fichiers);
+  std::string liste;
+  for (const std::string& fichier : fichiers) liste += fichier + " ";
+  return "erreur=" + AErreur + " contenu=" + (flux ? contenu.str() : "<absent>") +
+         " fichiers=" + liste + "qcm=" + std::to_string(ANombreQCM);
+}
+
+struct CasContenuQCMDisquePlein {
+  const char* Nom;
+  // Writes the new content; APremier is the quiz created with the old one, named "v.xml".
+  void (*Ecrire)(TServicesQCMLocaux& AServices, const TypeQCM& AQCM, uint32_t APremier,
+                 const std::vector<uint8_t>& AContenu);
+  // The file written, in the owner's folder, and what stands at its name after the failure.
+  const char* NomFichier;
+  const char* ContenuAttendu;
+};
+
+class ContenuQCMDisquePlein : public testing::TestWithParam<CasContenuQCMDisquePlein> {};
+
+// A disk too full for the new content: the quiz's file keeps what it held (or stays absent),
+// nothing is left beside it, no quiz is added, and the failure is raised with the file's name.
+TEST_P(ContenuQCMDisquePlein, LeavesTheOldContentAtItsNameAndRaisesTheError) {
+  const TServicesQCMLocauxEssai essai("qcm_plein_XXXXXX");
+  ASSERT_FALSE(essai.Racine.empty());
+  const fs::path& racine = essai.Racine;
+  auto& qcms = essai.QCMs;
+  const auto& services = essai.Services;
+  uint32_t editeur = 0;
+  services->ServiceEditeurs()->Creer("EdA", editeur);
+  TypeQCM qcm = qcms.NouvelArticle();
+  qcm.Libelle = "Volcans";
+  qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Editeur;
+  qcm.NumeroAuteur = qcm.NumeroProprietaire = editeur;
+  const std::string relatif =
+      qcms.RepertoireProprietaire(GPQ_Editeur, editeur) + GetParam().NomFichier;
+  const fs::path nom = TXiFichierExterne::JoindreChemin(
+      qcms.Fichiers().GetRepertoireRacine(kGenreFichierQCM), relatif);
+  uint32_t premier = 0;
+  // Two pages: more than a full memory file system can take.
+  const std::vector<uint8_t> nouveau(8 * 1024, 'n');
+  const std::string etat = ExecuterSurDisquePlein(
+      racine.string(),
+      [&] {
+        premier = services->CreerDepuisArticle(qcm, {'a', 'n', 'c', 'i', 'e', 'n'}, "v.xml");
+      },
+      [&] {
+        std::string erreur;
+        try {
+          GetParam().Ecrire(*services, qcm, premier, nouveau);
+        } catch (const std::exception& e) {
+          erreur = e.what();
+        }
+        return EtatApresEchec(erreur, racine / "QCM", nom, qcms.NombreArticles());
+      },
+      TypeDisquePlein::Octets);
+  fs::remove_all(racine);
+  if (etat.empty()) GTEST_SKIP() << "this system refuses a mount namespace to the tests";
+  EXPECT_EQ(etat, "erreur=Fichier du questionnaire impossible à écrire : " + relatif +
+                      " contenu=" + GetParam().ContenuAttendu + " fichiers=v.xml qcm=1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ContenuQCMDisquePlein,
+    testing::Values(
+        CasContenuQCMDisquePlein{"ContentReplaced",
+                                 [](TServicesQCMLocaux& AServices, const TypeQCM&,
+                                    uint32_t APremier, const std::vector<uint8_t>& AContenu) {
+                                   AServices.ModifierContenuSurLeServeur(APremier, AContenu);
+                                 },
+                                 "v.xml", "ancien"},
+        CasContenuQCMDisquePlein{"QuizCreated",
+                                 [](TServicesQCMLocaux& AServices, const TypeQCM& AQCM, uint32_t,
+                                    const std::vector<uint8_t>& AContenu) {
+                                   AServices.CreerDepuisArticle(AQCM, AContenu, "w.xml");
+                                 },
+                                 "w.xml", "<absent>"}),
+    [](const testing::TestParamInfo<CasContenuQCMDisquePlein>& AInfo) {
+      return std::string(AInfo.param.Nom);
+    });
 
 // A quiz file of six questions of 20 points: parts "T" and "T - 2".
 std::string QuizEnDeuxParties() {
