@@ -34,13 +34,12 @@ bool EcrireA(int ADescripteur, const std::string& AOctets, int64_t APosition) {
 
 // Whether ALigne goes where the queued line does, with the same header, footer and purge: its
 // bytes may then follow the queued line's.
-bool MemeFichier(const TypeLigneJournal& ALigneEnFile, const TypeLigneJournal& ALigne) {
-  const TypeLigneJournal& ligne = ALigneEnFile;
-  return ligne.Source == ALigne.Source && ligne.Fichier == ALigne.Fichier &&
-         ligne.Entete == ALigne.Entete && ligne.Pied == ALigne.Pied &&
-         ligne.Purge.Dossier == ALigne.Purge.Dossier &&
-         ligne.Purge.Extension == ALigne.Purge.Extension &&
-         ligne.Purge.TailleMax == ALigne.Purge.TailleMax;
+bool MemeFichier(const TypeLigneJournal& AEnFile, const TypeLigneJournal& ALigne) {
+  return AEnFile.Source == ALigne.Source && AEnFile.Fichier == ALigne.Fichier &&
+         AEnFile.Entete == ALigne.Entete && AEnFile.Pied == ALigne.Pied &&
+         AEnFile.Purge.Dossier == ALigne.Purge.Dossier &&
+         AEnFile.Purge.Extension == ALigne.Purge.Extension &&
+         AEnFile.Purge.TailleMax == ALigne.Purge.TailleMax;
 }
 
 }  // namespace
