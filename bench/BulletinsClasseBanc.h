@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "bench/EcoleMoyennesBanc.h"
 #include "printing/moteur/ImpressionDessin.h"
@@ -43,17 +44,18 @@ inline void PreparerBulletins(TEcoleBanc& AEcole) {
 }
 
 // The class's cards laid out in ARapport for ACible, one document a pupil; AFils: the threads
-// that derive the cards' protection keys meanwhile. The caller then makes each document's PDF,
-// then frees the target's PDF and the report's pages.
+// that derive the cards' protection keys meanwhile (without, the target's default, as the server
+// has it). The caller then makes each document's PDF, then frees the target's PDF and the
+// report's pages.
 inline void MettreEnPageBulletins(TRapportMrv& ARapport, TCibleRapportGenerationPDF& ACible,
                                   TBaseXiMrv& ABase, const TClasseBanc& AClasse, uint32_t APeriode,
-                                  uint32_t AFils) {
+                                  std::optional<uint32_t> AFils) {
   TOptionsRapport& options = ARapport.Options();
   options.FAvecDate = options.FAvecPied = options.FAvecBase = options.FAvecPage = false;
   options.FIgnorerQSMessages = true;
   options.FOrientation = TPrinterOrientation::poPortrait;
   ACible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
-  ACible.SetFilsProtection(AFils);
+  if (AFils) ACible.SetFilsProtection(*AFils);
   ACible.InitPDF(false);
   ARapport.SetCibleRapport(&ACible, TypeCibleRapport::impCiblePDF);
   // The report frees its printables.

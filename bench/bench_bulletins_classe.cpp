@@ -6,7 +6,9 @@
 // thread CPU time), the time of the cards' protection alone, the ratio without it, the time of
 // the protection's key derivation alone beside the limit's (one card's keys at a time, and a lot
 // at a time as the key threads take them), and the wall-clock ratios with the keys derived on
-// 0, 1 and 2 threads beside the layout (ratio_mural_fils0, 1, 2: medians of nine runs).
+// 0, 1 and 2 threads beside the layout (ratio_mural_fils0, 1, 2: medians of nine runs), and as
+// the server makes a class's cards, one request a card with the target's key threads
+// (ratio_mural_par_requete).
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -132,9 +135,10 @@ class TCibleNotee : public TCibleRapportGenerationPDF {
 };
 
 // The class's 30 cards, each a PDF, as the web request prints them; the bytes written.
-// AFils: the threads that derive the cards' protection keys while the cards are laid out.
+// AFils: the threads that derive the cards' protection keys while the cards are laid out (the
+// target's default without).
 size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, uint32_t APeriode,
-                           std::vector<TPageNotee>* APages, uint32_t AFils = 0) {
+                           std::vector<TPageNotee>* APages, std::optional<uint32_t> AFils = 0) {
   TRapportMrv rapport(ABase);
   TCibleNotee cible(rapport, APages);
   banc::MettreEnPageBulletins(rapport, cible, ABase, AClasse, APeriode, AFils);
@@ -313,6 +317,23 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
     AEtat.counters["ratio_mural_fils" + std::to_string(fils)] =
         RatioMural(bulletinsFils, direct, banc::TailleBanc(9, 1));
   }
+  // As the server makes a class's cards: one request a pupil, each with its own report, target
+  // and key threads (the target's default), the cards one after the other; wall-clock time, the
+  // key threads on the cores the program may run on.
+  std::vector<TPageNotee> pagesParRequete;
+  auto parRequete = [&](std::vector<TPageNotee>* APages) {
+    for (uint32_t eleve : classe.Eleves) {
+      banc::TClasseBanc seul{classe.Classe, {eleve}, {}, {}};
+      benchmark::DoNotOptimize(
+          BulletinsDeLaClasse(base, seul, ecole.T(0), APages, std::nullopt));
+    }
+  };
+  parRequete(&pagesParRequete);
+  // Each card laid out alone draws what it draws among its class.
+  AEtat.counters["memes_textes_par_requete"] = Textes(pagesParRequete) == Textes(pages) ? 1 : 0;
+  auto bulletinsParRequete = [&] { parRequete(nullptr); };
+  AEtat.counters["ratio_mural_par_requete"] =
+      RatioMural(bulletinsParRequete, direct, banc::TailleBanc(9, 1));
   // What the cards' documents alone cost: the limit drawing each card as a PDF of its own,
   // with its fonts embedded in each (the cards must be 30 documents).
   auto directParCarte = [&] {
