@@ -324,8 +324,7 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   auto parRequete = [&](std::vector<TPageNotee>* APages) {
     for (uint32_t eleve : classe.Eleves) {
       banc::TClasseBanc seul{classe.Classe, {eleve}, {}, {}};
-      benchmark::DoNotOptimize(
-          BulletinsDeLaClasse(base, seul, ecole.T(0), APages, std::nullopt));
+      benchmark::DoNotOptimize(BulletinsDeLaClasse(base, seul, ecole.T(0), APages, std::nullopt));
     }
   };
   parRequete(&pagesParRequete);
