@@ -239,13 +239,13 @@ TEST_F(IndexXi, RowsWaitingBeforeATransactionKeepTheirOrderAfterItsRollback) {
   Creer("sorti", 25, true);
   for (int essai = 0; essai < 2; ++essai) {
     FXi->DebutTransaction();
-    Creer("s", 5, true);
+    Creer("s", 22, true);
     Creer("d", 15);
     Modifier(1, "n30", 12);
     FXi->Supprimer(4);
-    EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), (std::vector<uint32_t>{5, 2, 1, 6, 3}));
+    EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), (std::vector<uint32_t>{2, 1, 6, 3, 5}));
     EXPECT_EQ(FXi->FParAgeUniquesSortis->ListeNumeros().Items(),
-              (std::vector<uint32_t>{5, 2, 1, 6, 3}));
+              (std::vector<uint32_t>{2, 1, 6, 3, 5}));
     FXi->AnnulerTransaction();
     EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), (std::vector<uint32_t>{2, 3, 4, 1}));
     EXPECT_EQ(FXi->FParAgeUniquesSortis->ListeNumeros().Items(),
