@@ -232,8 +232,7 @@ TEST_F(IndexXi, IndexesFollowTransactions) {
 
 // Rows of a non-unique index wait unsorted until a read. A transaction sorts them in when
 // it is asked for, before any change of its own: its rollback then leaves them found in
-// order, trial after trial, also where a change's position was taken before the level opened
-// (a unique entry of a filtered index, among waiting ones).
+// order, trial after trial, with unique entries of a filtered index among them.
 TEST_F(IndexXi, RowsWaitingBeforeATransactionKeepTheirOrderAfterItsRollback) {
   for (int age : {30, 10, 20}) Creer("n" + std::to_string(age), age);
   Creer("sorti", 25, true);
