@@ -5,8 +5,8 @@
 // free-slot search for 1 to 6 teachers (median and 99th percentile over
 // repetitions), beside reading again, for every place, week and teacher, each
 // of the teacher's courses; and the teachers that could join one placed
-// course, beside a direct reading of every teacher's courses. Each prints
-// the allocations of one run after the warm-up.
+// course, beside a direct reading of every teacher's courses (with a fingerprint of
+// their reasons). Each prints the allocations of one run after the warm-up.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -212,6 +212,26 @@ BENCHMARK(BM_CreneauxLibresDeProfesseurs)
                         })
     ->Unit(benchmark::kMillisecond);
 
+// Every candidate with each of his reasons, folded into 32 bits (FNV-1a): a change that
+// speeds the candidates up must print the same figure.
+uint32_t EmpreinteCandidats(const TDiagnosticsParCandidat& ACandidats) {
+  uint32_t empreinte = 2166136261u;
+  auto melanger = [&](uint32_t AValeur) {
+    for (int32_t octet = 0; octet < 4; ++octet) {
+      empreinte ^= (AValeur >> (8 * octet)) & 0xFFu;
+      empreinte *= 16777619u;
+    }
+  };
+  for (const auto& [candidat, raisons] : ACandidats) {
+    melanger(candidat);
+    for (int32_t raison = TypeDiagnostics::kMin; raison <= TypeDiagnostics::kMax; ++raison)
+      if (raisons.Contient(static_cast<TypeDiagnostic>(raison)))
+        melanger(static_cast<uint32_t>(raison));
+    melanger(0xFFFFFFFFu);
+  }
+  return empreinte;
+}
+
 // The teachers that could join a placed course, each evaluated at its place
 // with the substitutes' set, beside reading again, for every teacher, each
 // of its courses against the course's place and week.
@@ -222,12 +242,14 @@ void BM_ProfesseursCandidatsDUnCours(benchmark::State& AEtat) {
   const TypeDomaine semaine = essai::SemainesBaseXiMrv(3, 3);
   const uint32_t etudie = ecole.places.front();
   size_t candidats = 0;
+  uint32_t empreinte = 0;
   auto essayer = [&] {
     TDiagnosticRessourcesDeCoursParSemaine diagnostic(*ecole.demo.FBase, ProfesseurEx, semaine,
                                                       TypeDateEffet{});
     const auto resultat = diagnostic.GetDiagsToutesCandidates(jeu.get(), etudie, 0);
     candidats = resultat ? resultat->size() : 0;
     benchmark::DoNotOptimize(candidats);
+    if (resultat) empreinte = EmpreinteCandidats(*resultat);
   };
   essayer();
   const int64_t avant = banc::GAllocations;
@@ -255,6 +277,7 @@ void BM_ProfesseursCandidatsDUnCours(benchmark::State& AEtat) {
   const double secondesDirect =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - debutDirect).count();
   AEtat.counters["candidats"] = static_cast<double>(candidats);
+  AEtat.counters["empreinte"] = static_cast<double>(empreinte);
   AEtat.counters["allocations"] = static_cast<double>(allocations);
   AEtat.counters["ratio_direct"] =
       secondes > 0 ? secondesDirect / (secondes / static_cast<double>(AEtat.iterations())) : 0;

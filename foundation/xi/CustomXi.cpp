@@ -245,6 +245,7 @@ void TCustomXi::DebutTransaction() {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::DebutTransaction");
   // What a transaction undoes, its hooks must have been told of before it.
   LivrerCreationsEnBloc();
+  for (auto& h : FHooks) h->AvantTransaction();
   ++FNiveauxEnAttente;
 }
 

@@ -103,6 +103,10 @@ class THookXi : public TObjetInterfacable {
   virtual bool DiffereCreations() const { return false; }
   // The rows created since it was last told, live, in the order they were created.
   virtual void ApresCreations(const std::vector<uint32_t>& ANumeros);
+  // Called when the table is asked for a transaction level, before the level opens and before
+  // any change made in it: the hook may settle there what it had put off, which the level then
+  // neither journals nor undoes.
+  virtual void AvantTransaction() {}
   // Called when the table opens a transaction level; the state comes back to
   // AnnulerTransaction or ValiderTransaction when the level ends.
   virtual TEtatHookPtr DebutTransaction() = 0;

@@ -477,6 +477,12 @@ void TIndexComparaison_::SurVidage() {
   FPositionCache = -1;
 }
 
+void TIndexComparaison_::AvantTransaction() {
+  // Sorted in before the level's journal starts: a rollback would otherwise put every waiting
+  // entry back to wait, and each later trial sort the whole table again.
+  PlacerEnAttente();
+}
+
 TEtatHookPtr TIndexComparaison_::DebutTransaction() {
   FListe.DebutTransaction();
   FEnAttente.DebutTransaction();

@@ -179,6 +179,7 @@ class TIndexComparaison_ : public TIndexXi {
   // at once.
   bool DiffereCreations() const override;
   void ApresCreations(const std::vector<uint32_t>& ANumeros) override;
+  void AvantTransaction() override;
   TEtatHookPtr DebutTransaction() override;
   void AnnulerTransaction(TEtatHookPtr AEtat) override;
   void ValiderTransaction(TEtatHookPtr AEtat) override;

@@ -230,6 +230,29 @@ TEST_F(IndexXi, IndexesFollowTransactions) {
   EXPECT_EQ(FXi->NumeroDIdent(FXi->Donnees(2).Ident), 2u);
 }
 
+// Rows of a non-unique index wait unsorted until a read. A transaction sorts them in when
+// it is asked for, before any change of its own: its rollback then leaves them found in
+// order, trial after trial, with unique entries of a filtered index among them.
+TEST_F(IndexXi, RowsWaitingBeforeATransactionKeepTheirOrderAfterItsRollback) {
+  for (int age : {30, 10, 20}) Creer("n" + std::to_string(age), age);
+  Creer("sorti", 25, true);
+  for (int essai = 0; essai < 2; ++essai) {
+    FXi->DebutTransaction();
+    Creer("s", 22, true);
+    Creer("d", 15);
+    Modifier(1, "n30", 12);
+    FXi->Supprimer(4);
+    EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), (std::vector<uint32_t>{2, 1, 6, 3, 5}));
+    EXPECT_EQ(FXi->FParAgeUniquesSortis->ListeNumeros().Items(),
+              (std::vector<uint32_t>{2, 1, 6, 3, 5}));
+    FXi->AnnulerTransaction();
+    EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), (std::vector<uint32_t>{2, 3, 4, 1}));
+    EXPECT_EQ(FXi->FParAgeUniquesSortis->ListeNumeros().Items(),
+              (std::vector<uint32_t>{2, 3, 4, 1}));
+    EXPECT_EQ(FXi->FPresents->ListeNumeros().Items(), (std::vector<uint32_t>{2, 3, 1}));
+  }
+}
+
 TEST_F(IndexXi, EmptyingInsideATransactionRestoresTheIndexes) {
   for (int i = 0; i < 40; ++i) Creer("n" + std::to_string(i), i % 7);
   std::vector<uint32_t> avant = FXi->FParAge->ListeNumeros().Items();
