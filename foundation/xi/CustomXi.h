@@ -103,6 +103,9 @@ class THookXi : public TObjetInterfacable {
   virtual bool DiffereCreations() const { return false; }
   // The rows created since it was last told, live, in the order they were created.
   virtual void ApresCreations(const std::vector<uint32_t>& ANumeros);
+  // The table's rows created in a block (DebutCreationsEnBloc) are over: every hook is told,
+  // after the waiting ones were told of the rows.
+  virtual void FinBlocCreations() {}
   // Called when the table opens a transaction level; the state comes back to
   // AnnulerTransaction or ValiderTransaction when the level ends.
   virtual TEtatHookPtr DebutTransaction() = 0;
@@ -204,6 +207,8 @@ class TCustomXi : public TObjetInterfacable {
   void LivrerCreationsEnBloc() {
     if (FBloc && !FBloc->Crees.empty()) LivrerCreationsDifferees();
   }
+  // Whether a row created now is one of a block: a block is open and no transaction is.
+  bool CreationsEnBloc() const { return FBloc && !FTransaction && FNiveauxEnAttente == 0; }
 
   uint32_t NombreArticles() const { return FNbArticles; }
   // ANombre articles are about to be created (a read that knows its count): their memory
