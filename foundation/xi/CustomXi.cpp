@@ -339,7 +339,7 @@ void TCustomXi::VerifierTypeArticle(size_t ATaille, const std::type_info& AType)
 uint32_t TCustomXi::Creer(const void* AEnregistrement) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Creer");
   FHookRefusant = nullptr;
-  const bool enBloc = FBloc && !FTransaction && FNiveauxEnAttente == 0;
+  const bool enBloc = CreationsEnBloc();
   if (!enBloc) {
     LivrerCreationsEnBloc();
   } else if (FBloc->Crees.empty()) {
@@ -400,6 +400,7 @@ void TCustomXi::DebutCreationsEnBloc() {
 void TCustomXi::FinCreationsEnBloc() {
   LivrerCreationsEnBloc();
   FBloc.reset();
+  for (auto& h : FHooks) h->FinBlocCreations();
 }
 
 bool TCustomXi::Modifier(uint32_t ANumero, const void* AEnregistrement) {

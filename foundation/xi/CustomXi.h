@@ -107,6 +107,9 @@ class THookXi : public TObjetInterfacable {
   // any change made in it: the hook may settle there what it had put off, which the level then
   // neither journals nor undoes.
   virtual void AvantTransaction() {}
+  // The table's rows created in a block (DebutCreationsEnBloc) are over: every hook is told,
+  // after the waiting ones were told of the rows.
+  virtual void FinBlocCreations() {}
   // Called when the table opens a transaction level; the state comes back to
   // AnnulerTransaction or ValiderTransaction when the level ends.
   virtual TEtatHookPtr DebutTransaction() = 0;
@@ -208,6 +211,8 @@ class TCustomXi : public TObjetInterfacable {
   void LivrerCreationsEnBloc() {
     if (FBloc && !FBloc->Crees.empty()) LivrerCreationsDifferees();
   }
+  // Whether a row created now is one of a block: a block is open and no transaction is.
+  bool CreationsEnBloc() const { return FBloc && !FTransaction && FNiveauxEnAttente == 0; }
 
   uint32_t NombreArticles() const { return FNbArticles; }
   // ANombre articles are about to be created (a read that knows its count): their memory

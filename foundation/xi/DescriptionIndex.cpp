@@ -1,6 +1,7 @@
 #include "foundation/xi/DescriptionIndex.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <span>
@@ -41,6 +42,29 @@ bool LectureTexte(TComparateur_ AComparateur, bool& ACourt, uint32_t& ADrapeaux)
                   ? kComparaisonIgnorerCasse
                   : 0;
   return ACourt || AComparateur == &B::ComparerString || AComparateur == &B::ComparerTexte;
+}
+
+// The comparers of a whole key's other fields, which no prefix holds: a double ordered as a
+// number (ComparerValeurs<double>: NaNs after every number and equal, both zeros equal), a
+// GUID's bytes in their order.
+enum class TypeChampCleComplete : uint8_t { Aucun, Double, Guid };
+TypeChampCleComplete LectureComplete(TComparateur_ AComparateur) {
+  using B = TBaseComparer;
+  if (AComparateur == &B::ComparerDate || AComparateur == &B::ComparerDouble)
+    return TypeChampCleComplete::Double;
+  if (AComparateur == &B::ComparerTGUID) return TypeChampCleComplete::Guid;
+  return TypeChampCleComplete::Aucun;
+}
+
+// A double's bits turned so that they order as unsigned integers as the numbers do.
+uint64_t DoubleOrdonne(const char* AChamp) {
+  double valeur;
+  std::memcpy(&valeur, AChamp, sizeof valeur);
+  if (std::isnan(valeur)) return ~uint64_t{0};
+  if (valeur == 0) return uint64_t{1} << 63;
+  uint64_t bits;
+  std::memcpy(&bits, &valeur, sizeof bits);
+  return bits >> 63 ? ~bits : bits | uint64_t{1} << 63;
 }
 
 template <class T>
@@ -111,6 +135,16 @@ const TDescriptionIndex& TDescriptionIndex::Partagee(
 }
 
 void TDescriptionIndex::PreparerPrefixe() {
+  for (int32_t i = 0; FComparateur && i < FComparateur->FNbChamps; ++i) {
+    const TComparateur_ comparateur =
+        FComparateur->FComparateurs[static_cast<size_t>(i)].FComparateur;
+    bool court = false;
+    uint32_t drapeaux = 0;
+    if (LectureEntiere(comparateur).first == 0 && !LectureTexte(comparateur, court, drapeaux) &&
+        LectureComplete(comparateur) == TypeChampCleComplete::Aucun)
+      break;
+    FNbChampsCleComplete = i + 1;
+  }
   int32_t bits = 0;
   for (int32_t i = 0;
        FComparateur && i < FComparateur->FNbChamps && FNbChampsPrefixe < kChampsPrefixeMax; ++i) {
@@ -176,6 +210,64 @@ uint64_t TDescriptionIndex::Prefixe(const void* AEnregistrement) const {
     if (c.Inverse) v = ~v & tous;
     bits += largeur;
     prefixe |= v << (64 - bits);
+  }
+  return prefixe;
+}
+
+uint64_t TDescriptionIndex::CleComplete(const void* AEnregistrement, std::string& ACle) const {
+  uint64_t prefixe = 0;
+  int32_t bits = 0;
+  for (int32_t i = 0; i < FNbChampsCleComplete; ++i) {
+    const TypeComparateur& c = FComparateur->FComparateurs[static_cast<size_t>(i)];
+    const char* champ = static_cast<const char*>(AEnregistrement) + c.FOffset;
+    const size_t debut = ACle.size();
+    // The fields the prefix packs come first, in the comparer's order.
+    const bool dansPrefixe = static_cast<size_t>(i) < FNbChampsPrefixe;
+    const auto [octets, signe] = LectureEntiere(c.FComparateur);
+    uint64_t v = 0;
+    int32_t largeur = 0;
+    if (octets > 0) {
+      largeur = octets * 8;
+      std::memcpy(&v, champ, static_cast<size_t>(octets));
+      if (signe) v ^= uint64_t{1} << (largeur - 1);
+      if (c.FInverse) v = largeur == 64 ? ~v : ~v & ((uint64_t{1} << largeur) - 1);
+      for (int32_t k = octets - 1; k >= 0; --k) ACle.push_back(static_cast<char>(v >> (8 * k)));
+    } else if (const TypeChampCleComplete type = LectureComplete(c.FComparateur);
+               type != TypeChampCleComplete::Aucun) {
+      if (type == TypeChampCleComplete::Double) {
+        const uint64_t bits = DoubleOrdonne(champ);
+        for (int32_t k = 7; k >= 0; --k) ACle.push_back(static_cast<char>(bits >> (8 * k)));
+      } else {
+        ACle.append(champ, 16);
+      }
+      if (c.FInverse)
+        for (size_t k = debut; k < ACle.size(); ++k) ACle[k] = static_cast<char>(~ACle[k]);
+    } else {
+      bool court = false;
+      uint32_t drapeaux = 0;
+      LectureTexte(c.FComparateur, court, drapeaux);
+      if (court)
+        AjouterCleTriSelonLocale(
+            DecoderTexte(std::string_view(champ + 1, static_cast<uint8_t>(champ[0])),
+                         TypeEncodage::Windows1252),
+            drapeaux, ACle);
+      else
+        AjouterCleTriSelonLocale(*reinterpret_cast<const std::string*>(champ), drapeaux, ACle);
+      if (dansPrefixe) {
+        // The key's first bytes, zero-padded as Prefixe reads them.
+        const uint8_t octetsPrefixe = FChampsPrefixe[static_cast<size_t>(i)].Octets;
+        largeur = octetsPrefixe * 8;
+        for (size_t k = 0; k < octetsPrefixe; ++k)
+          v = v << 8 | (debut + k < ACle.size() ? static_cast<uint8_t>(ACle[debut + k]) : 0);
+        if (c.FInverse) v = largeur == 64 ? ~v : ~v & ((uint64_t{1} << largeur) - 1);
+      }
+      if (c.FInverse)
+        for (size_t k = debut; k < ACle.size(); ++k) ACle[k] = static_cast<char>(~ACle[k]);
+    }
+    if (dansPrefixe) {
+      bits += largeur;
+      prefixe |= v << (64 - bits);
+    }
   }
   return prefixe;
 }

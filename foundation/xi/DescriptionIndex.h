@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,14 @@ class TDescriptionIndex {
   uint8_t BitsMasque(size_t AChamps) const { return FBitsMasques[AChamps]; }
   // The prefix of a record, ordered as the key fields it packs.
   uint64_t Prefixe(const void* AEnregistrement) const;
+  // The leading compared fields that order as integers, texts in the locale, doubles compared
+  // exactly or GUIDs: a record's whole key (CleComplete) holds them and orders bytewise as the
+  // comparer orders records on them, equal keys meaning records equal on them.
+  int32_t NbChampsCleComplete() const { return FNbChampsCleComplete; }
+  // Appends the record's whole key to ACle (each integer big-endian, its sign bit flipped; each
+  // text's sort key with its final zero; a double's bits turned to order as unsigned; every byte
+  // of a descending field inverted) and answers its prefix, taken from the same sort keys.
+  uint64_t CleComplete(const void* AEnregistrement, std::string& ACle) const;
 
  private:
   void PreparerPrefixe();
@@ -78,6 +87,7 @@ class TDescriptionIndex {
   std::array<uint8_t, kChampsPrefixeMax + 1> FBitsMasques{};
   uint8_t FNbChampsPrefixe = 0;
   uint8_t FNbChampsEntiers = 0;
+  int32_t FNbChampsCleComplete = 0;
   uint32_t FDrapeauxTexte = 0;  // of the locale comparison, for a text in the prefix
 };
 

@@ -306,6 +306,7 @@ void TIndexComparaison_::Reconstruire() {
 
 void TIndexComparaison_::PlacerEnAttente() {
   FXi.LivrerCreationsEnBloc();
+  if (FChargement) PlacerChargees();
   int32_t k = FEnAttente.Nombre();
   if (k == 0) return;
   VerifierSiDemande();
@@ -372,6 +373,68 @@ void TIndexComparaison_::PlacerEnAttente() {
   VerifierSiDemande();
 }
 
+bool TIndexComparaison_::Charge() {
+  if (!FXi.CreationsEnBloc()) {
+    TerminerChargement();
+    return false;
+  }
+  if (FChargement) return true;
+  // Integer keys held whole in the prefix find their place on the prefixes alone, and a read's
+  // identifiers mostly come in their order: the list serves them as well.
+  if (!EstUnique() || FListe.Nombre() != 0 || FDescription->NbChampsCleComplete() == 0 ||
+      FDescription->ClesEntieres())
+    return false;
+  FChargement = std::make_unique<TChargementIndexUnique>(*FDescription);
+  return true;
+}
+
+void TIndexComparaison_::PlacerChargees() {
+  if (FChargement->AucuneNouvelle()) return;
+  std::vector<uint32_t> numeros;
+  std::vector<uint64_t> prefixes;
+  FChargement->TrierNouvelles(numeros, prefixes);
+  FPositionCache = -1;
+  if (FListe.Nombre() == 0) {
+    FListe.Assigner(numeros, prefixes);
+  } else if (static_cast<int64_t>(numeros.size()) * 4 >= FListe.Nombre()) {
+    // Read before the read ended, and many taken since: one merge, as the waiting entries do.
+    const auto n = static_cast<size_t>(FListe.Nombre());
+    std::vector<uint32_t> places(n), fusionNumeros(n + numeros.size());
+    std::vector<uint64_t> prefixesPlaces(n), fusionPrefixes(n + numeros.size());
+    FListe.Copier(0, FListe.Nombre(), places.data(), prefixesPlaces.data());
+    size_t i = 0, j = 0, k = 0;
+    const auto avant = [&](size_t AJ, size_t AI) {
+      if (prefixes[AJ] != prefixesPlaces[AI]) return prefixes[AJ] < prefixesPlaces[AI];
+      return Ordre(numeros[AJ], places[AI]) < 0;
+    };
+    while (i < n || j < numeros.size()) {
+      if (j < numeros.size() && (i == n || avant(j, i))) {
+        fusionNumeros[k] = numeros[j];
+        fusionPrefixes[k++] = prefixes[j++];
+      } else {
+        fusionNumeros[k] = places[i];
+        fusionPrefixes[k++] = prefixesPlaces[i++];
+      }
+    }
+    FListe.Assigner(fusionNumeros, fusionPrefixes);
+  } else {
+    for (size_t i = 0; i < numeros.size(); ++i)
+      FListe.Inserer(Position(EnregistrementDe(numeros[i]), modeUnique, numeros[i], prefixes[i]),
+                     numeros[i], prefixes[i]);
+  }
+  VerifierSiDemande();
+}
+
+void TIndexComparaison_::TerminerChargement() {
+  if (!FChargement) return;
+  PlacerChargees();
+  FChargement.reset();
+}
+
+void TIndexComparaison_::FinBlocCreations() {
+  TerminerChargement();
+}
+
 bool TIndexComparaison_::MemeCle(const void* AAncien, const void* ANouveau) const {
   // Held whole in their prefixes, integer keys compare there.
   if (FDescription->ClesEntieres()) return Prefixe(AAncien) == Prefixe(ANouveau);
@@ -381,15 +444,28 @@ bool TIndexComparaison_::MemeCle(const void* AAncien, const void* ANouveau) cons
 void TIndexComparaison_::SetDeclaration(TDeclarationIndex ADeclaration) {
   // The rows this index waits for are told before it changes how it takes them.
   FXi.LivrerCreationsEnBloc();
+  FChargement.reset();
   FDeclaration = std::move(ADeclaration);
   Reconstruire();
 }
 
 bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistrement) {
   FDeclNouveau = FDeclaration.Declarer(AEnregistrement);
+  FNouveauCharge = false;
   if (FDeclNouveau != modeUnique) return true;
-  // The stored record will be a copy of this one: its prefix serves the insertion too.
-  FPrefixeNouveau = Prefixe(AEnregistrement);
+  if (Charge()) {
+    if (!FChargement->CleConnue(AEnregistrement)) {
+      FNouveauCharge = true;
+      return true;
+    }
+    if (FDescription->NbChampsCleComplete() == FDescription->NbChampsComparateur()) return false;
+    // Equal on the fields that the whole key holds: the records tell, in the list.
+    PlacerChargees();
+    FPrefixeNouveau = FChargement->PrefixeCandidat();
+  } else {
+    // The stored record will be a copy of this one: its prefix serves the insertion too.
+    FPrefixeNouveau = Prefixe(AEnregistrement);
+  }
   // A key above the last one of the index is no one's: most rows of a load.
   bool apresToutes = false;
   FPositionNouveau = Position(AEnregistrement, modeUnique, ANumero, FPrefixeNouveau, &apresToutes);
@@ -397,7 +473,16 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
-  if (FDeclNouveau == modeUnique) {
+  if (FNouveauCharge && FChargement) {
+    FChargement->Prendre(ANumero);
+  } else if (FNouveauCharge) {
+    // The taking ended between the check and the creation: the entry goes to the list.
+    const void* enregistrement = EnregistrementDe(ANumero);
+    FPrefixeNouveau = Prefixe(enregistrement);
+    FListe.Inserer(Position(enregistrement, modeUnique, ANumero, FPrefixeNouveau), ANumero,
+                   FPrefixeNouveau);
+    FPositionCache = -1;
+  } else if (FDeclNouveau == modeUnique) {
     FListe.Inserer(FPositionNouveau, ANumero, FPrefixeNouveau);
     FPositionCache = FPositionNouveau;
     VerifierSiDemande();
@@ -408,6 +493,7 @@ void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien,
                                            const void* ANouveau) {
+  TerminerChargement();
   int32_t declAncien = FDeclaration.Declarer(AAncien);
   FDeclNouveau = FDeclaration.Declarer(ANouveau);
   if (declAncien == FDeclNouveau && (FDeclNouveau == modeNonIndexe || MemeCle(AAncien, ANouveau))) {
@@ -451,6 +537,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
 }
 
 bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement) {
+  TerminerChargement();
   Localiser(ANumero, AEnregistrement);
   return true;
 }
@@ -472,6 +559,7 @@ void TIndexComparaison_::ApresCreations(const std::vector<uint32_t>& ANumeros) {
 }
 
 void TIndexComparaison_::SurVidage() {
+  FChargement.reset();
   FListe.Vider();
   FEnAttente.Vider();
   FPositionCache = -1;
@@ -484,6 +572,7 @@ void TIndexComparaison_::AvantTransaction() {
 }
 
 TEtatHookPtr TIndexComparaison_::DebutTransaction() {
+  TerminerChargement();
   FListe.DebutTransaction();
   FEnAttente.DebutTransaction();
   return nullptr;

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "foundation/xi/BitsNumeros.h"
+#include "foundation/xi/ChargementIndexUnique.h"
 #include "foundation/xi/CustomXi.h"
 #include "foundation/xi/DescriptionIndex.h"
 
@@ -180,6 +181,7 @@ class TIndexComparaison_ : public TIndexXi {
   bool DiffereCreations() const override;
   void ApresCreations(const std::vector<uint32_t>& ANumeros) override;
   void AvantTransaction() override;
+  void FinBlocCreations() override;
   TEtatHookPtr DebutTransaction() override;
   void AnnulerTransaction(TEtatHookPtr AEtat) override;
   void ValiderTransaction(TEtatHookPtr AEtat) override;
@@ -231,6 +233,13 @@ class TIndexComparaison_ : public TIndexXi {
   bool DoublonUnique(const void* ACle, int32_t APosition, uint32_t ANumero) const;
   void Localiser(uint32_t ANumero, const void* AEnregistrement);
   void PlacerEnAttente();
+  // Whether a unique entry of a row created now goes to FChargement: a read into an index that
+  // held no row when it began. Ends the taking when the table is no longer in a block.
+  bool Charge();
+  // The entries taken place in the list, FChargement kept.
+  void PlacerChargees();
+  // Places them and lets FChargement go, before a change of another kind.
+  void TerminerChargement();
   void Reconstruire();
   void VerifierSiDemande();
 
@@ -245,9 +254,12 @@ class TIndexComparaison_ : public TIndexXi {
   // The change in progress.
   int32_t FDeclNouveau = 0;
   TypeLieu FLieuAncien = TypeLieu::Nulle;
+  bool FNouveauCharge = false;  // the new unique entry went to FChargement
   int32_t FPositionAncien = 0;
   int32_t FPositionNouveau = 0;
   uint64_t FPrefixeNouveau = 0;  // of the new record of a unique entry
+  // The unique entries of a read while it lasts (see ChargementIndexUnique.h).
+  std::unique_ptr<TChargementIndexUnique> FChargement;
 };
 
 // An index made for the search of the articles that reference another one.

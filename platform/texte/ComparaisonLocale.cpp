@@ -107,4 +107,10 @@ std::string CleTriSelonLocale(std::string_view ATexte, uint32_t ADrapeaux) {
   return std::string(reinterpret_cast<const char*>(cle.data()), static_cast<size_t>(taille - 1));
 }
 
+void AjouterCleTriSelonLocale(std::string_view ATexte, uint32_t ADrapeaux, std::string& ACle) {
+  int32_t taille = 0;
+  const std::vector<uint8_t>& cle = CleTriComplete(ATexte, ADrapeaux, taille);
+  ACle.append(reinterpret_cast<const char*>(cle.data()), static_cast<size_t>(taille));
+}
+
 }  // namespace calvane

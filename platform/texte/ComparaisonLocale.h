@@ -24,5 +24,9 @@ uint64_t ClePrefixeTri(std::string_view ATexte, uint32_t ADrapeaux);
 // its final zero: comparing two keys bytewise orders as ComparerSelonLocale,
 // equal keys meaning texts that compare equal.
 std::string CleTriSelonLocale(std::string_view ATexte, uint32_t ADrapeaux);
+// The same key appended to ACle, with its final zero: a key holds no other zero byte, so keys
+// put one after another still order bytewise as their texts do in turn. A loop over many texts
+// reuses ACle's memory.
+void AjouterCleTriSelonLocale(std::string_view ATexte, uint32_t ADrapeaux, std::string& ACle);
 
 }  // namespace calvane
