@@ -175,7 +175,8 @@ class TRuzBase : public TObjetInterfacable,
   template <class R, class... A>
   R* DeclarerRuzTable(const TypeVersion& AVersion, TXiClientServeur_* AXi, A&&... AArguments) {
     if (FVersionBase >= AVersion)
-      return static_cast<R*>(EnregistrerRuzDonnee(CreerPossede<R>(std::forward<A>(AArguments)...)));
+      return static_cast<R*>(EnregistrerRuzDonnee(
+          CreerPossedeEnTantQue<TCustomRuzDonnee, R>(std::forward<A>(AArguments)...)));
     InstallerPersistanceBidon(AXi);
     return nullptr;
   }

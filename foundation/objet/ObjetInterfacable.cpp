@@ -26,6 +26,16 @@ void TObjetInterfacable::DetruirePossede(TObjetInterfacable* AObjet) {
   delete AObjet;
 }
 
+void TObjetInterfacable::AcheverPossede(TObjetInterfacable* AObjet) {
+  AObjet->MarquerConstruit(false);
+  try {
+    AObjet->AfterConstruction();
+  } catch (...) {
+    DetruirePossede(AObjet);
+    throw;
+  }
+}
+
 bool TObjetInterfacable::TrouverInterface(const TGUID& AIid, void** AObj) {
   *AObj = nullptr;
   if (AIid == IInterface::IID) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <type_traits>
 
 #include "foundation/objet/Interface.h"
 
@@ -99,6 +100,12 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   friend TRef<T> Creer(A&&... AArgs);
   template <class T, class... A>
   friend std::unique_ptr<T> CreerPossede(A&&... AArgs);
+  template <class B, class T, class... A>
+  friend std::unique_ptr<B> CreerPossedeEnTantQue(A&&... AArgs);
+
+  // Marks an owned object built and runs its set-up, freeing it when the set-up raises. Out of
+  // line, so that a class made owned costs each unit its constructor call alone.
+  static void AcheverPossede(TObjetInterfacable* AObjet);
 
   int32_t ReleaseComplet();
   // Stops the process when a count changes off the main thread.
@@ -133,14 +140,19 @@ TRef<T> Creer(A&&... AArgs) {
 template <class T, class... A>
 std::unique_ptr<T> CreerPossede(A&&... AArgs) {
   T* p = new T(std::forward<A>(AArgs)...);
-  static_cast<TObjetInterfacable*>(p)->MarquerConstruit(false);
-  try {
-    static_cast<TObjetInterfacable*>(p)->AfterConstruction();
-  } catch (...) {
-    TObjetInterfacable::DetruirePossede(p);
-    throw;
-  }
+  TObjetInterfacable::AcheverPossede(static_cast<TObjetInterfacable*>(p));
   return std::unique_ptr<T>(p);
+}
+
+// The same, owned through its base B. A template that makes a class per type (a table's
+// indexes, its stored form) then instantiates the owner of B, which every unit already has,
+// instead of an owner per class with its conversion to B's.
+template <class B, class T, class... A>
+std::unique_ptr<B> CreerPossedeEnTantQue(A&&... AArgs) {
+  static_assert(std::is_base_of_v<B, T>, "an owned object is held through one of its bases");
+  T* p = new T(std::forward<A>(AArgs)...);
+  TObjetInterfacable::AcheverPossede(static_cast<TObjetInterfacable*>(p));
+  return std::unique_ptr<B>(p);
 }
 
 }  // namespace calvane

@@ -27,6 +27,9 @@
 //   };
 //
 // Tables are made with CreerPossede<TXiEleve>(...), which completes their set-up.
+// A table's constructor is defined in its source file: defined in its header, it
+// would instantiate this layer for the row type (its description, indexes and
+// current row) in every unit that includes the header.
 
 #include <algorithm>
 #include <boost/describe/bases.hpp>
@@ -251,8 +254,10 @@ class TXiClientServeur : public TXiClientServeur_ {
   using TXiClientServeur_::LireArticle;
   using TXiClientServeur_::Modifier;
 
+  // Owned through the base's type: an owner of each table's own classes would be instantiated
+  // in every unit that makes the table.
   std::unique_ptr<TGestionCourant_> CreerGestionCourant() override {
-    return std::make_unique<TGestion>(*this);
+    return std::unique_ptr<TGestionCourant_>(new TGestion(*this));
   }
   std::unique_ptr<TIndexComparaison_> CreerIndexIdent(bool AUnique) override {
     return CreerIndexSur(
@@ -263,13 +268,14 @@ class TXiClientServeur : public TXiClientServeur_ {
  private:
   // On the description that every table of this kind shares, unless this table's field
   // descriptions are its own.
-  std::unique_ptr<TIndex> CreerIndexSur(TDeclarationIndex ADeclaration,
-                                        std::initializer_list<std::string_view> AChamps) {
+  std::unique_ptr<TIndexComparaison_> CreerIndexSur(
+      TDeclarationIndex ADeclaration, std::initializer_list<std::string_view> AChamps) {
     if (InfosChampsSontPropres())
-      return CreerPossede<TIndex>(*this, std::move(ADeclaration),
-                                  TComparateurChamps::CreerDepuisChamps(AChamps, GetInfosChamps()));
-    return CreerPossede<TIndex>(*this, std::move(ADeclaration),
-                                TDescriptionIndex::Partagee(GetInfosChamps(), AChamps));
+      return CreerPossedeEnTantQue<TIndexComparaison_, TIndex>(
+          *this, std::move(ADeclaration),
+          TComparateurChamps::CreerDepuisChamps(AChamps, GetInfosChamps()));
+    return CreerPossedeEnTantQue<TIndexComparaison_, TIndex>(
+        *this, std::move(ADeclaration), TDescriptionIndex::Partagee(GetInfosChamps(), AChamps));
   }
   TIndex* Ajouter(TDeclarationIndex ADeclaration, std::initializer_list<std::string_view> AChamps) {
     return static_cast<TIndex*>(AjouterHook(CreerIndexSur(std::move(ADeclaration), AChamps)));

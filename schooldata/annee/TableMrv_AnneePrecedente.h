@@ -22,7 +22,7 @@ class TXiAnneePrecedente : public TXiMrv<TypeAnneePrecedente> {
   CALVANE_CLASSE(TXiAnneePrecedente, TXiMrv<TypeAnneePrecedente>)
 
  public:
-  TXiAnneePrecedente() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
+  TXiAnneePrecedente();
 
   // 0 when no year bears that label.
   uint32_t AnneeDeLibelle(const std::string& ALibelle) {

@@ -108,4 +108,9 @@ uint32_t TXiCategorieCahierDeTexte::CategorieDeLibelle(const std::string& ALibel
   return FIndexLibelle->ChercherNumero(cle);
 }
 
+TXiCategorieCahierDeTexte::TXiCategorieCahierDeTexte() {
+  FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiCategorieCahierDeTexte::EstPredefinie);
+  FIndexLibelle = CreerIndex(true, {"Libelle"});
+}
+
 }  // namespace calvane

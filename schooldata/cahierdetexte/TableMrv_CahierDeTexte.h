@@ -92,11 +92,7 @@ class TXiCategorieCahierDeTexte : public TXiMrv<TypeCategorieCahierDeTexte> {
   CALVANE_CLASSE(TXiCategorieCahierDeTexte, TXiMrv<TypeCategorieCahierDeTexte>)
 
  public:
-  TXiCategorieCahierDeTexte() {
-    FIndexOrigine =
-        CreerIndexFiltre({"OrigineCreation"}, &TXiCategorieCahierDeTexte::EstPredefinie);
-    FIndexLibelle = CreerIndex(true, {"Libelle"});
-  }
+  TXiCategorieCahierDeTexte();
   // Each built-in category exists once; the users' are outside that rule.
   int32_t EstPredefinie(const TypeCategorieCahierDeTexte& ACategorie) const {
     return ACategorie.OrigineCreation == OCCCDT_Utilisateur ? modeNonIndexe : modeUnique;

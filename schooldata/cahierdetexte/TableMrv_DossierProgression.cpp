@@ -34,4 +34,9 @@ std::unique_ptr<TXiDossierProgression> TXiDossierProgression::CreerDansBase(TBas
   return CreerPossede<TXiDossierProgression>(TableDeBase<TXiProgression>(ABase));
 }
 
+TXiDossierProgression::TXiDossierProgression(TXiProgression& AProgressions)
+    : FProgressions(AProgressions) {
+  FIndexProgression = CreerIndex(false, {"NumeroProgression", "Ordre"});
+}
+
 }  // namespace calvane

@@ -31,9 +31,7 @@ class TXiDossierProgression : public TXiMrv<TypeDossierProgression> {
 
  public:
   static std::unique_ptr<TXiDossierProgression> CreerDansBase(TBaseXi& ABase);
-  explicit TXiDossierProgression(TXiProgression& AProgressions) : FProgressions(AProgressions) {
-    FIndexProgression = CreerIndex(false, {"NumeroProgression", "Ordre"});
-  }
+  explicit TXiDossierProgression(TXiProgression& AProgressions);
 
   void DeclarerReferencements() override;
 

@@ -33,4 +33,8 @@ TypeGenreTravailAFaire TXiTravailAFaire::GenreTAF(uint32_t ATravail) const {
   return ligne ? ligne->GenreTAF : G0_Tous;
 }
 
+TXiTravailAFaire::TXiTravailAFaire() {
+  FIndexDate = CreerIndex(false, {"Date"});
+}
+
 }  // namespace calvane

@@ -28,7 +28,7 @@ class TXiTravailAFaire : public TXiMrv<TypeTravailAFaire> {
   CALVANE_CLASSE(TXiTravailAFaire, TXiMrv<TypeTravailAFaire>)
 
  public:
-  TXiTravailAFaire() { FIndexDate = CreerIndex(false, {"Date"}); }
+  TXiTravailAFaire();
 
   // The homework due from the date-time ADebut to the end of the day of AFin, by due date.
   std::vector<uint32_t> TravauxEntreDates(TDateTime ADebut, TDateTime AFin);

@@ -24,7 +24,7 @@ class TXiPreselectionSemaine : public TXiMrv<TypePreselectionSemaine> {
 
  public:
   // Users pick a selection by its name: two may not share one.
-  TXiPreselectionSemaine() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
+  TXiPreselectionSemaine();
 
   TIndex* IndexLibelle() const { return FIndexLibelle; }
 

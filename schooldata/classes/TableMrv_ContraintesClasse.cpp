@@ -17,4 +17,6 @@ std::unique_ptr<TXiContraintesClasse> TXiContraintesClasse::CreerDansBase(TBaseX
   return CreerPossede<TXiContraintesClasse>(ParametresDeBase<TParametresGrille>(ABase));
 }
 
+TXiContraintesClasse::TXiContraintesClasse(const TParametresGrille& AGrille) : FGrille(AGrille) {}
+
 }  // namespace calvane

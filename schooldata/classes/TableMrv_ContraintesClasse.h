@@ -41,7 +41,7 @@ class TXiContraintesClasse : public TXiMrv<TypeContraintesClasse> {
 
  public:
   static std::unique_ptr<TXiContraintesClasse> CreerDansBase(TBaseXi& ABase);
-  explicit TXiContraintesClasse(const TParametresGrille& AGrille) : FGrille(AGrille) {}
+  explicit TXiContraintesClasse(const TParametresGrille& AGrille);
   // Eight mornings and afternoons, shortenings of one sequence, the grid's half-board days.
   void InitialiserNouvelArticle(TypeContraintesClasse& AArticle) const override;
 

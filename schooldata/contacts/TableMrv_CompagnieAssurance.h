@@ -22,7 +22,7 @@ class TXiCompagnieAssurance : public TXiMrv<TypeCompagnieAssurance> {
   CALVANE_CLASSE(TXiCompagnieAssurance, TXiMrv<TypeCompagnieAssurance>)
 
  public:
-  TXiCompagnieAssurance() { FIndexNom = CreerIndex(true, {"Nom"}); }
+  TXiCompagnieAssurance();
   TIndex* IndexNom() const { return FIndexNom; }
 
  private:

@@ -32,4 +32,8 @@ std::string TXiDepartement::NormaliserCode(std::string_view ACode) {
   return code;
 }
 
+TXiDepartement::TXiDepartement() {
+  FIndexCode = CreerIndex(true, {"Code"});
+}
+
 }  // namespace calvane

@@ -24,7 +24,7 @@ class TXiDepartement : public TXiMrv<TypeDepartement> {
   CALVANE_CLASSE(TXiDepartement, TXiMrv<TypeDepartement>)
 
  public:
-  TXiDepartement() { FIndexCode = CreerIndex(true, {"Code"}); }
+  TXiDepartement();
 
   uint32_t DepartementDeCode(const std::string& ACode);
   // Empty when the number is not a live row.

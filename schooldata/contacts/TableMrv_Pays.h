@@ -24,11 +24,7 @@ class TXiPays : public TXiMrv<TypePays> {
   CALVANE_CLASSE(TXiPays, TXiMrv<TypePays>)
 
  public:
-  TXiPays() {
-    FIndexNom = CreerIndex(true, {"Nom"});
-    FIndexCode = CreerIndex(false, {"Code"});
-    FIndexNationalite = CreerIndex(true, {"Nationalite"});
-  }
+  TXiPays();
   TIndex* IndexNom() const { return FIndexNom; }
   TIndex* IndexCode() const { return FIndexCode; }
   TIndex* IndexNationalite() const { return FIndexNationalite; }

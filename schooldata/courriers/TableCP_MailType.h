@@ -42,7 +42,7 @@ class TXiMailTypeCP : public TXiMrv<TypeMailTypeCP> {
   CALVANE_CLASSE(TXiMailTypeCP, TXiMrv<TypeMailTypeCP>)
 
  public:
-  TXiMailTypeCP() { FIndexCategorieLibelle = CreerIndex(true, {"_Categorie", "Libelle"}); }
+  TXiMailTypeCP();
 
  private:
   TIndex* FIndexCategorieLibelle;

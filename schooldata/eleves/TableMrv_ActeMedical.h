@@ -20,7 +20,7 @@ class TXiActeMedical : public TXiMrv<TypeActeMedical> {
   CALVANE_CLASSE(TXiActeMedical, TXiMrv<TypeActeMedical>)
 
  public:
-  TXiActeMedical() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
+  TXiActeMedical();
 
   // Empty for a missing act.
   std::string Libelle(uint32_t AActe) {

@@ -23,10 +23,7 @@ class TXiBourse : public TXiMrv<TypeBourse> {
   CALVANE_CLASSE(TXiBourse, TXiMrv<TypeBourse>)
 
  public:
-  TXiBourse() {
-    CreerIndex(true, {"Code"});
-    CreerIndex(false, {"BourseNationale"});
-  }
+  TXiBourse();
   bool ArticleModifiable(uint32_t ANumero) override { return ANumero != 0; }
   bool ArticleSupprimable(uint32_t ANumero) override { return ANumero != 0; }
 };

@@ -29,7 +29,7 @@ class TXiDossierMedical : public TXiMrv<TypeDossierMedical> {
   CALVANE_CLASSE(TXiDossierMedical, TXiMrv<TypeDossierMedical>)
 
  public:
-  TXiDossierMedical() { FIndexConfidentiel = CreerIndex(false, {"Confidentiel"}); }
+  TXiDossierMedical();
   TIndex* IndexConfidentiel() const { return FIndexConfidentiel; }
 
  private:

@@ -20,7 +20,7 @@ class TXiMutuelle : public TXiMrv<TypeMutuelle> {
   CALVANE_CLASSE(TXiMutuelle, TXiMrv<TypeMutuelle>)
 
  public:
-  TXiMutuelle() { FIndexNom = CreerIndex(true, {"Nom"}); }
+  TXiMutuelle();
   TIndex* IndexNom() const { return FIndexNom; }
 
  private:

@@ -22,7 +22,7 @@ class TXiRaisonNonCotisationMutuelle : public TXiMrv<TypeRaisonNonCotisationMutu
   CALVANE_CLASSE(TXiRaisonNonCotisationMutuelle, TXiMrv<TypeRaisonNonCotisationMutuelle>)
 
  public:
-  TXiRaisonNonCotisationMutuelle() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
+  TXiRaisonNonCotisationMutuelle();
   TIndex* IndexLibelle() const { return FIndexLibelle; }
 
  private:

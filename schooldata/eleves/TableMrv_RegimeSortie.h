@@ -24,7 +24,7 @@ class TXiRegimeSortie : public TXiMrv<TypeRegimeSortie> {
   CALVANE_CLASSE(TXiRegimeSortie, TXiMrv<TypeRegimeSortie>)
 
  public:
-  TXiRegimeSortie() { FIndexCode = CreerIndex(true, {"Code"}); }
+  TXiRegimeSortie();
 
   bool ArticleModifiable(uint32_t ANumero) override { return ANumero != RegimeSortieVide; }
   bool ArticleSupprimable(uint32_t ANumero) override { return ANumero != RegimeSortieVide; }

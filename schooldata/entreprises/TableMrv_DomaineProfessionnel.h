@@ -22,7 +22,7 @@ class TXiDomaineProfessionnel : public TXiMrv<TypeDomaineProfessionnel> {
   CALVANE_CLASSE(TXiDomaineProfessionnel, TXiMrv<TypeDomaineProfessionnel>)
 
  public:
-  TXiDomaineProfessionnel() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
+  TXiDomaineProfessionnel();
   TIndex* IndexLibelle() const { return FIndexLibelle; }
 
  private:

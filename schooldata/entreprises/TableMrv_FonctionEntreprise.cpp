@@ -10,4 +10,8 @@ uint32_t TXiFonctionEntreprise::FonctionDeNom(const std::string& ANom) {
   return FIndexNom->ChercherNumero(cle);
 }
 
+TXiFonctionEntreprise::TXiFonctionEntreprise() {
+  FIndexNom = CreerIndex(true, {"Nom"});
+}
+
 }  // namespace calvane

@@ -22,7 +22,7 @@ class TXiFonctionEntreprise : public TXiMrv<TypeFonctionEntreprise> {
   CALVANE_CLASSE(TXiFonctionEntreprise, TXiMrv<TypeFonctionEntreprise>)
 
  public:
-  TXiFonctionEntreprise() { FIndexNom = CreerIndex(true, {"Nom"}); }
+  TXiFonctionEntreprise();
 
   // 0 when none.
   uint32_t FonctionDeNom(const std::string& ANom);

@@ -16,4 +16,12 @@ std::unique_ptr<TXiSiegeSocial> TXiSiegeSocial::CreerDansBase(TBaseXi& ABase) {
                                       TableDeBase<TXiCompagnieAssurance>(ABase));
 }
 
+TXiSiegeSocial::TXiSiegeSocial(TXiCoordonnees& ACoordonneess,
+                               TXiCompagnieAssurance& ACompagnieAssurances)
+    : FCoordonneess(ACoordonneess), FCompagnieAssurances(ACompagnieAssurances) {
+  CreerIndex(false, {"Nom"});
+  CreerIndex(false, {"NumeroCompagnieAssurance"});
+  CreerIndex(false, {"NumeroCoordonnees"});
+}
+
 }  // namespace calvane

@@ -37,12 +37,7 @@ class TXiSiegeSocial : public TXiMrv<TypeSiegeSocial> {
 
  public:
   static std::unique_ptr<TXiSiegeSocial> CreerDansBase(TBaseXi& ABase);
-  TXiSiegeSocial(TXiCoordonnees& ACoordonneess, TXiCompagnieAssurance& ACompagnieAssurances)
-      : FCoordonneess(ACoordonneess), FCompagnieAssurances(ACompagnieAssurances) {
-    CreerIndex(false, {"Nom"});
-    CreerIndex(false, {"NumeroCompagnieAssurance"});
-    CreerIndex(false, {"NumeroCoordonnees"});
-  }
+  TXiSiegeSocial(TXiCoordonnees& ACoordonneess, TXiCompagnieAssurance& ACompagnieAssurances);
 
   void DeclarerReferencements() override;
 

@@ -30,11 +30,7 @@ class TXiAHE : public TXiMrv<TypeAHE> {
 
  public:
   // One AHE per code and label: two may share a code under different labels.
-  TXiAHE() {
-    CreerIndex(true, {"Code", "Libelle"});
-    CreerIndex(false, {"Libelle", "Genre"});
-    FIndexGenreCode = CreerIndex(false, {"Genre", "Code"});
-  }
+  TXiAHE();
 
   // 0 when none of that kind bears that code.
   uint32_t AHEDeCode(TypeGenreAHE AGenre, const std::string& ACode) {

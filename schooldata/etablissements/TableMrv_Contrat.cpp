@@ -15,4 +15,8 @@ uint32_t TXiContrat::ContratDeCode(const std::string& ACode) {
   return FIndexCode->ChercherNumero(cle);
 }
 
+TXiContrat::TXiContrat() {
+  FIndexCode = CreerIndex(true, {"Code"});
+}
+
 }  // namespace calvane

@@ -24,7 +24,7 @@ class TXiContrat : public TXiMrv<TypeContrat> {
   CALVANE_CLASSE(TXiContrat, TXiMrv<TypeContrat>)
 
  public:
-  TXiContrat() { FIndexCode = CreerIndex(true, {"Code"}); }
+  TXiContrat();
 
   bool ArticleSupprimable(uint32_t ANumero) override { return ANumero != FContratVide; }
   void Vider() override;

@@ -8,4 +8,8 @@ uint32_t TXiFamille::FamilleDeNom(const std::string& ANom) {
   return FIndexNom->ChercherNumero(cle);
 }
 
+TXiFamille::TXiFamille() {
+  FIndexNom = CreerIndex(true, {"Nom"});
+}
+
 }  // namespace calvane

@@ -37,7 +37,7 @@ class TXiFamille : public TXiMrv<TypeFamille> {
   CALVANE_CLASSE(TXiFamille, TXiMrv<TypeFamille>)
 
  public:
-  TXiFamille() { FIndexNom = CreerIndex(true, {"Nom"}); }
+  TXiFamille();
 
   // 0 when none.
   uint32_t FamilleDeNom(const std::string& ANom);

@@ -284,4 +284,8 @@ std::string TXiFichierExterne::ChecksumOctets(std::string_view AOctets) {
   return texte;
 }
 
+TXiFichierExterne::TXiFichierExterne() {
+  FIndexGenreChemin = CreerIndex(true, {"Genre", "CheminRelatif"});
+}
+
 }  // namespace calvane

@@ -37,7 +37,7 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   CALVANE_CLASSE(TXiFichierExterne, TXiMrv<TypeFichierExterne>)
 
  public:
-  TXiFichierExterne() { FIndexGenreChemin = CreerIndex(true, {"Genre", "CheminRelatif"}); }
+  TXiFichierExterne();
 
   // The configuration is made on first use by the instantiator given here (none: a plain
   // configuration that DeclarerGenre fills).

@@ -38,9 +38,7 @@ class TXiSourceImportAuto : public TXiMrv<TypeSourceImportAuto> {
   CALVANE_CLASSE(TXiSourceImportAuto, TXiMrv<TypeSourceImportAuto>)
 
  public:
-  TXiSourceImportAuto() {
-    FIndexType = CreerIndex(true, {"TypeDonnees", "SansErreur", "!DateDImport"});
-  }
+  TXiSourceImportAuto();
 
   // The imports of that kind and outcome, the latest first.
   std::vector<uint32_t> ImportsDeType(const std::string& ATypeDonnees, bool ASansErreur) {

@@ -23,7 +23,7 @@ class TXiMEFStat4GEP : public TXiMrv<TypeMEFStat4GEP> {
   CALVANE_CLASSE(TXiMEFStat4GEP, TXiMrv<TypeMEFStat4GEP>)
 
  public:
-  TXiMEFStat4GEP() { FIndexCode = CreerIndex(true, {"Code"}); }
+  TXiMEFStat4GEP();
   TIndex* IndexCode() const { return FIndexCode; }
 
  private:

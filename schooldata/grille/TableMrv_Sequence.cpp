@@ -10,4 +10,8 @@ uint32_t TXiSequence::SequenceDeCode(const std::string& ACode) {
   return FIndexCode->ChercherNumero(cle);
 }
 
+TXiSequence::TXiSequence() {
+  FIndexCode = CreerIndex(true, {"CodeSequence"});
+}
+
 }  // namespace calvane

@@ -24,7 +24,7 @@ class TXiSequence : public TXiMrv<TypeSequence> {
   CALVANE_CLASSE(TXiSequence, TXiMrv<TypeSequence>)
 
  public:
-  TXiSequence() { FIndexCode = CreerIndex(true, {"CodeSequence"}); }
+  TXiSequence();
 
   // 0 when no sequence has that code.
   uint32_t SequenceDeCode(const std::string& ACode);

@@ -236,4 +236,14 @@ TXiInternetRelationActualiteDocJointEtablissement::CreerDansBase(TBaseXi& ABase)
       TableDeBase<TXiDocJointEtablissement>(ABase), TableDeBase<TXiInternetInfosDiverses>(ABase));
 }
 
+TXiInternetCategorie::TXiInternetCategorie(TXiFichierExterne& AFichiers) : FFichiers(AFichiers) {
+  FIndexNom = CreerIndex(true, {"Nom"});
+  FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiInternetCategorie::PredicatOrigine);
+  FIndexFichier = CreerIndex(false, {"NumeroFichierExterne"});
+}
+
+TXiInternetEnumere::TXiInternetEnumere() {
+  CreerIndex(true, {"Nom"});
+}
+
 }  // namespace calvane

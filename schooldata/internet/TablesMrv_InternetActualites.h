@@ -61,11 +61,7 @@ class TXiInternetCategorie : public TXiMrv<TypeInternetCategorie> {
 
  public:
   static std::unique_ptr<TXiInternetCategorie> CreerDansBase(TBaseXi& ABase);
-  explicit TXiInternetCategorie(TXiFichierExterne& AFichiers) : FFichiers(AFichiers) {
-    FIndexNom = CreerIndex(true, {"Nom"});
-    FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiInternetCategorie::PredicatOrigine);
-    FIndexFichier = CreerIndex(false, {"NumeroFichierExterne"});
-  }
+  explicit TXiInternetCategorie(TXiFichierExterne& AFichiers);
 
   // The picture of the category: a file still shown by a category is not deleted.
   void DeclarerReferencements() override;
@@ -154,7 +150,7 @@ class TXiInternetEnumere : public TXiMrv<TypeInternetEnumere> {
 
  public:
   // Two answer lists of one name could not be told apart where an item picks its list.
-  TXiInternetEnumere() { CreerIndex(true, {"Nom"}); }
+  TXiInternetEnumere();
 };
 
 struct TypeInternetListeReponse {

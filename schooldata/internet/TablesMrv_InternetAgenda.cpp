@@ -220,4 +220,12 @@ std::unique_ptr<TXiInternetRelationRepasAliment> TXiInternetRelationRepasAliment
                                                        TableDeBase<TXiInternetRepas>(ABase));
 }
 
+TXiInternetAliment::TXiInternetAliment() {
+  FIndexNom = CreerIndex(true, {"Nom"});
+}
+
+TXiInternetRepas::TXiInternetRepas() {
+  FIndexDate = CreerIndex(true, {"Date"});
+}
+
 }  // namespace calvane

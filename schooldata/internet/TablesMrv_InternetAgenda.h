@@ -163,7 +163,7 @@ class TXiInternetAliment : public TXiMrv<TypeInternetAliment> {
   CALVANE_CLASSE(TXiInternetAliment, TXiMrv<TypeInternetAliment>)
 
  public:
-  TXiInternetAliment() { FIndexNom = CreerIndex(true, {"Nom"}); }
+  TXiInternetAliment();
 
  private:
   TIndex* FIndexNom;
@@ -181,7 +181,7 @@ class TXiInternetRepas : public TXiMrv<TypeInternetRepas> {
   CALVANE_CLASSE(TXiInternetRepas, TXiMrv<TypeInternetRepas>)
 
  public:
-  TXiInternetRepas() { FIndexDate = CreerIndex(true, {"Date"}); }
+  TXiInternetRepas();
 
   // The meal of exactly that date and time; 0 when none.
   uint32_t RepasDeDate(double ADate);

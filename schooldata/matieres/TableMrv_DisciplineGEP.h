@@ -21,7 +21,7 @@ class TXiDisciplineGEP : public TXiMrv<TypeDisciplineGEP> {
   CALVANE_CLASSE(TXiDisciplineGEP, TXiMrv<TypeDisciplineGEP>)
 
  public:
-  TXiDisciplineGEP() { FIndexNom = CreerIndex(true, {"Nom"}); }
+  TXiDisciplineGEP();
 
  private:
   TIndex* FIndexNom;

@@ -22,7 +22,7 @@ class TXiLV1 : public TXiMrv<TypeLV1> {
   CALVANE_CLASSE(TXiLV1, TXiMrv<TypeLV1>)
 
  public:
-  TXiLV1() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
+  TXiLV1();
 
  private:
   TIndex* FIndexLibelle;

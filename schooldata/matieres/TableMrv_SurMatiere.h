@@ -22,7 +22,7 @@ class TXiSurMatiere : public TXiMrv<TypeSurMatiere> {
   CALVANE_CLASSE(TXiSurMatiere, TXiMrv<TypeSurMatiere>)
 
  public:
-  TXiSurMatiere() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
+  TXiSurMatiere();
 
   std::string Libelle(uint32_t ANumero) const { return ArticleOuDefaut(ANumero).Libelle; }
 

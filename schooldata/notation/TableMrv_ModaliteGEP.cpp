@@ -10,4 +10,8 @@ uint32_t TXiModaliteGEP::ChercherParCode(const std::string& ACode) {
   return FIndexCode->ChercherNumero(cle);
 }
 
+TXiModaliteGEP::TXiModaliteGEP() {
+  FIndexCode = CreerIndex(true, {"Code"});
+}
+
 }  // namespace calvane

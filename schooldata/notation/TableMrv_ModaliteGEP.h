@@ -24,7 +24,7 @@ class TXiModaliteGEP : public TXiMrv<TypeModaliteGEP> {
   CALVANE_CLASSE(TXiModaliteGEP, TXiMrv<TypeModaliteGEP>)
 
  public:
-  TXiModaliteGEP() { FIndexCode = CreerIndex(true, {"Code"}); }
+  TXiModaliteGEP();
 
   uint32_t ChercherParCode(const std::string& ACode);
 

@@ -168,4 +168,10 @@ std::unique_ptr<TXiNoteDEleve> TXiNoteDEleve::CreerDansBase(TBaseXi& ABase) {
   return CreerPossede<TXiNoteDEleve>(TableDeBase<TXiEleve>(ABase), TableDeBase<TXiDevoir>(ABase));
 }
 
+TXiNoteDEleve::TXiNoteDEleve(TXiEleve& AEleves, TXiDevoir& ADevoirs)
+    : FEleves(AEleves), FDevoirs(ADevoirs) {
+  FIndexDevoirEleve = CreerIndex(false, {"NumeroDevoir", "NumeroEleve"});
+  FIndexEleveDevoir = CreerIndex(false, {"NumeroEleve", "NumeroDevoir"});
+}
+
 }  // namespace calvane

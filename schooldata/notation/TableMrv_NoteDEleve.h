@@ -34,10 +34,7 @@ class TXiNoteDEleve : public TXiMrv<TypeNoteDEleve> {
   static std::unique_ptr<TXiNoteDEleve> CreerDansBase(TBaseXi& ABase);
   // Grades by assessment then pupil. Not unique: two grades whose references
   // were lost on reading both keep (0, 0) and must still load.
-  TXiNoteDEleve(TXiEleve& AEleves, TXiDevoir& ADevoirs) : FEleves(AEleves), FDevoirs(ADevoirs) {
-    FIndexDevoirEleve = CreerIndex(false, {"NumeroDevoir", "NumeroEleve"});
-    FIndexEleveDevoir = CreerIndex(false, {"NumeroEleve", "NumeroDevoir"});
-  }
+  TXiNoteDEleve(TXiEleve& AEleves, TXiDevoir& ADevoirs);
 
   // A grade whose pupil or assessment could not be found when read keeps 0.
   void DeclarerReferencements() override {

@@ -22,7 +22,7 @@ class TXiMetier : public TXiMrv<TypeMetier> {
   CALVANE_CLASSE(TXiMetier, TXiMrv<TypeMetier>)
 
  public:
-  TXiMetier() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
+  TXiMetier();
 
   // 0 when no trade bears that label.
   uint32_t MetierDeLibelle(const std::string& ALibelle) {

@@ -21,4 +21,7 @@ std::unique_ptr<TXiContraintesProfesseur> TXiContraintesProfesseur::CreerDansBas
   return CreerPossede<TXiContraintesProfesseur>(ParametresDeBase<TParametresGrille>(ABase));
 }
 
+TXiContraintesProfesseur::TXiContraintesProfesseur(const IParametresGrille& AGrille)
+    : FGrille(AGrille) {}
+
 }  // namespace calvane

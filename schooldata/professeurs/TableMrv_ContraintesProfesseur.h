@@ -42,7 +42,7 @@ class TXiContraintesProfesseur : public TXiMrv<TypeContraintesProfesseur> {
 
  public:
   static std::unique_ptr<TXiContraintesProfesseur> CreerDansBase(TBaseXi& ABase);
-  explicit TXiContraintesProfesseur(const IParametresGrille& AGrille) : FGrille(AGrille) {}
+  explicit TXiContraintesProfesseur(const IParametresGrille& AGrille);
   void InitialiserNouvelArticle(TypeContraintesProfesseur& AArticle) const override;
 
  private:

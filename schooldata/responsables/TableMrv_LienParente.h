@@ -25,10 +25,7 @@ class TXiLienParente : public TXiMrv<TypeLienParente> {
   CALVANE_CLASSE(TXiLienParente, TXiMrv<TypeLienParente>)
 
  public:
-  TXiLienParente() {
-    CreerIndex(true, {"LibelleLong"});
-    FIndexCode = CreerIndex(false, {"CodeSconet"});
-  }
+  TXiLienParente();
 
   // 0 when no link bears that code.
   uint32_t LienDeCodeSconet(const std::string& ACode) {

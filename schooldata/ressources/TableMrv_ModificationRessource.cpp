@@ -24,4 +24,9 @@ TypeGenreRessourceEx TXiModificationRessource::GenreExDeGenreRessource(uint8_t A
   return genre <= TypeGenreRessource::Salle ? static_cast<TypeGenreRessourceEx>(genre) : InvalideEx;
 }
 
+TXiModificationRessource::TXiModificationRessource() {
+  FIndexRessource = CreerIndex(true, {"GenreRessourceEx", "NumeroRessource", "GenreModification"});
+  FIndexNumero = CreerIndex(false, {"NumeroRessource", "GenreRessourceEx"});
+}
+
 }  // namespace calvane

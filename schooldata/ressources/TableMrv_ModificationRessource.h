@@ -34,11 +34,7 @@ class TXiModificationRessource : public TXiMrv<TypeModificationRessource> {
   CALVANE_CLASSE(TXiModificationRessource, TXiMrv<TypeModificationRessource>)
 
  public:
-  TXiModificationRessource() {
-    FIndexRessource =
-        CreerIndex(true, {"GenreRessourceEx", "NumeroRessource", "GenreModification"});
-    FIndexNumero = CreerIndex(false, {"NumeroRessource", "GenreRessourceEx"});
-  }
+  TXiModificationRessource();
 
   void DeclarerReferencements() override {
     DeclarerReferencementParGenre<TypeGenreRessourceEx>(false, false, "GenreRessourceEx",

@@ -17,4 +17,12 @@ std::unique_ptr<TXiRelationStageMaitreDeStage> TXiRelationStageMaitreDeStage::Cr
                                                      TableDeBase<TXiStage>(ABase));
 }
 
+TXiRelationStageMaitreDeStage::TXiRelationStageMaitreDeStage(TXiMaitreDeStage& AMaitresDeStage,
+                                                             TXiStage& AStages)
+    : FMaitresDeStage(AMaitresDeStage), FStages(AStages) {
+  FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroMaitreDeStage"});
+  FIndexMaitre = CreerIndex(false, {"NumeroMaitreDeStage", "NumeroStage"});
+  FIndexOrdre = CreerIndex(false, {"NumeroStage", "OrdreHierarchique"});
+}
+
 }  // namespace calvane

@@ -38,12 +38,7 @@ class TXiRelationStageMaitreDeStage : public TXiMrv<TypeRelationStageMaitreDeSta
 
  public:
   static std::unique_ptr<TXiRelationStageMaitreDeStage> CreerDansBase(TBaseXi& ABase);
-  TXiRelationStageMaitreDeStage(TXiMaitreDeStage& AMaitresDeStage, TXiStage& AStages)
-      : FMaitresDeStage(AMaitresDeStage), FStages(AStages) {
-    FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroMaitreDeStage"});
-    FIndexMaitre = CreerIndex(false, {"NumeroMaitreDeStage", "NumeroStage"});
-    FIndexOrdre = CreerIndex(false, {"NumeroStage", "OrdreHierarchique"});
-  }
+  TXiRelationStageMaitreDeStage(TXiMaitreDeStage& AMaitresDeStage, TXiStage& AStages);
 
   void DeclarerReferencements() override;
 

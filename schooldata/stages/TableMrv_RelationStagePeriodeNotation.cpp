@@ -17,4 +17,11 @@ std::unique_ptr<TXiRelationStagePeriodeNotation> TXiRelationStagePeriodeNotation
                                                        TableDeBase<TXiPeriodeNotation>(ABase));
 }
 
+TXiRelationStagePeriodeNotation::TXiRelationStagePeriodeNotation(
+    TXiStage& AStages, TXiPeriodeNotation& APeriodeNotations)
+    : FStages(AStages), FPeriodeNotations(APeriodeNotations) {
+  FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroPeriodeNotation"});
+  FIndexPeriode = CreerIndex(false, {"NumeroPeriodeNotation"});
+}
+
 }  // namespace calvane

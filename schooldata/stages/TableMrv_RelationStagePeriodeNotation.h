@@ -33,11 +33,7 @@ class TXiRelationStagePeriodeNotation : public TXiMrv<TypeRelationStagePeriodeNo
 
  public:
   static std::unique_ptr<TXiRelationStagePeriodeNotation> CreerDansBase(TBaseXi& ABase);
-  TXiRelationStagePeriodeNotation(TXiStage& AStages, TXiPeriodeNotation& APeriodeNotations)
-      : FStages(AStages), FPeriodeNotations(APeriodeNotations) {
-    FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroPeriodeNotation"});
-    FIndexPeriode = CreerIndex(false, {"NumeroPeriodeNotation"});
-  }
+  TXiRelationStagePeriodeNotation(TXiStage& AStages, TXiPeriodeNotation& APeriodeNotations);
 
   void DeclarerReferencements() override;
 

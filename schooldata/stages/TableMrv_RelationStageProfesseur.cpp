@@ -17,4 +17,12 @@ std::unique_ptr<TXiRelationStageProfesseur> TXiRelationStageProfesseur::CreerDan
                                                   TableDeBase<TXiProfesseur>(ABase));
 }
 
+TXiRelationStageProfesseur::TXiRelationStageProfesseur(TXiStage& AStages,
+                                                       TXiProfesseur& AProfesseurs)
+    : FStages(AStages), FProfesseurs(AProfesseurs) {
+  FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroProfesseur"});
+  FIndexOrdre = CreerIndex(false, {"NumeroStage", "OrdreHierarchique"});
+  FIndexProfesseur = CreerIndex(false, {"NumeroProfesseur", "NumeroStage"});
+}
+
 }  // namespace calvane

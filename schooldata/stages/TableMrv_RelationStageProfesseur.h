@@ -36,12 +36,7 @@ class TXiRelationStageProfesseur : public TXiMrv<TypeRelationStageProfesseur> {
 
  public:
   static std::unique_ptr<TXiRelationStageProfesseur> CreerDansBase(TBaseXi& ABase);
-  TXiRelationStageProfesseur(TXiStage& AStages, TXiProfesseur& AProfesseurs)
-      : FStages(AStages), FProfesseurs(AProfesseurs) {
-    FIndexStage = CreerIndex(true, {"NumeroStage", "NumeroProfesseur"});
-    FIndexOrdre = CreerIndex(false, {"NumeroStage", "OrdreHierarchique"});
-    FIndexProfesseur = CreerIndex(false, {"NumeroProfesseur", "NumeroStage"});
-  }
+  TXiRelationStageProfesseur(TXiStage& AStages, TXiProfesseur& AProfesseurs);
 
   void DeclarerReferencements() override;
 

@@ -14,4 +14,11 @@ std::unique_ptr<TXiSessionDeStageHistorique> TXiSessionDeStageHistorique::CreerD
   return CreerPossede<TXiSessionDeStageHistorique>(TableDeBase<TXiTypeDeStage>(ABase));
 }
 
+TXiSessionDeStageHistorique::TXiSessionDeStageHistorique(TXiTypeDeStage& ATypeDeStages)
+    : FTypeDeStages(ATypeDeStages) {
+  // One session of a label per year and type.
+  CreerIndex(true, {"Annee", "NumeroTypeDeStage", "Libelle"});
+  CreerIndex(false, {"NumeroTypeDeStage"});
+}
+
 }  // namespace calvane

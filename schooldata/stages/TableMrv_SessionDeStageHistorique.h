@@ -30,12 +30,7 @@ class TXiSessionDeStageHistorique : public TXiMrv<TypeSessionDeStageHistorique> 
 
  public:
   static std::unique_ptr<TXiSessionDeStageHistorique> CreerDansBase(TBaseXi& ABase);
-  explicit TXiSessionDeStageHistorique(TXiTypeDeStage& ATypeDeStages)
-      : FTypeDeStages(ATypeDeStages) {
-    // One session of a label per year and type.
-    CreerIndex(true, {"Annee", "NumeroTypeDeStage", "Libelle"});
-    CreerIndex(false, {"NumeroTypeDeStage"});
-  }
+  explicit TXiSessionDeStageHistorique(TXiTypeDeStage& ATypeDeStages);
 
   void DeclarerReferencements() override;
 

@@ -115,4 +115,22 @@ std::unique_ptr<TXiStage> TXiStage::CreerDansBase(TBaseXi& ABase) {
       TableDeBase<TXiOffreDeStage>(ABase), TableDeBase<TXiEntreprise>(ABase));
 }
 
+TXiStage::TXiStage(TXiEleve& AEleves, TXiSessionDeStage& ASessionDeStages,
+                   TXiSujetDeStage& ASujetDeStages,
+                   TXiSessionDeStageHistorique& ASessionDeStageHistoriques,
+                   TXiOffreDeStage& AOffresDeStage, TXiEntreprise& AEntreprises)
+    : FEleves(AEleves),
+      FSessionDeStages(ASessionDeStages),
+      FSujetDeStages(ASujetDeStages),
+      FSessionDeStageHistoriques(ASessionDeStageHistoriques),
+      FOffresDeStage(AOffresDeStage),
+      FEntreprises(AEntreprises) {
+  FIndexSession = CreerIndex(false, {"NumeroSessionDeStage", "NumeroEleve"});
+  FIndexEntreprise = CreerIndex(false, {"NumeroEntreprise"});
+  FIndexOffre = CreerIndex(false, {"NumeroOffreDeStage"});
+  FIndexEleve = CreerIndex(false, {"NumeroEleve"});
+  FIndexHistorique = CreerIndex(false, {"NumeroSessionStageHistorique"});
+  FIndexSujet = CreerIndex(false, {"NumeroSujetDeStage"});
+}
+
 }  // namespace calvane

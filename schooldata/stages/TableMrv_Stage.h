@@ -71,20 +71,7 @@ class TXiStage : public TXiMrv<TypeStage> {
   static std::unique_ptr<TXiStage> CreerDansBase(TBaseXi& ABase);
   TXiStage(TXiEleve& AEleves, TXiSessionDeStage& ASessionDeStages, TXiSujetDeStage& ASujetDeStages,
            TXiSessionDeStageHistorique& ASessionDeStageHistoriques, TXiOffreDeStage& AOffresDeStage,
-           TXiEntreprise& AEntreprises)
-      : FEleves(AEleves),
-        FSessionDeStages(ASessionDeStages),
-        FSujetDeStages(ASujetDeStages),
-        FSessionDeStageHistoriques(ASessionDeStageHistoriques),
-        FOffresDeStage(AOffresDeStage),
-        FEntreprises(AEntreprises) {
-    FIndexSession = CreerIndex(false, {"NumeroSessionDeStage", "NumeroEleve"});
-    FIndexEntreprise = CreerIndex(false, {"NumeroEntreprise"});
-    FIndexOffre = CreerIndex(false, {"NumeroOffreDeStage"});
-    FIndexEleve = CreerIndex(false, {"NumeroEleve"});
-    FIndexHistorique = CreerIndex(false, {"NumeroSessionStageHistorique"});
-    FIndexSujet = CreerIndex(false, {"NumeroSujetDeStage"});
-  }
+           TXiEntreprise& AEntreprises);
 
   void DeclarerReferencements() override;
 

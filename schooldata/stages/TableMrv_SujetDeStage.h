@@ -23,7 +23,7 @@ class TXiSujetDeStage : public TXiMrv<TypeSujetDeStage> {
 
  public:
   // Two subjects never share a label.
-  TXiSujetDeStage() { CreerIndex(true, {"Libelle"}); }
+  TXiSujetDeStage();
 
   // Its label; empty when the subject is missing.
   std::string LibelleSujet(uint32_t ASujet) const {

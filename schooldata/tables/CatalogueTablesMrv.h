@@ -33,10 +33,15 @@ class TCatalogueTablesMrv {
            return creer(ABase);
          }});
   }
+  // The same, made by its static CreerDansBase from the tables made before it.
+  template <class X>
+  void EnregistrerCreeeDansBase(uint32_t ARang) {
+    Enregistrer({X::ClasseStatique().Nom, ARang, &CreerParSaFonction<X>});
+  }
   // A table unit constructed without arguments.
   template <class X>
   void Enregistrer(uint32_t ARang) {
-    Enregistrer<X>(ARang, [](TBaseXi&) { return CreerPossede<X>(); });
+    Enregistrer({X::ClasseStatique().Nom, ARang, &CreerSansArgument<X>});
   }
 
   const std::vector<TEntreeCatalogueTables>& Entrees() const { return FEntrees; }
@@ -45,6 +50,17 @@ class TCatalogueTablesMrv {
   void CreerTables(TBaseXi& ABase) const;
 
  private:
+  // The entries' creators are plain functions, one type for every table: a lambda or an owner
+  // of each table's class would instantiate std::function and std::unique_ptr for each.
+  template <class X>
+  static std::unique_ptr<TXiClientServeur_> CreerSansArgument(TBaseXi&) {
+    return CreerPossedeEnTantQue<TXiClientServeur_, X>();
+  }
+  template <class X>
+  static std::unique_ptr<TXiClientServeur_> CreerParSaFonction(TBaseXi& ABase) {
+    return X::CreerDansBase(ABase);
+  }
+
   std::vector<TEntreeCatalogueTables> FEntrees;
 };
 

@@ -22,7 +22,7 @@ class TEnregistreurTablesDomaine {
   template <class TXi>
   void TableNonStockee(TRangTable ARang) {
     if constexpr (requires(TBaseXi & ABase) { TXi::CreerDansBase(ABase); })
-      FCatalogue.Enregistrer<TXi>(ARang.Creation, &TXi::CreerDansBase);
+      FCatalogue.EnregistrerCreeeDansBase<TXi>(ARang.Creation);
     else
       FCatalogue.Enregistrer<TXi>(ARang.Creation);
   }

@@ -25,4 +25,8 @@ bool TXiControleDemiPension::RepasOrganise(TypeGenreRepasEleve ARepas, TDateTime
   return controle.NombreRepasAPreparer[ARepas] > 0 || controle.NombreInscrits[ARepas] > 0;
 }
 
+TXiControleDemiPension::TXiControleDemiPension() {
+  FIndexDate = CreerIndex(true, {"Date"});
+}
+
 }  // namespace calvane

@@ -38,7 +38,7 @@ class TXiControleDemiPension : public TXiMrv<TypeControleDemiPension> {
   CALVANE_CLASSE(TXiControleDemiPension, TXiMrv<TypeControleDemiPension>)
 
  public:
-  TXiControleDemiPension() { FIndexDate = CreerIndex(true, {"Date"}); }
+  TXiControleDemiPension();
 
   // The control row of the day of ADate, 0 when none.
   uint32_t ControleDuJour(TDateTime ADate);

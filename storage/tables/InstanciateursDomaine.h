@@ -35,19 +35,7 @@ class TInstanciateursDomaine {
   template <class TXi>
   void Table(TRangTable ARang, std::string_view ANom, TPremieresVersions AVersions) {
     FListe.push_back(
-        {ARang.Chargement,
-         {ANom, [ANom, versions = std::move(AVersions)](TRuzBaseMrv& ABase) -> TRuzXi* {
-            const TypeVersion premiere = versions.Pour(ABase.ProduitLu());
-            if constexpr (requires {
-                            InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase,
-                                                   premiere, std::string());
-                          })
-              return InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase, premiere,
-                                            std::string(ANom));
-            else
-              return ABase.AjouterTable<typename decltype(FormeStockee<TXi>())::type, TXi>(
-                  premiere, std::string(ANom));
-          }}});
+        {ARang.Chargement, {ANom, TInstanciation{ANom, std::move(AVersions), &Instancier<TXi>}}});
   }
   // A table the stored base does not hold.
   template <class TXi>
@@ -59,6 +47,33 @@ class TInstanciateursDomaine {
   }
 
  private:
+  // What an entry runs: one type for every table, so that std::function is instantiated once for
+  // them all and a table adds a plain function.
+  struct TInstanciation {
+    std::string_view Nom;
+    TPremieresVersions Versions;
+    TRuzXi* (*InstancierTable)(TRuzBaseMrv& ABase, const TypeVersion& APremiere,
+                               std::string_view ANom);
+
+    TRuzXi* operator()(TRuzBaseMrv& ABase) const {
+      return InstancierTable(ABase, Versions.Pour(ABase.ProduitLu()), Nom);
+    }
+  };
+
+  template <class TXi>
+  static TRuzXi* Instancier(TRuzBaseMrv& ABase, const TypeVersion& APremiere,
+                            std::string_view ANom) {
+    if constexpr (requires {
+                    InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase, APremiere,
+                                           std::string());
+                  })
+      return InstancierTableStockee(static_cast<const TXi*>(nullptr), ABase, APremiere,
+                                    std::string(ANom));
+    else
+      return ABase.AjouterTable<typename decltype(FormeStockee<TXi>())::type, TXi>(
+          APremiere, std::string(ANom));
+  }
+
   template <class TXi>
   static auto FormeStockee() {
     if constexpr (requires { RuzDeTable(static_cast<const TXi*>(nullptr)); })

@@ -1,0 +1,9 @@
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+
+namespace calvane {
+
+TXiRegimeSortie::TXiRegimeSortie() {
+  FIndexCode = CreerIndex(true, {"Code"});
+}
+
+}  // namespace calvane

@@ -1,0 +1,9 @@
+#include "schooldata/orientation/TableMrv_Metier.h"
+
+namespace calvane {
+
+TXiMetier::TXiMetier() {
+  FIndexLibelle = CreerIndex(true, {"Libelle"});
+}
+
+}  // namespace calvane
