@@ -115,6 +115,12 @@ constexpr size_t TailleResultat() {
 template <class R>
 constexpr size_t kTailleResultat = TailleResultat<R>();
 
+// Bytes grown to a size, zero after the former ones.
+[[gnu::noinline, gnu::cold]] inline void AgrandirOctets(std::vector<uint8_t>& AOctets,
+                                                        size_t ATaille) {
+  AOctets.resize(ATaille);
+}
+
 // A plain value from its bytes: any byte reads as a Boolean 0 or 1.
 template <class T>
 T LireDirect(const uint8_t* AOctets) {
@@ -138,6 +144,19 @@ template <class R, class... P>
 void EmballerAppelDirect(const TCadreAppel& ACadre, uint8_t* AOctets) {
   EmballerDirect<typename TDeclarationDe<P>::Type...>(ACadre, AOctets, std::is_void_v<R> ? 0 : 1,
                                                       std::index_sequence_for<P...>{});
+}
+
+// The parameters' bytes as the whole of `AOctets`, grown in place when their
+// memory holds them.
+template <class R, class... P>
+void EmballerOctetsAppelDirect(const TCadreAppel& ACadre, std::vector<uint8_t>& AOctets) {
+  constexpr size_t taille = (sizeof(typename TDeclarationDe<P>::Type) + ... + 0);
+  AOctets.clear();
+  if (AOctets.capacity() < taille) [[unlikely]]
+    AgrandirOctets(AOctets, taille);
+  else
+    AOctets.resize(taille);
+  EmballerAppelDirect<R, P...>(ACadre, AOctets.data());
 }
 
 template <class R>
@@ -200,7 +219,7 @@ TAppelDirectTable AppelDirect() {
       appel.Booleens[i++] = std::is_same_v<typename TDeclarationDe<P>::Type, bool>),
      ...);
     appel.Nombre = static_cast<uint8_t>(i);
-    appel.Emballer = &EmballerAppelDirect<R, P...>;
+    appel.Emballer = &EmballerOctetsAppelDirect<R, P...>;
     appel.Deballer = &DeballerAppelDirect<R>;
     appel.Executer = &ExecuterAppelDirect<R, P...>;
   }
@@ -263,10 +282,13 @@ struct TRelaisMethode<I, R (C::*)(P...), AMethode> {
   // parameters, take the result: the skeleton's work without its switch nor
   // a frame.
   static void ExecuterSurOctets(void* ACible, std::vector<uint8_t>& AOctets) {
-    // Room for the result, the parameters' bytes kept.
-    if (AOctets.size() < kSortie) AOctets.resize(kSortie);
+    // Room for the result, the parameters' bytes kept: grown only for a result
+    // longer than the parameters, out of the call's way.
+    if (AOctets.size() < kSortie) [[unlikely]]
+      AgrandirOctets(AOctets, kSortie);
     AppelerSurOctets(ACible, AOctets.data(), std::index_sequence_for<P...>{});
-    AOctets.resize(kSortie);
+    // The bytes hold the result at least: those after it go.
+    AOctets.erase(AOctets.begin() + kSortie, AOctets.end());
   }
   static constexpr void (*kRelayer)(void*, const TCadreAppel&) = [] {
     if constexpr (kAppelDirect<R, P...>)

@@ -144,6 +144,8 @@ void TConcentrateurServiceInvocable::Invoquer(int32_t AIndice, const TCadreAppel
   // The concentrator counts through the proxy, which the call may let go. The
   // proxy's class is final: its count is reached without a virtual call.
   const TRef<TProxyGeneriqueServiceInvocable> garde(&FProxy);
+  if (FProxy.AppelerDirectChaud(AIndice, ACadre)) [[likely]]
+    return;
   FProxy.AppelerADistance(AIndice, ACadre);
 }
 
@@ -361,7 +363,7 @@ const TAppelDirectTable* TProxyGeneriqueServiceInvocable::AppelCompile(const TPl
   return &appel;
 }
 
-[[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::AppelerADistance(
+[[gnu::noinline]] void TProxyGeneriqueServiceInvocable::AppelerADistance(
     int32_t AIndice, const TCadreAppel& ACadre) {
   TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(AIndice);
   if (ACadre.Nombre != static_cast<size_t>(methode.GetNombreParametres()))
@@ -369,9 +371,10 @@ const TAppelDirectTable* TProxyGeneriqueServiceInvocable::AppelCompile(const TPl
   TPlanDirect& plan = PlanDirect(AIndice, methode);
   // The method matches its declaration (checked above, against the same
   // description as the plan): its next calls may go straight.
+  plan.Autorisations = methode.FAutorisationsSpeciales;
   if (plan.Appel && plan.Nombre == ACadre.Nombre) plan.EnvoiDirect = true;
   if (plan.Direct) [[likely]] {
-    AppelerDirect(AIndice, methode, plan, ACadre);
+    AppelerDirect(AIndice, plan, ACadre);
     return;
   }
   AppelerParSerialisateurs(AIndice, methode, plan, ACadre);
@@ -399,38 +402,60 @@ const TAppelDirectTable* TProxyGeneriqueServiceInvocable::AppelCompile(const TPl
   }
   // The bytes go with the call and their memory comes back with the result.
   TOctets octets = flux.Extraire();
-  Envoyer(AIndice, AMethode, octets);
+  Envoyer(AIndice, AMethode.FAutorisationsSpeciales, octets);
   flux.Adopter(std::move(octets));
   if (FAsynchronePossible && flux.Size() == 0) return;
   LireRetour(AMethode, ACadre, flux, contexte);
 }
 
-[[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::Envoyer(
-    int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode, TOctets& AOctets) {
+[[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::Envoyer(int32_t AIndice,
+                                                                            uint32_t AAutorisations,
+                                                                            TOctets& AOctets) {
   if (FInvocateurLocal) {
     FInvocateurLocal->InvoquerEnPlace(FGuidService, AIndice, AOctets);
     return;
   }
   if (!FInvocateur) [[unlikely]] {
-    AOctets = InvoquerParInvocateur(AIndice, std::move(AOctets), AMethode.FAutorisationsSpeciales);
+    AOctets = InvoquerParInvocateur(AIndice, std::move(AOctets), AAutorisations);
     return;
   }
   FInvocateur->InvoquerServiceEnPlace(FGuidService, AIndice, AOctets, FAsynchronePossible,
-                                      AMethode.FAutorisationsSpeciales);
+                                      AAutorisations);
+}
+
+[[gnu::always_inline]] inline bool TProxyGeneriqueServiceInvocable::AppelerDirectChaud(
+    int32_t AIndice, const TCadreAppel& ACadre) {
+  if (static_cast<size_t>(AIndice) >= FPlans.size()) return false;
+  const TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
+  if (!plan.EnvoiDirect || ACadre.Nombre != plan.Nombre) return false;
+  AppelerDirect(AIndice, plan, ACadre);
+  return true;
 }
 
 [[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::AppelerDirect(
-    int32_t AIndice, TInfoMethodeServiceInvocable& AMethode, const TPlanDirect& APlan,
-    const TCadreAppel& ACadre) {
+    int32_t AIndice, const TPlanDirect& APlan, const TCadreAppel& ACadre) {
   // The kept bytes, unless a nested call holds them.
+  if (FFluxAppelOccupe) [[unlikely]] {
+    AppelerDirectImbrique(AIndice, APlan, ACadre);
+    return;
+  }
   TOccupation occupation(FFluxAppelOccupe);
-  TOctets octetsLocaux;
-  TOctets& octets = occupation.Prise() ? FOctetsAppel : octetsLocaux;
-  octets.resize(static_cast<size_t>(APlan.TailleEntrante));
+  AppelerDirectSur(AIndice, APlan, ACadre, FOctetsAppel);
+}
+
+[[gnu::noinline]] void TProxyGeneriqueServiceInvocable::AppelerDirectImbrique(
+    int32_t AIndice, const TPlanDirect& APlan, const TCadreAppel& ACadre) {
+  TOctets octets;
+  AppelerDirectSur(AIndice, APlan, ACadre, octets);
+}
+
+[[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::AppelerDirectSur(
+    int32_t AIndice, const TPlanDirect& APlan, const TCadreAppel& ACadre, TOctets& AOctets) {
   if (APlan.Appel) {
-    APlan.Appel->Emballer(ACadre, octets.data());
+    APlan.Appel->Emballer(ACadre, AOctets);
   } else {
-    uint8_t* ecrit = octets.data();
+    AOctets.resize(static_cast<size_t>(APlan.TailleEntrante));
+    uint8_t* ecrit = AOctets.data();
     for (size_t i = 0; i < APlan.Nombre; ++i) {
       const TParametreDirect& d = APlan.Parametres[i];
       if (!d.Entrant) continue;
@@ -438,22 +463,22 @@ const TAppelDirectTable* TProxyGeneriqueServiceInvocable::AppelCompile(const TPl
       ecrit += d.Taille;
     }
   }
-  Envoyer(AIndice, AMethode, octets);
-  if (FAsynchronePossible && octets.empty()) return;
+  Envoyer(AIndice, APlan.Autorisations, AOctets);
+  if (FAsynchronePossible && AOctets.empty()) return;
 
-  if (octets.size() >= static_cast<size_t>(APlan.TailleSortante)) {
+  if (AOctets.size() >= static_cast<size_t>(APlan.TailleSortante)) {
     if (APlan.Appel) {
-      APlan.Appel->Deballer(octets.data(), ACadre);
+      APlan.Appel->Deballer(AOctets.data(), ACadre);
       return;
     }
-    const uint8_t* lu = octets.data();
+    const uint8_t* lu = AOctets.data();
     for (size_t i = APlan.Nombre; i-- > 0;) {
       const TParametreDirect& d = APlan.Parametres[i];
       if (d.Sortant) lu = LireValeurDirecte(lu, d, ACadre[i]);
     }
     return;
   }
-  LireRetourCourt(AMethode, ACadre, octets);
+  LireRetourCourt(Methode(AIndice), ACadre, AOctets);
 }
 
 [[gnu::noinline, gnu::cold]] void TProxyGeneriqueServiceInvocable::LireRetourCourt(
@@ -484,22 +509,48 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t AIndice,
   return AParametres;
 }
 
+[[gnu::always_inline]] inline bool TProxyGeneriqueServiceInvocable::ExecuterChaud(
+    int32_t AIndice, TOctets& AParametres) {
+  // A warm call of plain values: its checks made by the calls before it, on
+  // this same implementation, the method called straight from the bytes.
+  const TPlanDirect* plan = PlanCompileVerifie(AIndice);
+  if (!plan || !plan->Appel->ExecuterSurOctets ||
+      static_cast<int64_t>(AParametres.size()) < plan->TailleEntrante) [[unlikely]]
+    return false;
+  // Held for the call: the call may remove this proxy from its list, or
+  // replace its implementation (held then until the call returns).
+  const TRef<TProxyGeneriqueServiceInvocable> garde(this);
+  const TAppelDirectEnCours enCours(*this);
+  plan->Appel->ExecuterSurOctets(FCible, AParametres);
+  return true;
+}
+
 void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
                                                       const TRef<IContexteSerialisation>& AContexte,
                                                       TOctets& AParametres) {
-  // A warm call of plain values: its checks made by the calls before it, on
-  // this same implementation, the method called straight from the bytes.
-  if (const TPlanDirect* plan = PlanCompileVerifie(AIndice);
-      plan && plan->Appel->ExecuterSurOctets &&
-      static_cast<int64_t>(AParametres.size()) >= plan->TailleEntrante) [[likely]] {
-    // Held for the call: the call may remove this proxy from its list, or
-    // replace its implementation (held then until the call returns).
-    const TRef<TProxyGeneriqueServiceInvocable> garde(this);
-    const TAppelDirectEnCours enCours(*this);
-    plan->Appel->ExecuterSurOctets(FCible, AParametres);
-    return;
+  if (!ExecuterChaud(AIndice, AParametres)) ExecuterSelonTable(AIndice, AContexte, AParametres);
+}
+
+// The list's entry of an incoming call, defined beside the generic proxy so
+// that a warm call of plain values runs from the list straight into the code
+// compiled for the method, without the proxy's entry in between.
+void TListeProxiesServicesInvocables::InvoquerViaProxyEnPlace(
+    const TGUID& AGuidService, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
+    TOctets& AOctets, const TOctets& ADonneesAnnexes) {
+  IProxyServiceInvocable* trouve = ProxyTrouve(AGuidService);
+  if (!trouve) [[unlikely]]
+    RefuserServiceNonRecense(AGuidService);
+  if (!FGestionDonneesAnnexes) [[likely]] {
+    // A generic proxy answers in the parameters' bytes, and holds itself for
+    // the call (which may remove it from the list) before anything else runs.
+    if (TProxyGeneriqueServiceInvocable* generique =
+            TProxyGeneriqueServiceInvocable::DeProxy(trouve)) [[likely]] {
+      if (!generique->ExecuterChaud(AMethode, AOctets)) [[unlikely]]
+        generique->ExecuterSelonTable(AMethode, AContexte, AOctets);
+      return;
+    }
   }
-  ExecuterSelonTable(AIndice, AContexte, AParametres);
+  InvoquerViaAutreProxy(*trouve, AMethode, AContexte, AOctets, ADonneesAnnexes);
 }
 
 [[gnu::noinline]] void TProxyGeneriqueServiceInvocable::ExecuterSelonTable(

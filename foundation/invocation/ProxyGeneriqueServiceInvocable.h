@@ -83,6 +83,8 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
 
  private:
   friend class TConcentrateurServiceInvocable;
+  // Runs an incoming call's warm form in its own entry.
+  friend class TListeProxiesServicesInvocables;
 
   void Initialiser(TRef<IInfoServiceInvocable> ADescription);
   // Sends the call of a method made on the service interface.
@@ -97,6 +99,9 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   // exactly that compiled call on the current implementation.
   bool PretPourAppelDirect(int32_t AIndice, const TAppelDirectTable& AAppel) const;
   void ExecuterDirectLocal(int32_t AIndice, const TCadreAppel& ACadre);
+  // An incoming warm call of plain values, run on its bytes by the code
+  // compiled for the method; false (nothing done) for any other call.
+  bool ExecuterChaud(int32_t AIndice, TOctets& AParametres);
   // An incoming call that is not a warm one of plain values: checked against
   // the interface's table, then run by plan or through the containers.
   void ExecuterSelonTable(int32_t AIndice, const TRef<IContexteSerialisation>& AContexte,
@@ -176,6 +181,8 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
     // shown the call before the values are written.
     bool SelonAppel = false;
     uint8_t Nombre = 0;
+    // The method's special authorisations, sent as flags with its calls.
+    uint32_t Autorisations = 0;
     int32_t TailleEntrante = 0;
     int32_t TailleSortante = 0;
     std::array<TParametreDirect, kParametresDirects> Parametres{};
@@ -202,8 +209,14 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
                                 const TRef<IContexteSerialisation>& AContexte, TOctets AParametres);
   // The compiled call of the method when it has the plan's layout.
   const TAppelDirectTable* AppelCompile(const TPlanDirect& APlan, int32_t AIndice);
-  void AppelerDirect(int32_t AIndice, TInfoMethodeServiceInvocable& AMethode,
-                     const TPlanDirect& APlan, const TCadreAppel& ACadre);
+  // A call whose method's plan is warm for sending: the method was checked
+  // against its local declaration by the first call, on the same description.
+  bool AppelerDirectChaud(int32_t AIndice, const TCadreAppel& ACadre);
+  void AppelerDirect(int32_t AIndice, const TPlanDirect& APlan, const TCadreAppel& ACadre);
+  // The same while a nested call holds the kept bytes: on bytes of its own.
+  void AppelerDirectImbrique(int32_t AIndice, const TPlanDirect& APlan, const TCadreAppel& ACadre);
+  void AppelerDirectSur(int32_t AIndice, const TPlanDirect& APlan, const TCadreAppel& ACadre,
+                        TOctets& AOctets);
   // The other calls: their values written and read by their serialisers. Kept
   // apart, so that a direct call does not pay for their frame.
   void AppelerParSerialisateurs(int32_t AIndice, TInfoMethodeServiceInvocable& AMethode,
@@ -213,7 +226,7 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
                        TOctets& AOctets);
   // Sends the bytes of a call through the invoker; they come back holding the
   // result. A local invoker takes them in place.
-  void Envoyer(int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode, TOctets& AOctets);
+  void Envoyer(int32_t AIndice, uint32_t AAutorisations, TOctets& AOctets);
   // Reads the values that come back through their serialisers, which raise
   // on bytes that do not hold them.
   void LireRetour(TInfoMethodeServiceInvocable& AMethode, const TCadreAppel& ACadre,

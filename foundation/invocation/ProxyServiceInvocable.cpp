@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
-
 namespace calvane {
 
 TOctets TProxyServiceInvocable::InvoquerParInvocateur(int32_t AMethode, TOctets AParametres,
@@ -54,7 +52,7 @@ IProxyServiceInvocable* TListeProxiesServicesInvocables::Trouver(const TGUID& AG
 TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(
     const TGUID& AGuidService) const {
   IProxyServiceInvocable* proxy = Trouver(AGuidService);
-  if (!proxy) throw Exception("Service non recensé " + AGuidService.Texte());
+  if (!proxy) RefuserServiceNonRecense(AGuidService);
   return TRef<IProxyServiceInvocable>(proxy);
 }
 
@@ -97,22 +95,9 @@ TOctets TListeProxiesServicesInvocables::InvoquerViaProxy(
   return AParametres;
 }
 
-void TListeProxiesServicesInvocables::InvoquerViaProxyEnPlace(
-    const TGUID& AGuidService, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
-    TOctets& AOctets, const TOctets& ADonneesAnnexes) {
-  IProxyServiceInvocable* trouve = ProxyTrouve(AGuidService);
-  if (!trouve) [[unlikely]]
-    throw Exception("Service non recensé " + AGuidService.Texte());
-  if (!FGestionDonneesAnnexes) [[likely]] {
-    // A generic proxy answers in the parameters' bytes, and holds itself for
-    // the call (which may remove it from the list) before anything else runs.
-    if (TProxyGeneriqueServiceInvocable* generique =
-            TProxyGeneriqueServiceInvocable::DeProxy(trouve)) [[likely]] {
-      generique->ExecuterEnPlace(AMethode, AContexte, AOctets);
-      return;
-    }
-  }
-  InvoquerViaAutreProxy(*trouve, AMethode, AContexte, AOctets, ADonneesAnnexes);
+[[noreturn, gnu::noinline, gnu::cold]] void
+TListeProxiesServicesInvocables::RefuserServiceNonRecense(const TGUID& AGuidService) {
+  throw Exception("Service non recensé " + AGuidService.Texte());
 }
 
 [[gnu::noinline]] void TListeProxiesServicesInvocables::InvoquerViaAutreProxy(

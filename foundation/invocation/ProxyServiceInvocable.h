@@ -174,6 +174,8 @@ class TListeProxiesServicesInvocables {
   // The proxy of a service, or null; the last one found is kept, so that the
   // calls of one service in a row skip the map.
   IProxyServiceInvocable* Trouver(const TGUID& AGuidService) const;
+  // "Service non recensé {...}".
+  [[noreturn]] static void RefuserServiceNonRecense(const TGUID& AGuidService);
   // An incoming call to a proxy other than a generic one, or inside the annex
   // manager's work context.
   void InvoquerViaAutreProxy(IProxyServiceInvocable& AProxy, int32_t AMethode,

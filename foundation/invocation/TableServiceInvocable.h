@@ -67,8 +67,9 @@ struct TAppelDirectTable {
   bool AvecResultat = false;
   std::array<uint8_t, kMaximum> Tailles{};
   std::array<bool, kMaximum> Booleens{};
-  // Writes the parameters of an outgoing call, reads its result.
-  void (*Emballer)(const TCadreAppel& ACadre, uint8_t* AOctets) = nullptr;
+  // Writes the parameters of an outgoing call as the whole of the bytes (of a
+  // size known to the compiled code: no zeroing beyond them), reads its result.
+  void (*Emballer)(const TCadreAppel& ACadre, std::vector<uint8_t>& AOctets) = nullptr;
   void (*Deballer)(const uint8_t* AOctets, const TCadreAppel& ACadre) = nullptr;
   // Reads the parameters of an incoming call (the caller has checked that the
   // bytes hold them), calls the method through the skeleton and leaves the

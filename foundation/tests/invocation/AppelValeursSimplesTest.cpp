@@ -29,8 +29,9 @@ BOOST_DESCRIBE_ENUM(TypeJourSimple, Lundi, Mardi, Mercredi)
 CALVANE_INTERFACE_INVOCABLE(IServiceValeursSimples, ::calvane::IInterface,
                             "{3D2C1B0A-9F8E-4D7C-B6A5-948372615A0B}",
                             CALVANE_METHODES_IServiceValeursSimples);
+// Inverser is sent with special authorisations, as the proxies' exchange is.
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceValeursSimples,
-                                        CALVANE_METHODES_IServiceValeursSimples)
+                                        CALVANE_METHODES_IServiceValeursSimples, (Inverser, 512))
 
 namespace {
 
@@ -77,7 +78,8 @@ class TInvocateurValeursSimples : public TObjetInterfacable, public virtual IInv
  public:
   explicit TInvocateurValeursSimples(TListeProxiesServicesInvocables& ACible) : FCible(ACible) {}
   TOctets InvoquerService(const TGUID& AService, int32_t AMethode, TOctets AParametres, bool,
-                          uint32_t) override {
+                          uint32_t ADrapeaux) override {
+    Drapeaux = ADrapeaux;
     Parametres = AParametres;
     Resultat = FCible.InvoquerViaProxy(AService, AMethode, nullptr, std::move(AParametres), {});
     return Resultat;
@@ -90,6 +92,7 @@ class TInvocateurValeursSimples : public TObjetInterfacable, public virtual IInv
                                                  ADrapeaux);
       return;
     }
+    Drapeaux = ADrapeaux;
     Parametres = AOctets;
     FCible.InvoquerViaProxyEnPlace(AService, AMethode, nullptr, AOctets, {});
     Resultat = AOctets;
@@ -102,6 +105,7 @@ class TInvocateurValeursSimples : public TObjetInterfacable, public virtual IInv
   void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>) override {}
 
   TOctets Parametres, Resultat;
+  uint32_t Drapeaux = 0;
   bool EnPlace = false;
 
  private:
@@ -179,6 +183,32 @@ TEST_F(AppelValeursSimples, EachKindOfValueGoesAsItsBytesAndComesBackAsTheResult
     }
   }
   EXPECT_EQ(FService->Notes, "-2:233;-2:233;-2:233;-2:233;");
+}
+
+// A method's special authorisations go as the flags of each of its calls, the
+// warm ones too; the other methods' calls go without them.
+TEST_F(AppelValeursSimples, EachCallCarriesItsOwnMethodsSpecialAuthorisations) {
+  ASSERT_TRUE(FDistant);
+  struct TCas {
+    const char* Nom;
+    std::function<void()> Appel;
+    uint32_t Drapeaux;
+  };
+  const TCas cas[] = {
+      {"Inverser", [&] { EXPECT_TRUE(FDistant->Inverser(false)); }, 512},
+      {"Moyenne", [&] { EXPECT_DOUBLE_EQ(FDistant->Moyenne(1.0, 2.0f), 1.5); }, 0},
+  };
+  for (const bool enPlace : {false, true}) {
+    FInvocateur->EnPlace = enPlace;
+    for (int32_t fois = 0; fois < 2; ++fois)  // the first calls, then warm ones in turn
+      for (const TCas& c : cas) {
+        SCOPED_TRACE(std::string(c.Nom) + (enPlace ? ", in place" : ", by value") +
+                     (fois ? ", warm" : ", first"));
+        FInvocateur->Drapeaux = 0xDEAD;
+        c.Appel();
+        EXPECT_EQ(FInvocateur->Drapeaux, c.Drapeaux);
+      }
+  }
 }
 
 // A peer's Boolean is any byte; bytes past the parameters are not read.
