@@ -228,7 +228,7 @@ class TCustomXi : public TObjetInterfacable {
   const void* EnregistrementArticle(const TArticleXi_* AArticle) const {
     return reinterpret_cast<const char*>(AArticle) + FDescription.OffsetEnregistrement;
   }
-  const void* EnregistrementParDefaut() const { return EnregistrementArticle(FArticleParDefaut); }
+  const void* EnregistrementParDefaut() const { return EnregistrementArticle(ArticleDeDefaut()); }
   TypeListeCardinal ListeNumeros() const;
   TEnumerateurArticles begin() const { return ++TEnumerateurArticles(*this); }
   TEnumerateurArticles end() const { return TEnumerateurArticles(*this, 0); }
@@ -321,6 +321,13 @@ class TCustomXi : public TObjetInterfacable {
   void* Enregistrement(TArticleXi_* AArticle) const {
     return reinterpret_cast<char*>(AArticle) + FDescription.OffsetEnregistrement;
   }
+  // The default article and the articles' allocator are made on first need: most tables of a
+  // fresh base hold no row and are never read.
+  const TArticleXi_* ArticleDeDefaut() const {
+    return FArticleParDefaut ? FArticleParDefaut : CreerArticleDeDefaut();
+  }
+  const TArticleXi_* CreerArticleDeDefaut() const;
+  TAllocateurParBloc& AllocateurArticles();
 
   TDescriptionArticle FDescription;
   uint32_t FNbArticles = 0;
@@ -333,7 +340,7 @@ class TCustomXi : public TObjetInterfacable {
   std::unique_ptr<TAllocateurParBloc> FAllocateurArticles;
   std::unique_ptr<TAllocateurParBloc> FAllocateurBackups;
   std::unique_ptr<TAllocateurParBloc> FAllocateurBuffers;
-  TArticleXi_* FArticleParDefaut = nullptr;
+  mutable TArticleXi_* FArticleParDefaut = nullptr;
   std::vector<std::unique_ptr<THookXi>> FHooks;
   // Between DebutCreationsEnBloc and FinCreationsEnBloc: the rows the waiting hooks have not
   // been told of yet, and the hooks told at each row, listed when the first of them is made.

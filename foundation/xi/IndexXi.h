@@ -233,20 +233,40 @@ class TIndexComparaison_ : public TIndexXi {
   void Reconstruire();
   void VerifierSiDemande();
 
+  // What an index needs once its table has had rows: the entries waiting to be sorted, the
+  // change in progress and the position last found; and the index's own description, when it
+  // has one (then made with the index). Made on first need: most indexes of a fresh base never
+  // hold a row, and an index at rest is then a fraction of its size with them.
+  struct TEtatArticles {
+    TBitsNumeros EnAttente;  // numbers not sorted yet (non-unique entries)
+    std::unique_ptr<const TDescriptionIndex> DescriptionPropre;
+    int32_t PositionCache = -1;
+    // The change in progress.
+    int32_t DeclNouveau = 0;
+    int32_t PositionAncien = 0;
+    int32_t PositionNouveau = 0;
+    uint64_t PrefixeNouveau = 0;  // of the new record of a unique entry
+    TypeLieu LieuAncien = TypeLieu::Nulle;
+  };
+  TEtatArticles& Etat() {
+    if (!FEtat) FEtat = std::make_unique<TEtatArticles>();
+    return *FEtat;
+  }
+  int32_t PositionCache() const { return FEtat ? FEtat->PositionCache : -1; }
+  // A hint checked before use: an index that never held a row has none to keep.
+  void GarderPosition(int32_t APosition) {
+    if (FEtat || !FListe.Vide()) Etat().PositionCache = APosition;
+  }
+  void OublierPosition() {
+    if (FEtat) FEtat->PositionCache = -1;
+  }
+
   TDeclarationIndex FDeclaration;
   // The comparer, key fields and prefix layout: most often shared by the same index of every
-  // base; FDescriptionPropre holds it when it is this index's own.
-  std::unique_ptr<const TDescriptionIndex> FDescriptionPropre;
+  // base; FEtat->DescriptionPropre holds it when it is this index's own.
   const TDescriptionIndex* FDescription;
-  TArbreNumeros FListe;     // numbers in index order, each with its prefix
-  TBitsNumeros FEnAttente;  // numbers not sorted yet (non-unique entries)
-  int32_t FPositionCache = -1;
-  // The change in progress.
-  int32_t FDeclNouveau = 0;
-  TypeLieu FLieuAncien = TypeLieu::Nulle;
-  int32_t FPositionAncien = 0;
-  int32_t FPositionNouveau = 0;
-  uint64_t FPrefixeNouveau = 0;  // of the new record of a unique entry
+  TArbreNumeros FListe;  // numbers in index order, each with its prefix
+  std::unique_ptr<TEtatArticles> FEtat;
 };
 
 // An index made for the search of the articles that reference another one.
