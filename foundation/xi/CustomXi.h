@@ -160,6 +160,7 @@ class TCustomXi : public TObjetInterfacable {
   static constexpr int32_t kStatutModificationRefusee = -5;
   static constexpr int32_t kStatutSuppressionRefusee = -6;
 
+  // The description outlives the table: its article class's, one for every table of its type.
   explicit TCustomXi(const TDescriptionArticle& ADescription);
   ~TCustomXi() override;
 
@@ -329,7 +330,7 @@ class TCustomXi : public TObjetInterfacable {
   const TArticleXi_* CreerArticleDeDefaut() const;
   TAllocateurParBloc& AllocateurArticles();
 
-  TDescriptionArticle FDescription;
+  const TDescriptionArticle& FDescription;
   uint32_t FNbArticles = 0;
   uint32_t FNiveauxEnAttente = 0;
   TInfosTransaction* FTransaction = nullptr;
