@@ -77,15 +77,24 @@ TEnumerateurArticles& TEnumerateurArticles::operator++() {
 TCustomXi::TCustomXi(const TDescriptionArticle& ADescription)
     : FDescription(ADescription),
       FNumerosLibres(std::make_unique<TArbreNumeros>()),
-      FAllocateurArticles(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 10)),
       FIndexCreation(CreerPossede<TIndexCreation_>(*this)) {
   // The block allocator aligns its elements for any fundamental type, no more.
   if (FDescription.Alignement > alignof(std::max_align_t))
     throw std::logic_error("Alignement d'article non pris en charge");
+}
+
+const TArticleXi_* TCustomXi::CreerArticleDeDefaut() const {
   void* memoire =
       ::operator new(FDescription.TailleArticle, std::align_val_t(FDescription.Alignement));
   FDescription.Construire(memoire);
   FArticleParDefaut = static_cast<TArticleXi_*>(memoire);
+  return FArticleParDefaut;
+}
+
+TAllocateurParBloc& TCustomXi::AllocateurArticles() {
+  if (!FAllocateurArticles)
+    FAllocateurArticles = std::make_unique<TAllocateurParBloc>(FDescription.TailleArticle, 10);
+  return *FAllocateurArticles;
 }
 
 TCustomXi::~TCustomXi() {
@@ -96,12 +105,14 @@ TCustomXi::~TCustomXi() {
     for (uint32_t n = 1; n <= NumeroMax(); ++n)
       if (TArticleXi_* a = FListe.GetVal(static_cast<int32_t>(n - 1))) FDescription.Detruire(a);
   }
-  FDescription.Detruire(FArticleParDefaut);
-  ::operator delete(FArticleParDefaut, std::align_val_t(FDescription.Alignement));
+  if (FArticleParDefaut) {
+    FDescription.Detruire(FArticleParDefaut);
+    ::operator delete(FArticleParDefaut, std::align_val_t(FDescription.Alignement));
+  }
 }
 
 TArticleXi_* TCustomXi::NouvelArticle() {
-  void* memoire = FAllocateurArticles->Allouer();
+  void* memoire = AllocateurArticles().Allouer();
   FDescription.Construire(memoire);
   return static_cast<TArticleXi_*>(memoire);
 }
@@ -109,7 +120,7 @@ TArticleXi_* TCustomXi::NouvelArticle() {
 void TCustomXi::RendreArticle(TArticleXi_* AArticle) {
   FDescription.Detruire(AArticle);
   AArticle->FMarque = -1;
-  FAllocateurArticles->Liberer(AArticle);
+  AllocateurArticles().Liberer(AArticle);
 }
 
 void TCustomXi::LibererArticleSupprime(TArticleXi_* AArticle, TInfosTransaction* ATransaction) {
@@ -125,7 +136,7 @@ void TCustomXi::LibererArticleSupprime(TArticleXi_* AArticle, TInfosTransaction*
 
 void TCustomXi::PrevoirArticles(int32_t ANombre) {
   // Numbers freed by deletions are taken first: only the rest lengthens the list.
-  FAllocateurArticles->Prevoir(ANombre);
+  AllocateurArticles().Prevoir(ANombre);
   FListe.Prevoir(ANombre - static_cast<int32_t>(NumeroMax() - FNbArticles));
 }
 
@@ -141,7 +152,7 @@ void TCustomXi::VerifierArticleExiste(uint32_t ANumero, bool AZeroAutorise) cons
 const TArticleXi_* TCustomXi::GetArticle(uint32_t ANumero, int32_t AMode) const {
   if (ArticleExiste(ANumero)) return FListe.GetVal(static_cast<int32_t>(ANumero - 1));
   if (AMode == 1) throw EExceptionArticleInexistant(this, ANumero);
-  return AMode >= 2 ? FArticleParDefaut : nullptr;
+  return AMode >= 2 ? ArticleDeDefaut() : nullptr;
 }
 
 bool TCustomXi::LireArticle(uint32_t ANumero, void* ATampon) const {
@@ -488,7 +499,7 @@ void TCustomXi::Vider() {
     if (FDescription.DestructionNecessaire)
       for (uint32_t n = 1; n <= max; ++n)
         if (TArticleXi_* a = FListe.GetVal(n - 1)) FDescription.Detruire(a);
-    FAllocateurArticles->Clear();
+    if (FAllocateurArticles) FAllocateurArticles->Clear();
   }
   FNumerosLibres->Vider();
   FListe.Clear();

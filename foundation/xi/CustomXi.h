@@ -167,6 +167,7 @@ class TCustomXi : public TObjetInterfacable {
   static constexpr int32_t kStatutModificationRefusee = -5;
   static constexpr int32_t kStatutSuppressionRefusee = -6;
 
+  // The description outlives the table: its article class's, one for every table of its type.
   explicit TCustomXi(const TDescriptionArticle& ADescription);
   ~TCustomXi() override;
 
@@ -237,7 +238,7 @@ class TCustomXi : public TObjetInterfacable {
   const void* EnregistrementArticle(const TArticleXi_* AArticle) const {
     return reinterpret_cast<const char*>(AArticle) + FDescription.OffsetEnregistrement;
   }
-  const void* EnregistrementParDefaut() const { return EnregistrementArticle(FArticleParDefaut); }
+  const void* EnregistrementParDefaut() const { return EnregistrementArticle(ArticleDeDefaut()); }
   TypeListeCardinal ListeNumeros() const;
   TEnumerateurArticles begin() const { return ++TEnumerateurArticles(*this); }
   TEnumerateurArticles end() const { return TEnumerateurArticles(*this, 0); }
@@ -330,8 +331,15 @@ class TCustomXi : public TObjetInterfacable {
   void* Enregistrement(TArticleXi_* AArticle) const {
     return reinterpret_cast<char*>(AArticle) + FDescription.OffsetEnregistrement;
   }
+  // The default article and the articles' allocator are made on first need: most tables of a
+  // fresh base hold no row and are never read.
+  const TArticleXi_* ArticleDeDefaut() const {
+    return FArticleParDefaut ? FArticleParDefaut : CreerArticleDeDefaut();
+  }
+  const TArticleXi_* CreerArticleDeDefaut() const;
+  TAllocateurParBloc& AllocateurArticles();
 
-  TDescriptionArticle FDescription;
+  const TDescriptionArticle& FDescription;
   uint32_t FNbArticles = 0;
   uint32_t FNiveauxEnAttente = 0;
   TInfosTransaction* FTransaction = nullptr;
@@ -342,7 +350,7 @@ class TCustomXi : public TObjetInterfacable {
   std::unique_ptr<TAllocateurParBloc> FAllocateurArticles;
   std::unique_ptr<TAllocateurParBloc> FAllocateurBackups;
   std::unique_ptr<TAllocateurParBloc> FAllocateurBuffers;
-  TArticleXi_* FArticleParDefaut = nullptr;
+  mutable TArticleXi_* FArticleParDefaut = nullptr;
   std::vector<std::unique_ptr<THookXi>> FHooks;
   // Between DebutCreationsEnBloc and FinCreationsEnBloc: the rows the waiting hooks have not
   // been told of yet, and the hooks told at each row, listed when the first of them is made.

@@ -77,8 +77,10 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclar
                                        std::unique_ptr<TComparateurChamps> AComparateur)
     : TIndexXi(AXi, &ComparerParChamps, AComparateur.get()),
       FDeclaration(std::move(ADeclaration)),
-      FDescriptionPropre(std::make_unique<const TDescriptionIndex>(std::move(AComparateur))),
-      FDescription(FDescriptionPropre.get()) {
+      FDescription(nullptr) {
+  FDescription = (Etat().DescriptionPropre =
+                      std::make_unique<const TDescriptionIndex>(std::move(AComparateur)))
+                     .get();
   Reconstruire();
 }
 
@@ -95,8 +97,10 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclar
                                        std::vector<TInfoChamp*> AChampsCle)
     : TIndexXi(AXi, AComparaison, ADonnees),
       FDeclaration(std::move(ADeclaration)),
-      FDescriptionPropre(std::make_unique<const TDescriptionIndex>(std::move(AChampsCle))),
-      FDescription(FDescriptionPropre.get()) {
+      FDescription(nullptr) {
+  FDescription =
+      (Etat().DescriptionPropre = std::make_unique<const TDescriptionIndex>(std::move(AChampsCle)))
+          .get();
   Reconstruire();
 }
 
@@ -242,16 +246,16 @@ int32_t TIndexComparaison_::PositionCle(const void* ACle, int32_t ANbChamps) con
 bool TIndexComparaison_::DoublonUnique(const void* ACle, int32_t APosition,
                                        uint32_t ANumero) const {
   // Equal keys have equal prefixes: a neighbour whose stored prefix differs from the new
-  // record's (FPrefixeNouveau, taken by the caller) is no duplicate, and integer keys held
-  // whole in the prefix are equal when their prefixes are. Most rows of a load are told
-  // apart so, without a comparison of their fields (a collation for a text).
+  // record's (the state's PrefixeNouveau, taken by the caller) is no duplicate, and integer keys
+  // held whole in the prefix are equal when their prefixes are. Most rows of a load are told apart
+  // so, without a comparison of their fields (a collation for a text).
   const bool clesEntieres = FDescription->ClesEntieres();
   auto conflit = [&](int32_t AEmplacement) {
     if (AEmplacement < 0 || AEmplacement >= FListe.Nombre()) return false;
     uint32_t e = 0;
     uint64_t prefixe = 0;
     FListe.LireAvecCle(AEmplacement, e, prefixe);
-    if (e == ANumero || prefixe != FPrefixeNouveau) return false;
+    if (e == ANumero || prefixe != FEtat->PrefixeNouveau) return false;
     return DeclarationDe(e) == modeUnique &&
            (clesEntieres || Comparer(ACle, EnregistrementDe(e), 0) == 0);
   };
@@ -261,21 +265,22 @@ bool TIndexComparaison_::DoublonUnique(const void* ACle, int32_t APosition,
 }
 
 void TIndexComparaison_::Localiser(uint32_t ANumero, const void* AEnregistrement) {
+  TEtatArticles& etat = Etat();
   int32_t declaration = FDeclaration.Declarer(AEnregistrement);
-  FLieuAncien = TypeLieu::Nulle;
+  etat.LieuAncien = TypeLieu::Nulle;
   if (declaration == modeNonIndexe) return;
-  if (declaration == modeNonUnique && FEnAttente.Contient(ANumero)) {
-    FLieuAncien = TypeLieu::EnAttente;
+  if (declaration == modeNonUnique && etat.EnAttente.Contient(ANumero)) {
+    etat.LieuAncien = TypeLieu::EnAttente;
     return;
   }
-  if (FPositionCache >= 0 && FPositionCache < FListe.Nombre() &&
-      FListe.Lire(FPositionCache) == ANumero) {
-    FPositionAncien = FPositionCache;
+  if (etat.PositionCache >= 0 && etat.PositionCache < FListe.Nombre() &&
+      FListe.Lire(etat.PositionCache) == ANumero) {
+    etat.PositionAncien = etat.PositionCache;
   } else {
-    FPositionAncien = Position(AEnregistrement, declaration, ANumero);
+    etat.PositionAncien = Position(AEnregistrement, declaration, ANumero);
   }
-  if (FPositionAncien < FListe.Nombre() && FListe.Lire(FPositionAncien) == ANumero)
-    FLieuAncien = TypeLieu::Triee;
+  if (etat.PositionAncien < FListe.Nombre() && FListe.Lire(etat.PositionAncien) == ANumero)
+    etat.LieuAncien = TypeLieu::Triee;
 }
 
 int32_t TIndexComparaison_::Ordre(uint32_t ANumero1, uint32_t ANumero2) const {
@@ -299,18 +304,20 @@ void TIndexComparaison_::Reconstruire() {
       numeros, [this](uint32_t AGauche, uint32_t ADroite) { return Ordre(AGauche, ADroite); });
   std::vector<uint64_t> prefixes(numeros.size());
   for (size_t i = 0; i < numeros.size(); ++i) prefixes[i] = Prefixe(EnregistrementDe(numeros[i]));
-  FEnAttente.Vider();
+  if (FEtat) FEtat->EnAttente.Vider();
   FListe.Assigner(numeros, prefixes);
-  FPositionCache = -1;
+  OublierPosition();
 }
 
 void TIndexComparaison_::PlacerEnAttente() {
   FXi.LivrerCreationsEnBloc();
-  if (FChargement) PlacerChargees();
-  int32_t k = FEnAttente.Nombre();
+  if (!FEtat) return;
+  if (FEtat->Chargement) PlacerChargees();
+  TBitsNumeros& enAttente = FEtat->EnAttente;
+  int32_t k = enAttente.Nombre();
   if (k == 0) return;
   VerifierSiDemande();
-  FPositionCache = -1;
+  FEtat->PositionCache = -1;
   // Each entry's prefix (a sort key for a text) is computed once: it orders the
   // entries, finds their places and is stored beside them.
   struct TEntree {
@@ -318,8 +325,8 @@ void TIndexComparaison_::PlacerEnAttente() {
     uint64_t Prefixe;
   };
   if (k == 1) {
-    const uint32_t n = FEnAttente.Premier();
-    FEnAttente.Vider();
+    const uint32_t n = enAttente.Premier();
+    enAttente.Vider();
     int32_t d = DeclarationDe(n);
     if (d != modeNonIndexe) {
       const uint64_t prefixe = Prefixe(EnregistrementDe(n));
@@ -330,9 +337,9 @@ void TIndexComparaison_::PlacerEnAttente() {
   }
   std::vector<TEntree> nouvelles;
   nouvelles.reserve(static_cast<size_t>(k));
-  for (uint32_t n : FEnAttente.Valeurs())
+  for (uint32_t n : enAttente.Valeurs())
     if (DeclarationDe(n) != modeNonIndexe) nouvelles.push_back({n, Prefixe(EnregistrementDe(n))});
-  FEnAttente.Vider();
+  enAttente.Vider();
   // Prefixes order as the keys do; records are compared only on equal prefixes, and not even
   // then when the prefix holds every key field whole: the keys are equal.
   const bool clesEntieres = FDescription->ClesEntieres();
@@ -378,22 +385,23 @@ bool TIndexComparaison_::Charge() {
     TerminerChargement();
     return false;
   }
-  if (FChargement) return true;
+  if (FEtat && FEtat->Chargement) return true;
   // Integer keys held whole in the prefix find their place on the prefixes alone, and a read's
   // identifiers mostly come in their order: the list serves them as well.
   if (!EstUnique() || FListe.Nombre() != 0 || FDescription->NbChampsCleComplete() == 0 ||
       FDescription->ClesEntieres())
     return false;
-  FChargement = std::make_unique<TChargementIndexUnique>(*FDescription);
+  Etat().Chargement = std::make_unique<TChargementIndexUnique>(*FDescription);
   return true;
 }
 
 void TIndexComparaison_::PlacerChargees() {
-  if (FChargement->AucuneNouvelle()) return;
+  TChargementIndexUnique& chargement = *FEtat->Chargement;
+  if (chargement.AucuneNouvelle()) return;
   std::vector<uint32_t> numeros;
   std::vector<uint64_t> prefixes;
-  FChargement->TrierNouvelles(numeros, prefixes);
-  FPositionCache = -1;
+  chargement.TrierNouvelles(numeros, prefixes);
+  OublierPosition();
   if (FListe.Nombre() == 0) {
     FListe.Assigner(numeros, prefixes);
   } else if (static_cast<int64_t>(numeros.size()) * 4 >= FListe.Nombre()) {
@@ -426,9 +434,9 @@ void TIndexComparaison_::PlacerChargees() {
 }
 
 void TIndexComparaison_::TerminerChargement() {
-  if (!FChargement) return;
+  if (!FEtat || !FEtat->Chargement) return;
   PlacerChargees();
-  FChargement.reset();
+  FEtat->Chargement.reset();
 }
 
 void TIndexComparaison_::FinBlocCreations() {
@@ -444,95 +452,101 @@ bool TIndexComparaison_::MemeCle(const void* AAncien, const void* ANouveau) cons
 void TIndexComparaison_::SetDeclaration(TDeclarationIndex ADeclaration) {
   // The rows this index waits for are told before it changes how it takes them.
   FXi.LivrerCreationsEnBloc();
-  FChargement.reset();
+  if (FEtat) FEtat->Chargement.reset();
   FDeclaration = std::move(ADeclaration);
   Reconstruire();
 }
 
 bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistrement) {
-  FDeclNouveau = FDeclaration.Declarer(AEnregistrement);
-  FNouveauCharge = false;
-  if (FDeclNouveau != modeUnique) return true;
+  TEtatArticles& etat = Etat();
+  etat.DeclNouveau = FDeclaration.Declarer(AEnregistrement);
+  etat.NouveauCharge = false;
+  if (etat.DeclNouveau != modeUnique) return true;
   if (Charge()) {
-    if (!FChargement->CleConnue(AEnregistrement)) {
-      FNouveauCharge = true;
+    if (!etat.Chargement->CleConnue(AEnregistrement)) {
+      etat.NouveauCharge = true;
       return true;
     }
     if (FDescription->NbChampsCleComplete() == FDescription->NbChampsComparateur()) return false;
     // Equal on the fields that the whole key holds: the records tell, in the list.
     PlacerChargees();
-    FPrefixeNouveau = FChargement->PrefixeCandidat();
+    etat.PrefixeNouveau = etat.Chargement->PrefixeCandidat();
   } else {
     // The stored record will be a copy of this one: its prefix serves the insertion too.
-    FPrefixeNouveau = Prefixe(AEnregistrement);
+    etat.PrefixeNouveau = Prefixe(AEnregistrement);
   }
   // A key above the last one of the index is no one's: most rows of a load.
   bool apresToutes = false;
-  FPositionNouveau = Position(AEnregistrement, modeUnique, ANumero, FPrefixeNouveau, &apresToutes);
-  return apresToutes || !DoublonUnique(AEnregistrement, FPositionNouveau, ANumero);
+  etat.PositionNouveau =
+      Position(AEnregistrement, modeUnique, ANumero, etat.PrefixeNouveau, &apresToutes);
+  return apresToutes || !DoublonUnique(AEnregistrement, etat.PositionNouveau, ANumero);
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
-  if (FNouveauCharge && FChargement) {
-    FChargement->Prendre(ANumero);
-  } else if (FNouveauCharge) {
+  TEtatArticles& etat = *FEtat;
+  if (etat.NouveauCharge && etat.Chargement) {
+    etat.Chargement->Prendre(ANumero);
+  } else if (etat.NouveauCharge) {
     // The taking ended between the check and the creation: the entry goes to the list.
     const void* enregistrement = EnregistrementDe(ANumero);
-    FPrefixeNouveau = Prefixe(enregistrement);
-    FListe.Inserer(Position(enregistrement, modeUnique, ANumero, FPrefixeNouveau), ANumero,
-                   FPrefixeNouveau);
-    FPositionCache = -1;
-  } else if (FDeclNouveau == modeUnique) {
-    FListe.Inserer(FPositionNouveau, ANumero, FPrefixeNouveau);
-    FPositionCache = FPositionNouveau;
+    etat.PrefixeNouveau = Prefixe(enregistrement);
+    FListe.Inserer(Position(enregistrement, modeUnique, ANumero, etat.PrefixeNouveau), ANumero,
+                   etat.PrefixeNouveau);
+    etat.PositionCache = -1;
+  } else if (etat.DeclNouveau == modeUnique) {
+    FListe.Inserer(etat.PositionNouveau, ANumero, etat.PrefixeNouveau);
+    etat.PositionCache = etat.PositionNouveau;
     VerifierSiDemande();
-  } else if (FDeclNouveau == modeNonUnique) {
-    FEnAttente.Ajouter(ANumero);
+  } else if (etat.DeclNouveau == modeNonUnique) {
+    etat.EnAttente.Ajouter(ANumero);
   }
 }
 
 bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien,
                                            const void* ANouveau) {
   TerminerChargement();
+  TEtatArticles& etat = Etat();
   int32_t declAncien = FDeclaration.Declarer(AAncien);
-  FDeclNouveau = FDeclaration.Declarer(ANouveau);
-  if (declAncien == FDeclNouveau && (FDeclNouveau == modeNonIndexe || MemeCle(AAncien, ANouveau))) {
-    FLieuAncien = TypeLieu::Nulle;
-    FDeclNouveau = -1;  // nothing to do
+  etat.DeclNouveau = FDeclaration.Declarer(ANouveau);
+  if (declAncien == etat.DeclNouveau &&
+      (etat.DeclNouveau == modeNonIndexe || MemeCle(AAncien, ANouveau))) {
+    etat.LieuAncien = TypeLieu::Nulle;
+    etat.DeclNouveau = -1;  // nothing to do
     return true;
   }
   Localiser(ANumero, AAncien);
-  if (FDeclNouveau != modeUnique) return true;
-  FPrefixeNouveau = Prefixe(ANouveau);
-  FPositionNouveau = Position(ANouveau, modeUnique, ANumero, FPrefixeNouveau);
-  return !DoublonUnique(ANouveau, FPositionNouveau, ANumero);
+  if (etat.DeclNouveau != modeUnique) return true;
+  etat.PrefixeNouveau = Prefixe(ANouveau);
+  etat.PositionNouveau = Position(ANouveau, modeUnique, ANumero, etat.PrefixeNouveau);
+  return !DoublonUnique(ANouveau, etat.PositionNouveau, ANumero);
 }
 
 void TIndexComparaison_::ApresModification(uint32_t ANumero) {
-  if (FDeclNouveau < 0) return;
-  if (FLieuAncien == TypeLieu::EnAttente) {
-    if (FDeclNouveau == modeNonUnique) return;
-    FEnAttente.Retirer(ANumero);
-  } else if (FLieuAncien == TypeLieu::Triee) {
-    if (FDeclNouveau == modeUnique) {
+  TEtatArticles& etat = *FEtat;
+  if (etat.DeclNouveau < 0) return;
+  if (etat.LieuAncien == TypeLieu::EnAttente) {
+    if (etat.DeclNouveau == modeNonUnique) return;
+    etat.EnAttente.Retirer(ANumero);
+  } else if (etat.LieuAncien == TypeLieu::Triee) {
+    if (etat.DeclNouveau == modeUnique) {
       // The kept position was computed with the old entry still in place.
       // Not Move: the entry takes the prefix of its new record.
-      int32_t vers = FPositionNouveau - (FPositionAncien < FPositionNouveau ? 1 : 0);
-      FListe.Supprimer(FPositionAncien);
-      FListe.Inserer(vers, ANumero, FPrefixeNouveau);
-      FPositionCache = vers;
+      int32_t vers = etat.PositionNouveau - (etat.PositionAncien < etat.PositionNouveau ? 1 : 0);
+      FListe.Supprimer(etat.PositionAncien);
+      FListe.Inserer(vers, ANumero, etat.PrefixeNouveau);
+      etat.PositionCache = vers;
       VerifierSiDemande();
       return;
     }
-    FListe.Supprimer(FPositionAncien);
+    FListe.Supprimer(etat.PositionAncien);
   }
-  FPositionCache = -1;
-  if (FDeclNouveau == modeUnique) {
-    FListe.Inserer(FPositionNouveau, ANumero, FPrefixeNouveau);
-    FPositionCache = FPositionNouveau;
+  etat.PositionCache = -1;
+  if (etat.DeclNouveau == modeUnique) {
+    FListe.Inserer(etat.PositionNouveau, ANumero, etat.PrefixeNouveau);
+    etat.PositionCache = etat.PositionNouveau;
     VerifierSiDemande();
-  } else if (FDeclNouveau == modeNonUnique) {
-    FEnAttente.Ajouter(ANumero);
+  } else if (etat.DeclNouveau == modeNonUnique) {
+    etat.EnAttente.Ajouter(ANumero);
   }
 }
 
@@ -543,11 +557,12 @@ bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregis
 }
 
 void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
-  if (FLieuAncien == TypeLieu::EnAttente)
-    FEnAttente.Retirer(ANumero);
-  else if (FLieuAncien == TypeLieu::Triee)
-    FListe.Supprimer(FPositionAncien);
-  FPositionCache = -1;
+  TEtatArticles& etat = *FEtat;
+  if (etat.LieuAncien == TypeLieu::EnAttente)
+    etat.EnAttente.Retirer(ANumero);
+  else if (etat.LieuAncien == TypeLieu::Triee)
+    FListe.Supprimer(etat.PositionAncien);
+  etat.PositionCache = -1;
 }
 
 bool TIndexComparaison_::DiffereCreations() const {
@@ -555,14 +570,14 @@ bool TIndexComparaison_::DiffereCreations() const {
 }
 
 void TIndexComparaison_::ApresCreations(const std::vector<uint32_t>& ANumeros) {
-  FEnAttente.AjouterPlusieurs(ANumeros);
+  Etat().EnAttente.AjouterPlusieurs(ANumeros);
 }
 
 void TIndexComparaison_::SurVidage() {
-  FChargement.reset();
+  if (FEtat) FEtat->Chargement.reset();
   FListe.Vider();
-  FEnAttente.Vider();
-  FPositionCache = -1;
+  if (FEtat) FEtat->EnAttente.Vider();
+  OublierPosition();
 }
 
 void TIndexComparaison_::AvantTransaction() {
@@ -571,21 +586,23 @@ void TIndexComparaison_::AvantTransaction() {
   PlacerEnAttente();
 }
 
+// A level is opened by a change of the table: the state, made here when the table had no row
+// yet, follows every level from its first one.
 TEtatHookPtr TIndexComparaison_::DebutTransaction() {
   TerminerChargement();
   FListe.DebutTransaction();
-  FEnAttente.DebutTransaction();
+  Etat().EnAttente.DebutTransaction();
   return nullptr;
 }
 
 void TIndexComparaison_::AnnulerTransaction(TEtatHookPtr) {
-  FEnAttente.AnnulerTransaction();
+  if (FEtat) FEtat->EnAttente.AnnulerTransaction();
   FListe.AnnulerTransaction();
-  FPositionCache = -1;
+  OublierPosition();
 }
 
 void TIndexComparaison_::ValiderTransaction(TEtatHookPtr) {
-  FEnAttente.ValiderTransaction();
+  if (FEtat) FEtat->EnAttente.ValiderTransaction();
   FListe.ValiderTransaction();
 }
 
@@ -598,17 +615,16 @@ uint32_t TIndexComparaison_::NumeroParRang(int32_t ARang) {
 int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
   PlacerEnAttente();
   int32_t n = FListe.Nombre();
-  if (FPositionCache >= 0 && FPositionCache < n) {
-    if (FListe.Lire(FPositionCache) == ANumero) return FPositionCache + 1;
-    if (FPositionCache + 1 < n && FListe.Lire(FPositionCache + 1) == ANumero)
-      return ++FPositionCache + 1;
+  if (const int32_t cache = PositionCache(); cache >= 0 && cache < n) {
+    if (FListe.Lire(cache) == ANumero) return cache + 1;
+    if (cache + 1 < n && FListe.Lire(cache + 1) == ANumero) return ++FEtat->PositionCache + 1;
   }
   if (!FXi.ArticleExiste(ANumero)) return 0;
   int32_t d = DeclarationDe(ANumero);
   if (d == modeNonIndexe) return 0;
   int32_t pos = Position(EnregistrementDe(ANumero), d, ANumero);
   if (pos >= n || FListe.Lire(pos) != ANumero) return 0;
-  FPositionCache = pos;
+  GarderPosition(pos);
   return pos + 1;
 }
 
@@ -643,7 +659,7 @@ int32_t TIndexComparaison_::RangPourCle(const void* ACle, int32_t ANbChamps, boo
   PlacerEnAttente();
   uint32_t numero = 0;
   const int32_t pos = PositionCible(Cible(ACle, ANbChamps, 0, 0), ATrouve, numero);
-  if (ATrouve) FPositionCache = pos;
+  if (ATrouve) GarderPosition(pos);
   return pos + 1;
 }
 
@@ -656,7 +672,7 @@ uint32_t TIndexComparaison_::NumeroDeCible(const TCible& ACible) {
   bool trouve = false;
   uint32_t numero = 0;
   const int32_t pos = PositionCible(ACible, trouve, numero);
-  if (trouve) FPositionCache = pos;
+  if (trouve) GarderPosition(pos);
   return numero;
 }
 
@@ -679,7 +695,7 @@ int32_t TIndexComparaison_::NombrePourCle(const void* ACle, int32_t ANbChamps) {
   const int32_t debut = PositionCible(cible, trouve, numero);
   if (!trouve) return 0;
   // Kept for the walk or the copy of the entries that usually follows.
-  FPositionCache = debut;
+  GarderPosition(debut);
   uint32_t e = 0;
   uint64_t cleE = 0;
   int32_t fin = 0;
@@ -711,14 +727,14 @@ void TIndexComparaison_::NumerosPourCle(const void* ACle, int32_t ANbChamps,
           return (ACleElement & cible.Masque) == cible.Prefixe;
         },
         ANumeros);
-    if (!ANumeros.empty()) FPositionCache = debut;
+    if (!ANumeros.empty()) GarderPosition(debut);
     return;
   }
   const int32_t nombre = NombrePourCle(ACle, ANbChamps);
   ANumeros.resize(static_cast<size_t>(nombre));
   // A key found leaves its first entry's position kept: no second search (a second sort key
   // for a text) to find it again.
-  if (nombre > 0) FListe.Copier(FPositionCache, nombre, ANumeros.data());
+  if (nombre > 0) FListe.Copier(FEtat->PositionCache, nombre, ANumeros.data());
 }
 
 std::vector<const TArticleXi_*> TIndexComparaison_::ArticlesPourCle(const void* ACle,

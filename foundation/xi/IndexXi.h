@@ -233,33 +233,54 @@ class TIndexComparaison_ : public TIndexXi {
   bool DoublonUnique(const void* ACle, int32_t APosition, uint32_t ANumero) const;
   void Localiser(uint32_t ANumero, const void* AEnregistrement);
   void PlacerEnAttente();
-  // Whether a unique entry of a row created now goes to FChargement: a read into an index that
-  // held no row when it began. Ends the taking when the table is no longer in a block.
+  // Whether a unique entry of a row created now goes to the read's taking
+  // (TEtatArticles::Chargement): a read into an index that held no row when it began. Ends the
+  // taking when the table is no longer in a block.
   bool Charge();
-  // The entries taken place in the list, FChargement kept.
+  // The entries taken place in the list, the taking kept.
   void PlacerChargees();
-  // Places them and lets FChargement go, before a change of another kind.
+  // Places them and lets the taking go, before a change of another kind.
   void TerminerChargement();
   void Reconstruire();
   void VerifierSiDemande();
 
+  // What an index needs once its table has had rows: the entries waiting to be sorted, the
+  // change in progress and the position last found; and the index's own description, when it
+  // has one (then made with the index). Made on first need: most indexes of a fresh base never
+  // hold a row, and an index at rest is then a fraction of its size with them.
+  struct TEtatArticles {
+    TBitsNumeros EnAttente;  // numbers not sorted yet (non-unique entries)
+    std::unique_ptr<const TDescriptionIndex> DescriptionPropre;
+    int32_t PositionCache = -1;
+    // The change in progress.
+    int32_t DeclNouveau = 0;
+    int32_t PositionAncien = 0;
+    int32_t PositionNouveau = 0;
+    uint64_t PrefixeNouveau = 0;  // of the new record of a unique entry
+    TypeLieu LieuAncien = TypeLieu::Nulle;
+    bool NouveauCharge = false;  // the new unique entry went to Chargement
+    // The unique entries of a read while it lasts (see ChargementIndexUnique.h).
+    std::unique_ptr<TChargementIndexUnique> Chargement;
+  };
+  TEtatArticles& Etat() {
+    if (!FEtat) FEtat = std::make_unique<TEtatArticles>();
+    return *FEtat;
+  }
+  int32_t PositionCache() const { return FEtat ? FEtat->PositionCache : -1; }
+  // A hint checked before use: an index that never held a row has none to keep.
+  void GarderPosition(int32_t APosition) {
+    if (FEtat || !FListe.Vide()) Etat().PositionCache = APosition;
+  }
+  void OublierPosition() {
+    if (FEtat) FEtat->PositionCache = -1;
+  }
+
   TDeclarationIndex FDeclaration;
   // The comparer, key fields and prefix layout: most often shared by the same index of every
-  // base; FDescriptionPropre holds it when it is this index's own.
-  std::unique_ptr<const TDescriptionIndex> FDescriptionPropre;
+  // base; FEtat->DescriptionPropre holds it when it is this index's own.
   const TDescriptionIndex* FDescription;
-  TArbreNumeros FListe;     // numbers in index order, each with its prefix
-  TBitsNumeros FEnAttente;  // numbers not sorted yet (non-unique entries)
-  int32_t FPositionCache = -1;
-  // The change in progress.
-  int32_t FDeclNouveau = 0;
-  TypeLieu FLieuAncien = TypeLieu::Nulle;
-  bool FNouveauCharge = false;  // the new unique entry went to FChargement
-  int32_t FPositionAncien = 0;
-  int32_t FPositionNouveau = 0;
-  uint64_t FPrefixeNouveau = 0;  // of the new record of a unique entry
-  // The unique entries of a read while it lasts (see ChargementIndexUnique.h).
-  std::unique_ptr<TChargementIndexUnique> FChargement;
+  TArbreNumeros FListe;  // numbers in index order, each with its prefix
+  std::unique_ptr<TEtatArticles> FEtat;
 };
 
 // An index made for the search of the articles that reference another one.

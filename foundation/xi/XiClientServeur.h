@@ -110,9 +110,9 @@ class TImplReferencement : public TReferencement {
   TImplReferencement(TInfoChamp* AChamp, TXiClientServeur_* AOwner, bool ANullAutorise,
                      bool AParIdent, int32_t ANbChamps)
       : TReferencement(AChamp, AOwner),
+        FNbChamps(ANbChamps),
         FNullAutorise(ANullAutorise),
-        FParIdent(AParIdent),
-        FNbChamps(ANbChamps) {}
+        FParIdent(AParIdent) {}
 
   bool EstValide(const void* AEnregistrement) const override;
   uint32_t NumeroReference(const void* AEnregistrement) const override;
@@ -123,10 +123,11 @@ class TImplReferencement : public TReferencement {
   // Finds (or creates) the owner's index that leads with the referencing fields.
   void ChoisirIndexRecherche();
 
+  TIndexComparaison_* FIndexRecherche_ = nullptr;
+  // Beside each other: a base holds some 760 references.
+  int32_t FNbChamps;
   bool FNullAutorise;
   bool FParIdent;
-  TIndexComparaison_* FIndexRecherche_ = nullptr;
-  int32_t FNbChamps;
 
  protected:
   uint32_t Valeur(const void* AEnregistrement) const;

@@ -105,61 +105,68 @@ std::unique_ptr<TGestionCourant_> TXiCourant::CreerGestionCourant() {
 
 void TXiCourant::AfterConstruction() {
   TCustomXi::AfterConstruction();
-  FGestionCourant = CreerGestionCourant();
+  FAvecGestionCourant = AGestionCourant();
+}
+
+TGestionCourant_* TXiCourant::CreerGestionAuBesoin() const {
+  // The table's own manager, made through its non-const factory: only its cursor changes.
+  FGestionCourant = const_cast<TXiCourant*>(this)->CreerGestionCourant();
+  return FGestionCourant.get();
 }
 
 uint32_t TXiCourant::Creer(const void* AEnregistrement) {
   uint32_t numero = TCustomXi::Creer(AEnregistrement);
-  if (FGestionCourant) {
-    FGestionCourant->FIndexCourant = nullptr;
-    ContexteThreadXi() = DernierStatut();
-  }
+  if (!FAvecGestionCourant) return numero;
+  if (FGestionCourant) FGestionCourant->FIndexCourant = nullptr;
+  ContexteThreadXi() = DernierStatut();
   return numero;
 }
 
 bool TXiCourant::Modifier(uint32_t ANumero, const void* AEnregistrement) {
   bool modifie = TCustomXi::Modifier(ANumero, AEnregistrement);
-  if (TGestionCourant_* g = FGestionCourant.get()) {
-    if (modifie && ANumero == g->FNumeroArticleCourant) {
-      if (AEnregistrement != g->FPointeurFenetre)
-        Description().Copier(g->FPointeurFenetre, AEnregistrement);
-      g->FIndexCourant = nullptr;
-    }
-    ContexteThreadXi() = DernierStatut();
+  if (!FAvecGestionCourant) return modifie;
+  if (TGestionCourant_* g = FGestionCourant.get();
+      g && modifie && ANumero == g->FNumeroArticleCourant) {
+    if (AEnregistrement != g->FPointeurFenetre)
+      Description().Copier(g->FPointeurFenetre, AEnregistrement);
+    g->FIndexCourant = nullptr;
   }
+  ContexteThreadXi() = DernierStatut();
   return modifie;
 }
 
 bool TXiCourant::Supprimer(uint32_t ANumero) {
   bool supprime = TCustomXi::Supprimer(ANumero);
-  if (TGestionCourant_* g = FGestionCourant.get()) {
-    if (supprime && ANumero == g->FNumeroArticleCourant) {
-      g->FNumeroArticleCourant = 0;
-      g->FIndexCourant = nullptr;
-      g->ReinitialiserFenetre();
-    }
-    ContexteThreadXi() = DernierStatut();
+  if (!FAvecGestionCourant) return supprime;
+  if (TGestionCourant_* g = FGestionCourant.get();
+      g && supprime && ANumero == g->FNumeroArticleCourant) {
+    g->FNumeroArticleCourant = 0;
+    g->FIndexCourant = nullptr;
+    g->ReinitialiserFenetre();
   }
+  ContexteThreadXi() = DernierStatut();
   return supprime;
 }
 
 void TXiCourant::AnnulerTransaction() {
   TCustomXi::AnnulerTransaction();
+  if (!FAvecGestionCourant) return;
   if (TGestionCourant_* g = FGestionCourant.get()) {
     g->FIndexCourant = nullptr;
     g->AccederNumero(g->FNumeroArticleCourant);
-    ContexteThreadXi() = DernierStatut();
   }
+  ContexteThreadXi() = DernierStatut();
 }
 
 void TXiCourant::Vider() {
   TCustomXi::Vider();
+  if (!FAvecGestionCourant) return;
   if (TGestionCourant_* g = FGestionCourant.get()) {
     g->FNumeroArticleCourant = 0;
     g->FIndexCourant = nullptr;
     g->ReinitialiserFenetre();
-    ContexteThreadXi() = DernierStatut();
   }
+  ContexteThreadXi() = DernierStatut();
 }
 
 }  // namespace calvane

@@ -83,8 +83,11 @@ class TXiCourant : public TCustomXi {
   using TCustomXi::TCustomXi;
   ~TXiCourant() override;
 
-  // The manager; null for a table without a typed one.
-  TGestionCourant_* GestionCourant() const { return FGestionCourant.get(); }
+  // The manager; null for a table without a typed one. Made on first use: most tables of a
+  // base are never read as a cursor, and the manager holds a record of the table's type.
+  TGestionCourant_* GestionCourant() const {
+    return FGestionCourant || !FAvecGestionCourant ? FGestionCourant.get() : CreerGestionAuBesoin();
+  }
 
   // The table's changes keep the manager consistent.
   uint32_t Creer(const void* AEnregistrement) override;
@@ -94,12 +97,19 @@ class TXiCourant : public TCustomXi {
   void Vider() override;
 
  protected:
-  // Null here; the typed tables make their TGestionCourant<T>.
+  // Null here; the typed tables make their TGestionCourant<T>, and say so.
   virtual std::unique_ptr<TGestionCourant_> CreerGestionCourant();
+  virtual bool AGestionCourant() const { return false; }
   void AfterConstruction() override;
 
  private:
-  std::unique_ptr<TGestionCourant_> FGestionCourant;
+  TGestionCourant_* CreerGestionAuBesoin() const;
+
+  // Until it is made, the manager that the table's changes would keep consistent is the one
+  // just made (no current article, the window the default record): only the thread's status
+  // of a change is set.
+  mutable std::unique_ptr<TGestionCourant_> FGestionCourant;
+  bool FAvecGestionCourant = false;
 };
 
 }  // namespace calvane

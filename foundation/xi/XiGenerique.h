@@ -259,6 +259,7 @@ class TXiClientServeur : public TXiClientServeur_ {
   std::unique_ptr<TGestionCourant_> CreerGestionCourant() override {
     return std::unique_ptr<TGestionCourant_>(new TGestion(*this));
   }
+  bool AGestionCourant() const override { return true; }
   std::unique_ptr<TIndexComparaison_> CreerIndexIdent(bool AUnique) override {
     return CreerIndexSur(
         AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),

@@ -107,8 +107,7 @@ TEST(IndexXiDoublons, AUniqueKeyIsRefusedOnlyWhenAnEqualOneIsThere) {
         refuse = true;
       }
       EXPECT_EQ(refuse, c.Refuse);
-      EXPECT_EQ(xi->NombreArticles(),
-                c.Presents.size() + (parModification || !c.Refuse ? 1u : 0u));
+      EXPECT_EQ(xi->NombreArticles(), c.Presents.size() + (parModification || !c.Refuse ? 1u : 0u));
     }
   }
 }
@@ -263,6 +262,22 @@ TEST_F(IndexXi, EmptyingInsideATransactionRestoresTheIndexes) {
   FXi->AnnulerTransaction();
   EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), avant);
   EXPECT_EQ(FXi->FParNom->Nombre(), 40);
+}
+
+// The first rows of a table may come inside a transaction: rolled back, they leave every
+// index (the unique one, those waiting to sort them, the filtered ones), which take rows again.
+TEST_F(IndexXi, FirstRowsOfATransactionLeaveEveryIndexOnRollback) {
+  FXi->DebutTransaction();
+  Creer("a", 1);
+  Creer("b", 2, true);
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(FXi->NombreArticles(), 0u);
+  for (TXiPersonne::TIndex* index :
+       {FXi->FParNom, FXi->FParAge, FXi->FPresents, FXi->FParAgeUniquesSortis})
+    EXPECT_EQ(index->Nombre(), 0) << index->ToString();
+  const uint32_t c = Creer("c", 3);
+  EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), (std::vector<uint32_t>{c}));
+  EXPECT_EQ(FXi->FParNom->ChercherNumero(TypePersonne{0, "c", 0, false}), c);
 }
 
 // Free numbers {3, 5, 9..14, 20} among 39 numbers leave 30 live articles.

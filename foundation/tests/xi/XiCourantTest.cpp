@@ -182,6 +182,56 @@ TEST_F(XiCourant, RollbackRestoresTheWindow) {
   EXPECT_EQ(G().NumeroArticleCourant(), 3u);
 }
 
+// A table nobody has read as a cursor yet: each change still sets the thread's status, and
+// the cursor asked for afterwards has no current article and the default row in its window.
+struct CasChangementSansCurseur {
+  const char* nom;
+  void (*changer)(TXiMot& AXi);
+  int32_t statut;
+};
+
+class XiCourantSansCurseur : public XiCourant,
+                             public ::testing::WithParamInterface<CasChangementSansCurseur> {};
+
+TEST_P(XiCourantSansCurseur, ChangesSetTheStatusAndTheLaterCursorStartsEmpty) {
+  ContexteThreadXi() = 99;
+  GetParam().changer(*FXi);
+  EXPECT_EQ(ContexteThreadXi(), GetParam().statut);
+  EXPECT_EQ(G().NumeroArticleCourant(), 0u);
+  EXPECT_EQ(G().IndexCourant(), nullptr);
+  EXPECT_EQ(G().Fenetre().Texte, "");
+  EXPECT_EQ(G().Fenetre().Poids, 0);
+  EXPECT_TRUE(G().Acceder(2));
+  EXPECT_EQ(G().Fenetre().Texte, "b");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, XiCourantSansCurseur,
+                         ::testing::Values(CasChangementSansCurseur{"Creation",
+                                                                    [](TXiMot& AXi) {
+                                                                      AXi.Creer(TypeMot{0, "e", 1});
+                                                                    },
+                                                                    TCustomXi::kStatutCree},
+                                           CasChangementSansCurseur{"Modification",
+                                                                    [](TXiMot& AXi) {
+                                                                      TypeMot m = AXi.Donnees(1);
+                                                                      m.Poids = 4;
+                                                                      AXi.Modifier(1, m);
+                                                                    },
+                                                                    TCustomXi::kStatutFait},
+                                           CasChangementSansCurseur{
+                                               "Suppression", [](TXiMot& AXi) { AXi.Supprimer(3); },
+                                               TCustomXi::kStatutFait},
+                                           CasChangementSansCurseur{"Annulation",
+                                                                    [](TXiMot& AXi) {
+                                                                      AXi.DebutTransaction();
+                                                                      AXi.Supprimer(1);
+                                                                      AXi.AnnulerTransaction();
+                                                                    },
+                                                                    TCustomXi::kStatutFait}),
+                         [](const ::testing::TestParamInfo<CasChangementSansCurseur>& AInfo) {
+                           return std::string(AInfo.param.nom);
+                         });
+
 TEST_F(XiCourant, CreateAndAccessGivesTheNewArticleItsIdentifier) {
   G().Fenetre() = TypeMot{0, "e", 3};
   uint32_t numero = G().CreerEtAcceder();
