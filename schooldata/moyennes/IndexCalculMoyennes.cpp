@@ -65,6 +65,7 @@ void TIndexCalculMoyennes::SuivreContexte() {
   FSuivis.clear();
   FMoyennes.clear();
   FReglages.clear();
+  FServicesPrepares.clear();
   FCoefficientsGeneraux.clear();
 }
 

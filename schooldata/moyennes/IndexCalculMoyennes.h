@@ -161,6 +161,50 @@ class TIndexCalculMoyennes {
                              ACalculer);
   }
 
+  // A pupil's grade as his average of a service reads it with the shared look-ups, for one row
+  // of its work table, before it goes to the row's table or to the means read without tables.
+  struct TNoteLue {
+    uint32_t Ligne = 0;
+    TypeNote Note = 0;
+    TypeNote Coefficient = 0;
+    TypeNote Bareme = 0;
+    bool FacultatifNote = false;
+    bool FacultatifBonus = false;
+    bool RamenerSur20 = false;
+  };
+  // Where a pupil's average puts the grades it reads: one average at a time.
+  std::vector<TNoteLue>& NotesLues() { return FNotesLues; }
+
+  // What an average of a service reads that is the same for every pupil: the rows of its work
+  // table (one for each subject, sub-subject, group and teacher of the services it reads) with
+  // their settings, the services it reads in their order with the row each one's grades go to,
+  // and the service's own settings. Found for the first pupil averaged, read by the others.
+  struct TLectureService {
+    uint32_t Service = 0;
+    uint32_t Ligne = 0;
+    // Its gathered assessments, found the first time a pupil follows it.
+    std::vector<TDevoirAPlat>* Devoirs = nullptr;
+  };
+  struct TServicePrepare {
+    std::vector<TReglagesService> Lignes;
+    std::vector<TLectureService> Lectures;
+    TypeArrondiNote Arrondi = TypeArrondiNote::PasDArrondi;
+    // The net table's extreme coefficients.
+    TypeNote CoefficientNoteHaute = KNoteUn;
+    TypeNote CoefficientNoteBasse = KNoteUn;
+    // The context period's settings of the service that allow bonuses, 0 when none do.
+    uint32_t ReglagesAvecBonus = 0;
+  };
+  // Service, teacher, order, attached services, sub-services.
+  using TCleServicePrepare = std::tuple<uint32_t, uint32_t, bool, bool, bool>;
+  template <class F>
+  TServicePrepare& ServicePrepare(const TCleServicePrepare& ACle, F APreparer) {
+    auto trouve = FServicesPrepares.find(ACle);
+    if (trouve == FServicesPrepares.end())
+      trouve = FServicesPrepares.emplace(ACle, APreparer()).first;
+    return trouve->second;
+  }
+
   // A pupil's service averages as the computation gave them: pupil, service, teacher, class,
   // order, publication limit, attached services, sub-services.
   using TCleMoyennes =
@@ -236,7 +280,9 @@ class TIndexCalculMoyennes {
   // the class's).
   std::unordered_map<TCleMoyennes, TMoyennes, THachageCleMoyennes> FMoyennes;
   std::unordered_map<uint32_t, TReglagesService> FReglages;
+  std::map<TCleServicePrepare, TServicePrepare> FServicesPrepares;
   TNotesOrdinaires FNotesOrdinaires;
+  std::vector<TNoteLue> FNotesLues;
   std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TypeNote> FCoefficientsGeneraux;
 };
 
