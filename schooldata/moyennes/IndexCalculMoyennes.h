@@ -108,6 +108,13 @@ class TIndexCalculMoyennes {
                              ACalculer);
   }
 
+  // Whether a service is a line of a pupil's general average in the class, computed by
+  // ACalculer the first time: the same for each pupil who has the service.
+  template <class F>
+  bool LigneMatiere(uint32_t AService, uint32_t AClasse, F ACalculer) {
+    return Retenir(FLignesMatiere, (uint64_t{AService} << 32) | AClasse, ACalculer);
+  }
+
   // A class's pupils between two dates, computed by ACalculer the first time: each of the
   // class's service averages lists them.
   template <class F>
@@ -268,6 +275,8 @@ class TIndexCalculMoyennes {
       FDerniereAppartenance = nullptr;
   std::map<std::tuple<uint32_t, bool, bool>, TypeEnsembleCardinal> FServicesALire;
   std::map<std::tuple<uint32_t, TDateTime, TDateTime>, TypeEnsembleCardinal> FElevesDeClasse;
+  // By service in the high half, class in the low one.
+  std::unordered_map<uint64_t, bool> FLignesMatiere;
 
   // Valid for FContexte only; FGeneration counts the contexts followed.
   std::optional<TContexteNotationSauve> FContexte;

@@ -2,7 +2,8 @@
 // against the same averages computed pupil by pupil without them, on a generated school of four
 // classes: every pupil, service and term, with codes, scales, coefficients, optional and bonus
 // grades, the only-above-half rule, extreme coefficients, sub-subjects apart and pooled, a group
-// of two classes, bonus points, roundings, publication limits and a pupil who changes class. The
+// of two classes, bonus points, roundings, publication limits, one teacher's services and a
+// pupil who changes class. The
 // fourth class's grades are all ordinary (none optional or kept only above half the scale, the
 // extreme coefficients neutral), which the shared look-ups average without grade tables.
 
@@ -41,6 +42,8 @@ struct TAppelMoyennes {
   TDateTime Publication;
   bool Rattaches;
   bool SousServices;
+  // Only the services of the class's teacher.
+  bool ProfesseurDeLaClasse = false;
 };
 
 class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
@@ -49,6 +52,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
     uint32_t Classe = 0;
     std::vector<uint32_t> Eleves;
     std::vector<uint32_t> Services;
+    uint32_t Professeur = 0;
   };
 
   MoyennesPartageesTest() {
@@ -58,7 +62,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
     Composante(FGroupe, TypeGenreRessource::Classe, F3B);
     const uint32_t classes[] = {F3A, F3B, F3C, F3D};
     for (size_t rang = 0; rang < std::size(classes); ++rang) {
-      TClasseEssai classe{classes[rang], {}, {}};
+      TClasseEssai classe{classes[rang], {}, {}, 0};
       for (int eleve = 0; eleve < 6; ++eleve) {
         const uint32_t numero =
             NouvelEleve("E" + std::to_string(rang) + "_" + std::to_string(eleve));
@@ -77,6 +81,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
           Membre(numero, TypeGenreRessource::Groupe, FGroupe);
       }
       const uint32_t professeur = Professeur("P" + std::to_string(rang));
+      classe.Professeur = professeur;
       const uint32_t maths = Service(GS_Matiere, FMaths, professeur, classe.Classe, 0, 0);
       const uint32_t algebre =
           Service(GS_SousMatiere, FAlgebre, professeur, classe.Classe, 0, maths);
@@ -180,14 +185,14 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
     return ComposerNote(centiemes / 100, centiemes % 100);
   }
 
-  TMoyennesComparees Moyennes(uint32_t AEleve, uint32_t AService, uint32_t AClasse,
+  TMoyennesComparees Moyennes(uint32_t AEleve, uint32_t AService, const TClasseEssai& AClasse,
                               const TAppelMoyennes& AAppel) {
     Table<TXiEleve>().Courant().Acceder(AEleve);
     TMoyennesComparees moyennes;
-    CalculerMoyennesEleveService(*FBase, AService, 0, AAppel.ClasseDonnee ? AClasse : 0,
-                                 AAppel.Chronologique, nullptr, moyennes.Hyper, moyennes.Nette,
-                                 moyennes.Brute, AAppel.Publication, AAppel.Rattaches,
-                                 AAppel.SousServices);
+    CalculerMoyennesEleveService(
+        *FBase, AService, AAppel.ProfesseurDeLaClasse ? AClasse.Professeur : 0,
+        AAppel.ClasseDonnee ? AClasse.Classe : 0, AAppel.Chronologique, nullptr, moyennes.Hyper,
+        moyennes.Nette, moyennes.Brute, AAppel.Publication, AAppel.Rattaches, AAppel.SousServices);
     return moyennes;
   }
   TMoyennesComparees Generales(uint32_t AEleve, uint32_t AClasse) {
@@ -221,6 +226,8 @@ const TAppelMoyennes kAppelsMoyennes[] = {
     {false, true, EncoderDate(2026, 1, 25), true, true},
     {true, true, 0, false, true},
     {true, true, 0, true, false},
+    {true, true, 0, true, true, true},
+    {false, true, 0, true, true, true},
 };
 
 TEST_F(MoyennesPartageesTest, EveryAverageOfEveryPupilServiceAndTermIsThePlainComputations) {
@@ -235,7 +242,7 @@ TEST_F(MoyennesPartageesTest, EveryAverageOfEveryPupilServiceAndTermIsThePlainCo
         for (const uint32_t service : classe.Services)
           for (const TAppelMoyennes& appel : kAppelsMoyennes) {
             seules.emplace_back();
-            seules.back().push_back(Moyennes(eleve, service, classe.Classe, appel));
+            seules.back().push_back(Moyennes(eleve, service, classe, appel));
           }
         generalesSeules.push_back(Generales(eleve, classe.Classe));
       }
@@ -253,7 +260,7 @@ TEST_F(MoyennesPartageesTest, EveryAverageOfEveryPupilServiceAndTermIsThePlainCo
           for (const uint32_t service : classe.Services)
             for (size_t rangAppel = 0; rangAppel < std::size(kAppelsMoyennes); ++rangAppel) {
               const TMoyennesComparees partagee =
-                  Moyennes(eleve, service, classe.Classe, kAppelsMoyennes[rangAppel]);
+                  Moyennes(eleve, service, classe, kAppelsMoyennes[rangAppel]);
               const TMoyennesComparees& seule = seules[rang++].front();
               EXPECT_EQ(partagee, seule)
                   << "period " << periode << ", pupil " << eleve << ", service " << service
