@@ -5,7 +5,8 @@
 // of two classes, bonus points, roundings, publication limits, one teacher's services and a
 // pupil who changes class. The
 // fourth class's grades are all ordinary (none optional or kept only above half the scale, the
-// extreme coefficients neutral), which the shared look-ups average without grade tables.
+// extreme coefficients neutral), which the shared look-ups average without grade tables; its
+// French has a group's service attached, whose part is no line of its general averages.
 
 #include <gtest/gtest.h>
 
@@ -82,11 +83,13 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
       }
       const uint32_t professeur = Professeur("P" + std::to_string(rang));
       classe.Professeur = professeur;
+      // 3C's geometry has a teacher of its own: a row apart, left out of 3C's teacher's averages.
+      const uint32_t professeurGeometrie = rang == 2 ? Professeur("Q2") : professeur;
       const uint32_t maths = Service(GS_Matiere, FMaths, professeur, classe.Classe, 0, 0);
       const uint32_t algebre =
           Service(GS_SousMatiere, FAlgebre, professeur, classe.Classe, 0, maths);
       const uint32_t geometrie =
-          Service(GS_SousMatiere, FGeometrie, professeur, classe.Classe, 0, maths);
+          Service(GS_SousMatiere, FGeometrie, professeurGeometrie, classe.Classe, 0, maths);
       const uint32_t francais = Service(GS_Matiere, FFrancais, professeur, classe.Classe, 0, 0);
       classe.Services = {maths, algebre, geometrie, francais};
       if (classe.Classe == F3A) classe.Services.push_back(FPart3A);
@@ -102,6 +105,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
       for (const uint32_t eleve : classe.Eleves) Note(partage, eleve, Tirer(eleve));
     for (const TClasseEssai& classe : FClasses)
       for (const uint32_t service : classe.Services) Evaluer(classe, service);
+    AttacherGroupeA3D();
     // Algebra's assessment linked to its subject too: in both rows.
     const uint32_t commun = Devoir(FClasses[1].Services[0], {.Principale = T(0)});
     Lien(commun, FClasses[1].Services[1], T(0), 0);
@@ -109,6 +113,28 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
   }
 
   bool DansLeGroupe(uint32_t AClasse) const { return AClasse == F3A || AClasse == F3B; }
+
+  // A group's French attached to 3D's French, with a graded part for 3D and half its pupils in
+  // the group: read into 3D's French with its attached services, and no line of a general
+  // average (its father is attached).
+  void AttacherGroupeA3D() {
+    const TClasseEssai& classe = FClasses[3];
+    TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+    groupe.NomZAV = "zav-G3D";
+    groupe.NomCALVANE = "G3D";
+    const uint32_t numeroGroupe = Table<TXiGroupe>().Creer(groupe);
+    Composante(numeroGroupe, TypeGenreRessource::Classe, classe.Classe);
+    for (size_t rang = 0; rang < classe.Eleves.size(); rang += 2)
+      Membre(classe.Eleves[rang], TypeGenreRessource::Groupe, numeroGroupe);
+    auto& services = Table<TXiService>();
+    const uint32_t attache = Service(GS_Matiere, FFrancais, classe.Professeur, 0, numeroGroupe, 0);
+    TypeService rattache = services.Donnees(attache);
+    rattache.IdentServiceRattachement = services.Donnees(classe.Services[3]).Ident;
+    services.Modifier(attache, rattache);
+    const uint32_t part =
+        Service(GS_Matiere, FFrancais, classe.Professeur, classe.Classe, numeroGroupe, attache);
+    Evaluer(classe, part);
+  }
 
   // Each class its own way of weighing: sub-subjects apart in 3B, pooled elsewhere; 3D without
   // the only-above-half rule or extreme coefficients.
