@@ -69,6 +69,12 @@ void TIndexCalculMoyennes::SuivreContexte() {
   FCoefficientsGeneraux.clear();
 }
 
+const TRequetesServiceNotation::TServicesDeClasse& TIndexCalculMoyennes::ServicesDeClasse(
+    uint32_t AClasse) {
+  return TrouverOuCalculer(FServicesDeClasse, AClasse,
+                           [&] { return FNotation->ServicesDeClasse(AClasse); });
+}
+
 std::pair<uint32_t, uint32_t> TIndexCalculMoyennes::NotesDuDevoir(uint32_t ADevoir) {
   auto trouve = FNotesParDevoir.find(ADevoir);
   if (trouve != FNotesParDevoir.end()) return trouve->second;

@@ -24,6 +24,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/notes/NotesOrdinaires.h"
 
@@ -31,7 +32,6 @@ namespace calvane {
 
 class TRequetesCalculMoyenne;
 class TRequetesEleve;
-class TRequetesServiceNotation;
 class TXiDevoir;
 class TXiEleve;
 class TXiNoteDEleve;
@@ -115,6 +115,10 @@ class TIndexCalculMoyennes {
     return Retenir(FLignesMatiere, (uint64_t{AService} << 32) | AClasse, ACalculer);
   }
 
+  // A class's services as a pupil's list of his services reads them: the same for each of the
+  // class's pupils, whatever the grading context.
+  const TRequetesServiceNotation::TServicesDeClasse& ServicesDeClasse(uint32_t AClasse);
+
   // A class's pupils between two dates, computed by ACalculer the first time: each of the
   // class's service averages lists them.
   template <class F>
@@ -137,6 +141,13 @@ class TIndexCalculMoyennes {
       ADevoir.ClasseContexte = AClasse;
     }
     return ADevoir.DansContexte;
+  }
+  // Whether a class (its share of a group when AGroupe is not 0) has pupils at a date, computed
+  // by ACalculer the first time: the context test of each of its assessments asks, and a
+  // class's assessments share their dates. The grading context does not change it.
+  template <class F>
+  bool ClasseAvecEleves(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate, F ACalculer) {
+    return Retenir(FClassesAvecEleves, std::make_tuple(AClasse, AGroupe, ADate), ACalculer);
   }
   using TCleSuivi = std::tuple<uint32_t, uint32_t, uint32_t, TDateTime, TDateTime>;
   template <class F>
@@ -277,6 +288,8 @@ class TIndexCalculMoyennes {
   std::map<std::tuple<uint32_t, TDateTime, TDateTime>, TypeEnsembleCardinal> FElevesDeClasse;
   // By service in the high half, class in the low one.
   std::unordered_map<uint64_t, bool> FLignesMatiere;
+  std::unordered_map<uint32_t, TRequetesServiceNotation::TServicesDeClasse> FServicesDeClasse;
+  std::map<std::tuple<uint32_t, uint32_t, TDateTime>, bool> FClassesAvecEleves;
 
   // Valid for FContexte only; FGeneration counts the contexts followed.
   std::optional<TContexteNotationSauve> FContexte;

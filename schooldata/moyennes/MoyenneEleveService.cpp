@@ -155,7 +155,12 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul,
       courant->Rendre();
       ACalcul.Devoirs.Courant().Acceder(devoir.Devoir);
       ACalcul.Relations.Courant().Acceder(devoir.Relation);
-      return DevoirDansContexte(ACalcul.Base, classe);
+      return DevoirDansContexteAvecEleves(
+          ACalcul.Base, classe, [&](uint32_t AClasseDevoir, uint32_t AGroupe, TDateTime ADate) {
+            return index.ClasseAvecEleves(AClasseDevoir, AGroupe, ADate, [&] {
+              return ClasseAvecElevesALaDate(ACalcul.Base, AClasseDevoir, AGroupe, ADate);
+            });
+          });
     };
     if (!index.DevoirDansContexte(devoir, classe, dansContexte)) continue;
     if (ACalcul.DatePublication != 0 && devoir.Publication > ACalcul.DatePublication) continue;

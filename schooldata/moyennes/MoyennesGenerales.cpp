@@ -306,8 +306,11 @@ void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32
     // pupils who have it, instead of making it current for each of them.
     auto& services = index->Services();
     const uint32_t eleve = index->Eleves().Courant().NumeroArticleCourant();
-    for (const uint32_t service :
-         index->Notation()->ListerServicesDeLEleve(eleve, DebutContexte(), FinContexte(), false)) {
+    for (const uint32_t service : index->Notation()->ListerServicesDeLEleve(
+             eleve, DebutContexte(), FinContexte(), false,
+             [&](uint32_t AClasseEleve) -> const TRequetesServiceNotation::TServicesDeClasse& {
+               return index->ServicesDeClasse(AClasseEleve);
+             })) {
       auto ligne = [&] {
         TGardeLignesCourantes garde(services);
         if (!services.Courant().Acceder(service)) return false;

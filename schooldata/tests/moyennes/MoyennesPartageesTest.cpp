@@ -2,8 +2,9 @@
 // against the same averages computed pupil by pupil without them, on a generated school of four
 // classes: every pupil, service and term, with codes, scales, coefficients, optional and bonus
 // grades, the only-above-half rule, extreme coefficients, sub-subjects apart and pooled, a group
-// of two classes, bonus points, roundings, publication limits, one teacher's services and a
-// pupil who changes class. The
+// of two classes, a group of a part of a class that its pupils leave during a term, bonus
+// points, roundings, publication limits, one teacher's services and a pupil who changes
+// class. The
 // fourth class's grades are all ordinary (none optional or kept only above half the scale, the
 // extreme coefficients neutral), which the shared look-ups average without grade tables; its
 // French has a group's service attached, whose part is no line of its general averages.
@@ -97,6 +98,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
       if (DansLeGroupe(classe.Classe)) classe.Services.push_back(FServiceGroupe);
       FClasses.push_back(std::move(classe));
     }
+    AjouterPartieDe3B();
     for (size_t rang = 0; rang < FClasses.size(); ++rang) Regler(FClasses[rang], rang);
     // One assessment of the group's two parts: counted once for the group's service.
     const uint32_t partage = Devoir(FPart3A, {.Principale = T(0)});
@@ -113,6 +115,24 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
   }
 
   bool DansLeGroupe(uint32_t AClasse) const { return AClasse == F3A || AClasse == F3B; }
+
+  // A group made of a part of 3B, with a service of its own in 3B, whose pupils leave the part
+  // after the second term's first assessment: on the later days the group's share of 3B has
+  // no pupils while 3B has, so those assessments count for no one, 3B's own ones for all.
+  void AjouterPartieDe3B() {
+    TClasseEssai& classe = FClasses[1];
+    const uint32_t partie = NouvellePartie(classe.Classe, "P3B");
+    TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+    groupe.NomZAV = "zav-GP3B";
+    groupe.NomCALVANE = "GP3B";
+    const uint32_t numeroGroupe = Table<TXiGroupe>().Creer(groupe);
+    Composante(numeroGroupe, TypeGenreRessource::PartieDivision, partie);
+    for (size_t rang = 1; rang < classe.Eleves.size(); rang += 2)
+      MembreEntre(classe.Eleves[rang], TypeGenreRessource::PartieDivision, partie,
+                  EncoderDate(2025, 9, 1), EncoderDate(2026, 1, 15));
+    classe.Services.push_back(
+        Service(GS_Matiere, FFrancais, classe.Professeur, classe.Classe, numeroGroupe, 0));
+  }
 
   // A group's French attached to 3D's French, with a graded part for 3D and half its pupils in
   // the group: read into 3D's French with its attached services, and no line of a general
