@@ -65,7 +65,14 @@ void TIndexCalculMoyennes::SuivreContexte() {
   FSuivis.clear();
   FMoyennes.clear();
   FReglages.clear();
+  FServicesPrepares.clear();
   FCoefficientsGeneraux.clear();
+}
+
+const TRequetesServiceNotation::TServicesDeClasse& TIndexCalculMoyennes::ServicesDeClasse(
+    uint32_t AClasse) {
+  return TrouverOuCalculer(FServicesDeClasse, AClasse,
+                           [&] { return FNotation->ServicesDeClasse(AClasse); });
 }
 
 std::pair<uint32_t, uint32_t> TIndexCalculMoyennes::NotesDuDevoir(uint32_t ADevoir) {

@@ -24,6 +24,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/notes/NotesOrdinaires.h"
 
@@ -31,7 +32,6 @@ namespace calvane {
 
 class TRequetesCalculMoyenne;
 class TRequetesEleve;
-class TRequetesServiceNotation;
 class TXiDevoir;
 class TXiEleve;
 class TXiNoteDEleve;
@@ -108,6 +108,17 @@ class TIndexCalculMoyennes {
                              ACalculer);
   }
 
+  // Whether a service is a line of a pupil's general average in the class, computed by
+  // ACalculer the first time: the same for each pupil who has the service.
+  template <class F>
+  bool LigneMatiere(uint32_t AService, uint32_t AClasse, F ACalculer) {
+    return Retenir(FLignesMatiere, (uint64_t{AService} << 32) | AClasse, ACalculer);
+  }
+
+  // A class's services as a pupil's list of his services reads them: the same for each of the
+  // class's pupils, whatever the grading context.
+  const TRequetesServiceNotation::TServicesDeClasse& ServicesDeClasse(uint32_t AClasse);
+
   // A class's pupils between two dates, computed by ACalculer the first time: each of the
   // class's service averages lists them.
   template <class F>
@@ -130,6 +141,13 @@ class TIndexCalculMoyennes {
       ADevoir.ClasseContexte = AClasse;
     }
     return ADevoir.DansContexte;
+  }
+  // Whether a class (its share of a group when AGroupe is not 0) has pupils at a date, computed
+  // by ACalculer the first time: the context test of each of its assessments asks, and a
+  // class's assessments share their dates. The grading context does not change it.
+  template <class F>
+  bool ClasseAvecEleves(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate, F ACalculer) {
+    return Retenir(FClassesAvecEleves, std::make_tuple(AClasse, AGroupe, ADate), ACalculer);
   }
   using TCleSuivi = std::tuple<uint32_t, uint32_t, uint32_t, TDateTime, TDateTime>;
   template <class F>
@@ -159,6 +177,50 @@ class TIndexCalculMoyennes {
   TypeNote CoefficientGeneral(uint32_t AService, uint32_t APeriode, uint32_t AJeu, F ACalculer) {
     return TrouverOuCalculer(FCoefficientsGeneraux, std::make_tuple(AService, APeriode, AJeu),
                              ACalculer);
+  }
+
+  // A pupil's grade as his average of a service reads it with the shared look-ups, for one row
+  // of its work table, before it goes to the row's table or to the means read without tables.
+  struct TNoteLue {
+    uint32_t Ligne = 0;
+    TypeNote Note = 0;
+    TypeNote Coefficient = 0;
+    TypeNote Bareme = 0;
+    bool FacultatifNote = false;
+    bool FacultatifBonus = false;
+    bool RamenerSur20 = false;
+  };
+  // Where a pupil's average puts the grades it reads: one average at a time.
+  std::vector<TNoteLue>& NotesLues() { return FNotesLues; }
+
+  // What an average of a service reads that is the same for every pupil: the rows of its work
+  // table (one for each subject, sub-subject, group and teacher of the services it reads) with
+  // their settings, the services it reads in their order with the row each one's grades go to,
+  // and the service's own settings. Found for the first pupil averaged, read by the others.
+  struct TLectureService {
+    uint32_t Service = 0;
+    uint32_t Ligne = 0;
+    // Its gathered assessments, found the first time a pupil follows it.
+    std::vector<TDevoirAPlat>* Devoirs = nullptr;
+  };
+  struct TServicePrepare {
+    std::vector<TReglagesService> Lignes;
+    std::vector<TLectureService> Lectures;
+    TypeArrondiNote Arrondi = TypeArrondiNote::PasDArrondi;
+    // The net table's extreme coefficients.
+    TypeNote CoefficientNoteHaute = KNoteUn;
+    TypeNote CoefficientNoteBasse = KNoteUn;
+    // The context period's settings of the service that allow bonuses, 0 when none do.
+    uint32_t ReglagesAvecBonus = 0;
+  };
+  // Service, teacher, order, attached services, sub-services.
+  using TCleServicePrepare = std::tuple<uint32_t, uint32_t, bool, bool, bool>;
+  template <class F>
+  TServicePrepare& ServicePrepare(const TCleServicePrepare& ACle, F APreparer) {
+    auto trouve = FServicesPrepares.find(ACle);
+    if (trouve == FServicesPrepares.end())
+      trouve = FServicesPrepares.emplace(ACle, APreparer()).first;
+    return trouve->second;
   }
 
   // A pupil's service averages as the computation gave them: pupil, service, teacher, class,
@@ -224,6 +286,10 @@ class TIndexCalculMoyennes {
       FDerniereAppartenance = nullptr;
   std::map<std::tuple<uint32_t, bool, bool>, TypeEnsembleCardinal> FServicesALire;
   std::map<std::tuple<uint32_t, TDateTime, TDateTime>, TypeEnsembleCardinal> FElevesDeClasse;
+  // By service in the high half, class in the low one.
+  std::unordered_map<uint64_t, bool> FLignesMatiere;
+  std::unordered_map<uint32_t, TRequetesServiceNotation::TServicesDeClasse> FServicesDeClasse;
+  std::map<std::tuple<uint32_t, uint32_t, TDateTime>, bool> FClassesAvecEleves;
 
   // Valid for FContexte only; FGeneration counts the contexts followed.
   std::optional<TContexteNotationSauve> FContexte;
@@ -236,7 +302,9 @@ class TIndexCalculMoyennes {
   // the class's).
   std::unordered_map<TCleMoyennes, TMoyennes, THachageCleMoyennes> FMoyennes;
   std::unordered_map<uint32_t, TReglagesService> FReglages;
+  std::map<TCleServicePrepare, TServicePrepare> FServicesPrepares;
   TNotesOrdinaires FNotesOrdinaires;
+  std::vector<TNoteLue> FNotesLues;
   std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TypeNote> FCoefficientsGeneraux;
 };
 

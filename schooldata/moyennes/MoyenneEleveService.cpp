@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,19 +30,14 @@ namespace calvane {
 
 namespace {
 
-// One line of the work table: the pupil's grades of the services sharing a
-// (subject, sub-subject, group, teacher), with their settings.
+using TReglagesService = TIndexCalculMoyennes::TReglagesService;
+using TServicePrepare = TIndexCalculMoyennes::TServicePrepare;
+using TNoteLue = TIndexCalculMoyennes::TNoteLue;
+
+// One line of the work table for one pupil: his grades of the services sharing a (subject,
+// sub-subject, group, teacher), with their settings.
 struct TypeMoyenneSousMatiere {
-  uint32_t NumeroMatiere = 0;
-  uint32_t NumeroSousMatiere = 0;
-  uint32_t NumeroGroupe = 0;
-  uint32_t NumeroProfesseur = 0;
-  bool MoyenneParSousMatiere = false;
-  bool UniquementNotesSupA10 = false;
-  TypeNote Coefficient = 0;
-  TypeNote CoefficientNoteHaute = 0;
-  TypeNote CoefficientNoteBasse = 0;
-  TypeArrondiNote Arrondi = TypeArrondiNote::PasDArrondi;
+  const TReglagesService* Reglages = nullptr;
   TypeNote MoyenneNette = 0;
   TypeNote MoyenneBrute = 0;
   TypeTableauDeNotes Notes;
@@ -132,33 +128,24 @@ void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t ANumero, uint
   if (note == 0) return;
   ACalcul.Calcul.AjouterNote(ALigne.Notes, notes.Donnees(note).Note, devoir.Coefficient,
                              devoir.Facultatif && !devoir.Bonus, devoir.Facultatif && devoir.Bonus,
-                             ALigne.UniquementNotesSupA10, devoir.Bareme, devoir.RamenerSur20);
+                             ALigne.Reglages->UniquementNotesSupA10, devoir.Bareme,
+                             devoir.RamenerSur20);
 }
-
-// A grade read with the shared look-ups for one row of the work table, before it goes to the
-// row's table or, when every grade is ordinary, to the means read without tables.
-struct TNoteLue {
-  size_t Ligne = 0;
-  TypeNote Note = 0;
-  TypeNote Coefficient = 0;
-  TypeNote Bareme = 0;
-  bool FacultatifNote = false;
-  bool FacultatifBonus = false;
-  bool RamenerSur20 = false;
-};
 
 // The same over the assessments the shared look-ups gathered for the service's walk, each one
 // once, with their grades: one pass over flat arrays for each pupil. The service, the assessment
 // and its link are made current only for the context test, the first time it is asked.
-void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AService, uint32_t AClasse,
-                                  size_t ALigne, std::vector<TNoteLue>& ALues) {
+void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul,
+                                  TIndexCalculMoyennes::TLectureService& ALecture, uint32_t AClasse,
+                                  std::vector<TNoteLue>& ALues) {
   TIndexCalculMoyennes& index = *ACalcul.Index;
+  if (!ALecture.Devoirs)
+    ALecture.Devoirs = &index.DevoirsDuService(ALecture.Service, ACalcul.Chronologique);
   std::optional<TServiceCourant> courant;
   // The class given, the pupil's memberships of it are found once for all the assessments.
   const std::vector<uint32_t>* relationsDeLaClasse =
       AClasse != 0 ? &index.RelationsDEleveDansClasse(ACalcul.Eleve, AClasse) : nullptr;
-  for (TIndexCalculMoyennes::TDevoirAPlat& devoir :
-       index.DevoirsDuService(AService, ACalcul.Chronologique)) {
+  for (TIndexCalculMoyennes::TDevoirAPlat& devoir : *ALecture.Devoirs) {
     const uint32_t classe =
         AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.Date);
     auto dansContexte = [&] {
@@ -168,7 +155,12 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AServic
       courant->Rendre();
       ACalcul.Devoirs.Courant().Acceder(devoir.Devoir);
       ACalcul.Relations.Courant().Acceder(devoir.Relation);
-      return DevoirDansContexte(ACalcul.Base, classe);
+      return DevoirDansContexteAvecEleves(
+          ACalcul.Base, classe, [&](uint32_t AClasseDevoir, uint32_t AGroupe, TDateTime ADate) {
+            return index.ClasseAvecEleves(AClasseDevoir, AGroupe, ADate, [&] {
+              return ClasseAvecElevesALaDate(ACalcul.Base, AClasseDevoir, AGroupe, ADate);
+            });
+          });
     };
     if (!index.DevoirDansContexte(devoir, classe, dansContexte)) continue;
     if (ACalcul.DatePublication != 0 && devoir.Publication > ACalcul.DatePublication) continue;
@@ -177,7 +169,7 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AServic
       continue;
     const std::optional<TypeNote> note = index.NoteDe(devoir, ACalcul.Eleve);
     if (!note) continue;
-    ALues.push_back({ALigne, *note, devoir.Coefficient, devoir.Bareme,
+    ALues.push_back({ALecture.Ligne, *note, devoir.Coefficient, devoir.Bareme,
                      devoir.Facultatif && !devoir.Bonus, devoir.Facultatif && devoir.Bonus,
                      devoir.RamenerSur20});
   }
@@ -187,29 +179,29 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul, uint32_t AServic
 // ordinary and neutral extreme coefficients, the raw and net tables would hold the rows' grades
 // one row after another, as they are: the calculator reads the same means off the grades. False,
 // nothing computed, otherwise.
-bool MoyennesOrdinaires(const TCalculEleveService& ACalcul,
-                        const std::vector<TypeMoyenneSousMatiere>& ALignes,
-                        const std::vector<TNoteLue>& ALues, std::pair<TypeNote, TypeNote> AExtremes,
-                        TypeNote ABonus, TypeArrondiNote AArrondi, TypeNote& ANette,
+bool MoyennesOrdinaires(const TCalculEleveService& ACalcul, const TServicePrepare& APrepare,
+                        const std::vector<TNoteLue>& ALues, TypeNote ABonus, TypeNote& ANette,
                         TypeNote& ABrute) {
-  if (AExtremes != std::pair<TypeNote, TypeNote>{KNoteUn, KNoteUn}) return false;
-  for (const TypeMoyenneSousMatiere& ligne : ALignes)
+  if (APrepare.CoefficientNoteHaute != KNoteUn || APrepare.CoefficientNoteBasse != KNoteUn)
+    return false;
+  const std::vector<TReglagesService>& lignes = APrepare.Lignes;
+  for (const TReglagesService& ligne : lignes)
     if (ligne.MoyenneParSousMatiere) return false;
   for (const TNoteLue& lue : ALues)
-    if (lue.FacultatifNote || lue.FacultatifBonus || ALignes[lue.Ligne].UniquementNotesSupA10)
+    if (lue.FacultatifNote || lue.FacultatifBonus || lignes[lue.Ligne].UniquementNotesSupA10)
       return false;
   const TRequetesCalculMoyenne& calcul = ACalcul.Calcul;
   const TypeNote bareme = calcul.BaremeCalcul();
   TNotesOrdinaires& notes = ACalcul.Index->NotesOrdinaires();
   notes.Vider();
-  for (size_t ligne = 0; ligne < ALignes.size(); ++ligne)
+  for (uint32_t ligne = 0; ligne < lignes.size(); ++ligne)
     for (const TNoteLue& lue : ALues)
       if (lue.Ligne == ligne)
         notes.Ajouter(lue.Note, lue.Coefficient, lue.Bareme, lue.RamenerSur20, bareme);
   ABrute = calcul.CalculerMoyenne(notes, false, TypeArrondiNote::PasDArrondi);
   ANette = calcul.CalculerMoyenne(notes, true, TypeArrondiNote::PasDArrondi);
   ANette = calcul.AppliquerBonusMalus(ANette, ABonus);
-  calcul.Arrondir(ANette, AArrondi);
+  calcul.Arrondir(ANette, APrepare.Arrondi);
   return true;
 }
 
@@ -282,6 +274,60 @@ TIndexCalculMoyennes::TReglagesService ReglagesService(TBaseXi& ABase,
   return reglages;
 }
 
+// The rows of AService's work table and the services read into them (AALire, in that order),
+// with the service's own settings: none of it depends on the pupil. AReglagesDe gives a
+// service's settings, making it current.
+template <class Reglages>
+TServicePrepare PreparerService(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, TXiService& AServices,
+                                const TypeEnsembleCardinal& AALire, uint32_t AService,
+                                uint32_t AProfesseur, bool AFormule, Reglages AReglagesDe) {
+  TServicePrepare prepare;
+  // A row's (subject, sub-subject, group, teacher), in the order of prepare.Lignes.
+  std::vector<std::tuple<uint32_t, uint32_t, uint32_t, uint32_t>> cles;
+  for (const uint32_t numero : AALire) {
+    const TypeService& service = AServices.Donnees(numero);
+    if (AProfesseur != 0 && service.NumeroProfesseur != AProfesseur) continue;
+    const uint32_t matiere = service.GenreService == GS_Matiere
+                                 ? service.NumeroMatiere
+                                 : AServices.GetNumeroMatiere(AServices.GetServicePere(numero));
+    const uint32_t sousMatiere = service.GenreService == GS_Matiere ? 0 : service.NumeroMatiere;
+    const auto cle =
+        std::make_tuple(matiere, sousMatiere, service.NumeroGroupe, service.NumeroProfesseur);
+    auto ligne = std::find(cles.begin(), cles.end(), cle);
+    if (ligne == cles.end()) {
+      TReglagesService reglages = AReglagesDe(numero);
+      // A formula of a sub-subject's own average shows its grades, not its rows' averages.
+      if (AFormule && numero == AService && service.GenreService != GS_Matiere)
+        reglages.MoyenneParSousMatiere = false;
+      prepare.Lignes.push_back(reglages);
+      cles.push_back(cle);
+      ligne = cles.end() - 1;
+    }
+    prepare.Lectures.push_back({numero, static_cast<uint32_t>(ligne - cles.begin()), nullptr});
+  }
+  const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
+  TRequetesServiceNotation& notation =
+      AIndex ? *AIndex->Notation() : *RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  if (AIndex) {
+    const TReglagesService& reglages = AReglagesDe(AService);
+    prepare.Arrondi = reglages.Arrondi;
+    prepare.ReglagesAvecBonus = reglages.ReglagesAvecBonus;
+  } else {
+    prepare.Arrondi = notation.ArrondiDuContexte(contexte, AService);
+    prepare.ReglagesAvecBonus =
+        notation.ReglagesAvecBonus(AService, false, contexte.NumeroPeriodeNotation);
+  }
+  // A subject's own extreme coefficients, when no row is averaged apart.
+  if (AServices.EstUnServiceDeMatiere(AService)) {
+    const TReglagesService reglages = AReglagesDe(AService);
+    if (!reglages.MoyenneParSousMatiere) {
+      prepare.CoefficientNoteHaute = reglages.CoefficientNoteHaute;
+      prepare.CoefficientNoteBasse = reglages.CoefficientNoteBasse;
+    }
+  }
+  return prepare;
+}
+
 void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t AService,
                       uint32_t AProfesseur, uint32_t AClasse, bool AChronologique,
                       TDescriptionCalculMoyenne* AFormule, TypeNote& AHyper, TypeNote& ANette,
@@ -299,36 +345,50 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   if (!calcul || !notation || !eleves || !services.ArticleExiste(AService)) return;
   const TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
   if (!EleveSuitLeService(*notation, AIndex, eleve, AService, debut, fin, AClasse)) return;
-  TGardeLignesCourantes garde(services, devoirs);
-  auto reglagesDe = [&](uint32_t AServiceRegle) -> TIndexCalculMoyennes::TReglagesService {
-    return AIndex
-               ? AIndex->Reglages(AServiceRegle,
-                                  [&] { return ReglagesService(ABase, *notation, AServiceRegle); })
-               : ReglagesService(ABase, *notation, AServiceRegle);
-  };
-  const TypeArrondiNote arrondi =
-      AIndex ? reglagesDe(AService).Arrondi : notation->ArrondiDuContexte(contexte, AService);
 
-  auto servicesALire = [&] {
-    TypeEnsembleCardinal aLire;
-    aLire.Add(AService);
-    if (AAvecSousServices)
-      for (const uint32_t sousService : ListerSousServices(ABase, AService)) aLire.Add(sousService);
-    if (AAvecServicesRattaches)
-      for (const uint32_t rattache : services.ListerServicesRattachesA(AService)) {
-        aLire.Add(rattache);
-        if (AAvecSousServices)
-          for (const uint32_t sousService : ListerSousServices(ABase, rattache))
-            aLire.Add(sousService);
-      }
-    return aLire;
+  // The rows' settings make each service current: they are put back once the rows are known.
+  // Without shared look-ups, the walk of each service's assessments moves the current
+  // assessment too.
+  auto preparer = [&] {
+    TGardeLignesCourantes garde(services, devoirs);
+    auto reglagesDe = [&](uint32_t AServiceRegle) -> TReglagesService {
+      return AIndex ? AIndex->Reglages(
+                          AServiceRegle,
+                          [&] { return ReglagesService(ABase, *notation, AServiceRegle); })
+                    : ReglagesService(ABase, *notation, AServiceRegle);
+    };
+    auto servicesALire = [&] {
+      TypeEnsembleCardinal aLire;
+      aLire.Add(AService);
+      if (AAvecSousServices)
+        for (const uint32_t sousService : ListerSousServices(ABase, AService))
+          aLire.Add(sousService);
+      if (AAvecServicesRattaches)
+        for (const uint32_t rattache : services.ListerServicesRattachesA(AService)) {
+          aLire.Add(rattache);
+          if (AAvecSousServices)
+            for (const uint32_t sousService : ListerSousServices(ABase, rattache))
+              aLire.Add(sousService);
+        }
+      return aLire;
+    };
+    std::optional<TypeEnsembleCardinal> propres;
+    if (!AIndex) propres = servicesALire();
+    const TypeEnsembleCardinal& aLire =
+        AIndex ? AIndex->ServicesALire(AService, AAvecSousServices, AAvecServicesRattaches,
+                                       servicesALire)
+               : *propres;
+    return PreparerService(ABase, AIndex, services, aLire, AService, AProfesseur,
+                           AFormule != nullptr, reglagesDe);
   };
-  std::optional<TypeEnsembleCardinal> propres;
-  if (!AIndex) propres = servicesALire();
-  const TypeEnsembleCardinal& aLire =
-      AIndex ? AIndex->ServicesALire(AService, AAvecSousServices, AAvecServicesRattaches,
-                                     servicesALire)
-             : *propres;
+  // With the shared look-ups, prepared once for all the pupils; a formula's rows are its own.
+  std::optional<TServicePrepare> propre;
+  if (!AIndex || AFormule) propre = preparer();
+  TServicePrepare& prepare =
+      propre ? *propre
+             : AIndex->ServicePrepare({AService, AProfesseur, AChronologique,
+                                       AAvecServicesRattaches, AAvecSousServices},
+                                      preparer);
 
   TCalculEleveService etapes{
       ABase,
@@ -346,84 +406,48 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       ADatePublication,
       {}};
   std::vector<TypeMoyenneSousMatiere> lignes;
-  std::vector<TNoteLue> lues;
-  // A term's grades of a pupil in a service, in one allocation.
-  constexpr size_t kNotesLuesInitiales = 16;
-  if (AIndex) lues.reserve(kNotesLuesInitiales);
+  auto donnerLignes = [&] {
+    lignes.resize(prepare.Lignes.size());
+    for (size_t rang = 0; rang < lignes.size(); ++rang) {
+      lignes[rang].Reglages = &prepare.Lignes[rang];
+      lignes[rang].Notes = calcul->Tableaux().Prendre();
+    }
+  };
+  // With the shared look-ups, the rows' tables are taken only when the means need them.
+  if (!AIndex) donnerLignes();
+  std::vector<TNoteLue> sansIndex;
+  std::vector<TNoteLue>& lues = AIndex ? AIndex->NotesLues() : sansIndex;
+  lues.clear();
   TypeEnsembleCardinal visites;
-  for (const uint32_t numero : aLire) {
-    const TypeService& service = services.Donnees(numero);
-    if (AProfesseur != 0 && service.NumeroProfesseur != AProfesseur) continue;
-    TypeMoyenneSousMatiere cle;
-    if (service.GenreService == GS_Matiere) {
-      cle.NumeroMatiere = service.NumeroMatiere;
-    } else {
-      cle.NumeroSousMatiere = service.NumeroMatiere;
-      cle.NumeroMatiere = services.GetNumeroMatiere(services.GetServicePere(numero));
-    }
-    cle.NumeroGroupe = service.NumeroGroupe;
-    cle.NumeroProfesseur = service.NumeroProfesseur;
-    auto ligne = lignes.begin();
-    while (ligne != lignes.end() && !(ligne->NumeroMatiere == cle.NumeroMatiere &&
-                                      ligne->NumeroSousMatiere == cle.NumeroSousMatiere &&
-                                      ligne->NumeroGroupe == cle.NumeroGroupe &&
-                                      ligne->NumeroProfesseur == cle.NumeroProfesseur))
-      ++ligne;
-    if (ligne == lignes.end()) {
-      const TIndexCalculMoyennes::TReglagesService reglages = reglagesDe(numero);
-      cle.MoyenneParSousMatiere =
-          (AFormule && numero == AService && service.GenreService != GS_Matiere)
-              ? false
-              : reglages.MoyenneParSousMatiere;
-      cle.UniquementNotesSupA10 = reglages.UniquementNotesSupA10;
-      cle.Coefficient = reglages.Coefficient;
-      cle.CoefficientNoteHaute = reglages.CoefficientNoteHaute;
-      cle.CoefficientNoteBasse = reglages.CoefficientNoteBasse;
-      cle.Arrondi = reglages.Arrondi;
-      // With the shared look-ups, the rows' tables are taken only when the means need them.
-      if (!AIndex) cle.Notes = calcul->Tableaux().Prendre();
-      lignes.push_back(std::move(cle));
-      ligne = lignes.end() - 1;
-    }
-    // The service itself was tested first.
-    if (numero == AService ||
-        EleveSuitLeService(*notation, AIndex, eleve, numero, debut, fin, AClasse)) {
+  {
+    std::optional<TGardeLignesCourantes> garde;
+    if (!AIndex) garde.emplace(services, devoirs);
+    for (TIndexCalculMoyennes::TLectureService& lecture : prepare.Lectures) {
+      // The service itself was tested first.
+      if (lecture.Service != AService &&
+          !EleveSuitLeService(*notation, AIndex, eleve, lecture.Service, debut, fin, AClasse))
+        continue;
       if (AIndex) {
-        LireNotesEleveServiceRetenus(etapes, numero, AClasse,
-                                     static_cast<size_t>(ligne - lignes.begin()), lues);
+        LireNotesEleveServiceRetenus(etapes, lecture, AClasse, lues);
         continue;
       }
       visites.Clear();
-      AjouterNotesEleveService(etapes, numero, AClasse, *ligne, visites);
+      AjouterNotesEleveService(etapes, lecture.Service, AClasse, lignes[lecture.Ligne], visites);
     }
   }
 
   const TypeNote bareme = calcul->BaremeCalcul();
-  // The extreme coefficients of the net table: a subject's own when no row is averaged apart.
-  auto extremes = [&]() -> std::pair<TypeNote, TypeNote> {
-    if (!services.EstUnServiceDeMatiere(AService)) return {KNoteUn, KNoteUn};
-    const TIndexCalculMoyennes::TReglagesService reglages = reglagesDe(AService);
-    if (reglages.MoyenneParSousMatiere) return {KNoteUn, KNoteUn};
-    return {reglages.CoefficientNoteHaute, reglages.CoefficientNoteBasse};
-  };
-  // The pupil's bonus points; with the shared look-ups, the service's settings that allow them
-  // are found once.
-  auto bonusDeLEleve = [&]() -> TypeNote {
-    if (!AIndex)
-      return notation->BonusDeLEleve(eleve, AService, false, contexte.NumeroPeriodeNotation);
-    return notation->BonusDeLEleveDansReglages(eleve, reglagesDe(AService).ReglagesAvecBonus);
-  };
+  const TypeNote bonus = notation->BonusDeLEleveDansReglages(eleve, prepare.ReglagesAvecBonus);
   if (AIndex) {
-    if (!AFormule && MoyennesOrdinaires(etapes, lignes, lues, extremes(), bonusDeLEleve(), arrondi,
-                                        ANette, ABrute)) {
+    if (!AFormule && MoyennesOrdinaires(etapes, prepare, lues, bonus, ANette, ABrute)) {
       AHyper = KNoteSansValeur;
       return;
     }
-    for (TypeMoyenneSousMatiere& ligne : lignes) ligne.Notes = calcul->Tableaux().Prendre();
+    donnerLignes();
     for (const TNoteLue& lue : lues) {
       TypeMoyenneSousMatiere& ligne = lignes[lue.Ligne];
       calcul->AjouterNote(ligne.Notes, lue.Note, lue.Coefficient, lue.FacultatifNote,
-                          lue.FacultatifBonus, ligne.UniquementNotesSupA10, lue.Bareme,
+                          lue.FacultatifBonus, ligne.Reglages->UniquementNotesSupA10, lue.Bareme,
                           lue.RamenerSur20);
     }
   }
@@ -432,7 +456,7 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   // mean read from it before the extreme coefficients change it.
   const bool memesTables =
       AIndex && !AFormule && std::none_of(lignes.begin(), lignes.end(), [](const auto& ALigne) {
-        return ALigne.MoyenneParSousMatiere;
+        return ALigne.Reglages->MoyenneParSousMatiere;
       });
   TypeTableauDeNotes brutes = memesTables ? TypeTableauDeNotes() : calcul->Tableaux().Prendre();
   TypeTableauDeNotes nettes = calcul->Tableaux().Prendre();
@@ -441,7 +465,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
       std::swap(nettes, ligne.Notes);
       continue;
     }
-    if (!ligne.MoyenneParSousMatiere) {
+    const TReglagesService& reglages = *ligne.Reglages;
+    if (!reglages.MoyenneParSousMatiere) {
       if (!memesTables)
         calcul->ExtraireNotes(ligne.Notes, brutes, true, false, false, false, false);
       calcul->ExtraireNotes(ligne.Notes, nettes, true, false, false, false, false);
@@ -449,11 +474,11 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
     }
     ligne.MoyenneBrute =
         calcul->CalculerMoyenne(ligne.Notes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
-    ligne.MoyenneNette = calcul->CalculerMoyenne(ligne.Notes, true, ligne.CoefficientNoteHaute,
-                                                 ligne.CoefficientNoteBasse, ligne.Arrondi);
+    ligne.MoyenneNette = calcul->CalculerMoyenne(ligne.Notes, true, reglages.CoefficientNoteHaute,
+                                                 reglages.CoefficientNoteBasse, reglages.Arrondi);
     calcul->AjouterNote(brutes, ligne.MoyenneBrute, KNoteUn, false, false, false, bareme, false);
-    calcul->AjouterNote(nettes, ligne.MoyenneNette, ligne.Coefficient, false, false, false, bareme,
-                        false);
+    calcul->AjouterNote(nettes, ligne.MoyenneNette, reglages.Coefficient, false, false, false,
+                        bareme, false);
   }
   if (memesTables)
     ABrute = calcul->CalculerMoyenne(nettes, false, KNoteUn, KNoteUn, TypeArrondiNote::PasDArrondi);
@@ -461,8 +486,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   // Only a formula shows the grades before the extreme coefficients.
   std::optional<TypeTableauDeNotes> nettesAvantExtremes;
   if (AFormule) nettesAvantExtremes = nettes;
-  const TypeNote bonus = bonusDeLEleve();
-  const auto [haute, basse] = extremes();
+  const TypeNote haute = prepare.CoefficientNoteHaute, basse = prepare.CoefficientNoteBasse;
+  const TypeArrondiNote arrondi = prepare.Arrondi;
   if (haute != KNoteUn || basse != KNoteUn) nettes.AppliquerCoefficientsExtremes(haute, basse);
   if (AFormule) {
     if (auto* visu = RequetesDeBaseMrv<TRequetesVisuCalculMoyenne>(ABase)) {

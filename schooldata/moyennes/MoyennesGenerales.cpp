@@ -300,8 +300,31 @@ void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32
   AHyper = ANette = ABrute = KNoteSansValeur;
   TDonneesLignesMatiere lignes;
   lignes.Classe = AClasse;
-  PourChaqueServiceDeLEleve(ABase, TService::AjouterServiceLigneMatiere, &lignes, false,
-                            FinContexte(), DebutContexte());
+  TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
+  if (index && index->Notation()) {
+    // With the shared look-ups, whether each of his services is a line is found once for the
+    // pupils who have it, instead of making it current for each of them.
+    auto& services = index->Services();
+    const uint32_t eleve = index->Eleves().Courant().NumeroArticleCourant();
+    for (const uint32_t service : index->Notation()->ListerServicesDeLEleve(
+             eleve, DebutContexte(), FinContexte(), false,
+             [&](uint32_t AClasseEleve) -> const TRequetesServiceNotation::TServicesDeClasse& {
+               return index->ServicesDeClasse(AClasseEleve);
+             })) {
+      auto ligne = [&] {
+        TGardeLignesCourantes garde(services);
+        if (!services.Courant().Acceder(service)) return false;
+        TDonneesLignesMatiere seul;
+        seul.Classe = AClasse;
+        TService::AjouterServiceLigneMatiere(ABase, &seul);
+        return seul.Services.Contains(service);
+      };
+      if (index->LigneMatiere(service, AClasse, ligne)) lignes.Services.Add(service);
+    }
+  } else {
+    PourChaqueServiceDeLEleve(ABase, TService::AjouterServiceLigneMatiere, &lignes, false,
+                              FinContexte(), DebutContexte());
+  }
   MoyennesGeneralesDeServices(
       ABase, lignes.Services, AProfesseur, AClasse, false,
       ArrondiClassePeriode(

@@ -239,7 +239,25 @@ bool DevoirDansPeriodeNotation(TBaseXi& ABase, uint32_t APeriode, bool AStrict) 
   }
 }
 
+bool ClasseAvecElevesALaDate(TBaseXi& ABase, uint32_t AClasse, uint32_t AGroupe, TDateTime ADate) {
+  auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  if (!eleves) return true;
+  // Asked for every grade of every pupil: the class's test stops at its
+  // first pupil rather than listing them all.
+  return AGroupe != 0 ? eleves->NombreElevesDeClasseDansGroupe(AClasse, AGroupe, ADate, ADate) > 0
+                      : eleves->ClasseAvecEleves(AClasse, ADate, ADate);
+}
+
 bool DevoirDansContexte(TBaseXi& ABase, uint32_t AClasse) {
+  return DevoirDansContexteAvecEleves(
+      ABase, AClasse, [&](uint32_t AClasseDevoir, uint32_t AGroupe, TDateTime ADate) {
+        return ClasseAvecElevesALaDate(ABase, AClasseDevoir, AGroupe, ADate);
+      });
+}
+
+bool DevoirDansContexteAvecEleves(
+    TBaseXi& ABase, uint32_t AClasse,
+    const std::function<bool(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate)>& AAvecEleves) {
   auto& devoirs = TableDeBase<TXiDevoir>(ABase);
   auto& relations = TableDeBase<TXiRelationDevoirService>(ABase);
   auto& services = TableDeBase<TXiService>(ABase);
@@ -258,14 +276,7 @@ bool DevoirDansContexte(TBaseXi& ABase, uint32_t AClasse) {
       continue;
     const uint32_t classe = AClasse != 0 ? AClasse : service.NumeroClasse;
     if (classe == 0) return true;
-    auto* eleves = RequetesDeBaseMrv<TRequetesEleve>(ABase);
-    if (!eleves) return true;
-    // Asked for every grade of every pupil: the class's test stops at its
-    // first pupil rather than listing them all.
-    if (service.NumeroGroupe != 0
-            ? eleves->NombreElevesDeClasseDansGroupe(classe, service.NumeroGroupe, date, date) > 0
-            : eleves->ClasseAvecEleves(classe, date, date))
-      return true;
+    if (AAvecEleves(classe, service.NumeroGroupe, date)) return true;
   }
   return false;
 }

@@ -7,6 +7,7 @@
 // the base; main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,13 @@ bool DevoirDansPeriodeNotation(TBaseXi& ABase, uint32_t APeriode, bool AStrict);
 // of a service of AClasse (any when 0) whose pupils include some at the
 // assessment's date.
 bool DevoirDansContexte(TBaseXi& ABase, uint32_t AClasse);
+// Whether the class (its share of the group when AGroupe is not 0) has pupils at the date.
+bool ClasseAvecElevesALaDate(TBaseXi& ABase, uint32_t AClasse, uint32_t AGroupe, TDateTime ADate);
+// DevoirDansContexte, the pupils' presence answered by AAvecEleves (as ClasseAvecElevesALaDate
+// does): a caller that tests many assessments of a class keeps those answers by date.
+bool DevoirDansContexteAvecEleves(
+    TBaseXi& ABase, uint32_t AClasse,
+    const std::function<bool(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate)>& AAvecEleves);
 // Gives DevoirDansContexte to the report code's test of the current assessment.
 void BrancherDevoirDansContexte();
 

@@ -4,9 +4,14 @@
 #include <optional>
 #include <utility>
 
+#include "schooldata/notes/ArithmetiqueNotes.h"
+
 namespace calvane {
 
 namespace {
+
+// The means below run the grade arithmetic for every grade: inline (arithmetique_notes).
+namespace en_ligne = arithmetique_notes;
 
 TypeNote NoteDepuisCentiemes(uint64_t ACentiemes) {
   return ComposerNote(static_cast<uint32_t>(ACentiemes / 100),
@@ -37,7 +42,7 @@ TypeLongNote SommeNotesPondereesDe(const TRequetesCPCalculMoyenne& ACalcul, cons
     TypeNote note = ATableau.Note(i);
     if (!EstNoteNumerique(note)) continue;
     if (!APondere) {
-      somme = AjouterLongNotes(somme, note);
+      somme = en_ligne::AjouterLongNotes(somme, note);
       continue;
     }
     TypeNote bareme = ATableau.Bareme(i);
@@ -48,11 +53,12 @@ TypeLongNote SommeNotesPondereesDe(const TRequetesCPCalculMoyenne& ACalcul, cons
     }
     TypeLongNote valeur = note;
     TypeNote coefficient = ATableau.Coefficient(i);
-    if (coefficient >= KNoteUn) valeur = MultiplierNotes(valeur, coefficient);
+    if (coefficient >= KNoteUn) valeur = en_ligne::MultiplierNotes(valeur, coefficient);
     if (ATableau.RamenerSur20(i))
-      valeur = DiviserNotes(MultiplierNotes(valeur, ACalcul.BaremeCalcul()), bareme);
-    if (coefficient < KNoteUn) valeur = MultiplierNotes(valeur, coefficient);
-    if (EstLongNoteNumerique(valeur)) somme = AjouterLongNotes(somme, valeur);
+      valeur =
+          en_ligne::DiviserNotes(en_ligne::MultiplierNotes(valeur, ACalcul.BaremeCalcul()), bareme);
+    if (coefficient < KNoteUn) valeur = en_ligne::MultiplierNotes(valeur, coefficient);
+    if (EstLongNoteNumerique(valeur)) somme = en_ligne::AjouterLongNotes(somme, valeur);
   }
   return somme;
 }
@@ -64,10 +70,11 @@ TypeLongNote SommeBaremesPonderesDe(const TRequetesCPCalculMoyenne& ACalcul, con
   for (int i = 1; i <= ATableau.NombreTotalNotes; ++i) {
     if (!EstNoteNumerique(ATableau.Note(i))) continue;
     if (!APondere) {
-      somme = AjouterLongNotes(somme, ATableau.Bareme(i));
+      somme = en_ligne::AjouterLongNotes(somme, ATableau.Bareme(i));
     } else if (!ATableau.EstBonusEcarte(i)) {
       TypeNote bareme = ATableau.RamenerSur20(i) ? ACalcul.BaremeCalcul() : ATableau.Bareme(i);
-      somme = AjouterLongNotes(somme, MultiplierNotesReel(bareme, ATableau.Coefficient(i)));
+      somme =
+          en_ligne::AjouterLongNotes(somme, MultiplierNotesReel(bareme, ATableau.Coefficient(i)));
     }
   }
   return somme;
@@ -81,7 +88,8 @@ bool EstMelange(const Notes& ATableau, TypeNote ABaremeCalcul, TypeNote ABareme)
 
 TypeLongNote SurBareme(const TRequetesCPCalculMoyenne& ACalcul, bool AMelange, TypeNote ANote,
                        TypeNote ABaremeNote) {
-  return AMelange ? DiviserNotes(MultiplierNotesReel(ANote, ACalcul.BaremeCalcul()), ABaremeNote)
+  return AMelange ? en_ligne::DiviserNotes(MultiplierNotesReel(ANote, ACalcul.BaremeCalcul()),
+                                           ABaremeNote)
                   : ANote;
 }
 
@@ -90,10 +98,12 @@ template <class Notes>
 TypeLongNote RapportDe(const TRequetesCPCalculMoyenne& ACalcul, const Notes& ANotes,
                        bool AMelange) {
   if (AMelange)
-    return DiviserNotes(
-        MultiplierNotes(SommeNotesPondereesDe(ACalcul, ANotes, true), ACalcul.BaremeCalcul()),
+    return en_ligne::DiviserNotes(
+        en_ligne::MultiplierNotes(SommeNotesPondereesDe(ACalcul, ANotes, true),
+                                  ACalcul.BaremeCalcul()),
         SommeBaremesPonderesDe(ACalcul, ANotes, true));
-  return DiviserNotes(SommeNotesPondereesDe(ACalcul, ANotes, true), ANotes.SommeCoefficients());
+  return en_ligne::DiviserNotes(SommeNotesPondereesDe(ACalcul, ANotes, true),
+                                ANotes.SommeCoefficients());
 }
 
 // What a mean reads off its grades alone: none where optional grades, grades kept only above
@@ -115,10 +125,10 @@ std::optional<TypeNote> MoyenneSansTravail(const TRequetesCPCalculMoyenne& ACalc
       TypeNote moitie = melange ? ACalcul.DemiBaremeDe(ATableau.Bareme(1)) : ACalcul.DemiBareme();
       if (ATableau.SiSuperieureA10(1) && !(note > moitie)) return KNoteSansValeur;
       if (EstNoteNumerique(note))
-        resultat = LongNoteEnNote(SurBareme(ACalcul, melange, note, ATableau.Bareme(1)));
+        resultat = en_ligne::LongNoteEnNote(SurBareme(ACalcul, melange, note, ATableau.Bareme(1)));
       ACalcul.Arrondir(resultat, AArrondi);
     } else if (EstNoteNumerique(note)) {
-      resultat = LongNoteEnNote(SurBareme(ACalcul, melange, note, ATableau.Bareme(1)));
+      resultat = en_ligne::LongNoteEnNote(SurBareme(ACalcul, melange, note, ATableau.Bareme(1)));
     }
     return resultat;
   }
@@ -139,13 +149,13 @@ std::optional<TypeNote> MoyenneSansTravail(const TRequetesCPCalculMoyenne& ACalc
   }
   if (!APondere) {
     if (melange)
-      return LongNoteEnNote(
-          DiviserNotes(MultiplierNotes(SommeNotesPondereesDe(ACalcul, ATableau, false), bareme),
-                       SommeBaremesPonderesDe(ACalcul, ATableau, false)));
-    return LongNoteEnNote(DiviserNoteParEntier(SommeNotesPondereesDe(ACalcul, ATableau, false),
-                                               ATableau.NombreNotes +
-                                                   ATableau.NombreNotesFacultativesBonus +
-                                                   ATableau.NombreNotesFacultativesNotes));
+      return en_ligne::LongNoteEnNote(en_ligne::DiviserNotes(
+          en_ligne::MultiplierNotes(SommeNotesPondereesDe(ACalcul, ATableau, false), bareme),
+          SommeBaremesPonderesDe(ACalcul, ATableau, false)));
+    return en_ligne::LongNoteEnNote(en_ligne::DiviserNoteParEntier(
+        SommeNotesPondereesDe(ACalcul, ATableau, false),
+        ATableau.NombreNotes + ATableau.NombreNotesFacultativesBonus +
+            ATableau.NombreNotesFacultativesNotes));
   }
   // Ordinary grades alone, none of them kept only above half the scale, and no extreme
   // coefficient: the work table would hold the table's grades as they are, in their order, so
@@ -153,7 +163,7 @@ std::optional<TypeNote> MoyenneSansTravail(const TRequetesCPCalculMoyenne& ACalc
   if (ATableau.NombreNotes > 0 && ATableau.NombreNotesFacultativesBonus == 0 &&
       ATableau.NombreNotesFacultativesNotes == 0 && ACoefficientPlusHaute == KNoteUn &&
       ACoefficientPlusBasse == KNoteUn && SansOptionNiSeuil(ATableau)) {
-    TypeNote moyenne = LongNoteEnNote(RapportDe(ACalcul, ATableau, melange));
+    TypeNote moyenne = en_ligne::LongNoteEnNote(RapportDe(ACalcul, ATableau, melange));
     ACalcul.Arrondir(moyenne, AArrondi);
     return moyenne;
   }

@@ -138,6 +138,30 @@ TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDeLEleve(uint32_t A
                                                                       TDateTime ADateDebut,
                                                                       TDateTime ADateFin,
                                                                       bool ASansHistoireDesArts) {
+  TServicesDeClasse propres;
+  return ListerServicesDeLEleve(AEleve, ADateDebut, ADateFin, ASansHistoireDesArts,
+                                [&](uint32_t AClasse) -> const TServicesDeClasse& {
+                                  propres = ServicesDeClasse(AClasse);
+                                  return propres;
+                                });
+}
+
+TRequetesServiceNotation::TServicesDeClasse TRequetesServiceNotation::ServicesDeClasse(
+    uint32_t AClasse) {
+  // The class's services with and without a group in one look-up.
+  TServicesDeClasse services;
+  for (uint32_t service : FServices.ListerServicesDeClasse(AClasse, true)) {
+    if (FServices.GetGroupe(service) == 0)
+      services.SansGroupe.push_back(service);
+    else
+      services.AvecGroupe = true;
+  }
+  return services;
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDeLEleve(
+    uint32_t AEleve, TDateTime ADateDebut, TDateTime ADateFin, bool ASansHistoireDesArts,
+    const std::function<const TServicesDeClasse&(uint32_t AClasse)>& AServicesDeClasse) {
   const bool sansHistoireDesArts =
       ASansHistoireDesArts && FBrevet.GetMasquerMatiereHistoireDesArts();
   TypeEnsembleCardinal services;
@@ -145,16 +169,11 @@ TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDeLEleve(uint32_t A
     if (!sansHistoireDesArts || !EstServiceHistoireDesArts(AService)) services.Add(AService);
   };
   for (uint32_t classe : FEleves.ClassesDEleve(AEleve, ADateDebut, ADateFin)) {
-    // The class's services with and without a group in one look-up: a class without group
-    // services gives none through the pupil's groups, whose memberships need not be read.
-    bool servicesDeGroupe = false;
-    for (uint32_t service : FServices.ListerServicesDeClasse(classe, true)) {
-      if (FServices.GetGroupe(service) == 0)
-        ajouter(service);
-      else
-        servicesDeGroupe = true;
-    }
-    if (!servicesDeGroupe) continue;
+    const TServicesDeClasse& deLaClasse = AServicesDeClasse(classe);
+    for (uint32_t service : deLaClasse.SansGroupe) ajouter(service);
+    // A class without group services gives none through the pupil's groups, whose
+    // memberships need not be read.
+    if (!deLaClasse.AvecGroupe) continue;
     for (const TypeIntervalDateTime& intervalle :
          FEleves.IntervallesDEleveDansClasse(AEleve, classe, true, ADateDebut, ADateFin))
       for (uint32_t groupe :

@@ -5,6 +5,8 @@
 // the pupils' memberships at the call.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/EnsembleCardinal.h"
@@ -93,6 +95,18 @@ class TRequetesServiceNotation : public TRequetesXi {
   TypeEnsembleCardinal ListerServicesDeLEleve(uint32_t AEleve, TDateTime ADateDebut,
                                               TDateTime ADateFin,
                                               bool ASansHistoireDesArts = false);
+  // A class's services without a group, in the service table's order, and whether it has
+  // class-and-group services: what ListerServicesDeLEleve reads of each of the pupil's classes.
+  struct TServicesDeClasse {
+    std::vector<uint32_t> SansGroupe;
+    bool AvecGroupe = false;
+  };
+  TServicesDeClasse ServicesDeClasse(uint32_t AClasse);
+  // The same, a class's services given by AServicesDeClasse: a caller that lists them for all
+  // the pupils of a class keeps them once.
+  TypeEnsembleCardinal ListerServicesDeLEleve(
+      uint32_t AEleve, TDateTime ADateDebut, TDateTime ADateFin, bool ASansHistoireDesArts,
+      const std::function<const TServicesDeClasse&(uint32_t AClasse)>& AServicesDeClasse);
   // The service's meta-subject is a history-of-arts one.
   bool EstServiceHistoireDesArts(uint32_t AService);
   // With AParSousServices, a group service is the pupil's when one of its

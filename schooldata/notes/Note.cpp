@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
+#include "schooldata/notes/ArithmetiqueNotes.h"
 
 namespace calvane {
 
 namespace {
-
-TypeLongNote DepuisCentiemes(uint64_t ACentiemes) {
-  return static_cast<TypeLongNote>((ACentiemes / 100) * 256 + ACentiemes % 100);
-}
 
 // Whole units and hundredths of a real that is not negative, the hundredths taken with an
 // offset of 0.01 that absorbs the floating-point error (0.29 stays 0.29).
@@ -40,8 +37,7 @@ TypeLongNote NoteEnLongNote(TypeNote ANote) {
 }
 
 TypeNote LongNoteEnNote(TypeLongNote ANote) {
-  if (!EstLongNoteNumerique(ANote)) return static_cast<TypeNote>(ANote);
-  return static_cast<TypeNote>(ANote);
+  return arithmetique_notes::LongNoteEnNote(ANote);
 }
 
 int SigneNote(TypeNote ANote) {
@@ -57,13 +53,7 @@ TypeNote ValeurAbsolueNote(TypeNote ANote) {
 }
 
 TypeLongNote AjouterLongNotes(TypeLongNote AA, TypeLongNote AB) {
-  uint32_t unites = UnitesLongNote(AA) + UnitesLongNote(AB);
-  uint32_t centiemes = CentiemesLongNote(AA) + CentiemesLongNote(AB);
-  while (centiemes >= 100) {
-    centiemes -= 100;
-    ++unites;
-  }
-  return ComposerLongNote(unites, centiemes);
+  return arithmetique_notes::AjouterLongNotes(AA, AB);
 }
 
 TypeNote AjouterNotes(TypeNote AA, TypeNote AB) {
@@ -87,8 +77,7 @@ TypeNote EcartNotes(TypeNote AA, TypeNote AB) {
 }
 
 TypeLongNote MultiplierNotes(TypeLongNote AA, TypeNote AC) {
-  uint64_t a = EnCentiemes(AA);
-  return DepuisCentiemes(a * UnitesNote(AC) + a * CentiemesNote(AC) / 100);
+  return arithmetique_notes::MultiplierNotes(AA, AC);
 }
 
 TypeLongNote MultiplierNotesReel(TypeNote AA, TypeNote AC) {
@@ -96,18 +85,11 @@ TypeLongNote MultiplierNotesReel(TypeNote AA, TypeNote AC) {
 }
 
 TypeLongNote DiviserNotes(TypeLongNote AA, TypeLongNote AC) {
-  uint64_t a = EnCentiemes(AA);
-  uint64_t c = EnCentiemes(AC);
-  if (c == 0) return KLongNoteSansValeur;
-  return ComposerLongNote(static_cast<uint32_t>(a / c),
-                          static_cast<uint32_t>(((a % c) * 100 + c / 2) / c));
+  return arithmetique_notes::DiviserNotes(AA, AC);
 }
 
 TypeLongNote DiviserNoteParEntier(TypeLongNote AA, uint32_t AN) {
-  if (AN == 0) return KLongNoteSansValeur;
-  if (AN == 1) return AA;
-  uint32_t unites = UnitesLongNote(AA);
-  return ComposerLongNote(unites / AN, ((unites % AN) * 100 + CentiemesLongNote(AA) + AN / 2) / AN);
+  return arithmetique_notes::DiviserNoteParEntier(AA, AN);
 }
 
 double NoteEnReel(TypeNote ANote) {

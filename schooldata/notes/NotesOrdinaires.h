@@ -20,8 +20,19 @@ class TNotesOrdinaires {
   void Vider();
   // As AjouterNote adds an ordinary grade: a code weighs nothing. ABaremeCalcul is the
   // calculator's scale, which the grades on another scale are counted against.
+  // Inline: asked for every grade of every average.
   void Ajouter(TypeNote ANote, TypeNote ACoefficient, TypeNote ABareme, bool ARamenerSur20,
-               TypeNote ABaremeCalcul);
+               TypeNote ABaremeCalcul) {
+    // Room for a pupil's grades of a term in one allocation rather than a growth at each
+    // doubling.
+    constexpr size_t kPlacesInitiales = 16;
+    if (FNotes.capacity() == 0) FNotes.reserve(kPlacesInitiales);
+    const bool numerique = EstNoteNumerique(ANote);
+    FNotes.push_back({ANote, numerique ? ACoefficient : TypeNote{0}, ABareme, ARamenerSur20});
+    ++NombreTotalNotes;
+    if (numerique) ++NombreNotes;
+    if (ABareme != ABaremeCalcul) ++NombreNotesSurBaremeAutreQue20;
+  }
 
   TypeNote Note(int AIndice) const { return FNotes[Place(AIndice)].Note; }
   TypeNote Coefficient(int AIndice) const { return FNotes[Place(AIndice)].Coefficient; }

@@ -2,9 +2,12 @@
 // against the same averages computed pupil by pupil without them, on a generated school of four
 // classes: every pupil, service and term, with codes, scales, coefficients, optional and bonus
 // grades, the only-above-half rule, extreme coefficients, sub-subjects apart and pooled, a group
-// of two classes, bonus points, roundings, publication limits and a pupil who changes class. The
+// of two classes, a group of a part of a class that its pupils leave during a term, bonus
+// points, roundings, publication limits, one teacher's services and a pupil who changes
+// class. The
 // fourth class's grades are all ordinary (none optional or kept only above half the scale, the
-// extreme coefficients neutral), which the shared look-ups average without grade tables.
+// extreme coefficients neutral), which the shared look-ups average without grade tables; its
+// French has a group's service attached, whose part is no line of its general averages.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,8 @@ struct TAppelMoyennes {
   TDateTime Publication;
   bool Rattaches;
   bool SousServices;
+  // Only the services of the class's teacher.
+  bool ProfesseurDeLaClasse = false;
 };
 
 class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
@@ -49,6 +54,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
     uint32_t Classe = 0;
     std::vector<uint32_t> Eleves;
     std::vector<uint32_t> Services;
+    uint32_t Professeur = 0;
   };
 
   MoyennesPartageesTest() {
@@ -58,7 +64,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
     Composante(FGroupe, TypeGenreRessource::Classe, F3B);
     const uint32_t classes[] = {F3A, F3B, F3C, F3D};
     for (size_t rang = 0; rang < std::size(classes); ++rang) {
-      TClasseEssai classe{classes[rang], {}, {}};
+      TClasseEssai classe{classes[rang], {}, {}, 0};
       for (int eleve = 0; eleve < 6; ++eleve) {
         const uint32_t numero =
             NouvelEleve("E" + std::to_string(rang) + "_" + std::to_string(eleve));
@@ -77,11 +83,14 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
           Membre(numero, TypeGenreRessource::Groupe, FGroupe);
       }
       const uint32_t professeur = Professeur("P" + std::to_string(rang));
+      classe.Professeur = professeur;
+      // 3C's geometry has a teacher of its own: a row apart, left out of 3C's teacher's averages.
+      const uint32_t professeurGeometrie = rang == 2 ? Professeur("Q2") : professeur;
       const uint32_t maths = Service(GS_Matiere, FMaths, professeur, classe.Classe, 0, 0);
       const uint32_t algebre =
           Service(GS_SousMatiere, FAlgebre, professeur, classe.Classe, 0, maths);
       const uint32_t geometrie =
-          Service(GS_SousMatiere, FGeometrie, professeur, classe.Classe, 0, maths);
+          Service(GS_SousMatiere, FGeometrie, professeurGeometrie, classe.Classe, 0, maths);
       const uint32_t francais = Service(GS_Matiere, FFrancais, professeur, classe.Classe, 0, 0);
       classe.Services = {maths, algebre, geometrie, francais};
       if (classe.Classe == F3A) classe.Services.push_back(FPart3A);
@@ -89,6 +98,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
       if (DansLeGroupe(classe.Classe)) classe.Services.push_back(FServiceGroupe);
       FClasses.push_back(std::move(classe));
     }
+    AjouterPartieDe3B();
     for (size_t rang = 0; rang < FClasses.size(); ++rang) Regler(FClasses[rang], rang);
     // One assessment of the group's two parts: counted once for the group's service.
     const uint32_t partage = Devoir(FPart3A, {.Principale = T(0)});
@@ -97,6 +107,7 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
       for (const uint32_t eleve : classe.Eleves) Note(partage, eleve, Tirer(eleve));
     for (const TClasseEssai& classe : FClasses)
       for (const uint32_t service : classe.Services) Evaluer(classe, service);
+    AttacherGroupeA3D();
     // Algebra's assessment linked to its subject too: in both rows.
     const uint32_t commun = Devoir(FClasses[1].Services[0], {.Principale = T(0)});
     Lien(commun, FClasses[1].Services[1], T(0), 0);
@@ -104,6 +115,46 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
   }
 
   bool DansLeGroupe(uint32_t AClasse) const { return AClasse == F3A || AClasse == F3B; }
+
+  // A group made of a part of 3B, with a service of its own in 3B, whose pupils leave the part
+  // after the second term's first assessment: on the later days the group's share of 3B has
+  // no pupils while 3B has, so those assessments count for no one, 3B's own ones for all.
+  void AjouterPartieDe3B() {
+    TClasseEssai& classe = FClasses[1];
+    const uint32_t partie = NouvellePartie(classe.Classe, "P3B");
+    TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+    groupe.NomZAV = "zav-GP3B";
+    groupe.NomCALVANE = "GP3B";
+    const uint32_t numeroGroupe = Table<TXiGroupe>().Creer(groupe);
+    Composante(numeroGroupe, TypeGenreRessource::PartieDivision, partie);
+    for (size_t rang = 1; rang < classe.Eleves.size(); rang += 2)
+      MembreEntre(classe.Eleves[rang], TypeGenreRessource::PartieDivision, partie,
+                  EncoderDate(2025, 9, 1), EncoderDate(2026, 1, 15));
+    classe.Services.push_back(
+        Service(GS_Matiere, FFrancais, classe.Professeur, classe.Classe, numeroGroupe, 0));
+  }
+
+  // A group's French attached to 3D's French, with a graded part for 3D and half its pupils in
+  // the group: read into 3D's French with its attached services, and no line of a general
+  // average (its father is attached).
+  void AttacherGroupeA3D() {
+    const TClasseEssai& classe = FClasses[3];
+    TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+    groupe.NomZAV = "zav-G3D";
+    groupe.NomCALVANE = "G3D";
+    const uint32_t numeroGroupe = Table<TXiGroupe>().Creer(groupe);
+    Composante(numeroGroupe, TypeGenreRessource::Classe, classe.Classe);
+    for (size_t rang = 0; rang < classe.Eleves.size(); rang += 2)
+      Membre(classe.Eleves[rang], TypeGenreRessource::Groupe, numeroGroupe);
+    auto& services = Table<TXiService>();
+    const uint32_t attache = Service(GS_Matiere, FFrancais, classe.Professeur, 0, numeroGroupe, 0);
+    TypeService rattache = services.Donnees(attache);
+    rattache.IdentServiceRattachement = services.Donnees(classe.Services[3]).Ident;
+    services.Modifier(attache, rattache);
+    const uint32_t part =
+        Service(GS_Matiere, FFrancais, classe.Professeur, classe.Classe, numeroGroupe, attache);
+    Evaluer(classe, part);
+  }
 
   // Each class its own way of weighing: sub-subjects apart in 3B, pooled elsewhere; 3D without
   // the only-above-half rule or extreme coefficients.
@@ -180,14 +231,14 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
     return ComposerNote(centiemes / 100, centiemes % 100);
   }
 
-  TMoyennesComparees Moyennes(uint32_t AEleve, uint32_t AService, uint32_t AClasse,
+  TMoyennesComparees Moyennes(uint32_t AEleve, uint32_t AService, const TClasseEssai& AClasse,
                               const TAppelMoyennes& AAppel) {
     Table<TXiEleve>().Courant().Acceder(AEleve);
     TMoyennesComparees moyennes;
-    CalculerMoyennesEleveService(*FBase, AService, 0, AAppel.ClasseDonnee ? AClasse : 0,
-                                 AAppel.Chronologique, nullptr, moyennes.Hyper, moyennes.Nette,
-                                 moyennes.Brute, AAppel.Publication, AAppel.Rattaches,
-                                 AAppel.SousServices);
+    CalculerMoyennesEleveService(
+        *FBase, AService, AAppel.ProfesseurDeLaClasse ? AClasse.Professeur : 0,
+        AAppel.ClasseDonnee ? AClasse.Classe : 0, AAppel.Chronologique, nullptr, moyennes.Hyper,
+        moyennes.Nette, moyennes.Brute, AAppel.Publication, AAppel.Rattaches, AAppel.SousServices);
     return moyennes;
   }
   TMoyennesComparees Generales(uint32_t AEleve, uint32_t AClasse) {
@@ -221,6 +272,8 @@ const TAppelMoyennes kAppelsMoyennes[] = {
     {false, true, EncoderDate(2026, 1, 25), true, true},
     {true, true, 0, false, true},
     {true, true, 0, true, false},
+    {true, true, 0, true, true, true},
+    {false, true, 0, true, true, true},
 };
 
 TEST_F(MoyennesPartageesTest, EveryAverageOfEveryPupilServiceAndTermIsThePlainComputations) {
@@ -235,7 +288,7 @@ TEST_F(MoyennesPartageesTest, EveryAverageOfEveryPupilServiceAndTermIsThePlainCo
         for (const uint32_t service : classe.Services)
           for (const TAppelMoyennes& appel : kAppelsMoyennes) {
             seules.emplace_back();
-            seules.back().push_back(Moyennes(eleve, service, classe.Classe, appel));
+            seules.back().push_back(Moyennes(eleve, service, classe, appel));
           }
         generalesSeules.push_back(Generales(eleve, classe.Classe));
       }
@@ -253,7 +306,7 @@ TEST_F(MoyennesPartageesTest, EveryAverageOfEveryPupilServiceAndTermIsThePlainCo
           for (const uint32_t service : classe.Services)
             for (size_t rangAppel = 0; rangAppel < std::size(kAppelsMoyennes); ++rangAppel) {
               const TMoyennesComparees partagee =
-                  Moyennes(eleve, service, classe.Classe, kAppelsMoyennes[rangAppel]);
+                  Moyennes(eleve, service, classe, kAppelsMoyennes[rangAppel]);
               const TMoyennesComparees& seule = seules[rang++].front();
               EXPECT_EQ(partagee, seule)
                   << "period " << periode << ", pupil " << eleve << ", service " << service
