@@ -175,12 +175,14 @@ TEST_F(AdministrationServeurReel, TheServerStoppedInstalledAsAServiceAndStartedA
   ASSERT_TRUE(Pomper([&] { return FGestion->GetEtat() != ESA_Eteint; })) << MessagesRecus();
   EXPECT_EQ(tuile->LabelEtat().text().toStdString(), "Arrêté");
   EXPECT_TRUE(tuile->ImageEtat().isVisibleTo(tuile));
-  // Its publication was stopped by the administrator: it waits for the command.
+  // Its publication was stopped by the administrator: it waits for the command, which the
+  // banner offers once the restarted service has told its state.
   ASSERT_TRUE(FGestion->AuthentifierSuperUtilisateur());
   ASSERT_TRUE(Pomper([&] {
     FGestion->ForcerActualisation(true);
     bandeau->Actualiser();
-    return bandeau->ActionPublication().text() == "Publier";
+    return bandeau->ActionPublication().text() == "Publier" &&
+           bandeau->ActionPublication().isEnabled();
   }));
   CommandePublication("Publier");
   EXPECT_EQ(StatutHttp(port), "200");
