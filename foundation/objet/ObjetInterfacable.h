@@ -98,8 +98,6 @@ class TObjetInterfacable : public virtual IAvecConteneur {
  private:
   template <class T, class... A>
   friend TRef<T> Creer(A&&... AArgs);
-  template <class T, class... A>
-  friend std::unique_ptr<T> CreerPossede(A&&... AArgs);
   template <class B, class T, class... A>
   friend std::unique_ptr<B> CreerPossedeEnTantQue(A&&... AArgs);
 
@@ -136,23 +134,22 @@ TRef<T> Creer(A&&... AArgs) {
   return r;
 }
 
-// Creates an owned object: interface references never free it.
-template <class T, class... A>
-std::unique_ptr<T> CreerPossede(A&&... AArgs) {
-  T* p = new T(std::forward<A>(AArgs)...);
-  TObjetInterfacable::AcheverPossede(static_cast<TObjetInterfacable*>(p));
-  return std::unique_ptr<T>(p);
-}
-
-// The same, owned through its base B. A template that makes a class per type (a table's
-// indexes, its stored form) then instantiates the owner of B, which every unit already has,
-// instead of an owner per class with its conversion to B's.
+// Creates an owned object, held through its base B: interface references never free it. A
+// template that makes a class per type (a table's indexes, its stored form) then instantiates
+// the owner of B, which every unit already has, instead of an owner per class with its
+// conversion to B's.
 template <class B, class T, class... A>
 std::unique_ptr<B> CreerPossedeEnTantQue(A&&... AArgs) {
   static_assert(std::is_base_of_v<B, T>, "an owned object is held through one of its bases");
   T* p = new T(std::forward<A>(AArgs)...);
   TObjetInterfacable::AcheverPossede(static_cast<TObjetInterfacable*>(p));
   return std::unique_ptr<B>(p);
+}
+
+// The same, held as its own class.
+template <class T, class... A>
+std::unique_ptr<T> CreerPossede(A&&... AArgs) {
+  return CreerPossedeEnTantQue<T, T>(std::forward<A>(AArgs)...);
 }
 
 }  // namespace calvane
