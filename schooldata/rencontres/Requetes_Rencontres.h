@@ -76,7 +76,8 @@ class TRequetesRencontres : public TRequetesXi {
   TXiPeriodeCalendrier& FPeriodes;
   TXiRelationRencontreResponsable& FRencontresResponsables;
   TXiSessionRencontre& FSessions;
-  TXiRelationClasseSessionRencontre& FClassesSessions;
+  // Kept with the meeting tables the object is made with; no query of its own reads it yet.
+  [[maybe_unused]] TXiRelationClasseSessionRencontre& FClassesSessions;
 };
 
 }  // namespace calvane

@@ -278,12 +278,18 @@ void TRequeteHttpBulletins::AjouterOrientations(const TNoeudXml& AReponse, uint3
         demande ? niveau.OptionsDemandeFamille[etape] : niveau.OptionsDecisionOrientation[etape];
     const uint32_t nombre =
         demande ? static_cast<uint32_t>(std::max(0, niveau.NombreMaxDemandeFamille[etape])) : 1;
-    const bool avecSpecialite = permis(options, demande ? ODF_AvecSpecialite : ODO_AvecSpecialite);
-    const bool avecOption = permis(options, demande ? ODF_AvecOptions : ODO_AvecOptions);
+    // A wish's options and a decision's are two bit sets, each numbered by its own enumeration.
+    const auto permisSelonGenre = [&](TypeOptionDemandeFamille AOptionDemande,
+                                      TypeOptionDecisionOrientation AOptionDecision) {
+      return permis(options, demande ? static_cast<uint8_t>(AOptionDemande)
+                                     : static_cast<uint8_t>(AOptionDecision));
+    };
+    const bool avecSpecialite = permisSelonGenre(ODF_AvecSpecialite, ODO_AvecSpecialite);
+    const bool avecOption = permisSelonGenre(ODF_AvecOptions, ODO_AvecOptions);
     const bool avecEtablissement =
-        permis(options, demande ? ODF_AvecEtablissementDAccueil : ODO_AvecEtablissementDAcceuil);
+        permisSelonGenre(ODF_AvecEtablissementDAccueil, ODO_AvecEtablissementDAcceuil);
     const bool avecCommentaire =
-        permis(options, demande ? ODF_AvecCommentaireFamille : ODO_AvecCommentaireConseil);
+        permisSelonGenre(ODF_AvecCommentaireFamille, ODO_AvecCommentaireConseil);
     const bool avecAvis = demande && permis(options, ODF_AvecAvisConseil);
     const bool avecAvisDetaille = demande && permis(options, ODF_AvecCommentaireCE);
     for (uint32_t rang = 1; rang <= nombre; ++rang) {
