@@ -35,6 +35,10 @@
 
 namespace calvane {
 
+TXiInfosCoefficientOptionnel::TXiInfosCoefficientOptionnel() {
+  FIndexPeriodeLigne = CreerIndex(true, {"NumeroPeriodeNotation", "NumeroAffichageService"});
+}
+
 namespace {
 
 constexpr int32_t KMax = INT32_MAX;

@@ -47,9 +47,7 @@ class TXiInfosCoefficientOptionnel : public TXiClientServeur<TypeInfosCoefficien
   CALVANE_CLASSE(TXiInfosCoefficientOptionnel, TXiClientServeur<TypeInfosCoefficientOptionnel>)
 
  public:
-  TXiInfosCoefficientOptionnel() {
-    FIndexPeriodeLigne = CreerIndex(true, {"NumeroPeriodeNotation", "NumeroAffichageService"});
-  }
+  TXiInfosCoefficientOptionnel();
   TIndex* FIndexPeriodeLigne;
 };
 
