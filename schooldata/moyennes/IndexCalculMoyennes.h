@@ -238,6 +238,17 @@ class TIndexCalculMoyennes {
   const TMoyennes* MoyennesRetenues(const TCleMoyennes& ACle) const;
   void RetenirMoyennes(const TCleMoyennes& ACle, const TMoyennes& AMoyennes);
 
+  // Whether the averages asked by ACle are due from one pass over the pupils of its class: true
+  // once, when a second pupil of the class is asked about with the same options (a computation
+  // over the class), never for the first (one pupil's page pays for his averages alone).
+  bool PasseDeClasseDue(const TCleMoyennes& ACle);
+  // How many such passes were due.
+  size_t PassesDeClasse() const { return FPassesFaites; }
+
+  // Every gathered assessment's grades, at the places its entry gives; valid until another
+  // service's assessments are gathered.
+  const std::vector<std::pair<uint32_t, TypeNote>>& NotesAPlat() const { return FNotesAPlat; }
+
  private:
   friend class TGardeIndexCalculMoyennes;
 
@@ -301,6 +312,9 @@ class TIndexCalculMoyennes {
   // Asked three times for each pupil and service of a class (his average, his general one,
   // the class's).
   std::unordered_map<TCleMoyennes, TMoyennes, THachageCleMoyennes> FMoyennes;
+  // By the key without its pupil: the first pupil asked about, 0 once the class's pass ran.
+  std::unordered_map<TCleMoyennes, uint32_t, THachageCleMoyennes> FPassesDeClasse;
+  size_t FPassesFaites = 0;
   std::unordered_map<uint32_t, TReglagesService> FReglages;
   std::map<TCleServicePrepare, TServicePrepare> FServicesPrepares;
   TNotesOrdinaires FNotesOrdinaires;
