@@ -115,6 +115,13 @@ class TIndexCalculMoyennes {
     return Retenir(FLignesMatiere, (uint64_t{AService} << 32) | AClasse, ACalculer);
   }
 
+  // A class's rounding of a period's general averages, computed by ACalculer the first time:
+  // the same for each of its pupils, whatever the grading context.
+  template <class F>
+  TypeArrondiNote ArrondiClasse(uint32_t AClasse, uint32_t APeriode, F ACalculer) {
+    return TrouverOuCalculer(FArrondisClasses, (uint64_t{AClasse} << 32) | APeriode, ACalculer);
+  }
+
   // A class's services as a pupil's list of his services reads them: the same for each of the
   // class's pupils, whatever the grading context.
   const TRequetesServiceNotation::TServicesDeClasse& ServicesDeClasse(uint32_t AClasse);
@@ -300,6 +307,8 @@ class TIndexCalculMoyennes {
   // By service in the high half, class in the low one.
   std::unordered_map<uint64_t, bool> FLignesMatiere;
   std::unordered_map<uint32_t, TRequetesServiceNotation::TServicesDeClasse> FServicesDeClasse;
+  // By class in the high half, period in the low one.
+  std::unordered_map<uint64_t, TypeArrondiNote> FArrondisClasses;
   std::map<std::tuple<uint32_t, uint32_t, TDateTime>, bool> FClassesAvecEleves;
 
   // Valid for FContexte only; FGeneration counts the contexts followed.

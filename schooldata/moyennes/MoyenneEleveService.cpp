@@ -571,32 +571,32 @@ struct TDevoirDeLaClasse {
   uint32_t Curseur = 0;
 };
 
-// Every pupil of AClasse at the context's dates averaged in one pass, the results kept by the
-// shared look-ups as a pupil's own computation keeps them: what does not depend on the pupil
-// (the preparation, each assessment's context test and publication) is read once for the
-// class, each assessment's grades are walked once in pupil order, and each pupil's memberships
-// of the class found once for all the services read. The pupils already averaged are left as
-// they are.
-void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex, uint32_t AService,
-                                uint32_t AProfesseur, uint32_t AClasse, bool AChronologique,
-                                TDateTime ADatePublication, bool AAvecServicesRattaches,
-                                bool AAvecSousServices) {
+// Every pupil of ACle's class at the context's dates averaged with ACle's options in one pass,
+// the results kept by the shared look-ups as a pupil's own computation keeps them: what does
+// not depend on the pupil (the preparation, each assessment's context test and publication) is
+// read once for the class, each assessment's grades are walked once in pupil order, and each
+// pupil's memberships of the class found once for all the services read. The pupils already
+// averaged (ACle's own among them) are left as they are.
+void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
+                                TIndexCalculMoyennes::TCleMoyennes ACle) {
+  [[maybe_unused]] const auto [demande, numeroService, professeur, classe, chronologique,
+                               publication, rattaches, sousServices] = ACle;
   auto* calcul = AIndex.Calcul();
   auto* notation = AIndex.Notation();
   auto* eleves = AIndex.RequetesEleves();
   auto& services = AIndex.Services();
-  if (!calcul || !notation || !eleves || !services.ArticleExiste(AService)) return;
+  if (!calcul || !notation || !eleves || !services.ArticleExiste(numeroService)) return;
   const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
   const TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
   const TypeEnsembleCardinal& membres = AIndex.ElevesDeClasse(
-      AClasse, debut, fin, [&] { return eleves->ElevesDeClasse(AClasse, false, debut, fin); });
+      classe, debut, fin, [&] { return eleves->ElevesDeClasse(classe, false, debut, fin); });
   TServicePrepare& prepare = AIndex.ServicePrepare(
-      {AService, AProfesseur, AChronologique, AAvecServicesRattaches, AAvecSousServices}, [&] {
-        return PreparerCalcul(ABase, &AIndex, *notation, services, AIndex.Devoirs(), AService,
-                              AProfesseur, false, AAvecServicesRattaches, AAvecSousServices);
+      {numeroService, professeur, chronologique, rattaches, sousServices}, [&] {
+        return PreparerCalcul(ABase, &AIndex, *notation, services, AIndex.Devoirs(), numeroService,
+                              professeur, false, rattaches, sousServices);
       });
   TCalculEleveService etapes =
-      Etapes(ABase, &AIndex, *calcul, *notation, *eleves, 0, AChronologique, ADatePublication);
+      Etapes(ABase, &AIndex, *calcul, *notation, *eleves, 0, chronologique, publication);
   // By read service, in the order of prepare.Lectures.
   std::vector<std::vector<TDevoirDeLaClasse>> retenus(prepare.Lectures.size());
   {
@@ -604,39 +604,32 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex, ui
     for (size_t rang = 0; rang < prepare.Lectures.size(); ++rang) {
       TIndexCalculMoyennes::TLectureService& lecture = prepare.Lectures[rang];
       if (!lecture.Devoirs)
-        lecture.Devoirs = &AIndex.DevoirsDuService(lecture.Service, AChronologique);
+        lecture.Devoirs = &AIndex.DevoirsDuService(lecture.Service, chronologique);
       for (TIndexCalculMoyennes::TDevoirAPlat& devoir : *lecture.Devoirs)
-        if (DevoirRetenuPourLaClasse(etapes, devoir, AClasse, courant))
+        if (DevoirRetenuPourLaClasse(etapes, devoir, classe, courant))
           retenus[rang].push_back({&devoir, devoir.PremiereNote});
     }
   }
   const std::vector<std::pair<uint32_t, TypeNote>>& notes = AIndex.NotesAPlat();
   std::vector<TNoteLue>& lues = AIndex.NotesLues();
   std::vector<TypeMoyenneSousMatiere> lignes;
-  TIndexCalculMoyennes::TCleMoyennes cle{0,
-                                         AService,
-                                         AProfesseur,
-                                         AClasse,
-                                         AChronologique,
-                                         ADatePublication,
-                                         AAvecServicesRattaches,
-                                         AAvecSousServices};
+  TIndexCalculMoyennes::TCleMoyennes& cle = ACle;
   for (const uint32_t eleve : membres) {
     std::get<0>(cle) = eleve;
     if (AIndex.MoyennesRetenues(cle)) continue;
     TIndexCalculMoyennes::TMoyennes moyennes{KNoteNonRenseignee, KNoteNonRenseignee,
                                              KNoteNonRenseignee};
-    if (!EleveSuitLeService(*notation, &AIndex, eleve, AService, debut, fin, AClasse)) {
+    if (!EleveSuitLeService(*notation, &AIndex, eleve, numeroService, debut, fin, classe)) {
       AIndex.RetenirMoyennes(cle, moyennes);
       continue;
     }
     etapes.Eleve = eleve;
-    const std::vector<uint32_t>& relations = AIndex.RelationsDEleveDansClasse(eleve, AClasse);
+    const std::vector<uint32_t>& relations = AIndex.RelationsDEleveDansClasse(eleve, classe);
     lues.clear();
     for (size_t rang = 0; rang < prepare.Lectures.size(); ++rang) {
       const TIndexCalculMoyennes::TLectureService& lecture = prepare.Lectures[rang];
-      if (lecture.Service != AService &&
-          !EleveSuitLeService(*notation, &AIndex, eleve, lecture.Service, debut, fin, AClasse))
+      if (lecture.Service != numeroService &&
+          !EleveSuitLeService(*notation, &AIndex, eleve, lecture.Service, debut, fin, classe))
         continue;
       for (TDevoirDeLaClasse& retenu : retenus[rang]) {
         const TIndexCalculMoyennes::TDevoirAPlat& devoir = *retenu.Devoir;
@@ -682,10 +675,14 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
                                                AAvecSousServices};
   if (DonnerMoyennesRetenues(*index, cle, AHyper, ANette, ABrute)) return;
   // A class's computation asks about its pupils one after the other: from the second, the
-  // whole class is averaged at once.
-  if (AClasse != 0 && index->PasseDeClasseDue(cle)) {
-    CalculerMoyennesDeLaClasse(ABase, *index, AService, AProfesseur, AClasse, AChronologique,
-                               ADatePublication, AAvecServicesRattaches, AAvecSousServices);
+  // whole class is averaged at once. Only for the class's own services: a group's pupils are
+  // a few of each of its classes'.
+  auto& services = index->Services();
+  const bool serviceDeLaClasse = AClasse != 0 && services.ArticleExiste(AService) &&
+                                 services.Donnees(AService).NumeroClasse == AClasse &&
+                                 services.Donnees(AService).NumeroGroupe == 0;
+  if (serviceDeLaClasse && index->PasseDeClasseDue(cle)) {
+    CalculerMoyennesDeLaClasse(ABase, *index, cle);
     if (DonnerMoyennesRetenues(*index, cle, AHyper, ANette, ABrute)) return;
   }
   CalculerMoyennes(ABase, index, AService, AProfesseur, AClasse, AChronologique, nullptr, AHyper,
