@@ -426,5 +426,29 @@ TEST_F(MoyennesPartageesTest, AClassAveragedInOnePassGivesEachPupilHisOwnAverage
   }
 }
 
+// One pupil's page asks only for his averages: his class is not averaged for him, nor for a
+// group's service, whose pupils are a few of each class; a second pupil's asking averages the
+// class once.
+TEST_F(MoyennesPartageesTest, OnePupilsAveragesLeaveHisClassToACallForItsOtherPupils) {
+  Contexte(NotationParDefaut, T(0));
+  const TClasseEssai& classe = FClasses[1];
+  const TGardeIndexCalculMoyennes garde(*FBase);
+  const TIndexCalculMoyennes& index = *TIndexCalculMoyennes::Actif(*FBase);
+  for (int fois = 0; fois < 2; ++fois)
+    for (const uint32_t service : classe.Services)
+      for (const TAppelMoyennes& appel : kAppelsMoyennes)
+        Moyennes(classe.Eleves[0], service, classe, appel);
+  EXPECT_EQ(index.PassesDeClasse(), 0u);
+  // 3B's last service is its group's, made of a part of 3B.
+  const uint32_t serviceDeGroupe = classe.Services.back();
+  ASSERT_NE(Table<TXiService>().Donnees(serviceDeGroupe).NumeroGroupe, 0u);
+  Moyennes(classe.Eleves[1], serviceDeGroupe, classe, kAppelsMoyennes[0]);
+  EXPECT_EQ(index.PassesDeClasse(), 0u);
+  Moyennes(classe.Eleves[1], classe.Services[0], classe, kAppelsMoyennes[0]);
+  EXPECT_EQ(index.PassesDeClasse(), 1u);
+  Moyennes(classe.Eleves[2], classe.Services[0], classe, kAppelsMoyennes[0]);
+  EXPECT_EQ(index.PassesDeClasse(), 1u);
+}
+
 }  // namespace
 }  // namespace calvane
