@@ -3,7 +3,10 @@
 // subject), computed by the averages over the base, beside a straightforward
 // recomputation over plain vectors of the same grades. One run; the counters
 // give the ratio. The base side computes each class as a report does, its
-// look-ups shared by its pupils (TGardeIndexCalculMoyennes).
+// look-ups shared by its pupils (TGardeIndexCalculMoyennes). The base's index of grades by
+// assessment is sorted by its first reader, as a freshly loaded base's is: the measured pass
+// pays it, and its own time is printed beside (tri_index_us, with the ratio without it), a
+// share that belongs to the base's load.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +20,7 @@
 #include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/MoyenneEleveService.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 
 namespace {
 
@@ -86,9 +90,21 @@ uint64_t MoyennesParVecteurs(const TEcoleBanc& AEcole) {
 void BM_MoyennesDUnTrimestreContreVecteurs(benchmark::State& AEtat) {
   TEcoleBanc ecole;
   AEtat.counters["eleves"] = static_cast<double>(ClassesBanc() * kElevesParClasse);
+  double tri = 0, total = 0;
   calvane::banc::MesurerContreLimite(
-      AEtat, [&] { benchmark::DoNotOptimize(MoyennesParLaBase(ecole)); },
+      AEtat,
+      [&] {
+        const double debut = calvane::banc::TempsProcesseur();
+        // Any read of the grades by assessment sorts the index first.
+        benchmark::DoNotOptimize(ecole.Table<calvane::TXiNoteDEleve>().ListerNotesDuDevoir(0));
+        tri = calvane::banc::TempsProcesseur() - debut;
+        benchmark::DoNotOptimize(MoyennesParLaBase(ecole));
+        total = calvane::banc::TempsProcesseur() - debut;
+      },
       [&] { benchmark::DoNotOptimize(MoyennesParVecteurs(ecole)); });
+  AEtat.counters["tri_index_us"] = tri * 1e6;
+  AEtat.counters["ratio_sans_tri"] =
+      total > 0 ? AEtat.counters["ratio"] * (total - tri) / total : 0;
 }
 BENCHMARK(BM_MoyennesDUnTrimestreContreVecteurs)->UseManualTime()->Iterations(1);
 

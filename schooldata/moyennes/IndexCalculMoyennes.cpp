@@ -64,6 +64,7 @@ void TIndexCalculMoyennes::SuivreContexte() {
   FDevoirsDansContexte.clear();
   FSuivis.clear();
   FMoyennes.clear();
+  FPassesDeClasse.clear();
   FReglages.clear();
   FServicesPrepares.clear();
   FCoefficientsGeneraux.clear();
@@ -203,6 +204,17 @@ const TIndexCalculMoyennes::TMoyennes* TIndexCalculMoyennes::MoyennesRetenues(
 
 void TIndexCalculMoyennes::RetenirMoyennes(const TCleMoyennes& ACle, const TMoyennes& AMoyennes) {
   FMoyennes.insert_or_assign(ACle, AMoyennes);
+}
+
+bool TIndexCalculMoyennes::PasseDeClasseDue(const TCleMoyennes& ACle) {
+  TCleMoyennes passe = ACle;
+  const uint32_t eleve = std::get<0>(ACle);
+  std::get<0>(passe) = 0;
+  const auto [entree, premier] = FPassesDeClasse.try_emplace(passe, eleve);
+  if (premier || entree->second == 0 || entree->second == eleve) return false;
+  entree->second = 0;
+  ++FPassesFaites;
+  return true;
 }
 
 TGardeIndexCalculMoyennes::TGardeIndexCalculMoyennes(TBaseXi& ABase) {

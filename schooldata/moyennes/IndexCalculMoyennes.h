@@ -115,6 +115,13 @@ class TIndexCalculMoyennes {
     return Retenir(FLignesMatiere, (uint64_t{AService} << 32) | AClasse, ACalculer);
   }
 
+  // A class's rounding of a period's general averages, computed by ACalculer the first time:
+  // the same for each of its pupils, whatever the grading context.
+  template <class F>
+  TypeArrondiNote ArrondiClasse(uint32_t AClasse, uint32_t APeriode, F ACalculer) {
+    return TrouverOuCalculer(FArrondisClasses, (uint64_t{AClasse} << 32) | APeriode, ACalculer);
+  }
+
   // A class's services as a pupil's list of his services reads them: the same for each of the
   // class's pupils, whatever the grading context.
   const TRequetesServiceNotation::TServicesDeClasse& ServicesDeClasse(uint32_t AClasse);
@@ -238,6 +245,17 @@ class TIndexCalculMoyennes {
   const TMoyennes* MoyennesRetenues(const TCleMoyennes& ACle) const;
   void RetenirMoyennes(const TCleMoyennes& ACle, const TMoyennes& AMoyennes);
 
+  // Whether the averages asked by ACle are due from one pass over the pupils of its class: true
+  // once, when a second pupil of the class is asked about with the same options (a computation
+  // over the class), never for the first (one pupil's page pays for his averages alone).
+  bool PasseDeClasseDue(const TCleMoyennes& ACle);
+  // How many such passes were due.
+  size_t PassesDeClasse() const { return FPassesFaites; }
+
+  // Every gathered assessment's grades, at the places its entry gives; valid until another
+  // service's assessments are gathered.
+  const std::vector<std::pair<uint32_t, TypeNote>>& NotesAPlat() const { return FNotesAPlat; }
+
  private:
   friend class TGardeIndexCalculMoyennes;
 
@@ -289,6 +307,8 @@ class TIndexCalculMoyennes {
   // By service in the high half, class in the low one.
   std::unordered_map<uint64_t, bool> FLignesMatiere;
   std::unordered_map<uint32_t, TRequetesServiceNotation::TServicesDeClasse> FServicesDeClasse;
+  // By class in the high half, period in the low one.
+  std::unordered_map<uint64_t, TypeArrondiNote> FArrondisClasses;
   std::map<std::tuple<uint32_t, uint32_t, TDateTime>, bool> FClassesAvecEleves;
 
   // Valid for FContexte only; FGeneration counts the contexts followed.
@@ -301,6 +321,9 @@ class TIndexCalculMoyennes {
   // Asked three times for each pupil and service of a class (his average, his general one,
   // the class's).
   std::unordered_map<TCleMoyennes, TMoyennes, THachageCleMoyennes> FMoyennes;
+  // By the key without its pupil: the first pupil asked about, 0 once the class's pass ran.
+  std::unordered_map<TCleMoyennes, uint32_t, THachageCleMoyennes> FPassesDeClasse;
+  size_t FPassesFaites = 0;
   std::unordered_map<uint32_t, TReglagesService> FReglages;
   std::map<TCleServicePrepare, TServicePrepare> FServicesPrepares;
   TNotesOrdinaires FNotesOrdinaires;

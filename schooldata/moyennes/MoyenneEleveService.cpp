@@ -132,6 +132,32 @@ void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t ANumero, uint
                              devoir.RamenerSur20);
 }
 
+// Whether a gathered assessment counts for a pupil of AClasse: the grading context's test (its
+// answer kept by the look-ups) and the publication limit, neither of which depends on the pupil.
+// The service, the assessment and its link are made current only for the context test, the
+// first time it is asked; ACourant keeps the walk's service current over its assessments, as
+// the walk of each part does.
+bool DevoirRetenuPourLaClasse(TCalculEleveService& ACalcul,
+                              TIndexCalculMoyennes::TDevoirAPlat& ADevoir, uint32_t AClasse,
+                              std::optional<TServiceCourant>& ACourant) {
+  TIndexCalculMoyennes& index = *ACalcul.Index;
+  auto dansContexte = [&] {
+    if (!ACourant || ACourant->Service() != ADevoir.Service)
+      ACourant.emplace(ACalcul, ADevoir.Service);
+    ACourant->Rendre();
+    ACalcul.Devoirs.Courant().Acceder(ADevoir.Devoir);
+    ACalcul.Relations.Courant().Acceder(ADevoir.Relation);
+    return DevoirDansContexteAvecEleves(
+        ACalcul.Base, AClasse, [&](uint32_t AClasseDevoir, uint32_t AGroupe, TDateTime ADate) {
+          return index.ClasseAvecEleves(AClasseDevoir, AGroupe, ADate, [&] {
+            return ClasseAvecElevesALaDate(ACalcul.Base, AClasseDevoir, AGroupe, ADate);
+          });
+        });
+  };
+  if (!index.DevoirDansContexte(ADevoir, AClasse, dansContexte)) return false;
+  return ACalcul.DatePublication == 0 || ADevoir.Publication <= ACalcul.DatePublication;
+}
+
 // The same over the assessments the shared look-ups gathered for the service's walk, each one
 // once, with their grades: one pass over flat arrays for each pupil. The service, the assessment
 // and its link are made current only for the context test, the first time it is asked.
@@ -148,22 +174,7 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul,
   for (TIndexCalculMoyennes::TDevoirAPlat& devoir : *ALecture.Devoirs) {
     const uint32_t classe =
         AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.Date);
-    auto dansContexte = [&] {
-      // A walk's service kept current over its assessments, as the walk of each part does.
-      if (!courant || courant->Service() != devoir.Service)
-        courant.emplace(ACalcul, devoir.Service);
-      courant->Rendre();
-      ACalcul.Devoirs.Courant().Acceder(devoir.Devoir);
-      ACalcul.Relations.Courant().Acceder(devoir.Relation);
-      return DevoirDansContexteAvecEleves(
-          ACalcul.Base, classe, [&](uint32_t AClasseDevoir, uint32_t AGroupe, TDateTime ADate) {
-            return index.ClasseAvecEleves(AClasseDevoir, AGroupe, ADate, [&] {
-              return ClasseAvecElevesALaDate(ACalcul.Base, AClasseDevoir, AGroupe, ADate);
-            });
-          });
-    };
-    if (!index.DevoirDansContexte(devoir, classe, dansContexte)) continue;
-    if (ACalcul.DatePublication != 0 && devoir.Publication > ACalcul.DatePublication) continue;
+    if (!DevoirRetenuPourLaClasse(ACalcul, devoir, classe, courant)) continue;
     if (!(relationsDeLaClasse ? CouvreLaDate(ACalcul, *relationsDeLaClasse, devoir.Date)
                               : EleveDansClasseALaDate(ACalcul, classe, devoir.Date)))
       continue;
@@ -328,124 +339,75 @@ TServicePrepare PreparerService(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, TX
   return prepare;
 }
 
-void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t AService,
-                      uint32_t AProfesseur, uint32_t AClasse, bool AChronologique,
-                      TDescriptionCalculMoyenne* AFormule, TypeNote& AHyper, TypeNote& ANette,
-                      TypeNote& ABrute, TDateTime ADatePublication, bool AAvecServicesRattaches,
-                      bool AAvecSousServices) {
-  auto* calcul = AIndex ? AIndex->Calcul() : RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
-  auto* notation = AIndex ? AIndex->Notation() : RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
-  auto* eleves = AIndex ? AIndex->RequetesEleves() : RequetesDeBaseMrv<TRequetesEleve>(ABase);
-  auto& services = AIndex ? AIndex->Services() : TableDeBase<TXiService>(ABase);
-  auto& devoirs = AIndex ? AIndex->Devoirs() : TableDeBase<TXiDevoir>(ABase);
-  const uint32_t eleve =
-      (AIndex ? AIndex->Eleves() : TableDeBase<TXiEleve>(ABase)).Courant().NumeroArticleCourant();
-  const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
-  AHyper = ANette = ABrute = KNoteNonRenseignee;
-  if (!calcul || !notation || !eleves || !services.ArticleExiste(AService)) return;
-  const TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
-  if (!EleveSuitLeService(*notation, AIndex, eleve, AService, debut, fin, AClasse)) return;
-
-  // The rows' settings make each service current: they are put back once the rows are known.
-  // Without shared look-ups, the walk of each service's assessments moves the current
-  // assessment too.
-  auto preparer = [&] {
-    TGardeLignesCourantes garde(services, devoirs);
-    auto reglagesDe = [&](uint32_t AServiceRegle) -> TReglagesService {
-      return AIndex ? AIndex->Reglages(
-                          AServiceRegle,
-                          [&] { return ReglagesService(ABase, *notation, AServiceRegle); })
-                    : ReglagesService(ABase, *notation, AServiceRegle);
-    };
-    auto servicesALire = [&] {
-      TypeEnsembleCardinal aLire;
-      aLire.Add(AService);
-      if (AAvecSousServices)
-        for (const uint32_t sousService : ListerSousServices(ABase, AService))
-          aLire.Add(sousService);
-      if (AAvecServicesRattaches)
-        for (const uint32_t rattache : services.ListerServicesRattachesA(AService)) {
-          aLire.Add(rattache);
-          if (AAvecSousServices)
-            for (const uint32_t sousService : ListerSousServices(ABase, rattache))
-              aLire.Add(sousService);
-        }
-      return aLire;
-    };
-    std::optional<TypeEnsembleCardinal> propres;
-    if (!AIndex) propres = servicesALire();
-    const TypeEnsembleCardinal& aLire =
-        AIndex ? AIndex->ServicesALire(AService, AAvecSousServices, AAvecServicesRattaches,
-                                       servicesALire)
-               : *propres;
-    return PreparerService(ABase, AIndex, services, aLire, AService, AProfesseur,
-                           AFormule != nullptr, reglagesDe);
+// AService's preparation: the services it reads, the rows of its work table and its own
+// settings. The rows' settings make each service current: they are put back once the rows are
+// known.
+TServicePrepare PreparerCalcul(TBaseXi& ABase, TIndexCalculMoyennes* AIndex,
+                               TRequetesServiceNotation& ANotation, TXiService& AServices,
+                               TXiDevoir& ADevoirs, uint32_t AService, uint32_t AProfesseur,
+                               bool AFormule, bool AAvecServicesRattaches, bool AAvecSousServices) {
+  TGardeLignesCourantes garde(AServices, ADevoirs);
+  auto reglagesDe = [&](uint32_t AServiceRegle) -> TReglagesService {
+    return AIndex
+               ? AIndex->Reglages(AServiceRegle,
+                                  [&] { return ReglagesService(ABase, ANotation, AServiceRegle); })
+               : ReglagesService(ABase, ANotation, AServiceRegle);
   };
-  // With the shared look-ups, prepared once for all the pupils; a formula's rows are its own.
-  std::optional<TServicePrepare> propre;
-  if (!AIndex || AFormule) propre = preparer();
-  TServicePrepare& prepare =
-      propre ? *propre
-             : AIndex->ServicePrepare({AService, AProfesseur, AChronologique,
-                                       AAvecServicesRattaches, AAvecSousServices},
-                                      preparer);
-
-  TCalculEleveService etapes{
-      ABase,
-      *calcul,
-      *notation,
-      *eleves,
-      devoirs,
-      AIndex ? AIndex->Notes() : TableDeBase<TXiNoteDEleve>(ABase),
-      AIndex ? AIndex->Appartenances() : TableDeBase<TXiRelationRessourceEleve>(ABase),
-      services,
-      AIndex ? AIndex->Relations() : TableDeBase<TXiRelationDevoirService>(ABase),
-      AIndex,
-      eleve,
-      AChronologique,
-      ADatePublication,
-      {}};
-  std::vector<TypeMoyenneSousMatiere> lignes;
-  auto donnerLignes = [&] {
-    lignes.resize(prepare.Lignes.size());
-    for (size_t rang = 0; rang < lignes.size(); ++rang) {
-      lignes[rang].Reglages = &prepare.Lignes[rang];
-      lignes[rang].Notes = calcul->Tableaux().Prendre();
-    }
-  };
-  // With the shared look-ups, the rows' tables are taken only when the means need them.
-  if (!AIndex) donnerLignes();
-  std::vector<TNoteLue> sansIndex;
-  std::vector<TNoteLue>& lues = AIndex ? AIndex->NotesLues() : sansIndex;
-  lues.clear();
-  TypeEnsembleCardinal visites;
-  {
-    std::optional<TGardeLignesCourantes> garde;
-    if (!AIndex) garde.emplace(services, devoirs);
-    for (TIndexCalculMoyennes::TLectureService& lecture : prepare.Lectures) {
-      // The service itself was tested first.
-      if (lecture.Service != AService &&
-          !EleveSuitLeService(*notation, AIndex, eleve, lecture.Service, debut, fin, AClasse))
-        continue;
-      if (AIndex) {
-        LireNotesEleveServiceRetenus(etapes, lecture, AClasse, lues);
-        continue;
+  auto servicesALire = [&] {
+    TypeEnsembleCardinal aLire;
+    aLire.Add(AService);
+    if (AAvecSousServices)
+      for (const uint32_t sousService : ListerSousServices(ABase, AService)) aLire.Add(sousService);
+    if (AAvecServicesRattaches)
+      for (const uint32_t rattache : AServices.ListerServicesRattachesA(AService)) {
+        aLire.Add(rattache);
+        if (AAvecSousServices)
+          for (const uint32_t sousService : ListerSousServices(ABase, rattache))
+            aLire.Add(sousService);
       }
-      visites.Clear();
-      AjouterNotesEleveService(etapes, lecture.Service, AClasse, lignes[lecture.Ligne], visites);
-    }
-  }
+    return aLire;
+  };
+  std::optional<TypeEnsembleCardinal> propres;
+  if (!AIndex) propres = servicesALire();
+  const TypeEnsembleCardinal& aLire =
+      AIndex ? AIndex->ServicesALire(AService, AAvecSousServices, AAvecServicesRattaches,
+                                     servicesALire)
+             : *propres;
+  return PreparerService(ABase, AIndex, AServices, aLire, AService, AProfesseur, AFormule,
+                         reglagesDe);
+}
 
+// The rows of the work table, each with its table.
+std::vector<TypeMoyenneSousMatiere> DonnerLignes(const TRequetesCalculMoyenne& ACalcul,
+                                                 const TServicePrepare& APrepare) {
+  std::vector<TypeMoyenneSousMatiere> lignes(APrepare.Lignes.size());
+  for (size_t rang = 0; rang < lignes.size(); ++rang) {
+    lignes[rang].Reglages = &APrepare.Lignes[rang];
+    lignes[rang].Notes = ACalcul.Tableaux().Prendre();
+  }
+  return lignes;
+}
+
+// The averages of the grades read: with the shared look-ups from ALues (ALignes empty, taken
+// here when the means need tables), without them from the rows' tables already filled.
+void ConclureMoyennes(TCalculEleveService& AEtapes, const TServicePrepare& APrepare,
+                      std::vector<TypeMoyenneSousMatiere>& ALignes,
+                      const std::vector<TNoteLue>& ALues, TDescriptionCalculMoyenne* AFormule,
+                      TypeNote& AHyper, TypeNote& ANette, TypeNote& ABrute) {
+  const TRequetesCalculMoyenne* calcul = &AEtapes.Calcul;
+  TIndexCalculMoyennes* AIndex = AEtapes.Index;
+  TBaseXi& ABase = AEtapes.Base;
   const TypeNote bareme = calcul->BaremeCalcul();
-  const TypeNote bonus = notation->BonusDeLEleveDansReglages(eleve, prepare.ReglagesAvecBonus);
+  const TypeNote bonus =
+      AEtapes.Notation.BonusDeLEleveDansReglages(AEtapes.Eleve, APrepare.ReglagesAvecBonus);
   if (AIndex) {
-    if (!AFormule && MoyennesOrdinaires(etapes, prepare, lues, bonus, ANette, ABrute)) {
+    if (!AFormule && MoyennesOrdinaires(AEtapes, APrepare, ALues, bonus, ANette, ABrute)) {
       AHyper = KNoteSansValeur;
       return;
     }
-    donnerLignes();
-    for (const TNoteLue& lue : lues) {
-      TypeMoyenneSousMatiere& ligne = lignes[lue.Ligne];
+    ALignes = DonnerLignes(*calcul, APrepare);
+    for (const TNoteLue& lue : ALues) {
+      TypeMoyenneSousMatiere& ligne = ALignes[lue.Ligne];
       calcul->AjouterNote(ligne.Notes, lue.Note, lue.Coefficient, lue.FacultatifNote,
                           lue.FacultatifBonus, ligne.Reglages->UniquementNotesSupA10, lue.Bareme,
                           lue.RamenerSur20);
@@ -455,12 +417,12 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   // look-ups, the net table alone is filled (the first row's table taken as it is) and the raw
   // mean read from it before the extreme coefficients change it.
   const bool memesTables =
-      AIndex && !AFormule && std::none_of(lignes.begin(), lignes.end(), [](const auto& ALigne) {
+      AIndex && !AFormule && std::none_of(ALignes.begin(), ALignes.end(), [](const auto& ALigne) {
         return ALigne.Reglages->MoyenneParSousMatiere;
       });
   TypeTableauDeNotes brutes = memesTables ? TypeTableauDeNotes() : calcul->Tableaux().Prendre();
   TypeTableauDeNotes nettes = calcul->Tableaux().Prendre();
-  for (TypeMoyenneSousMatiere& ligne : lignes) {
+  for (TypeMoyenneSousMatiere& ligne : ALignes) {
     if (memesTables && nettes.NombreTotalNotes == 0) {
       std::swap(nettes, ligne.Notes);
       continue;
@@ -486,8 +448,8 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   // Only a formula shows the grades before the extreme coefficients.
   std::optional<TypeTableauDeNotes> nettesAvantExtremes;
   if (AFormule) nettesAvantExtremes = nettes;
-  const TypeNote haute = prepare.CoefficientNoteHaute, basse = prepare.CoefficientNoteBasse;
-  const TypeArrondiNote arrondi = prepare.Arrondi;
+  const TypeNote haute = APrepare.CoefficientNoteHaute, basse = APrepare.CoefficientNoteBasse;
+  const TypeArrondiNote arrondi = APrepare.Arrondi;
   if (haute != KNoteUn || basse != KNoteUn) nettes.AppliquerCoefficientsExtremes(haute, basse);
   if (AFormule) {
     if (auto* visu = RequetesDeBaseMrv<TRequetesVisuCalculMoyenne>(ABase)) {
@@ -504,9 +466,188 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
   ANette = calcul->AppliquerBonusMalus(ANette, bonus);
   calcul->Arrondir(ANette, arrondi);
   AHyper = KNoteSansValeur;
-  for (TypeMoyenneSousMatiere& ligne : lignes) calcul->Tableaux().Rendre(std::move(ligne.Notes));
+  for (TypeMoyenneSousMatiere& ligne : ALignes) calcul->Tableaux().Rendre(std::move(ligne.Notes));
   calcul->Tableaux().Rendre(std::move(brutes));
   calcul->Tableaux().Rendre(std::move(nettes));
+}
+
+TCalculEleveService Etapes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex,
+                           const TRequetesCalculMoyenne& ACalcul,
+                           TRequetesServiceNotation& ANotation, TRequetesEleve& AEleves,
+                           uint32_t AEleve, bool AChronologique, TDateTime ADatePublication) {
+  return {ABase,
+          ACalcul,
+          ANotation,
+          AEleves,
+          AIndex ? AIndex->Devoirs() : TableDeBase<TXiDevoir>(ABase),
+          AIndex ? AIndex->Notes() : TableDeBase<TXiNoteDEleve>(ABase),
+          AIndex ? AIndex->Appartenances() : TableDeBase<TXiRelationRessourceEleve>(ABase),
+          AIndex ? AIndex->Services() : TableDeBase<TXiService>(ABase),
+          AIndex ? AIndex->Relations() : TableDeBase<TXiRelationDevoirService>(ABase),
+          AIndex,
+          AEleve,
+          AChronologique,
+          ADatePublication,
+          {}};
+}
+
+void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t AService,
+                      uint32_t AProfesseur, uint32_t AClasse, bool AChronologique,
+                      TDescriptionCalculMoyenne* AFormule, TypeNote& AHyper, TypeNote& ANette,
+                      TypeNote& ABrute, TDateTime ADatePublication, bool AAvecServicesRattaches,
+                      bool AAvecSousServices) {
+  auto* calcul = AIndex ? AIndex->Calcul() : RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  auto* notation = AIndex ? AIndex->Notation() : RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  auto* eleves = AIndex ? AIndex->RequetesEleves() : RequetesDeBaseMrv<TRequetesEleve>(ABase);
+  auto& services = AIndex ? AIndex->Services() : TableDeBase<TXiService>(ABase);
+  auto& devoirs = AIndex ? AIndex->Devoirs() : TableDeBase<TXiDevoir>(ABase);
+  const uint32_t eleve =
+      (AIndex ? AIndex->Eleves() : TableDeBase<TXiEleve>(ABase)).Courant().NumeroArticleCourant();
+  const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
+  AHyper = ANette = ABrute = KNoteNonRenseignee;
+  if (!calcul || !notation || !eleves || !services.ArticleExiste(AService)) return;
+  const TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
+  if (!EleveSuitLeService(*notation, AIndex, eleve, AService, debut, fin, AClasse)) return;
+
+  // Without shared look-ups, the walk of each service's assessments moves the current
+  // assessment too.
+  auto preparer = [&] {
+    return PreparerCalcul(ABase, AIndex, *notation, services, devoirs, AService, AProfesseur,
+                          AFormule != nullptr, AAvecServicesRattaches, AAvecSousServices);
+  };
+  // With the shared look-ups, prepared once for all the pupils; a formula's rows are its own.
+  std::optional<TServicePrepare> propre;
+  if (!AIndex || AFormule) propre = preparer();
+  TServicePrepare& prepare =
+      propre ? *propre
+             : AIndex->ServicePrepare({AService, AProfesseur, AChronologique,
+                                       AAvecServicesRattaches, AAvecSousServices},
+                                      preparer);
+
+  TCalculEleveService etapes =
+      Etapes(ABase, AIndex, *calcul, *notation, *eleves, eleve, AChronologique, ADatePublication);
+  std::vector<TypeMoyenneSousMatiere> lignes;
+  // With the shared look-ups, the rows' tables are taken only when the means need them.
+  if (!AIndex) lignes = DonnerLignes(*calcul, prepare);
+  std::vector<TNoteLue> sansIndex;
+  std::vector<TNoteLue>& lues = AIndex ? AIndex->NotesLues() : sansIndex;
+  lues.clear();
+  TypeEnsembleCardinal visites;
+  {
+    std::optional<TGardeLignesCourantes> garde;
+    if (!AIndex) garde.emplace(services, devoirs);
+    for (TIndexCalculMoyennes::TLectureService& lecture : prepare.Lectures) {
+      // The service itself was tested first.
+      if (lecture.Service != AService &&
+          !EleveSuitLeService(*notation, AIndex, eleve, lecture.Service, debut, fin, AClasse))
+        continue;
+      if (AIndex) {
+        LireNotesEleveServiceRetenus(etapes, lecture, AClasse, lues);
+        continue;
+      }
+      visites.Clear();
+      AjouterNotesEleveService(etapes, lecture.Service, AClasse, lignes[lecture.Ligne], visites);
+    }
+  }
+  ConclureMoyennes(etapes, prepare, lignes, lues, AFormule, AHyper, ANette, ABrute);
+}
+
+// The averages that the shared look-ups hold under ACle, given in the three outputs.
+bool DonnerMoyennesRetenues(const TIndexCalculMoyennes& AIndex,
+                            const TIndexCalculMoyennes::TCleMoyennes& ACle, TypeNote& AHyper,
+                            TypeNote& ANette, TypeNote& ABrute) {
+  const TIndexCalculMoyennes::TMoyennes* retenues = AIndex.MoyennesRetenues(ACle);
+  if (!retenues) return false;
+  AHyper = retenues->Hyper;
+  ANette = retenues->Nette;
+  ABrute = retenues->Brute;
+  return true;
+}
+
+// A service's gathered assessments that count for a class, with where the walk of their
+// grades by pupil stands.
+struct TDevoirDeLaClasse {
+  const TIndexCalculMoyennes::TDevoirAPlat* Devoir = nullptr;
+  uint32_t Curseur = 0;
+};
+
+// Every pupil of ACle's class at the context's dates averaged with ACle's options in one pass,
+// the results kept by the shared look-ups as a pupil's own computation keeps them: what does
+// not depend on the pupil (the preparation, each assessment's context test and publication) is
+// read once for the class, each assessment's grades are walked once in pupil order, and each
+// pupil's memberships of the class found once for all the services read. The pupils already
+// averaged (ACle's own among them) are left as they are.
+void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
+                                TIndexCalculMoyennes::TCleMoyennes ACle) {
+  [[maybe_unused]] const auto [demande, numeroService, professeur, classe, chronologique,
+                               publication, rattaches, sousServices] = ACle;
+  auto* calcul = AIndex.Calcul();
+  auto* notation = AIndex.Notation();
+  auto* eleves = AIndex.RequetesEleves();
+  auto& services = AIndex.Services();
+  if (!calcul || !notation || !eleves || !services.ArticleExiste(numeroService)) return;
+  const TypePeriodeNotationCalcul& contexte = TContexteNotation::Instance().PeriodeNotationCalcul;
+  const TDateTime debut = contexte.DateDebutNotation, fin = contexte.DateFinNotation;
+  const TypeEnsembleCardinal& membres = AIndex.ElevesDeClasse(
+      classe, debut, fin, [&] { return eleves->ElevesDeClasse(classe, false, debut, fin); });
+  TServicePrepare& prepare = AIndex.ServicePrepare(
+      {numeroService, professeur, chronologique, rattaches, sousServices}, [&] {
+        return PreparerCalcul(ABase, &AIndex, *notation, services, AIndex.Devoirs(), numeroService,
+                              professeur, false, rattaches, sousServices);
+      });
+  TCalculEleveService etapes =
+      Etapes(ABase, &AIndex, *calcul, *notation, *eleves, 0, chronologique, publication);
+  // By read service, in the order of prepare.Lectures.
+  std::vector<std::vector<TDevoirDeLaClasse>> retenus(prepare.Lectures.size());
+  {
+    std::optional<TServiceCourant> courant;
+    for (size_t rang = 0; rang < prepare.Lectures.size(); ++rang) {
+      TIndexCalculMoyennes::TLectureService& lecture = prepare.Lectures[rang];
+      if (!lecture.Devoirs)
+        lecture.Devoirs = &AIndex.DevoirsDuService(lecture.Service, chronologique);
+      for (TIndexCalculMoyennes::TDevoirAPlat& devoir : *lecture.Devoirs)
+        if (DevoirRetenuPourLaClasse(etapes, devoir, classe, courant))
+          retenus[rang].push_back({&devoir, devoir.PremiereNote});
+    }
+  }
+  const std::vector<std::pair<uint32_t, TypeNote>>& notes = AIndex.NotesAPlat();
+  std::vector<TNoteLue>& lues = AIndex.NotesLues();
+  std::vector<TypeMoyenneSousMatiere> lignes;
+  TIndexCalculMoyennes::TCleMoyennes& cle = ACle;
+  for (const uint32_t eleve : membres) {
+    std::get<0>(cle) = eleve;
+    if (AIndex.MoyennesRetenues(cle)) continue;
+    TIndexCalculMoyennes::TMoyennes moyennes{KNoteNonRenseignee, KNoteNonRenseignee,
+                                             KNoteNonRenseignee};
+    if (!EleveSuitLeService(*notation, &AIndex, eleve, numeroService, debut, fin, classe)) {
+      AIndex.RetenirMoyennes(cle, moyennes);
+      continue;
+    }
+    etapes.Eleve = eleve;
+    const std::vector<uint32_t>& relations = AIndex.RelationsDEleveDansClasse(eleve, classe);
+    lues.clear();
+    for (size_t rang = 0; rang < prepare.Lectures.size(); ++rang) {
+      const TIndexCalculMoyennes::TLectureService& lecture = prepare.Lectures[rang];
+      if (lecture.Service != numeroService &&
+          !EleveSuitLeService(*notation, &AIndex, eleve, lecture.Service, debut, fin, classe))
+        continue;
+      for (TDevoirDeLaClasse& retenu : retenus[rang]) {
+        const TIndexCalculMoyennes::TDevoirAPlat& devoir = *retenu.Devoir;
+        if (!CouvreLaDate(etapes, relations, devoir.Date)) continue;
+        // The class's pupils come in order: the grades before this one's are passed for good.
+        while (retenu.Curseur < devoir.FinNotes && notes[retenu.Curseur].first < eleve)
+          ++retenu.Curseur;
+        if (retenu.Curseur == devoir.FinNotes || notes[retenu.Curseur].first != eleve) continue;
+        lues.push_back({lecture.Ligne, notes[retenu.Curseur].second, devoir.Coefficient,
+                        devoir.Bareme, devoir.Facultatif && !devoir.Bonus,
+                        devoir.Facultatif && devoir.Bonus, devoir.RamenerSur20});
+      }
+    }
+    lignes.clear();
+    ConclureMoyennes(etapes, prepare, lignes, lues, nullptr, moyennes.Hyper, moyennes.Nette,
+                     moyennes.Brute);
+    AIndex.RetenirMoyennes(cle, moyennes);
+  }
 }
 
 }  // namespace
@@ -532,11 +673,17 @@ void CalculerMoyennesEleveService(TBaseXi& ABase, uint32_t AService, uint32_t AP
                                                ADatePublication,
                                                AAvecServicesRattaches,
                                                AAvecSousServices};
-  if (const TIndexCalculMoyennes::TMoyennes* retenues = index->MoyennesRetenues(cle)) {
-    AHyper = retenues->Hyper;
-    ANette = retenues->Nette;
-    ABrute = retenues->Brute;
-    return;
+  if (DonnerMoyennesRetenues(*index, cle, AHyper, ANette, ABrute)) return;
+  // A class's computation asks about its pupils one after the other: from the second, the
+  // whole class is averaged at once. Only for the class's own services: a group's pupils are
+  // a few of each of its classes'.
+  auto& services = index->Services();
+  const bool serviceDeLaClasse = AClasse != 0 && services.ArticleExiste(AService) &&
+                                 services.Donnees(AService).NumeroClasse == AClasse &&
+                                 services.Donnees(AService).NumeroGroupe == 0;
+  if (serviceDeLaClasse && index->PasseDeClasseDue(cle)) {
+    CalculerMoyennesDeLaClasse(ABase, *index, cle);
+    if (DonnerMoyennesRetenues(*index, cle, AHyper, ANette, ABrute)) return;
   }
   CalculerMoyennes(ABase, index, AService, AProfesseur, AClasse, AChronologique, nullptr, AHyper,
                    ANette, ABrute, ADatePublication, AAvecServicesRattaches, AAvecSousServices);
@@ -551,14 +698,10 @@ bool MoyennesEleveServiceRetenues(TBaseXi& ABase, uint32_t AEleve, uint32_t ASer
   TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
   if (!index) return false;
   index->SuivreContexte();
-  const TIndexCalculMoyennes::TMoyennes* retenues =
-      index->MoyennesRetenues({AEleve, AService, AProfesseur, AClasse, AChronologique,
-                               ADatePublication, AAvecServicesRattaches, AAvecSousServices});
-  if (!retenues) return false;
-  AHyper = retenues->Hyper;
-  ANette = retenues->Nette;
-  ABrute = retenues->Brute;
-  return true;
+  return DonnerMoyennesRetenues(*index,
+                                {AEleve, AService, AProfesseur, AClasse, AChronologique,
+                                 ADatePublication, AAvecServicesRattaches, AAvecSousServices},
+                                AHyper, ANette, ABrute);
 }
 
 }  // namespace calvane

@@ -39,19 +39,21 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
                                  uint32_t AProfesseur, uint32_t AClasse, bool ACoefficientsNuls,
                                  TypeArrondiNote AArrondi, TypeNote& AHyper, TypeNote& ANette,
                                  TypeNote& ABrute, TDateTime ADatePublication) {
-  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
-  auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
+  if (index) index->SuivreContexte();
+  // With the shared look-ups, the query objects and tables they found once.
+  auto* calcul = index ? index->Calcul() : RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  auto* notation = index ? index->Notation() : RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
   if (!calcul || !notation) return;
-  auto& services = TableDeBase<TXiService>(ABase);
+  auto& services = index ? index->Services() : TableDeBase<TXiService>(ABase);
   TGardeLignesCourantes garde(services, TableDeBase<TXiCoefficientGeneral>(ABase));
-  const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();
+  const uint32_t eleve =
+      (index ? index->Eleves() : TableDeBase<TXiEleve>(ABase)).Courant().NumeroArticleCourant();
   // The pupil's general coefficients: those of his coefficient set of the context period.
   const uint32_t periode =
       TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
   const uint32_t jeu =
       TableDeBase<TXiRelationEleveJeuCoefficient>(ABase).JeuCoefficientDeLEleve(eleve, periode);
-  TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
-  if (index) index->SuivreContexte();
   // A term's service averages take their service as given; the year's are left the current
   // service they always had.
   const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
@@ -325,12 +327,13 @@ void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32
     PourChaqueServiceDeLEleve(ABase, TService::AjouterServiceLigneMatiere, &lignes, false,
                               FinContexte(), DebutContexte());
   }
-  MoyennesGeneralesDeServices(
-      ABase, lignes.Services, AProfesseur, AClasse, false,
-      ArrondiClassePeriode(
-          ABase, AClasse,
-          TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation),
-      AHyper, ANette, ABrute, ADatePublication);
+  // The class's rounding of the period, the same for each of its pupils.
+  const uint32_t periode =
+      TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
+  auto arrondi = [&] { return ArrondiClassePeriode(ABase, AClasse, periode); };
+  MoyennesGeneralesDeServices(ABase, lignes.Services, AProfesseur, AClasse, false,
+                              index ? index->ArrondiClasse(AClasse, periode, arrondi) : arrondi(),
+                              AHyper, ANette, ABrute, ADatePublication);
 }
 
 void CalculerMoyennesGeneralesDeLEleve(TBaseXi& ABase, uint32_t AEleve, uint32_t AClasse,

@@ -7,7 +7,9 @@
 // class. The
 // fourth class's grades are all ordinary (none optional or kept only above half the scale, the
 // extreme coefficients neutral), which the shared look-ups average without grade tables; its
-// French has a group's service attached, whose part is no line of its general averages.
+// French has a group's service attached, whose part is no line of its general averages. A class
+// asked about in other orders (services first, pupils backwards, its class or general averages
+// first) is averaged in one pass from its second pupil, with the same results.
 
 #include <gtest/gtest.h>
 
@@ -331,6 +333,121 @@ TEST_F(MoyennesPartageesTest, EveryAverageOfEveryPupilServiceAndTermIsThePlainCo
   EXPECT_GT(numeriques, 200u);
   EXPECT_GT(codes, 20u);
   EXPECT_GT(differentes, 100u);
+}
+
+// The orders in which a computation over a class may ask for its averages; the test above asks
+// pupil after pupil, each one's services in turn.
+enum class TOrdreDemandes { ServicesPuisEleves, ElevesALEnvers, ClasseDAbord, GeneralesDAbord };
+
+std::ostream& operator<<(std::ostream& AFlux, TOrdreDemandes AOrdre) {
+  const char* noms[] = {"services then pupils", "pupils backwards", "class first", "general first"};
+  return AFlux << noms[static_cast<int>(AOrdre)];
+}
+
+// From the second pupil of a class asked about, the shared look-ups average the whole class in
+// one pass: every pupil's averages are still his own computation's, whichever pupil, service or
+// kind of average comes first, for a pupil who joins or leaves the class during a term too.
+TEST_F(MoyennesPartageesTest, AClassAveragedInOnePassGivesEachPupilHisOwnAveragesInAnyOrder) {
+  const TOrdreDemandes ordres[] = {TOrdreDemandes::ServicesPuisEleves,
+                                   TOrdreDemandes::ElevesALEnvers, TOrdreDemandes::ClasseDAbord,
+                                   TOrdreDemandes::GeneralesDAbord};
+  for (const uint32_t periode : {T(0), T(1)}) {
+    Contexte(NotationParDefaut, periode);
+    for (const TClasseEssai& classe : FClasses) {
+      const size_t appels = std::size(kAppelsMoyennes);
+      // By pupil, service and way of asking, each pupil computed alone.
+      std::vector<TMoyennesComparees> seules;
+      std::vector<TMoyennesComparees> generalesSeules, classeSeule;
+      for (const uint32_t eleve : classe.Eleves) {
+        for (const uint32_t service : classe.Services)
+          for (const TAppelMoyennes& appel : kAppelsMoyennes)
+            seules.push_back(Moyennes(eleve, service, classe, appel));
+        generalesSeules.push_back(Generales(eleve, classe.Classe));
+      }
+      for (const uint32_t service : classe.Services)
+        classeSeule.push_back(DeClasse(classe.Classe, service));
+
+      for (const TOrdreDemandes ordre : ordres) {
+        const TGardeIndexCalculMoyennes garde(*FBase);
+        auto comparer = [&](size_t ARangEleve, size_t ARangService, size_t ARangAppel) {
+          EXPECT_EQ(
+              Moyennes(classe.Eleves[ARangEleve], classe.Services[ARangService], classe,
+                       kAppelsMoyennes[ARangAppel]),
+              seules[(ARangEleve * classe.Services.size() + ARangService) * appels + ARangAppel])
+              << ordre << ", period " << periode << ", pupil " << classe.Eleves[ARangEleve]
+              << ", service " << classe.Services[ARangService] << ", call " << ARangAppel;
+        };
+        auto eleves = [&] {
+          for (size_t rang = 0; rang < classe.Eleves.size(); ++rang) {
+            const size_t rangEleve =
+                ordre == TOrdreDemandes::ElevesALEnvers ? classe.Eleves.size() - 1 - rang : rang;
+            for (size_t rangService = 0; rangService < classe.Services.size(); ++rangService)
+              for (size_t rangAppel = 0; rangAppel < appels; ++rangAppel)
+                comparer(rangEleve, rangService, rangAppel);
+          }
+        };
+        auto generales = [&] {
+          for (size_t rang = 0; rang < classe.Eleves.size(); ++rang)
+            EXPECT_EQ(Generales(classe.Eleves[rang], classe.Classe), generalesSeules[rang])
+                << ordre << ", period " << periode << ", pupil " << classe.Eleves[rang];
+        };
+        auto deClasse = [&] {
+          for (size_t rang = 0; rang < classe.Services.size(); ++rang)
+            EXPECT_EQ(DeClasse(classe.Classe, classe.Services[rang]), classeSeule[rang])
+                << ordre << ", period " << periode << ", class " << classe.Classe << ", service "
+                << classe.Services[rang];
+        };
+        switch (ordre) {
+          case TOrdreDemandes::ServicesPuisEleves:
+            for (size_t rangService = 0; rangService < classe.Services.size(); ++rangService)
+              for (size_t rangAppel = 0; rangAppel < appels; ++rangAppel)
+                for (size_t rangEleve = 0; rangEleve < classe.Eleves.size(); ++rangEleve)
+                  comparer(rangEleve, rangService, rangAppel);
+            break;
+          case TOrdreDemandes::ElevesALEnvers:
+            eleves();
+            break;
+          case TOrdreDemandes::ClasseDAbord:
+            deClasse();
+            eleves();
+            break;
+          case TOrdreDemandes::GeneralesDAbord:
+            generales();
+            eleves();
+            break;
+        }
+        generales();
+        deClasse();
+        // The class was averaged in passes, not pupil by pupil.
+        EXPECT_GE(TIndexCalculMoyennes::Actif(*FBase)->PassesDeClasse(), classe.Services.size())
+            << ordre << ", period " << periode << ", class " << classe.Classe;
+      }
+    }
+  }
+}
+
+// One pupil's page asks only for his averages: his class is not averaged for him, nor for a
+// group's service, whose pupils are a few of each class; a second pupil's asking averages the
+// class once.
+TEST_F(MoyennesPartageesTest, OnePupilsAveragesLeaveHisClassToACallForItsOtherPupils) {
+  Contexte(NotationParDefaut, T(0));
+  const TClasseEssai& classe = FClasses[1];
+  const TGardeIndexCalculMoyennes garde(*FBase);
+  const TIndexCalculMoyennes& index = *TIndexCalculMoyennes::Actif(*FBase);
+  for (int fois = 0; fois < 2; ++fois)
+    for (const uint32_t service : classe.Services)
+      for (const TAppelMoyennes& appel : kAppelsMoyennes)
+        Moyennes(classe.Eleves[0], service, classe, appel);
+  EXPECT_EQ(index.PassesDeClasse(), 0u);
+  // 3B's last service is its group's, made of a part of 3B.
+  const uint32_t serviceDeGroupe = classe.Services.back();
+  ASSERT_NE(Table<TXiService>().Donnees(serviceDeGroupe).NumeroGroupe, 0u);
+  Moyennes(classe.Eleves[1], serviceDeGroupe, classe, kAppelsMoyennes[0]);
+  EXPECT_EQ(index.PassesDeClasse(), 0u);
+  Moyennes(classe.Eleves[1], classe.Services[0], classe, kAppelsMoyennes[0]);
+  EXPECT_EQ(index.PassesDeClasse(), 1u);
+  Moyennes(classe.Eleves[2], classe.Services[0], classe, kAppelsMoyennes[0]);
+  EXPECT_EQ(index.PassesDeClasse(), 1u);
 }
 
 }  // namespace
