@@ -22,6 +22,7 @@ TOptionsCiblePDF& TCibleRapportGenerationPDF::OptionsPDF() const {
 
 void TCibleRapportGenerationPDF::InitPDF(bool) {
   LibererPDF();
+  FPremierDocumentAnnonce = false;
   FTextes = std::make_shared<TMisesEnPageTextes>();
   FPDFPrinter = std::make_unique<TPDFQuelm>();
   FPDFPrinter->SetSortieFichier(false);
@@ -42,7 +43,10 @@ void TCibleRapportGenerationPDF::LibererPDF() {
 void TCibleRapportGenerationPDF::AjouterPageAuDocument(int32_t ANumeroPage) {
   const int32_t documents = FListeDocuments->Count();
   TCibleRapportImage::AjouterPageAuDocument(ANumeroPage);
-  if (FPDFPrinter && FListeDocuments->Count() > documents) FPDFPrinter->AnnoncerDocument();
+  if (!FPDFPrinter || FListeDocuments->Count() == documents) return;
+  // The first document was announced when its first page began.
+  if (std::exchange(FPremierDocumentAnnonce, false)) return;
+  FPDFPrinter->AnnoncerDocument();
 }
 
 void TCibleRapportGenerationPDF::DessinerDocument(const TDocument& ADocument,
@@ -137,6 +141,12 @@ void TCibleRapportGenerationPDF::GenererDocumentsPDF(
 
 void TCibleRapportGenerationPDF::CreerMetafileEtCanvas(std::unique_ptr<TMetafile>& AMetafile,
                                                        std::unique_ptr<TCanvas>& ACanvas) {
+  // The run's first page begins its first document: its keys are derived while it is laid out,
+  // not only once it is done (a request of one card would then wait for them).
+  if (FPDFPrinter && FListeDocuments->Count() == 0 && !FPremierDocumentAnnonce) {
+    FPDFPrinter->AnnoncerDocument();
+    FPremierDocumentAnnonce = true;
+  }
   TSize taille;
   GetTailleZoneImprimable(taille);
   auto page = std::make_unique<TPageEnregistree>(taille, CadrePage());

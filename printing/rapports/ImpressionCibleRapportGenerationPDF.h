@@ -42,7 +42,8 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
 
   void CreerMetafileEtCanvas(std::unique_ptr<TMetafile>& AMetafile,
                              std::unique_ptr<TCanvas>& ACanvas) override;
-  // A page that begins a document announces it to the PDF writer, which starts its keys.
+  // A page that begins a document announces it to the PDF writer, which starts its keys; the
+  // run's first document is announced as its first page begins.
   void AjouterPageAuDocument(int32_t ANumeroPage) override;
   // Always raises: the target is driven from outside.
   bool Lancer() override;
@@ -59,6 +60,8 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   void DessinerDocument(const TDocument& ADocument, std::vector<uint8_t>* AStreamSortie);
 
   uint32_t FFilsProtection = 2;
+  // The first document was announced before any page was added to a document.
+  bool FPremierDocumentAnnonce = false;
   // The texts laid out by the pages of the run, from InitPDF to LibererPDF.
   std::shared_ptr<TMisesEnPageTextes> FTextes;
 };

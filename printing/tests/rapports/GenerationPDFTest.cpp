@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "foundation/objet/QSFactoryGUID.h"
@@ -76,6 +77,37 @@ class TCibleSuivie : public TCibleRapportGenerationPDF {
   void AvantGenerationDocument() override {
     if (FAvantDocument) FAvantDocument();
   }
+};
+
+// Holds the first page that ends a document until the keys of a document have been asked of
+// the key thread (or a deadline passes), and tells whether they were.
+class TCibleAttendantLesCles : public TCibleRapportGenerationPDF {
+ public:
+  using TCibleRapportGenerationPDF::TCibleRapportGenerationPDF;
+  void AjouterPageAuDocument(int32_t ANumeroPage) override {
+    if (!FDemandeesPendantLaPage) {
+      std::unique_lock<std::mutex> garde(FVerrou);
+      FDemandeesPendantLaPage =
+          FChangement.wait_for(garde, std::chrono::seconds(30), [&] { return FDemandees > 0; });
+    }
+    TCibleRapportGenerationPDF::AjouterPageAuDocument(ANumeroPage);
+  }
+  std::vector<TypeClesPdfR6> Deriver(const std::vector<TypeProtectionPdf>& AProtections) {
+    {
+      std::lock_guard<std::mutex> garde(FVerrou);
+      FDemandees += AProtections.size();
+      for (const TypeProtectionPdf& protection : AProtections)
+        FProprietaires.push_back(protection.MotDePasseProprietaire);
+    }
+    FChangement.notify_all();
+    return DeriverClesPdfR6(AProtections);
+  }
+
+  std::mutex FVerrou;
+  std::condition_variable FChangement;
+  size_t FDemandees = 0;
+  std::vector<std::string> FProprietaires;
+  std::optional<bool> FDemandeesPendantLaPage;
 };
 
 // The server's PDF road: a report without date, footer, base name or page number in its
@@ -162,6 +194,7 @@ class GenerationPDFEssai : public ::testing::Test {
 using GenerationPDFTest = GenerationPDFEssai<TCibleRapportGenerationPDF>;
 using GenerationPDFAvaleuseTest = GenerationPDFEssai<TCibleAvaleuse>;
 using GenerationPDFSuivieTest = GenerationPDFEssai<TCibleSuivie>;
+using GenerationPDFAttenteClesTest = GenerationPDFEssai<TCibleAttendantLesCles>;
 
 std::vector<TypeBlocEssai> DeuxBulletins() {
   return {{"Bulletin de Zere Dupont", 6000, "Zere Dupont"},
@@ -464,6 +497,29 @@ TEST_F(GenerationPDFSuivieTest, AuDelaDeLaBorneUnDocumentAttendLesClesDesPrecede
   EXPECT_EQ(GenererDocuments("borne", chemins), (std::vector<int32_t>{0, 1, 2}));
   EXPECT_EQ(gardesAuDebut, (std::vector<size_t>{0, 0, 0}));
   EXPECT_EQ(FCible.PDFPrinter()->OctetsGardes(), 0u);
+}
+
+// A run of one card (the server's request) asks its keys as its first page begins, so that they
+// are derived while the card is laid out, not only once its page is done; the card is asked
+// once, and opens under its own owner password.
+TEST_F(GenerationPDFAttenteClesTest, LesClesDuPremierDocumentSontDemandeesDesSaPremierePage) {
+  FCible.InitPDF(false);
+  FCible.PDFPrinter()->PreparerDerivations(1,
+                                           [&](const std::vector<TypeProtectionPdf>& AProtections) {
+                                             return FCible.Deriver(AProtections);
+                                           });
+  if (CoeursDisponibles() < 2) GTEST_SKIP() << "un seul coeur : aucun fil";
+  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+  new TImprimableEssai(FRapport, {{"", {{"Bulletin de Zere Dupont", 6000, "Zere Dupont"}}}});
+  FRapport.GenererPages();
+  ASSERT_EQ(FCible.ListeDocuments().Count(), 1);
+  EXPECT_EQ(FCible.FDemandeesPendantLaPage, std::optional<bool>(true));
+
+  std::vector<std::string> chemins;
+  EXPECT_EQ(GenererDocuments("premier", chemins), (std::vector<int32_t>{0}));
+  std::lock_guard<std::mutex> garde(FCible.FVerrou);
+  EXPECT_EQ(FCible.FDemandees, 1u);
+  VerifierUnProprietaireParDocument(chemins, FCible.FProprietaires);
 }
 
 TEST(BorneDocumentsGardes, SixtyFourMegabytesUnlessTheSettingSaysOtherwise) {
