@@ -23,7 +23,7 @@ TOptionsCiblePDF& TCibleRapportGenerationPDF::OptionsPDF() const {
 void TCibleRapportGenerationPDF::InitPDF(bool) {
   LibererPDF();
   FPremierDocumentAnnonce = false;
-  FTextes = std::make_shared<TMisesEnPageTextes>();
+  FTextes = FTextesPartages ? FTextesPartages : std::make_shared<TMisesEnPageTextes>();
   FPDFPrinter = std::make_unique<TPDFQuelm>();
   FPDFPrinter->SetSortieFichier(false);
   const TOptionsCiblePDF& options = OptionsPDF();

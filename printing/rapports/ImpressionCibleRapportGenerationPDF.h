@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "printing/rapports/ImpressionCibleRapportImage.h"
@@ -26,6 +27,12 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   // documents while their pages are laid out; 0 derives each key when its document is
   // written. Taken by InitPDF.
   void SetFilsProtection(uint32_t AFils) { FFilsProtection = AFils; }
+  // The texts laid out by earlier runs, kept by the caller from one run to the next (a request's
+  // handler, for its requests): the runs' labels, names and headers are shaped once. Taken by
+  // InitPDF; without, each run lays its texts out anew.
+  void SetTextes(std::shared_ptr<TMisesEnPageTextes> ATextes) {
+    FTextesPartages = std::move(ATextes);
+  }
   virtual void InitPDF(bool ASortieFichier);
   void LibererPDF();
   TPDFQuelm* PDFPrinter() const { return FPDFPrinter.get(); }
@@ -64,6 +71,7 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   bool FPremierDocumentAnnonce = false;
   // The texts laid out by the pages of the run, from InitPDF to LibererPDF.
   std::shared_ptr<TMisesEnPageTextes> FTextes;
+  std::shared_ptr<TMisesEnPageTextes> FTextesPartages;
 };
 
 }  // namespace calvane

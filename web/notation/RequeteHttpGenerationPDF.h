@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "sessions/requetes/RequeteHttpConsultation.h"
@@ -10,6 +11,7 @@
 namespace calvane {
 
 class TListeUtilitaires;
+class TMisesEnPageTextes;
 
 // "GenerationPDF": a timetable, transcript, report card or school booklet as a PDF document,
 // kept in the session for one download whose link is answered in "url". The user must have
@@ -19,8 +21,7 @@ class TRequeteHttpGenerationPDF : public TRequeteHttpConsultation {
   CALVANE_CLASSE(TRequeteHttpGenerationPDF, TRequeteHttpConsultation)
 
  public:
-  TRequeteHttpGenerationPDF(IBaseScolaireEspaces* ABase, TListeUtilitaires& AUtilitaires)
-      : TRequeteHttpConsultation(ABase), FUtilitaires(AUtilitaires) {}
+  TRequeteHttpGenerationPDF(IBaseScolaireEspaces* ABase, TListeUtilitaires& AUtilitaires);
 
   void Traiter(TParametresHttpConsultation& AParametres) override;
 
@@ -30,6 +31,9 @@ class TRequeteHttpGenerationPDF : public TRequeteHttpConsultation {
  private:
   TListeUtilitaires& FUtilitaires;
   std::array<TGenreGenerationPDF, 4> FGenres;
+  // The texts laid out by the documents of earlier requests: a class's cards, asked one after
+  // the other, share their labels, subjects and teachers' names. Bounded by its own count.
+  std::shared_ptr<TMisesEnPageTextes> FTextes;
 };
 
 // The file name of a title: path separators and control characters dropped, "fichier" when

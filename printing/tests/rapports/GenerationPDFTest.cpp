@@ -12,6 +12,7 @@
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/Ressources.h"
+#include "platform/dessin/MisesEnPageTextes.h"
 #include "platform/dessin/PageEnregistree.h"
 #include "platform/images/ImageBitmap.h"
 #include "platform/pdf/ClesPdfR6.h"
@@ -520,6 +521,44 @@ TEST_F(GenerationPDFAttenteClesTest, LesClesDuPremierDocumentSontDemandeesDesSaP
   std::lock_guard<std::mutex> garde(FCible.FVerrou);
   EXPECT_EQ(FCible.FDemandees, 1u);
   VerifierUnProprietaireParDocument(chemins, FCible.FProprietaires);
+}
+
+// Runs given the same texts (a request's handler keeps them from one request to the next) shape
+// each text once: a run that draws only texts drawn before adds no layout, one with a new text
+// adds its own, and each run's card still holds its own text.
+TEST_F(GenerationPDFTest, DesExecutionsQuiPartagentLeursTextesLesMettentEnPageUneFois) {
+  auto textes = std::make_shared<TMisesEnPageTextes>();
+  struct TCas {
+    const char* Eleve;
+    bool Nouveau;
+  };
+  const TCas cas[] = {{"Zere Dupont", true}, {"Zere Dupont", false}, {"Lea Petit", true}};
+  size_t avant = 0;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Eleve);
+    TRapport rapport;
+    TOptionsRapport& options = rapport.Options();
+    options.FAvecDate = options.FAvecPage = options.FAvecBase = options.FAvecPied = false;
+    options.FIgnorerQSMessages = true;
+    options.FOrientation = TPrinterOrientation::poPortrait;
+    TCibleRapportGenerationPDF cible(rapport);
+    cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+    cible.SetTextes(textes);
+    cible.InitPDF(false);
+    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+    const std::string titre = std::string("Bulletin de ") + c.Eleve;
+    new TImprimableEssai(rapport, {{"", {{titre, 6000, c.Eleve}}}});
+    rapport.GenererPages();
+    EXPECT_EQ(textes->Nombre() > avant, c.Nouveau);
+    avant = textes->Nombre();
+    std::vector<uint8_t> octets;
+    ASSERT_TRUE(cible.GenererUnDocumentPDF(*cible.ListeDocuments().GetValeur(0), &octets));
+    cible.LibererPDF();
+    rapport.LibererPages();
+    const TypeResultat texte =
+        Executer({"/usr/bin/pdftotext", Ecrire(octets, std::string(c.Eleve) + ".pdf"), "-"});
+    EXPECT_THAT(texte.Sortie, HasSubstr(titre));
+  }
 }
 
 TEST(BorneDocumentsGardes, SixtyFourMegabytesUnlessTheSettingSaysOtherwise) {
