@@ -32,7 +32,10 @@ void TCibleRapportGenerationPDF::InitPDF(bool) {
   if (FPDFPrinter->FModifiable) return;
   // The whole password: the protection takes UTF-8.
   FPDFPrinter->UserPassword = options.FPDFProtegeParMdp ? options.FPDFMdp : std::string();
-  FPDFPrinter->PreparerDerivations(FFilsProtection);
+  if (FDerivationsPartagees)
+    FPDFPrinter->PartagerDerivations(FDerivationsPartagees);
+  else
+    FPDFPrinter->PreparerDerivations(FFilsProtection);
 }
 
 void TCibleRapportGenerationPDF::LibererPDF() {

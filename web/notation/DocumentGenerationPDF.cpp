@@ -14,7 +14,7 @@ namespace calvane {
 std::vector<uint8_t> GenererDocumentGenerationPDF(
     TBaseXiMrv& ABase, const TGenreGenerationPDF& AGenre, TParametresGenerationPDF& AParametres,
     uint32_t ANumeroUtilisateur, uint8_t AGenreUtilisateur, std::string& ANomRessource,
-    std::shared_ptr<TMisesEnPageTextes> ATextes) {
+    std::shared_ptr<TMisesEnPageTextes> ATextes, std::shared_ptr<TDerivationsPdfR6> ADerivations) {
   TRapportMrv rapport(ABase);
   TOptionsRapport& options = rapport.Options();
   options.FAvecDate = false;
@@ -25,6 +25,7 @@ std::vector<uint8_t> GenererDocumentGenerationPDF(
   TCibleRapportGenerationPDF cible(rapport);
   cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
   cible.SetTextes(std::move(ATextes));
+  cible.SetDerivations(std::move(ADerivations));
   std::vector<uint8_t> octets;
   try {
     cible.InitPDF(false);

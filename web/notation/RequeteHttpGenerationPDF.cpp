@@ -7,6 +7,8 @@
 
 #include "foundation/serialisation/Flux.h"
 #include "platform/dessin/MisesEnPageTextes.h"
+#include "platform/pdf/DerivationsPdfR6.h"
+#include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -144,7 +146,9 @@ TRequeteHttpGenerationPDF::TRequeteHttpGenerationPDF(IBaseScolaireEspaces* ABase
                                                      TListeUtilitaires& AUtilitaires)
     : TRequeteHttpConsultation(ABase),
       FUtilitaires(AUtilitaires),
-      FTextes(std::make_shared<TMisesEnPageTextes>()) {}
+      FTextes(std::make_shared<TMisesEnPageTextes>()),
+      FDerivations(std::make_shared<TDerivationsPdfR6>(
+          TCibleRapportGenerationPDF::KFilsProtectionParDefaut)) {}
 
 void TRequeteHttpGenerationPDF::DefinirGenre(TypeHttpGenerationPDF AGenre,
                                              TGenreGenerationPDF ADefinition) {
@@ -206,7 +210,7 @@ void TRequeteHttpGenerationPDF::Traiter(TParametresHttpConsultation& AParametres
   std::string nom;
   const std::vector<uint8_t> octets = GenererDocumentGenerationPDF(
       FUtilitaires.BaseXi(), definition, *parametres, session.FNumeroUtilisateur,
-      GenreUtilisateurDEspace(espace), nom, FTextes);
+      GenreUtilisateurDEspace(espace), nom, FTextes, FDerivations);
   const std::string titre = regle.Titre + nom;
 
   std::string url;

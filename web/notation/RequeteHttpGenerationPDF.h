@@ -11,6 +11,7 @@
 namespace calvane {
 
 class TListeUtilitaires;
+class TDerivationsPdfR6;
 class TMisesEnPageTextes;
 
 // "GenerationPDF": a timetable, transcript, report card or school booklet as a PDF document,
@@ -34,6 +35,9 @@ class TRequeteHttpGenerationPDF : public TRequeteHttpConsultation {
   // The texts laid out by the documents of earlier requests: a class's cards, asked one after
   // the other, share their labels, subjects and teachers' names. Bounded by its own count.
   std::shared_ptr<TMisesEnPageTextes> FTextes;
+  // The threads that derive the documents' keys, kept from one request to the next: none is
+  // started and ended for each document.
+  std::shared_ptr<TDerivationsPdfR6> FDerivations;
 };
 
 // The file name of a title: path separators and control characters dropped, "fichier" when

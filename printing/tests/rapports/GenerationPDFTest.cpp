@@ -181,6 +181,19 @@ class GenerationPDFEssai : public ::testing::Test {
     return positions;
   }
 
+  // The report's first page as one document of APdf, written as ANom (its path in AChemin); the
+  // document's owner password.
+  std::string EcrirePremierePage(TPDFQuelm& APdf, const std::string& ANom, std::string& AChemin) {
+    std::vector<uint8_t> octets;
+    APdf.SetFluxSortie(&octets);
+    APdf.DebuterDocument();
+    const std::string proprietaire = APdf.MotDePasseProprietaireCourant();
+    APdf.DessinerPage(*FRapport.PageApercu(1), 595, 842, 600, 600);
+    APdf.TerminerDocument();
+    AChemin = Ecrire(octets, ANom);
+    return proprietaire;
+  }
+
   const TDocument& Document(int32_t APosition) {
     const TDocument* document = FCible.ListeDocuments().GetValeur(APosition);
     if (document == nullptr) throw Exception("document absent");
@@ -327,14 +340,9 @@ TEST_F(GenerationPDFTest, LeMotDePasseProprietaireEstNouveauAChaqueDocument) {
 
   Generer(DeuxBulletins());
   TPDFQuelm& pdf = *FCible.PDFPrinter();
-  std::vector<uint8_t> octets;
-  pdf.SetFluxSortie(&octets);
-  pdf.DebuterDocument();
-  const std::string premier = pdf.MotDePasseProprietaireCourant();
-  pdf.DessinerPage(*FRapport.PageApercu(1), 595, 842, 600, 600);
-  pdf.TerminerDocument();
+  std::string chemin;
+  const std::string premier = EcrirePremierePage(pdf, "proprietaire.pdf", chemin);
   EXPECT_TRUE(pdf.MotDePasseProprietaireCourant().empty());
-  const std::string chemin = Ecrire(octets, "proprietaire.pdf");
   const TypeResultat proprietaire =
       Executer({"/usr/bin/qpdf", "--password=" + premier, "--show-encryption", chemin});
   EXPECT_THAT(proprietaire.Sortie, HasSubstr("Supplied password is owner password"));
@@ -523,11 +531,13 @@ TEST_F(GenerationPDFAttenteClesTest, LesClesDuPremierDocumentSontDemandeesDesSaP
   VerifierUnProprietaireParDocument(chemins, FCible.FProprietaires);
 }
 
-// Runs given the same texts (a request's handler keeps them from one request to the next) shape
-// each text once: a run that draws only texts drawn before adds no layout, one with a new text
-// adds its own, and each run's card still holds its own text.
+// Runs given the same texts and key threads (a request's handler keeps them from one request to
+// the next) shape each text once: a run that draws only texts drawn before adds no layout, one
+// with a new text adds its own; each run's card still holds its own text, is protected, and
+// leaves no derivation behind.
 TEST_F(GenerationPDFTest, DesExecutionsQuiPartagentLeursTextesLesMettentEnPageUneFois) {
   auto textes = std::make_shared<TMisesEnPageTextes>();
+  auto derivations = std::make_shared<TDerivationsPdfR6>(1);
   struct TCas {
     const char* Eleve;
     bool Nouveau;
@@ -544,6 +554,7 @@ TEST_F(GenerationPDFTest, DesExecutionsQuiPartagentLeursTextesLesMettentEnPageUn
     TCibleRapportGenerationPDF cible(rapport);
     cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
     cible.SetTextes(textes);
+    cible.SetDerivations(derivations);
     cible.InitPDF(false);
     rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
     const std::string titre = std::string("Bulletin de ") + c.Eleve;
@@ -555,10 +566,38 @@ TEST_F(GenerationPDFTest, DesExecutionsQuiPartagentLeursTextesLesMettentEnPageUn
     ASSERT_TRUE(cible.GenererUnDocumentPDF(*cible.ListeDocuments().GetValeur(0), &octets));
     cible.LibererPDF();
     rapport.LibererPages();
-    const TypeResultat texte =
-        Executer({"/usr/bin/pdftotext", Ecrire(octets, std::string(c.Eleve) + ".pdf"), "-"});
-    EXPECT_THAT(texte.Sortie, HasSubstr(titre));
+    EXPECT_EQ(derivations->NombreEnCours(), 0u);
+    const std::string chemin = Ecrire(octets, std::string(c.Eleve) + ".pdf");
+    const TypeResultat controle = Executer({"/usr/bin/qpdf", "--check", chemin});
+    EXPECT_EQ(controle.Code, 0) << controle.Sortie;
+    EXPECT_THAT(controle.Sortie, HasSubstr("R = 6"));
+    EXPECT_THAT(Executer({"/usr/bin/pdftotext", chemin, "-"}).Sortie, HasSubstr(titre));
   }
+}
+
+// A writer that shares its key threads abandons, when it goes, what it asked of them and did not
+// take; the next writer's documents still open under their own owner passwords.
+TEST_F(GenerationPDFTest, UnPDFQuiPartageSesDerivationsAbandonneCeQuIlNAPasPris) {
+  Generer(DeuxBulletins());
+  auto derivations = std::make_shared<TDerivationsPdfR6>(1);
+  {
+    TPDFQuelm abandonne;
+    abandonne.PartagerDerivations(derivations);
+    abandonne.AnnoncerDocument();
+    abandonne.AnnoncerDocument();
+    EXPECT_EQ(derivations->NombreEnCours(), 2u);
+  }
+  EXPECT_EQ(derivations->NombreEnCours(), 0u);
+
+  TPDFQuelm pdf;
+  pdf.PartagerDerivations(derivations);
+  pdf.AnnoncerDocument();
+  std::string chemin;
+  const std::string proprietaire = EcrirePremierePage(pdf, "partage.pdf", chemin);
+  EXPECT_EQ(derivations->NombreEnCours(), 0u);
+  const TypeResultat parProprietaire =
+      Executer({"/usr/bin/qpdf", "--password=" + proprietaire, "--show-encryption", chemin});
+  EXPECT_THAT(parProprietaire.Sortie, HasSubstr("Supplied password is owner password"));
 }
 
 TEST(BorneDocumentsGardes, SixtyFourMegabytesUnlessTheSettingSaysOtherwise) {
