@@ -27,6 +27,7 @@
 #include "bench/EcoleMoyennesBanc.h"
 #include "bench/MesureLimite.h"
 #include "bench/TailleBanc.h"
+#include "platform/dessin/MisesEnPageTextes.h"
 #include "platform/pdf/ClesPdfR6.h"
 #include "platform/pdf/DerivationsPdfR6.h"
 #include "platform/pdf/DocumentPdf.h"
@@ -136,11 +137,16 @@ class TCibleNotee : public TCibleRapportGenerationPDF {
 
 // The class's 30 cards, each a PDF, as the web request prints them; the bytes written.
 // AFils: the threads that derive the cards' protection keys while the cards are laid out (the
-// target's default without).
+// target's default without); ATextes and ADerivations: the texts laid out by earlier requests
+// and the key threads, as the request's handler keeps them (none: the run's own).
 size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, uint32_t APeriode,
-                           std::vector<TPageNotee>* APages, std::optional<uint32_t> AFils = 0) {
+                           std::vector<TPageNotee>* APages, std::optional<uint32_t> AFils = 0,
+                           std::shared_ptr<TMisesEnPageTextes> ATextes = nullptr,
+                           std::shared_ptr<TDerivationsPdfR6> ADerivations = nullptr) {
   TRapportMrv rapport(ABase);
   TCibleNotee cible(rapport, APages);
+  cible.SetTextes(std::move(ATextes));
+  cible.SetDerivations(std::move(ADerivations));
   banc::MettreEnPageBulletins(rapport, cible, ABase, AClasse, APeriode, AFils);
   size_t octets = 0;
   cible.GenererDocumentsPDF(
@@ -317,14 +323,21 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
     AEtat.counters["ratio_mural_fils" + std::to_string(fils)] =
         RatioMural(bulletinsFils, direct, banc::TailleBanc(9, 1));
   }
-  // As the server makes a class's cards: one request a pupil, each with its own report, target
-  // and key threads (the target's default), the cards one after the other; wall-clock time, the
-  // key threads on the cores the program may run on.
+  // As the server makes a class's cards: one request a pupil, each with its own report and
+  // target, the cards one after the other; wall-clock time, the key threads (the target's
+  // default) on the cores the program may run on. The requests share the key threads and their
+  // texts' layouts as the request's handler keeps them, the layouts from none at the class's
+  // first card (a server that made other classes' cards before would have their labels
+  // already).
   std::vector<TPageNotee> pagesParRequete;
+  const auto derivationsParRequete =
+      std::make_shared<TDerivationsPdfR6>(TCibleRapportGenerationPDF::KFilsProtectionParDefaut);
   auto parRequete = [&](std::vector<TPageNotee>* APages) {
+    auto textes = std::make_shared<TMisesEnPageTextes>();
     for (uint32_t eleve : classe.Eleves) {
       banc::TClasseBanc seul{classe.Classe, {eleve}, {}, {}};
-      benchmark::DoNotOptimize(BulletinsDeLaClasse(base, seul, ecole.T(0), APages, std::nullopt));
+      benchmark::DoNotOptimize(BulletinsDeLaClasse(base, seul, ecole.T(0), APages, std::nullopt,
+                                                   textes, derivationsParRequete));
     }
   };
   parRequete(&pagesParRequete);

@@ -22,7 +22,8 @@ TOptionsCiblePDF& TCibleRapportGenerationPDF::OptionsPDF() const {
 
 void TCibleRapportGenerationPDF::InitPDF(bool) {
   LibererPDF();
-  FTextes = std::make_shared<TMisesEnPageTextes>();
+  FPremierDocumentAnnonce = false;
+  FTextes = FTextesPartages ? FTextesPartages : std::make_shared<TMisesEnPageTextes>();
   FPDFPrinter = std::make_unique<TPDFQuelm>();
   FPDFPrinter->SetSortieFichier(false);
   const TOptionsCiblePDF& options = OptionsPDF();
@@ -31,7 +32,10 @@ void TCibleRapportGenerationPDF::InitPDF(bool) {
   if (FPDFPrinter->FModifiable) return;
   // The whole password: the protection takes UTF-8.
   FPDFPrinter->UserPassword = options.FPDFProtegeParMdp ? options.FPDFMdp : std::string();
-  FPDFPrinter->PreparerDerivations(FFilsProtection);
+  if (FDerivationsPartagees)
+    FPDFPrinter->PartagerDerivations(FDerivationsPartagees);
+  else
+    FPDFPrinter->PreparerDerivations(FFilsProtection);
 }
 
 void TCibleRapportGenerationPDF::LibererPDF() {
@@ -42,7 +46,10 @@ void TCibleRapportGenerationPDF::LibererPDF() {
 void TCibleRapportGenerationPDF::AjouterPageAuDocument(int32_t ANumeroPage) {
   const int32_t documents = FListeDocuments->Count();
   TCibleRapportImage::AjouterPageAuDocument(ANumeroPage);
-  if (FPDFPrinter && FListeDocuments->Count() > documents) FPDFPrinter->AnnoncerDocument();
+  if (!FPDFPrinter || FListeDocuments->Count() == documents) return;
+  // The first document was announced when its first page began.
+  if (std::exchange(FPremierDocumentAnnonce, false)) return;
+  FPDFPrinter->AnnoncerDocument();
 }
 
 void TCibleRapportGenerationPDF::DessinerDocument(const TDocument& ADocument,
@@ -137,6 +144,12 @@ void TCibleRapportGenerationPDF::GenererDocumentsPDF(
 
 void TCibleRapportGenerationPDF::CreerMetafileEtCanvas(std::unique_ptr<TMetafile>& AMetafile,
                                                        std::unique_ptr<TCanvas>& ACanvas) {
+  // The run's first page begins its first document: its keys are derived while it is laid out,
+  // not only once it is done (a request of one card would then wait for them).
+  if (FPDFPrinter && FListeDocuments->Count() == 0 && !FPremierDocumentAnnonce) {
+    FPDFPrinter->AnnoncerDocument();
+    FPremierDocumentAnnonce = true;
+  }
   TSize taille;
   GetTailleZoneImprimable(taille);
   auto page = std::make_unique<TPageEnregistree>(taille, CadrePage());

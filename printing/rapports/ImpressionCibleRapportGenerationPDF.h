@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "printing/rapports/ImpressionCibleRapportImage.h"
@@ -11,6 +12,7 @@
 
 namespace calvane {
 
+class TDerivationsPdfR6;
 class TMisesEnPageTextes;
 
 // The target that turns the pages of one document into one PDF. It cannot print: its caller
@@ -22,10 +24,22 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   explicit TCibleRapportGenerationPDF(TRapport& ARapport);
 
   TOptionsCiblePDF& OptionsPDF() const;
+  static constexpr uint32_t KFilsProtectionParDefaut = 2;
   // Threads (at most; fewer than the caller's cores) that derive the protection keys of the
   // documents while their pages are laid out; 0 derives each key when its document is
   // written. Taken by InitPDF.
   void SetFilsProtection(uint32_t AFils) { FFilsProtection = AFils; }
+  // The derivations, and their threads, that the caller keeps from one run to the next (a
+  // request's handler, for its requests): taken by InitPDF instead of threads of the run's own.
+  void SetDerivations(std::shared_ptr<TDerivationsPdfR6> ADerivations) {
+    FDerivationsPartagees = std::move(ADerivations);
+  }
+  // The texts laid out by earlier runs, kept by the caller from one run to the next (a request's
+  // handler, for its requests): the runs' labels, names and headers are shaped once. Taken by
+  // InitPDF; without, each run lays its texts out anew.
+  void SetTextes(std::shared_ptr<TMisesEnPageTextes> ATextes) {
+    FTextesPartages = std::move(ATextes);
+  }
   virtual void InitPDF(bool ASortieFichier);
   void LibererPDF();
   TPDFQuelm* PDFPrinter() const { return FPDFPrinter.get(); }
@@ -42,7 +56,8 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
 
   void CreerMetafileEtCanvas(std::unique_ptr<TMetafile>& AMetafile,
                              std::unique_ptr<TCanvas>& ACanvas) override;
-  // A page that begins a document announces it to the PDF writer, which starts its keys.
+  // A page that begins a document announces it to the PDF writer, which starts its keys; the
+  // run's first document is announced as its first page begins.
   void AjouterPageAuDocument(int32_t ANumeroPage) override;
   // Always raises: the target is driven from outside.
   bool Lancer() override;
@@ -58,9 +73,13 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   // Draws the document's pages into the PDF writer, after AvantGenerationDocument.
   void DessinerDocument(const TDocument& ADocument, std::vector<uint8_t>* AStreamSortie);
 
-  uint32_t FFilsProtection = 2;
+  uint32_t FFilsProtection = KFilsProtectionParDefaut;
+  // The first document was announced before any page was added to a document.
+  bool FPremierDocumentAnnonce = false;
   // The texts laid out by the pages of the run, from InitPDF to LibererPDF.
   std::shared_ptr<TMisesEnPageTextes> FTextes;
+  std::shared_ptr<TMisesEnPageTextes> FTextesPartages;
+  std::shared_ptr<TDerivationsPdfR6> FDerivationsPartagees;
 };
 
 }  // namespace calvane

@@ -16,18 +16,35 @@
 namespace calvane {
 
 TPDFQuelm::TPDFQuelm() = default;
-TPDFQuelm::~TPDFQuelm() = default;
+
+TPDFQuelm::~TPDFQuelm() {
+  AbandonnerDerivations();
+}
 
 void TPDFQuelm::PreparerDerivations(
     uint32_t AFils,
     std::function<std::vector<TypeClesPdfR6>(const std::vector<TypeProtectionPdf>&)> ADeriveur) {
-  FGardes.clear();
-  FAnnonces.clear();
-  FAnnonceCourante.reset();
+  AbandonnerDerivations();
   // Without threads the announced documents' keys are still derived up to four at a time, by
   // the caller as each document is handed over: the hashes of several protections fill the
   // interleaved cipher and digests that one protection leaves half idle.
-  FDerivations = std::make_unique<TDerivationsPdfR6>(AFils, std::move(ADeriveur));
+  FDerivations = std::make_shared<TDerivationsPdfR6>(AFils, std::move(ADeriveur));
+}
+
+void TPDFQuelm::PartagerDerivations(std::shared_ptr<TDerivationsPdfR6> ADerivations) {
+  AbandonnerDerivations();
+  FDerivations = std::move(ADerivations);
+}
+
+void TPDFQuelm::AbandonnerDerivations() {
+  if (FDerivations) {
+    for (const TAnnonce& annonce : FAnnonces) FDerivations->Abandonner(annonce.Numero);
+    for (const TGarde& garde : FGardes)
+      if (garde.Annonce) FDerivations->Abandonner(garde.Annonce->Numero);
+  }
+  AbandonnerAnnonce();
+  FAnnonces.clear();
+  FGardes.clear();
 }
 
 void TPDFQuelm::AnnoncerDocument() {

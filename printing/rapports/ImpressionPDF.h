@@ -47,6 +47,11 @@ class TPDFQuelm {
       uint32_t AFils,
       std::function<std::vector<TypeClesPdfR6>(const std::vector<TypeProtectionPdf>&)> ADeriveur =
           {});
+  // From now on the keys of the announced documents are derived by ADerivations, whose threads
+  // the caller keeps from one writer to the next (a request's handler, for its requests): no
+  // thread starts or ends for a document. What this writer asked of them and did not take is
+  // abandoned when it prepares its derivations again or is destroyed.
+  void PartagerDerivations(std::shared_ptr<TDerivationsPdfR6> ADerivations);
   // A protected document will follow: its owner password is drawn now and its keys derived
   // meanwhile, for the user password and rights set now. Nothing without PreparerDerivations.
   void AnnoncerDocument();
@@ -106,11 +111,13 @@ class TPDFQuelm {
   };
   TypeProtectionPdf ProtectionCourante(const std::string& AProprietaire) const;
   void AbandonnerAnnonce();
+  // Abandons every derivation this writer asked and did not take; forgets the kept documents.
+  void AbandonnerDerivations();
 
   std::vector<TypePagePdf> FPages;
   std::vector<uint8_t>* FFluxSortie = nullptr;
   std::string FMotDePasseProprietaire;
-  std::unique_ptr<TDerivationsPdfR6> FDerivations;
+  std::shared_ptr<TDerivationsPdfR6> FDerivations;
   // Announced and not begun, oldest first; the one of the document being written.
   std::deque<TAnnonce> FAnnonces;
   std::optional<TAnnonce> FAnnonceCourante;

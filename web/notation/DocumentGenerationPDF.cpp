@@ -1,6 +1,7 @@
 #include "web/notation/DocumentGenerationPDF.h"
 
 #include <memory>
+#include <utility>
 
 #include "printing/moteur/ImpressionExceptions.h"
 #include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
@@ -12,7 +13,8 @@ namespace calvane {
 
 std::vector<uint8_t> GenererDocumentGenerationPDF(
     TBaseXiMrv& ABase, const TGenreGenerationPDF& AGenre, TParametresGenerationPDF& AParametres,
-    uint32_t ANumeroUtilisateur, uint8_t AGenreUtilisateur, std::string& ANomRessource) {
+    uint32_t ANumeroUtilisateur, uint8_t AGenreUtilisateur, std::string& ANomRessource,
+    std::shared_ptr<TMisesEnPageTextes> ATextes, std::shared_ptr<TDerivationsPdfR6> ADerivations) {
   TRapportMrv rapport(ABase);
   TOptionsRapport& options = rapport.Options();
   options.FAvecDate = false;
@@ -22,6 +24,8 @@ std::vector<uint8_t> GenererDocumentGenerationPDF(
   options.FIgnorerQSMessages = true;
   TCibleRapportGenerationPDF cible(rapport);
   cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+  cible.SetTextes(std::move(ATextes));
+  cible.SetDerivations(std::move(ADerivations));
   std::vector<uint8_t> octets;
   try {
     cible.InitPDF(false);

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "foundation/serialisation/Flux.h"
+#include "platform/dessin/MisesEnPageTextes.h"
+#include "platform/pdf/DerivationsPdfR6.h"
+#include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -139,6 +142,14 @@ std::string NomFichierGenerationPDF(const std::string& ATitre) {
   return (nom.empty() ? std::string("fichier") : nom) + ".pdf";
 }
 
+TRequeteHttpGenerationPDF::TRequeteHttpGenerationPDF(IBaseScolaireEspaces* ABase,
+                                                     TListeUtilitaires& AUtilitaires)
+    : TRequeteHttpConsultation(ABase),
+      FUtilitaires(AUtilitaires),
+      FTextes(std::make_shared<TMisesEnPageTextes>()),
+      FDerivations(std::make_shared<TDerivationsPdfR6>(
+          TCibleRapportGenerationPDF::KFilsProtectionParDefaut)) {}
+
 void TRequeteHttpGenerationPDF::DefinirGenre(TypeHttpGenerationPDF AGenre,
                                              TGenreGenerationPDF ADefinition) {
   FGenres[static_cast<size_t>(AGenre)] = std::move(ADefinition);
@@ -199,7 +210,7 @@ void TRequeteHttpGenerationPDF::Traiter(TParametresHttpConsultation& AParametres
   std::string nom;
   const std::vector<uint8_t> octets = GenererDocumentGenerationPDF(
       FUtilitaires.BaseXi(), definition, *parametres, session.FNumeroUtilisateur,
-      GenreUtilisateurDEspace(espace), nom);
+      GenreUtilisateurDEspace(espace), nom, FTextes, FDerivations);
   const std::string titre = regle.Titre + nom;
 
   std::string url;

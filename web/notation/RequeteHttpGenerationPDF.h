@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "sessions/requetes/RequeteHttpConsultation.h"
@@ -10,6 +11,8 @@
 namespace calvane {
 
 class TListeUtilitaires;
+class TDerivationsPdfR6;
+class TMisesEnPageTextes;
 
 // "GenerationPDF": a timetable, transcript, report card or school booklet as a PDF document,
 // kept in the session for one download whose link is answered in "url". The user must have
@@ -19,8 +22,7 @@ class TRequeteHttpGenerationPDF : public TRequeteHttpConsultation {
   CALVANE_CLASSE(TRequeteHttpGenerationPDF, TRequeteHttpConsultation)
 
  public:
-  TRequeteHttpGenerationPDF(IBaseScolaireEspaces* ABase, TListeUtilitaires& AUtilitaires)
-      : TRequeteHttpConsultation(ABase), FUtilitaires(AUtilitaires) {}
+  TRequeteHttpGenerationPDF(IBaseScolaireEspaces* ABase, TListeUtilitaires& AUtilitaires);
 
   void Traiter(TParametresHttpConsultation& AParametres) override;
 
@@ -30,6 +32,12 @@ class TRequeteHttpGenerationPDF : public TRequeteHttpConsultation {
  private:
   TListeUtilitaires& FUtilitaires;
   std::array<TGenreGenerationPDF, 4> FGenres;
+  // The texts laid out by the documents of earlier requests: a class's cards, asked one after
+  // the other, share their labels, subjects and teachers' names. Bounded by its own count.
+  std::shared_ptr<TMisesEnPageTextes> FTextes;
+  // The threads that derive the documents' keys, kept from one request to the next: none is
+  // started and ended for each document.
+  std::shared_ptr<TDerivationsPdfR6> FDerivations;
 };
 
 // The file name of a title: path separators and control characters dropped, "fichier" when

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/Ressources.h"
+#include "platform/dessin/MisesEnPageTextes.h"
 #include "platform/dessin/PageEnregistree.h"
 #include "platform/images/ImageBitmap.h"
 #include "platform/pdf/ClesPdfR6.h"
@@ -76,6 +78,37 @@ class TCibleSuivie : public TCibleRapportGenerationPDF {
   void AvantGenerationDocument() override {
     if (FAvantDocument) FAvantDocument();
   }
+};
+
+// Holds the first page that ends a document until the keys of a document have been asked of
+// the key thread (or a deadline passes), and tells whether they were.
+class TCibleAttendantLesCles : public TCibleRapportGenerationPDF {
+ public:
+  using TCibleRapportGenerationPDF::TCibleRapportGenerationPDF;
+  void AjouterPageAuDocument(int32_t ANumeroPage) override {
+    if (!FDemandeesPendantLaPage) {
+      std::unique_lock<std::mutex> garde(FVerrou);
+      FDemandeesPendantLaPage =
+          FChangement.wait_for(garde, std::chrono::seconds(30), [&] { return FDemandees > 0; });
+    }
+    TCibleRapportGenerationPDF::AjouterPageAuDocument(ANumeroPage);
+  }
+  std::vector<TypeClesPdfR6> Deriver(const std::vector<TypeProtectionPdf>& AProtections) {
+    {
+      std::lock_guard<std::mutex> garde(FVerrou);
+      FDemandees += AProtections.size();
+      for (const TypeProtectionPdf& protection : AProtections)
+        FProprietaires.push_back(protection.MotDePasseProprietaire);
+    }
+    FChangement.notify_all();
+    return DeriverClesPdfR6(AProtections);
+  }
+
+  std::mutex FVerrou;
+  std::condition_variable FChangement;
+  size_t FDemandees = 0;
+  std::vector<std::string> FProprietaires;
+  std::optional<bool> FDemandeesPendantLaPage;
 };
 
 // The server's PDF road: a report without date, footer, base name or page number in its
@@ -148,6 +181,19 @@ class GenerationPDFEssai : public ::testing::Test {
     return positions;
   }
 
+  // The report's first page as one document of APdf, written as ANom (its path in AChemin); the
+  // document's owner password.
+  std::string EcrirePremierePage(TPDFQuelm& APdf, const std::string& ANom, std::string& AChemin) {
+    std::vector<uint8_t> octets;
+    APdf.SetFluxSortie(&octets);
+    APdf.DebuterDocument();
+    const std::string proprietaire = APdf.MotDePasseProprietaireCourant();
+    APdf.DessinerPage(*FRapport.PageApercu(1), 595, 842, 600, 600);
+    APdf.TerminerDocument();
+    AChemin = Ecrire(octets, ANom);
+    return proprietaire;
+  }
+
   const TDocument& Document(int32_t APosition) {
     const TDocument* document = FCible.ListeDocuments().GetValeur(APosition);
     if (document == nullptr) throw Exception("document absent");
@@ -162,6 +208,7 @@ class GenerationPDFEssai : public ::testing::Test {
 using GenerationPDFTest = GenerationPDFEssai<TCibleRapportGenerationPDF>;
 using GenerationPDFAvaleuseTest = GenerationPDFEssai<TCibleAvaleuse>;
 using GenerationPDFSuivieTest = GenerationPDFEssai<TCibleSuivie>;
+using GenerationPDFAttenteClesTest = GenerationPDFEssai<TCibleAttendantLesCles>;
 
 std::vector<TypeBlocEssai> DeuxBulletins() {
   return {{"Bulletin de Zere Dupont", 6000, "Zere Dupont"},
@@ -293,14 +340,9 @@ TEST_F(GenerationPDFTest, LeMotDePasseProprietaireEstNouveauAChaqueDocument) {
 
   Generer(DeuxBulletins());
   TPDFQuelm& pdf = *FCible.PDFPrinter();
-  std::vector<uint8_t> octets;
-  pdf.SetFluxSortie(&octets);
-  pdf.DebuterDocument();
-  const std::string premier = pdf.MotDePasseProprietaireCourant();
-  pdf.DessinerPage(*FRapport.PageApercu(1), 595, 842, 600, 600);
-  pdf.TerminerDocument();
+  std::string chemin;
+  const std::string premier = EcrirePremierePage(pdf, "proprietaire.pdf", chemin);
   EXPECT_TRUE(pdf.MotDePasseProprietaireCourant().empty());
-  const std::string chemin = Ecrire(octets, "proprietaire.pdf");
   const TypeResultat proprietaire =
       Executer({"/usr/bin/qpdf", "--password=" + premier, "--show-encryption", chemin});
   EXPECT_THAT(proprietaire.Sortie, HasSubstr("Supplied password is owner password"));
@@ -464,6 +506,98 @@ TEST_F(GenerationPDFSuivieTest, AuDelaDeLaBorneUnDocumentAttendLesClesDesPrecede
   EXPECT_EQ(GenererDocuments("borne", chemins), (std::vector<int32_t>{0, 1, 2}));
   EXPECT_EQ(gardesAuDebut, (std::vector<size_t>{0, 0, 0}));
   EXPECT_EQ(FCible.PDFPrinter()->OctetsGardes(), 0u);
+}
+
+// A run of one card (the server's request) asks its keys as its first page begins, so that they
+// are derived while the card is laid out, not only once its page is done; the card is asked
+// once, and opens under its own owner password.
+TEST_F(GenerationPDFAttenteClesTest, LesClesDuPremierDocumentSontDemandeesDesSaPremierePage) {
+  FCible.InitPDF(false);
+  FCible.PDFPrinter()->PreparerDerivations(1,
+                                           [&](const std::vector<TypeProtectionPdf>& AProtections) {
+                                             return FCible.Deriver(AProtections);
+                                           });
+  if (CoeursDisponibles() < 2) GTEST_SKIP() << "un seul coeur : aucun fil";
+  FRapport.SetCibleRapport(&FCible, TypeCibleRapport::impCiblePDF);
+  new TImprimableEssai(FRapport, {{"", {{"Bulletin de Zere Dupont", 6000, "Zere Dupont"}}}});
+  FRapport.GenererPages();
+  ASSERT_EQ(FCible.ListeDocuments().Count(), 1);
+  EXPECT_EQ(FCible.FDemandeesPendantLaPage, std::optional<bool>(true));
+
+  std::vector<std::string> chemins;
+  EXPECT_EQ(GenererDocuments("premier", chemins), (std::vector<int32_t>{0}));
+  std::lock_guard<std::mutex> garde(FCible.FVerrou);
+  EXPECT_EQ(FCible.FDemandees, 1u);
+  VerifierUnProprietaireParDocument(chemins, FCible.FProprietaires);
+}
+
+// Runs given the same texts and key threads (a request's handler keeps them from one request to
+// the next) shape each text once: a run that draws only texts drawn before adds no layout, one
+// with a new text adds its own; each run's card still holds its own text, is protected, and
+// leaves no derivation behind.
+TEST_F(GenerationPDFTest, DesExecutionsQuiPartagentLeursTextesLesMettentEnPageUneFois) {
+  auto textes = std::make_shared<TMisesEnPageTextes>();
+  auto derivations = std::make_shared<TDerivationsPdfR6>(1);
+  struct TCas {
+    const char* Eleve;
+    bool Nouveau;
+  };
+  const TCas cas[] = {{"Zere Dupont", true}, {"Zere Dupont", false}, {"Lea Petit", true}};
+  size_t avant = 0;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Eleve);
+    TRapport rapport;
+    TOptionsRapport& options = rapport.Options();
+    options.FAvecDate = options.FAvecPage = options.FAvecBase = options.FAvecPied = false;
+    options.FIgnorerQSMessages = true;
+    options.FOrientation = TPrinterOrientation::poPortrait;
+    TCibleRapportGenerationPDF cible(rapport);
+    cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
+    cible.SetTextes(textes);
+    cible.SetDerivations(derivations);
+    cible.InitPDF(false);
+    rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+    const std::string titre = std::string("Bulletin de ") + c.Eleve;
+    new TImprimableEssai(rapport, {{"", {{titre, 6000, c.Eleve}}}});
+    rapport.GenererPages();
+    EXPECT_EQ(textes->Nombre() > avant, c.Nouveau);
+    avant = textes->Nombre();
+    std::vector<uint8_t> octets;
+    ASSERT_TRUE(cible.GenererUnDocumentPDF(*cible.ListeDocuments().GetValeur(0), &octets));
+    cible.LibererPDF();
+    rapport.LibererPages();
+    EXPECT_EQ(derivations->NombreEnCours(), 0u);
+    const std::string chemin = Ecrire(octets, std::string(c.Eleve) + ".pdf");
+    const TypeResultat controle = Executer({"/usr/bin/qpdf", "--check", chemin});
+    EXPECT_EQ(controle.Code, 0) << controle.Sortie;
+    EXPECT_THAT(controle.Sortie, HasSubstr("R = 6"));
+    EXPECT_THAT(Executer({"/usr/bin/pdftotext", chemin, "-"}).Sortie, HasSubstr(titre));
+  }
+}
+
+// A writer that shares its key threads abandons, when it goes, what it asked of them and did not
+// take; the next writer's documents still open under their own owner passwords.
+TEST_F(GenerationPDFTest, UnPDFQuiPartageSesDerivationsAbandonneCeQuIlNAPasPris) {
+  Generer(DeuxBulletins());
+  auto derivations = std::make_shared<TDerivationsPdfR6>(1);
+  {
+    TPDFQuelm abandonne;
+    abandonne.PartagerDerivations(derivations);
+    abandonne.AnnoncerDocument();
+    abandonne.AnnoncerDocument();
+    EXPECT_EQ(derivations->NombreEnCours(), 2u);
+  }
+  EXPECT_EQ(derivations->NombreEnCours(), 0u);
+
+  TPDFQuelm pdf;
+  pdf.PartagerDerivations(derivations);
+  pdf.AnnoncerDocument();
+  std::string chemin;
+  const std::string proprietaire = EcrirePremierePage(pdf, "partage.pdf", chemin);
+  EXPECT_EQ(derivations->NombreEnCours(), 0u);
+  const TypeResultat parProprietaire =
+      Executer({"/usr/bin/qpdf", "--password=" + proprietaire, "--show-encryption", chemin});
+  EXPECT_THAT(parProprietaire.Sortie, HasSubstr("Supplied password is owner password"));
 }
 
 TEST(BorneDocumentsGardes, SixtyFourMegabytesUnlessTheSettingSaysOtherwise) {
