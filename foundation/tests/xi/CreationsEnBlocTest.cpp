@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/describe.hpp>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -87,6 +88,74 @@ TEST(CreationsEnBloc, AWaitingHookIsToldOfTheRowsTogetherBeforeAnythingElse) {
   ligne.Nom = "e";
   EXPECT_EQ(xi.Creer(&ligne), 5u);
   EXPECT_EQ(differe->FLots.back(), std::vector<uint32_t>{5});
+}
+
+// The end of a block lets the scratch records' memory go only when none is out: one held across
+// it is still written, created from and given back, and those taken after it are made again.
+TEST(CreationsEnBloc, AScratchRecordHeldAcrossTheEndOfABlockStaysUsable) {
+  TTableEnBloc table;
+  auto& xi = *table.Xi;
+  for (const bool tenu : {true, false}) {
+    SCOPED_TRACE(tenu ? "held across" : "none out");
+    auto avant = tenu ? std::make_unique<TTamponTemporaire>(xi) : nullptr;
+    xi.DebutCreationsEnBloc();
+    for (const char* nom : {"a", "b"}) {
+      TTamponTemporaire tampon(xi);
+      auto& ligne = *static_cast<TypeLigneEnBloc*>(tampon.get());
+      ligne.Nom = std::string(nom) + (tenu ? "1" : "2");
+      EXPECT_NE(xi.Creer(&ligne), 0u);
+    }
+    xi.FinCreationsEnBloc();
+    if (avant) {
+      auto& ligne = *static_cast<TypeLigneEnBloc*>(avant->get());
+      EXPECT_EQ(ligne.Nom, "");
+      ligne.Nom = "une ligne assez longue pour tenir hors du texte court";
+      EXPECT_NE(xi.Creer(&ligne), 0u);
+      avant.reset();
+    }
+    TTamponTemporaire apres(xi);
+    auto& ligne = *static_cast<TypeLigneEnBloc*>(apres.get());
+    EXPECT_EQ(ligne.Nom, "");
+    EXPECT_EQ(ligne.Valeur, 0);
+    ligne.Nom = tenu ? "c" : "d";
+    EXPECT_NE(xi.Creer(&ligne), 0u);
+  }
+  EXPECT_EQ(table.NomUnique->Nombre(), 7);
+}
+
+// Once the read's block is over, the indexes keep no state but their entries until the next
+// change: a unique index still refuses a duplicate created or changed to, and follows a change
+// rolled back, a deletion and a number given again.
+TEST(CreationsEnBloc, AUniqueIndexAnswersTheSameOnceTheBlockIsOver) {
+  TTableEnBloc table;
+  auto& xi = *table.Xi;
+  xi.DebutCreationsEnBloc();
+  for (const char* nom : {"c", "a", "b"}) {
+    TypeLigneEnBloc ligne{nom, 1};
+    ASSERT_NE(xi.Creer(&ligne), 0u);
+  }
+  xi.FinCreationsEnBloc();
+  const auto numeroDe = [&](const char* ANom) {
+    const TypeLigneEnBloc cle{ANom, 0};
+    return table.NomUnique->ChercherNumero(&cle, 0);
+  };
+  TypeLigneEnBloc ligne{"b", 2};
+  EXPECT_EQ(xi.Creer(&ligne), 0u);
+  EXPECT_FALSE(xi.Modifier(1, &ligne));
+  xi.DebutTransaction();
+  ligne.Nom = "z";
+  EXPECT_TRUE(xi.Modifier(1, &ligne));
+  EXPECT_EQ(numeroDe("z"), 1u);
+  EXPECT_EQ(table.NomUnique->ListeNumeros().Items(), (std::vector<uint32_t>{2, 3, 1}));
+  xi.AnnulerTransaction();
+  EXPECT_EQ(numeroDe("z"), 0u);
+  EXPECT_EQ(numeroDe("c"), 1u);
+  EXPECT_TRUE(xi.Supprimer(3));
+  EXPECT_EQ(numeroDe("b"), 0u);
+  ligne.Nom = "b";
+  EXPECT_EQ(xi.Creer(&ligne), 3u);
+  EXPECT_EQ(table.NomUnique->ListeNumeros().Items(), (std::vector<uint32_t>{2, 3, 1}));
+  EXPECT_EQ(table.ParValeur->ListeNumeros().Items(), (std::vector<uint32_t>{1, 2, 3}));
 }
 
 // Inside a transaction every hook is told at once, so that its rollback finds them as it left
