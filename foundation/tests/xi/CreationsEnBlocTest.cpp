@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <boost/describe.hpp>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/xi/DescriptionIndex.h"
 #include "foundation/xi/IndexXi.h"
 #include "foundation/xi/XiGenerique.h"
 
@@ -40,16 +43,29 @@ class THookNotantEnBloc : public THookXi {
 };
 
 // A table with a plain non-unique index on an integer and one on a text (both wait in a
-// block), and a unique index on the text, which refuses a duplicate at its creation.
+// block), and a unique index on the text, which refuses a duplicate at its creation. Each index
+// has a comparer of its own, or, as a base's indexes, a description shared between tables.
 struct TTableEnBloc {
-  std::unique_ptr<TCustomXi> Xi = CreerPossede<TCustomXi>(TArticle<TypeLigneEnBloc>::Description());
-  TIndexComparaison_* ParValeur = Index(false, {"Valeur"});
-  TIndexComparaison_* ParNom = Index(false, {"Nom", "!Valeur"});
-  TIndexComparaison_* NomUnique = Index(true, {"Nom"});
+  explicit TTableEnBloc(bool ADescriptionsPartagees = false)
+      : ParValeur(Index(ADescriptionsPartagees, false, {"Valeur"})),
+        ParNom(Index(ADescriptionsPartagees, false, {"Nom", "!Valeur"})),
+        NomUnique(Index(ADescriptionsPartagees, true, {"Nom"})) {}
 
-  TIndexComparaison_* Index(bool AUnique, const std::vector<std::string>& AChamps) {
+  std::unique_ptr<TCustomXi> Xi = CreerPossede<TCustomXi>(TArticle<TypeLigneEnBloc>::Description());
+  TIndexComparaison_* ParValeur;
+  TIndexComparaison_* ParNom;
+  TIndexComparaison_* NomUnique;
+
+  TIndexComparaison_* Index(bool APartagee, bool AUnique,
+                            std::initializer_list<std::string_view> AChamps) {
+    TDeclarationIndex declaration =
+        AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique();
+    if (APartagee)
+      return static_cast<TIndexComparaison_*>(Xi->AjouterHook(CreerPossede<TIndexComparaison_>(
+          *Xi, std::move(declaration),
+          TDescriptionIndex::Partagee(Xi->GetInfosChamps(), AChamps))));
     return TIndexComparaison_::CreateSurChamps(
-        *Xi, AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
+        *Xi, std::move(declaration),
         TComparateurChamps::CreerDepuisChamps(AChamps, Xi->GetInfosChamps()));
   }
 };
@@ -127,7 +143,7 @@ TEST(CreationsEnBloc, AScratchRecordHeldAcrossTheEndOfABlockStaysUsable) {
 // change: a unique index still refuses a duplicate created or changed to, and follows a change
 // rolled back, a deletion and a number given again.
 TEST(CreationsEnBloc, AUniqueIndexAnswersTheSameOnceTheBlockIsOver) {
-  TTableEnBloc table;
+  TTableEnBloc table(true);
   auto& xi = *table.Xi;
   xi.DebutCreationsEnBloc();
   for (const char* nom : {"c", "a", "b"}) {
@@ -179,10 +195,19 @@ TEST(CreationsEnBloc, ATransactionSeesEveryHookToldAtOnce) {
   xi.FinCreationsEnBloc();
 }
 
+void ComparerEnBlocEtALUnite(bool ADescriptionsPartagees);
+
 // Random creations (some refused as duplicates), changes, deletions, transactions and reads,
 // the same on both tables; the block is ended and begun again now and then.
 TEST(CreationsEnBloc, IndexesAnswerAsWhenEveryRowIsToldAtOnce) {
-  TTableEnBloc enBloc, aLUnite;
+  for (const bool partagees : {false, true}) {
+    SCOPED_TRACE(partagees ? "shared descriptions" : "comparers of their own");
+    ComparerEnBlocEtALUnite(partagees);
+  }
+}
+
+void ComparerEnBlocEtALUnite(bool ADescriptionsPartagees) {
+  TTableEnBloc enBloc(ADescriptionsPartagees), aLUnite(ADescriptionsPartagees);
   std::mt19937 alea(17);
   int32_t niveaux = 0;
   enBloc.Xi->DebutCreationsEnBloc();
