@@ -412,6 +412,9 @@ void TCustomXi::FinCreationsEnBloc() {
   LivrerCreationsEnBloc();
   FBloc.reset();
   for (auto& h : FHooks) h->FinBlocCreations();
+  // A read converts each row in a scratch record: once it is over, a table that is then only
+  // read keeps neither that record nor its allocator (a loaded base has hundreds of tables).
+  if (FAllocateurBuffers && FAllocateurBuffers->NbElemsAlloues() == 0) FAllocateurBuffers.reset();
 }
 
 bool TCustomXi::Modifier(uint32_t ANumero, const void* AEnregistrement) {

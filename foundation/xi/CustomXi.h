@@ -206,7 +206,8 @@ class TCustomXi : public TObjetInterfacable {
   // Rows about to be created one after another (a read): the hooks that may learn of them
   // later (DiffereCreations) are told of them together, before the table changes otherwise,
   // when one of them is read (LivrerCreationsEnBloc) and at the end, instead of at each row.
-  // Outside transactions only: inside one, every hook is told at once as usual.
+  // Outside transactions only: inside one, every hook is told at once as usual. The end of a
+  // block gives the scratch records' memory back when none is out.
   void DebutCreationsEnBloc();
   void FinCreationsEnBloc();
   void LivrerCreationsEnBloc() {

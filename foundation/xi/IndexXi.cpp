@@ -441,6 +441,12 @@ void TIndexComparaison_::TerminerChargement() {
 
 void TIndexComparaison_::FinBlocCreations() {
   TerminerChargement();
+  // A read over, a state that keeps nothing but a position hint goes, to be made again at the
+  // next change: a loaded base's unique indexes hold their entries in the tree alone, and a
+  // school base has hundreds of them with rows.
+  if (FEtat && !FEtat->DescriptionPropre && FEtat->EnAttente.Vide() &&
+      FEtat->EnAttente.NiveauTransaction() == 0 && FListe.NiveauTransaction() == 0)
+    FEtat.reset();
 }
 
 bool TIndexComparaison_::MemeCle(const void* AAncien, const void* ANouveau) const {

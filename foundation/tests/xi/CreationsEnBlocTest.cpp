@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <boost/describe.hpp>
+#include <initializer_list>
+#include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/xi/DescriptionIndex.h"
 #include "foundation/xi/IndexXi.h"
 #include "foundation/xi/XiGenerique.h"
 
@@ -39,16 +43,29 @@ class THookNotantEnBloc : public THookXi {
 };
 
 // A table with a plain non-unique index on an integer and one on a text (both wait in a
-// block), and a unique index on the text, which refuses a duplicate at its creation.
+// block), and a unique index on the text, which refuses a duplicate at its creation. Each index
+// has a comparer of its own, or, as a base's indexes, a description shared between tables.
 struct TTableEnBloc {
-  std::unique_ptr<TCustomXi> Xi = CreerPossede<TCustomXi>(TArticle<TypeLigneEnBloc>::Description());
-  TIndexComparaison_* ParValeur = Index(false, {"Valeur"});
-  TIndexComparaison_* ParNom = Index(false, {"Nom", "!Valeur"});
-  TIndexComparaison_* NomUnique = Index(true, {"Nom"});
+  explicit TTableEnBloc(bool ADescriptionsPartagees = false)
+      : ParValeur(Index(ADescriptionsPartagees, false, {"Valeur"})),
+        ParNom(Index(ADescriptionsPartagees, false, {"Nom", "!Valeur"})),
+        NomUnique(Index(ADescriptionsPartagees, true, {"Nom"})) {}
 
-  TIndexComparaison_* Index(bool AUnique, const std::vector<std::string>& AChamps) {
+  std::unique_ptr<TCustomXi> Xi = CreerPossede<TCustomXi>(TArticle<TypeLigneEnBloc>::Description());
+  TIndexComparaison_* ParValeur;
+  TIndexComparaison_* ParNom;
+  TIndexComparaison_* NomUnique;
+
+  TIndexComparaison_* Index(bool APartagee, bool AUnique,
+                            std::initializer_list<std::string_view> AChamps) {
+    TDeclarationIndex declaration =
+        AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique();
+    if (APartagee)
+      return static_cast<TIndexComparaison_*>(Xi->AjouterHook(CreerPossede<TIndexComparaison_>(
+          *Xi, std::move(declaration),
+          TDescriptionIndex::Partagee(Xi->GetInfosChamps(), AChamps))));
     return TIndexComparaison_::CreateSurChamps(
-        *Xi, AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
+        *Xi, std::move(declaration),
         TComparateurChamps::CreerDepuisChamps(AChamps, Xi->GetInfosChamps()));
   }
 };
@@ -89,6 +106,74 @@ TEST(CreationsEnBloc, AWaitingHookIsToldOfTheRowsTogetherBeforeAnythingElse) {
   EXPECT_EQ(differe->FLots.back(), std::vector<uint32_t>{5});
 }
 
+// The end of a block lets the scratch records' memory go only when none is out: one held across
+// it is still written, created from and given back, and those taken after it are made again.
+TEST(CreationsEnBloc, AScratchRecordHeldAcrossTheEndOfABlockStaysUsable) {
+  TTableEnBloc table;
+  auto& xi = *table.Xi;
+  for (const bool tenu : {true, false}) {
+    SCOPED_TRACE(tenu ? "held across" : "none out");
+    auto avant = tenu ? std::make_unique<TTamponTemporaire>(xi) : nullptr;
+    xi.DebutCreationsEnBloc();
+    for (const char* nom : {"a", "b"}) {
+      TTamponTemporaire tampon(xi);
+      auto& ligne = *static_cast<TypeLigneEnBloc*>(tampon.get());
+      ligne.Nom = std::string(nom) + (tenu ? "1" : "2");
+      EXPECT_NE(xi.Creer(&ligne), 0u);
+    }
+    xi.FinCreationsEnBloc();
+    if (avant) {
+      auto& ligne = *static_cast<TypeLigneEnBloc*>(avant->get());
+      EXPECT_EQ(ligne.Nom, "");
+      ligne.Nom = "une ligne assez longue pour tenir hors du texte court";
+      EXPECT_NE(xi.Creer(&ligne), 0u);
+      avant.reset();
+    }
+    TTamponTemporaire apres(xi);
+    auto& ligne = *static_cast<TypeLigneEnBloc*>(apres.get());
+    EXPECT_EQ(ligne.Nom, "");
+    EXPECT_EQ(ligne.Valeur, 0);
+    ligne.Nom = tenu ? "c" : "d";
+    EXPECT_NE(xi.Creer(&ligne), 0u);
+  }
+  EXPECT_EQ(table.NomUnique->Nombre(), 7);
+}
+
+// Once the read's block is over, the indexes keep no state but their entries until the next
+// change: a unique index still refuses a duplicate created or changed to, and follows a change
+// rolled back, a deletion and a number given again.
+TEST(CreationsEnBloc, AUniqueIndexAnswersTheSameOnceTheBlockIsOver) {
+  TTableEnBloc table(true);
+  auto& xi = *table.Xi;
+  xi.DebutCreationsEnBloc();
+  for (const char* nom : {"c", "a", "b"}) {
+    TypeLigneEnBloc ligne{nom, 1};
+    ASSERT_NE(xi.Creer(&ligne), 0u);
+  }
+  xi.FinCreationsEnBloc();
+  const auto numeroDe = [&](const char* ANom) {
+    const TypeLigneEnBloc cle{ANom, 0};
+    return table.NomUnique->ChercherNumero(&cle, 0);
+  };
+  TypeLigneEnBloc ligne{"b", 2};
+  EXPECT_EQ(xi.Creer(&ligne), 0u);
+  EXPECT_FALSE(xi.Modifier(1, &ligne));
+  xi.DebutTransaction();
+  ligne.Nom = "z";
+  EXPECT_TRUE(xi.Modifier(1, &ligne));
+  EXPECT_EQ(numeroDe("z"), 1u);
+  EXPECT_EQ(table.NomUnique->ListeNumeros().Items(), (std::vector<uint32_t>{2, 3, 1}));
+  xi.AnnulerTransaction();
+  EXPECT_EQ(numeroDe("z"), 0u);
+  EXPECT_EQ(numeroDe("c"), 1u);
+  EXPECT_TRUE(xi.Supprimer(3));
+  EXPECT_EQ(numeroDe("b"), 0u);
+  ligne.Nom = "b";
+  EXPECT_EQ(xi.Creer(&ligne), 3u);
+  EXPECT_EQ(table.NomUnique->ListeNumeros().Items(), (std::vector<uint32_t>{2, 3, 1}));
+  EXPECT_EQ(table.ParValeur->ListeNumeros().Items(), (std::vector<uint32_t>{1, 2, 3}));
+}
+
 // Inside a transaction every hook is told at once, so that its rollback finds them as it left
 // them; one begun in a block first tells the waiting hooks of the rows before it.
 TEST(CreationsEnBloc, ATransactionSeesEveryHookToldAtOnce) {
@@ -110,10 +195,19 @@ TEST(CreationsEnBloc, ATransactionSeesEveryHookToldAtOnce) {
   xi.FinCreationsEnBloc();
 }
 
+void ComparerEnBlocEtALUnite(bool ADescriptionsPartagees);
+
 // Random creations (some refused as duplicates), changes, deletions, transactions and reads,
 // the same on both tables; the block is ended and begun again now and then.
 TEST(CreationsEnBloc, IndexesAnswerAsWhenEveryRowIsToldAtOnce) {
-  TTableEnBloc enBloc, aLUnite;
+  for (const bool partagees : {false, true}) {
+    SCOPED_TRACE(partagees ? "shared descriptions" : "comparers of their own");
+    ComparerEnBlocEtALUnite(partagees);
+  }
+}
+
+void ComparerEnBlocEtALUnite(bool ADescriptionsPartagees) {
+  TTableEnBloc enBloc(ADescriptionsPartagees), aLUnite(ADescriptionsPartagees);
   std::mt19937 alea(17);
   int32_t niveaux = 0;
   enBloc.Xi->DebutCreationsEnBloc();
