@@ -116,8 +116,8 @@ class THookXi : public TObjetInterfacable {
   virtual void AnnulerTransaction(TEtatHookPtr AEtat) = 0;
   virtual void ValiderTransaction(TEtatHookPtr AEtat) = 0;
   // The hook as a comparison index, null when it is another hook: a base asks it of every hook
-  // of a table for each of its some 760 references, where walking the class descriptors and a
-  // call to each hook's class cost a tenth of making the base.
+  // of a table for each of its some 760 references, where a call to each hook's class and a walk
+  // up its descriptors took a third of choosing their search indexes.
   virtual TIndexComparaison_* CommeIndexComparaison() { return nullptr; }
 
  protected:
