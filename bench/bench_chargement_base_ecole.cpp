@@ -10,6 +10,8 @@
 // skeleton of the same image (its blocks walked, not read) against the same
 // limit. The heap bytes the load holds are counted too: the empty base, the
 // loaded one (also against the image) and the peak, apart from what the allocator keeps.
+// Apart, an empty base made and freed, alone and with its image, as each load does before its
+// first row and after its last.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -202,6 +204,30 @@ void CreerEtLibererBaseVide(benchmark::State& AEtat) {
 }
 
 BENCHMARK(CreerEtLibererBaseVide)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(banc::TailleBanc(200, 1));
+
+// The same with the image a load reads through (its stored tables and pieces), made and freed
+// with the base as every load makes them before its first row and frees them after, against
+// reading the 3,000-pupil image's bytes: the whole load's goal is ten times that limit.
+void CreerEtLibererBaseVideEtImage(benchmark::State& AEtat) {
+  EnregistrerStockageScolaire();
+  const std::filesystem::path chemin = EcrireFichierEcole(kClassesBanc);
+  const auto creerEtLiberer = [] {
+    TBaseChargee vide{CreerBaseXi<TBaseXiMrv>(), nullptr};
+    vide.Image = ImageDe(*vide.Base);
+    benchmark::DoNotOptimize(vide.Image.get());
+    vide.Liberer();
+  };
+  creerEtLiberer();
+  std::string tampon = TamponPour(chemin);
+  const auto lireSeulement = [&] { LireOctetsDans(chemin, tampon); };
+  banc::MesurerContreLimite(AEtat, creerEtLiberer, lireSeulement);
+  std::filesystem::remove(chemin);
+}
+
+BENCHMARK(CreerEtLibererBaseVideEtImage)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(banc::TailleBanc(200, 1));
 

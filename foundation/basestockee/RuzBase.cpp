@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "foundation/objet/OptionsLibrairies.h"
-#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/FournisseurFluxLecture.h"
+#include "foundation/objet/ConversionParClasse.h"
+#include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 
@@ -136,7 +137,7 @@ ISessionDeTravail* TRuzBase::GetSession() {
 void TRuzBase::SetSession(TRef<ISessionDeTravail> ASession) {
   FSession = std::move(ASession);
   for (TRuzXi* table : FTables)
-    if (auto* client = dynamic_cast<TRuzXiClientServeur_*>(table)) client->SetSession(GetSession());
+    if (auto* client = CommeClasse<TRuzXiClientServeur_>(table)) client->SetSession(GetSession());
 }
 
 bool TRuzBase::DebuterTraitement() {
@@ -192,7 +193,7 @@ void TRuzBase::SortirModeLocal() {
 namespace {
 
 TGestionCourant_* GestionCourantDe(TRuzXi* ATable) {
-  auto* table = dynamic_cast<TRuzXiClientServeur_*>(ATable);
+  auto* table = CommeClasse<TRuzXiClientServeur_>(ATable);
   return table && table->GetXi() ? table->GetXi()->GestionCourant() : nullptr;
 }
 
@@ -242,8 +243,8 @@ TCustomRuzDonnee* TRuzBase::EnregistrerRuzDonnee(std::unique_ptr<TCustomRuzDonne
     throw EListError(Formater(ChaineRessource(kSDonneeDouble), {nom}));
   FOrdreDonnees.push_back(donnee);
   FichierRuzBase().AjouterDonnee(*donnee);
-  if (auto* table = dynamic_cast<TRuzXi*>(donnee)) FTables.push_back(table);
-  if (auto* table = dynamic_cast<TRuzXiClientServeur_*>(donnee)) table->SetSession(GetSession());
+  if (auto* table = CommeClasse<TRuzXi>(donnee)) FTables.push_back(table);
+  if (auto* table = CommeClasse<TRuzXiClientServeur_>(donnee)) table->SetSession(GetSession());
   for (int32_t etat = 0; etat < 32; ++etat)
     if (Etat(etat)) donnee->SurDebutEtat(etat);
   return donnee;
@@ -260,7 +261,7 @@ TRuzXiClientServeur_* TRuzBase::TableStockeeDe(const TXiClientServeur_* AXi) {
   if (!AXi) return nullptr;
   // Tables are only ever added, or all forgotten at once (which resets the index).
   for (; FTablesIndexees < FTables.size(); ++FTablesIndexees)
-    if (auto* stockee = dynamic_cast<TRuzXiClientServeur_*>(FTables[FTablesIndexees]))
+    if (auto* stockee = CommeClasse<TRuzXiClientServeur_>(FTables[FTablesIndexees]))
       FTablesParXi.emplace(stockee->GetXi(), stockee);
   const auto trouvee = FTablesParXi.find(AXi);
   return trouvee == FTablesParXi.end() ? nullptr : trouvee->second;

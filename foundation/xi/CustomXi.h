@@ -115,6 +115,10 @@ class THookXi : public TObjetInterfacable {
   virtual TEtatHookPtr DebutTransaction() = 0;
   virtual void AnnulerTransaction(TEtatHookPtr AEtat) = 0;
   virtual void ValiderTransaction(TEtatHookPtr AEtat) = 0;
+  // The hook as a comparison index, null when it is another hook: a base asks it of every hook
+  // of a table for each of its some 760 references, where a call to each hook's class and a walk
+  // up its descriptors took a third of choosing their search indexes.
+  virtual TIndexComparaison_* CommeIndexComparaison() { return nullptr; }
 
  protected:
   TCustomXi& FXi;

@@ -300,6 +300,13 @@ void TIndexComparaison_::Reconstruire() {
   numeros.reserve(FXi.NombreArticles());
   for (uint32_t n : FXi)
     if (DeclarationDe(n) != modeNonIndexe) numeros.push_back(n);
+  // Every index of a new base is built over an empty table: nothing to sort.
+  if (numeros.empty()) {
+    if (FEtat) FEtat->EnAttente.Vider();
+    FListe.Vider();
+    OublierPosition();
+    return;
+  }
   TMergeSort<uint32_t>::Sort(
       numeros, [this](uint32_t AGauche, uint32_t ADroite) { return Ordre(AGauche, ADroite); });
   std::vector<uint64_t> prefixes(numeros.size());

@@ -127,6 +127,8 @@ class TIndexComparaison_ : public TIndexXi {
                      std::vector<TInfoChamp*> AChampsCle);
   ~TIndexComparaison_() override;
 
+  TIndexComparaison_* CommeIndexComparaison() final { return this; }
+
   // Creates the index, fills it from the table's articles and registers it as a hook.
   static TIndexComparaison_* CreateSurChamps(TCustomXi& AXi, TDeclarationIndex ADeclaration,
                                              std::unique_ptr<TComparateurChamps> AComparateur);

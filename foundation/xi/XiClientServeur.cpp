@@ -1,8 +1,10 @@
 #include "foundation/xi/XiClientServeur.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstring>
+#include <span>
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/ChampsRTTI.h"
@@ -22,14 +24,10 @@ void EcrireGenre(void* AEnregistrement, const TInfoChamp& AChamp, int32_t AGenre
     std::memcpy(octets, &AGenre, sizeof(AGenre));
 }
 
-// The hook as a comparison index, null when it is another hook. Told by the class descriptor,
-// which every index class inherits or names under its own: a base asks it some 6,000 times
-// while its tables declare their references, where a dynamic_cast cost a fifth of making the
-// base. The checked builds compare the two answers.
+// The hook as a comparison index, null when it is another hook. The checked builds compare
+// the answer with a dynamic_cast's.
 TIndexComparaison_* CommeIndexComparaison(THookXi& AHook) {
-  TIndexComparaison_* index = AHook.Classe().HeriteDe(TIndexComparaison_::ClasseStatique())
-                                  ? static_cast<TIndexComparaison_*>(&AHook)
-                                  : nullptr;
+  TIndexComparaison_* index = AHook.CommeIndexComparaison();
   assert(index == dynamic_cast<TIndexComparaison_*>(&AHook));
   return index;
 }
@@ -151,24 +149,29 @@ std::vector<uint32_t> TImplReferencement::ListeNumerosReferencant(
 }
 
 void TImplReferencement::ChoisirIndexRecherche() {
-  std::vector<TInfoChamp*> champs;
-  if (TInfoChamp* genre = ChampGenre()) champs.push_back(genre);
-  champs.push_back(FChamp);
+  // The fields the index must lead with, in any order: the kind's, when it has one, and the
+  // reference's. Held in place: a base chooses some 760 times.
+  std::array<TInfoChamp*, 2> champs{};
+  size_t nombre = 0;
+  if (TInfoChamp* genre = ChampGenre()) champs[nombre++] = genre;
+  champs[nombre++] = FChamp;
+  const auto menent = std::span(champs).first(nombre);
   TIndexComparaison_* choisi = nullptr;
   for (const auto& hook : FOwner->Hooks()) {
     TIndexComparaison_* index = CommeIndexComparaison(*hook);
     if (!index || !index->DeclarationSimple()) continue;
     const auto& cle = index->ChampsCle();
-    if (cle.size() < champs.size()) continue;
-    bool couvre = std::all_of(champs.begin(), champs.end(), [&](TInfoChamp* c) {
-      return std::find(cle.begin(), cle.begin() + static_cast<ptrdiff_t>(champs.size()), c) !=
-             cle.begin() + static_cast<ptrdiff_t>(champs.size());
+    if (cle.size() < nombre) continue;
+    const auto tete = cle.begin() + static_cast<ptrdiff_t>(nombre);
+    bool couvre = std::all_of(menent.begin(), menent.end(), [&](TInfoChamp* c) {
+      return std::find(cle.begin(), tete, c) != tete;
     });
     if (!couvre) continue;
     if (!choisi || (index->EstUnique() && !choisi->EstUnique())) choisi = index;
   }
   if (!choisi) {
-    auto comparateur = TComparateurChamps::CreerDepuisInfosChamps(champs);
+    auto comparateur = TComparateurChamps::CreerDepuisInfosChamps(
+        std::vector<TInfoChamp*>(menent.begin(), menent.end()));
     choisi = static_cast<TIndexComparaison_*>(
         FOwner->AjouterHook(CreerPossede<TIndexComparaisonInterne_>(
             *FOwner, TAuxDeclIndex::DeclIndexNonUnique(), std::move(comparateur))));

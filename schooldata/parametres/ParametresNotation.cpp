@@ -1,6 +1,7 @@
 #include "schooldata/parametres/ParametresNotation.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/objet/ConversionParClasse.h"
 
 namespace calvane {
 
@@ -154,7 +155,7 @@ void TParametresNotation::Champs(TFluxChamps& AFlux) {
 
 std::function<TypeGenreNotation()> NotationParDefautDeBase(const TBaseXi& ABase) {
   for (const auto& bloc : ABase.Parametres())
-    if (const auto* notation = dynamic_cast<const TParametresNotation*>(bloc.get()))
+    if (const auto* notation = CommeClasse<const TParametresNotation>(bloc.get()))
       return [notation] { return notation->GetNotationParDefaut(); };
   return {};
 }

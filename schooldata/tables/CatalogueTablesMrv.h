@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/objet/ConversionParClasse.h"
 
 namespace calvane {
 
@@ -92,7 +93,7 @@ X& TableDeBase(TBaseXi& ABase) {
 // Whether the block is of class P or derives from it.
 template <class P>
 bool EstBlocDeClasse(TParametresBase& ABloc) {
-  return dynamic_cast<P*>(&ABloc) != nullptr;
+  return CommeClasse<P>(ABloc) != nullptr;
 }
 
 // The parameter block of class P of the base; null when the base has none. Cast once per

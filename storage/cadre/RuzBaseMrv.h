@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/basestockee/RuzBaseTrans.h"
+#include "foundation/objet/ConversionParClasse.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 
 namespace calvane {
@@ -104,7 +105,7 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   // otherwise X only numbers its new rows and null is answered.
   template <class R, class X>
   R* AjouterTable(const TypeVersion& APremiereVersion, const std::string& ANom) {
-    auto* xi = dynamic_cast<X*>(FBaseXiMrv.GetTableFromType(X::ClasseStatique()));
+    auto* xi = CommeClasse<X>(FBaseXiMrv.GetTableFromType(X::ClasseStatique()));
     return DeclarerRuzTable<R>(APremiereVersion, xi, *this, ANom, APremiereVersion, xi);
   }
 

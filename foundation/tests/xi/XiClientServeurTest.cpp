@@ -362,6 +362,56 @@ TEST_F(XiClientServeur, SearchIndexIsTheTablesOwnWhenOneLeadsWithTheField) {
   EXPECT_EQ(refs[4]->ToString(), "TXiEleve : (null_ok) NumeroGroupe[Lettres] -> TXiClasse");
 }
 
+// A by-kind reference with a plain hook before its indexes, and two indexes that lead with both
+// fields, the unique one last.
+class TXiLienDeuxIndex : public TXiClientServeur<TypeLien> {
+  CALVANE_CLASSE(TXiLienDeuxIndex, TXiClientServeur<TypeLien>)
+
+ public:
+  TXiLienDeuxIndex() {
+    FParGenre = CreerIndex(false, {"Genre", "NumeroRessource"});
+    FUnique = CreerIndex(true, {"NumeroRessource", "Genre", "Ident"});
+  }
+  void DeclarerReferencements() override {
+    DeclarerReferencementParGenre<TypeGenreRessource>(false, false, "Genre", "NumeroRessource");
+  }
+  TEnsembleNumerosArticles FEnsemble{*this};
+  TIndex* FParGenre;
+  TIndex* FUnique;
+};
+
+TEST_F(XiClientServeur, AKindReferenceSearchesAnIndexLeadingWithBothFieldsUniqueFirst) {
+  auto ordinaux = CreerPossede<TXiLienOrdinal>();
+  auto deuxIndex = CreerPossede<TXiLienDeuxIndex>();
+  for (TXiClientServeur_* table :
+       std::vector<TXiClientServeur_*>{ordinaux.get(), deuxIndex.get()}) {
+    table->SetAssocParGenre(&FAssoc);
+    table->DeclarerReferencements();
+  }
+  struct TCas {
+    TXiClientServeur_* Table;
+    std::string Index;
+    size_t Hooks;  // the table's hooks once its reference found its index
+  };
+  const TCas cas[] = {
+      {ordinaux.get(), "[NumeroRessource, _Genre]", 2},
+      {deuxIndex.get(), "[NumeroRessource, Genre, Ident]", 4},
+      {FLiens.get(), "IndexReferencement : [Genre, NumeroRessource]", 2},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Index);
+    ASSERT_EQ(c.Table->ReferencesSortantes().size(), 1u);
+    const auto* reference =
+        static_cast<const TImplReferencement*>(c.Table->ReferencesSortantes()[0].get());
+    ASSERT_NE(reference->FIndexRecherche_, nullptr);
+    EXPECT_EQ(reference->FIndexRecherche_->ToString(), c.Index);
+    EXPECT_EQ(c.Table->Hooks().size(), c.Hooks);
+  }
+  EXPECT_EQ(static_cast<const TImplReferencement*>(deuxIndex->ReferencesSortantes()[0].get())
+                ->FIndexRecherche_,
+            deuxIndex->FUnique);
+}
+
 class TDelegueEssai : public TObjetInterfacable, public virtual IPersistanceXi {
   CALVANE_CLASSE(TDelegueEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IPersistanceXi)
@@ -454,8 +504,7 @@ TEST(XiClientServeurIdent, AnIdentifierGivesItsRowWhateverTheNumbers) {
     for (uint32_t ident = 0; ident <= table->DernierIdent() + 2; ++ident) {
       SCOPED_TRACE(ident);
       uint32_t attendu = 0;
-      for (uint32_t numero = 1; numero <= 2 * table->DernierIdent() + 2 && attendu == 0;
-           ++numero)
+      for (uint32_t numero = 1; numero <= 2 * table->DernierIdent() + 2 && attendu == 0; ++numero)
         if (ident != 0 && table->IdentDeNumero(numero) == ident) attendu = numero;
       EXPECT_EQ(table->NumeroDIdent(ident), attendu);
     }
