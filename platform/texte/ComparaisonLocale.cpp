@@ -91,7 +91,7 @@ const std::vector<uint8_t>& CleTriCalculee(std::string_view ATexte, uint32_t ADr
 }
 
 // The same, an empty text's key made once per thread and mode: a read's rows leave many texts
-// empty (a second first name, a comment), and the collation library takes some eight hundred
+// empty (a second first name, a comment), and the collation library takes some seven hundred
 // instructions for each.
 const std::vector<uint8_t>& CleTriComplete(std::string_view ATexte, uint32_t ADrapeaux,
                                            int32_t& ATaille) {
