@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/texte/Casse.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "platform/texte/Encodages.h"
@@ -147,6 +149,31 @@ TEST(ComparaisonLocale, SortKeyPrefixCases) {
   // A difference beyond the prefix: a tie that the comparison settles.
   EXPECT_EQ(ClePrefixeTri("abcdefghijklmnop1", 0), ClePrefixeTri("abcdefghijklmnop2", 0));
   EXPECT_LT(ComparerSelonLocale("abcdefghijklmnop1", "abcdefghijklmnop2", 0), 0);
+}
+
+// An empty text's key is its mode's, whatever was asked before it on the thread: the levels'
+// separators alone, one fewer for each level the flags leave out.
+TEST(ComparaisonLocale, EmptyTextsKeyIsItsModesWhateverCameBefore) {
+  const uint32_t casse = kComparaisonIgnorerCasse, accents = kComparaisonIgnorerAccents;
+  struct Cas {
+    uint32_t drapeaux;
+    std::string cle;
+  } cas[] = {{0, "\x01\x01"}, {casse, "\x01"}, {accents, "\x01"}, {casse | accents, ""}};
+  for (int tour = 0; tour < 2; ++tour)
+    for (const auto& c : cas) {
+      SCOPED_TRACE(::testing::Message() << "flags " << c.drapeaux << " round " << tour);
+      // A longer key made just before, in the same thread's buffers.
+      const std::string autre = CleTriSelonLocale("Élève", c.drapeaux);
+      EXPECT_EQ(CleTriSelonLocale("", c.drapeaux), c.cle);
+      EXPECT_LT(c.cle, autre);
+      std::string ajoutee = "x";
+      AjouterCleTriSelonLocale("", c.drapeaux, ajoutee);
+      EXPECT_EQ(ajoutee, "x" + c.cle + std::string(1, '\0'));
+      uint64_t prefixe = 0;
+      for (size_t i = 0; i < 8; ++i)
+        prefixe = prefixe << 8 | (i < c.cle.size() ? static_cast<uint8_t>(c.cle[i]) : 0);
+      EXPECT_EQ(ClePrefixeTri("", c.drapeaux), prefixe);
+    }
 }
 
 TEST(Encodages, DetectsByteOrderMarks) {

@@ -64,7 +64,7 @@ int ComparerSelonLocale(std::string_view AGauche, std::string_view ADroite, uint
 namespace {
 
 // The text's sort key, zero-padded to at least 64 bytes, in the thread's buffer.
-const std::vector<uint8_t>& CleTriComplete(std::string_view ATexte, uint32_t ADrapeaux,
+const std::vector<uint8_t>& CleTriCalculee(std::string_view ATexte, uint32_t ADrapeaux,
                                            int32_t& ATaille) {
   UCollator* collateur = CollateurDe(ADrapeaux);
   // To UTF-16 as the comparison reads UTF-8: each ill-formed sequence becomes U+FFFD.
@@ -88,6 +88,27 @@ const std::vector<uint8_t>& CleTriComplete(std::string_view ATexte, uint32_t ADr
   }
   ATaille = taille;
   return cle;
+}
+
+// The same, an empty text's key made once per thread and mode: a read's rows leave many texts
+// empty (a second first name, a comment), and the collation library takes some seven hundred
+// instructions for each.
+const std::vector<uint8_t>& CleTriComplete(std::string_view ATexte, uint32_t ADrapeaux,
+                                           int32_t& ATaille) {
+  if (!ATexte.empty()) return CleTriCalculee(ATexte, ADrapeaux, ATaille);
+  struct TCleVide {
+    std::vector<uint8_t> Cle;
+    int32_t Taille = 0;
+  };
+  thread_local std::array<TCleVide, 4> vides;
+  TCleVide& vide = vides[ADrapeaux & (kComparaisonIgnorerCasse | kComparaisonIgnorerAccents)];
+  if (vide.Taille == 0) {
+    int32_t taille = 0;
+    vide.Cle = CleTriCalculee(ATexte, ADrapeaux, taille);
+    vide.Taille = taille;
+  }
+  ATaille = vide.Taille;
+  return vide.Cle;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "storage/cadre/RuzXiMrv.h"
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/basestockee/ConversionNumerosIdents.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
+#include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 
@@ -41,9 +41,9 @@ TRuzXiMrv::TRuzXiMrv(TRuzBaseMrv& ABase, const std::string& ANom,
     throw Exception(Formater(ChaineRessource(kSBaseAbsente), {ANom}));
 }
 
-uint32_t TRuzXiMrv::IdentVersNumero(TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire,
-                                    TRef<IErreur>& AErreur, bool AUtiliserDefaut,
-                                    uint32_t ADefaut) const {
+uint32_t TRuzXiMrv::IdentVersNumeroCherche(TXiClientServeur_* ATable, uint32_t AIdent,
+                                           bool AObligatoire, TRef<IErreur>& AErreur,
+                                           bool AUtiliserDefaut, uint32_t ADefaut) const {
   return NumeroDepuisIdent(ATable, AIdent, AObligatoire, GetXi(), AErreur, AUtiliserDefaut,
                            ADefaut);
 }

@@ -63,7 +63,11 @@ class TRuzXiMrv : public TRuzXiTrans {
   // when one is allowed, else 0 and an error added to AErreur.
   uint32_t IdentVersNumero(TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire,
                            TRef<IErreur>& AErreur, bool AUtiliserDefaut = false,
-                           uint32_t ADefaut = 0) const;
+                           uint32_t ADefaut = 0) const {
+    // Most references of a read's rows are optional and empty: they cost no call.
+    if (AIdent == 0 && !AObligatoire) return 0;
+    return IdentVersNumeroCherche(ATable, AIdent, AObligatoire, AErreur, AUtiliserDefaut, ADefaut);
+  }
   uint32_t NumeroVersIdent(TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire,
                            TRef<IErreur>& AErreur, bool AUtiliserDefaut = false,
                            uint32_t ADefaut = 0) const;
@@ -87,6 +91,10 @@ class TRuzXiMrv : public TRuzXiTrans {
   virtual void TerminerLectureTable(TRef<IErreur>& AErreur);
 
  private:
+  uint32_t IdentVersNumeroCherche(TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire,
+                                  TRef<IErreur>& AErreur, bool AUtiliserDefaut,
+                                  uint32_t ADefaut) const;
+
   TRuzBaseMrv& FRuzBaseMrv;
   TypeVersion FPremiereVersion;
   std::vector<TReferenceArticle> FReferencesArticle;

@@ -179,9 +179,13 @@ void ConvertirRuzVersArticle(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeX& A
   CopierChampsHomonymes(ARuz, AArticle);
   detail::PourChaqueReferenceStockee<TRuz, TypeX>([&](auto AChamp, auto AReference) {
     using Reference = decltype(AReference);
+    const uint32_t ident = ARuz.*decltype(AChamp)::pointer;
+    // An empty optional reference reads as 0 without its table looked up.
     AArticle.*Reference::Champ =
-        ATable.IdentVersNumero(detail::TableCible<Reference>(ATable),
-                               ARuz.*decltype(AChamp)::pointer, Reference::Obligatoire, AErreur);
+        ident == 0 && !Reference::Obligatoire
+            ? 0
+            : ATable.IdentVersNumero(detail::TableCible<Reference>(ATable), ident,
+                                     Reference::Obligatoire, AErreur);
   });
 }
 

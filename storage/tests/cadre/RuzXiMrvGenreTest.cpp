@@ -94,6 +94,42 @@ TEST_F(RuzXiMrvGenre, MapsAnIdentInTheTableOfItsKindAndNeverPastTheKinds) {
   }
 }
 
+// An optional reference left empty reads as 0 with no error, with or without its table; a
+// required one, or an ident that no row carries, is reported unless a default stands in.
+TEST_F(RuzXiMrvGenre, MapsAnIdentAndReportsOnlyWhatAnOptionalZeroIsNot) {
+  ASSERT_NE(Table, nullptr);
+  auto* salles = &Image.Base->Table<TXiSalle>();
+  struct {
+    TXiClientServeur_* Cible;
+    uint32_t Ident;
+    bool Obligatoire;
+    bool Defaut;
+    uint32_t Attendu;
+    const char* Erreur;
+  } cas[] = {
+      {salles, 201, false, false, 1, ""},
+      {salles, 201, true, false, 1, ""},
+      {salles, 0, false, false, 0, ""},
+      {nullptr, 0, false, false, 0, ""},
+      {salles, 0, true, false, 0, "Article inexistant TXiSalle - IDENT = 0"},
+      {nullptr, 0, true, false, 0, "Table inexistante - IDENT = 0"},
+      {salles, 999, false, false, 0, "Article inexistant TXiSalle - IDENT = 999"},
+      {salles, 0, true, true, 7, ""},
+      {salles, 999, false, true, 7, ""},
+  };
+  for (const auto& c : cas) {
+    TRef<IErreur> erreur;
+    EXPECT_EQ(Table->IdentVersNumero(c.Cible, c.Ident, c.Obligatoire, erreur, c.Defaut, 7),
+              c.Attendu)
+        << c.Ident << " " << c.Obligatoire;
+    const std::string messages = Messages(erreur);
+    if (std::string(c.Erreur).empty())
+      EXPECT_EQ(messages, "") << c.Ident << " " << c.Obligatoire;
+    else
+      EXPECT_NE(messages.find(c.Erreur), std::string::npos) << messages;
+  }
+}
+
 TEST_F(RuzXiMrvGenre, WritesTheKindByItsLowSevenBits) {
   ASSERT_NE(Table, nullptr);
   struct {
