@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 
@@ -503,22 +504,12 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(const TypeDa
                                                                     uint32_t ANumero,
                                                                     TypeEnsembleStatut AStatuts,
                                                                     const TypeDomaine& ADomaine) {
+  if (AGenre == Professeur) return MatieresDeProfesseur(ANumero, AStatuts, ADomaine);
   TypeEnsembleCardinal matieres;
   TypeParentesCours peres;
   peres.Inclure(CoursPere);
   const TypeEnsembleCardinal cours =
       FRelations.CoursDeRessource(AGenre, ANumero, AStatuts, ADomaine, peres, false);
-  // A teacher's relations, read once and put in order of course, give each of his courses its
-  // own instead of a look-up of them for every course.
-  std::vector<std::pair<uint32_t, uint32_t>> parCours;
-  if (AGenre == Professeur) {
-    for (uint32_t relation : FRelations.NumerosDeRessource(Professeur, ANumero))
-      parCours.emplace_back(FRelations.Donnees(relation).NumeroCours, relation);
-    std::stable_sort(parCours.begin(), parCours.end(), [](const auto& AUne, const auto& AAutre) {
-      return AUne.first < AAutre.first;
-    });
-  }
-  std::vector<uint32_t> siennes;
   // Anything but a teacher takes the course's own subject once a resource linked to it is in
   // the course over the weeks. The linked resources do not depend on the course: listed once.
   // Each course here was found through a link of the resource itself over the weeks, so when
@@ -529,33 +520,58 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(const TypeDa
   bool toutesLiees = false;
   for (uint32_t numero : cours) {
     if (!FCours.ArticleExiste(numero)) continue;
-    uint32_t matiere = 0;
-    if (AGenre == Professeur) {
-      const std::vector<uint32_t>* liens = nullptr;
-      if (FCours.Donnees(numero).Parente != CoursPere) {
-        siennes.clear();
-        auto lien = std::lower_bound(parCours.begin(), parCours.end(), numero,
-                                     [](const std::pair<uint32_t, uint32_t>& AEntree,
-                                        uint32_t ACours) { return AEntree.first < ACours; });
-        for (; lien != parCours.end() && lien->first == numero; ++lien)
-          siennes.push_back(lien->second);
-        liens = &siennes;
-      }
-      matiere = ValeurDeCoursPourRessource(ADateEffet, numero, ADomaine, ANumero, AGenre, true,
-                                           &TypeCours::NumeroMatiere,
-                                           &TypeRelationCoursRessource::NumeroMatiere, liens);
-    } else {
-      if (!lieesListees) {
-        liees = Liees(ADateEffet, AGenre, ANumero,
-                      AGenre == TypeGenreRessource::Classe || AGenre == PartieDivision,
-                      AGenre == PartieDivision);
-        toutesLiees = std::find(liees.begin(), liees.end(),
-                                TypeGenreRessourceEtNumero{AGenre, ANumero}) != liees.end();
-        lieesListees = true;
-      }
-      if (toutesLiees || CoursAvecRessourceParmi(numero, liees, ADomaine))
-        matiere = FCours.Donnees(numero).NumeroMatiere;
+    if (!lieesListees) {
+      liees = Liees(ADateEffet, AGenre, ANumero,
+                    AGenre == TypeGenreRessource::Classe || AGenre == PartieDivision,
+                    AGenre == PartieDivision);
+      toutesLiees = std::find(liees.begin(), liees.end(),
+                              TypeGenreRessourceEtNumero{AGenre, ANumero}) != liees.end();
+      lieesListees = true;
     }
+    if (!toutesLiees && !CoursAvecRessourceParmi(numero, liees, ADomaine)) continue;
+    const uint32_t matiere = FCours.Donnees(numero).NumeroMatiere;
+    if (matiere != 0 && FMatieres.ArticleExiste(matiere)) matieres.Add(matiere);
+  }
+  return matieres;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeProfesseur(uint32_t ANumero,
+                                                                     TypeEnsembleStatut AStatuts,
+                                                                     const TypeDomaine& ADomaine) {
+  // His relations, read once and put in order of course, give each of his courses the subject
+  // it has for him (MatiereDeCoursPourRessource) without a look-up of them per course: the one
+  // his links meeting the weeks name when they name one alone, else the course's own. A course
+  // counts once one of his links meets the weeks; a parent counts through its children, a child
+  // with its own subject.
+  std::vector<std::pair<uint32_t, uint32_t>> parCours;
+  for (uint32_t relation : FRelations.NumerosDeRessource(Professeur, ANumero))
+    parCours.emplace_back(FRelations.Donnees(relation).NumeroCours, relation);
+  std::sort(parCours.begin(), parCours.end());
+  TypeEnsembleCardinal matieres;
+  for (auto debut = parCours.begin(); debut != parCours.end();) {
+    const uint32_t numero = debut->first;
+    auto fin = debut;
+    while (fin != parCours.end() && fin->first == numero) ++fin;
+    const auto siennes = std::span(debut, fin);
+    debut = fin;
+    if (!FCours.ArticleExiste(numero)) continue;
+    const TypeCours& ligne = FCours.Donnees(numero);
+    if (!AStatuts.Contient(ligne.StatutCours) || ligne.Parente == CoursPere) continue;
+    bool rencontre = false;
+    bool plusieurs = false;
+    uint32_t nommee = 0;
+    for (const auto& [cours, relation] : siennes) {
+      const TypeRelationCoursRessource& lien = FRelations.Donnees(relation);
+      if (lien.DomaineRelation.EstDisjoint(ADomaine)) continue;
+      rencontre = true;
+      if (!ValeurLienRenseignee(&TypeRelationCoursRessource::NumeroMatiere, lien.NumeroMatiere))
+        continue;
+      if (nommee != 0 && nommee != lien.NumeroMatiere) plusieurs = true;
+      nommee = lien.NumeroMatiere;
+    }
+    if (!rencontre) continue;
+    const uint32_t matiere =
+        ligne.Parente != CoursFils && nommee != 0 && !plusieurs ? nommee : ligne.NumeroMatiere;
     if (matiere != 0 && FMatieres.ArticleExiste(matiere)) matieres.Add(matiere);
   }
   return matieres;

@@ -313,6 +313,10 @@ class TRequetesCoursDeRessource : public TRequetesXi {
                                      TypeParentesCours AParentesExclues,
                                      const TypeEnsembleCardinal* APlaces);
   bool ValeurLienRenseignee(TValeurLien AChamp, uint32_t AValeur) const;
+  // MatieresDeRessource of a teacher: his links alone say which courses are his and what they
+  // give them.
+  TypeEnsembleCardinal MatieresDeProfesseur(uint32_t ANumero, TypeEnsembleStatut AStatuts,
+                                            const TypeDomaine& ADomaine);
   // ASiennes, when given for a teacher, holds his relations of the course (of a course that is
   // not a parent), already read.
   void ValeursDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,

@@ -7,9 +7,9 @@
 // resets it, opens the cache and closes it at its end. Main thread.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/collections/AssociationCardinalCardinal.h"
@@ -113,7 +113,17 @@ class TContexteContraintesCours : public TContexteContraintes {
 
  private:
   using TCle = std::tuple<uint32_t, uint8_t, uint32_t>;
-  using TTable = std::map<TCle, TypePlacesOuCousinGenant>;
+  // A trial's run holds every candidate's cousins, thousands of entries looked up once for
+  // each constraint over cousins: hashed rather than kept in order, which nothing reads.
+  struct THachageCle {
+    size_t operator()(const TCle& ACle) const {
+      const uint64_t mot = (uint64_t{std::get<0>(ACle)} << 32 | std::get<2>(ACle)) ^
+                           (uint64_t{std::get<1>(ACle)} << 56);
+      const uint64_t melange = mot * 0x9E3779B97F4A7C15ULL;
+      return static_cast<size_t>(melange ^ (melange >> 29));
+    }
+  };
+  using TTable = std::unordered_map<TCle, TypePlacesOuCousinGenant, THachageCle>;
 
   void AjouterGenantsDuCousin(const TypeRelationCoursRessource& ARelation, uint32_t ACousin,
                               bool AModePartiesFantomes, TTableauDomaine& AGenants);

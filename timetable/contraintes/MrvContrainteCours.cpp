@@ -67,9 +67,21 @@ void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces,
                                             const TypeDomaine& ADomaine) {
   TContrainteIndirecte::Initialiser(AValeursPlaces, ADomaine);
   const TypeInfoGrilleCalcul& info = AValeursPlaces.InfoBase();
+  // A constraint runs once for each resource of a course, each candidate of a trial among them:
+  // the tables of its last pass serve again, emptied, when they have the grid's size.
+  if (PlacesOuCousinGenantParJour.empty()) PlacesOuCousinGenantParJour.swap(FJoursGardes);
   PlacesOuCousinGenantParJour.resize(info.JoursParSemaine);
   for (auto& jour : PlacesOuCousinGenantParJour)
-    jour = std::make_unique<TTableauDomaine>(info.PlacesParJour);
+    if (jour && jour->GetCount() == info.PlacesParJour)
+      jour->Vider();
+    else
+      jour = std::make_unique<TTableauDomaine>(info.PlacesParJour);
+  FJoursGardes.clear();
+}
+
+void TContrainteIndirecteCours::LibererPlacesOuCousinGenantParJour() {
+  FJoursGardes.swap(PlacesOuCousinGenantParJour);
+  PlacesOuCousinGenantParJour.clear();
 }
 
 void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces,

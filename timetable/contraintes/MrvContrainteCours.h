@@ -78,7 +78,8 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   void ViderPlacesOuCousinGenantParJour();
   // Adds the current cousin's blocking weeks into the day of the current course.
   void CumulerGenantsDuCousin();
-  void LibererPlacesOuCousinGenantParJour() { PlacesOuCousinGenantParJour.clear(); }
+  // The tables leave the pass; kept aside, the next pass clears them instead of making new ones.
+  void LibererPlacesOuCousinGenantParJour();
   TContexteContraintesCours& ContexteCours() const;
   TViolable& Violable() { return *FViolable; }
 
@@ -87,6 +88,9 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
 
  protected:
   std::unique_ptr<TViolable> FViolable;
+
+ private:
+  std::vector<std::unique_ptr<TTableauDomaine>> FJoursGardes;
 };
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/domaines/SemainesDuDomaine.h"
 #include "timetable/masque/MrvMasqueCours.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/MrvValPlaces.h"
@@ -165,36 +166,35 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
         FDebutServicesDP < duree ? debutJour : debutJour + FDebutServicesDP - duree + 1;
     const TypeDiagnostic causeLibre = CauseDP(DiagDemiPensionPasDeService, jour);
     const TypeDiagnostic causePlein = CauseDP(DiagDemiPensionMaximaDepasses, jour);
-    for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-      if (!ADomaine.Contient(semaine)) continue;
-      TypeInfoDP& info = contexte.InfosDP[jour][semaine];
+    PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+      TypeInfoDP& info = contexte.InfosDP[jour][ASemaine];
       info.ServicesLibres = professeur ? FServicesProfesseur : info.ServicesNonPleins;
       if (info.ServicesLibres == 0) {
         TypeLimitesDemiJournees limites = LimitesDemiJourneesServices(params, 0, 0, 0);
         if (limites.DebutSoir < limites.FinMatin) limites = {FDebutServicesDP, FFinServicesDP};
         if (causePlein != DiagAucun && limites.FinMatin < limites.DebutSoir)
-          AValeursPlaces.Interdire(semaine, debutJour + limites.FinMatin,
+          AValeursPlaces.Interdire(ASemaine, debutJour + limites.FinMatin,
                                    debutJour + limites.DebutSoir - 1, duree, masque, nullptr,
                                    DiagDemiPensionMaximaDepasses, DiagnoPourRessource, true);
       }
-      if (FFinServicesDP == 0) continue;
-      libres.IncrementerBits(semaine, premierDebut, debutJour + FFinServicesDP - 1, actifs);
+      if (FFinServicesDP == 0) return;
+      libres.IncrementerBits(ASemaine, premierDebut, debutJour + FFinServicesDP - 1, actifs);
       for (int32_t k = 0; k < 4; ++k) {
         if ((actifs & (1U << k)) == 0) continue;
-        libres.DecrementerBits(semaine, debutJour + params.DebutService(k),
+        libres.DecrementerBits(ASemaine, debutJour + params.DebutService(k),
                                debutJour + params.FinService(k) - 1, duree, masque, 1U << k,
                                nullptr, causeLibre, DiagnoPourRessource, true);
       }
-      if (info.ServicesLibres == 0) continue;
-      nonPleins.IncrementerBits(semaine, premierDebut, debutJour + FFinServicesDP - 1,
+      if (info.ServicesLibres == 0) return;
+      nonPleins.IncrementerBits(ASemaine, premierDebut, debutJour + FFinServicesDP - 1,
                                 info.ServicesLibres);
       for (int32_t k = 0; k < 4; ++k) {
         if ((info.ServicesLibres & (1U << k)) == 0) continue;
-        nonPleins.DecrementerBits(semaine, debutJour + params.DebutService(k),
+        nonPleins.DecrementerBits(ASemaine, debutJour + params.DebutService(k),
                                   debutJour + params.FinService(k) - 1, duree, masque, 1U << k,
                                   nullptr, causePlein, DiagnoPourRessource, true);
       }
-    }
+    });
   }
 }
 
@@ -228,20 +228,19 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
   const TypeDiagnostic causePlein = CauseDP(DiagDemiPensionMaximaDepasses, jour);
   // Only the weeks on which the cousin's pupils are the resource's that day.
   const TypeDomaine semaines = contexte.DomaineLienStdRcrMemeJour(ADomaine);
-  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-    if (!semaines.Contient(semaine)) continue;
-    TypeInfoDP& info = contexte.InfosDP[jour][semaine];
+  PourChaqueSemaineDuDomaine(semaines, [&](int32_t ASemaine) {
+    TypeInfoDP& info = contexte.InfosDP[jour][ASemaine];
     info.ServicesLibres = static_cast<uint8_t>(info.ServicesLibres & ~occupes);
-    if (FDebutServicesDP >= FFinServicesDP) continue;
+    if (FDebutServicesDP >= FFinServicesDP) return;
     // Whatever start the course takes, these services are no longer free; the
     // starts where the cousin itself is in the way are its occupation's to refuse.
     ValeursIntermediairesNumero(0)->DecrementerBits(
-        semaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
+        ASemaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
         occupes, contexte.Genants(), causeLibre, DiagnoPourRessource, true);
     ValeursIntermediairesNumero(1)->DecrementerBits(
-        semaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
+        ASemaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
         occupes, contexte.Genants(), causePlein, DiagnoPourRessource, true);
-  }
+  });
 }
 
 void TContrainteDeDemiPension::RemplirDemiJournees(TValeursPlaces& AValeursPlaces,
@@ -308,13 +307,12 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces,
       for (uint32_t place = jour * parJour + premier;
            place <= jour * parJour + dernier && place < AValeursPlaces.NombrePlaces(); ++place) {
         TypeDomaine semaines;
-        for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-          if (!ADomaine.Contient(semaine)) continue;
-          const uint32_t prioritaires = contexte.InfosDP[jour][semaine].ServicesPrioritaires;
+        PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+          const uint32_t prioritaires = contexte.InfosDP[jour][ASemaine].ServicesPrioritaires;
           if (prioritaires != 0 &&
-              (nonPleins->GetValeurBits(semaine, place) & prioritaires) == prioritaires)
-            semaines.AjouterSemaine(semaine);
-        }
+              (nonPleins->GetValeurBits(ASemaine, place) & prioritaires) == prioritaires)
+            semaines.AjouterSemaine(ASemaine);
+        });
         if (!semaines.EstVide())
           AValeursPlaces.IncrementerPlace(semaines, place, kBonusServicesPrioritaires, DiagAucun,
                                           DiagnoPourRessource);

@@ -9,6 +9,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContraintesDisponibiliteRessource.h"
+#include "timetable/domaines/SemainesDuDomaine.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
 namespace calvane {
@@ -86,18 +87,17 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& /*AValeursPlaces
   const uint32_t duree = cousin.Duree;
   const uint32_t fin = position + duree;
   const uint32_t dureeCours = std::max<uint32_t>(contexte.CoursAEvaluer.Duree, 1);
-  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-    if (!ADomaine.Contient(semaine)) continue;
+  PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
     // The starts after which the course ends before the cousin begins.
     for (uint32_t q = debutJour; q + dureeCours <= place; ++q) {
-      uint32_t& suivant = FPremierePlaceCousinSuivant[Indice(q, semaine)];
+      uint32_t& suivant = FPremierePlaceCousinSuivant[Indice(q, ASemaine)];
       suivant = suivant == 0 ? position : std::min(suivant, position);
     }
     for (uint32_t q = place + duree; q < debutJour + parJour; ++q) {
-      uint32_t& precedent = FPlaceApresCousinPrecedent[Indice(q, semaine)];
+      uint32_t& precedent = FPlaceApresCousinPrecedent[Indice(q, ASemaine)];
       precedent = precedent == 0 ? fin : std::max(precedent, fin);
     }
-  }
+  });
 }
 
 void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces,
@@ -111,13 +111,12 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces,
     if (!contexte.JourEstAEvaluer(jour)) continue;
     for (uint32_t place = jour * parJour; place < (jour + 1) * parJour; ++place) {
       TypeDomaine horsTrou;
-      for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-        if (!ADomaine.Contient(semaine)) continue;
-        const uint32_t suivant = FPremierePlaceCousinSuivant[Indice(place, semaine)];
-        const uint32_t precedent = FPlaceApresCousinPrecedent[Indice(place, semaine)];
+      PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+        const uint32_t suivant = FPremierePlaceCousinSuivant[Indice(place, ASemaine)];
+        const uint32_t precedent = FPlaceApresCousinPrecedent[Indice(place, ASemaine)];
         if (suivant == 0 || precedent == 0 || suivant < precedent || suivant - precedent > longueur)
-          horsTrou.AjouterSemaine(semaine);
-      }
+          horsTrou.AjouterSemaine(ASemaine);
+      });
       if (horsTrou.EstVide()) continue;
       if (refuser)
         AValeursPlaces.InterdirePlace(horsTrou, place, DiagRemplacementHorsTrou,

@@ -160,6 +160,7 @@ void TDiagnostics::Initialiser(const TypeContexteDiagnostics& AContexte) {
   for (size_t entree = kPremiereRessource; entree < Limite() && FTable[entree].ODiagnostic;
        ++entree)
     FTable[entree] = TypeElementTableDiagno();
+  FPositions.clear();
   for (size_t entree = 0; entree < kPremiereRessource; ++entree)
     FTable[entree].ODiagnostic->Initialiser();
   if (FNombrePages > 1) {
@@ -195,15 +196,16 @@ TDiagnostic* TDiagnostics::DiagnosticRessource(TypeGenreRessource AGenre, uint32
   };
   if (FIndiceCourant >= kPremiereRessource && FIndiceCourant < Limite() && designe(FIndiceCourant))
     return FTable[FIndiceCourant].ODiagnostic.get();
-  size_t position = kPremiereRessource;
-  while (position < Limite() && FTable[position].ODiagnostic) {
-    if (designe(position)) {
-      FIndiceCourant = position;
-      return FTable[position].ODiagnostic.get();
-    }
-    ++position;
+  const uint64_t cle = uint64_t{static_cast<uint8_t>(AGenre)} << 32 | ANumero;
+  if (const auto connue = FPositions.find(cle);
+      connue != FPositions.end() && connue->second < Limite() && designe(connue->second)) {
+    FIndiceCourant = connue->second;
+    return FTable[FIndiceCourant].ODiagnostic.get();
   }
   if (!ACreer) return nullptr;
+  // The resources' entries sit side by side from the first one, each of them in FPositions: a
+  // new one goes after the last.
+  const size_t position = kPremiereRessource + FPositions.size();
   if (position >= FNombrePages * kEntreesParPage + 1) {
     FTable.resize(FNombrePages * kEntreesParPage + kEntreesPremierePage);
     ++FNombrePages;
@@ -213,6 +215,7 @@ TDiagnostic* TDiagnostics::DiagnosticRessource(TypeGenreRessource AGenre, uint32
   element.NumeroArticle = ANumero;
   element.ODiagnostic = std::make_unique<TDiagnostic>(FNombrePlaces, FDomaineFiltre);
   FIndiceCourant = position;
+  FPositions[cle] = position;
   return element.ODiagnostic.get();
 }
 

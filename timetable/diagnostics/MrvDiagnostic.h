@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
@@ -177,6 +178,9 @@ class TDiagnostics {
   size_t FIndiceCourant = 0;
   uint32_t FNombrePlaces;
   std::vector<TypeElementTableDiagno> FTable;
+  // Each resource's entry of FTable by kind and number: a trial of a course's candidates holds
+  // one entry per candidate, which a walk from the first one found ever more slowly.
+  std::unordered_map<uint64_t, size_t> FPositions;
   const TypeContexteDiagnostics* FContexte = nullptr;
   // The run's own resource under evaluation, followed as it changes.
   const TypeGenreRessource* FGenreEvalue = nullptr;

@@ -1,8 +1,10 @@
 #include "timetable/domaines/ValeursHebdoParPlace.h"
 
+#include <bit>
 #include <limits>
 
 #include "foundation/calcul/Mathematique.h"
+#include "timetable/domaines/SemainesDuDomaine.h"
 
 namespace calvane {
 
@@ -23,8 +25,9 @@ void TValeursHebdoParPlace::SetValeur(int32_t ASemaine, uint32_t APlace, int32_t
 void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace,
                                                 int32_t AVal) {
   if (APlace >= FValeurs.size()) return;
-  for (int32_t semaine = 1; semaine <= 52; ++semaine)
-    if (ADomaine.Contient(semaine)) FValeurs[APlace][static_cast<size_t>(semaine - 1)] = AVal;
+  TypeValeurIntParSemaine& valeurs = FValeurs[APlace];
+  PourChaqueSemaineDuDomaine(
+      ADomaine, [&](int32_t ASemaine) { valeurs[static_cast<size_t>(ASemaine - 1)] = AVal; });
 }
 
 void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
@@ -54,17 +57,20 @@ void TValeursHebdoParPlace::IncrementerValeur(int32_t ASemaine, uint32_t APlace,
 void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace,
                                               int32_t AValeur) {
   if (AValeur == 0 || APlace >= FValeurs.size()) return;
-  for (int32_t semaine = 1; semaine <= 52; ++semaine)
-    if (ADomaine.Contient(semaine)) IncrementerValeur(semaine, APlace, AValeur);
+  TypeValeurIntParSemaine& valeurs = FValeurs[APlace];
+  PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+    int32_t& valeur = valeurs[static_cast<size_t>(ASemaine - 1)];
+    valeur = IncrementSature(valeur, AValeur);
+  });
 }
 
 int32_t TValeursHebdoParPlace::GetValeurMaxSurDomaine(const TypeDomaine& ADomaine,
                                                       uint32_t APlace) const {
   int32_t maximum = std::numeric_limits<int32_t>::min();
   if (APlace >= FValeurs.size()) return maximum;
-  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-    if (!ADomaine.Contient(semaine)) continue;
-    const int32_t valeur = FValeurs[APlace][static_cast<size_t>(semaine - 1)];
+  const TypeValeurIntParSemaine& valeurs = FValeurs[APlace];
+  for (uint64_t mot = ADomaine.Mot(); mot != 0; mot &= mot - 1) {
+    const int32_t valeur = valeurs[static_cast<size_t>(std::countr_zero(mot) - 1)];
     if (valeur == kValeurInfinie) return kValeurInfinie;
     if (valeur > maximum) maximum = valeur;
   }

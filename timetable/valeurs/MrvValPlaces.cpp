@@ -5,6 +5,7 @@
 #include <string>
 
 #include "timetable/contexte/MrvPreContrainte.h"
+#include "timetable/domaines/SemainesDuDomaine.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/ReserveVI.h"
 #include "timetable/valeurs/ValeursIntermediaires.h"
@@ -125,8 +126,8 @@ void TValeursPlaces::IncrementerDomaineBrut(const TypeDomaine& ADomaine, uint32_
                                             int32_t AValeur) {
   if (ADomaine.EstVide()) return;
   IncrementerValeur(ADomaine, APlace, AValeur);
-  for (int32_t semaine = 1; semaine <= 52; ++semaine)
-    if (ADomaine.Contient(semaine)) MarquerDiagnostic(semaine, APlace, ACauseDiagno);
+  PourChaqueSemaineDuDomaine(
+      ADomaine, [&](int32_t ASemaine) { MarquerDiagnostic(ASemaine, APlace, ACauseDiagno); });
   if (TraceActive(tcEvaluationIncrementVP))
     TracerLigne("          incrément %p place %u dom %s val %d résultatMin %d diag %s",
                 static_cast<const void*>(this), APlace, ADomaine.ToString().c_str(), AValeur,
@@ -178,8 +179,8 @@ TypeDomaine TValeursPlaces::InterdireDomaineBrut(const TypeDomaine& ADomaine, ui
   FPlacesSuspectes.Ajouter(ADomaine, APlace);
   FPlacesJusteImpossibles.Ajouter(ADomaine, APlace);
   FPlacesJusteSuspectes.Ajouter(ADomaine, APlace);
-  for (int32_t semaine = 1; semaine <= 52; ++semaine)
-    if (ADomaine.Contient(semaine)) MarquerDiagnostic(semaine, APlace, ACauseDiagno);
+  PourChaqueSemaineDuDomaine(
+      ADomaine, [&](int32_t ASemaine) { MarquerDiagnostic(ASemaine, APlace, ACauseDiagno); });
   EnregistrerGenants(AArgs, APlace, ADomaine, ACauseDiagno);
   if (FDiagnostics)
     FDiagnostics->Ajouter(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2,
@@ -373,9 +374,9 @@ TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(uint32_t APlace,
                                                     const TypeDomaine& ADomaine) const {
   TypeDiagnostics diagnostics;
   if (APlace >= FDiagnosticsParPlace.size()) return diagnostics;
-  for (int32_t semaine = 1; semaine <= 52; ++semaine)
-    if (ADomaine.Contient(semaine))
-      diagnostics += FDiagnosticsParPlace[APlace][static_cast<size_t>(semaine - 1)];
+  PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+    diagnostics += FDiagnosticsParPlace[APlace][static_cast<size_t>(ASemaine - 1)];
+  });
   if (diagnostics.Contient(DiagDemiPensionPasDeService))
     diagnostics.Exclure(DiagDemiPensionMaximaDepasses);
   return diagnostics;

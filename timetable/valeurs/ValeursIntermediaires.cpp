@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "timetable/domaines/SemainesDuDomaine.h"
 #include "timetable/traces/TraceCalculateur.h"
 #include "timetable/valeurs/CumulParPlace.h"
 #include "timetable/valeurs/MrvValPlaces.h"
@@ -84,9 +85,9 @@ TypeDomaine TValeursIntermediaires::DecrementerDomaineBrut(const TypeDomaine& AD
                                                            TypeGenreDiagnostic AGenreDiagno,
                                                            const TypeArgsEtendus& AArgs) {
   TypeDomaine violees;
-  for (int32_t semaine = 1; semaine <= 52; ++semaine)
-    if (ADomaine.Contient(semaine) && DecrementerEtTester(semaine, APlace, AArgs.Integer))
-      violees.AjouterSemaine(semaine);
+  PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+    if (DecrementerEtTester(ASemaine, APlace, AArgs.Integer)) violees.AjouterSemaine(ASemaine);
+  });
   if (TraceActive(tcEvaluationDecrementVI))
     TracerLigne("          décrément VI %p place %u dom %s val %d résultatMin %d diag %s",
                 static_cast<const void*>(this), APlace, ADomaine.ToString().c_str(), AArgs.Integer,
@@ -121,13 +122,12 @@ TypeDomaine TValeursIntermediaires::DecrementerBitsDomaineBrut(const TypeDomaine
                                                                TypeGenreDiagnostic AGenreDiagno,
                                                                uint32_t ABits) {
   TypeDomaine violees;
-  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-    if (!ADomaine.Contient(semaine)) continue;
-    const uint32_t avant = GetValeurBits(semaine, APlace);
+  PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+    const uint32_t avant = GetValeurBits(ASemaine, APlace);
     const uint32_t apres = avant & ~ABits;
-    TValeursHebdoParPlace::SetValeur(semaine, APlace, static_cast<int32_t>(apres));
-    if (avant != 0 && apres == 0) violees.AjouterSemaine(semaine);
-  }
+    TValeursHebdoParPlace::SetValeur(ASemaine, APlace, static_cast<int32_t>(apres));
+    if (avant != 0 && apres == 0) violees.AjouterSemaine(ASemaine);
+  });
   if (!violees.EstVide())
     FValeursPlaces->InterdirePlace(violees, APlace, ACauseDiagno, AGenreDiagno, false);
   return violees;

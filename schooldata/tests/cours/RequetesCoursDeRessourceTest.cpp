@@ -230,6 +230,61 @@ TEST_F(RequetesCoursDeRessource, TheSubjectACourseCarriesForEachResource) {
           .IsEqual({}));
 }
 
+// A teacher's courses give him the subject his links meeting the weeks name when they name one
+// alone, else their own; a child its own, whatever his link names; a parent nothing by itself.
+TEST_F(RequetesCoursDeRessource, SubjectsOfATeachersCoursesOverWeeksAndStatuses) {
+  const uint32_t francais = Matiere("Francais"), latin = Matiere("Latin"), grec = Matiere("Grec"),
+                 chant = Matiere("Chant"), danse = Matiere("Danse"), histoire = Matiere("Histoire");
+  const uint32_t professeur = NouveauProfesseur("P");
+  const uint32_t nommeTot = Cours(kLundiCoursDEleve, DomaineSemaines(1, 40), francais);
+  Lien(nommeTot, Professeur, professeur, DomaineSemaines(1, 10), latin);
+  const uint32_t deuxNoms = Cours(kJeudiCoursDEleve, DomaineSemaines(1, 40), francais);
+  Lien(deuxNoms, Professeur, professeur, DomaineSemaines(1, 52), latin);
+  Lien(deuxNoms, Professeur, professeur, DomaineSemaines(1, 52), grec);
+  const uint32_t sansNom = Cours(kLundiCoursDEleve + 2, DomaineSemaines(1, 40), chant);
+  Lien(sansNom, Professeur, professeur, DomaineSemaines(1, 52));
+  const uint32_t pere = Cours(kJeudiCoursDEleve + 2, DomaineSemaines(1, 40), grec);
+  Modifier(pere, [](TypeCours& ACours) { ACours.Parente = CoursPere; });
+  Lien(pere, Professeur, professeur, DomaineSemaines(1, 52), grec);
+  const uint32_t fils = Cours(kJeudiCoursDEleve + 2, DomaineSemaines(1, 40), danse);
+  Modifier(fils, [&](TypeCours& ACours) {
+    ACours.Parente = CoursFils;
+    ACours.NumeroCoursPere = pere;
+  });
+  Lien(fils, Professeur, professeur, DomaineSemaines(1, 52), latin);
+  const uint32_t remplacement = Cours(kLundiCoursDEleve + 4, DomaineSemaines(1, 40), histoire);
+  Modifier(remplacement, [](TypeCours& ACours) { ACours.StatutCours = EnseignementRemplacement; });
+  Lien(remplacement, Professeur, professeur, DomaineSemaines(30, 40));
+  const TypeEnsembleStatut avecRemplacements{EnseignementNormal, EnseignementRemplacement};
+  struct {
+    const char* Nom;
+    TypeEnsembleStatut Statuts;
+    TypeDomaine Semaines;
+    Numeros Matieres;
+  } cas[] = {
+      {"every week", kNormaux, DomaineSemaines(1, 52), {latin, francais, chant, danse}},
+      {"after the first link", kNormaux, DomaineSemaines(20, 25), {francais, chant, danse}},
+      {"with replacements",
+       avecRemplacements,
+       DomaineSemaines(25, 35),
+       {francais, chant, danse, histoire}},
+      {"replacements off their weeks",
+       avecRemplacements,
+       DomaineSemaines(1, 5),
+       {latin, francais, chant, danse}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Numeros matieres =
+        FCoursDeRessource.MatieresDeRessource({}, Professeur, professeur, c.Statuts, c.Semaines)
+            .Items();
+    std::sort(matieres.begin(), matieres.end());
+    Numeros attendues = c.Matieres;
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(matieres, attendues);
+  }
+}
+
 // A class or a part collects the own subject of each of its courses whose link meets the
 // weeks asked, a teacher's link subjects set aside.
 TEST_F(RequetesCoursDeRessource, SubjectsOfAClassOrAPartOverWeeks) {

@@ -250,6 +250,49 @@ TEST_F(CollecteurDiagnostics, ANinthResourceOpensASecondPageThatInitialiserDrops
   EXPECT_TRUE(Collecteur.GetDiagnostics(kAnnee, 0, 0).Vide());
 }
 
+// A trial's collector holds an entry per candidate: each one keeps its own reasons however the
+// resources come back, a teacher and a room of the same number apart, and a collector made
+// again starts from none.
+TEST_F(CollecteurDiagnostics, EachOfManyResourcesFindsItsOwnEntryAgain) {
+  Collecteur.Initialiser(Contexte);
+  constexpr uint32_t kProfesseurs = 40;
+  auto place = [](uint32_t AProfesseur) { return AProfesseur % 24; };
+  for (uint32_t professeur = 1; professeur <= kProfesseurs; ++professeur)
+    Collecteur.AjouterPourRessource(Professeur, professeur, kAnnee, place(professeur), DiagOccupe,
+                                    DiagnoPourRessource);
+  Collecteur.AjouterPourRessource(Salle, 5, kAnnee, 7, DiagOccupe, DiagnoPourRessource);
+  // Back to earlier ones, out of order: their entries, not new ones.
+  const size_t entrees = Collecteur.NombreEntrees();
+  for (uint32_t professeur : {3u, 38u, 1u, 17u})
+    Collecteur.AjouterPourRessource(Professeur, professeur, kAnnee, place(professeur),
+                                    DiagAbsenceRessource, DiagnoPourRessource);
+  EXPECT_EQ(Collecteur.NombreEntrees(), entrees);
+  for (uint32_t professeur = 1; professeur <= kProfesseurs; ++professeur) {
+    SCOPED_TRACE(professeur);
+    const bool absent = professeur == 3 || professeur == 38 || professeur == 1 || professeur == 17;
+    const TypeDiagnostics attendus =
+        absent ? TypeDiagnostics{DiagOccupe, DiagAbsenceRessource} : TypeDiagnostics{DiagOccupe};
+    EXPECT_EQ(Collecteur.DiagnosticsRessourceNumeroDuGenre(Professeur, professeur, kAnnee,
+                                                           place(professeur)),
+              attendus);
+    EXPECT_TRUE(Collecteur
+                    .DiagnosticsRessourceNumeroDuGenre(Professeur, professeur, kAnnee,
+                                                       (place(professeur) + 1) % 24)
+                    .Vide());
+  }
+  EXPECT_EQ(Collecteur.DiagnosticsRessourceNumeroDuGenre(Salle, 5, kAnnee, 7),
+            TypeDiagnostics{DiagOccupe});
+  EXPECT_TRUE(Collecteur.DiagnosticsRessourceNumeroDuGenre(Salle, 5, kAnnee, 5).Vide());
+  EXPECT_EQ(Collecteur.DiagnosticRessource(Salle, 6, false), nullptr);
+  Collecteur.Initialiser(Contexte);
+  EXPECT_EQ(Collecteur.DiagnosticRessource(Professeur, 17, false), nullptr);
+  Collecteur.AjouterPourRessource(Professeur, 17, kAnnee, 2, DiagOccupe, DiagnoPourRessource);
+  EXPECT_EQ(Collecteur.NombreEntrees(), 11u);
+  EXPECT_EQ(Collecteur.DiagnosticsRessourceNumeroDuGenre(Professeur, 17, kAnnee, 2),
+            TypeDiagnostics{DiagOccupe});
+  EXPECT_TRUE(Collecteur.DiagnosticsRessourceNumeroDuGenre(Professeur, 17, kAnnee, 17).Vide());
+}
+
 TEST_F(CollecteurDiagnostics, APartsReasonIsAlsoItsClasssWithoutTheLinkedPart) {
   Contexte.GenreRessourceAEvaluer = PartieDivision;
   Contexte.NumeroRessourceAEvaluer = FPartie;
