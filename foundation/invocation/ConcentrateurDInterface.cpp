@@ -31,6 +31,7 @@ void TConcentrateurDInterface::Initialiser(TRef<IInfoServiceInvocable> ADescript
   if (!FDescription) return;
   const TTableServiceInvocable* table = FDescription->GetTable();
   if (table && table->CreerEntrees) FEntrees = table->CreerEntrees(*this);
+  if (FEntrees) FEntrees->FEmetteur = FEmetteur;
 }
 
 TRef<IInterface> TConcentrateurDInterface::GetInterfaceConcentree() {

@@ -7,6 +7,7 @@
 namespace calvane {
 
 class TConcentrateurDInterface;
+class TEmetteurDirect;
 
 // The object that a concentrator hands out as the described interface: every
 // method of the interface reaches the concentrator's Invoquer with its slot and
@@ -28,11 +29,18 @@ class TEntreesInterface : public virtual IInterface {
   // What every generated method does: hands its slot and arguments to the concentrator.
   void Invoquer(int32_t AIndice, const TCadreAppel& ACadre);
 
+  // Where a generated method of plain values sends its warm calls itself,
+  // without the concentrator; null when the concentrator has none.
+  TEmetteurDirect* Emetteur() const { return FEmetteur; }
+
  private:
+  friend class TConcentrateurDInterface;
+
   // The call held by the entries, for a concentrator that holds nothing itself.
   void InvoquerRetenu(int32_t AIndice, const TCadreAppel& ACadre);
 
   TConcentrateurDInterface& FConcentrateur;
+  TEmetteurDirect* FEmetteur = nullptr;
 };
 
 // Implements at run time an interface known by its description: every call of a
@@ -67,6 +75,10 @@ class TConcentrateurDInterface : public TObjetInterfacable {
   bool RetientSesAppels() const { return FRetientSesAppels; }
 
  protected:
+  // Given to the entries made from then on: the concentrator's calls that
+  // they may send themselves.
+  void SetEmetteur(TEmetteurDirect* AEmetteur) { FEmetteur = AEmetteur; }
+
   // Set by a concentrator whose Invoquer holds its container (or itself) for
   // the call: the entries then hold nothing.
   bool FRetientSesAppels = false;
@@ -77,6 +89,7 @@ class TConcentrateurDInterface : public TObjetInterfacable {
  private:
   TRef<IInfoServiceInvocable> FDescription;
   std::unique_ptr<TEntreesInterface> FEntrees;
+  TEmetteurDirect* FEmetteur = nullptr;
 };
 
 inline void TEntreesInterface::Invoquer(int32_t AIndice, const TCadreAppel& ACadre) {

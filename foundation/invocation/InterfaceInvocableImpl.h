@@ -11,7 +11,8 @@
 //       CALVANE_METHODES_IServiceGestionProxies, (RecupererProxies, 256))
 //
 // It defines I::Table(): the description table, the proxy entries (each method
-// packs the addresses of its arguments and calls the concentrator) and the
+// packs the addresses of its arguments and calls the concentrator, or sends a
+// warm call of plain values itself through the concentrator's sender) and the
 // skeleton (a switch on the slot that calls the method with the arguments of a
 // frame). The per-method code is one small function and one case; the templates
 // below are instantiated once per signature.
@@ -26,6 +27,7 @@
 #include <utility>
 
 #include "foundation/invocation/ConcentrateurDInterface.h"
+#include "foundation/invocation/EmetteurDirect.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/invocation/TypeParametre.h"
@@ -146,17 +148,27 @@ void EmballerAppelDirect(const TCadreAppel& ACadre, uint8_t* AOctets) {
                                                       std::index_sequence_for<P...>{});
 }
 
-// The parameters' bytes as the whole of `AOctets`, grown in place when their
-// memory holds them.
-template <class R, class... P>
-void EmballerOctetsAppelDirect(const TCadreAppel& ACadre, std::vector<uint8_t>& AOctets) {
-  constexpr size_t taille = (sizeof(typename TDeclarationDe<P>::Type) + ... + 0);
+// The bytes of a call's parameters, of a size known to the compiler.
+template <class... P>
+constexpr size_t kTailleParametres = (sizeof(typename TDeclarationDe<P>::Type) + ... + 0);
+
+// `AOctets` made the parameters' size, grown in place when their memory holds
+// them; their memory, to be written whole.
+template <class... P>
+uint8_t* PreparerOctetsParametres(std::vector<uint8_t>& AOctets) {
+  constexpr size_t taille = kTailleParametres<P...>;
   AOctets.clear();
   if (AOctets.capacity() < taille) [[unlikely]]
     AgrandirOctets(AOctets, taille);
   else
     AOctets.resize(taille);
-  EmballerAppelDirect<R, P...>(ACadre, AOctets.data());
+  return AOctets.data();
+}
+
+// The parameters' bytes as the whole of `AOctets`.
+template <class R, class... P>
+void EmballerOctetsAppelDirect(const TCadreAppel& ACadre, std::vector<uint8_t>& AOctets) {
+  EmballerAppelDirect<R, P...>(ACadre, PreparerOctetsParametres<P...>(AOctets));
 }
 
 template <class R>
@@ -353,6 +365,37 @@ template <class R, class... P>
   }
 }
 
+// A warm call of plain values sent by the entries: the values written straight
+// as the kept bytes, the result read from the bytes that the sender copies out.
+template <class R, class... P>
+R EnvoyerDirect(TEmetteurDirect& AEmetteur, int32_t AIndice,
+                const typename TDeclarationDe<P>::Type&... AValeurs) {
+  uint8_t* ecrit = PreparerOctetsParametres<P...>(AEmetteur.OctetsBrut());
+  ((std::memcpy(ecrit, &AValeurs, sizeof(AValeurs)), ecrit += sizeof(AValeurs)), ...);
+  if constexpr (std::is_void_v<R>) {
+    AEmetteur.EnvoyerBrut(AIndice, nullptr);
+  } else {
+    using TResultat = std::remove_cv_t<R>;
+    alignas(TResultat) uint8_t resultat[sizeof(TResultat)];
+    if (!AEmetteur.EnvoyerBrut(AIndice, resultat)) return TResultat{};
+    return LireDirect<TResultat>(resultat);
+  }
+}
+
+// What a generated method does: a warm call of plain values goes through the
+// sender when the entries have one and its slot is ready; any other through
+// the concentrator, with the addresses of the arguments.
+template <class R, class... P>
+[[gnu::always_inline]] inline R Entrer(TEntreesInterface& AEntrees, int32_t AIndice,
+                                       std::remove_reference_t<TTypeDeclare<P>>*... AAdresses) {
+  if constexpr (kAppelDirect<R, P...>) {
+    TEmetteurDirect* emetteur = AEntrees.Emetteur();
+    if (emetteur && emetteur->Pret(AIndice)) [[likely]]
+      return EnvoyerDirect<R, P...>(*emetteur, AIndice, *AAdresses...);
+  }
+  return Appeler<R>(AEntrees, AIndice, AAdresses...);
+}
+
 }  // namespace detail
 
 // The entries of one interface: TEntreesInterface plus the generated methods.
@@ -382,7 +425,8 @@ class TEntreesInterfaceDe : public TEntreesInterface, public virtual I {
 
 #define CALVANE_PP_ENTREE(Resultat, Nom, ...)                                              \
   Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override { \
-    return ::calvane::detail::Appeler<Resultat>(                                           \
+    return ::calvane::detail::Entrer<Resultat CALVANE_PP_POUR_CHAQUE(CALVANE_PP_TYPE, _,   \
+                                                                     __VA_ARGS__)>(        \
         *this, kSlot_##Nom CALVANE_PP_POUR_CHAQUE(CALVANE_PP_ADRESSE, _, __VA_ARGS__));    \
   }
 

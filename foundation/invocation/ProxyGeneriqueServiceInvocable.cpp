@@ -65,6 +65,7 @@ TConcentrateurServiceInvocable::TConcentrateurServiceInvocable(
     TProxyGeneriqueServiceInvocable& AProxy)
     : FProxy(AProxy) {
   FRetientSesAppels = true;
+  SetEmetteur(&AProxy.FEmetteur);
 }
 
 // Counts a direct call on the proxy's implementation for its life, and lets go
@@ -173,6 +174,8 @@ void TProxyGeneriqueServiceInvocable::Initialiser(TRef<IInfoServiceInvocable> AD
   FInfo = dynamic_cast<TInfoServiceInvocable*>(FDescription.get());
   for (auto& cadre : FCadres) cadre.reset();  // made from the former description
   FPlans.clear();
+  FEmetteur.FEnvois.clear();
+  FExecutionsChaudes.clear();
   if (const TTableServiceInvocable* table = FDescription->GetTable())
     LierTypesNatifs(*FDescription, *table);
   FConcentrateur->Initialiser(FDescription);
@@ -199,6 +202,19 @@ void TProxyGeneriqueServiceInvocable::SetInvocateur(TRef<IInvocateurService> AIn
   TProxyServiceInvocable::SetInvocateur(std::move(AInvocateur));
   FInvocateurLocal = TInvocateurLocal::De(FInvocateur.get());
   FServeurLocal = nullptr;
+  RecalculerEnvoisParEntrees();
+}
+
+void TProxyGeneriqueServiceInvocable::RecalculerEnvoisParEntrees() {
+  FEmetteur.FEnvois.assign(FPlans.size(), {});
+  for (size_t i = 0; i < FPlans.size(); ++i)
+    if (FPlans[i].EnvoiDirect) NoterEnvoiDirect(static_cast<int32_t>(i));
+}
+
+void TProxyGeneriqueServiceInvocable::NoterEnvoiDirect(int32_t AIndice) {
+  const TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
+  FEmetteur.FEnvois[static_cast<size_t>(AIndice)] = {
+      EnvoiParEntrees(), static_cast<uint8_t>(plan.TailleSortante), plan.Autorisations};
 }
 
 void TProxyGeneriqueServiceInvocable::SetImplementation(TRef<IInterface> AImplementation) {
@@ -208,6 +224,7 @@ void TProxyGeneriqueServiceInvocable::SetImplementation(TRef<IInterface> AImplem
     FImplementationsRetenues.push_back(FCibleTenue);
   }
   TProxyServiceInvocable::SetImplementation(std::move(AImplementation));
+  FExecutionsChaudes.clear();
   FCibleTenue.Reset();
   FImplementationCible = nullptr;
   FCible = nullptr;
@@ -306,8 +323,10 @@ TProxyGeneriqueServiceInvocable::TPlanDirect& TProxyGeneriqueServiceInvocable::C
     int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode) {
   // Sized once for every method (the index is one of the description's), so
   // that a nested call never moves the plans.
-  if (static_cast<size_t>(AIndice) >= FPlans.size())
+  if (static_cast<size_t>(AIndice) >= FPlans.size()) {
     FPlans.resize(static_cast<size_t>(NombreMethodesDecrites()));
+    FEmetteur.FEnvois.resize(FPlans.size());
+  }
   TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
   if (plan.Calcule) return plan;
   plan.Calcule = true;
@@ -372,7 +391,10 @@ const TAppelDirectTable* TProxyGeneriqueServiceInvocable::AppelCompile(const TPl
   // The method matches its declaration (checked above, against the same
   // description as the plan): its next calls may go straight.
   plan.Autorisations = methode.FAutorisationsSpeciales;
-  if (plan.Appel && plan.Nombre == ACadre.Nombre) plan.EnvoiDirect = true;
+  if (plan.Appel && plan.Nombre == ACadre.Nombre) {
+    plan.EnvoiDirect = true;
+    NoterEnvoiDirect(AIndice);
+  }
   if (plan.Direct) [[likely]] {
     AppelerDirect(AIndice, plan, ACadre);
     return;
@@ -384,7 +406,7 @@ const TAppelDirectTable* TProxyGeneriqueServiceInvocable::AppelCompile(const TPl
     int32_t AIndice, TInfoMethodeServiceInvocable& AMethode, const TPlanDirect& APlan,
     const TCadreAppel& ACadre) {
   // The kept stream, unless a nested call holds it.
-  TOccupation occupation(FFluxAppelOccupe);
+  TOccupation occupation(FEmetteur.FOccupe);
   TMemoryStream fluxLocal;
   TMemoryStream& flux = occupation.Prise() ? FFluxAppel : fluxLocal;
   flux.Clear();
@@ -435,12 +457,12 @@ const TAppelDirectTable* TProxyGeneriqueServiceInvocable::AppelCompile(const TPl
 [[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::AppelerDirect(
     int32_t AIndice, const TPlanDirect& APlan, const TCadreAppel& ACadre) {
   // The kept bytes, unless a nested call holds them.
-  if (FFluxAppelOccupe) [[unlikely]] {
+  if (FEmetteur.FOccupe) [[unlikely]] {
     AppelerDirectImbrique(AIndice, APlan, ACadre);
     return;
   }
-  TOccupation occupation(FFluxAppelOccupe);
-  AppelerDirectSur(AIndice, APlan, ACadre, FOctetsAppel);
+  TOccupation occupation(FEmetteur.FOccupe);
+  AppelerDirectSur(AIndice, APlan, ACadre, FEmetteur.FOctets);
 }
 
 [[gnu::noinline]] void TProxyGeneriqueServiceInvocable::AppelerDirectImbrique(
@@ -481,6 +503,33 @@ const TAppelDirectTable* TProxyGeneriqueServiceInvocable::AppelCompile(const TPl
   LireRetourCourt(Methode(AIndice), ACadre, AOctets);
 }
 
+bool TEmetteurDirect::EnvoyerBrut(int32_t AIndice, void* AResultat) {
+  // Held for the call, which may let the proxy go: its result is copied out
+  // before.
+  TProxyGeneriqueServiceInvocable& proxy = FProxy;
+  const TRef<TProxyGeneriqueServiceInvocable> garde(&proxy);
+  const TOccupation occupation(FOccupe);
+  const TEnvoi envoi = FEnvois[static_cast<size_t>(AIndice)];
+  proxy.FInvocateur->InvoquerServiceEnPlace(proxy.FGuidService, AIndice, FOctets,
+                                            proxy.FAsynchronePossible, envoi.Autorisations);
+  if (proxy.FAsynchronePossible && FOctets.empty()) return false;
+  if (FOctets.size() < envoi.TailleResultat) [[unlikely]] {
+    proxy.LireResultatCourt(AIndice, AResultat, FOctets);
+    return true;
+  }
+  if (envoi.TailleResultat > 0)
+    CopierValeurDirecte(AResultat, FOctets.data(), envoi.TailleResultat);
+  return true;
+}
+
+[[gnu::noinline, gnu::cold]] void TProxyGeneriqueServiceInvocable::LireResultatCourt(
+    int32_t AIndice, void* AResultat, TOctets& AOctets) {
+  // The frame of a compiled call's values, of which only the result comes back.
+  void* adresses[kParametresDirects] = {AResultat};
+  LireRetourCourt(Methode(AIndice),
+                  TCadreAppel{adresses, FPlans[static_cast<size_t>(AIndice)].Nombre}, AOctets);
+}
+
 [[gnu::noinline, gnu::cold]] void TProxyGeneriqueServiceInvocable::LireRetourCourt(
     TInfoMethodeServiceInvocable& AMethode, const TCadreAppel& ACadre, TOctets& AOctets) {
   // Read through the serialisers, which raise as they do.
@@ -513,15 +562,17 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t AIndice,
     int32_t AIndice, TOctets& AParametres) {
   // A warm call of plain values: its checks made by the calls before it, on
   // this same implementation, the method called straight from the bytes.
-  const TPlanDirect* plan = PlanCompileVerifie(AIndice);
-  if (!plan || !plan->Appel->ExecuterSurOctets ||
-      static_cast<int64_t>(AParametres.size()) < plan->TailleEntrante) [[unlikely]]
+  if (static_cast<size_t>(AIndice) >= FExecutionsChaudes.size()) [[unlikely]]
+    return false;
+  const TExecutionChaude execution = FExecutionsChaudes[static_cast<size_t>(AIndice)];
+  if (!execution.Executer || static_cast<int64_t>(AParametres.size()) < execution.TailleEntrante)
+      [[unlikely]]
     return false;
   // Held for the call: the call may remove this proxy from its list, or
   // replace its implementation (held then until the call returns).
   const TRef<TProxyGeneriqueServiceInvocable> garde(this);
   const TAppelDirectEnCours enCours(*this);
-  plan->Appel->ExecuterSurOctets(FCible, AParametres);
+  execution.Executer(FCible, AParametres);
   return true;
 }
 
@@ -543,8 +594,9 @@ void TListeProxiesServicesInvocables::InvoquerViaProxyEnPlace(
   if (!FGestionDonneesAnnexes) [[likely]] {
     // A generic proxy answers in the parameters' bytes, and holds itself for
     // the call (which may remove it from the list) before anything else runs.
-    if (TProxyGeneriqueServiceInvocable* generique =
-            TProxyGeneriqueServiceInvocable::DeProxy(trouve)) [[likely]] {
+    // The proxy found is the last one found, whose generic form was found with
+    // it.
+    if (TProxyGeneriqueServiceInvocable* generique = FDernierGenerique) [[likely]] {
       if (!generique->ExecuterChaud(AMethode, AOctets)) [[unlikely]]
         generique->ExecuterSelonTable(AMethode, AContexte, AOctets);
       return;
@@ -574,6 +626,12 @@ void TListeProxiesServicesInvocables::InvoquerViaProxyEnPlace(
   const TRef<IInterface> implementation = FImplementation;
   void* cible = CibleImplementation(*table);
 
+  if (plan.Direct && plan.Appel && plan.Appel->ExecuterSurOctets) {
+    // Its next calls on this implementation go straight (ExecuterChaud).
+    if (FExecutionsChaudes.size() != FPlans.size()) FExecutionsChaudes.resize(FPlans.size());
+    FExecutionsChaudes[static_cast<size_t>(AIndice)] = {plan.Appel->ExecuterSurOctets,
+                                                        plan.TailleEntrante};
+  }
   if (plan.Direct && static_cast<int64_t>(AParametres.size()) >= plan.TailleEntrante) {
     if (plan.Appel) {
       plan.Appel->Executer(table->Executer, cible, AIndice, AParametres);

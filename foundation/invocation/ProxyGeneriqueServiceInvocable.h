@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/invocation/ConcentrateurDInterface.h"
+#include "foundation/invocation/EmetteurDirect.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/serialisation/Flux.h"
 
@@ -83,6 +84,7 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
 
  private:
   friend class TConcentrateurServiceInvocable;
+  friend class TEmetteurDirect;
   // Runs an incoming call's warm form in its own entry.
   friend class TListeProxiesServicesInvocables;
 
@@ -136,7 +138,9 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   // A call made while another uses them (a nested call) uses its own.
   struct TCadreExecution;
   TMemoryStream FFluxAppel;
-  TOctets FOctetsAppel;  // the same for the calls of plain values
+  // The same for the calls of plain values (its bytes), which the entries of
+  // the interface send themselves once warm; in use while either is.
+  TEmetteurDirect FEmetteur{*this};
   // The invoker when it is a local one (set with it), whose calls take the
   // bytes in place.
   TInvocateurLocal* FInvocateurLocal = nullptr;
@@ -144,7 +148,6 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   // that list's version: found again only when the list has changed.
   TProxyGeneriqueServiceInvocable* FServeurLocal = nullptr;
   uint64_t FVersionServeurLocal = 0;
-  bool FFluxAppelOccupe = false;
   TRef<IInterface> FCibleTenue;
   IInterface* FImplementationCible = nullptr;
   void* FCible = nullptr;
@@ -196,6 +199,14 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
     return CalculerPlanDirect(AIndice, AMethode);
   }
   TPlanDirect& CalculerPlanDirect(int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode);
+  // Whether the entries send the warm calls themselves: through an invoker
+  // that takes their bytes as they are.
+  bool EnvoiParEntrees() const { return FInvocateur && !FInvocateurLocal; }
+  // The slots that the entries send themselves, from the plans and the invoker.
+  void RecalculerEnvoisParEntrees();
+  // A slot whose plan is warm for sending: the entries send its calls when
+  // the invoker allows it.
+  void NoterEnvoiDirect(int32_t AIndice);
   // The method's plan when it is checked against the interface's table and
   // has a compiled call, on the implementation whose interface pointer is
   // known; else null.
@@ -224,6 +235,8 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   // A result shorter than its direct plan, read by the serialisers, which raise.
   void LireRetourCourt(TInfoMethodeServiceInvocable& AMethode, const TCadreAppel& ACadre,
                        TOctets& AOctets);
+  // The same for a call sent by the entries, whose result's bytes go to `AResultat`.
+  void LireResultatCourt(int32_t AIndice, void* AResultat, TOctets& AOctets);
   // Sends the bytes of a call through the invoker; they come back holding the
   // result. A local invoker takes them in place.
   void Envoyer(int32_t AIndice, uint32_t AAutorisations, TOctets& AOctets);
@@ -232,6 +245,15 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   void LireRetour(TInfoMethodeServiceInvocable& AMethode, const TCadreAppel& ACadre,
                   TMemoryStream& AFlux, const TRef<IContexteSerialisation>& AContexte);
   std::vector<TPlanDirect> FPlans;
+  // Per slot, a warm incoming call of plain values on the current
+  // implementation: the method's compiled code on the bytes, once a first call
+  // checked the method against the interface's table; none for any slot once
+  // the implementation or the description changes.
+  struct TExecutionChaude {
+    void (*Executer)(void* ACible, TOctets& AOctets) = nullptr;
+    int32_t TailleEntrante = 0;
+  };
+  std::vector<TExecutionChaude> FExecutionsChaudes;
 };
 
 }  // namespace calvane

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+
 namespace calvane {
 
 TOctets TProxyServiceInvocable::InvoquerParInvocateur(int32_t AMethode, TOctets AParametres,
@@ -46,6 +48,7 @@ IProxyServiceInvocable* TListeProxiesServicesInvocables::Trouver(const TGUID& AG
   if (it == FProxies.end()) return nullptr;
   FDernierService = AGuidService;
   FDernierProxy = it->second.get();
+  FDernierGenerique = TProxyGeneriqueServiceInvocable::DeProxy(FDernierProxy);
   return FDernierProxy;
 }
 

@@ -9,6 +9,8 @@
 
 namespace calvane {
 
+class TProxyGeneriqueServiceInvocable;
+
 using TOctets = std::vector<uint8_t>;
 
 // The manager of the annex data that travel with each call (implemented by the
@@ -193,6 +195,9 @@ class TListeProxiesServicesInvocables {
   std::map<TGUID, TRef<IProxyServiceInvocable>> FProxies;
   mutable TGUID FDernierService;
   mutable IProxyServiceInvocable* FDernierProxy = nullptr;
+  // The same as a generic proxy when it is one, else null: found with it, so
+  // that the calls of one service in a row do not ask its class again.
+  mutable TProxyGeneriqueServiceInvocable* FDernierGenerique = nullptr;
   uint64_t FVersion = 0;
   TRef<IGestionDonneesAnnexes> FGestionDonneesAnnexes;
   TGUID FIdentifiantReseau;

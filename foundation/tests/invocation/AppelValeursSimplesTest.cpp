@@ -305,5 +305,47 @@ TEST_F(AppelValeursSimples, AWarmCallSurvivesWhatItDoesToItsProxyAndImplementati
       }
 }
 
+// A warm call may let go of the proxy that sends it (the caller's last hold
+// released by the call itself), or make another call through the same proxy
+// while its own bytes are on their way: it still answers its own result, and
+// the nested call its own.
+TEST_F(AppelValeursSimples, AWarmCallAnswersWhateverItDoesToTheProxyThatSendsIt) {
+  struct TCas {
+    const char* Nom;
+    std::function<void()> Pendant;
+  };
+  double moyenne = 0;
+  const TCas cas[] = {
+      {"the sending proxy let go",
+       [this] {
+         FDistant.Reset();
+         FClient.Vider();
+       }},
+      {"a nested call through it", [this, &moyenne] { moyenne = FDistant->Moyenne(1.0, 4.0f); }},
+  };
+  for (const TCas& c : cas)
+    for (const bool enPlace : {false, true}) {
+      SCOPED_TRACE(std::string(c.Nom) + (enPlace ? ", in place" : ", by value"));
+      TearDown();
+      SetUp();
+      FInvocateur->EnPlace = enPlace;
+      // Both methods warm first.
+      EXPECT_DOUBLE_EQ(FDistant->Moyenne(2.0, 4.0f), 3.0);
+      EXPECT_EQ(FDistant->Decaler(1, 4), 16);
+      FService->FPendant = c.Pendant;
+      // Called on the raw entries: the call may release the caller's reference.
+      IServiceValeursSimples* entrees = FDistant.get();
+      moyenne = 0;
+      EXPECT_EQ(entrees->Decaler(3, 2), 12);
+      EXPECT_EQ(FInvocateur->Resultat, OctetsNatifs(int64_t{12}));
+      if (FDistant) {
+        EXPECT_DOUBLE_EQ(moyenne, 2.5);
+        // The kept bytes are free again for the next warm call.
+        EXPECT_EQ(FDistant->Decaler(1, 1), 2);
+        EXPECT_EQ(FInvocateur->Parametres, OctetsNatifs(int64_t{1}) + Octets({1, 0}));
+      }
+    }
+}
+
 }  // namespace
 }  // namespace calvane
