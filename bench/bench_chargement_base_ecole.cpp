@@ -13,6 +13,7 @@
 // Apart, an empty base made and freed, alone and with its image, as each load does before its
 // first row and after its last.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,12 +48,14 @@ using banc::kVersionBanc;
 using banc::TBaseChargee;
 
 constexpr int32_t kClassesBanc = 100;
-constexpr const char* kFichierBancEcole = "bench_chargement_base_ecole.base";
 
-// The whole demo school's image of AClasses classes written to a file; its
-// path.
+// The whole demo school's image of AClasses classes written to a file of this process's own (two
+// runs at once, as CI's smoke run beside a measurement, would otherwise remove each other's
+// image); its path.
 std::filesystem::path EcrireFichierEcole(int32_t AClasses) {
-  const std::filesystem::path chemin = std::filesystem::temp_directory_path() / kFichierBancEcole;
+  const std::filesystem::path chemin =
+      std::filesystem::temp_directory_path() /
+      ("bench_chargement_base_ecole." + std::to_string(getpid()) + ".base");
   banc::EcrireFichierEcole(AClasses, chemin);
   return chemin;
 }
