@@ -579,8 +579,13 @@ struct TDevoirDeLaClasse {
 // averaged (ACle's own among them) are left as they are.
 void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
                                 TIndexCalculMoyennes::TCleMoyennes ACle) {
-  [[maybe_unused]] const auto [demande, numeroService, professeur, classe, chronologique,
-                               publication, rattaches, sousServices] = ACle;
+  // Named locals rather than a structured binding: the lambdas below capture them, which the
+  // fuzzing build's older clang refuses for bindings.
+  const uint32_t numeroService = std::get<1>(ACle), professeur = std::get<2>(ACle),
+                 classe = std::get<3>(ACle);
+  const bool chronologique = std::get<4>(ACle);
+  const TDateTime publication = std::get<5>(ACle);
+  const bool rattaches = std::get<6>(ACle), sousServices = std::get<7>(ACle);
   auto* calcul = AIndex.Calcul();
   auto* notation = AIndex.Notation();
   auto* eleves = AIndex.RequetesEleves();
