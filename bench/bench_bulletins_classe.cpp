@@ -8,7 +8,8 @@
 // at a time as the key threads take them), and the wall-clock ratios with the keys derived on
 // 0, 1 and 2 threads beside the layout (ratio_mural_fils0, 1, 2: medians of nine runs), and as
 // the server makes a class's cards, one request a card with the target's key threads
-// (ratio_mural_par_requete).
+// (ratio_mural_par_requete; the printing thread's own CPU time in them,
+// ratio_processeur_par_requete).
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
@@ -160,20 +161,27 @@ double TempsMural() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The ratio of the wall-clock medians of ASujet and ALimite over AFois runs of each, in turn.
+// The ratio of the medians of ASujet and ALimite over AFois runs of each, in turn, timed by
+// AHorloge.
 template <class Sujet, class Limite>
-double RatioMural(Sujet& ASujet, Limite& ALimite, int AFois) {
+double RatioMedianes(Sujet& ASujet, Limite& ALimite, int AFois, double (*AHorloge)()) {
   std::vector<double> sujet, limite;
   for (int fois = 0; fois < AFois; ++fois) {
-    double debut = TempsMural();
+    double debut = AHorloge();
     ASujet();
-    sujet.push_back(TempsMural() - debut);
-    debut = TempsMural();
+    sujet.push_back(AHorloge() - debut);
+    debut = AHorloge();
     ALimite();
-    limite.push_back(TempsMural() - debut);
+    limite.push_back(AHorloge() - debut);
   }
   const double medianeLimite = banc::Mediane(limite);
   return medianeLimite > 0 ? banc::Mediane(sujet) / medianeLimite : 0;
+}
+
+// The same in wall-clock time.
+template <class Sujet, class Limite>
+double RatioMural(Sujet& ASujet, Limite& ALimite, int AFois) {
+  return RatioMedianes(ASujet, ALimite, AFois, &TempsMural);
 }
 
 // Every text the pages drew, in order.
@@ -346,6 +354,11 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   auto bulletinsParRequete = [&] { parRequete(nullptr); };
   AEtat.counters["ratio_mural_par_requete"] =
       RatioMural(bulletinsParRequete, direct, banc::TailleBanc(9, 1));
+  // The printing thread's own time in those requests (its CPU time: the layout, the writing and
+  // the enciphering, not its waits for the keys), beside the keys of one card at a time
+  // (ratio_derivation): the wall-clock ratio cannot fall under the larger of the two.
+  AEtat.counters["ratio_processeur_par_requete"] =
+      RatioMedianes(bulletinsParRequete, direct, banc::TailleBanc(9, 1), &banc::TempsProcesseur);
   // What the cards' documents alone cost: the limit drawing each card as a PDF of its own,
   // with its fonts embedded in each (the cards must be 30 documents).
   auto directParCarte = [&] {
