@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "timetable/domaines/ValeursHebdoParPlace.h"
+
+namespace calvane {
+namespace {
+
+constexpr uint32_t kPlaces = 6;
+
+TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
+  TypeDomaine domaine;
+  for (int32_t semaine : ASemaines) domaine.AjouterSemaine(semaine);
+  return domaine;
+}
+
+TypeDomaine DesSemaines(int32_t APremiere, int32_t ADerniere) {
+  TypeDomaine domaine;
+  for (int32_t semaine = APremiere; semaine <= ADerniere; ++semaine)
+    domaine.AjouterSemaine(semaine);
+  return domaine;
+}
+
+// Every place and week holds AValeur on the weeks of ADomaine and 0 elsewhere.
+void AttendrePartout(const TValeursHebdoParPlace& AValeurs, int32_t AValeur,
+                     const TypeDomaine& ADomaine) {
+  for (uint32_t place = 0; place < kPlaces; ++place)
+    for (int32_t semaine = 1; semaine <= 52; ++semaine)
+      ASSERT_EQ(AValeurs.GetValeur(semaine, place), ADomaine.Contient(semaine) ? AValeur : 0)
+          << "place " << place << ", semaine " << semaine;
+}
+
+struct CasEcriture {
+  const char* Nom;
+  std::function<void(TValeursHebdoParPlace&)> Ecrire;
+};
+
+class EcritureAvantDepart : public ::testing::TestWithParam<CasEcriture> {};
+
+// Whatever wrote the values, a start leaves only its own figures, on one week as on many,
+// and an emptying leaves none.
+TEST_P(EcritureAvantDepart, UnDepartEtUnVidageNeLaissentRienDeLEcriture) {
+  struct CasDepart {
+    int32_t Valeur;
+    TypeDomaine Domaine;
+  };
+  const std::vector<CasDepart> departs = {{0, Semaines({3})},       {7, Semaines({3})},
+                                          {7, Semaines({40})},      {-2, DesSemaines(1, 52)},
+                                          {5, DesSemaines(10, 30)}, {1, Semaines({52})},
+                                          {0, DesSemaines(1, 52)}};
+  for (const CasDepart& depart : departs) {
+    TValeursHebdoParPlace valeurs(kPlaces);
+    valeurs.InitialiserValeurs(9, DesSemaines(20, 24));
+    GetParam().Ecrire(valeurs);
+    valeurs.InitialiserValeurs(depart.Valeur, depart.Domaine);
+    AttendrePartout(valeurs, depart.Valeur, depart.Domaine);
+    GetParam().Ecrire(valeurs);
+    valeurs.Vider();
+    AttendrePartout(valeurs, 0, TypeDomaine::Vide());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ecritures, EcritureAvantDepart,
+    ::testing::Values(
+        CasEcriture{"UneSemaine", [](auto& AValeurs) { AValeurs.SetValeur(17, 4, 11); }},
+        CasEcriture{"DerniereSemaine", [](auto& AValeurs) { AValeurs.SetValeur(52, 0, -3); }},
+        CasEcriture{"SurUnDomaine",
+                    [](auto& AValeurs) {
+                      AValeurs.SetValeurSurDomaine(Semaines({2, 33, 51}), 5, 8);
+                    }},
+        CasEcriture{"IncrementDUneSemaine",
+                    [](auto& AValeurs) { AValeurs.IncrementerValeur(45, 1, 6); }},
+        CasEcriture{"IncrementSurUnDomaine",
+                    [](auto& AValeurs) {
+                      AValeurs.IncrementerValeur(Semaines({1, 9, 48}), 2, -4);
+                    }},
+        CasEcriture{"Infini", [](auto& AValeurs) { AValeurs.SetValeur(30, 3, kValeurInfinie); }},
+        CasEcriture{"ToutesLesSemaines",
+                    [](auto& AValeurs) {
+                      for (uint32_t place = 0; place < kPlaces; ++place)
+                        AValeurs.SetValeurSurDomaine(DesSemaines(1, 52), place, 13);
+                    }},
+        CasEcriture{"Copie",
+                    [](auto& AValeurs) {
+                      TValeursHebdoParPlace source(kPlaces);
+                      source.SetValeur(12, 2, 21);
+                      source.IncrementerValeur(Semaines({36}), 4, 5);
+                      AValeurs = source;
+                    }}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+// A start on one week after a start on many still clears the many.
+TEST(ValeursHebdoParPlace, UnDepartSurUneSemaineEffaceLeDepartPrecedentSurToutes) {
+  TValeursHebdoParPlace valeurs(kPlaces);
+  valeurs.InitialiserValeurs(4, DesSemaines(1, 52));
+  valeurs.InitialiserValeurs(1, Semaines({3}));
+  AttendrePartout(valeurs, 1, Semaines({3}));
+  valeurs.InitialiserValeurs(2, Semaines({5}));
+  AttendrePartout(valeurs, 2, Semaines({5}));
+}
+
+}  // namespace
+}  // namespace calvane
