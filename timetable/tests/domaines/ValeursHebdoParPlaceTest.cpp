@@ -9,7 +9,7 @@
 namespace calvane {
 namespace {
 
-constexpr uint32_t kPlaces = 6;
+constexpr uint32_t kPlacesHebdo = 6;
 
 TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
   TypeDomaine domaine;
@@ -27,7 +27,7 @@ TypeDomaine DesSemaines(int32_t APremiere, int32_t ADerniere) {
 // Every place and week holds AValeur on the weeks of ADomaine and 0 elsewhere.
 void AttendrePartout(const TValeursHebdoParPlace& AValeurs, int32_t AValeur,
                      const TypeDomaine& ADomaine) {
-  for (uint32_t place = 0; place < kPlaces; ++place)
+  for (uint32_t place = 0; place < kPlacesHebdo; ++place)
     for (int32_t semaine = 1; semaine <= 52; ++semaine)
       ASSERT_EQ(AValeurs.GetValeur(semaine, place), ADomaine.Contient(semaine) ? AValeur : 0)
           << "place " << place << ", semaine " << semaine;
@@ -52,7 +52,7 @@ TEST_P(EcritureAvantDepart, UnDepartEtUnVidageNeLaissentRienDeLEcriture) {
                                           {5, DesSemaines(10, 30)}, {1, Semaines({52})},
                                           {0, DesSemaines(1, 52)}};
   for (const CasDepart& depart : departs) {
-    TValeursHebdoParPlace valeurs(kPlaces);
+    TValeursHebdoParPlace valeurs(kPlacesHebdo);
     valeurs.InitialiserValeurs(9, DesSemaines(20, 24));
     GetParam().Ecrire(valeurs);
     valeurs.InitialiserValeurs(depart.Valeur, depart.Domaine);
@@ -81,12 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasEcriture{"Infini", [](auto& AValeurs) { AValeurs.SetValeur(30, 3, kValeurInfinie); }},
         CasEcriture{"ToutesLesSemaines",
                     [](auto& AValeurs) {
-                      for (uint32_t place = 0; place < kPlaces; ++place)
+                      for (uint32_t place = 0; place < kPlacesHebdo; ++place)
                         AValeurs.SetValeurSurDomaine(DesSemaines(1, 52), place, 13);
                     }},
         CasEcriture{"Copie",
                     [](auto& AValeurs) {
-                      TValeursHebdoParPlace source(kPlaces);
+                      TValeursHebdoParPlace source(kPlacesHebdo);
                       source.SetValeur(12, 2, 21);
                       source.IncrementerValeur(Semaines({36}), 4, 5);
                       AValeurs = source;
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A start on one week after a start on many still clears the many.
 TEST(ValeursHebdoParPlace, UnDepartSurUneSemaineEffaceLeDepartPrecedentSurToutes) {
-  TValeursHebdoParPlace valeurs(kPlaces);
+  TValeursHebdoParPlace valeurs(kPlacesHebdo);
   valeurs.InitialiserValeurs(4, DesSemaines(1, 52));
   valeurs.InitialiserValeurs(1, Semaines({3}));
   AttendrePartout(valeurs, 1, Semaines({3}));
