@@ -5,17 +5,14 @@
 #include <vector>
 
 #include "timetable/domaines/TableauDomaineSuivi.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 
 namespace calvane {
 namespace {
 
-constexpr size_t kPlacesSuivies = 12;
+using essai::DomaineDe;
 
-TypeDomaine SemainesSuivies(std::initializer_list<int32_t> ASemaines) {
-  TypeDomaine domaine;
-  for (int32_t semaine : ASemaines) domaine.AjouterSemaine(semaine);
-  return domaine;
-}
+constexpr size_t kPlacesSuivies = 12;
 
 // A write: a place and its weeks.
 using TypeEcriture = std::pair<size_t, TypeDomaine>;
@@ -66,20 +63,18 @@ TEST_P(TableauDomaineSuivi, UnVidageNeLaisseRienDesPlacesEcrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ecritures, TableauDomaineSuivi,
-    ::testing::Values(
-        CasSuivi{"Rien", {}, {}},
-        CasSuivi{"UnePlace", {{5, SemainesSuivies({3})}}, {{5, SemainesSuivies({4})}}},
-        CasSuivi{"PremiereEtDerniere",
-                 {{0, SemainesSuivies({1})}, {kPlacesSuivies - 1, SemainesSuivies({52})}},
-                 {{kPlacesSuivies - 1, SemainesSuivies({2, 9})}}},
-        CasSuivi{
-            "DescendantesPuisMontantes",
-            {{9, SemainesSuivies({7, 8})}, {4, SemainesSuivies({7})}, {2, SemainesSuivies({1})}},
-            {{3, SemainesSuivies({5})}, {10, SemainesSuivies({6, 40})}}},
-        CasSuivi{"MemePlaceDeuxFois",
-                 {{6, SemainesSuivies({1})}, {6, SemainesSuivies({2, 3})}},
-                 {{0, SemainesSuivies({1})}}},
-        CasSuivi{"RienApres", {{1, SemainesSuivies({1, 2})}, {8, SemainesSuivies({30})}}, {}}),
+    ::testing::Values(CasSuivi{"Rien", {}, {}},
+                      CasSuivi{"UnePlace", {{5, DomaineDe({3})}}, {{5, DomaineDe({4})}}},
+                      CasSuivi{"PremiereEtDerniere",
+                               {{0, DomaineDe({1})}, {kPlacesSuivies - 1, DomaineDe({52})}},
+                               {{kPlacesSuivies - 1, DomaineDe({2, 9})}}},
+                      CasSuivi{"DescendantesPuisMontantes",
+                               {{9, DomaineDe({7, 8})}, {4, DomaineDe({7})}, {2, DomaineDe({1})}},
+                               {{3, DomaineDe({5})}, {10, DomaineDe({6, 40})}}},
+                      CasSuivi{"MemePlaceDeuxFois",
+                               {{6, DomaineDe({1})}, {6, DomaineDe({2, 3})}},
+                               {{0, DomaineDe({1})}}},
+                      CasSuivi{"RienApres", {{1, DomaineDe({1, 2})}, {8, DomaineDe({30})}}, {}}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 }  // namespace

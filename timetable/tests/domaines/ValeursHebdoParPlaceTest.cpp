@@ -5,17 +5,14 @@
 #include <vector>
 
 #include "timetable/domaines/ValeursHebdoParPlace.h"
+#include "timetable/tests/valeurs/GrilleCalculEssai.h"
 
 namespace calvane {
 namespace {
 
-constexpr uint32_t kPlacesHebdo = 6;
+using essai::DomaineDe;
 
-TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
-  TypeDomaine domaine;
-  for (int32_t semaine : ASemaines) domaine.AjouterSemaine(semaine);
-  return domaine;
-}
+constexpr uint32_t kPlacesHebdo = 6;
 
 TypeDomaine DesSemaines(int32_t APremiere, int32_t ADerniere) {
   TypeDomaine domaine;
@@ -47,9 +44,9 @@ TEST_P(EcritureAvantDepart, UnDepartEtUnVidageNeLaissentRienDeLEcriture) {
     int32_t Valeur;
     TypeDomaine Domaine;
   };
-  const std::vector<CasDepart> departs = {{0, Semaines({3})},       {7, Semaines({3})},
-                                          {7, Semaines({40})},      {-2, DesSemaines(1, 52)},
-                                          {5, DesSemaines(10, 30)}, {1, Semaines({52})},
+  const std::vector<CasDepart> departs = {{0, DomaineDe({3})},      {7, DomaineDe({3})},
+                                          {7, DomaineDe({40})},     {-2, DesSemaines(1, 52)},
+                                          {5, DesSemaines(10, 30)}, {1, DomaineDe({52})},
                                           {0, DesSemaines(1, 52)}};
   for (const CasDepart& depart : departs) {
     TValeursHebdoParPlace valeurs(kPlacesHebdo);
@@ -70,13 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasEcriture{"DerniereSemaine", [](auto& AValeurs) { AValeurs.SetValeur(52, 0, -3); }},
         CasEcriture{"SurUnDomaine",
                     [](auto& AValeurs) {
-                      AValeurs.SetValeurSurDomaine(Semaines({2, 33, 51}), 5, 8);
+                      AValeurs.SetValeurSurDomaine(DomaineDe({2, 33, 51}), 5, 8);
                     }},
         CasEcriture{"IncrementDUneSemaine",
                     [](auto& AValeurs) { AValeurs.IncrementerValeur(45, 1, 6); }},
         CasEcriture{"IncrementSurUnDomaine",
                     [](auto& AValeurs) {
-                      AValeurs.IncrementerValeur(Semaines({1, 9, 48}), 2, -4);
+                      AValeurs.IncrementerValeur(DomaineDe({1, 9, 48}), 2, -4);
                     }},
         CasEcriture{"Infini", [](auto& AValeurs) { AValeurs.SetValeur(30, 3, kValeurInfinie); }},
         CasEcriture{"ToutesLesSemaines",
@@ -88,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& AValeurs) {
                       TValeursHebdoParPlace source(kPlacesHebdo);
                       source.SetValeur(12, 2, 21);
-                      source.IncrementerValeur(Semaines({36}), 4, 5);
+                      source.IncrementerValeur(DomaineDe({36}), 4, 5);
                       AValeurs = source;
                     }}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
@@ -97,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ValeursHebdoParPlace, UnDepartSurUneSemaineEffaceLeDepartPrecedentSurToutes) {
   TValeursHebdoParPlace valeurs(kPlacesHebdo);
   valeurs.InitialiserValeurs(4, DesSemaines(1, 52));
-  valeurs.InitialiserValeurs(1, Semaines({3}));
-  AttendrePartout(valeurs, 1, Semaines({3}));
-  valeurs.InitialiserValeurs(2, Semaines({5}));
-  AttendrePartout(valeurs, 2, Semaines({5}));
+  valeurs.InitialiserValeurs(1, DomaineDe({3}));
+  AttendrePartout(valeurs, 1, DomaineDe({3}));
+  valeurs.InitialiserValeurs(2, DomaineDe({5}));
+  AttendrePartout(valeurs, 2, DomaineDe({5}));
 }
 
 }  // namespace
