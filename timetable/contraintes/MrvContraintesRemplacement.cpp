@@ -71,8 +71,19 @@ void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces
                                                   const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
   const size_t taille = ContexteCours().InfoBase.PlacesParSemaine * kSemainesParPlace;
-  FPremierePlaceCousinSuivant.assign(taille, 0);
-  FPlaceApresCousinPrecedent.assign(taille, 0);
+  if (FPremierePlaceCousinSuivant.size() != taille) {
+    FPremierePlaceCousinSuivant.assign(taille, 0);
+    FPlaceApresCousinPrecedent.assign(taille, 0);
+  } else {
+    PourChaqueSemaineDuDomaine(TypeDomaine::DepuisMot(FSemainesEcrites), [&](int32_t ASemaine) {
+      for (size_t indice = static_cast<size_t>(ASemaine); indice < taille;
+           indice += kSemainesParPlace) {
+        FPremierePlaceCousinSuivant[indice] = 0;
+        FPlaceApresCousinPrecedent[indice] = 0;
+      }
+    });
+  }
+  FSemainesEcrites = 0;
 }
 
 void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
@@ -98,6 +109,7 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& /*AValeursPlaces
       precedent = precedent == 0 ? fin : std::max(precedent, fin);
     }
   });
+  FSemainesEcrites |= ADomaine.Mot();
 }
 
 void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces,
@@ -125,8 +137,6 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces,
         AValeursPlaces.IncrementerPlace(horsTrou, place, -1, DiagAucun, DiagnoPourRessource);
     }
   }
-  FPremierePlaceCousinSuivant.clear();
-  FPlaceApresCousinPrecedent.clear();
   TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
 }
 

@@ -30,6 +30,10 @@ class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
   // the latest cousin ending before it; 0 for none.
   std::vector<uint32_t> FPremierePlaceCousinSuivant;
   std::vector<uint32_t> FPlaceApresCousinPrecedent;
+  // The weeks written since the tables were last emptied (bit s for week s): a run asks
+  // for a week or two, and emptying every week of every place for each candidate cost more
+  // than the run itself.
+  uint64_t FSemainesEcrites = 0;
 };
 
 class TContrainteRemplacementOuDejaPresent : public TContrainteRepartitionDemiJournees {

@@ -20,6 +20,7 @@ int32_t TValeursHebdoParPlace::GetValeur(int32_t ASemaine, uint32_t APlace) cons
 void TValeursHebdoParPlace::SetValeur(int32_t ASemaine, uint32_t APlace, int32_t AVal) {
   if (!SemaineValide(ASemaine) || APlace >= FValeurs.size()) return;
   FValeurs[APlace][static_cast<size_t>(ASemaine - 1)] = AVal;
+  FSemainesEcrites |= uint64_t{1} << ASemaine;
 }
 
 void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace,
@@ -28,17 +29,36 @@ void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uin
   TypeValeurIntParSemaine& valeurs = FValeurs[APlace];
   PourChaqueSemaineDuDomaine(
       ADomaine, [&](int32_t ASemaine) { valeurs[static_cast<size_t>(ASemaine - 1)] = AVal; });
+  FSemainesEcrites |= ADomaine.Mot();
+}
+
+void TValeursHebdoParPlace::Reecrire(uint64_t AReecrites, int32_t AValeur,
+                                     const TypeDomaine& ADomaine) {
+  const uint64_t valeur = AValeur != 0 ? ADomaine.Mot() : 0;
+  // Past a few weeks, whole places copied from one model beat a walk of the places per week.
+  if (std::popcount(AReecrites) > 8) {
+    TypeValeurIntParSemaine modele{};
+    PourChaqueSemaineDuDomaine(TypeDomaine::DepuisMot(valeur), [&](int32_t ASemaine) {
+      modele[static_cast<size_t>(ASemaine - 1)] = AValeur;
+    });
+    for (TypeValeurIntParSemaine& place : FValeurs) place = modele;
+  } else {
+    for (uint64_t mot = AReecrites; mot != 0; mot &= mot - 1) {
+      const int32_t semaine = std::countr_zero(mot);
+      const int32_t ecrite = (valeur >> semaine & 1) != 0 ? AValeur : 0;
+      for (TypeValeurIntParSemaine& place : FValeurs)
+        place[static_cast<size_t>(semaine - 1)] = ecrite;
+    }
+  }
+  FSemainesEcrites = valeur;
 }
 
 void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
-  TypeValeurIntParSemaine modele{};
-  for (int32_t semaine = 1; semaine <= 52; ++semaine)
-    modele[static_cast<size_t>(semaine - 1)] = ADomaine.Contient(semaine) ? AValeur : 0;
-  for (TypeValeurIntParSemaine& place : FValeurs) place = modele;
+  Reecrire(FSemainesEcrites | (AValeur != 0 ? ADomaine.Mot() : 0), AValeur, ADomaine);
 }
 
 void TValeursHebdoParPlace::Vider() {
-  for (TypeValeurIntParSemaine& place : FValeurs) place.fill(0);
+  Reecrire(FSemainesEcrites, 0, TypeDomaine::Vide());
 }
 
 int32_t TValeursHebdoParPlace::IncrementSature(int32_t AValeur, int32_t AIncrement) {
@@ -52,6 +72,7 @@ void TValeursHebdoParPlace::IncrementerValeur(int32_t ASemaine, uint32_t APlace,
   if (!SemaineValide(ASemaine) || APlace >= FValeurs.size()) return;
   int32_t& valeur = FValeurs[APlace][static_cast<size_t>(ASemaine - 1)];
   valeur = IncrementSature(valeur, AValeur);
+  FSemainesEcrites |= uint64_t{1} << ASemaine;
 }
 
 void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace,
@@ -62,6 +83,7 @@ void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint3
     int32_t& valeur = valeurs[static_cast<size_t>(ASemaine - 1)];
     valeur = IncrementSature(valeur, AValeur);
   });
+  FSemainesEcrites |= ADomaine.Mot();
 }
 
 int32_t TValeursHebdoParPlace::GetValeurMaxSurDomaine(const TypeDomaine& ADomaine,

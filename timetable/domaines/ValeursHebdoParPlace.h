@@ -4,7 +4,9 @@
 // MaxInt (2147483647) means infinitely bad and absorbs increments,
 // -2147483647 is a sticky mark that no increment changes, -2147483646 is the
 // lower saturation. Weeks are 1..52; a week outside reads 0 and is never
-// written. Main thread.
+// written. The weeks written since the last start are known, so that a start
+// or an emptying rewrites only those and the ones asked for: a course's trial
+// is mostly one week out of 52, at every place. Main thread.
 
 #include <array>
 #include <cstdint>
@@ -48,7 +50,16 @@ class TValeursHebdoParPlace {
 
  protected:
   static bool SemaineValide(int32_t ASemaine) { return ASemaine >= 1 && ASemaine <= 52; }
+  // A writer of FValeurs that goes around the members above tells of its weeks here.
+  void NoterSemainesEcrites(uint64_t AMot) { FSemainesEcrites |= AMot; }
+  uint64_t SemainesEcrites() const { return FSemainesEcrites; }
   std::vector<TypeValeurIntParSemaine> FValeurs;
+
+ private:
+  // Each place holds 0 on every week outside (bit s for week s).
+  uint64_t FSemainesEcrites = 0;
+  // AValeur on the weeks of ADomaine, 0 on the other weeks of AReecrites, at every place.
+  void Reecrire(uint64_t AReecrites, int32_t AValeur, const TypeDomaine& ADomaine);
 };
 
 }  // namespace calvane

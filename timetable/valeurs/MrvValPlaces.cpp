@@ -420,6 +420,7 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
   FGenantsCollectifsParPlace.Copier(ASource.FGenantsCollectifsParPlace);
   const size_t valeurs = std::min(FValeurs.size(), ASource.FValeurs.size());
   std::copy_n(ASource.FValeurs.begin(), valeurs, FValeurs.begin());
+  NoterSemainesEcrites(ASource.SemainesEcrites());
   CoursEvalue = ASource.CoursEvalue;
   NombreJoursASucrer = ASource.NombreJoursASucrer;
   PourNbRessources = ASource.PourNbRessources;

@@ -16,6 +16,7 @@
 #include "schooldata/calculateur/Diagnostic.h"
 #include "timetable/diagnostics/MrvDiagnostic.h"
 #include "timetable/domaines/TableauDomaine.h"
+#include "timetable/domaines/TableauDomaineSuivi.h"
 #include "timetable/genants/MrvCoursGenants.h"
 #include "timetable/valeurs/ValeursHebdoParPlacePlus.h"
 
@@ -173,8 +174,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // Tables written by the refusal primitives.
   TTableauDomaine FPlacesImpossibles;
   TTableauDomaine FPlacesSuspectes;
-  TTableauDomaine FPlacesJusteImpossibles;
-  TTableauDomaine FPlacesJusteSuspectes;
+  TTableauDomaineSuivi FPlacesJusteImpossibles;
+  TTableauDomaineSuivi FPlacesJusteSuspectes;
   std::vector<TypeDiagnosticsHebdo> FDiagnosticsParPlace;
   // The places whose weeks' reasons were written since the last Initialiser, which clears
   // those alone: a run that checks one place writes a few of them, and clearing every place's

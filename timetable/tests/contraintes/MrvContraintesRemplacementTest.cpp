@@ -64,6 +64,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCasTrou{"RienApres", {{2, 2}}, kTout}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
+// One constraint serves teacher after teacher: the gaps of the first one's courses are not
+// the next one's, and his own come back when he is evaluated again on another week.
+TEST_F(Remplacement, UnTrouNeSertQuAuProfesseurDontLesCoursLeFont) {
+  Preparer(ncContrainteDeCousin,
+           std::make_unique<TContrainteRemplacementDansTrou>(FEssai.Base.get()));
+  CoursDuProf(2, 2);
+  CoursDuProf(2, 6);
+  EvaluerRemplacement();
+  ASSERT_EQ(Refusees(0), (TypePlaces{0, 1, 2, 3, 6, 7, 8, 9}));
+  const uint32_t autre = NouveauProfesseur("Durand");
+  const uint32_t sien = Cours(1);
+  Lien(sien, Professeur, autre);
+  Evaluer(sien);
+  EXPECT_EQ(Refusees(0), kTout);
+  const uint32_t encore = Cours(1);
+  Lien(encore, Professeur, FProf);
+  Evaluer(encore, essai::DomaineDe({2, 5}));
+  EXPECT_EQ(Refusees(0, 2), (TypePlaces{0, 1, 2, 3, 6, 7, 8, 9}));
+  EXPECT_EQ(Refusees(0, 5), (TypePlaces{0, 1, 2, 3, 6, 7, 8, 9}));
+  Evaluer(sien, essai::DomaineDe({2, 5}));
+  EXPECT_EQ(Refusees(0, 2), kTout);
+  EXPECT_EQ(Refusees(0, 5), kTout);
+}
+
 TEST_F(Remplacement, SeulementLaOuLeProfesseurEstDejaPresent) {
   Preparer(ncContrainteDeCousin,
            std::make_unique<TContrainteRemplacementOuDejaPresent>(FEssai.Base.get()));

@@ -247,6 +247,24 @@ TEST_F(Grille, UneNouvelleEvaluationNeGardeAucuneRaisonDeLaPrecedente) {
   }
 }
 
+// The figures a grid received by a copy are gone when it is started again, as are those it
+// computed itself.
+TEST_F(Grille, UneNouvelleEvaluationNeGardeAucuneValeurCopiee) {
+  Commencer(3);
+  TValeursPlaces source(FInfo);
+  source.Initialiser(&FContexte, nullptr, nullptr, TypeDomaine::Plein(), false);
+  source.IncrementerPlace(W2, 5, 9, DiagVoeuCours, DiagnoPourCours);
+  source.IncrementerPlace(DomaineDe({40}), 1, 4, DiagVoeuCours, DiagnoPourCours);
+  TValeursPlaces copie(FInfo);
+  copie.Copier(source);
+  ASSERT_EQ(copie.GetValeur(2, 5), 9);
+  ASSERT_EQ(copie.GetValeur(40, 1), 4);
+  copie.Initialiser(&FContexte, nullptr, nullptr, TypeDomaine::Plein(), false);
+  for (uint32_t place = 0; place < FInfo.PlacesParSemaine; ++place)
+    for (int32_t semaine = 1; semaine <= 52; ++semaine)
+      EXPECT_EQ(copie.GetValeur(semaine, place), 0) << place << " " << semaine;
+}
+
 // A grid of the relaxed kind: every hook it overrides is reached.
 class TGrilleDerivee : public TValeursPlaces {
  public:
