@@ -74,9 +74,7 @@ bool CouvreLaDate(const TCalculEleveService& ACalcul, const std::vector<uint32_t
 }
 
 bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDateTime ADate) {
-  if (ACalcul.Index)
-    return CouvreLaDate(ACalcul, ACalcul.Index->RelationsDEleveDansClasse(ACalcul.Eleve, AClasse),
-                        ADate);
+  if (ACalcul.Index) return ACalcul.Index->EleveDansClasse(ACalcul.Eleve, AClasse, ADate, ADate);
   auto classe = std::find_if(ACalcul.RelationsParClasse.begin(), ACalcul.RelationsParClasse.end(),
                              [AClasse](const auto& AEntree) { return AEntree.first == AClasse; });
   if (classe == ACalcul.RelationsParClasse.end()) {
@@ -168,15 +166,17 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul,
   if (!ALecture.Devoirs)
     ALecture.Devoirs = &index.DevoirsDuService(ALecture.Service, ACalcul.Chronologique);
   std::optional<TServiceCourant> courant;
-  // The class given, the pupil's memberships of it are found once for all the assessments.
-  const std::vector<uint32_t>* relationsDeLaClasse =
-      AClasse != 0 ? &index.RelationsDEleveDansClasse(ACalcul.Eleve, AClasse) : nullptr;
+  // The class given, the pupil's place among its memberships is found once for all the
+  // assessments.
+  const TIndexCalculMoyennes::TClasseAPlat* classeDonnee =
+      AClasse != 0 ? &index.ClasseAPlat(AClasse) : nullptr;
+  const uint32_t rang = classeDonnee ? classeDonnee->Rang(ACalcul.Eleve) : 0;
   for (TIndexCalculMoyennes::TDevoirAPlat& devoir : *ALecture.Devoirs) {
     const uint32_t classe =
         AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.Date);
     if (!DevoirRetenuPourLaClasse(ACalcul, devoir, classe, courant)) continue;
-    if (!(relationsDeLaClasse ? CouvreLaDate(ACalcul, *relationsDeLaClasse, devoir.Date)
-                              : EleveDansClasseALaDate(ACalcul, classe, devoir.Date)))
+    if (!(classeDonnee ? classeDonnee->Couvre(rang, devoir.Date, devoir.Date)
+                       : EleveDansClasseALaDate(ACalcul, classe, devoir.Date)))
       continue;
     const std::optional<TypeNote> note = index.NoteDe(devoir, ACalcul.Eleve);
     if (!note) continue;
@@ -209,8 +209,7 @@ bool MoyennesOrdinaires(const TCalculEleveService& ACalcul, const TServicePrepar
     for (const TNoteLue& lue : ALues)
       if (lue.Ligne == ligne)
         notes.Ajouter(lue.Note, lue.Coefficient, lue.Bareme, lue.RamenerSur20, bareme);
-  ABrute = calcul.CalculerMoyenne(notes, false, TypeArrondiNote::PasDArrondi);
-  ANette = calcul.CalculerMoyenne(notes, true, TypeArrondiNote::PasDArrondi);
+  calcul.CalculerMoyennesBruteEtPonderee(notes, ABrute, ANette);
   ANette = calcul.AppliquerBonusMalus(ANette, ABonus);
   calcul.Arrondir(ANette, APrepare.Arrondi);
   return true;
@@ -251,14 +250,9 @@ bool EleveSuitLeService(TRequetesServiceNotation& ANotation, TIndexCalculMoyenne
     const TypeService* service = AIndex->Services().ArticleExiste(AService)
                                      ? &AIndex->Services().Donnees(AService)
                                      : nullptr;
-    if (service && service->NumeroClasse != 0 && service->NumeroGroupe == 0) {
-      const std::vector<uint32_t>& relations =
-          AIndex->RelationsDEleveDansClasse(AEleve, AClasse != 0 ? AClasse : service->NumeroClasse);
-      auto& appartenances = AIndex->Appartenances();
-      return std::any_of(relations.begin(), relations.end(), [&](uint32_t ARelation) {
-        return appartenances.Donnees(ARelation).CouvrePeriode(ADebut, AFin);
-      });
-    }
+    if (service && service->NumeroClasse != 0 && service->NumeroGroupe == 0)
+      return AIndex->EleveDansClasse(AEleve, AClasse != 0 ? AClasse : service->NumeroClasse, ADebut,
+                                     AFin);
   }
   auto suit = [&] {
     return ANotation.EleveSuitLeServiceEntreDates(AEleve, AService, ADebut, AFin, AClasse);
@@ -553,7 +547,7 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
 }
 
 // The averages that the shared look-ups hold under ACle, given in the three outputs.
-bool DonnerMoyennesRetenues(const TIndexCalculMoyennes& AIndex,
+bool DonnerMoyennesRetenues(TIndexCalculMoyennes& AIndex,
                             const TIndexCalculMoyennes::TCleMoyennes& ACle, TypeNote& AHyper,
                             TypeNote& ANette, TypeNote& ABrute) {
   const TIndexCalculMoyennes::TMoyennes* retenues = AIndex.MoyennesRetenues(ACle);
@@ -615,6 +609,15 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
           retenus[rang].push_back({&devoir, devoir.PremiereNote});
     }
   }
+  // Whether a pupil follows each read service is his memberships of the class for the class's
+  // own services (no group), which the class's flat memberships answer without a look-up.
+  std::vector<bool> deLaClasse(prepare.Lectures.size());
+  for (size_t rang = 0; rang < prepare.Lectures.size(); ++rang) {
+    const uint32_t lu = prepare.Lectures[rang].Service;
+    deLaClasse[rang] = services.ArticleExiste(lu) && services.Donnees(lu).NumeroClasse != 0 &&
+                       services.Donnees(lu).NumeroGroupe == 0;
+  }
+  const TIndexCalculMoyennes::TClasseAPlat& aPlat = AIndex.ClasseAPlat(classe);
   const std::vector<std::pair<uint32_t, TypeNote>>& notes = AIndex.NotesAPlat();
   std::vector<TNoteLue>& lues = AIndex.NotesLues();
   std::vector<TypeMoyenneSousMatiere> lignes;
@@ -624,21 +627,26 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
     if (AIndex.MoyennesRetenues(cle)) continue;
     TIndexCalculMoyennes::TMoyennes moyennes{KNoteNonRenseignee, KNoteNonRenseignee,
                                              KNoteNonRenseignee};
-    if (!EleveSuitLeService(*notation, &AIndex, eleve, numeroService, debut, fin, classe)) {
+    const uint32_t place = aPlat.Rang(eleve);
+    auto suit = [&](size_t ARang) {
+      return deLaClasse[ARang]
+                 ? aPlat.Couvre(place, debut, fin)
+                 : EleveSuitLeService(*notation, &AIndex, eleve, prepare.Lectures[ARang].Service,
+                                      debut, fin, classe);
+    };
+    // The service is the class's own: followed by the pupils of the class over the period.
+    if (!aPlat.Couvre(place, debut, fin)) {
       AIndex.RetenirMoyennes(cle, moyennes);
       continue;
     }
     etapes.Eleve = eleve;
-    const std::vector<uint32_t>& relations = AIndex.RelationsDEleveDansClasse(eleve, classe);
     lues.clear();
     for (size_t rang = 0; rang < prepare.Lectures.size(); ++rang) {
       const TIndexCalculMoyennes::TLectureService& lecture = prepare.Lectures[rang];
-      if (lecture.Service != numeroService &&
-          !EleveSuitLeService(*notation, &AIndex, eleve, lecture.Service, debut, fin, classe))
-        continue;
+      if (lecture.Service != numeroService && !suit(rang)) continue;
       for (TDevoirDeLaClasse& retenu : retenus[rang]) {
         const TIndexCalculMoyennes::TDevoirAPlat& devoir = *retenu.Devoir;
-        if (!CouvreLaDate(etapes, relations, devoir.Date)) continue;
+        if (!aPlat.Couvre(place, devoir.Date, devoir.Date)) continue;
         // The class's pupils come in order: the grades before this one's are passed for good.
         while (retenu.Curseur < devoir.FinNotes && notes[retenu.Curseur].first < eleve)
           ++retenu.Curseur;

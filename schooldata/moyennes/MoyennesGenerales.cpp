@@ -113,7 +113,8 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
 TypeMoyennesDesEleves MoyennesServiceDesEleves(
     TBaseXi& ABase, uint32_t AService, const TypeEnsembleCardinal& AEleves,
     const std::function<uint32_t(uint32_t AEleve)>& AClasseDeLEleve, TDateTime ADatePublication,
-    bool AAvecServicesRattaches, bool AAvecSousServices) {
+    bool AAvecServicesRattaches, bool AAvecSousServices,
+    std::optional<uint32_t> AClasseCommune = std::nullopt) {
   TypeMoyennesDesEleves resultat;
   auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
   auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
@@ -133,15 +134,39 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   TNotesOrdinaires brutes, hypers;
   resultat.Table.ViderTableauDeNotes();
   const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
+  // With one class for all the pupils, the averages the look-ups hold for them are read in the
+  // pupils' order off the key's own list, each pupil's found by walking it.
+  TIndexCalculMoyennes* partage = TIndexCalculMoyennes::Actif(ABase);
+  const TIndexCalculMoyennes::TMoyennesParEleve* retenues = nullptr;
+  if (partage && !annuelles && AClasseCommune) {
+    partage->SuivreContexte();
+    retenues = &partage->MoyennesDeLaCle({0, AService, 0, *AClasseCommune, true, ADatePublication,
+                                          AAvecServicesRattaches, AAvecSousServices});
+  }
+  size_t curseur = 0;
   for (const uint32_t eleve : AEleves) {
     if (!eleves.ArticleExiste(eleve)) continue;
     TypeNote hyper = 0, nette = 0, brute = 0;
     const uint32_t classe = AClasseDeLEleve(eleve);
+    bool trouvees = false;
+    if (retenues) {
+      // A pupil computed below joins the list at the cursor, before the next pupil.
+      while (curseur < retenues->size() && (*retenues)[curseur].first < eleve) ++curseur;
+      if (curseur < retenues->size() && (*retenues)[curseur].first == eleve) {
+        const TIndexCalculMoyennes::TMoyennes& moyennes = (*retenues)[curseur].second;
+        hyper = moyennes.Hyper;
+        nette = moyennes.Nette;
+        brute = moyennes.Brute;
+        trouvees = true;
+      }
+    }
     // A class's pupils were most often just computed one by one (a report, a card): their
     // averages are taken from the shared look-ups without making each pupil current.
-    if (annuelles || !MoyennesEleveServiceRetenues(ABase, eleve, AService, 0, classe, true, hyper,
-                                                   nette, brute, ADatePublication,
-                                                   AAvecServicesRattaches, AAvecSousServices)) {
+    if (!trouvees && !retenues && !annuelles &&
+        MoyennesEleveServiceRetenues(ABase, eleve, AService, 0, classe, true, hyper, nette, brute,
+                                     ADatePublication, AAvecServicesRattaches, AAvecSousServices))
+      trouvees = true;
+    if (!trouvees) {
       eleves.Courant().Acceder(eleve);
       CalculerMoyennesServiceDuContexte(ABase, AService, 0, classe, hyper, nette, brute,
                                         ADatePublication, AAvecServicesRattaches,
@@ -250,7 +275,7 @@ TypeMoyennesDesEleves MoyennesClasseServiceDesEleves(TBaseXi& ABase, uint32_t AS
       index ? index->ElevesDeClasse(classe, debut, fin, lister) : *propres;
   return MoyennesServiceDesEleves(
       ABase, AService, membres, [classe](uint32_t) { return classe; }, ADatePublication,
-      AAvecServicesRattaches, AAvecSousServices);
+      AAvecServicesRattaches, AAvecSousServices, classe);
 }
 
 TypeMoyennesDesEleves MoyennesGroupeServiceDesEleves(TBaseXi& ABase, uint32_t AService,

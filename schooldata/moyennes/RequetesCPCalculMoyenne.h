@@ -43,6 +43,11 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
   // The same mean, with neutral extreme coefficients, of a table that would hold these grades.
   TypeNote CalculerMoyenne(const TNotesOrdinaires& ANotes, bool APondere,
                            TypeArrondiNote AArrondi) const;
+  // Both unrounded means of ordinary grades at once, in one walk of them: what
+  // CalculerMoyenne(ANotes, false, PasDArrondi) gives in ABrute and CalculerMoyenne(ANotes,
+  // true, PasDArrondi) in APonderee. Every pupil's averages of a class ask for both.
+  void CalculerMoyennesBruteEtPonderee(const TNotesOrdinaires& ANotes, TypeNote& ABrute,
+                                       TypeNote& APonderee) const;
   TypeNote AppliquerBonusMalus(TypeNote ANote, TypeNote ADelta) const;
   void CalculerEcartsMoyens(const TypeTableauDeNotes& ATableau, TypeNote AReference,
                             TypeArrondiNote AArrondi, TypeNote& AEcartSuperieur,
