@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -190,14 +191,29 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul,
 // ordinary and neutral extreme coefficients, the raw and net tables would hold the rows' grades
 // one row after another, as they are: the calculator reads the same means off the grades. False,
 // nothing computed, otherwise.
+// The service's settings let its means be read off ordinary grades: neutral extreme
+// coefficients and no row averaged apart.
+bool PreparationOrdinaire(const TServicePrepare& APrepare) {
+  return APrepare.CoefficientNoteHaute == KNoteUn && APrepare.CoefficientNoteBasse == KNoteUn &&
+         std::none_of(APrepare.Lignes.begin(), APrepare.Lignes.end(),
+                      [](const TReglagesService& ALigne) { return ALigne.MoyenneParSousMatiere; });
+}
+
+// The raw and net averages of a pupil's ordinary grades, his bonus points and the service's
+// rounding applied to the net one.
+void ConclureOrdinaires(const TRequetesCalculMoyenne& ACalcul, const TServicePrepare& APrepare,
+                        const TNotesOrdinaires& ANotes, TypeNote ABonus, TypeNote& ANette,
+                        TypeNote& ABrute) {
+  ACalcul.CalculerMoyennesBruteEtPonderee(ANotes, ABrute, ANette);
+  ANette = ACalcul.AppliquerBonusMalus(ANette, ABonus);
+  ACalcul.Arrondir(ANette, APrepare.Arrondi);
+}
+
 bool MoyennesOrdinaires(const TCalculEleveService& ACalcul, const TServicePrepare& APrepare,
                         const std::vector<TNoteLue>& ALues, TypeNote ABonus, TypeNote& ANette,
                         TypeNote& ABrute) {
-  if (APrepare.CoefficientNoteHaute != KNoteUn || APrepare.CoefficientNoteBasse != KNoteUn)
-    return false;
+  if (!PreparationOrdinaire(APrepare)) return false;
   const std::vector<TReglagesService>& lignes = APrepare.Lignes;
-  for (const TReglagesService& ligne : lignes)
-    if (ligne.MoyenneParSousMatiere) return false;
   for (const TNoteLue& lue : ALues)
     if (lue.FacultatifNote || lue.FacultatifBonus || lignes[lue.Ligne].UniquementNotesSupA10)
       return false;
@@ -209,9 +225,7 @@ bool MoyennesOrdinaires(const TCalculEleveService& ACalcul, const TServicePrepar
     for (const TNoteLue& lue : ALues)
       if (lue.Ligne == ligne)
         notes.Ajouter(lue.Note, lue.Coefficient, lue.Bareme, lue.RamenerSur20, bareme);
-  calcul.CalculerMoyennesBruteEtPonderee(notes, ABrute, ANette);
-  ANette = calcul.AppliquerBonusMalus(ANette, ABonus);
-  calcul.Arrondir(ANette, APrepare.Arrondi);
+  ConclureOrdinaires(calcul, APrepare, notes, ABonus, ANette, ABrute);
   return true;
 }
 
@@ -617,6 +631,23 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
     deLaClasse[rang] = services.ArticleExiste(lu) && services.Donnees(lu).NumeroClasse != 0 &&
                        services.Donnees(lu).NumeroGroupe == 0;
   }
+  // Every assessment read ordinary, no row counting grades only above half the scale and the
+  // settings neutral: each pupil's grades go straight to the ordinary grades in the order of
+  // their rows (as MoyennesOrdinaires puts them), his means read off them, without the list of
+  // grades read and its tests for each pupil.
+  bool ordinaire =
+      PreparationOrdinaire(prepare) &&
+      std::none_of(prepare.Lignes.begin(), prepare.Lignes.end(),
+                   [](const TReglagesService& ALigne) { return ALigne.UniquementNotesSupA10; });
+  for (const std::vector<TDevoirDeLaClasse>& devoirs : retenus)
+    for (const TDevoirDeLaClasse& retenu : devoirs)
+      ordinaire = ordinaire && !retenu.Devoir->Facultatif;
+  std::vector<size_t> parLigne(prepare.Lectures.size());
+  std::iota(parLigne.begin(), parLigne.end(), size_t{0});
+  std::stable_sort(parLigne.begin(), parLigne.end(), [&](size_t AUne, size_t AAutre) {
+    return prepare.Lectures[AUne].Ligne < prepare.Lectures[AAutre].Ligne;
+  });
+  const TypeNote bareme = calcul->BaremeCalcul();
   const TIndexCalculMoyennes::TClasseAPlat& aPlat = AIndex.ClasseAPlat(classe);
   const std::vector<std::pair<uint32_t, TypeNote>>& notes = AIndex.NotesAPlat();
   std::vector<TNoteLue>& lues = AIndex.NotesLues();
@@ -640,22 +671,42 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
       continue;
     }
     etapes.Eleve = eleve;
-    lues.clear();
-    for (size_t rang = 0; rang < prepare.Lectures.size(); ++rang) {
-      const TIndexCalculMoyennes::TLectureService& lecture = prepare.Lectures[rang];
-      if (lecture.Service != numeroService && !suit(rang)) continue;
-      for (TDevoirDeLaClasse& retenu : retenus[rang]) {
+    // AAjouter(devoir, note) for each of the pupil's grades that a read service gives him.
+    auto lire = [&](size_t ARang, auto AAjouter) {
+      const TIndexCalculMoyennes::TLectureService& lecture = prepare.Lectures[ARang];
+      if (lecture.Service != numeroService && !suit(ARang)) return;
+      for (TDevoirDeLaClasse& retenu : retenus[ARang]) {
         const TIndexCalculMoyennes::TDevoirAPlat& devoir = *retenu.Devoir;
         if (!aPlat.Couvre(place, devoir.Date, devoir.Date)) continue;
         // The class's pupils come in order: the grades before this one's are passed for good.
         while (retenu.Curseur < devoir.FinNotes && notes[retenu.Curseur].first < eleve)
           ++retenu.Curseur;
         if (retenu.Curseur == devoir.FinNotes || notes[retenu.Curseur].first != eleve) continue;
-        lues.push_back({lecture.Ligne, notes[retenu.Curseur].second, devoir.Coefficient,
-                        devoir.Bareme, devoir.Facultatif && !devoir.Bonus,
-                        devoir.Facultatif && devoir.Bonus, devoir.RamenerSur20});
+        AAjouter(devoir, notes[retenu.Curseur].second);
       }
+    };
+    if (ordinaire) {
+      TNotesOrdinaires& ordinaires = AIndex.NotesOrdinaires();
+      ordinaires.Vider();
+      for (const size_t rang : parLigne)
+        lire(rang, [&](const TIndexCalculMoyennes::TDevoirAPlat& ADevoir, TypeNote ANote) {
+          ordinaires.Ajouter(ANote, ADevoir.Coefficient, ADevoir.Bareme, ADevoir.RamenerSur20,
+                             bareme);
+        });
+      ConclureOrdinaires(*calcul, prepare, ordinaires,
+                         notation->BonusDeLEleveDansReglages(eleve, prepare.ReglagesAvecBonus),
+                         moyennes.Nette, moyennes.Brute);
+      moyennes.Hyper = KNoteSansValeur;
+      AIndex.RetenirMoyennes(cle, moyennes);
+      continue;
     }
+    lues.clear();
+    for (size_t rang = 0; rang < prepare.Lectures.size(); ++rang)
+      lire(rang, [&](const TIndexCalculMoyennes::TDevoirAPlat& ADevoir, TypeNote ANote) {
+        lues.push_back({prepare.Lectures[rang].Ligne, ANote, ADevoir.Coefficient, ADevoir.Bareme,
+                        ADevoir.Facultatif && !ADevoir.Bonus, ADevoir.Facultatif && ADevoir.Bonus,
+                        ADevoir.RamenerSur20});
+      });
     lignes.clear();
     ConclureMoyennes(etapes, prepare, lignes, lues, nullptr, moyennes.Hyper, moyennes.Nette,
                      moyennes.Brute);

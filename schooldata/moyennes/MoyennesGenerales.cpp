@@ -70,7 +70,7 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
     if (!services.EstUnServiceDeMatiere(service)) continue;
     if (annuelles) services.Courant().Acceder(service);
     TMoyennesService lue;
-    lue.Facultatif = TService::EstServiceFacultatif(ABase, service);
+    lue.Facultatif = TService::EstServiceFacultatif(services, service);
     CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, lue.Hyper, lue.Nette,
                                       lue.Brute, ADatePublication);
     auto coefficient = [&] {
