@@ -25,7 +25,7 @@
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notes/Note.h"
-#include "schooldata/notes/NotesOrdinaires.h"
+#include "schooldata/notes/SommesNotesOrdinaires.h"
 
 namespace calvane {
 
@@ -58,9 +58,9 @@ class TIndexCalculMoyennes {
   TRequetesServiceNotation* Notation() const { return FNotation; }
   TRequetesEleve* RequetesEleves() const { return FRequetesEleves; }
 
-  // Where a pupil's average puts his ordinary grades for the means read without tables: one
+  // Where a pupil's average sums his ordinary grades for the means read without tables: one
   // average at a time, between reading its grades and its means.
-  TNotesOrdinaires& NotesOrdinaires() { return FNotesOrdinaires; }
+  TSommesNotesOrdinaires& SommesOrdinaires() { return FSommesOrdinaires; }
 
   // Forgets what the current grading context does not answer the same way.
   void SuivreContexte();
@@ -358,7 +358,7 @@ class TIndexCalculMoyennes {
   size_t FPassesFaites = 0;
   std::unordered_map<uint32_t, TReglagesService> FReglages;
   std::map<TCleServicePrepare, TServicePrepare> FServicesPrepares;
-  TNotesOrdinaires FNotesOrdinaires;
+  TSommesNotesOrdinaires FSommesOrdinaires;
   std::vector<TNoteLue> FNotesLues;
   std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TypeNote> FCoefficientsGeneraux;
 };

@@ -202,7 +202,7 @@ bool PreparationOrdinaire(const TServicePrepare& APrepare) {
 // The raw and net averages of a pupil's ordinary grades, his bonus points and the service's
 // rounding applied to the net one.
 void ConclureOrdinaires(const TRequetesCalculMoyenne& ACalcul, const TServicePrepare& APrepare,
-                        const TNotesOrdinaires& ANotes, TypeNote ABonus, TypeNote& ANette,
+                        const TSommesNotesOrdinaires& ANotes, TypeNote ABonus, TypeNote& ANette,
                         TypeNote& ABrute) {
   ACalcul.CalculerMoyennesBruteEtPonderee(ANotes, ABrute, ANette);
   ANette = ACalcul.AppliquerBonusMalus(ANette, ABonus);
@@ -219,7 +219,7 @@ bool MoyennesOrdinaires(const TCalculEleveService& ACalcul, const TServicePrepar
       return false;
   const TRequetesCalculMoyenne& calcul = ACalcul.Calcul;
   const TypeNote bareme = calcul.BaremeCalcul();
-  TNotesOrdinaires& notes = ACalcul.Index->NotesOrdinaires();
+  TSommesNotesOrdinaires& notes = ACalcul.Index->SommesOrdinaires();
   notes.Vider();
   for (uint32_t ligne = 0; ligne < lignes.size(); ++ligne)
     for (const TNoteLue& lue : ALues)
@@ -686,7 +686,7 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
       }
     };
     if (ordinaire) {
-      TNotesOrdinaires& ordinaires = AIndex.NotesOrdinaires();
+      TSommesNotesOrdinaires& ordinaires = AIndex.SommesOrdinaires();
       ordinaires.Vider();
       for (const size_t rang : parLigne)
         lire(rang, [&](const TIndexCalculMoyennes::TDevoirAPlat& ADevoir, TypeNote ANote) {

@@ -86,15 +86,18 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
       std::none_of(moyennes.begin(), moyennes.end(),
                    [](const TMoyennesService& AMoyennes) { return AMoyennes.Facultatif; })) {
     const TypeNote bareme = calcul->BaremeCalcul();
-    TNotesOrdinaires brutes, nettes, hypers;
+    TSommesNotesOrdinaires brutes, nettes, hypers;
     for (const TMoyennesService& lue : moyennes) {
       brutes.Ajouter(lue.Brute, KNoteUn, bareme, false, bareme);
       nettes.Ajouter(lue.Nette, lue.Coefficient, bareme, false, bareme);
       hypers.Ajouter(lue.Hyper, KNoteUn, bareme, false, bareme);
     }
-    ABrute = calcul->CalculerMoyenne(brutes, false, TypeArrondiNote::PasDArrondi);
-    ANette = calcul->CalculerMoyenne(nettes, true, AArrondi);
-    AHyper = calcul->CalculerMoyenne(hypers, true, AArrondi);
+    // Each sum gives both means: the raw one of the raw averages, the weighted ones of the
+    // others.
+    TypeNote inutilisee = 0;
+    calcul->CalculerMoyennesBruteEtPonderee(brutes, ABrute, inutilisee);
+    calcul->CalculerMoyennesBruteEtPonderee(nettes, inutilisee, ANette, AArrondi);
+    calcul->CalculerMoyennesBruteEtPonderee(hypers, inutilisee, AHyper, AArrondi);
     return;
   }
   TTablesMoyennes tables(*calcul);

@@ -281,64 +281,52 @@ void TRequetesCPCalculMoyenne::CalculerMoyennesBruteEtPonderee(const TNotesOrdin
                                                                TypeNote& ABrute,
                                                                TypeNote& APonderee) const {
   const TypeNote bareme = BaremeCalcul();
-  const bool melange = EstMelange(ANotes, bareme, bareme);
-  const int total = ANotes.NombreTotalNotes;
-  // A single grade, or codes alone: MoyenneSansTravail's first cases, for both means.
-  if (total <= 1 || ANotes.NombreNotes == 0) {
-    ABrute = MoyenneSansTravail(*this, ANotes, false, KNoteUn, KNoteUn,
-                                TypeArrondiNote::PasDArrondi, bareme)
-                 .value();
-    APonderee = MoyenneSansTravail(*this, ANotes, true, KNoteUn, KNoteUn,
-                                   TypeArrondiNote::PasDArrondi, bareme)
-                    .value();
+  TSommesNotesOrdinaires sommes;
+  for (int i = 1; i <= ANotes.NombreTotalNotes; ++i)
+    sommes.Ajouter(ANotes.Note(i), ANotes.Coefficient(i), ANotes.Bareme(i), ANotes.RamenerSur20(i),
+                   bareme);
+  CalculerMoyennesBruteEtPonderee(sommes, ABrute, APonderee);
+}
+
+void TRequetesCPCalculMoyenne::CalculerMoyennesBruteEtPonderee(
+    const TSommesNotesOrdinaires& ASommes, TypeNote& ABrute, TypeNote& APonderee,
+    TypeArrondiNote AArrondi) const {
+  const TypeNote bareme = BaremeCalcul();
+  // Grades on other scales brought to the calculator's (EstMelange).
+  const bool melange = ASommes.FAutresBaremes > 0;
+  // MoyenneSansTravail's first cases: no grade, one grade, codes alone.
+  if (ASommes.FTotal == 0) {
+    ABrute = APonderee = KNoteSansValeur;
     return;
   }
-  // The sums that SommeNotesPondereesDe, SommeBaremesPonderesDe and SommeCoefficients make
-  // over ordinary grades (none of them a bonus kept apart), side by side and in hundredths: a
-  // sum of grades carried one addition at a time is the sum of their hundredths, and a product
-  // by a coefficient is MultiplierNotes' own in hundredths. A grade brought back to 20 goes
-  // through the grade arithmetic itself (its quotient rounds, and a scale of 0 gives no value).
-  uint64_t notesC = 0, notesPondereesC = 0, baremesC = 0, baremesPonderesC = 0, coefficientsC = 0;
-  auto multiplierC = [](uint64_t AValeur, TypeNote ACoefficient) {
-    return AValeur * UnitesNote(ACoefficient) + AValeur * CentiemesNote(ACoefficient) / 100;
-  };
-  for (int i = 1; i <= total; ++i) {
-    const TypeNote note = ANotes.Note(i);
-    if (!EstNoteNumerique(note)) continue;
-    const TypeNote coefficient = ANotes.Coefficient(i);
-    const bool ramener = ANotes.RamenerSur20(i);
-    notesC += EnCentiemes(note);
-    coefficientsC += EnCentiemes(coefficient);
-    if (!ramener) {
-      notesPondereesC += multiplierC(EnCentiemes(note), coefficient);
-    } else {
-      TypeLongNote valeur = note;
-      if (coefficient >= KNoteUn) valeur = en_ligne::MultiplierNotes(valeur, coefficient);
-      valeur = en_ligne::DiviserNotes(en_ligne::MultiplierNotes(valeur, bareme), ANotes.Bareme(i));
-      if (coefficient < KNoteUn) valeur = en_ligne::MultiplierNotes(valeur, coefficient);
-      if (EstLongNoteNumerique(valeur)) notesPondereesC += EnCentiemes(valeur);
-    }
-    if (melange) {
-      baremesC += EnCentiemes(ANotes.Bareme(i));
-      baremesPonderesC +=
-          EnCentiemes(MultiplierNotesReel(ramener ? bareme : ANotes.Bareme(i), coefficient));
-    }
+  if (ASommes.FTotal == 1) {
+    const TypeNote note = ASommes.FPremiere;
+    ABrute =
+        EstNoteNumerique(note)
+            ? en_ligne::LongNoteEnNote(SurBareme(*this, melange, note, ASommes.FBaremePremiere))
+            : note;
+    APonderee = ABrute;
+    Arrondir(APonderee, AArrondi);
+    return;
   }
-  const TypeLongNote notes = en_ligne::DepuisCentiemes(notesC),
-                     notesPonderees = en_ligne::DepuisCentiemes(notesPondereesC),
-                     baremes = en_ligne::DepuisCentiemes(baremesC),
-                     baremesPonderes = en_ligne::DepuisCentiemes(baremesPonderesC),
-                     coefficients = en_ligne::DepuisCentiemes(coefficientsC);
+  if (ASommes.FNumeriques == 0) {
+    ABrute = APonderee = ASommes.FCodes;
+    return;
+  }
+  const TypeLongNote notes = en_ligne::DepuisCentiemes(ASommes.FNotes),
+                     notesPonderees = en_ligne::DepuisCentiemes(ASommes.FNotesPonderees);
   if (melange) {
-    ABrute = en_ligne::LongNoteEnNote(
-        en_ligne::DiviserNotes(en_ligne::MultiplierNotes(notes, bareme), baremes));
+    ABrute = en_ligne::LongNoteEnNote(en_ligne::DiviserNotes(
+        en_ligne::MultiplierNotes(notes, bareme), en_ligne::DepuisCentiemes(ASommes.FBaremes)));
     APonderee = en_ligne::LongNoteEnNote(
-        en_ligne::DiviserNotes(en_ligne::MultiplierNotes(notesPonderees, bareme), baremesPonderes));
+        en_ligne::DiviserNotes(en_ligne::MultiplierNotes(notesPonderees, bareme),
+                               en_ligne::DepuisCentiemes(ASommes.FBaremesPonderes)));
   } else {
-    ABrute = en_ligne::LongNoteEnNote(en_ligne::DiviserNoteParEntier(notes, ANotes.NombreNotes));
-    APonderee = en_ligne::LongNoteEnNote(en_ligne::DiviserNotes(notesPonderees, coefficients));
+    ABrute = en_ligne::LongNoteEnNote(en_ligne::DiviserNoteParEntier(notes, ASommes.FNumeriques));
+    APonderee = en_ligne::LongNoteEnNote(
+        en_ligne::DiviserNotes(notesPonderees, en_ligne::DepuisCentiemes(ASommes.FCoefficients)));
   }
-  Arrondir(APonderee, TypeArrondiNote::PasDArrondi);
+  Arrondir(APonderee, AArrondi);
 }
 
 TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(

@@ -238,10 +238,20 @@ TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
     graine = graine * 1103515245 + 12345;
     return (graine >> 8) % AModulo;
   };
+  const TypeArrondiNote arrondis[] = {TypeArrondiNote::PasDArrondi,
+                                      TypeArrondiNote::DemiPointSuperieur,
+                                      TypeArrondiNote::PointSuperieur,
+                                      TypeArrondiNote::DixiemePointSuperieur,
+                                      TypeArrondiNote::DemiPointLePlusProche,
+                                      TypeArrondiNote::PointLePlusProche,
+                                      TypeArrondiNote::DixiemePointLePlusProche};
   size_t melangees = 0, codesSeuls = 0;
+  // Emptied between draws, as a class's pass empties it between pupils.
+  TSommesNotesOrdinaires sommes;
   for (int essai = 0; essai < 4000; ++essai) {
     TNotesOrdinaires notes;
     notes.Vider();
+    sommes.Vider();
     const uint32_t nombre = tirer(7);
     const bool queDesCodes = tirer(10) == 0;
     bool autreBareme = false;
@@ -252,8 +262,10 @@ TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
       const TypeNote note = queDesCodes || tirer(6) == 0
                                 ? codes[tirer(std::size(codes))]
                                 : ComposerNote(centiemes / 100, centiemes % 100);
-      notes.Ajouter(note, coefficients[tirer(std::size(coefficients))], bareme, tirer(2) == 0,
-                    N(20));
+      const TypeNote coefficient = coefficients[tirer(std::size(coefficients))];
+      const bool ramener = tirer(2) == 0;
+      notes.Ajouter(note, coefficient, bareme, ramener, N(20));
+      sommes.Ajouter(note, coefficient, bareme, ramener, N(20));
     }
     melangees += autreBareme && notes.NombreNotes > 1;
     codesSeuls += nombre > 1 && notes.NombreNotes == 0;
@@ -263,6 +275,12 @@ TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
         << "draw " << essai;
     EXPECT_EQ(ponderee, calcul.CalculerMoyenne(notes, true, TypeArrondiNote::PasDArrondi))
         << "draw " << essai;
+    // Summed as they come, the weighted mean rounded as a general average rounds it.
+    const TypeArrondiNote arrondi = arrondis[tirer(std::size(arrondis))];
+    calcul.CalculerMoyennesBruteEtPonderee(sommes, brute, ponderee, arrondi);
+    EXPECT_EQ(brute, calcul.CalculerMoyenne(notes, false, TypeArrondiNote::PasDArrondi))
+        << "draw " << essai;
+    EXPECT_EQ(ponderee, calcul.CalculerMoyenne(notes, true, arrondi)) << "draw " << essai;
   }
   EXPECT_GT(melangees, 500u);
   EXPECT_GT(codesSeuls, 50u);
