@@ -652,12 +652,21 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
   const std::vector<std::pair<uint32_t, TypeNote>>& notes = AIndex.NotesAPlat();
   std::vector<TNoteLue>& lues = AIndex.NotesLues();
   std::vector<TypeMoyenneSousMatiere> lignes;
-  TIndexCalculMoyennes::TCleMoyennes& cle = ACle;
+  // The averages held for the key, in pupil order as the class's pupils come: each pupil's
+  // place is found by walking them, his averages put there.
+  TIndexCalculMoyennes::TCleMoyennes sansEleve = ACle;
+  std::get<0>(sansEleve) = 0;
+  TIndexCalculMoyennes::TMoyennesParEleve& retenues = AIndex.MoyennesDeLaCle(sansEleve);
+  size_t curseur = 0;
   for (const uint32_t eleve : membres) {
-    std::get<0>(cle) = eleve;
-    if (AIndex.MoyennesRetenues(cle)) continue;
+    while (curseur < retenues.size() && retenues[curseur].first < eleve) ++curseur;
+    if (curseur < retenues.size() && retenues[curseur].first == eleve) continue;
     TIndexCalculMoyennes::TMoyennes moyennes{KNoteNonRenseignee, KNoteNonRenseignee,
                                              KNoteNonRenseignee};
+    auto retenir = [&] {
+      retenues.insert(retenues.begin() + static_cast<std::ptrdiff_t>(curseur), {eleve, moyennes});
+      ++curseur;
+    };
     const uint32_t place = aPlat.Rang(eleve);
     auto suit = [&](size_t ARang) {
       return deLaClasse[ARang]
@@ -667,7 +676,7 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
     };
     // The service is the class's own: followed by the pupils of the class over the period.
     if (!aPlat.Couvre(place, debut, fin)) {
-      AIndex.RetenirMoyennes(cle, moyennes);
+      retenir();
       continue;
     }
     etapes.Eleve = eleve;
@@ -697,7 +706,7 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
                          notation->BonusDeLEleveDansReglages(eleve, prepare.ReglagesAvecBonus),
                          moyennes.Nette, moyennes.Brute);
       moyennes.Hyper = KNoteSansValeur;
-      AIndex.RetenirMoyennes(cle, moyennes);
+      retenir();
       continue;
     }
     lues.clear();
@@ -710,7 +719,7 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
     lignes.clear();
     ConclureMoyennes(etapes, prepare, lignes, lues, nullptr, moyennes.Hyper, moyennes.Nette,
                      moyennes.Brute);
-    AIndex.RetenirMoyennes(cle, moyennes);
+    retenir();
   }
 }
 

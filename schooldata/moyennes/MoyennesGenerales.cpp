@@ -71,8 +71,20 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
     if (annuelles) services.Courant().Acceder(service);
     TMoyennesService lue;
     lue.Facultatif = TService::EstServiceFacultatif(services, service);
-    CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, lue.Hyper, lue.Nette,
-                                      lue.Brute, ADatePublication);
+    // A term's averages of a class's pupils were most often just computed (each one's, or the
+    // class's pass): read where the look-ups hold them, as the service's average would.
+    const TIndexCalculMoyennes::TMoyennes* retenues =
+        index && !annuelles ? index->MoyennesRetenues({eleve, service, AProfesseur, AClasse, true,
+                                                       ADatePublication, true, true})
+                            : nullptr;
+    if (retenues) {
+      lue.Hyper = retenues->Hyper;
+      lue.Nette = retenues->Nette;
+      lue.Brute = retenues->Brute;
+    } else {
+      CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, lue.Hyper, lue.Nette,
+                                        lue.Brute, ADatePublication);
+    }
     auto coefficient = [&] {
       return notation->CoefficientGeneralDuService(service, periode, 0, jeu);
     };
@@ -134,7 +146,7 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   // read off ordinary grades without tables.
   std::optional<TTablesMoyennes> tables;
   if (facultatif) tables.emplace(*calcul);
-  TNotesOrdinaires brutes, hypers;
+  TSommesNotesOrdinaires brutes, hypers;
   resultat.Table.ViderTableauDeNotes();
   const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
   // With one class for all the pupils, the averages the look-ups hold for them are read in the
@@ -191,9 +203,10 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
     tables->Moyennes(*calcul, resultat.Brute, resultat.Nette, resultat.Hyper, arrondi);
     resultat.Nettes = std::move(tables->Nettes);
   } else {
-    resultat.Brute = calcul->CalculerMoyenne(brutes, false, TypeArrondiNote::PasDArrondi);
+    TypeNote inutilisee = 0;
+    calcul->CalculerMoyennesBruteEtPonderee(brutes, resultat.Brute, inutilisee);
     resultat.Nette = calcul->CalculerMoyenne(resultat.Table, true, KNoteUn, KNoteUn, arrondi);
-    resultat.Hyper = calcul->CalculerMoyenne(hypers, true, arrondi);
+    calcul->CalculerMoyennesBruteEtPonderee(hypers, inutilisee, resultat.Hyper, arrondi);
     resultat.Nettes = resultat.Table;
   }
   resultat.Calculees = true;
