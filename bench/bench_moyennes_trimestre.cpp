@@ -6,7 +6,8 @@
 // look-ups shared by its pupils (TGardeIndexCalculMoyennes). The base's index of grades by
 // assessment is sorted by its first reader, as a freshly loaded base's is: the measured pass
 // pays it, and its own time is printed beside (tri_index_us, with the ratio without it), a
-// share that belongs to the base's load.
+// share that belongs to the base's load. A pupil's page alone (his services and general
+// averages, the first of his class asked about) is measured apart: it must not pay for his class.
 
 #include <benchmark/benchmark.h>
 
@@ -107,5 +108,53 @@ void BM_MoyennesDUnTrimestreContreVecteurs(benchmark::State& AEtat) {
       total > 0 ? AEtat.counters["ratio"] * (total - tri) / total : 0;
 }
 BENCHMARK(BM_MoyennesDUnTrimestreContreVecteurs)->UseManualTime()->Iterations(1);
+
+// The first pupil of each class, his service and general averages alone, as his page asks them
+// with the look-ups open: what he pays must stay his own, not his class's.
+uint64_t MoyennesDUnEleveParLaBase(TEcoleBanc& AEcole) {
+  auto& eleves = AEcole.Table<calvane::TXiEleve>();
+  uint64_t somme = 0;
+  for (const TClasseBanc& classe : AEcole.Classes) {
+    const calvane::TGardeIndexCalculMoyennes index(*AEcole.FBase);
+    eleves.Courant().Acceder(classe.Eleves.front());
+    for (const uint32_t service : classe.Services) {
+      TypeNote hyper = 0, nette = 0, brute = 0;
+      calvane::CalculerMoyennesEleveService(*AEcole.FBase, service, 0, classe.Classe, true, nullptr,
+                                            hyper, nette, brute, 0);
+      somme += nette;
+    }
+    TypeNote hyper = 0, nette = 0, brute = 0;
+    calvane::CalculerMoyennesGeneralesEleve(*AEcole.FBase, 0, classe.Classe, brute, hyper, nette,
+                                            0);
+    somme += nette;
+  }
+  return somme;
+}
+
+uint64_t MoyennesDUnEleveParVecteurs(const TEcoleBanc& AEcole) {
+  uint64_t somme = 0;
+  for (const TClasseBanc& classe : AEcole.Classes) {
+    uint64_t generale = 0;
+    for (uint32_t matiere = 0; matiere < kMatieresBanc; ++matiere) {
+      uint64_t total = 0;
+      for (const uint32_t note : classe.Notes[matiere][0]) total += note;
+      somme += total / kDevoirsParService;
+      generale += total / kDevoirsParService;
+    }
+    somme += generale / kMatieresBanc;
+  }
+  return somme;
+}
+
+void BM_MoyennesDuPremierEleveDeChaqueClasse(benchmark::State& AEtat) {
+  TEcoleBanc ecole;
+  // Sorted before: this measures the pupils' averages, not the load's share.
+  benchmark::DoNotOptimize(ecole.Table<calvane::TXiNoteDEleve>().ListerNotesDuDevoir(0));
+  AEtat.counters["eleves"] = static_cast<double>(ClassesBanc());
+  calvane::banc::MesurerContreLimite(
+      AEtat, [&] { benchmark::DoNotOptimize(MoyennesDUnEleveParLaBase(ecole)); },
+      [&] { benchmark::DoNotOptimize(MoyennesDUnEleveParVecteurs(ecole)); });
+}
+BENCHMARK(BM_MoyennesDuPremierEleveDeChaqueClasse)->UseManualTime();
 
 }  // namespace

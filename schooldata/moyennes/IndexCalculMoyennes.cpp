@@ -64,6 +64,7 @@ void TIndexCalculMoyennes::SuivreContexte() {
   FDevoirsDansContexte.clear();
   FSuivis.clear();
   FMoyennes.clear();
+  for (auto& recente : FClesRecentes) recente.second = nullptr;
   FPassesDeClasse.clear();
   FReglages.clear();
   FServicesPrepares.clear();
@@ -163,25 +164,37 @@ std::optional<TypeNote> TIndexCalculMoyennes::NoteDe(const TDevoirAPlat& ADevoir
   return note->second;
 }
 
-const std::vector<uint32_t>& TIndexCalculMoyennes::RelationsDEleveDansClasse(uint32_t AEleve,
-                                                                             uint32_t AClasse) {
-  // Asked for every grade of a pupil, whose class rarely changes from one to the next.
-  const auto cle = std::make_pair(AEleve, AClasse);
-  if (FDerniereAppartenance && FDerniereAppartenance->first == cle)
-    return FDerniereAppartenance->second;
-  auto trouve = FAppartenancesParClasse.find(cle);
-  if (trouve == FAppartenancesParClasse.end() && FClassesRassemblees.insert(AClasse).second) {
-    // The first pupil asked about gathers the whole class's memberships in one look-up, its
-    // pupils being asked about one after the other; every membership covers the span asked.
+uint32_t TIndexCalculMoyennes::TClasseAPlat::Rang(uint32_t AEleve) const {
+  const auto place = std::lower_bound(Eleves.begin(), Eleves.end(), AEleve);
+  if (place == Eleves.end() || *place != AEleve) return static_cast<uint32_t>(Eleves.size());
+  return static_cast<uint32_t>(place - Eleves.begin());
+}
+
+const TIndexCalculMoyennes::TClasseAPlat& TIndexCalculMoyennes::ClasseAPlat(uint32_t AClasse) {
+  if (FDerniereClasse && FNumeroDerniereClasse == AClasse) return *FDerniereClasse;
+  auto [trouve, nouvelle] = FClassesAPlat.try_emplace(AClasse);
+  if (nouvelle) {
+    // Every membership of the class in one look-up, then laid out by pupil.
+    std::vector<std::pair<uint32_t, std::pair<TDateTime, TDateTime>>> appartenances;
     for (const uint32_t relation :
-         FAppartenances.RelationsDeRessource(AClasse, TypeGenreRessource::Classe))
-      FAppartenancesParClasse[{FAppartenances.Donnees(relation).NumeroEleve, AClasse}].push_back(
-          relation);
-    trouve = FAppartenancesParClasse.find(cle);
+         FAppartenances.RelationsDeRessource(AClasse, TypeGenreRessource::Classe)) {
+      const TypeRelationRessourceEleve& donnees = FAppartenances.Donnees(relation);
+      appartenances.push_back({donnees.NumeroEleve, {donnees.DateDebut, donnees.DateFin}});
+    }
+    std::sort(appartenances.begin(), appartenances.end());
+    TClasseAPlat& classe = trouve->second;
+    classe.Periodes.reserve(appartenances.size());
+    for (const auto& [eleve, periode] : appartenances) {
+      if (classe.Eleves.empty() || classe.Eleves.back() != eleve) {
+        classe.Eleves.push_back(eleve);
+        classe.Debuts.push_back(static_cast<uint32_t>(classe.Periodes.size()));
+      }
+      classe.Periodes.push_back(periode);
+    }
+    classe.Debuts.push_back(static_cast<uint32_t>(classe.Periodes.size()));
   }
-  if (trouve == FAppartenancesParClasse.end())
-    trouve = FAppartenancesParClasse.emplace(cle, std::vector<uint32_t>()).first;
-  FDerniereAppartenance = &*trouve;
+  FDerniereClasse = &trouve->second;
+  FNumeroDerniereClasse = AClasse;
   return trouve->second;
 }
 
@@ -196,14 +209,52 @@ size_t TIndexCalculMoyennes::THachageCleMoyennes::operator()(const TCleMoyennes&
   return valeur;
 }
 
+TIndexCalculMoyennes::TMoyennesParEleve& TIndexCalculMoyennes::MoyennesDeLaCle(
+    const TCleMoyennes& ACleSansEleve) {
+  for (const auto& [cle, moyennes] : FClesRecentes)
+    if (moyennes && std::get<1>(cle) == std::get<1>(ACleSansEleve) && cle == ACleSansEleve)
+      return *moyennes;
+  TMoyennesParEleve& moyennes = FMoyennes[ACleSansEleve];
+  FClesRecentes[FProchaineCleRecente] = {ACleSansEleve, &moyennes};
+  FProchaineCleRecente = (FProchaineCleRecente + 1) % kClesRecentes;
+  return moyennes;
+}
+
+namespace {
+
+template <class Moyennes>
+auto PlaceDeLEleve(Moyennes& AMoyennes, uint32_t AEleve) {
+  return std::lower_bound(
+      AMoyennes.begin(), AMoyennes.end(), AEleve,
+      [](const auto& AEntree, uint32_t AValeur) { return AEntree.first < AValeur; });
+}
+
+}  // namespace
+
 const TIndexCalculMoyennes::TMoyennes* TIndexCalculMoyennes::MoyennesRetenues(
-    const TCleMoyennes& ACle) const {
-  const auto trouve = FMoyennes.find(ACle);
-  return trouve != FMoyennes.end() ? &trouve->second : nullptr;
+    const TCleMoyennes& ACle) {
+  TCleMoyennes sansEleve = ACle;
+  std::get<0>(sansEleve) = 0;
+  const TMoyennesParEleve& moyennes = MoyennesDeLaCle(sansEleve);
+  const auto place = PlaceDeLEleve(moyennes, std::get<0>(ACle));
+  return place != moyennes.end() && place->first == std::get<0>(ACle) ? &place->second : nullptr;
 }
 
 void TIndexCalculMoyennes::RetenirMoyennes(const TCleMoyennes& ACle, const TMoyennes& AMoyennes) {
-  FMoyennes.insert_or_assign(ACle, AMoyennes);
+  TCleMoyennes sansEleve = ACle;
+  std::get<0>(sansEleve) = 0;
+  TMoyennesParEleve& moyennes = MoyennesDeLaCle(sansEleve);
+  const uint32_t eleve = std::get<0>(ACle);
+  // A class's pass keeps its pupils' averages in their order: at the end, most often.
+  if (moyennes.empty() || moyennes.back().first < eleve) {
+    moyennes.emplace_back(eleve, AMoyennes);
+    return;
+  }
+  const auto place = PlaceDeLEleve(moyennes, eleve);
+  if (place != moyennes.end() && place->first == eleve)
+    place->second = AMoyennes;
+  else
+    moyennes.insert(place, {eleve, AMoyennes});
 }
 
 bool TIndexCalculMoyennes::PasseDeClasseDue(const TCleMoyennes& ACle) {

@@ -18,7 +18,6 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
@@ -26,7 +25,7 @@
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notes/Note.h"
-#include "schooldata/notes/NotesOrdinaires.h"
+#include "schooldata/notes/SommesNotesOrdinaires.h"
 
 namespace calvane {
 
@@ -59,9 +58,9 @@ class TIndexCalculMoyennes {
   TRequetesServiceNotation* Notation() const { return FNotation; }
   TRequetesEleve* RequetesEleves() const { return FRequetesEleves; }
 
-  // Where a pupil's average puts his ordinary grades for the means read without tables: one
+  // Where a pupil's average sums his ordinary grades for the means read without tables: one
   // average at a time, between reading its grades and its means.
-  TNotesOrdinaires& NotesOrdinaires() { return FNotesOrdinaires; }
+  TSommesNotesOrdinaires& SommesOrdinaires() { return FSommesOrdinaires; }
 
   // Forgets what the current grading context does not answer the same way.
   void SuivreContexte();
@@ -96,8 +95,32 @@ class TIndexCalculMoyennes {
   std::vector<TDevoirAPlat>& DevoirsDuService(uint32_t AService, bool AChronologique);
   // The pupil's grade of the assessment (the first in the index's order), none without one.
   std::optional<TypeNote> NoteDe(const TDevoirAPlat& ADevoir, uint32_t AEleve) const;
-  // Every membership of the pupil in the class, in no particular order.
-  const std::vector<uint32_t>& RelationsDEleveDansClasse(uint32_t AEleve, uint32_t AClasse);
+  // A class's pupils and their memberships of it laid out flat, gathered in one look-up the
+  // first time one of them is asked about: a pupil's memberships are then read without a descent
+  // of the memberships' index or a row read for each.
+  struct TClasseAPlat {
+    // Every pupil with a membership of the class, in increasing order.
+    std::vector<uint32_t> Eleves;
+    // Pupil Eleves[i]'s memberships are Periodes[Debuts[i]] up to Periodes[Debuts[i + 1]].
+    std::vector<uint32_t> Debuts;
+    std::vector<std::pair<TDateTime, TDateTime>> Periodes;
+    // The pupil's place in Eleves, Eleves.size() when he has no membership of the class.
+    uint32_t Rang(uint32_t AEleve) const;
+    // One of the memberships of the pupil at ARang covers [ADebut, AFin], as a membership's
+    // CouvrePeriode tells; none for ARang == Eleves.size().
+    bool Couvre(uint32_t ARang, TDateTime ADebut, TDateTime AFin) const {
+      if (ARang >= Eleves.size()) return false;
+      for (uint32_t place = Debuts[ARang]; place < Debuts[ARang + 1]; ++place)
+        if (Periodes[place].first <= AFin && Periodes[place].second >= ADebut) return true;
+      return false;
+    }
+  };
+  const TClasseAPlat& ClasseAPlat(uint32_t AClasse);
+  // One of the pupil's memberships of the class covers [ADebut, AFin].
+  bool EleveDansClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+    const TClasseAPlat& classe = ClasseAPlat(AClasse);
+    return classe.Couvre(classe.Rang(AEleve), ADebut, AFin);
+  }
 
   // The services an average of AService reads (with its sub-services and attached services
   // when asked), computed by ACalculer the first time.
@@ -242,8 +265,13 @@ class TIndexCalculMoyennes {
   struct THachageCleMoyennes {
     size_t operator()(const TCleMoyennes& ACle) const;
   };
-  const TMoyennes* MoyennesRetenues(const TCleMoyennes& ACle) const;
+  const TMoyennes* MoyennesRetenues(const TCleMoyennes& ACle);
   void RetenirMoyennes(const TCleMoyennes& ACle, const TMoyennes& AMoyennes);
+  // The averages held for one key without its pupil (its pupil 0): by pupil, in increasing
+  // order. A class's pupils are asked about one after the other, so one key's averages are
+  // kept together rather than one entry of a hash table each.
+  using TMoyennesParEleve = std::vector<std::pair<uint32_t, TMoyennes>>;
+  TMoyennesParEleve& MoyennesDeLaCle(const TCleMoyennes& ACleSansEleve);
 
   // Whether the averages asked by ACle are due from one pass over the pupils of its class: true
   // once, when a second pupil of the class is asked about with the same options (a computation
@@ -297,11 +325,10 @@ class TIndexCalculMoyennes {
   std::unordered_map<uint32_t, std::pair<uint32_t, uint32_t>> FNotesParDevoir;
   // By service in the high half, the order in the low one.
   std::unordered_map<uint64_t, std::vector<TDevoirAPlat>> FDevoirsParService;
-  // By (pupil, class), for each class in FClassesRassemblees.
-  std::map<std::pair<uint32_t, uint32_t>, std::vector<uint32_t>> FAppartenancesParClasse;
-  std::unordered_set<uint32_t> FClassesRassemblees;
-  const std::pair<const std::pair<uint32_t, uint32_t>, std::vector<uint32_t>>*
-      FDerniereAppartenance = nullptr;
+  std::unordered_map<uint32_t, TClasseAPlat> FClassesAPlat;
+  // The last class asked about: its pupils are asked about one after the other.
+  const TClasseAPlat* FDerniereClasse = nullptr;
+  uint32_t FNumeroDerniereClasse = 0;
   std::map<std::tuple<uint32_t, bool, bool>, TypeEnsembleCardinal> FServicesALire;
   std::map<std::tuple<uint32_t, TDateTime, TDateTime>, TypeEnsembleCardinal> FElevesDeClasse;
   // By service in the high half, class in the low one.
@@ -320,13 +347,18 @@ class TIndexCalculMoyennes {
   std::map<TCleSuivi, bool> FSuivis;
   // Asked three times for each pupil and service of a class (his average, his general one,
   // the class's).
-  std::unordered_map<TCleMoyennes, TMoyennes, THachageCleMoyennes> FMoyennes;
+  std::unordered_map<TCleMoyennes, TMoyennesParEleve, THachageCleMoyennes> FMoyennes;
+  // The last keys asked about, without their pupil: a pupil's general average asks for each of
+  // his services in turn, a class's average for each of its pupils.
+  static constexpr size_t kClesRecentes = 8;
+  std::pair<TCleMoyennes, TMoyennesParEleve*> FClesRecentes[kClesRecentes]{};
+  size_t FProchaineCleRecente = 0;
   // By the key without its pupil: the first pupil asked about, 0 once the class's pass ran.
   std::unordered_map<TCleMoyennes, uint32_t, THachageCleMoyennes> FPassesDeClasse;
   size_t FPassesFaites = 0;
   std::unordered_map<uint32_t, TReglagesService> FReglages;
   std::map<TCleServicePrepare, TServicePrepare> FServicesPrepares;
-  TNotesOrdinaires FNotesOrdinaires;
+  TSommesNotesOrdinaires FSommesOrdinaires;
   std::vector<TNoteLue> FNotesLues;
   std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TypeNote> FCoefficientsGeneraux;
 };

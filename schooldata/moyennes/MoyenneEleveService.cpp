@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -74,9 +75,7 @@ bool CouvreLaDate(const TCalculEleveService& ACalcul, const std::vector<uint32_t
 }
 
 bool EleveDansClasseALaDate(TCalculEleveService& ACalcul, uint32_t AClasse, TDateTime ADate) {
-  if (ACalcul.Index)
-    return CouvreLaDate(ACalcul, ACalcul.Index->RelationsDEleveDansClasse(ACalcul.Eleve, AClasse),
-                        ADate);
+  if (ACalcul.Index) return ACalcul.Index->EleveDansClasse(ACalcul.Eleve, AClasse, ADate, ADate);
   auto classe = std::find_if(ACalcul.RelationsParClasse.begin(), ACalcul.RelationsParClasse.end(),
                              [AClasse](const auto& AEntree) { return AEntree.first == AClasse; });
   if (classe == ACalcul.RelationsParClasse.end()) {
@@ -168,15 +167,17 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul,
   if (!ALecture.Devoirs)
     ALecture.Devoirs = &index.DevoirsDuService(ALecture.Service, ACalcul.Chronologique);
   std::optional<TServiceCourant> courant;
-  // The class given, the pupil's memberships of it are found once for all the assessments.
-  const std::vector<uint32_t>* relationsDeLaClasse =
-      AClasse != 0 ? &index.RelationsDEleveDansClasse(ACalcul.Eleve, AClasse) : nullptr;
+  // The class given, the pupil's place among its memberships is found once for all the
+  // assessments.
+  const TIndexCalculMoyennes::TClasseAPlat* classeDonnee =
+      AClasse != 0 ? &index.ClasseAPlat(AClasse) : nullptr;
+  const uint32_t rang = classeDonnee ? classeDonnee->Rang(ACalcul.Eleve) : 0;
   for (TIndexCalculMoyennes::TDevoirAPlat& devoir : *ALecture.Devoirs) {
     const uint32_t classe =
         AClasse != 0 ? AClasse : ACalcul.Eleves.ClasseDEleveALaDate(ACalcul.Eleve, devoir.Date);
     if (!DevoirRetenuPourLaClasse(ACalcul, devoir, classe, courant)) continue;
-    if (!(relationsDeLaClasse ? CouvreLaDate(ACalcul, *relationsDeLaClasse, devoir.Date)
-                              : EleveDansClasseALaDate(ACalcul, classe, devoir.Date)))
+    if (!(classeDonnee ? classeDonnee->Couvre(rang, devoir.Date, devoir.Date)
+                       : EleveDansClasseALaDate(ACalcul, classe, devoir.Date)))
       continue;
     const std::optional<TypeNote> note = index.NoteDe(devoir, ACalcul.Eleve);
     if (!note) continue;
@@ -190,29 +191,41 @@ void LireNotesEleveServiceRetenus(TCalculEleveService& ACalcul,
 // ordinary and neutral extreme coefficients, the raw and net tables would hold the rows' grades
 // one row after another, as they are: the calculator reads the same means off the grades. False,
 // nothing computed, otherwise.
+// The service's settings let its means be read off ordinary grades: neutral extreme
+// coefficients and no row averaged apart.
+bool PreparationOrdinaire(const TServicePrepare& APrepare) {
+  return APrepare.CoefficientNoteHaute == KNoteUn && APrepare.CoefficientNoteBasse == KNoteUn &&
+         std::none_of(APrepare.Lignes.begin(), APrepare.Lignes.end(),
+                      [](const TReglagesService& ALigne) { return ALigne.MoyenneParSousMatiere; });
+}
+
+// The raw and net averages of a pupil's ordinary grades, his bonus points and the service's
+// rounding applied to the net one.
+void ConclureOrdinaires(const TRequetesCalculMoyenne& ACalcul, const TServicePrepare& APrepare,
+                        const TSommesNotesOrdinaires& ANotes, TypeNote ABonus, TypeNote& ANette,
+                        TypeNote& ABrute) {
+  ACalcul.CalculerMoyennesBruteEtPonderee(ANotes, ABrute, ANette);
+  ANette = ACalcul.AppliquerBonusMalus(ANette, ABonus);
+  ACalcul.Arrondir(ANette, APrepare.Arrondi);
+}
+
 bool MoyennesOrdinaires(const TCalculEleveService& ACalcul, const TServicePrepare& APrepare,
                         const std::vector<TNoteLue>& ALues, TypeNote ABonus, TypeNote& ANette,
                         TypeNote& ABrute) {
-  if (APrepare.CoefficientNoteHaute != KNoteUn || APrepare.CoefficientNoteBasse != KNoteUn)
-    return false;
+  if (!PreparationOrdinaire(APrepare)) return false;
   const std::vector<TReglagesService>& lignes = APrepare.Lignes;
-  for (const TReglagesService& ligne : lignes)
-    if (ligne.MoyenneParSousMatiere) return false;
   for (const TNoteLue& lue : ALues)
     if (lue.FacultatifNote || lue.FacultatifBonus || lignes[lue.Ligne].UniquementNotesSupA10)
       return false;
   const TRequetesCalculMoyenne& calcul = ACalcul.Calcul;
   const TypeNote bareme = calcul.BaremeCalcul();
-  TNotesOrdinaires& notes = ACalcul.Index->NotesOrdinaires();
+  TSommesNotesOrdinaires& notes = ACalcul.Index->SommesOrdinaires();
   notes.Vider();
   for (uint32_t ligne = 0; ligne < lignes.size(); ++ligne)
     for (const TNoteLue& lue : ALues)
       if (lue.Ligne == ligne)
         notes.Ajouter(lue.Note, lue.Coefficient, lue.Bareme, lue.RamenerSur20, bareme);
-  ABrute = calcul.CalculerMoyenne(notes, false, TypeArrondiNote::PasDArrondi);
-  ANette = calcul.CalculerMoyenne(notes, true, TypeArrondiNote::PasDArrondi);
-  ANette = calcul.AppliquerBonusMalus(ANette, ABonus);
-  calcul.Arrondir(ANette, APrepare.Arrondi);
+  ConclureOrdinaires(calcul, APrepare, notes, ABonus, ANette, ABrute);
   return true;
 }
 
@@ -251,14 +264,9 @@ bool EleveSuitLeService(TRequetesServiceNotation& ANotation, TIndexCalculMoyenne
     const TypeService* service = AIndex->Services().ArticleExiste(AService)
                                      ? &AIndex->Services().Donnees(AService)
                                      : nullptr;
-    if (service && service->NumeroClasse != 0 && service->NumeroGroupe == 0) {
-      const std::vector<uint32_t>& relations =
-          AIndex->RelationsDEleveDansClasse(AEleve, AClasse != 0 ? AClasse : service->NumeroClasse);
-      auto& appartenances = AIndex->Appartenances();
-      return std::any_of(relations.begin(), relations.end(), [&](uint32_t ARelation) {
-        return appartenances.Donnees(ARelation).CouvrePeriode(ADebut, AFin);
-      });
-    }
+    if (service && service->NumeroClasse != 0 && service->NumeroGroupe == 0)
+      return AIndex->EleveDansClasse(AEleve, AClasse != 0 ? AClasse : service->NumeroClasse, ADebut,
+                                     AFin);
   }
   auto suit = [&] {
     return ANotation.EleveSuitLeServiceEntreDates(AEleve, AService, ADebut, AFin, AClasse);
@@ -553,7 +561,7 @@ void CalculerMoyennes(TBaseXi& ABase, TIndexCalculMoyennes* AIndex, uint32_t ASe
 }
 
 // The averages that the shared look-ups hold under ACle, given in the three outputs.
-bool DonnerMoyennesRetenues(const TIndexCalculMoyennes& AIndex,
+bool DonnerMoyennesRetenues(TIndexCalculMoyennes& AIndex,
                             const TIndexCalculMoyennes::TCleMoyennes& ACle, TypeNote& AHyper,
                             TypeNote& ANette, TypeNote& ABrute) {
   const TIndexCalculMoyennes::TMoyennes* retenues = AIndex.MoyennesRetenues(ACle);
@@ -615,43 +623,103 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
           retenus[rang].push_back({&devoir, devoir.PremiereNote});
     }
   }
+  // Whether a pupil follows each read service is his memberships of the class for the class's
+  // own services (no group), which the class's flat memberships answer without a look-up.
+  std::vector<bool> deLaClasse(prepare.Lectures.size());
+  for (size_t rang = 0; rang < prepare.Lectures.size(); ++rang) {
+    const uint32_t lu = prepare.Lectures[rang].Service;
+    deLaClasse[rang] = services.ArticleExiste(lu) && services.Donnees(lu).NumeroClasse != 0 &&
+                       services.Donnees(lu).NumeroGroupe == 0;
+  }
+  // Every assessment read ordinary, no row counting grades only above half the scale and the
+  // settings neutral: each pupil's grades go straight to the ordinary grades in the order of
+  // their rows (as MoyennesOrdinaires puts them), his means read off them, without the list of
+  // grades read and its tests for each pupil.
+  bool ordinaire =
+      PreparationOrdinaire(prepare) &&
+      std::none_of(prepare.Lignes.begin(), prepare.Lignes.end(),
+                   [](const TReglagesService& ALigne) { return ALigne.UniquementNotesSupA10; });
+  for (const std::vector<TDevoirDeLaClasse>& devoirs : retenus)
+    for (const TDevoirDeLaClasse& retenu : devoirs)
+      ordinaire = ordinaire && !retenu.Devoir->Facultatif;
+  std::vector<size_t> parLigne(prepare.Lectures.size());
+  std::iota(parLigne.begin(), parLigne.end(), size_t{0});
+  std::stable_sort(parLigne.begin(), parLigne.end(), [&](size_t AUne, size_t AAutre) {
+    return prepare.Lectures[AUne].Ligne < prepare.Lectures[AAutre].Ligne;
+  });
+  const TypeNote bareme = calcul->BaremeCalcul();
+  const TIndexCalculMoyennes::TClasseAPlat& aPlat = AIndex.ClasseAPlat(classe);
   const std::vector<std::pair<uint32_t, TypeNote>>& notes = AIndex.NotesAPlat();
   std::vector<TNoteLue>& lues = AIndex.NotesLues();
   std::vector<TypeMoyenneSousMatiere> lignes;
-  TIndexCalculMoyennes::TCleMoyennes& cle = ACle;
+  // The averages held for the key, in pupil order as the class's pupils come: each pupil's
+  // place is found by walking them, his averages put there.
+  TIndexCalculMoyennes::TCleMoyennes sansEleve = ACle;
+  std::get<0>(sansEleve) = 0;
+  TIndexCalculMoyennes::TMoyennesParEleve& retenues = AIndex.MoyennesDeLaCle(sansEleve);
+  size_t curseur = 0;
   for (const uint32_t eleve : membres) {
-    std::get<0>(cle) = eleve;
-    if (AIndex.MoyennesRetenues(cle)) continue;
+    while (curseur < retenues.size() && retenues[curseur].first < eleve) ++curseur;
+    if (curseur < retenues.size() && retenues[curseur].first == eleve) continue;
     TIndexCalculMoyennes::TMoyennes moyennes{KNoteNonRenseignee, KNoteNonRenseignee,
                                              KNoteNonRenseignee};
-    if (!EleveSuitLeService(*notation, &AIndex, eleve, numeroService, debut, fin, classe)) {
-      AIndex.RetenirMoyennes(cle, moyennes);
+    auto retenir = [&] {
+      retenues.insert(retenues.begin() + static_cast<std::ptrdiff_t>(curseur), {eleve, moyennes});
+      ++curseur;
+    };
+    const uint32_t place = aPlat.Rang(eleve);
+    auto suit = [&](size_t ARang) {
+      return deLaClasse[ARang]
+                 ? aPlat.Couvre(place, debut, fin)
+                 : EleveSuitLeService(*notation, &AIndex, eleve, prepare.Lectures[ARang].Service,
+                                      debut, fin, classe);
+    };
+    // The service is the class's own: followed by the pupils of the class over the period.
+    if (!aPlat.Couvre(place, debut, fin)) {
+      retenir();
       continue;
     }
     etapes.Eleve = eleve;
-    const std::vector<uint32_t>& relations = AIndex.RelationsDEleveDansClasse(eleve, classe);
-    lues.clear();
-    for (size_t rang = 0; rang < prepare.Lectures.size(); ++rang) {
-      const TIndexCalculMoyennes::TLectureService& lecture = prepare.Lectures[rang];
-      if (lecture.Service != numeroService &&
-          !EleveSuitLeService(*notation, &AIndex, eleve, lecture.Service, debut, fin, classe))
-        continue;
-      for (TDevoirDeLaClasse& retenu : retenus[rang]) {
+    // AAjouter(devoir, note) for each of the pupil's grades that a read service gives him.
+    auto lire = [&](size_t ARang, auto AAjouter) {
+      const TIndexCalculMoyennes::TLectureService& lecture = prepare.Lectures[ARang];
+      if (lecture.Service != numeroService && !suit(ARang)) return;
+      for (TDevoirDeLaClasse& retenu : retenus[ARang]) {
         const TIndexCalculMoyennes::TDevoirAPlat& devoir = *retenu.Devoir;
-        if (!CouvreLaDate(etapes, relations, devoir.Date)) continue;
+        if (!aPlat.Couvre(place, devoir.Date, devoir.Date)) continue;
         // The class's pupils come in order: the grades before this one's are passed for good.
         while (retenu.Curseur < devoir.FinNotes && notes[retenu.Curseur].first < eleve)
           ++retenu.Curseur;
         if (retenu.Curseur == devoir.FinNotes || notes[retenu.Curseur].first != eleve) continue;
-        lues.push_back({lecture.Ligne, notes[retenu.Curseur].second, devoir.Coefficient,
-                        devoir.Bareme, devoir.Facultatif && !devoir.Bonus,
-                        devoir.Facultatif && devoir.Bonus, devoir.RamenerSur20});
+        AAjouter(devoir, notes[retenu.Curseur].second);
       }
+    };
+    if (ordinaire) {
+      TSommesNotesOrdinaires& ordinaires = AIndex.SommesOrdinaires();
+      ordinaires.Vider();
+      for (const size_t rang : parLigne)
+        lire(rang, [&](const TIndexCalculMoyennes::TDevoirAPlat& ADevoir, TypeNote ANote) {
+          ordinaires.Ajouter(ANote, ADevoir.Coefficient, ADevoir.Bareme, ADevoir.RamenerSur20,
+                             bareme);
+        });
+      ConclureOrdinaires(*calcul, prepare, ordinaires,
+                         notation->BonusDeLEleveDansReglages(eleve, prepare.ReglagesAvecBonus),
+                         moyennes.Nette, moyennes.Brute);
+      moyennes.Hyper = KNoteSansValeur;
+      retenir();
+      continue;
     }
+    lues.clear();
+    for (size_t rang = 0; rang < prepare.Lectures.size(); ++rang)
+      lire(rang, [&](const TIndexCalculMoyennes::TDevoirAPlat& ADevoir, TypeNote ANote) {
+        lues.push_back({prepare.Lectures[rang].Ligne, ANote, ADevoir.Coefficient, ADevoir.Bareme,
+                        ADevoir.Facultatif && !ADevoir.Bonus, ADevoir.Facultatif && ADevoir.Bonus,
+                        ADevoir.RamenerSur20});
+      });
     lignes.clear();
     ConclureMoyennes(etapes, prepare, lignes, lues, nullptr, moyennes.Hyper, moyennes.Nette,
                      moyennes.Brute);
-    AIndex.RetenirMoyennes(cle, moyennes);
+    retenir();
   }
 }
 

@@ -70,9 +70,21 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
     if (!services.EstUnServiceDeMatiere(service)) continue;
     if (annuelles) services.Courant().Acceder(service);
     TMoyennesService lue;
-    lue.Facultatif = TService::EstServiceFacultatif(ABase, service);
-    CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, lue.Hyper, lue.Nette,
-                                      lue.Brute, ADatePublication);
+    lue.Facultatif = TService::EstServiceFacultatif(services, service);
+    // A term's averages of a class's pupils were most often just computed (each one's, or the
+    // class's pass): read where the look-ups hold them, as the service's average would.
+    const TIndexCalculMoyennes::TMoyennes* retenues =
+        index && !annuelles ? index->MoyennesRetenues({eleve, service, AProfesseur, AClasse, true,
+                                                       ADatePublication, true, true})
+                            : nullptr;
+    if (retenues) {
+      lue.Hyper = retenues->Hyper;
+      lue.Nette = retenues->Nette;
+      lue.Brute = retenues->Brute;
+    } else {
+      CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, lue.Hyper, lue.Nette,
+                                        lue.Brute, ADatePublication);
+    }
     auto coefficient = [&] {
       return notation->CoefficientGeneralDuService(service, periode, 0, jeu);
     };
@@ -86,15 +98,18 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
       std::none_of(moyennes.begin(), moyennes.end(),
                    [](const TMoyennesService& AMoyennes) { return AMoyennes.Facultatif; })) {
     const TypeNote bareme = calcul->BaremeCalcul();
-    TNotesOrdinaires brutes, nettes, hypers;
+    TSommesNotesOrdinaires brutes, nettes, hypers;
     for (const TMoyennesService& lue : moyennes) {
       brutes.Ajouter(lue.Brute, KNoteUn, bareme, false, bareme);
       nettes.Ajouter(lue.Nette, lue.Coefficient, bareme, false, bareme);
       hypers.Ajouter(lue.Hyper, KNoteUn, bareme, false, bareme);
     }
-    ABrute = calcul->CalculerMoyenne(brutes, false, TypeArrondiNote::PasDArrondi);
-    ANette = calcul->CalculerMoyenne(nettes, true, AArrondi);
-    AHyper = calcul->CalculerMoyenne(hypers, true, AArrondi);
+    // Each sum gives both means: the raw one of the raw averages, the weighted ones of the
+    // others.
+    TypeNote inutilisee = 0;
+    calcul->CalculerMoyennesBruteEtPonderee(brutes, ABrute, inutilisee);
+    calcul->CalculerMoyennesBruteEtPonderee(nettes, inutilisee, ANette, AArrondi);
+    calcul->CalculerMoyennesBruteEtPonderee(hypers, inutilisee, AHyper, AArrondi);
     return;
   }
   TTablesMoyennes tables(*calcul);
@@ -113,7 +128,8 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
 TypeMoyennesDesEleves MoyennesServiceDesEleves(
     TBaseXi& ABase, uint32_t AService, const TypeEnsembleCardinal& AEleves,
     const std::function<uint32_t(uint32_t AEleve)>& AClasseDeLEleve, TDateTime ADatePublication,
-    bool AAvecServicesRattaches, bool AAvecSousServices) {
+    bool AAvecServicesRattaches, bool AAvecSousServices,
+    std::optional<uint32_t> AClasseCommune = std::nullopt) {
   TypeMoyennesDesEleves resultat;
   auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
   auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
@@ -130,18 +146,42 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   // read off ordinary grades without tables.
   std::optional<TTablesMoyennes> tables;
   if (facultatif) tables.emplace(*calcul);
-  TNotesOrdinaires brutes, hypers;
+  TSommesNotesOrdinaires brutes, hypers;
   resultat.Table.ViderTableauDeNotes();
   const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
+  // With one class for all the pupils, the averages the look-ups hold for them are read in the
+  // pupils' order off the key's own list, each pupil's found by walking it.
+  TIndexCalculMoyennes* partage = TIndexCalculMoyennes::Actif(ABase);
+  const TIndexCalculMoyennes::TMoyennesParEleve* retenues = nullptr;
+  if (partage && !annuelles && AClasseCommune) {
+    partage->SuivreContexte();
+    retenues = &partage->MoyennesDeLaCle({0, AService, 0, *AClasseCommune, true, ADatePublication,
+                                          AAvecServicesRattaches, AAvecSousServices});
+  }
+  size_t curseur = 0;
   for (const uint32_t eleve : AEleves) {
     if (!eleves.ArticleExiste(eleve)) continue;
     TypeNote hyper = 0, nette = 0, brute = 0;
     const uint32_t classe = AClasseDeLEleve(eleve);
+    bool trouvees = false;
+    if (retenues) {
+      // A pupil computed below joins the list at the cursor, before the next pupil.
+      while (curseur < retenues->size() && (*retenues)[curseur].first < eleve) ++curseur;
+      if (curseur < retenues->size() && (*retenues)[curseur].first == eleve) {
+        const TIndexCalculMoyennes::TMoyennes& moyennes = (*retenues)[curseur].second;
+        hyper = moyennes.Hyper;
+        nette = moyennes.Nette;
+        brute = moyennes.Brute;
+        trouvees = true;
+      }
+    }
     // A class's pupils were most often just computed one by one (a report, a card): their
     // averages are taken from the shared look-ups without making each pupil current.
-    if (annuelles || !MoyennesEleveServiceRetenues(ABase, eleve, AService, 0, classe, true, hyper,
-                                                   nette, brute, ADatePublication,
-                                                   AAvecServicesRattaches, AAvecSousServices)) {
+    if (!trouvees && !retenues && !annuelles &&
+        MoyennesEleveServiceRetenues(ABase, eleve, AService, 0, classe, true, hyper, nette, brute,
+                                     ADatePublication, AAvecServicesRattaches, AAvecSousServices))
+      trouvees = true;
+    if (!trouvees) {
       eleves.Courant().Acceder(eleve);
       CalculerMoyennesServiceDuContexte(ABase, AService, 0, classe, hyper, nette, brute,
                                         ADatePublication, AAvecServicesRattaches,
@@ -163,9 +203,10 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
     tables->Moyennes(*calcul, resultat.Brute, resultat.Nette, resultat.Hyper, arrondi);
     resultat.Nettes = std::move(tables->Nettes);
   } else {
-    resultat.Brute = calcul->CalculerMoyenne(brutes, false, TypeArrondiNote::PasDArrondi);
+    TypeNote inutilisee = 0;
+    calcul->CalculerMoyennesBruteEtPonderee(brutes, resultat.Brute, inutilisee);
     resultat.Nette = calcul->CalculerMoyenne(resultat.Table, true, KNoteUn, KNoteUn, arrondi);
-    resultat.Hyper = calcul->CalculerMoyenne(hypers, true, arrondi);
+    calcul->CalculerMoyennesBruteEtPonderee(hypers, inutilisee, resultat.Hyper, arrondi);
     resultat.Nettes = resultat.Table;
   }
   resultat.Calculees = true;
@@ -250,7 +291,7 @@ TypeMoyennesDesEleves MoyennesClasseServiceDesEleves(TBaseXi& ABase, uint32_t AS
       index ? index->ElevesDeClasse(classe, debut, fin, lister) : *propres;
   return MoyennesServiceDesEleves(
       ABase, AService, membres, [classe](uint32_t) { return classe; }, ADatePublication,
-      AAvecServicesRattaches, AAvecSousServices);
+      AAvecServicesRattaches, AAvecSousServices, classe);
 }
 
 TypeMoyennesDesEleves MoyennesGroupeServiceDesEleves(TBaseXi& ABase, uint32_t AService,

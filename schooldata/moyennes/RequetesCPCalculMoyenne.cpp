@@ -277,6 +277,58 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenne(const TNotesOrdinaires& ANote
       .value();
 }
 
+void TRequetesCPCalculMoyenne::CalculerMoyennesBruteEtPonderee(const TNotesOrdinaires& ANotes,
+                                                               TypeNote& ABrute,
+                                                               TypeNote& APonderee) const {
+  const TypeNote bareme = BaremeCalcul();
+  TSommesNotesOrdinaires sommes;
+  for (int i = 1; i <= ANotes.NombreTotalNotes; ++i)
+    sommes.Ajouter(ANotes.Note(i), ANotes.Coefficient(i), ANotes.Bareme(i), ANotes.RamenerSur20(i),
+                   bareme);
+  CalculerMoyennesBruteEtPonderee(sommes, ABrute, APonderee);
+}
+
+void TRequetesCPCalculMoyenne::CalculerMoyennesBruteEtPonderee(
+    const TSommesNotesOrdinaires& ASommes, TypeNote& ABrute, TypeNote& APonderee,
+    TypeArrondiNote AArrondi) const {
+  const TypeNote bareme = BaremeCalcul();
+  // Grades on other scales brought to the calculator's (EstMelange).
+  const bool melange = ASommes.FAutresBaremes > 0;
+  // MoyenneSansTravail's first cases: no grade, one grade, codes alone.
+  if (ASommes.FTotal == 0) {
+    ABrute = APonderee = KNoteSansValeur;
+    return;
+  }
+  if (ASommes.FTotal == 1) {
+    const TypeNote note = ASommes.FPremiere;
+    ABrute =
+        EstNoteNumerique(note)
+            ? en_ligne::LongNoteEnNote(SurBareme(*this, melange, note, ASommes.FBaremePremiere))
+            : note;
+    APonderee = ABrute;
+    Arrondir(APonderee, AArrondi);
+    return;
+  }
+  if (ASommes.FNumeriques == 0) {
+    ABrute = APonderee = ASommes.FCodes;
+    return;
+  }
+  const TypeLongNote notes = en_ligne::DepuisCentiemes(ASommes.FNotes),
+                     notesPonderees = en_ligne::DepuisCentiemes(ASommes.FNotesPonderees);
+  if (melange) {
+    ABrute = en_ligne::LongNoteEnNote(en_ligne::DiviserNotes(
+        en_ligne::MultiplierNotes(notes, bareme), en_ligne::DepuisCentiemes(ASommes.FBaremes)));
+    APonderee = en_ligne::LongNoteEnNote(
+        en_ligne::DiviserNotes(en_ligne::MultiplierNotes(notesPonderees, bareme),
+                               en_ligne::DepuisCentiemes(ASommes.FBaremesPonderes)));
+  } else {
+    ABrute = en_ligne::LongNoteEnNote(en_ligne::DiviserNoteParEntier(notes, ASommes.FNumeriques));
+    APonderee = en_ligne::LongNoteEnNote(
+        en_ligne::DiviserNotes(notesPonderees, en_ligne::DepuisCentiemes(ASommes.FCoefficients)));
+  }
+  Arrondir(APonderee, AArrondi);
+}
+
 TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
     const TypeTableauDeNotes& ATableau, bool APondere, TypeNote ACoefficientPlusHaute,
     TypeNote ACoefficientPlusBasse, TypeArrondiNote AArrondi, TypeNote ABareme) const {

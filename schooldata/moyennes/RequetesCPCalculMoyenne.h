@@ -5,6 +5,7 @@
 #include "foundation/base/BaseXi.h"
 #include "schooldata/notes/NotesOrdinaires.h"
 #include "schooldata/notes/ReserveTableauxDeNotes.h"
+#include "schooldata/notes/SommesNotesOrdinaires.h"
 #include "schooldata/notes/TableauDeNotes.h"
 
 namespace calvane {
@@ -43,6 +44,16 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
   // The same mean, with neutral extreme coefficients, of a table that would hold these grades.
   TypeNote CalculerMoyenne(const TNotesOrdinaires& ANotes, bool APondere,
                            TypeArrondiNote AArrondi) const;
+  // Both unrounded means of ordinary grades at once, in one walk of them: what
+  // CalculerMoyenne(ANotes, false, PasDArrondi) gives in ABrute and CalculerMoyenne(ANotes,
+  // true, PasDArrondi) in APonderee. Every pupil's averages of a class ask for both.
+  void CalculerMoyennesBruteEtPonderee(const TNotesOrdinaires& ANotes, TypeNote& ABrute,
+                                       TypeNote& APonderee) const;
+  // The same means of the grades summed, the weighted one rounded by AArrondi as
+  // CalculerMoyenne(ANotes, true, AArrondi) rounds it.
+  void CalculerMoyennesBruteEtPonderee(
+      const TSommesNotesOrdinaires& ASommes, TypeNote& ABrute, TypeNote& APonderee,
+      TypeArrondiNote AArrondi = TypeArrondiNote::PasDArrondi) const;
   TypeNote AppliquerBonusMalus(TypeNote ANote, TypeNote ADelta) const;
   void CalculerEcartsMoyens(const TypeTableauDeNotes& ATableau, TypeNote AReference,
                             TypeArrondiNote AArrondi, TypeNote& AEcartSuperieur,

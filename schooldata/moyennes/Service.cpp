@@ -129,9 +129,12 @@ bool TService::EstServiceFacultatif(TBaseXi& ABase) {
 }
 
 bool TService::EstServiceFacultatif(TBaseXi& ABase, uint32_t AService) {
-  auto& services = TableDeBase<TXiService>(ABase);
-  if (!services.EstUnServiceDeMatiere(AService)) return false;
-  const TypeService& service = services.Donnees(AService);
+  return EstServiceFacultatif(TableDeBase<TXiService>(ABase), AService);
+}
+
+bool TService::EstServiceFacultatif(TXiService& AServices, uint32_t AService) {
+  if (!AServices.EstUnServiceDeMatiere(AService)) return false;
+  const TypeService& service = AServices.Donnees(AService);
   return service.IdentServiceRattachement == 0 && service.Facultatif;
 }
 

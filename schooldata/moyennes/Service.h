@@ -20,6 +20,7 @@
 namespace calvane {
 
 class TBaseXiUTI;
+class TXiService;
 
 // The connected user of a request: his teacher row (0 when he is not a teacher) and his staff
 // Ident (0 when he is not a staff member). With neither, a user of the users base, known by the
@@ -86,6 +87,9 @@ class TService {
   static bool EstServiceFacultatif(TBaseXi& ABase);
   // The same of AService, current or not.
   static bool EstServiceFacultatif(TBaseXi& ABase, uint32_t AService);
+  // The same read from the services' table, already found (a general average asks it for each
+  // service of each pupil).
+  static bool EstServiceFacultatif(TXiService& AServices, uint32_t AService);
   // The teacher teaches the current service, one of its sub-services or attached services.
   static bool EstEnseigneParProfesseur(TBaseXi& ABase, uint32_t AProfesseur);
   static int32_t NombreServicesRattaches(TBaseXi& ABase);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
@@ -221,6 +222,68 @@ TEST(CalculMoyenne, OrdinaryGradesAverageAsThroughTheWorkTable) {
     EXPECT_EQ(direct, c.Attendu);
     EXPECT_EQ(calcul.CalculerMoyenne(Tableau(calcul, seuil), true, N(1), N(1), c.Arrondi), direct);
   }
+}
+
+// A class's averages ask for both means of each pupil's ordinary grades in one walk: they must
+// be the two means asked apart, for drawn grades of every kind (codes alone or among numbers,
+// one grade, scales other than 20 with and without being brought back to 20, coefficients
+// below one, zero and large, grades at the top of the scale, a scale of 0).
+TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
+  TCalculSur20 calcul;
+  const TypeNote codes[] = {KNoteAbsent, KNoteDispense, KNoteNonNote, KNoteInapte, KNoteNonRendu};
+  const TypeNote baremes[] = {N(20), N(20), N(10), N(40), N(100), N(0)};
+  const TypeNote coefficients[] = {N(1), N(2), N(0, 50), N(0), N(0, 25), N(12), N(99, 99)};
+  uint32_t graine = 17;
+  auto tirer = [&](uint32_t AModulo) {
+    graine = graine * 1103515245 + 12345;
+    return (graine >> 8) % AModulo;
+  };
+  const TypeArrondiNote arrondis[] = {TypeArrondiNote::PasDArrondi,
+                                      TypeArrondiNote::DemiPointSuperieur,
+                                      TypeArrondiNote::PointSuperieur,
+                                      TypeArrondiNote::DixiemePointSuperieur,
+                                      TypeArrondiNote::DemiPointLePlusProche,
+                                      TypeArrondiNote::PointLePlusProche,
+                                      TypeArrondiNote::DixiemePointLePlusProche};
+  size_t melangees = 0, codesSeuls = 0;
+  // Emptied between draws, as a class's pass empties it between pupils.
+  TSommesNotesOrdinaires sommes;
+  for (int essai = 0; essai < 4000; ++essai) {
+    TNotesOrdinaires notes;
+    notes.Vider();
+    sommes.Vider();
+    const uint32_t nombre = tirer(7);
+    const bool queDesCodes = tirer(10) == 0;
+    bool autreBareme = false;
+    for (uint32_t rang = 0; rang < nombre; ++rang) {
+      const TypeNote bareme = baremes[tirer(std::size(baremes))];
+      autreBareme = autreBareme || bareme != N(20);
+      const uint32_t centiemes = tirer(8) == 0 ? bareme / 256 * 100 : tirer(bareme / 256 * 100 + 1);
+      const TypeNote note = queDesCodes || tirer(6) == 0
+                                ? codes[tirer(std::size(codes))]
+                                : ComposerNote(centiemes / 100, centiemes % 100);
+      const TypeNote coefficient = coefficients[tirer(std::size(coefficients))];
+      const bool ramener = tirer(2) == 0;
+      notes.Ajouter(note, coefficient, bareme, ramener, N(20));
+      sommes.Ajouter(note, coefficient, bareme, ramener, N(20));
+    }
+    melangees += autreBareme && notes.NombreNotes > 1;
+    codesSeuls += nombre > 1 && notes.NombreNotes == 0;
+    TypeNote brute = 1, ponderee = 1;
+    calcul.CalculerMoyennesBruteEtPonderee(notes, brute, ponderee);
+    EXPECT_EQ(brute, calcul.CalculerMoyenne(notes, false, TypeArrondiNote::PasDArrondi))
+        << "draw " << essai;
+    EXPECT_EQ(ponderee, calcul.CalculerMoyenne(notes, true, TypeArrondiNote::PasDArrondi))
+        << "draw " << essai;
+    // Summed as they come, the weighted mean rounded as a general average rounds it.
+    const TypeArrondiNote arrondi = arrondis[tirer(std::size(arrondis))];
+    calcul.CalculerMoyennesBruteEtPonderee(sommes, brute, ponderee, arrondi);
+    EXPECT_EQ(brute, calcul.CalculerMoyenne(notes, false, TypeArrondiNote::PasDArrondi))
+        << "draw " << essai;
+    EXPECT_EQ(ponderee, calcul.CalculerMoyenne(notes, true, arrondi)) << "draw " << essai;
+  }
+  EXPECT_GT(melangees, 500u);
+  EXPECT_GT(codesSeuls, 50u);
 }
 
 class VisuCalculMoyenneTest : public ::testing::Test {

@@ -3,8 +3,8 @@
 // classes: every pupil, service and term, with codes, scales, coefficients, optional and bonus
 // grades, the only-above-half rule, extreme coefficients, sub-subjects apart and pooled, a group
 // of two classes, a group of a part of a class that its pupils leave during a term, bonus
-// points, roundings, publication limits, one teacher's services and a pupil who changes
-// class. The
+// points, roundings, publication limits, one teacher's services, a pupil who changes class and
+// one who leaves his class and comes back. The
 // fourth class's grades are all ordinary (none optional or kept only above half the scale, the
 // extreme coefficients neutral), which the shared look-ups average without grade tables; its
 // French has a group's service attached, whose part is no line of its general averages. A class
@@ -83,6 +83,16 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
         }
         if (DansLeGroupe(classe.Classe) && eleve % 2 == 0)
           Membre(numero, TypeGenreRessource::Groupe, FGroupe);
+      }
+      // One of 3D leaves it for three weeks of the first term and comes back: two memberships
+      // of one class, the assessments between them his grades' but not counted for him.
+      if (classes[rang] == F3D) {
+        const uint32_t numero = NouvelEleve("E3_retour");
+        classe.Eleves.push_back(numero);
+        MembreEntre(numero, TypeGenreRessource::Classe, F3D, EncoderDate(2025, 9, 1),
+                    EncoderDate(2025, 10, 20));
+        MembreEntre(numero, TypeGenreRessource::Classe, F3D, EncoderDate(2025, 11, 10),
+                    EncoderDate(2026, 7, 1));
       }
       const uint32_t professeur = Professeur("P" + std::to_string(rang));
       classe.Professeur = professeur;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+#include "schooldata/notes/Note.h"
+
+namespace calvane {
+
+class TRequetesCPCalculMoyenne;
+
+// Ordinary grades summed as they come, in hundredths, for their raw and weighted means without
+// keeping them: a class's averages add each pupil's grades of a service here in one walk of the
+// class's arrays. A sum of grades carried one addition at a time is the sum of their hundredths;
+// a product by a coefficient is MultiplierNotes' own in hundredths; a grade brought back to 20
+// goes through the grade arithmetic (its quotient rounds, a scale of 0 gives no value). What the
+// means of one grade or of codes alone read of the grades themselves is kept beside.
+class TSommesNotesOrdinaires {
+ public:
+  // No grade; what Ajouter last looked up is kept (a class's grades share their scales and
+  // coefficients).
+  void Vider();
+  // ABaremeCalcul is the calculator's scale, as TNotesOrdinaires::Ajouter takes it.
+  // Inline: asked for every grade of every pupil of a class; the rare cases out of line.
+  [[gnu::always_inline]] void Ajouter(TypeNote ANote, TypeNote ACoefficient, TypeNote ABareme,
+                                      bool ARamenerSur20, TypeNote ABaremeCalcul) {
+    if (FTotal++ == 0) {
+      FPremiere = ANote;
+      FBaremePremiere = ABareme;
+    }
+    if (ABareme != ABaremeCalcul) ++FAutresBaremes;
+    if (!EstNoteNumerique(ANote)) {
+      AjouterCode(ANote);
+      return;
+    }
+    ++FNumeriques;
+    const uint64_t note = EnCentiemes(ANote);
+    FNotes += note;
+    FCoefficients += EnCentiemes(ACoefficient);
+    FNotesPonderees +=
+        ARamenerSur20 ? PondereeRameneeSur20(ANote, ACoefficient, ABareme, ABaremeCalcul)
+                      : note * UnitesNote(ACoefficient) + note * CentiemesNote(ACoefficient) / 100;
+    // Needed only when a scale differs from the calculator's, which is known at the end.
+    FBaremes += EnCentiemes(ABareme);
+    const TypeNote pondere = ARamenerSur20 ? ABaremeCalcul : ABareme;
+    if (!FDernierConnu || pondere != FDernierBareme || ACoefficient != FDernierCoefficient)
+      PeserBareme(pondere, ACoefficient);
+    FBaremesPonderes += FDernierBaremePondere;
+  }
+
+ private:
+  friend class TRequetesCPCalculMoyenne;
+  void AjouterCode(TypeNote ANote);
+  // A grade brought back to 20, weighed: through the grade arithmetic, 0 without a value.
+  static uint64_t PondereeRameneeSur20(TypeNote ANote, TypeNote ACoefficient, TypeNote ABareme,
+                                       TypeNote ABaremeCalcul);
+  void PeserBareme(TypeNote ABareme, TypeNote ACoefficient);
+  uint32_t FTotal = 0;
+  uint32_t FNumeriques = 0;
+  uint32_t FAutresBaremes = 0;
+  TypeNote FPremiere = 0;
+  TypeNote FBaremePremiere = 0;
+  // Codes alone: the code they come to, as the means of codes fold them, and whether the fold
+  // is done.
+  TypeNote FCodes = KNoteSansValeur;
+  bool FCodesFaits = false;
+  uint64_t FNotes = 0, FNotesPonderees = 0, FBaremes = 0, FBaremesPonderes = 0, FCoefficients = 0;
+  // The last weighted scale: MultiplierNotesReel of (scale, coefficient) in hundredths.
+  bool FDernierConnu = false;
+  TypeNote FDernierBareme = 0;
+  TypeNote FDernierCoefficient = 0;
+  uint64_t FDernierBaremePondere = 0;
+};
+
+}  // namespace calvane
