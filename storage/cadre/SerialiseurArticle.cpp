@@ -229,6 +229,9 @@ TBinaryFormatter* BinaireDe(IFormatter& AFormateur) {
 
 void TSerialiseurArticle::Lire(IFormatter& AFormateur, void* AEnregistrement) const {
   LireSelon(AFormateur, BinaireDe(AFormateur), AEnregistrement, EncodageDe(AFormateur));
+  // A table's block lets go of the rows read, once a whole row is.
+  if (typeid(AFormateur) == typeid(TFormateurBlocImage))
+    static_cast<TFormateurBlocImage*>(dynamic_cast<void*>(&AFormateur))->LacherLu();
 }
 
 void TSerialiseurArticle::EcrireSelon(IFormatter& AFormateur, const void* AEnregistrement,
