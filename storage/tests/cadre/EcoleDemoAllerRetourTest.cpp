@@ -17,6 +17,7 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/viescolaire/Requetes_ElementDossier.h"
+#include "storage/cadre/FormateurBlocImage.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
@@ -191,6 +192,24 @@ TEST(EcoleDemoComplete, EveryTableComesBackAsItWasServed) {
             mere);
   // Only the header's date of writing differs.
   EXPECT_EQ(lue.Ecrire().size(), demo.Image().size());
+}
+
+// A school whose pupils' block is many pages long: the read lets go of the block's pages as
+// it goes, and every table still comes back as it was written.
+TEST(EcoleDemoComplete, ALargeSchoolsBlocksLetGoAsTheyAreReadComeBackUnchanged) {
+  EnregistrerStockageScolaire();
+  essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 16, 30);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  // Longer than what a read keeps behind it and the step at which it lets go.
+  ASSERT_GT(demo.Source().Bloc("ELEVE").size(), 2u * TFormateurBlocImage::kPasLache);
+  auto base = CreerBaseXi<TBaseXiMrv>();
+  TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
+  ASSERT_EQ(lue.Lire(demo.Image()), "");
+  EXPECT_EQ(TableDeBase<TXiEleve>(*base).NombreArticles(), 16u * 30u);
+  for (TRuzXi* table : lue.Ruz->GetTables()) {
+    const std::string& nom = table->TCustomRuzDonnee::GetNom();
+    EXPECT_EQ(TBaseEtImageDemo::BlocDe(*table), demo.Source().Bloc(nom)) << nom;
+  }
 }
 
 }  // namespace
