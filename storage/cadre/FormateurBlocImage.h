@@ -30,15 +30,16 @@ class TFormateurBlocImage : public TBinaryFormatter, public TEncodageTexteFormat
   }
 
   // ABloc, the stream this formatter reads, is a table's block, read once from its start to
-  // its end: from now on each row read (LacherLu) gives back to the system the block's pages
-  // that lie wholly kReculGarde or more behind the position, as the image's forward stream lets
-  // go of its pieces, so that a table's read does not hold its whole block until its last row.
-  // The pages given back read as zero: nothing reads them again before the block is freed.
+  // its end: from now on each row, before it is read (LacherLu), gives back to the system the
+  // block's pages that lie wholly kReculGarde or more behind its start, as the image's forward
+  // stream lets go of its pieces, so that a table's read does not hold its whole block until its
+  // last row. The pages given back read as zero: nothing reads them again before the block is
+  // freed, and a reader may still go back to the start of the row it reads.
   void LacherEnLisant(TMemoryStream& ABloc) {
     FBlocALacher = &ABloc;
     FLache = ABloc.Memory();
   }
-  // After a row: lets go of what lies behind, once kPasLache more does.
+  // Before a row: lets go of what lies behind, once kPasLache more does.
   void LacherLu() {
     if (FBlocALacher) [[unlikely]]
       LacherLuDansBloc();

@@ -228,10 +228,11 @@ TBinaryFormatter* BinaireDe(IFormatter& AFormateur) {
 }  // namespace
 
 void TSerialiseurArticle::Lire(IFormatter& AFormateur, void* AEnregistrement) const {
-  LireSelon(AFormateur, BinaireDe(AFormateur), AEnregistrement, EncodageDe(AFormateur));
-  // A table's block lets go of the rows read, once a whole row is.
+  // A table's block lets go of the rows before this one: a reader may still step back to this
+  // row's start (to keep its raw bytes).
   if (typeid(AFormateur) == typeid(TFormateurBlocImage))
     static_cast<TFormateurBlocImage*>(dynamic_cast<void*>(&AFormateur))->LacherLu();
+  LireSelon(AFormateur, BinaireDe(AFormateur), AEnregistrement, EncodageDe(AFormateur));
 }
 
 void TSerialiseurArticle::EcrireSelon(IFormatter& AFormateur, const void* AEnregistrement,

@@ -245,9 +245,10 @@ TEST(SerialiseurArticle, LuEnPlaceCommeParLesOperationsDuFormateur) {
 }
 
 // A table's block read once lets go of its pages as its rows are read: every row still reads
-// as written, whether rows are shorter than a page, straddle pages or outgrow the step of
-// letting go; by the last row, what lies well behind it reads as zero (given back) while the
-// bytes just behind the position are still held.
+// as written, and its raw bytes can still be read again from its start (as a row kept raw is),
+// whether rows are shorter than a page, straddle pages or outgrow the step of letting go; by
+// the last row, what lies well behind it reads as zero (given back) while the bytes just
+// before it are still held.
 struct TCasBlocLache {
   const char* Nom;
   size_t Longueur;
@@ -273,23 +274,30 @@ TEST_P(SerialiseurArticleBlocLache, LignesLuesCommeEcritesEtPagesPasseesRendues)
   bloc.Adopter(std::move(octets));
   TFormateurBlocImage lecteur(bloc, TypeEncodage::UTF8);
   lecteur.LacherEnLisant(bloc);
+  size_t derniere = 0;
   for (int32_t i = 0; i < cas.Lignes; ++i) {
+    derniere = static_cast<size_t>(bloc.Position());
     TypeChaineSeule relu;
     serialiseur.Lire(lecteur, &relu);
     ASSERT_EQ(relu.Texte, textes[static_cast<size_t>(i)]) << "ligne " << i;
+    Octets brut(static_cast<size_t>(bloc.Position()) - derniere);
+    bloc.SetPosition(static_cast<int64_t>(derniere));
+    bloc.ReadBuffer(brut.data(), static_cast<int64_t>(brut.size()));
+    ASSERT_TRUE(std::equal(brut.begin(), brut.end(), ecrits.begin() + derniere)) << "ligne " << i;
   }
   ASSERT_EQ(bloc.Restant(), 0);
   const auto fin = static_cast<size_t>(bloc.Position());
-  const auto garde = static_cast<size_t>(TFormateurBlocImage::kReculGarde);
+  const auto recul = static_cast<size_t>(TFormateurBlocImage::kReculGarde);
   const auto* memoire = reinterpret_cast<const uint8_t*>(bloc.Memory());
-  EXPECT_TRUE(std::equal(memoire + fin - garde, memoire + fin, ecrits.begin() + (fin - garde)));
+  EXPECT_TRUE(
+      std::equal(memoire + derniere - recul, memoire + fin, ecrits.begin() + (derniere - recul)));
   // Pages of at most 64 KB: what lies between the first 64 KB boundary and a step and a page
   // before what is kept is given back whole.
   constexpr size_t kPageMax = 64 * 1024;
   const auto adresse = reinterpret_cast<uintptr_t>(memoire);
   const size_t debutRendu = (adresse + kPageMax - 1) / kPageMax * kPageMax - adresse;
   const size_t finRendu =
-      fin - garde - static_cast<size_t>(TFormateurBlocImage::kPasLache) - kPageMax;
+      derniere - recul - static_cast<size_t>(TFormateurBlocImage::kPasLache) - kPageMax;
   ASSERT_LT(debutRendu + kPageMax, finRendu);
   EXPECT_TRUE(std::all_of(memoire + debutRendu, memoire + finRendu,
                           [](uint8_t AOctet) { return AOctet == 0; }));
