@@ -18,6 +18,8 @@ class TFormateurBlocImage : public TBinaryFormatter, public TEncodageTexteFormat
   static constexpr int64_t kReculGarde = 4 * 1024;
   // How much more must lie behind before the next pages are let go.
   static constexpr int64_t kPasLache = 64 * 1024;
+  // A shorter block is held whole: what it would give back is not worth a look at each row.
+  static constexpr int64_t kTailleMinimaleLache = 2 * kPasLache;
 
   TFormateurBlocImage(TStream& AFlux, TypeEncodage AEncodage)
       : TBinaryFormatter(AFlux), FEncodage(AEncodage) {}
@@ -30,19 +32,20 @@ class TFormateurBlocImage : public TBinaryFormatter, public TEncodageTexteFormat
   }
 
   // ABloc, the stream this formatter reads, is a table's block, read once from its start to
-  // its end: from now on each row, before it is read (LacherLu), gives back to the system the
-  // block's pages that lie wholly kReculGarde or more behind its start, as the image's forward
-  // stream lets go of its pieces, so that a table's read does not hold its whole block until its
-  // last row. The pages given back read as zero: nothing reads them again before the block is
-  // freed, and a reader may still go back to the start of the row it reads.
+  // its end: when it is kTailleMinimaleLache long or more, from now on each row, before it is
+  // read (LacherLu), gives back to the system the block's pages that lie wholly kReculGarde or
+  // more behind its start, as the image's forward stream lets go of its pieces, so that a
+  // table's read does not hold its whole block until its last row. The pages given back read as
+  // zero: nothing reads them again before the block is freed, and a reader may still go back to
+  // the start of the row it reads.
   void LacherEnLisant(TMemoryStream& ABloc) {
+    if (ABloc.Size() < kTailleMinimaleLache) return;
     FBlocALacher = &ABloc;
     FLache = ABloc.Memory();
   }
   // Before a row: lets go of what lies behind, once kPasLache more does.
   void LacherLu() {
-    if (FBlocALacher) [[unlikely]]
-      LacherLuDansBloc();
+    if (FBlocALacher) LacherLuDansBloc();
   }
 
  private:

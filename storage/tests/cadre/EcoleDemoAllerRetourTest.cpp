@@ -200,8 +200,10 @@ TEST(EcoleDemoComplete, ALargeSchoolsBlocksLetGoAsTheyAreReadComeBackUnchanged) 
   EnregistrerStockageScolaire();
   essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 16, 30);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
-  // Longer than what a read keeps behind it and the step at which it lets go.
-  ASSERT_GT(demo.Source().Bloc("ELEVE").size(), 2u * TFormateurBlocImage::kPasLache);
+  // Long enough to be let go, beyond what a read keeps behind it and the step at which it
+  // lets go.
+  ASSERT_GT(demo.Source().Bloc("ELEVE").size(),
+            static_cast<size_t>(TFormateurBlocImage::kTailleMinimaleLache));
   auto base = CreerBaseXi<TBaseXiMrv>();
   TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
   ASSERT_EQ(lue.Lire(demo.Image()), "");
