@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/serialisation/FSTout.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/FichierRuzBase.h"
 #include "foundation/basestockee/RuzBase.h"
-#include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/serialisation/FSTout.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "platform/texte/Casse.h"
@@ -320,9 +320,6 @@ void TRuzDatabaseFormatter::LireRuzDonnee(TCustomRuzDonnee*& ADonnee, TRef<IErre
   ADonnee = donnee;
   TFormateurBlocImage formateur(bloc, FDescription.Encodage);
   formateur.SetContexte(GetContexte());
-  // The block is read once, row after row: its pages go as the rows are read, where the whole
-  // block (the pupils' table is most of the image) stayed until its last row.
-  formateur.LacherEnLisant(bloc);
   // A read that ran out of the block's bytes read more than was written.
   bool depasse = false;
   // A read stopped by its own fault (a bad canary, a row that does not

@@ -228,10 +228,6 @@ TBinaryFormatter* BinaireDe(IFormatter& AFormateur) {
 }  // namespace
 
 void TSerialiseurArticle::Lire(IFormatter& AFormateur, void* AEnregistrement) const {
-  // A table's block lets go of the rows before this one: a reader may still step back to this
-  // row's start (to keep its raw bytes).
-  if (typeid(AFormateur) == typeid(TFormateurBlocImage))
-    static_cast<TFormateurBlocImage*>(dynamic_cast<void*>(&AFormateur))->LacherLu();
   LireSelon(AFormateur, BinaireDe(AFormateur), AEnregistrement, EncodageDe(AFormateur));
 }
 

@@ -17,7 +17,6 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/viescolaire/Requetes_ElementDossier.h"
-#include "storage/cadre/FormateurBlocImage.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/demarrage/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
@@ -194,16 +193,13 @@ TEST(EcoleDemoComplete, EveryTableComesBackAsItWasServed) {
   EXPECT_EQ(lue.Ecrire().size(), demo.Image().size());
 }
 
-// A school whose pupils' block is many pages long: the read lets go of the block's pages as
-// it goes, and every table still comes back as it was written.
-TEST(EcoleDemoComplete, ALargeSchoolsBlocksLetGoAsTheyAreReadComeBackUnchanged) {
+// A school whose pupils' block is many pages long (where the smaller demos' blocks are a few)
+// reads back whole: every table's block comes back as it was written.
+TEST(EcoleDemoComplete, ALargeSchoolsBlocksComeBackUnchanged) {
   EnregistrerStockageScolaire();
   essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 16, 30);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
-  // Long enough to be let go, beyond what a read keeps behind it and the step at which it
-  // lets go.
-  ASSERT_GT(demo.Source().Bloc("ELEVE").size(),
-            static_cast<size_t>(TFormateurBlocImage::kTailleMinimaleLache));
+  ASSERT_GT(demo.Source().Bloc("ELEVE").size(), 128u * 1024u);
   auto base = CreerBaseXi<TBaseXiMrv>();
   TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
   ASSERT_EQ(lue.Lire(demo.Image()), "");

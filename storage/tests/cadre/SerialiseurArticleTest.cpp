@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -243,74 +242,6 @@ TEST(SerialiseurArticle, LuEnPlaceCommeParLesOperationsDuFormateur) {
     }
   }
 }
-
-// A table's block read once lets go of its pages as its rows are read: every row still reads
-// as written, and its raw bytes can still be read again from its start (as a row kept raw is),
-// whether rows are shorter than a page, straddle pages or outgrow the step of letting go; by
-// the last row, what lies well behind it reads as zero (given back) while the bytes just
-// before it are still held.
-struct TCasBlocLache {
-  const char* Nom;
-  size_t Longueur;
-  int32_t Lignes;
-};
-
-class SerialiseurArticleBlocLache : public testing::TestWithParam<TCasBlocLache> {};
-
-TEST_P(SerialiseurArticleBlocLache, LignesLuesCommeEcritesEtPagesPasseesRendues) {
-  const TCasBlocLache& cas = GetParam();
-  const auto& serialiseur = TSerialiseurArticle::De<TypeChaineSeule>();
-  TMemoryStream ecrit;
-  TFormateurBlocImage ecrivain(ecrit, TypeEncodage::UTF8);
-  std::vector<std::string> textes;
-  for (int32_t i = 0; i < cas.Lignes; ++i) {
-    textes.emplace_back(cas.Longueur, static_cast<char>('a' + i % 26));
-    const TypeChaineSeule ligne{textes.back()};
-    serialiseur.Ecrire(ecrivain, &ligne);
-  }
-  Octets octets = Contenu(ecrit);
-  const Octets ecrits = octets;
-  TMemoryStream bloc;
-  bloc.Adopter(std::move(octets));
-  TFormateurBlocImage lecteur(bloc, TypeEncodage::UTF8);
-  lecteur.LacherEnLisant(bloc);
-  size_t derniere = 0;
-  for (int32_t i = 0; i < cas.Lignes; ++i) {
-    derniere = static_cast<size_t>(bloc.Position());
-    TypeChaineSeule relu;
-    serialiseur.Lire(lecteur, &relu);
-    ASSERT_EQ(relu.Texte, textes[static_cast<size_t>(i)]) << "ligne " << i;
-    Octets brut(static_cast<size_t>(bloc.Position()) - derniere);
-    bloc.SetPosition(static_cast<int64_t>(derniere));
-    bloc.ReadBuffer(brut.data(), static_cast<int64_t>(brut.size()));
-    ASSERT_TRUE(std::equal(brut.begin(), brut.end(), ecrits.begin() + derniere)) << "ligne " << i;
-  }
-  ASSERT_EQ(bloc.Restant(), 0);
-  const auto fin = static_cast<size_t>(bloc.Position());
-  const auto recul = static_cast<size_t>(TFormateurBlocImage::kReculGarde);
-  const auto* memoire = reinterpret_cast<const uint8_t*>(bloc.Memory());
-  EXPECT_TRUE(
-      std::equal(memoire + derniere - recul, memoire + fin, ecrits.begin() + (derniere - recul)));
-  // Pages of at most 64 KB: what lies between the first 64 KB boundary and a step and a page
-  // before what is kept is given back whole.
-  constexpr size_t kPageMax = 64 * 1024;
-  const auto adresse = reinterpret_cast<uintptr_t>(memoire);
-  const size_t debutRendu = (adresse + kPageMax - 1) / kPageMax * kPageMax - adresse;
-  const size_t finRendu =
-      derniere - recul - static_cast<size_t>(TFormateurBlocImage::kPasLache) - kPageMax;
-  ASSERT_LT(debutRendu + kPageMax, finRendu);
-  EXPECT_TRUE(std::all_of(memoire + debutRendu, memoire + finRendu,
-                          [](uint8_t AOctet) { return AOctet == 0; }));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cas, SerialiseurArticleBlocLache,
-                         testing::Values(TCasBlocLache{"LignesCourtes", 1, 80000},
-                                         TCasBlocLache{"LignesAChevalSurLesPages", 4093, 100},
-                                         TCasBlocLache{"LignesDePlusDeDeuxPages", 9000, 45},
-                                         TCasBlocLache{"LignesPlusLonguesQueLePas", 70000, 6}),
-                         [](const testing::TestParamInfo<TCasBlocLache>& AInfo) {
-                           return std::string(AInfo.param.Nom);
-                         });
 
 // Counts read from the file that the bytes left cannot hold fail before any
 // allocation, with the stream's reading error.
