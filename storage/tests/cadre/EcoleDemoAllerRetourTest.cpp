@@ -193,5 +193,22 @@ TEST(EcoleDemoComplete, EveryTableComesBackAsItWasServed) {
   EXPECT_EQ(lue.Ecrire().size(), demo.Image().size());
 }
 
+// A school whose pupils' block is many pages long (where the smaller demos' blocks are a few)
+// reads back whole: every table's block comes back as it was written.
+TEST(EcoleDemoComplete, ALargeSchoolsBlocksComeBackUnchanged) {
+  EnregistrerStockageScolaire();
+  essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 16, 30);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  ASSERT_GT(demo.Source().Bloc("ELEVE").size(), 128u * 1024u);
+  auto base = CreerBaseXi<TBaseXiMrv>();
+  TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
+  ASSERT_EQ(lue.Lire(demo.Image()), "");
+  EXPECT_EQ(TableDeBase<TXiEleve>(*base).NombreArticles(), 16u * 30u);
+  for (TRuzXi* table : lue.Ruz->GetTables()) {
+    const std::string& nom = table->TCustomRuzDonnee::GetNom();
+    EXPECT_EQ(TBaseEtImageDemo::BlocDe(*table), demo.Source().Bloc(nom)) << nom;
+  }
+}
+
 }  // namespace
 }  // namespace calvane
