@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include "foundation/invocation/ProxyServiceInvocable.h"
 
 namespace calvane {
 
@@ -16,9 +19,15 @@ class TProxyGeneriqueServiceInvocable;
 // through the concentrator, checked the method against its local declaration
 // on the proxy's description, and as long as the proxy's invoker takes its
 // bytes as they are (not a local invoker, whose calls go by their own path).
+// Inline in the entries: what a warm call reads of the proxy (its invoker, its
+// service, whether its calls may come back empty) is kept here, set with the
+// slots, so that the entries need not know the proxy's class.
 class TEmetteurDirect {
  public:
-  explicit TEmetteurDirect(TProxyGeneriqueServiceInvocable& AProxy) : FProxy(AProxy) {}
+  // `ACompte` is the proxy's count, `AService` its service's identifier.
+  TEmetteurDirect(TProxyGeneriqueServiceInvocable& AProxy, TObjetInterfacable& ACompte,
+                  const TGUID& AService)
+      : FProxy(AProxy), FCompte(ACompte), FService(AService) {}
   TEmetteurDirect(const TEmetteurDirect&) = delete;
   TEmetteurDirect& operator=(const TEmetteurDirect&) = delete;
 
@@ -30,11 +39,24 @@ class TEmetteurDirect {
   }
   // The kept bytes, which the entries fill with the parameters of a ready slot.
   std::vector<uint8_t>& OctetsBrut() { return FOctets; }
-  // Sends the kept bytes as the call of a ready slot; the result's bytes (as
-  // many as the method's compiled layout gives) are copied to `AResultat`.
-  // False when an asynchronous call came back without a result (nothing
-  // copied then).
-  bool EnvoyerBrut(int32_t AIndice, void* AResultat);
+  // Sends the kept bytes as the call of a ready slot whose method's compiled
+  // layout gives a result of `NResultat` bytes, copied to `AResultat`. False
+  // when an asynchronous call came back without a result (nothing copied then).
+  template <size_t NResultat>
+  [[gnu::always_inline, gnu::flatten]] bool EnvoyerBrut(int32_t AIndice, void* AResultat) {
+    // The proxy held for the call, which may let it go, until its result is
+    // copied out.
+    const TEnCours enCours(*this);
+    FInvocateur->InvoquerServiceEnPlace(FService, AIndice, FOctets, FAsynchrone,
+                                        FEnvois[static_cast<size_t>(AIndice)].Autorisations);
+    if (FAsynchrone && FOctets.empty()) return false;
+    if (FOctets.size() < NResultat) [[unlikely]] {
+      LireResultatCourt(AIndice, AResultat);
+      return true;
+    }
+    if constexpr (NResultat > 0) std::memcpy(AResultat, FOctets.data(), NResultat);
+    return true;
+  }
 
  private:
   friend class TProxyGeneriqueServiceInvocable;
@@ -42,12 +64,34 @@ class TEmetteurDirect {
   // What a ready slot's call needs, read beside its mark.
   struct TEnvoi {
     bool Pret = false;
-    uint8_t TailleResultat = 0;
     // The method's special authorisations, sent as flags with its calls.
     uint32_t Autorisations = 0;
   };
+  // A call that holds the proxy (counted as its own class counts, without a
+  // virtual call) and its kept bytes.
+  struct TEnCours {
+    TEmetteurDirect& Emetteur;
+    [[gnu::always_inline]] explicit TEnCours(TEmetteurDirect& AEmetteur) : Emetteur(AEmetteur) {
+      Emetteur.FCompte.TObjetInterfacable::_AddRef();
+      Emetteur.FOccupe = true;
+    }
+    [[gnu::always_inline]] ~TEnCours() {
+      Emetteur.FOccupe = false;
+      Emetteur.FCompte.TObjetInterfacable::_Release();
+    }
+    TEnCours(const TEnCours&) = delete;
+    TEnCours& operator=(const TEnCours&) = delete;
+  };
+
+  // A result shorter than the method's layout, read by the serialisers, which raise.
+  [[gnu::noinline, gnu::cold]] void LireResultatCourt(int32_t AIndice, void* AResultat);
 
   TProxyGeneriqueServiceInvocable& FProxy;
+  TObjetInterfacable& FCompte;
+  const TGUID& FService;
+  // The proxy's invoker and its asynchronous mark, as the slots were set.
+  IInvocateurService* FInvocateur = nullptr;
+  bool FAsynchrone = false;
   std::vector<TEnvoi> FEnvois;
   // The bytes of the proxy's outgoing calls of plain values, kept between
   // calls so that a warm one allocates nothing; in use while a call of the

@@ -373,11 +373,11 @@ R EnvoyerDirect(TEmetteurDirect& AEmetteur, int32_t AIndice,
   uint8_t* ecrit = PreparerOctetsParametres<P...>(AEmetteur.OctetsBrut());
   ((std::memcpy(ecrit, &AValeurs, sizeof(AValeurs)), ecrit += sizeof(AValeurs)), ...);
   if constexpr (std::is_void_v<R>) {
-    AEmetteur.EnvoyerBrut(AIndice, nullptr);
+    AEmetteur.EnvoyerBrut<0>(AIndice, nullptr);
   } else {
     using TResultat = std::remove_cv_t<R>;
     alignas(TResultat) uint8_t resultat[sizeof(TResultat)];
-    if (!AEmetteur.EnvoyerBrut(AIndice, resultat)) return TResultat{};
+    if (!AEmetteur.EnvoyerBrut<sizeof(TResultat)>(AIndice, resultat)) return TResultat{};
     return LireDirect<TResultat>(resultat);
   }
 }

@@ -206,6 +206,7 @@ void TProxyGeneriqueServiceInvocable::SetInvocateur(TRef<IInvocateurService> AIn
 }
 
 void TProxyGeneriqueServiceInvocable::RecalculerEnvoisParEntrees() {
+  FEmetteur.FInvocateur = FInvocateur.get();
   FEmetteur.FEnvois.assign(FPlans.size(), {});
   for (size_t i = 0; i < FPlans.size(); ++i)
     if (FPlans[i].EnvoiDirect) NoterEnvoiDirect(static_cast<int32_t>(i));
@@ -213,8 +214,8 @@ void TProxyGeneriqueServiceInvocable::RecalculerEnvoisParEntrees() {
 
 void TProxyGeneriqueServiceInvocable::NoterEnvoiDirect(int32_t AIndice) {
   const TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
-  FEmetteur.FEnvois[static_cast<size_t>(AIndice)] = {
-      EnvoiParEntrees(), static_cast<uint8_t>(plan.TailleSortante), plan.Autorisations};
+  FEmetteur.FAsynchrone = FAsynchronePossible;
+  FEmetteur.FEnvois[static_cast<size_t>(AIndice)] = {EnvoiParEntrees(), plan.Autorisations};
 }
 
 void TProxyGeneriqueServiceInvocable::SetImplementation(TRef<IInterface> AImplementation) {
@@ -503,23 +504,8 @@ const TAppelDirectTable* TProxyGeneriqueServiceInvocable::AppelCompile(const TPl
   LireRetourCourt(Methode(AIndice), ACadre, AOctets);
 }
 
-bool TEmetteurDirect::EnvoyerBrut(int32_t AIndice, void* AResultat) {
-  // Held for the call, which may let the proxy go: its result is copied out
-  // before.
-  TProxyGeneriqueServiceInvocable& proxy = FProxy;
-  const TRef<TProxyGeneriqueServiceInvocable> garde(&proxy);
-  const TOccupation occupation(FOccupe);
-  const TEnvoi envoi = FEnvois[static_cast<size_t>(AIndice)];
-  proxy.FInvocateur->InvoquerServiceEnPlace(proxy.FGuidService, AIndice, FOctets,
-                                            proxy.FAsynchronePossible, envoi.Autorisations);
-  if (proxy.FAsynchronePossible && FOctets.empty()) return false;
-  if (FOctets.size() < envoi.TailleResultat) [[unlikely]] {
-    proxy.LireResultatCourt(AIndice, AResultat, FOctets);
-    return true;
-  }
-  if (envoi.TailleResultat > 0)
-    CopierValeurDirecte(AResultat, FOctets.data(), envoi.TailleResultat);
-  return true;
+void TEmetteurDirect::LireResultatCourt(int32_t AIndice, void* AResultat) {
+  FProxy.LireResultatCourt(AIndice, AResultat, FOctets);
 }
 
 [[gnu::noinline, gnu::cold]] void TProxyGeneriqueServiceInvocable::LireResultatCourt(
@@ -584,20 +570,33 @@ void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
 
 // The list's entry of an incoming call, defined beside the generic proxy so
 // that a warm call of plain values runs from the list straight into the code
-// compiled for the method, without the proxy's entry in between.
-void TListeProxiesServicesInvocables::InvoquerViaProxyEnPlace(
+// compiled for the method, without the proxy's entry in between. Such a call
+// to the last service found reads the list's last service, its generic form
+// and the proxy's warm entry, and saves nothing else: every other call goes
+// out of line with its arguments as they came.
+[[gnu::flatten]] void TListeProxiesServicesInvocables::InvoquerViaProxyEnPlace(
+    const TGUID& AGuidService, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
+    TOctets& AOctets, const TOctets& ADonneesAnnexes) {
+  TProxyGeneriqueServiceInvocable* generique = FDernierGenerique;
+  if (generique && MemeIdentifiant(FDernierService, AGuidService) && !FGestionDonneesAnnexes &&
+      generique->ExecuterChaud(AMethode, AOctets)) [[likely]]
+    return;
+  InvoquerSelonProxy(AGuidService, AMethode, AContexte, AOctets, ADonneesAnnexes);
+}
+
+[[gnu::noinline]] void TListeProxiesServicesInvocables::InvoquerSelonProxy(
     const TGUID& AGuidService, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
     TOctets& AOctets, const TOctets& ADonneesAnnexes) {
   IProxyServiceInvocable* trouve = ProxyTrouve(AGuidService);
   if (!trouve) [[unlikely]]
     RefuserServiceNonRecense(AGuidService);
-  if (!FGestionDonneesAnnexes) [[likely]] {
+  if (!FGestionDonneesAnnexes) {
     // A generic proxy answers in the parameters' bytes, and holds itself for
     // the call (which may remove it from the list) before anything else runs.
     // The proxy found is the last one found, whose generic form was found with
     // it.
-    if (TProxyGeneriqueServiceInvocable* generique = FDernierGenerique) [[likely]] {
-      if (!generique->ExecuterChaud(AMethode, AOctets)) [[unlikely]]
+    if (TProxyGeneriqueServiceInvocable* generique = FDernierGenerique) {
+      if (!generique->ExecuterChaud(AMethode, AOctets))
         generique->ExecuterSelonTable(AMethode, AContexte, AOctets);
       return;
     }

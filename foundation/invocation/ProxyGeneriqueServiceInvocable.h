@@ -140,7 +140,7 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   TMemoryStream FFluxAppel;
   // The same for the calls of plain values (its bytes), which the entries of
   // the interface send themselves once warm; in use while either is.
-  TEmetteurDirect FEmetteur{*this};
+  TEmetteurDirect FEmetteur{*this, *this, FGuidService};
   // The invoker when it is a local one (set with it), whose calls take the
   // bytes in place.
   TInvocateurLocal* FInvocateurLocal = nullptr;

@@ -61,13 +61,13 @@ TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(
 
 void TListeProxiesServicesInvocables::SetProxy(const TGUID& AGuidService,
                                                TRef<IProxyServiceInvocable> AProxy) {
-  FDernierProxy = nullptr;
+  OublierDernier();
   if (AProxy)
     FProxies[AGuidService] = std::move(AProxy);
   else
     FProxies.erase(AGuidService);
   // The proxy let go may have called through this list meanwhile.
-  FDernierProxy = nullptr;
+  OublierDernier();
   ++FVersion;
 }
 
@@ -77,7 +77,7 @@ void TListeProxiesServicesInvocables::AjouterProxy(const TRef<IProxyServiceInvoc
 
 void TListeProxiesServicesInvocables::Vider() {
   // Released outside the map: a proxy's implementation may reach this list while it goes.
-  FDernierProxy = nullptr;
+  OublierDernier();
   std::map<TGUID, TRef<IProxyServiceInvocable>> anciens;
   anciens.swap(FProxies);
   ++FVersion;

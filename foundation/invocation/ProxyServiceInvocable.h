@@ -176,8 +176,17 @@ class TListeProxiesServicesInvocables {
   // The proxy of a service, or null; the last one found is kept, so that the
   // calls of one service in a row skip the map.
   IProxyServiceInvocable* Trouver(const TGUID& AGuidService) const;
+  void OublierDernier() {
+    FDernierProxy = nullptr;
+    FDernierGenerique = nullptr;
+  }
   // "Service non recensé {...}".
   [[noreturn]] static void RefuserServiceNonRecense(const TGUID& AGuidService);
+  // An incoming call that is not a warm one of plain values to the last
+  // service found, a generic proxy, outside the annex manager's work context.
+  void InvoquerSelonProxy(const TGUID& AGuidService, int32_t AMethode,
+                          const TRef<IContexteSerialisation>& AContexte, TOctets& AOctets,
+                          const TOctets& ADonneesAnnexes);
   // An incoming call to a proxy other than a generic one, or inside the annex
   // manager's work context.
   void InvoquerViaAutreProxy(IProxyServiceInvocable& AProxy, int32_t AMethode,
@@ -196,7 +205,8 @@ class TListeProxiesServicesInvocables {
   mutable TGUID FDernierService;
   mutable IProxyServiceInvocable* FDernierProxy = nullptr;
   // The same as a generic proxy when it is one, else null: found with it, so
-  // that the calls of one service in a row do not ask its class again.
+  // that the calls of one service in a row do not ask its class again; null
+  // whenever the last proxy is.
   mutable TProxyGeneriqueServiceInvocable* FDernierGenerique = nullptr;
   uint64_t FVersion = 0;
   TRef<IGestionDonneesAnnexes> FGestionDonneesAnnexes;

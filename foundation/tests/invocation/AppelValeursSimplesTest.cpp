@@ -134,6 +134,12 @@ class AppelValeursSimples : public ::testing::Test {
     FClient.Vider();
     FServeur.Vider();
   }
+  // Both lists made again, the invoker taking the bytes in place or not.
+  void Recommencer(bool AEnPlace) {
+    TearDown();
+    SetUp();
+    FInvocateur->EnPlace = AEnPlace;
+  }
 
   TListeProxiesServicesInvocables FServeur, FClient;
   TRef<TServiceValeursSimples> FService;
@@ -343,6 +349,39 @@ TEST_F(AppelValeursSimples, AWarmCallAnswersWhateverItDoesToTheProxyThatSendsIt)
         // The kept bytes are free again for the next warm call.
         EXPECT_EQ(FDistant->Decaler(1, 1), 2);
         EXPECT_EQ(FInvocateur->Parametres, OctetsNatifs(int64_t{1}) + Octets({1, 0}));
+      }
+    }
+}
+
+// The sending proxy's invoker may change after its calls are warm: the next
+// calls go through the new one, and without one they are refused.
+TEST_F(AppelValeursSimples, WarmCallsGoThroughTheSendingProxysCurrentInvoker) {
+  struct TCas {
+    const char* Nom;
+    bool AvecInvocateur;
+  };
+  const TCas cas[] = {{"another invoker", true}, {"no invoker", false}};
+  for (const TCas& c : cas)
+    for (const bool enPlace : {false, true}) {
+      SCOPED_TRACE(std::string(c.Nom) + (enPlace ? ", in place" : ", by value"));
+      Recommencer(enPlace);
+      EXPECT_EQ(FDistant->Decaler(1, 4), 16);  // cold
+      EXPECT_EQ(FDistant->Decaler(1, 3), 8);   // warm
+      TRef<TInvocateurValeursSimples> autre;
+      if (c.AvecInvocateur) {
+        autre = Creer<TInvocateurValeursSimples>(FServeur);
+        autre->EnPlace = enPlace;
+      }
+      FClient.GetProxy(IServiceValeursSimples::IID)->SetInvocateur(autre);
+      // The first invoker is let go: a call through it would reach freed memory.
+      FInvocateur.Reset();
+      if (!c.AvecInvocateur) {
+        EXPECT_THROW(FDistant->Decaler(1, 2), Exception);
+        continue;
+      }
+      for (int32_t fois = 0; fois < 2; ++fois) {
+        EXPECT_EQ(FDistant->Decaler(1, 2 + fois), int64_t{4} << fois);
+        EXPECT_EQ(autre->Parametres, OctetsNatifs(int64_t{1}) + Octets({uint8_t(2 + fois), 0}));
       }
     }
 }
