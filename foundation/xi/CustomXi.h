@@ -381,8 +381,6 @@ class TCustomXi : public TObjetInterfacable {
   mutable const std::type_info* FTypeArticleVerifie = nullptr;
 };
 
-// A scratch record of a table (zeroed unless asked otherwise), given back on
-// every path.
 // A new article of a table, not yet in it, whose record (value-initialised) a row is filled
 // in before TCustomXi::CreerArticlePrepare places it: no reader of the table sees it until then.
 // Given back to the table when this goes without the article placed (a row given up, a hook
@@ -406,6 +404,8 @@ class TArticleEnPreparation {
   void* FEnregistrement = FXi.Enregistrement(FArticle);
 };
 
+// A scratch record of a table (zeroed unless asked otherwise), given back on
+// every path.
 class TTamponTemporaire {
  public:
   explicit TTamponTemporaire(TCustomXi& AXi, bool AZero = true)
