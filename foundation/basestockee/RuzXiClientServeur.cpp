@@ -180,30 +180,33 @@ void TRuzXiClientServeur_::ArticleVersRuz(uint32_t ANumero, TRef<IErreur>& AErre
 void TRuzXiClientServeur_::RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) {
   AIdent = 0;
   if (!FXi) return;
-  TTamponTemporaire tampon(*FXi);
-  FXi->PreparerEnregistrementLecture(tampon.get());
+  // The row is converted in its own article, which the table takes as it is, rather than in a
+  // scratch record then copied: a read's rows are the most of a base's load.
+  TArticleEnPreparation article(*FXi);
+  void* const enregistrement = article.Enregistrement();
+  FXi->PreparerEnregistrementLecture(enregistrement);
   TRef<IErreur> conversion;
-  ConvertirRuzVersArticle(tampon.get(), conversion, kCreation);
+  ConvertirRuzVersArticle(enregistrement, conversion, kCreation);
   if (conversion && Interroger<IAbandonLectureArticle>(conversion)) {
     // The Ident names the row in the load's report; the counter does not follow a row given up.
-    AIdent = FXi->IdentDArticle(tampon.get());
+    AIdent = FXi->IdentDArticle(enregistrement);
     if (AIdent == 0) AIdent = IdentLigneLue();
     AErreur = conversion;
     return;
   }
   AErreur = conversion;
-  const uint32_t ident = FXi->IdentDArticle(tampon.get());
+  const uint32_t ident = FXi->IdentDArticle(enregistrement);
   if (ident == 0) return;  // reported by the reader
   AIdent = ident;
   RaiserCompteur(ident);
-  const uint32_t numero = FXi->TXiCourant::Creer(tampon.get());
+  const uint32_t numero = FXi->TXiCourant::CreerArticlePrepare(article);
   if (numero == 0) {
     Ajouter(AErreur, Formater(ChaineRessource(kSErreurCreation),
                               {TCustomRuzDonnee::GetNom(), InfosIndexRefusant(*FXi)}));
     return;
   }
   TRef<IErreur> apres;
-  ApresCreationArticle(numero, tampon.get(), apres);
+  ApresCreationArticle(numero, enregistrement, apres);
   if (apres) Ajouter(AErreur, apres->GetMessage());
   ExecuterActionsPostLecture(numero, AErreur);
 }

@@ -93,8 +93,9 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   // The Ident of the row record just read, for a row given up before its article holds it;
   // 0 when unknown.
   virtual uint32_t IdentLigneLue() const { return 0; }
-  // After an article was made from a row (read or replayed).
-  virtual void ApresCreationArticle(uint32_t ANumero, void* AArticle, TRef<IErreur>& AErreur) {
+  // After an article was made from a row (read or replayed); AArticle is its record.
+  virtual void ApresCreationArticle(uint32_t ANumero, const void* AArticle,
+                                    TRef<IErreur>& AErreur) {
     (void)ANumero;
     (void)AArticle;
     (void)AErreur;

@@ -17,6 +17,22 @@ uint64_t BitDe(uint32_t ANumero) {
   return uint64_t{1} << (ANumero % kBitsParMot);
 }
 
+// Sets the bits of [ADebut, AFin) in AMots; answers how many were not set yet.
+int32_t PoserPlage(uint64_t* AMots, uint64_t ADebut, uint64_t AFin) {
+  int32_t ajoutes = 0;
+  while (ADebut < AFin) {
+    const uint64_t mot = ADebut / kBitsParMot;
+    const uint64_t bas = ADebut % kBitsParMot;
+    const uint64_t haut = std::min<uint64_t>(AFin - mot * kBitsParMot, kBitsParMot);
+    const uint64_t masque = (haut == kBitsParMot ? ~uint64_t{0} : (uint64_t{1} << haut) - 1) &
+                            ~((uint64_t{1} << bas) - 1);
+    ajoutes += std::popcount(masque & ~AMots[mot]);
+    AMots[mot] |= masque;
+    ADebut = (mot + 1) * kBitsParMot;
+  }
+  return ajoutes;
+}
+
 }  // namespace
 
 bool TBitsNumeros::Contient(uint32_t ANumero) const {
@@ -48,15 +64,17 @@ void TBitsNumeros::AjouterPlusieurs(const std::vector<uint32_t>& ANumeros) {
   const size_t mots = MotDe(*std::max_element(ANumeros.begin(), ANumeros.end())) + 1;
   if (mots > FMots.size()) FMots.resize(mots, 0);
   if (NiveauTransaction() == 0) {
-    // Nothing to journal (a read's rows): each bit set and counted without a branch, the
-    // words and the count held locally so that no store waits on another.
+    // Nothing to journal (a read's rows, numbered one after another): each run of consecutive
+    // numbers is set a word at a time, what it adds counted from the bits it finds set.
     uint64_t* mots = FMots.data();
     int32_t ajoutes = 0;
-    for (const uint32_t numero : ANumeros) {
-      const uint64_t avant = mots[MotDe(numero)];
-      const uint64_t apres = avant | BitDe(numero);
-      mots[MotDe(numero)] = apres;
-      ajoutes += static_cast<int32_t>(apres != avant);
+    const size_t nombre = ANumeros.size();
+    for (size_t debut = 0; debut < nombre;) {
+      const uint64_t premier = ANumeros[debut];
+      size_t fin = debut + 1;
+      while (fin < nombre && ANumeros[fin] == premier + (fin - debut)) ++fin;
+      ajoutes += PoserPlage(mots, premier, premier + (fin - debut));
+      debut = fin;
     }
     FNombre += ajoutes;
     return;

@@ -348,6 +348,16 @@ void TCustomXi::VerifierTypeArticle(size_t ATaille, const std::type_info& AType)
 }
 
 uint32_t TCustomXi::Creer(const void* AEnregistrement) {
+  return CreerDepuis(AEnregistrement, nullptr);
+}
+
+uint32_t TCustomXi::CreerArticlePrepare(TArticleEnPreparation& AArticle) {
+  if (&AArticle.FXi != this || !AArticle.FArticle)
+    throw Exception("Article préparé pour une autre table ou déjà placé : " + ToString());
+  return CreerDepuis(AArticle.Enregistrement(), &AArticle);
+}
+
+uint32_t TCustomXi::CreerDepuis(const void* AEnregistrement, TArticleEnPreparation* APrepare) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Creer");
   FHookRefusant = nullptr;
   const bool enBloc = CreationsEnBloc();
@@ -374,13 +384,13 @@ uint32_t TCustomXi::Creer(const void* AEnregistrement) {
   }
   OuvrirTransactionEnAttente();
   if (!FNumerosLibres->Vide()) FNumerosLibres->Supprimer(0);
-  TArticleXi_* article = NouvelArticle();
+  TArticleXi_* article = APrepare ? std::exchange(APrepare->FArticle, nullptr) : NouvelArticle();
   if (FTransaction) {
     article->FMarque = FTransaction->FNiveau + 1;
     FTransaction->FCrees.insert(article);
   }
   article->FNumero = numero;
-  FDescription.Copier(Enregistrement(article), AEnregistrement);
+  if (!APrepare) FDescription.Copier(Enregistrement(article), AEnregistrement);
   FListe.Set(numero - 1, article);
   ++FNbArticles;
   if (enBloc) {

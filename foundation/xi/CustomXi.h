@@ -30,6 +30,7 @@ class TCustomXi;
 class TIndexCreation_;
 class TIndexComparaison_;
 class TInfosTransaction;
+class TArticleEnPreparation;
 
 // Header of an article object; the record follows it.
 class TArticleXi_ {
@@ -181,6 +182,10 @@ class TCustomXi : public TObjetInterfacable {
   virtual void AnnulerTransaction();
   // Answers the new number, 0 when a hook refuses (status -2).
   virtual uint32_t Creer(const void* AEnregistrement);
+  // This class's Creer for a row filled in an article of its own (a read's row, converted
+  // there once instead of in a scratch record then copied): placed, the article is the
+  // table's; refused (0), it stays with AArticle. AArticle is of this table.
+  uint32_t CreerArticlePrepare(TArticleEnPreparation& AArticle);
   // False when the number is not live (-4) or a hook refuses (-5).
   virtual bool Modifier(uint32_t ANumero, const void* AEnregistrement);
   // A typed row through the untyped entry points (called as TCustomXi::Creer,
@@ -325,8 +330,12 @@ class TCustomXi : public TObjetInterfacable {
   };
   friend class TEnumerateurArticles;
   friend class TInfosTransaction;
+  friend class TArticleEnPreparation;
 
   void LivrerCreationsDifferees();
+  // Creer's steps; with APrepare, its article holds the record and becomes the table's when
+  // placed (before the hooks learn of it).
+  uint32_t CreerDepuis(const void* AEnregistrement, TArticleEnPreparation* APrepare);
   // Raises EExceptionTypeArticle unless a row of this type is a row of the table.
   void VerifierTypeArticle(size_t ATaille, const std::type_info& AType) const;
   TArticleXi_* NouvelArticle();
@@ -370,6 +379,29 @@ class TCustomXi : public TObjetInterfacable {
   const TInfosChamps* FInfosChamps = nullptr;
   // The last row type found to be the table's, so that its name is worked out once.
   mutable const std::type_info* FTypeArticleVerifie = nullptr;
+};
+
+// A new article of a table, not yet in it, whose record (value-initialised) a row is filled
+// in before TCustomXi::CreerArticlePrepare places it: no reader of the table sees it until then.
+// Given back to the table when this goes without the article placed (a row given up, a hook
+// refusing).
+class TArticleEnPreparation {
+ public:
+  explicit TArticleEnPreparation(TCustomXi& AXi) : FXi(AXi), FArticle(AXi.NouvelArticle()) {}
+  ~TArticleEnPreparation() {
+    if (FArticle) FXi.RendreArticle(FArticle);
+  }
+  TArticleEnPreparation(const TArticleEnPreparation&) = delete;
+  TArticleEnPreparation& operator=(const TArticleEnPreparation&) = delete;
+  // Once the article is placed, this stays its record in the table.
+  void* Enregistrement() const { return FEnregistrement; }
+
+ private:
+  friend class TCustomXi;
+
+  TCustomXi& FXi;
+  TArticleXi_* FArticle;
+  void* FEnregistrement = FXi.Enregistrement(FArticle);
 };
 
 // A scratch record of a table (zeroed unless asked otherwise), given back on

@@ -115,11 +115,18 @@ TGestionCourant_* TXiCourant::CreerGestionAuBesoin() const {
 }
 
 uint32_t TXiCourant::Creer(const void* AEnregistrement) {
-  uint32_t numero = TCustomXi::Creer(AEnregistrement);
-  if (!FAvecGestionCourant) return numero;
+  return ApresCreer(TCustomXi::Creer(AEnregistrement));
+}
+
+uint32_t TXiCourant::CreerArticlePrepare(TArticleEnPreparation& AArticle) {
+  return ApresCreer(TCustomXi::CreerArticlePrepare(AArticle));
+}
+
+uint32_t TXiCourant::ApresCreer(uint32_t ANumero) {
+  if (!FAvecGestionCourant) return ANumero;
   if (FGestionCourant) FGestionCourant->FIndexCourant = nullptr;
   ContexteThreadXi() = DernierStatut();
-  return numero;
+  return ANumero;
 }
 
 bool TXiCourant::Modifier(uint32_t ANumero, const void* AEnregistrement) {

@@ -91,6 +91,7 @@ class TXiCourant : public TCustomXi {
 
   // The table's changes keep the manager consistent.
   uint32_t Creer(const void* AEnregistrement) override;
+  uint32_t CreerArticlePrepare(TArticleEnPreparation& AArticle);
   bool Modifier(uint32_t ANumero, const void* AEnregistrement) override;
   bool Supprimer(uint32_t ANumero) override;
   void AnnulerTransaction() override;
@@ -104,6 +105,8 @@ class TXiCourant : public TCustomXi {
 
  private:
   TGestionCourant_* CreerGestionAuBesoin() const;
+  // What follows a creation, whichever way its record came in; answers ANumero.
+  uint32_t ApresCreer(uint32_t ANumero);
 
   // Until it is made, the manager that the table's changes would keep consistent is the one
   // just made (no current article, the window the default record): only the thread's status

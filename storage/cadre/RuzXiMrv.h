@@ -135,7 +135,7 @@ class TRuzXiMrvTypeBase : public TRuzXiMrv {
                               TRef<IErreur>& AErreur) = 0;
   // After a row read from a base file was created with number ANumero.
   virtual void ApresCreationArticleLu(const TRuz& ARuz, uint32_t ANumero, TRef<IErreur>& AErreur,
-                                      TypeX& AArticle) {
+                                      const TypeX& AArticle) {
     (void)ARuz;
     (void)ANumero;
     (void)AErreur;
@@ -149,8 +149,9 @@ class TRuzXiMrvTypeBase : public TRuzXiMrv {
   void ConvertirRuzVersArticle(void* AArticle, TRef<IErreur>& AErreur, uint8_t AMode) override {
     ConvertirDepuisRuz(FRuz, *static_cast<TypeX*>(AArticle), AMode, AErreur);
   }
-  void ApresCreationArticle(uint32_t ANumero, void* AArticle, TRef<IErreur>& AErreur) override {
-    ApresCreationArticleLu(FRuz, ANumero, AErreur, *static_cast<TypeX*>(AArticle));
+  void ApresCreationArticle(uint32_t ANumero, const void* AArticle,
+                            TRef<IErreur>& AErreur) override {
+    ApresCreationArticleLu(FRuz, ANumero, AErreur, *static_cast<const TypeX*>(AArticle));
   }
   uint32_t IdentLigneLue() const override {
     if constexpr (requires { static_cast<uint32_t>(FRuz.Ident); })

@@ -53,6 +53,53 @@ TEST(BitsNumeros, AddsAndRemovesAroundWordBoundaries) {
   VerifierEgal(bits, {5000});
 }
 
+// Many numbers at once outside a transaction, as a read gives them: runs of consecutive numbers
+// starting and ending on either side of word boundaries, over numbers already held, given twice
+// or overlapping, beside numbers out of order; the set and its count are those of a plain set.
+TEST(BitsNumeros, ManyAtOnceCountOnlyTheNumbersNotYetHeld) {
+  const auto plage = [](uint32_t ADebut, uint32_t AFin) {
+    std::vector<uint32_t> numeros;
+    for (uint32_t n = ADebut; n < AFin; ++n) numeros.push_back(n);
+    return numeros;
+  };
+  const auto suivis = [](std::vector<uint32_t> AVecteur, const std::vector<uint32_t>& ASuite) {
+    AVecteur.insert(AVecteur.end(), ASuite.begin(), ASuite.end());
+    return AVecteur;
+  };
+  struct TCas {
+    const char* Nom;
+    std::vector<uint32_t> Deja;
+    std::vector<uint32_t> Ajoutes;
+  };
+  const TCas cas[] = {
+      {"one word, from 0", {}, plage(0, 64)},
+      {"across two words", {}, plage(60, 70)},
+      {"ending on a word's last bit", {}, plage(1, 64)},
+      {"from a word's first bit", {}, plage(64, 65)},
+      {"many words", {}, plage(1, 300)},
+      {"over numbers held", {3, 64, 65, 199}, plage(1, 200)},
+      {"twice", {}, suivis(plage(5, 80), plage(5, 80))},
+      {"overlapping", {}, suivis(plage(5, 70), plage(60, 140))},
+      {"out of order", {7}, {9, 8, 7, 130, 2, 3, 4, 0, 1, 200, 199}},
+      {"a number held alone", {127}, {127}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TBitsNumeros bits;
+    std::set<uint32_t> modele;
+    for (uint32_t n : c.Deja) {
+      bits.Ajouter(n);
+      modele.insert(n);
+    }
+    bits.AjouterPlusieurs(c.Ajoutes);
+    modele.insert(c.Ajoutes.begin(), c.Ajoutes.end());
+    VerifierEgal(bits, modele);
+    // The count stays right for what follows: every number taken out again leaves it empty.
+    for (uint32_t n : modele) EXPECT_TRUE(bits.Retirer(n));
+    EXPECT_TRUE(bits.Vide());
+  }
+}
+
 // Nested transactions with emptyings inside them, each level undone or kept at random, against a
 // stack of copies of a plain set.
 TEST(BitsNumeros, NestedTransactionsUndoWhatTheyDidAndKeepWhatWasKept) {

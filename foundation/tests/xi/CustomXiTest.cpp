@@ -91,6 +91,72 @@ TEST_F(CustomXi, RefusedCreationLeavesNoTrace) {
   EXPECT_EQ(FXi->NombreArticles(), 1u);
 }
 
+// A row filled in an article of its own: placed, the table holds that very record (nothing
+// copied) under the next number; refused by a hook, or never placed, the table is as a refused
+// creation leaves it, and the next row takes the number.
+TEST_F(CustomXi, APreparedArticleIsTheTablesOnlyOncePlaced) {
+  struct TCas {
+    const char* Nom;
+    bool Refuser;
+    bool Placer;
+    uint32_t Numero;
+    int32_t Statut;
+  };
+  for (const TCas& cas : {TCas{"placed", false, true, 2, TCustomXi::kStatutCree},
+                          TCas{"refused", true, true, 0, TCustomXi::kStatutCreationRefusee},
+                          TCas{"given up", false, false, 0, TCustomXi::kStatutCree}}) {
+    SCOPED_TRACE(cas.Nom);
+    FXi = CreerPossede<TCustomXi>(TArticle<TypeLigne>::Description());
+    Creer("a");
+    auto* hook = static_cast<THookEssai*>(FXi->AjouterHook(CreerPossede<THookEssai>(*FXi)));
+    hook->FRefuser = cas.Refuser;
+    const void* place = nullptr;
+    uint32_t numero = 0;
+    {
+      TArticleEnPreparation article(*FXi);
+      auto& ligne = *static_cast<TypeLigne*>(article.Enregistrement());
+      EXPECT_EQ(ligne.Nom, "");
+      EXPECT_EQ(ligne.Valeur, 0);
+      ligne = TypeLigne{std::string(64, 'n'), 7};
+      place = &ligne;
+      if (cas.Placer) numero = FXi->CreerArticlePrepare(article);
+      EXPECT_EQ(FXi->NombreArticles(), cas.Numero == 0 ? 1u : 2u);
+    }
+    EXPECT_EQ(numero, cas.Numero);
+    EXPECT_EQ(FXi->DernierStatut(), cas.Statut);
+    if (cas.Numero != 0) {
+      EXPECT_EQ(FXi->DonneesArticle(2), place);
+      EXPECT_EQ(Noms(), (std::vector<std::string>{"a", std::string(64, 'n')}));
+      EXPECT_EQ(Ligne(2).Valeur, 7);
+    } else {
+      EXPECT_EQ(Noms(), std::vector<std::string>{"a"});
+      EXPECT_EQ(FXi->NumeroProchainArticle(), 2u);
+      hook->FRefuser = false;
+      EXPECT_EQ(Creer("b"), 2u);
+    }
+  }
+}
+
+// A placed article is undone by its transaction's rollback like any other; an article is placed
+// once, and only in its own table.
+TEST_F(CustomXi, APreparedArticleIsRolledBackAndPlacedOnceInItsTable) {
+  Creer("a");
+  FXi->DebutTransaction();
+  TArticleEnPreparation article(*FXi);
+  static_cast<TypeLigne*>(article.Enregistrement())->Nom = "b";
+  EXPECT_EQ(FXi->CreerArticlePrepare(article), 2u);
+  EXPECT_THROW(FXi->CreerArticlePrepare(article), Exception);
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(Noms(), std::vector<std::string>{"a"});
+  EXPECT_EQ(FXi->NumeroProchainArticle(), 2u);
+
+  auto autre = CreerPossede<TCustomXi>(TArticle<TypeLigne>::Description());
+  TArticleEnPreparation etranger(*autre);
+  EXPECT_THROW(FXi->CreerArticlePrepare(etranger), Exception);
+  EXPECT_EQ(FXi->NombreArticles(), 1u);
+  EXPECT_EQ(autre->NombreArticles(), 0u);
+}
+
 // A deletion a hook refuses must say so and keep the article.
 TEST_F(CustomXi, RefusedDeletionAnswersFailureAndKeepsTheArticle) {
   Creer("a");

@@ -234,7 +234,8 @@ void TRuzClasse::ArticleVersRuz(const TypeClasse& AArticle, TypeRuzClasse& ARuz,
 }
 
 void TRuzClasseAvant2400::ApresCreationArticleLu(const TypeRuzClasseAvant2400&, uint32_t ANumero,
-                                                 TRef<IErreur>& AErreur, TypeClasse& AArticle) {
+                                                 TRef<IErreur>& AErreur,
+                                                 const TypeClasse& AArticle) {
   const bool classeVide =
       AArticle.OrigineCreation == OCCL_Vide || (Table() && ANumero == Table()->NumeroClasseVide);
   if (!classeVide && AArticle.NumeroNiveau == 0) {

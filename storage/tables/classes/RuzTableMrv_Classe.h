@@ -196,7 +196,7 @@ class TRuzClasseAvant2400 : public TRuzClasseAncien_Base<TypeRuzClasseAvant2400>
 
   // Also open to the tests: gives a level to a class read without one.
   void ApresCreationArticleLu(const TypeRuzClasseAvant2400& ARuz, uint32_t ANumero,
-                              TRef<IErreur>& AErreur, TypeClasse& AArticle) override;
+                              TRef<IErreur>& AErreur, const TypeClasse& AArticle) override;
 };
 
 // Ensures the empty class and records its number in the class table.

@@ -94,7 +94,7 @@ void TRuzCoursAncien_Base<TRuz>::RuzVersArticle(const TRuz& ARuz, TypeCours& AAr
 
 template <class TRuz>
 void TRuzCoursAncien_Base<TRuz>::ApresCreationArticleLu(const TRuz&, uint32_t ANumero,
-                                                        TRef<IErreur>&, TypeCours& AArticle) {
+                                                        TRef<IErreur>&, const TypeCours& AArticle) {
   TXiCours* cours = this->Table();
   TypeCours copie = cours->ArticleExiste(ANumero) ? cours->Donnees(ANumero) : AArticle;
   bool ecrire = false;

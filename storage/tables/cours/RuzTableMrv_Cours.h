@@ -147,7 +147,7 @@ class TRuzCoursAncien_Base
   void RuzVersArticle(const TRuz& ARuz, TypeCours& AArticle, uint8_t AMode,
                       TRef<IErreur>& AErreur) override;
   void ApresCreationArticleLu(const TRuz& ARuz, uint32_t ANumero, TRef<IErreur>& AErreur,
-                              TypeCours& AArticle) override;
+                              const TypeCours& AArticle) override;
 
   TTablesReferenceesCours FReferences;
 };

@@ -16,7 +16,7 @@ void TRuzRelationCours::NoterPereDuFils(const TypeRelationCours& ARelation) cons
 }
 
 void TRuzRelationCours::ApresCreationArticleLu(const TypeRuzRelationCours&, uint32_t ANumero,
-                                               TRef<IErreur>&, TypeRelationCours& AArticle) {
+                                               TRef<IErreur>&, const TypeRelationCours& AArticle) {
   TXiRelationCours* relations = Table();
   NoterPereDuFils(relations && relations->ArticleExiste(ANumero) ? relations->Donnees(ANumero)
                                                                  : AArticle);

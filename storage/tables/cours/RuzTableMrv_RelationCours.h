@@ -28,7 +28,7 @@ class TRuzRelationCours : public TRuzXiMrvGenerique<TXiRelationCours, TypeRuzRel
 
  protected:
   void ApresCreationArticleLu(const TypeRuzRelationCours& ARuz, uint32_t ANumero,
-                              TRef<IErreur>& AErreur, TypeRelationCours& AArticle) override;
+                              TRef<IErreur>& AErreur, const TypeRelationCours& AArticle) override;
   void ApresModification(uint8_t AModification, uint32_t ANumero) override;
 
  private:

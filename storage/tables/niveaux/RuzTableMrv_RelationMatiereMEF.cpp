@@ -91,13 +91,13 @@ void TRuzRelationMatiereMEF::ArticleVersRuz(const TypeRelationMatiereMEF& AArtic
 
 void TRuzRelationMatiereMEF::ApresCreationArticleLu(const TypeRuzRelationMatiereMEF& ARuz,
                                                     uint32_t ANumero, TRef<IErreur>&,
-                                                    TypeRelationMatiereMEF&) {
+                                                    const TypeRelationMatiereMEF&) {
   if (ARuz.EstMere) DonnerMereRelationMatiereMEF(Table(), ANumero, ANumero);
 }
 
 void TRuzRelationRelationsMatiereMEF::ApresCreationArticleLu(
     const TypeRuzRelationRelationsMatiereMEF&, uint32_t, TRef<IErreur>&,
-    TypeRelationRelationsMatiereMEF& AArticle) {
+    const TypeRelationRelationsMatiereMEF& AArticle) {
   DonnerMereRelationMatiereMEF(
       dynamic_cast<TXiRelationMatiereMEF*>(RuzBaseMrv().TableDeClasse<TXiRelationMatiereMEF>()),
       AArticle.NumeroRelationFille, AArticle.NumeroRelationMere);

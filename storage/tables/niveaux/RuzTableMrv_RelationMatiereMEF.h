@@ -58,7 +58,8 @@ class TRuzRelationMatiereMEF
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
   // A mother becomes its own mother.
   void ApresCreationArticleLu(const TypeRuzRelationMatiereMEF& ARuz, uint32_t ANumero,
-                              TRef<IErreur>& AErreur, TypeRelationMatiereMEF& AArticle) override;
+                              TRef<IErreur>& AErreur,
+                              const TypeRelationMatiereMEF& AArticle) override;
 };
 
 struct TypeRuzRelationRelationsMatiereMEF {
@@ -81,7 +82,7 @@ class TRuzRelationRelationsMatiereMEF
   // The daughter gets the link's mother.
   void ApresCreationArticleLu(const TypeRuzRelationRelationsMatiereMEF& ARuz, uint32_t ANumero,
                               TRef<IErreur>& AErreur,
-                              TypeRelationRelationsMatiereMEF& AArticle) override;
+                              const TypeRelationRelationsMatiereMEF& AArticle) override;
 };
 
 TRuzRelationMatiereMEF RuzDeTable(const TXiRelationMatiereMEF*);

@@ -35,7 +35,8 @@ void TRuzClassePrev::ArticleVersRuz(const TypeClassePrev& AArticle, TypeRuzClass
 }
 
 void TRuzClassePrevAvant2400::ApresCreationArticleLu(const TypeRuzClassePrev&, uint32_t ANumero,
-                                                     TRef<IErreur>&, TypeClassePrev& AArticle) {
+                                                     TRef<IErreur>&,
+                                                     const TypeClassePrev& AArticle) {
   if (AArticle.Nom.empty() || AArticle.NumeroNiveau != 0) return;
   try {
     FServices.InitialiserNiveauClassePrev(ANumero);

@@ -50,7 +50,7 @@ class TRuzClassePrevAvant2400 : public TRuzClassePrev {
 
   // Also open to the tests.
   void ApresCreationArticleLu(const TypeRuzClassePrev& ARuz, uint32_t ANumero,
-                              TRef<IErreur>& AErreur, TypeClassePrev& AArticle) override;
+                              TRef<IErreur>& AErreur, const TypeClassePrev& AArticle) override;
 };
 
 // Ensures the empty forecast class and records its number in the table.

@@ -59,7 +59,7 @@ void TRuzCoursPrevisionnel::ArticleVersRuz(const TypeCoursPrevisionnel& AArticle
 
 void TRuzCoursPrevisionnelAvant2400::ApresCreationArticleLu(const TypeRuzCoursPrevisionnel&,
                                                             uint32_t ANumero, TRef<IErreur>&,
-                                                            TypeCoursPrevisionnel& AArticle) {
+                                                            const TypeCoursPrevisionnel& AArticle) {
   if (AArticle.NumeroNiveau != 0) return;
   auto* services = TableCoursPrevisionnel<TXiServicePrevisionnel>(RuzBaseMrv());
   auto* classes = TableCoursPrevisionnel<TXiClassePrev>(RuzBaseMrv());

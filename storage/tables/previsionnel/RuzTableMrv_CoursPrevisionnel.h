@@ -63,7 +63,8 @@ class TRuzCoursPrevisionnelAvant2400 : public TRuzCoursPrevisionnel {
 
   // Also open to the tests.
   void ApresCreationArticleLu(const TypeRuzCoursPrevisionnel& ARuz, uint32_t ANumero,
-                              TRef<IErreur>& AErreur, TypeCoursPrevisionnel& AArticle) override;
+                              TRef<IErreur>& AErreur,
+                              const TypeCoursPrevisionnel& AArticle) override;
 };
 
 // The table is read by the base's version.

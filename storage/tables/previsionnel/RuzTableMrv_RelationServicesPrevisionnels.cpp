@@ -8,7 +8,7 @@ namespace calvane {
 
 void TRuzRelationServicesPrevisionnels::ApresCreationArticleLu(
     const TypeRuzRelationServicesPrevisionnels&, uint32_t, TRef<IErreur>&,
-    TypeRelationServicesPrevisionnels& AArticle) {
+    const TypeRelationServicesPrevisionnels& AArticle) {
   auto* services =
       dynamic_cast<TXiServicePrevisionnel*>(RuzBaseMrv().TableDeClasse<TXiServicePrevisionnel>());
   if (!services || AArticle.NumeroServiceFils == 0 ||

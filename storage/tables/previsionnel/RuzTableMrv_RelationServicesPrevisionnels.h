@@ -33,7 +33,7 @@ class TRuzRelationServicesPrevisionnels
   // Sets the son's father and whether the son is a father itself.
   void ApresCreationArticleLu(const TypeRuzRelationServicesPrevisionnels& ARuz, uint32_t ANumero,
                               TRef<IErreur>& AErreur,
-                              TypeRelationServicesPrevisionnels& AArticle) override;
+                              const TypeRelationServicesPrevisionnels& AArticle) override;
 };
 
 TRuzRelationServicesPrevisionnels RuzDeTable(const TXiRelationServicesPrevisionnels*);

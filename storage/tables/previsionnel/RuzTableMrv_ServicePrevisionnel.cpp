@@ -79,7 +79,7 @@ void TRuzServicePrevisionnel::ArticleVersRuz(const TypeServicePrevisionnel& AArt
 
 void TRuzServicePrevisionnel::ApresCreationArticleLu(const TypeRuzServicePrevisionnel&,
                                                      uint32_t ANumero, TRef<IErreur>&,
-                                                     TypeServicePrevisionnel&) {
+                                                     const TypeServicePrevisionnel&) {
   if (FIdentPereAttendu != 0) FPeresAttendus.emplace_back(ANumero, FIdentPereAttendu);
   FIdentPereAttendu = 0;
 }

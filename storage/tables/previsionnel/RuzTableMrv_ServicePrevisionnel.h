@@ -56,7 +56,8 @@ class TRuzServicePrevisionnel
   void ArticleVersRuz(const TypeServicePrevisionnel& AArticle, TypeRuzServicePrevisionnel& ARuz,
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
   void ApresCreationArticleLu(const TypeRuzServicePrevisionnel& ARuz, uint32_t ANumero,
-                              TRef<IErreur>& AErreur, TypeServicePrevisionnel& AArticle) override;
+                              TRef<IErreur>& AErreur,
+                              const TypeServicePrevisionnel& AArticle) override;
   // The fathers that came after their sons are given once every row is read;
   // a father still missing then is reported as any missing row.
   void TerminerLectureTable(TRef<IErreur>& AErreur) override;
