@@ -174,7 +174,10 @@ struct TBouclePrincipale::TImpl {
     return !FEcheances.empty() && FEcheances.begin()->first <= AMaintenant;
   }
 
-  bool Pret() { return MinuterieDue(g_get_monotonic_time()) || FileNonVide(); }
+  // The queue first: a posted item is ready whatever the time.
+  bool Pret() {
+    return FileNonVide() || (!FEcheances.empty() && MinuterieDue(g_get_monotonic_time()));
+  }
 
   static TImpl* De(GSource* ASource) { return reinterpret_cast<TSource*>(ASource)->FImpl; }
 
@@ -211,20 +214,26 @@ struct TBouclePrincipale::TImpl {
   }
 
   void DistribuerUnMessage() {
-    const gint64 maintenant = g_get_monotonic_time();
-    const bool minuterieDue = MinuterieDue(maintenant);
     std::optional<TMessage> message;
+    bool minuterieDue = false;
     {
       TVerrouMutex verrou(FFile->FVerrou);
       std::deque<TMessage>& messages = FFile->FMessages;
-      // A posted item goes first unless a timer was due before it was posted.
-      if (!messages.empty() &&
-          (!minuterieDue || messages.front().FInstant <= FEcheances.begin()->first)) {
-        message.emplace(std::move(messages.front()));
-        messages.pop_front();
-        if (message->FQuitter) FFile->FQuitterEnFile = false;
+      // A posted item goes first unless a timer was due before it was posted, in which case
+      // that timer is due now.
+      if (!messages.empty()) {
+        if (FEcheances.empty() || messages.front().FInstant <= FEcheances.begin()->first) {
+          message.emplace(std::move(messages.front()));
+          messages.pop_front();
+          if (message->FQuitter) FFile->FQuitterEnFile = false;
+        } else {
+          minuterieDue = true;
+        }
       }
     }
+    // Only an empty queue asks the clock whether the first timer is due: reading it is most of
+    // what a post costs.
+    if (!message && !minuterieDue) minuterieDue = MinuterieDue(g_get_monotonic_time());
     if (message) {
       if (message->FQuitter)
         PrendreQuitter();

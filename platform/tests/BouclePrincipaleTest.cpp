@@ -550,6 +550,17 @@ TEST(BouclePrincipale, PostedItemsDoNotStarveTimers) {
   EXPECT_TRUE(boucle.ArreterMinuterie(id));
 }
 
+// An item posted before a timer fell due goes before it, even when the timer is due by the time
+// either is delivered.
+TEST(BouclePrincipale, AnItemPostedBeforeATimerFellDueGoesFirst) {
+  TBouclePrincipale boucle;
+  std::vector<std::string> trace;
+  boucle.Poster([&trace] { trace.push_back("poste"); });
+  boucle.DemarrerMinuterie(0ms, false, [&trace] { trace.push_back("minuterie"); });
+  for (int tour = 0; tour < 10 && trace.size() < 2; ++tour) boucle.TraiterUnEvenement(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"poste", "minuterie"}));
+}
+
 // Idle work runs once every posted item is delivered, whatever priority among idle work it asks,
 // on a context of the loop's own as on the default one.
 TEST(BouclePrincipale, IdleWorkWaitsForEveryPostedItem) {
