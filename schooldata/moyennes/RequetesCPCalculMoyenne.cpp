@@ -18,8 +18,8 @@ TypeNote NoteDepuisCentiemes(uint64_t ACentiemes) {
                       static_cast<uint32_t>(ACentiemes % 100));
 }
 
-// The calculator's rules below read a grade table or ordinary grades held without one
-// (TNotesOrdinaires) through the same face, so that both give the same means.
+// The calculator's rules below, written over any holder of grades read through a grade table's
+// face.
 template <class Notes>
 bool EstOrdinaire(const Notes& ATableau, int AIndice) {
   return !ATableau.FacultatifNote(AIndice) && !ATableau.FacultatifBonus(AIndice);
@@ -268,24 +268,6 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ATa
                                                    TypeArrondiNote AArrondi) const {
   return CalculerMoyenneSurBareme(ATableau, APondere, ACoefficientPlusHaute, ACoefficientPlusBasse,
                                   AArrondi, BaremeCalcul());
-}
-
-TypeNote TRequetesCPCalculMoyenne::CalculerMoyenne(const TNotesOrdinaires& ANotes, bool APondere,
-                                                   TypeArrondiNote AArrondi) const {
-  // Ordinary grades and neutral extreme coefficients never need the work table.
-  return MoyenneSansTravail(*this, ANotes, APondere, KNoteUn, KNoteUn, AArrondi, BaremeCalcul())
-      .value();
-}
-
-void TRequetesCPCalculMoyenne::CalculerMoyennesBruteEtPonderee(const TNotesOrdinaires& ANotes,
-                                                               TypeNote& ABrute,
-                                                               TypeNote& APonderee) const {
-  const TypeNote bareme = BaremeCalcul();
-  TSommesNotesOrdinaires sommes;
-  for (int i = 1; i <= ANotes.NombreTotalNotes; ++i)
-    sommes.Ajouter(ANotes.Note(i), ANotes.Coefficient(i), ANotes.Bareme(i), ANotes.RamenerSur20(i),
-                   bareme);
-  CalculerMoyennesBruteEtPonderee(sommes, ABrute, APonderee);
 }
 
 void TRequetesCPCalculMoyenne::CalculerMoyennesBruteEtPonderee(

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "foundation/base/BaseXi.h"
-#include "schooldata/notes/NotesOrdinaires.h"
 #include "schooldata/notes/ReserveTableauxDeNotes.h"
 #include "schooldata/notes/SommesNotesOrdinaires.h"
 #include "schooldata/notes/TableauDeNotes.h"
@@ -41,16 +40,9 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
   TypeNote CalculerMoyenne(const TypeTableauDeNotes& ATableau, bool APondere,
                            TypeNote ACoefficientPlusHaute, TypeNote ACoefficientPlusBasse,
                            TypeArrondiNote AArrondi) const;
-  // The same mean, with neutral extreme coefficients, of a table that would hold these grades.
-  TypeNote CalculerMoyenne(const TNotesOrdinaires& ANotes, bool APondere,
-                           TypeArrondiNote AArrondi) const;
-  // Both unrounded means of ordinary grades at once, in one walk of them: what
-  // CalculerMoyenne(ANotes, false, PasDArrondi) gives in ABrute and CalculerMoyenne(ANotes,
-  // true, PasDArrondi) in APonderee. Every pupil's averages of a class ask for both.
-  void CalculerMoyennesBruteEtPonderee(const TNotesOrdinaires& ANotes, TypeNote& ABrute,
-                                       TypeNote& APonderee) const;
-  // The same means of the grades summed, the weighted one rounded by AArrondi as
-  // CalculerMoyenne(ANotes, true, AArrondi) rounds it.
+  // Both means of ordinary grades summed as they came: what CalculerMoyenne gives, with neutral
+  // extreme coefficients, of a table holding the same grades, unweighted and unrounded in ABrute,
+  // weighted and rounded by AArrondi in APonderee. Every pupil's averages of a class ask for both.
   void CalculerMoyennesBruteEtPonderee(
       const TSommesNotesOrdinaires& ASommes, TypeNote& ABrute, TypeNote& APonderee,
       TypeArrondiNote AArrondi = TypeArrondiNote::PasDArrondi) const;

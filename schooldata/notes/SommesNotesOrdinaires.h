@@ -19,7 +19,7 @@ class TSommesNotesOrdinaires {
   // No grade; what Ajouter last looked up is kept (a class's grades share their scales and
   // coefficients).
   void Vider();
-  // ABaremeCalcul is the calculator's scale, as TNotesOrdinaires::Ajouter takes it.
+  // ABaremeCalcul is the calculator's scale, which the grades on another scale are counted against.
   // Inline: asked for every grade of every pupil of a class; the rare cases out of line.
   [[gnu::always_inline]] void Ajouter(TypeNote ANote, TypeNote ACoefficient, TypeNote ABareme,
                                       bool ARamenerSur20, TypeNote ABaremeCalcul) {

@@ -224,10 +224,10 @@ TEST(CalculMoyenne, OrdinaryGradesAverageAsThroughTheWorkTable) {
   }
 }
 
-// A class's averages ask for both means of each pupil's ordinary grades in one walk: they must
-// be the two means asked apart, for drawn grades of every kind (codes alone or among numbers,
-// one grade, scales other than 20 with and without being brought back to 20, coefficients
-// below one, zero and large, grades at the top of the scale, a scale of 0).
+// A class's averages sum each pupil's ordinary grades as they come for both means: they must be
+// the two means of a grade table holding the same grades, for drawn grades of every kind (codes
+// alone or among numbers, one grade, scales other than 20 with and without being brought back to
+// 20, coefficients below one, zero and large, grades at the top of the scale, a scale of 0).
 TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
   TCalculSur20 calcul;
   const TypeNote codes[] = {KNoteAbsent, KNoteDispense, KNoteNonNote, KNoteInapte, KNoteNonRendu};
@@ -249,8 +249,7 @@ TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
   // Emptied between draws, as a class's pass empties it between pupils.
   TSommesNotesOrdinaires sommes;
   for (int essai = 0; essai < 4000; ++essai) {
-    TNotesOrdinaires notes;
-    notes.Vider();
+    std::vector<TEntree> entrees;
     sommes.Vider();
     const uint32_t nombre = tirer(7);
     const bool queDesCodes = tirer(10) == 0;
@@ -264,23 +263,22 @@ TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
                                 : ComposerNote(centiemes / 100, centiemes % 100);
       const TypeNote coefficient = coefficients[tirer(std::size(coefficients))];
       const bool ramener = tirer(2) == 0;
-      notes.Ajouter(note, coefficient, bareme, ramener, N(20));
+      entrees.push_back(
+          {.Note = note, .Coefficient = coefficient, .Bareme = bareme, .RamenerSur20 = ramener});
       sommes.Ajouter(note, coefficient, bareme, ramener, N(20));
     }
-    melangees += autreBareme && notes.NombreNotes > 1;
-    codesSeuls += nombre > 1 && notes.NombreNotes == 0;
-    TypeNote brute = 1, ponderee = 1;
-    calcul.CalculerMoyennesBruteEtPonderee(notes, brute, ponderee);
-    EXPECT_EQ(brute, calcul.CalculerMoyenne(notes, false, TypeArrondiNote::PasDArrondi))
-        << "draw " << essai;
-    EXPECT_EQ(ponderee, calcul.CalculerMoyenne(notes, true, TypeArrondiNote::PasDArrondi))
-        << "draw " << essai;
+    const TypeTableauDeNotes tableau = Tableau(calcul, entrees);
+    melangees += autreBareme && tableau.NombreNotes > 1;
+    codesSeuls += nombre > 1 && tableau.NombreNotes == 0;
     // Summed as they come, the weighted mean rounded as a general average rounds it.
     const TypeArrondiNote arrondi = arrondis[tirer(std::size(arrondis))];
+    TypeNote brute = 1, ponderee = 1;
     calcul.CalculerMoyennesBruteEtPonderee(sommes, brute, ponderee, arrondi);
-    EXPECT_EQ(brute, calcul.CalculerMoyenne(notes, false, TypeArrondiNote::PasDArrondi))
+    EXPECT_EQ(brute,
+              calcul.CalculerMoyenne(tableau, false, N(1), N(1), TypeArrondiNote::PasDArrondi))
         << "draw " << essai;
-    EXPECT_EQ(ponderee, calcul.CalculerMoyenne(notes, true, arrondi)) << "draw " << essai;
+    EXPECT_EQ(ponderee, calcul.CalculerMoyenne(tableau, true, N(1), N(1), arrondi))
+        << "draw " << essai;
   }
   EXPECT_GT(melangees, 500u);
   EXPECT_GT(codesSeuls, 50u);
