@@ -14,6 +14,7 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
@@ -21,7 +22,8 @@ namespace calvane {
 
 namespace {
 
-bool MemeContexte(const TContexteNotationSauve& AUn, const TContexteNotationSauve& AAutre) {
+// Read in place: asked by every average, which the context most often leaves as it was.
+bool MemeContexte(const TContexteNotationSauve& AUn, const TContexteNotation& AAutre) {
   const TypePeriodeNotationCalcul &un = AUn.PeriodeNotationCalcul,
                                   &autre = AAutre.PeriodeNotationCalcul;
   return un.ChoixNotation == autre.ChoixNotation &&
@@ -44,6 +46,7 @@ TIndexCalculMoyennes::TIndexCalculMoyennes(TBaseXi& ABase)
       FAppartenances(TableDeBase<TXiRelationRessourceEleve>(ABase)),
       FServices(TableDeBase<TXiService>(ABase)),
       FEleves(TableDeBase<TXiEleve>(ABase)),
+      FJeuxCoefficients(TableDeBase<TXiRelationEleveJeuCoefficient>(ABase)),
       FCalcul(RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase)),
       FNotation(RequetesDeBaseMrv<TRequetesServiceNotation>(ABase)),
       FRequetesEleves(RequetesDeBaseMrv<TRequetesEleve>(ABase)) {}
@@ -55,10 +58,10 @@ TIndexCalculMoyennes* TIndexCalculMoyennes::Actif(const TBaseXi& ABase) {
 
 void TIndexCalculMoyennes::SuivreContexte() {
   const TContexteNotation& contexte = TContexteNotation::Instance();
-  const TContexteNotationSauve etat = contexte.Etat();
-  if (FContexte && MemeContexte(*FContexte, etat) && FChoix == contexte.ChoixParNotationParGenre)
+  if (FContexte && MemeContexte(*FContexte, contexte) &&
+      FChoix == contexte.ChoixParNotationParGenre)
     return;
-  FContexte = etat;
+  FContexte = contexte.Etat();
   FChoix = contexte.ChoixParNotationParGenre;
   ++FGeneration;
   FDevoirsDansContexte.clear();
@@ -68,7 +71,7 @@ void TIndexCalculMoyennes::SuivreContexte() {
   FPassesDeClasse.clear();
   FReglages.clear();
   FServicesPrepares.clear();
-  FCoefficientsGeneraux.clear();
+  FServicesDeMoyennesGenerales.clear();
 }
 
 const TRequetesServiceNotation::TServicesDeClasse& TIndexCalculMoyennes::ServicesDeClasse(

@@ -35,6 +35,7 @@ class TXiDevoir;
 class TXiEleve;
 class TXiNoteDEleve;
 class TXiRelationDevoirService;
+class TXiRelationEleveJeuCoefficient;
 class TXiRelationRessourceEleve;
 class TXiService;
 
@@ -54,6 +55,7 @@ class TIndexCalculMoyennes {
   TXiNoteDEleve& Notes() const { return FNotes; }
   TXiRelationDevoirService& Relations() const { return FRelations; }
   TXiEleve& Eleves() const { return FEleves; }
+  TXiRelationEleveJeuCoefficient& JeuxCoefficients() const { return FJeuxCoefficients; }
   TRequetesCalculMoyenne* Calcul() const { return FCalcul; }
   TRequetesServiceNotation* Notation() const { return FNotation; }
   TRequetesEleve* RequetesEleves() const { return FRequetesEleves; }
@@ -201,12 +203,19 @@ class TIndexCalculMoyennes {
     return TrouverOuCalculer(FReglages, AService, ACalculer);
   }
 
-  // A service's general coefficient for a period and a coefficient set, computed by ACalculer
-  // the first time.
+  // What a general average reads of one of its services for a period and a coefficient set,
+  // computed by ACalculer the first time: the same for each pupil who has the service.
+  struct TServiceDeMoyenneGenerale {
+    bool DeMatiere = false;
+    bool Facultatif = false;
+    // Its general coefficient, for a subject's service.
+    TypeNote Coefficient = 0;
+  };
   template <class F>
-  TypeNote CoefficientGeneral(uint32_t AService, uint32_t APeriode, uint32_t AJeu, F ACalculer) {
-    return TrouverOuCalculer(FCoefficientsGeneraux, std::make_tuple(AService, APeriode, AJeu),
-                             ACalculer);
+  const TServiceDeMoyenneGenerale& ServiceDeMoyenneGenerale(uint32_t AService, uint32_t APeriode,
+                                                            uint32_t AJeu, F ACalculer) {
+    return TrouverOuCalculer(FServicesDeMoyennesGenerales,
+                             std::make_tuple(AService, APeriode, AJeu), ACalculer);
   }
 
   // A pupil's grade as his average of a service reads it with the shared look-ups, for one row
@@ -310,6 +319,7 @@ class TIndexCalculMoyennes {
   TXiRelationRessourceEleve& FAppartenances;
   TXiService& FServices;
   TXiEleve& FEleves;
+  TXiRelationEleveJeuCoefficient& FJeuxCoefficients;
   TRequetesCalculMoyenne* FCalcul;
   TRequetesServiceNotation* FNotation;
   TRequetesEleve* FRequetesEleves;
@@ -360,7 +370,8 @@ class TIndexCalculMoyennes {
   std::map<TCleServicePrepare, TServicePrepare> FServicesPrepares;
   TSommesNotesOrdinaires FSommesOrdinaires;
   std::vector<TNoteLue> FNotesLues;
-  std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TypeNote> FCoefficientsGeneraux;
+  std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TServiceDeMoyenneGenerale>
+      FServicesDeMoyennesGenerales;
 };
 
 // Opens an index for the base unless one is open; closes the one it opened.

@@ -283,11 +283,13 @@ TIndexCalculMoyennes::TReglagesService ReglagesService(TBaseXi& ABase,
   TableDeBase<TXiService>(ABase).Courant().Acceder(AService);
   TIndexCalculMoyennes::TReglagesService reglages;
   reglages.MoyenneParSousMatiere = MoyenneParSousMatiereService(ABase);
-  reglages.UniquementNotesSupA10 = ANotation.UniquementNotesSupA10DuContexte(contexte, AService);
-  reglages.Coefficient = ANotation.CoefficientServiceDuContexte(contexte, AService);
-  reglages.CoefficientNoteHaute = ANotation.CoefficientNoteHauteDuContexte(contexte, AService);
-  reglages.CoefficientNoteBasse = ANotation.CoefficientNoteBasseDuContexte(contexte, AService);
-  reglages.Arrondi = ANotation.ArrondiDuContexte(contexte, AService);
+  const TRequetesServiceNotation::TReglagesDuContexte duContexte =
+      ANotation.ReglagesDuContexte(contexte, AService);
+  reglages.UniquementNotesSupA10 = duContexte.UniquementNotesSupA10;
+  reglages.Coefficient = duContexte.CoefficientService;
+  reglages.CoefficientNoteHaute = duContexte.CoefficientNoteHaute;
+  reglages.CoefficientNoteBasse = duContexte.CoefficientNoteBasse;
+  reglages.Arrondi = duContexte.Arrondi;
   reglages.ReglagesAvecBonus =
       ANotation.ReglagesAvecBonus(AService, false, contexte.NumeroPeriodeNotation);
   return reglages;

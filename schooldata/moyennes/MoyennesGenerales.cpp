@@ -35,7 +35,15 @@ TDateTime FinContexte() {
   return TContexteNotation::Instance().PeriodeNotationCalcul.DateFinNotation;
 }
 
-void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& AServices,
+std::vector<uint32_t> ListeDe(const TypeEnsembleCardinal& AEnsemble) {
+  std::vector<uint32_t> liste;
+  liste.reserve(static_cast<size_t>(AEnsemble.Count()));
+  for (const uint32_t valeur : AEnsemble) liste.push_back(valeur);
+  return liste;
+}
+
+// AServices in increasing order.
+void MoyennesGeneralesDeServices(TBaseXi& ABase, const std::vector<uint32_t>& AServices,
                                  uint32_t AProfesseur, uint32_t AClasse, bool ACoefficientsNuls,
                                  TypeArrondiNote AArrondi, TypeNote& AHyper, TypeNote& ANette,
                                  TypeNote& ABrute, TDateTime ADatePublication) {
@@ -46,17 +54,24 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
   auto* notation = index ? index->Notation() : RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
   if (!calcul || !notation) return;
   auto& services = index ? index->Services() : TableDeBase<TXiService>(ABase);
-  TGardeLignesCourantes garde(services, TableDeBase<TXiCoefficientGeneral>(ABase));
+  // A term's service averages take their service as given; the year's are left the current
+  // service they always had.
+  const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
+  // Kept from the first computation that may move them: a pupil whose averages the look-ups
+  // hold moves none.
+  std::optional<TGardeLignesCourantes> garde;
+  auto garder = [&] {
+    if (!garde) garde.emplace(services, TableDeBase<TXiCoefficientGeneral>(ABase));
+  };
+  if (!index || annuelles) garder();
   const uint32_t eleve =
       (index ? index->Eleves() : TableDeBase<TXiEleve>(ABase)).Courant().NumeroArticleCourant();
   // The pupil's general coefficients: those of his coefficient set of the context period.
   const uint32_t periode =
       TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
   const uint32_t jeu =
-      TableDeBase<TXiRelationEleveJeuCoefficient>(ABase).JeuCoefficientDeLEleve(eleve, periode);
-  // A term's service averages take their service as given; the year's are left the current
-  // service they always had.
-  const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
+      (index ? index->JeuxCoefficients() : TableDeBase<TXiRelationEleveJeuCoefficient>(ABase))
+          .JeuCoefficientDeLEleve(eleve, periode);
   struct TMoyennesService {
     TypeNote Brute = 0;
     TypeNote Nette = 0;
@@ -64,13 +79,27 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
     TypeNote Coefficient = 0;
     bool Facultatif = false;
   };
+  using TServiceDeMoyenneGenerale = TIndexCalculMoyennes::TServiceDeMoyenneGenerale;
+  auto lireService = [&](uint32_t AService) {
+    TServiceDeMoyenneGenerale lu;
+    lu.DeMatiere = services.EstUnServiceDeMatiere(AService);
+    if (!lu.DeMatiere) return lu;
+    lu.Facultatif = TService::EstServiceFacultatif(services, AService);
+    lu.Coefficient = notation->CoefficientGeneralDuService(AService, periode, 0, jeu);
+    return lu;
+  };
   std::vector<TMoyennesService> moyennes;
-  moyennes.reserve(static_cast<size_t>(AServices.Count()));
+  moyennes.reserve(AServices.size());
   for (const uint32_t service : AServices) {
-    if (!services.EstUnServiceDeMatiere(service)) continue;
+    const TServiceDeMoyenneGenerale duService =
+        index ? index->ServiceDeMoyenneGenerale(service, periode, jeu,
+                                                [&] { return lireService(service); })
+              : lireService(service);
+    if (!duService.DeMatiere) continue;
     if (annuelles) services.Courant().Acceder(service);
     TMoyennesService lue;
-    lue.Facultatif = TService::EstServiceFacultatif(services, service);
+    lue.Facultatif = duService.Facultatif;
+    lue.Coefficient = duService.Coefficient;
     // A term's averages of a class's pupils were most often just computed (each one's, or the
     // class's pass): read where the look-ups hold them, as the service's average would.
     const TIndexCalculMoyennes::TMoyennes* retenues =
@@ -82,14 +111,10 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const TypeEnsembleCardinal& ASe
       lue.Nette = retenues->Nette;
       lue.Brute = retenues->Brute;
     } else {
+      garder();
       CalculerMoyennesServiceDuContexte(ABase, service, AProfesseur, AClasse, lue.Hyper, lue.Nette,
                                         lue.Brute, ADatePublication);
     }
-    auto coefficient = [&] {
-      return notation->CoefficientGeneralDuService(service, periode, 0, jeu);
-    };
-    lue.Coefficient =
-        index ? index->CoefficientGeneral(service, periode, jeu, coefficient) : coefficient();
     moyennes.push_back(lue);
   }
   // No optional service and no all-zero coefficients to reset: every average is an ordinary
@@ -142,11 +167,11 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   const bool facultatif = TService::EstServiceFacultatif(ABase);
   resultat.Bareme = calcul->BaremeCalcul();
   // A service without the optional flag gives the pupils' net averages as ordinary grades: its
-  // net table is then the table of them that the result holds, and the raw and hyper means are
-  // read off ordinary grades without tables.
+  // net table is then the table of them that the result holds, and its three means are read off
+  // ordinary grades summed as they come.
   std::optional<TTablesMoyennes> tables;
   if (facultatif) tables.emplace(*calcul);
-  TSommesNotesOrdinaires brutes, hypers;
+  TSommesNotesOrdinaires brutes, nettes, hypers;
   resultat.Table.ViderTableauDeNotes();
   const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
   // With one class for all the pupils, the averages the look-ups hold for them are read in the
@@ -191,6 +216,7 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
       tables->Ajouter(*calcul, brute, nette, hyper, KNoteUn, KNoteUn, facultatif);
     } else {
       brutes.Ajouter(brute, KNoteUn, resultat.Bareme, false, resultat.Bareme);
+      nettes.Ajouter(nette, KNoteUn, resultat.Bareme, false, resultat.Bareme);
       hypers.Ajouter(hyper, KNoteUn, resultat.Bareme, false, resultat.Bareme);
     }
     calcul->AjouterNote(resultat.Table, nette, KNoteUn, false, false, false, resultat.Bareme,
@@ -205,7 +231,7 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   } else {
     TypeNote inutilisee = 0;
     calcul->CalculerMoyennesBruteEtPonderee(brutes, resultat.Brute, inutilisee);
-    resultat.Nette = calcul->CalculerMoyenne(resultat.Table, true, KNoteUn, KNoteUn, arrondi);
+    calcul->CalculerMoyennesBruteEtPonderee(nettes, inutilisee, resultat.Nette, arrondi);
     calcul->CalculerMoyennesBruteEtPonderee(hypers, inutilisee, resultat.Hyper, arrondi);
     resultat.Nettes = resultat.Table;
   }
@@ -332,7 +358,7 @@ void CalculerMoyennesGeneralesServices(TBaseXi& ABase, const TypeEnsembleCardina
                                        TDateTime ADatePublication) {
   AHyper = ANette = ABrute = KNoteNonRenseignee;
   if (AServices.Count() == 0) return;
-  MoyennesGeneralesDeServices(ABase, AServices, AProfesseur, AClasse, true,
+  MoyennesGeneralesDeServices(ABase, ListeDe(AServices), AProfesseur, AClasse, true,
                               TypeArrondiNote::PasDArrondi, AHyper, ANette, ABrute,
                               ADatePublication);
 }
@@ -341,8 +367,8 @@ void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32
                                     TypeNote& ABrute, TypeNote& AHyper, TypeNote& ANette,
                                     TDateTime ADatePublication) {
   AHyper = ANette = ABrute = KNoteSansValeur;
-  TDonneesLignesMatiere lignes;
-  lignes.Classe = AClasse;
+  // His services that are lines, in increasing order.
+  std::vector<uint32_t> lignes;
   TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
   if (index && index->Notation()) {
     // With the shared look-ups, whether each of his services is a line is found once for the
@@ -362,17 +388,20 @@ void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32
         TService::AjouterServiceLigneMatiere(ABase, &seul);
         return seul.Services.Contains(service);
       };
-      if (index->LigneMatiere(service, AClasse, ligne)) lignes.Services.Add(service);
+      if (index->LigneMatiere(service, AClasse, ligne)) lignes.push_back(service);
     }
   } else {
-    PourChaqueServiceDeLEleve(ABase, TService::AjouterServiceLigneMatiere, &lignes, false,
+    TDonneesLignesMatiere donnees;
+    donnees.Classe = AClasse;
+    PourChaqueServiceDeLEleve(ABase, TService::AjouterServiceLigneMatiere, &donnees, false,
                               FinContexte(), DebutContexte());
+    lignes = ListeDe(donnees.Services);
   }
   // The class's rounding of the period, the same for each of its pupils.
   const uint32_t periode =
       TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
   auto arrondi = [&] { return ArrondiClassePeriode(ABase, AClasse, periode); };
-  MoyennesGeneralesDeServices(ABase, lignes.Services, AProfesseur, AClasse, false,
+  MoyennesGeneralesDeServices(ABase, lignes, AProfesseur, AClasse, false,
                               index ? index->ArrondiClasse(AClasse, periode, arrondi) : arrondi(),
                               AHyper, ANette, ABrute, ADatePublication);
 }

@@ -532,44 +532,51 @@ uint32_t TRequetesServiceNotation::RelationDuContexte(const TypePeriodeNotationC
   return FPeriodesServices.ChercherParPeriodeEtService(AContexte.NumeroPeriodeNotation, AService);
 }
 
-TypeArrondiNote TRequetesServiceNotation::ArrondiDuContexte(
+TRequetesServiceNotation::TReglagesDuContexte TRequetesServiceNotation::ReglagesDuContexte(
     const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
   const uint32_t relation = RelationDuContexte(AContexte, AService);
-  return relation != 0 ? FPeriodesServices.Donnees(relation).Arrondi : TypeArrondiNote::PasDArrondi;
+  if (relation == 0) {
+    constexpr uint16_t defaut = TRequetesCoefficient::kCoefficientParDefaut;
+    return {
+        TypeArrondiNote::PasDArrondi, TypeArrondiNote::PasDArrondi, defaut, defaut, defaut, false};
+  }
+  const TypeRelationPeriodeNotationService& ligne = FPeriodesServices.Donnees(relation);
+  return {ligne.Arrondi,
+          ligne.ArrondiMoyClasseGroupe,
+          ligne.CoefficientService,
+          ligne.CoefficientNoteHaute,
+          ligne.CoefficientNoteBasse,
+          ligne.UniquementNotesSupA10};
+}
+
+TypeArrondiNote TRequetesServiceNotation::ArrondiDuContexte(
+    const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
+  return ReglagesDuContexte(AContexte, AService).Arrondi;
 }
 
 TypeArrondiNote TRequetesServiceNotation::ArrondiMoyClasseGroupeDuContexte(
     const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
-  const uint32_t relation = RelationDuContexte(AContexte, AService);
-  return relation != 0 ? FPeriodesServices.Donnees(relation).ArrondiMoyClasseGroupe
-                       : TypeArrondiNote::PasDArrondi;
+  return ReglagesDuContexte(AContexte, AService).ArrondiMoyClasseGroupe;
 }
 
 uint16_t TRequetesServiceNotation::CoefficientServiceDuContexte(
     const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
-  const uint32_t relation = RelationDuContexte(AContexte, AService);
-  return relation != 0 ? FPeriodesServices.Donnees(relation).CoefficientService
-                       : TRequetesCoefficient::kCoefficientParDefaut;
+  return ReglagesDuContexte(AContexte, AService).CoefficientService;
 }
 
 uint16_t TRequetesServiceNotation::CoefficientNoteHauteDuContexte(
     const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
-  const uint32_t relation = RelationDuContexte(AContexte, AService);
-  return relation != 0 ? FPeriodesServices.Donnees(relation).CoefficientNoteHaute
-                       : TRequetesCoefficient::kCoefficientParDefaut;
+  return ReglagesDuContexte(AContexte, AService).CoefficientNoteHaute;
 }
 
 uint16_t TRequetesServiceNotation::CoefficientNoteBasseDuContexte(
     const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
-  const uint32_t relation = RelationDuContexte(AContexte, AService);
-  return relation != 0 ? FPeriodesServices.Donnees(relation).CoefficientNoteBasse
-                       : TRequetesCoefficient::kCoefficientParDefaut;
+  return ReglagesDuContexte(AContexte, AService).CoefficientNoteBasse;
 }
 
 bool TRequetesServiceNotation::UniquementNotesSupA10DuContexte(
     const TypePeriodeNotationCalcul& AContexte, uint32_t AService) {
-  const uint32_t relation = RelationDuContexte(AContexte, AService);
-  return relation != 0 && FPeriodesServices.Donnees(relation).UniquementNotesSupA10;
+  return ReglagesDuContexte(AContexte, AService).UniquementNotesSupA10;
 }
 
 TypeArrondiNote TRequetesServiceNotation::ArrondiHorsPeriode(uint32_t AService) {

@@ -275,6 +275,17 @@ class TRequetesServiceNotation : public TRequetesXi {
   // The period settings of the service for the context: none for all
   // assessments or without a period; then the defaults.
   uint32_t RelationDuContexte(const TypePeriodeNotationCalcul& AContexte, uint32_t AService);
+  // All of them from one look-up of the settings, as an average reads them.
+  struct TReglagesDuContexte {
+    TypeArrondiNote Arrondi = TypeArrondiNote::PasDArrondi;
+    TypeArrondiNote ArrondiMoyClasseGroupe = TypeArrondiNote::PasDArrondi;
+    uint16_t CoefficientService = 0;
+    uint16_t CoefficientNoteHaute = 0;
+    uint16_t CoefficientNoteBasse = 0;
+    bool UniquementNotesSupA10 = false;
+  };
+  TReglagesDuContexte ReglagesDuContexte(const TypePeriodeNotationCalcul& AContexte,
+                                         uint32_t AService);
   TypeArrondiNote ArrondiDuContexte(const TypePeriodeNotationCalcul& AContexte, uint32_t AService);
   TypeArrondiNote ArrondiMoyClasseGroupeDuContexte(const TypePeriodeNotationCalcul& AContexte,
                                                    uint32_t AService);

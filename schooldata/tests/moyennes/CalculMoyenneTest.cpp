@@ -224,6 +224,24 @@ TEST(CalculMoyenne, OrdinaryGradesAverageAsThroughTheWorkTable) {
   }
 }
 
+// Every rounding a setting may ask for.
+const TypeArrondiNote kArrondis[] = {TypeArrondiNote::PasDArrondi,
+                                     TypeArrondiNote::DemiPointSuperieur,
+                                     TypeArrondiNote::PointSuperieur,
+                                     TypeArrondiNote::DixiemePointSuperieur,
+                                     TypeArrondiNote::DemiPointLePlusProche,
+                                     TypeArrondiNote::PointLePlusProche,
+                                     TypeArrondiNote::DixiemePointLePlusProche};
+
+// Draws below AModulo, the same ones for the same seed.
+struct TTirage {
+  uint32_t Graine;
+  uint32_t operator()(uint32_t AModulo) {
+    Graine = Graine * 1103515245 + 12345;
+    return (Graine >> 8) % AModulo;
+  }
+};
+
 // A class's averages sum each pupil's ordinary grades as they come for both means: they must be
 // the two means of a grade table holding the same grades, for drawn grades of every kind (codes
 // alone or among numbers, one grade, scales other than 20 with and without being brought back to
@@ -233,18 +251,7 @@ TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
   const TypeNote codes[] = {KNoteAbsent, KNoteDispense, KNoteNonNote, KNoteInapte, KNoteNonRendu};
   const TypeNote baremes[] = {N(20), N(20), N(10), N(40), N(100), N(0)};
   const TypeNote coefficients[] = {N(1), N(2), N(0, 50), N(0), N(0, 25), N(12), N(99, 99)};
-  uint32_t graine = 17;
-  auto tirer = [&](uint32_t AModulo) {
-    graine = graine * 1103515245 + 12345;
-    return (graine >> 8) % AModulo;
-  };
-  const TypeArrondiNote arrondis[] = {TypeArrondiNote::PasDArrondi,
-                                      TypeArrondiNote::DemiPointSuperieur,
-                                      TypeArrondiNote::PointSuperieur,
-                                      TypeArrondiNote::DixiemePointSuperieur,
-                                      TypeArrondiNote::DemiPointLePlusProche,
-                                      TypeArrondiNote::PointLePlusProche,
-                                      TypeArrondiNote::DixiemePointLePlusProche};
+  TTirage tirer{17};
   size_t melangees = 0, codesSeuls = 0;
   // Emptied between draws, as a class's pass empties it between pupils.
   TSommesNotesOrdinaires sommes;
@@ -271,7 +278,7 @@ TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
     melangees += autreBareme && tableau.NombreNotes > 1;
     codesSeuls += nombre > 1 && tableau.NombreNotes == 0;
     // Summed as they come, the weighted mean rounded as a general average rounds it.
-    const TypeArrondiNote arrondi = arrondis[tirer(std::size(arrondis))];
+    const TypeArrondiNote arrondi = kArrondis[tirer(std::size(kArrondis))];
     TypeNote brute = 1, ponderee = 1;
     calcul.CalculerMoyennesBruteEtPonderee(sommes, brute, ponderee, arrondi);
     EXPECT_EQ(brute,
@@ -282,6 +289,45 @@ TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
   }
   EXPECT_GT(melangees, 500u);
   EXPECT_GT(codesSeuls, 50u);
+}
+
+// A class's average of a service: its pupils' averages, as many as a class has, each of weight one
+// on the calculator's scale, some of them codes or none computed, summed as they come and
+// weighed with the class's rounding, against the mean of the grade table that the class's
+// result holds.
+TEST(CalculMoyenne, AClassAverageSummedAsItsPupilsComeIsTheMeanOfTheirTable) {
+  TCalculSur20 calcul;
+  const TypeNote codes[] = {KNoteAbsent,   KNoteDispense,      KNoteNonNote,   KNoteInapte,
+                            KNoteNonRendu, KNoteNonRenseignee, KNoteSansValeur};
+  TTirage tirer{29};
+  size_t arrondies = 0;
+  TSommesNotesOrdinaires sommes;
+  for (int essai = 0; essai < 3000; ++essai) {
+    std::vector<TEntree> entrees;
+    sommes.Vider();
+    const uint32_t nombre = tirer(41);
+    // A class whose pupils have no average at all, now and then.
+    const bool sansMoyennes = tirer(12) == 0;
+    for (uint32_t rang = 0; rang < nombre; ++rang) {
+      const uint32_t centiemes = tirer(10) == 0 ? 2000 : tirer(2001);
+      const TypeNote note = sansMoyennes || tirer(8) == 0
+                                ? codes[tirer(std::size(codes))]
+                                : ComposerNote(centiemes / 100, centiemes % 100);
+      entrees.push_back({.Note = note});
+      sommes.Ajouter(note, N(1), N(20), false, N(20));
+    }
+    const TypeArrondiNote arrondi = kArrondis[tirer(std::size(kArrondis))];
+    const TypeTableauDeNotes tableau = Tableau(calcul, entrees);
+    TypeNote brute = 1, nette = 1;
+    calcul.CalculerMoyennesBruteEtPonderee(sommes, brute, nette, arrondi);
+    const TypeNote attendue = calcul.CalculerMoyenne(tableau, true, N(1), N(1), arrondi);
+    EXPECT_EQ(nette, attendue) << "draw " << essai << ", " << nombre << " pupils";
+    arrondies +=
+        arrondi != TypeArrondiNote::PasDArrondi &&
+        attendue != calcul.CalculerMoyenne(tableau, true, N(1), N(1), TypeArrondiNote::PasDArrondi);
+  }
+  // The roundings move most of the class averages they are asked for.
+  EXPECT_GT(arrondies, 1500u);
 }
 
 class VisuCalculMoyenneTest : public ::testing::Test {

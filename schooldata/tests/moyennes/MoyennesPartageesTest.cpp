@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -458,6 +459,92 @@ TEST_F(MoyennesPartageesTest, OnePupilsAveragesLeaveHisClassToACallForItsOtherPu
   EXPECT_EQ(index.PassesDeClasse(), 1u);
   Moyennes(classe.Eleves[2], classe.Services[0], classe, kAppelsMoyennes[0]);
   EXPECT_EQ(index.PassesDeClasse(), 1u);
+}
+
+// What one computation's look-ups gathered and held is its own: a grade or a service's settings
+// changed after it are read by the next computation, whose averages are those of a computation
+// without shared look-ups, not the first one's.
+TEST_F(MoyennesPartageesTest, AGradeOrSettingChangedAfterAComputationIsReadByTheNextOne) {
+  Contexte(NotationParDefaut, T(0));
+  auto& reglages = Table<TXiRelationPeriodeNotationService>();
+  auto regler = [&](uint32_t AService, auto AChanger) {
+    const uint32_t numero = reglages.ChercherParPeriodeEtService(T(0), AService);
+    ASSERT_NE(numero, 0u);
+    TypeRelationPeriodeNotationService relation = reglages.Donnees(numero);
+    AChanger(relation);
+    reglages.Modifier(numero, relation);
+  };
+  struct TChangement {
+    const char* Nom;
+    std::function<void(const TClasseEssai&)> Changer;
+  };
+  const TChangement changements[] = {
+      {"a grade of the French's first assessment",
+       [&](const TClasseEssai& AClasse) {
+         auto& notes = Table<TXiNoteDEleve>();
+         auto& relations = Table<TXiRelationDevoirService>();
+         for (const uint32_t relation : relations.ListerRelationsDuService(AClasse.Services[3])) {
+           const uint32_t devoir = relations.Donnees(relation).NumeroDevoir;
+           for (const uint32_t eleve : AClasse.Eleves) {
+             const uint32_t numero = notes.ChercherNote(devoir, eleve);
+             if (numero == 0) continue;
+             TypeNoteDEleve note = notes.Donnees(numero);
+             note.Note =
+                 note.Note == ComposerNote(19, 37) ? ComposerNote(3, 5) : ComposerNote(19, 37);
+             notes.Modifier(numero, note);
+           }
+           return;
+         }
+       }},
+      {"the French's rounding of its class average",
+       [&](const TClasseEssai& AClasse) {
+         regler(AClasse.Services[3], [](TypeRelationPeriodeNotationService& ARelation) {
+           ARelation.ArrondiMoyClasseGroupe = TypeArrondiNote::PasDArrondi;
+         });
+       }},
+      {"the maths' coefficient and its pupils' rounding",
+       [&](const TClasseEssai& AClasse) {
+         regler(AClasse.Services[0], [](TypeRelationPeriodeNotationService& ARelation) {
+           ARelation.CoefficientService = N(5);
+           ARelation.Arrondi = TypeArrondiNote::PasDArrondi;
+         });
+       }},
+      {"the French's grades counted only above half the scale",
+       [&](const TClasseEssai& AClasse) {
+         regler(AClasse.Services[3], [](TypeRelationPeriodeNotationService& ARelation) {
+           ARelation.UniquementNotesSupA10 = true;
+         });
+       }},
+  };
+  // Every average of the class: each pupil's services and general one, then the class's.
+  auto toutes = [&](const TClasseEssai& AClasse) {
+    std::vector<TMoyennesComparees> moyennes;
+    for (const uint32_t eleve : AClasse.Eleves) {
+      for (const uint32_t service : AClasse.Services)
+        moyennes.push_back(Moyennes(eleve, service, AClasse, kAppelsMoyennes[0]));
+      moyennes.push_back(Generales(eleve, AClasse.Classe));
+    }
+    for (const uint32_t service : AClasse.Services)
+      moyennes.push_back(DeClasse(AClasse.Classe, service));
+    return moyennes;
+  };
+  for (const TChangement& changement : changements) {
+    bool change = false;
+    for (const TClasseEssai& classe : FClasses) {
+      std::vector<TMoyennesComparees> avant;
+      {
+        const TGardeIndexCalculMoyennes garde(*FBase);
+        avant = toutes(classe);
+      }
+      changement.Changer(classe);
+      const std::vector<TMoyennesComparees> seules = toutes(classe);
+      const TGardeIndexCalculMoyennes garde(*FBase);
+      EXPECT_EQ(toutes(classe), seules) << changement.Nom << ", class " << classe.Classe;
+      change = change || avant != seules;
+    }
+    // The change moves some average, which a computation that kept the first one's would miss.
+    EXPECT_TRUE(change) << changement.Nom;
+  }
 }
 
 }  // namespace
