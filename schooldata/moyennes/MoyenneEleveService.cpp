@@ -660,6 +660,10 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
   std::get<0>(sansEleve) = 0;
   TIndexCalculMoyennes::TMoyennesParEleve& retenues = AIndex.MoyennesDeLaCle(sansEleve);
   size_t curseur = 0;
+  // The class's pupils come in increasing order, as its flat memberships list them: each one's
+  // place there is found by walking them too.
+  uint32_t curseurAPlat = 0;
+  const auto nombreAPlat = static_cast<uint32_t>(aPlat.Eleves.size());
   for (const uint32_t eleve : membres) {
     while (curseur < retenues.size() && retenues[curseur].first < eleve) ++curseur;
     if (curseur < retenues.size() && retenues[curseur].first == eleve) continue;
@@ -669,7 +673,10 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
       retenues.insert(retenues.begin() + static_cast<std::ptrdiff_t>(curseur), {eleve, moyennes});
       ++curseur;
     };
-    const uint32_t place = aPlat.Rang(eleve);
+    while (curseurAPlat < nombreAPlat && aPlat.Eleves[curseurAPlat] < eleve) ++curseurAPlat;
+    const uint32_t place = curseurAPlat < nombreAPlat && aPlat.Eleves[curseurAPlat] == eleve
+                               ? curseurAPlat
+                               : nombreAPlat;
     auto suit = [&](size_t ARang) {
       return deLaClasse[ARang]
                  ? aPlat.Couvre(place, debut, fin)
