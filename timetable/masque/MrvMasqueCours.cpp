@@ -1,6 +1,7 @@
 #include "timetable/masque/MrvMasqueCours.h"
 
 #include <algorithm>
+#include <span>
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -8,6 +9,7 @@
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "timetable/domaines/ValeursHebdoParPlace.h"
+#include "timetable/masque/MrvRelationsCoursParRessource.h"
 #include "timetable/poids/UtilitaireMrv_PoidsCours.h"
 
 namespace calvane {
@@ -21,8 +23,10 @@ TMasqueCours::TMasqueCours(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
                            uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
                            uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
                            TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace,
-                           const TypeDomaine& ADomaine)
+                           const TypeDomaine& ADomaine,
+                           const TRelationsCoursParRessource* ARelationsParRessource)
     : FBase(&ABase),
+      FRelationsParRessource(ARelationsParRessource),
       FDateEffet(ADateEffet),
       FGenreRessourceApres(AGenreRessourceApres),
       FNoRessourceApres(ANoRessourceApres),
@@ -118,9 +122,16 @@ void TMasqueCours::RemplirMasqueCours(uint32_t ACours) {
   const bool professeurSeul = FNoRessourceApres != 0 && FNoRessourceApres == FNoRessourceAvant &&
                               FGenreRessourceApres == Professeur &&
                               FGenreRessourceAvant == Professeur;
-  const std::vector<uint32_t> liens =
-      professeurSeul ? relations.NumerosDeCoursEtRessource(ACours, Professeur, FNoRessourceApres)
-                     : relations.NumerosDeCours(ACours);
+  std::vector<uint32_t> parIndex;
+  std::span<const uint32_t> liens;
+  if (professeurSeul && FRelationsParRessource && FRelationsParRessource->Couvre(ACours)) {
+    liens = FRelationsParRessource->Relations(Professeur, FNoRessourceApres);
+  } else {
+    parIndex = professeurSeul
+                   ? relations.NumerosDeCoursEtRessource(ACours, Professeur, FNoRessourceApres)
+                   : relations.NumerosDeCours(ACours);
+    liens = parIndex;
+  }
   for (uint32_t relation : liens) {
     const TypeRelationCoursRessource& lien = relations.Donnees(relation);
     // Told first: a mask is made for each resource of a course, and most of the course's other
