@@ -8,6 +8,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/domaines/SemainesDuDomaine.h"
 #include "timetable/domaines/ValeursHebdoParPlace.h"
 #include "timetable/masque/MrvRelationsCoursParRessource.h"
 #include "timetable/poids/UtilitaireMrv_PoidsCours.h"
@@ -89,24 +90,24 @@ void TMasqueCours::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, uint32_
   const int32_t numero = static_cast<int32_t>(ANumeroCours);
   int32_t bas = kValeurInfinie;
   int32_t haut = 0;
-  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-    if (!ADomaine.Contient(semaine)) continue;
-    const int32_t present = entree.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(semaine);
+  // The weeks of the set from its word: a mask is made for every candidate of a trial, on the
+  // one week it asks for.
+  PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+    const int32_t present = entree.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(ASemaine);
     bas = std::min(bas, present);
     haut = std::max(haut, present);
-  }
+  });
   const bool autreCours = (bas != 0 && bas != numero) || (haut != 0 && haut != numero);
-  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-    if (!ADomaine.Contient(semaine)) continue;
-    const int32_t present = entree.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(semaine);
+  const int32_t place = static_cast<int32_t>(APlace);
+  PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+    const int32_t present = entree.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(ASemaine);
     entree.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(
-        semaine, autreCours && present != 0 && present != numero ? kValeurInfinie : numero);
-    const int32_t place = static_cast<int32_t>(APlace);
+        ASemaine, autreCours && present != 0 && present != numero ? kValeurInfinie : numero);
     FPlacesDebut.SetValeurEntiereHebdomadaire(
-        semaine, std::min(FPlacesDebut.GetValeurEntiereHebdomadaire(semaine), place));
+        ASemaine, std::min(FPlacesDebut.GetValeurEntiereHebdomadaire(ASemaine), place));
     FPlacesFin.SetValeurEntiereHebdomadaire(
-        semaine, std::max(FPlacesFin.GetValeurEntiereHebdomadaire(semaine), place));
-  }
+        ASemaine, std::max(FPlacesFin.GetValeurEntiereHebdomadaire(ASemaine), place));
+  });
 }
 
 void TMasqueCours::RemplirMasqueCours(uint32_t ACours) {
