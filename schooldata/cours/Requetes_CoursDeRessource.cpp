@@ -499,12 +499,11 @@ TypeDuree TRequetesCoursDeRessource::DureeDeCoursPourRessource(const TypeDateEff
          static_cast<double>(h);
 }
 
-TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(const TypeDateEffet& ADateEffet,
-                                                                    TypeGenreRessource AGenre,
-                                                                    uint32_t ANumero,
-                                                                    TypeEnsembleStatut AStatuts,
-                                                                    const TypeDomaine& ADomaine) {
-  if (AGenre == Professeur) return MatieresDeProfesseur(ANumero, AStatuts, ADomaine);
+TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(
+    const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, uint32_t ANumero,
+    TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+    const std::vector<uint32_t>* ASiennes) {
+  if (AGenre == Professeur) return MatieresDeProfesseur(ANumero, AStatuts, ADomaine, ASiennes);
   TypeEnsembleCardinal matieres;
   TypeParentesCours peres;
   peres.Inclure(CoursPere);
@@ -535,16 +534,18 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(const TypeDa
   return matieres;
 }
 
-TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeProfesseur(uint32_t ANumero,
-                                                                     TypeEnsembleStatut AStatuts,
-                                                                     const TypeDomaine& ADomaine) {
+TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeProfesseur(
+    uint32_t ANumero, TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+    const std::vector<uint32_t>* ASiennes) {
   // His relations, read once and put in order of course, give each of his courses the subject
   // it has for him (MatiereDeCoursPourRessource) without a look-up of them per course: the one
   // his links meeting the weeks name when they name one alone, else the course's own. A course
   // counts once one of his links meets the weeks; a parent counts through its children, a child
   // with its own subject.
   std::vector<std::pair<uint32_t, uint32_t>> parCours;
-  for (uint32_t relation : FRelations.NumerosDeRessource(Professeur, ANumero))
+  std::vector<uint32_t> lues;
+  if (!ASiennes) lues = FRelations.NumerosDeRessource(Professeur, ANumero);
+  for (uint32_t relation : ASiennes ? *ASiennes : lues)
     parCours.emplace_back(FRelations.Donnees(relation).NumeroCours, relation);
   std::sort(parCours.begin(), parCours.end());
   TypeEnsembleCardinal matieres;

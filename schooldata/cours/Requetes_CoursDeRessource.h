@@ -184,10 +184,12 @@ class TRequetesCoursDeRessource : public TRequetesXi {
                                       const TypeDomaine& ADomaine2, TypeDuree ABase,
                                       uint32_t ANumero, TypeGenreRessource AGenre);
 
+  // ASiennes, when given, holds every relation of the resource, already read from the relation
+  // index (a teacher's subjects read them, and his cousins too).
   TypeEnsembleCardinal MatieresDeRessource(const TypeDateEffet& ADateEffet,
                                            TypeGenreRessource AGenre, uint32_t ANumero,
-                                           TypeEnsembleStatut AStatuts,
-                                           const TypeDomaine& ADomaine);
+                                           TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine,
+                                           const std::vector<uint32_t>* ASiennes = nullptr);
   // The classes of the course's classes and parts over ADomaine.
   TypeEnsembleCardinal ClassesDeCours(uint32_t ACours, const TypeDomaine& ADomaine);
   std::vector<TypeGenreRessourceEtNumero> RessourcesLieesPourCours(const TypeDateEffet& ADateEffet,
@@ -316,7 +318,8 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   // MatieresDeRessource of a teacher: his links alone say which courses are his and what they
   // give them.
   TypeEnsembleCardinal MatieresDeProfesseur(uint32_t ANumero, TypeEnsembleStatut AStatuts,
-                                            const TypeDomaine& ADomaine);
+                                            const TypeDomaine& ADomaine,
+                                            const std::vector<uint32_t>* ASiennes);
   // ASiennes, when given for a teacher, holds his relations of the course (of a course that is
   // not a parent), already read.
   void ValeursDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,

@@ -106,6 +106,9 @@ class TContexteContraintesCours : public TContexteContraintes {
   int32_t NbOccurrencesRessourceNecessaires = 0;
   int32_t IncrementNbSallesNecessaire = 0;
   bool AvecViolationsPotentielles = false;
+  // New at the start of each run (never 0 once one started): what a constraint keeps for the
+  // run it was found in is known by it. Not copied from a model.
+  uint64_t NumeroPassage = 0;
   // Not owned.
   const TTableauIndices* NumerosCousinsAIgnorer = nullptr;
   TypeDomaine DomaineCousinAIgnorer;

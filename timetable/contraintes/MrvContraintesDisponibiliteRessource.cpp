@@ -14,6 +14,7 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/Requetes_Conseils.h"
+#include "schooldata/viescolaire/Requetes_SessionsConseil.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContraintesNiveauCours.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
@@ -241,6 +242,25 @@ void TContrainteChangementSemaineGAEV::Appliquer(TValeursPlaces& AValeursPlaces,
 TContrainteConseilDeClasse::TContrainteConseilDeClasse(TBaseXiMrv* ABase)
     : TContrainteCours(ABase, {DiagPresenceConseil}, DiagAucun) {}
 
+const std::vector<std::vector<TContrainteConseilDeClasse::TypeSessionDePlace>>&
+TContrainteConseilDeClasse::SessionsParPlace(TRequetesConseils& AConseils,
+                                             const TypeDomaine& ADomaine) {
+  const TContexteContraintesCours& contexte = ContexteCours();
+  const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+  if (FPassageSessions != 0 && FPassageSessions == contexte.NumeroPassage &&
+      FSemainesSessions == ADomaine && FSessionsParPlace.size() == places)
+    return FSessionsParPlace;
+  FPassageSessions = contexte.NumeroPassage;
+  FSemainesSessions = ADomaine;
+  FSessionsParPlace.assign(places, {});
+  for (uint32_t place = 0; place < places; ++place)
+    for (uint32_t session :
+         AConseils.SessionsDePlacement(TypePlaceEtDuree{place, 1, SemaineAB, ADomaine}))
+      FSessionsParPlace[place].push_back(
+          {session, AConseils.RequetesSessions().GetDomaineSession(session)});
+  return FSessionsParPlace;
+}
+
 bool TContrainteConseilDeClasse::Applicable(const TypeDomaine& ADomaine) const {
   if (!TContrainteCours::Applicable(ADomaine)) return false;
   const TypeGenreRessource genre = ContexteCours().RessourceAEvaluer.Genre;
@@ -254,9 +274,20 @@ void TContrainteConseilDeClasse::Appliquer(TValeursPlaces& AValeursPlaces,
   auto* conseils = contexte.Base().Requetes<TRequetesConseils>();
   if (!conseils) return;
   const TypeRessourceContexte ressource = contexte.RessourceAEvaluer;
-  for (uint32_t place = 0; place < contexte.InfoBase.PlacesParSemaine; ++place) {
-    if (!conseils->PlacementChevaucheConseils(ressource.Genre, ressource.Numero, false,
-                                              TypePlaceEtDuree{place, 1, SemaineAB, ADomaine}))
+  const std::vector<std::vector<TypeSessionDePlace>>& parPlace =
+      SessionsParPlace(*conseils, ADomaine);
+  // Whether a council of a session meeting the weeks at the place holds the resource.
+  auto chevauche = [&](const std::vector<TypeSessionDePlace>& ASessions,
+                       const TypePlaceEtDuree& APlacement) {
+    return std::any_of(ASessions.begin(), ASessions.end(), [&](const TypeSessionDePlace& AUne) {
+      return !(APlacement.Domaine * AUne.Semaines).EstVide() &&
+             conseils->PlacementChevaucheConseilDeRessource(AUne.Session, ressource.Genre, false,
+                                                            APlacement, ressource.Numero);
+    });
+  };
+  for (uint32_t place = 0; place < parPlace.size(); ++place) {
+    const std::vector<TypeSessionDePlace>& sessions = parPlace[place];
+    if (sessions.empty() || !chevauche(sessions, TypePlaceEtDuree{place, 1, SemaineAB, ADomaine}))
       continue;
     // Only the weeks of a session hold its councils: the others stay open.
     TypeDomaine semaines;
@@ -264,8 +295,7 @@ void TContrainteConseilDeClasse::Appliquer(TValeursPlaces& AValeursPlaces,
       if (!ADomaine.Contient(semaine)) continue;
       TypeDomaine une;
       une.AjouterSemaine(semaine);
-      if (conseils->PlacementChevaucheConseils(ressource.Genre, ressource.Numero, false,
-                                               TypePlaceEtDuree{place, 1, SemaineAB, une}))
+      if (chevauche(sessions, TypePlaceEtDuree{place, 1, SemaineAB, une}))
         semaines.AjouterSemaine(semaine);
     }
     AValeursPlaces.InterdireSurPlace(semaines, place, contexte.CoursAEvaluer.Duree,

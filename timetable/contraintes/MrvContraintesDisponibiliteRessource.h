@@ -5,13 +5,17 @@
 // substitute sets also its recorded absences, the week changes of GAEV class
 // parts and the class councils it sits in.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "schooldata/collections/AssociationCardinalDomaine.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "timetable/contraintes/MrvContrainteCours.h"
 
 namespace calvane {
+
+class TRequetesConseils;
 
 class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
  public:
@@ -45,6 +49,21 @@ class TContrainteConseilDeClasse : public TContrainteCours {
   // Teachers and rooms only.
   bool Applicable(const TypeDomaine& ADomaine) const override;
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+ private:
+  struct TypeSessionDePlace {
+    uint32_t Session = 0;
+    TypeDomaine Semaines;
+  };
+  // The sessions that a start at each place meets on the weeks, with their own weeks. They
+  // depend on neither the resource nor its courses: found for the first resource of a run and
+  // its weeks, then read for the others (a trial of candidates evaluates hundreds of them).
+  const std::vector<std::vector<TypeSessionDePlace>>& SessionsParPlace(TRequetesConseils& AConseils,
+                                                                       const TypeDomaine& ADomaine);
+
+  std::vector<std::vector<TypeSessionDePlace>> FSessionsParPlace;
+  uint64_t FPassageSessions = 0;
+  TypeDomaine FSemainesSessions;
 };
 
 // The article whose availability rows a resource follows.

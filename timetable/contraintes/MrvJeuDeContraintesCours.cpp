@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -256,6 +257,7 @@ void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvalu
                                               const TypeDiagnostics& ADiagnosticsInactifs,
                                               TDiagnostics* AAvecDiagAssoupli) {
   TContexteContraintesCours& contexte = ContexteCours();
+  ++contexte.NumeroPassage;
   contexte.OptionsEvaluation = {};
   contexte.RessourceAEvaluer.Numero = 0;
   contexte.RessourceARemplacer.Numero = 0;
@@ -311,6 +313,7 @@ void TJeuDeContraintesCours::AppliquerContraintes(const TypeDomaine& ADomaine,
     bool MeilleurePlace;
     ~TFin() {
       Jeu.FCacheJoursFeries.clear();
+      Jeu.FRelationsCoursEvalue.Vider();
       if (MeilleurePlace) {
         Jeu.FEvaluationRessource.reset();
         Jeu.FCoursIncompatiblesDejaTraites.Clear();
@@ -353,6 +356,10 @@ void TJeuDeContraintesCours::AppliquerContraintes(const TypeDomaine& ADomaine,
   // By kind then number: the order of the costs and diagnostics is the same
   // in every build.
   const auto ressources = RessourcesDeCours(FBase, numero, ADomaine).EnOrdre();
+  // A few resources ask the index no more often than one walk of the course's relations would.
+  constexpr size_t kRessourcesPourUneLecture = 16;
+  if (ressources.size() > kRessourcesPourUneLecture)
+    FRelationsCoursEvalue.Remplir(FRelations, numero);
   for (const auto& [ressource, semaines] : ressources)
     EvaluerRessource(ressource.Genre, ressource.Numero, semaines, ADomaine);
   FValeursPlacesPourParcours = nullptr;
@@ -424,7 +431,7 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
     const TPassage passage(FProfilMasqueCours.get(), profiler);
     return std::make_unique<TMasqueCours>(FBase, contexte.DateEffet(), ACours, ANumeroAvant,
                                           ANumeroApres, AGenreAvant, AGenreApres, surUneSeulePlace,
-                                          ADomaine);
+                                          ADomaine, &FRelationsCoursEvalue);
   };
   std::unique_ptr<TMasqueCours> masque =
       remplacer ? creerMasque(AGenre, ANumero, aRemplacer.Genre, aRemplacer.Numero, numeroCours)
@@ -441,7 +448,14 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
   for (uint32_t decalage = 0; decalage < masque->Duree(); ++decalage)
     domaine.AjouterDomaine(masque->GetDomaine(decalage) * ADomaineRessource);
 
-  CalculerOccurrencesEtMatieres(domaine);
+  // A teacher's subjects and his cousins both walk every relation of his: read once for the two.
+  std::vector<uint32_t> siennes;
+  const std::vector<uint32_t>* lues = nullptr;
+  if (AGenre == Professeur) {
+    siennes = FRelations.NumerosDeRessource(AGenre, ANumero);
+    lues = &siennes;
+  }
+  CalculerOccurrencesEtMatieres(domaine, lues);
   if (TraceActive(tcEvaluationContraintes) && contexte.NbOccurrencesRessourceNecessaires > 1) {
     char ligne[160];
     std::snprintf(ligne, sizeof(ligne), "   Occurrences nécessaire pour %s : %d",
@@ -457,7 +471,7 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
   {
     const TPassage parCours(FProfilRechercheCousinsCours.get(), profiler);
     const TPassage parRessource(FProfilRechercheCousinsRessource.get(), profiler);
-    cousins = CousinsDeRessource(AGenre, ANumero, domaine);
+    cousins = CousinsDeRessource(AGenre, ANumero, domaine, lues);
     PreparerCousins(cousins, domaine);
   }
 
@@ -544,8 +558,16 @@ int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGen
   // reading every relation of its kind (a trial course holds one for each candidate).
   const bool seule = AGenre != PartieDivision && AGenre != Salle;
   const uint32_t numeroCours = contexte.CoursAEvaluer.Numero;
-  for (uint32_t relation : seule ? relations.NumerosDeCoursEtRessource(numeroCours, AGenre, ANumero)
-                                 : relations.NumerosDeCoursEtGenre(numeroCours, AGenre)) {
+  std::vector<uint32_t> parIndex;
+  std::span<const uint32_t> liens;
+  if (seule && FRelationsCoursEvalue.Couvre(numeroCours)) {
+    liens = FRelationsCoursEvalue.Relations(AGenre, ANumero);
+  } else {
+    parIndex = seule ? relations.NumerosDeCoursEtRessource(numeroCours, AGenre, ANumero)
+                     : relations.NumerosDeCoursEtGenre(numeroCours, AGenre);
+    liens = parIndex;
+  }
+  for (uint32_t relation : liens) {
     const TypeRelationCoursRessource& lien = relations.Donnees(relation);
     if (lien.NumeroRessource == ANumero ||
         (requetes && requetes->RessourcesDeMemeGenreLiees(contexte.DateEffet(), AGenre, ANumero,
@@ -564,7 +586,8 @@ int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGen
   return maximum;
 }
 
-void TJeuDeContraintesCours::CalculerOccurrencesEtMatieres(const TypeDomaine& ADomaine) {
+void TJeuDeContraintesCours::CalculerOccurrencesEtMatieres(const TypeDomaine& ADomaine,
+                                                           const std::vector<uint32_t>* ASiennes) {
   TContexteContraintesCours& contexte = ContexteCours();
   const bool remplacer = contexte.OptionsEvaluation.Contient(oeAvecRessourceARemplacer);
   const TypeRessourceContexte ressource = remplacer && contexte.RessourceARemplacer.Numero != 0
@@ -601,14 +624,18 @@ void TJeuDeContraintesCours::CalculerOccurrencesEtMatieres(const TypeDomaine& AD
       for (uint32_t matiere :
            deRessource
                ->MatieresDeRessource(contexte.DateEffet(), ressource.Genre, ressource.Numero,
-                                     TypeEnsembleStatut{EnseignementNormal}, ADomaine)
+                                     TypeEnsembleStatut{EnseignementNormal}, ADomaine,
+                                     ressource.Genre == contexte.RessourceAEvaluer.Genre &&
+                                             ressource.Numero == contexte.RessourceAEvaluer.Numero
+                                         ? ASiennes
+                                         : nullptr)
                .Items())
         contexte.NumerosMatieresAEvaluer.Add(matiere);
 }
 
-std::vector<uint32_t> TJeuDeContraintesCours::CousinsDeRessource(TypeGenreRessource AGenre,
-                                                                 uint32_t ANumero,
-                                                                 const TypeDomaine& ADomaine) {
+std::vector<uint32_t> TJeuDeContraintesCours::CousinsDeRessource(
+    TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
+    const std::vector<uint32_t>* ASiennes) {
   TContexteContraintesCours& contexte = ContexteCours();
   const TypeEnsembleStatut statuts =
       contexte.PourSubstitut()
@@ -618,7 +645,7 @@ std::vector<uint32_t> TJeuDeContraintesCours::CousinsDeRessource(TypeGenreRessou
   TypeListeCardinalDomaine& candidats = FCandidatsCousins;
   candidats.Vider();
   RelationsCousinsDeRessource(FBase, contexte.DateEffet(), AGenre, ANumero, statuts, ADomaine,
-                              false, candidats);
+                              false, candidats, ASiennes);
   if (EmpecherElevesEnCommunCoursFreres && !contexte.PourSubstitut() &&
       !contexte.DateEffet().EstAnnuel() && AGenre == PartieDivision &&
       contexte.CoursAEvaluerPlus.Parente == CoursFils)

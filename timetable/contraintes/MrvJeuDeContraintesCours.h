@@ -23,6 +23,7 @@
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContrainteGenerique.h"
 #include "timetable/contraintes/Type_ModeEvaluationCours.h"
+#include "timetable/masque/MrvRelationsCoursParRessource.h"
 #include "timetable/traces/ProfilCalcul.h"
 
 namespace calvane {
@@ -114,9 +115,13 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
                               const TypeDomaine& ADomaineRessource, const TypeDomaine& ADomaine);
   int32_t NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero,
                                    const TypeDomaine& ADomaine);
-  void CalculerOccurrencesEtMatieres(const TypeDomaine& ADomaine);
+  // ASiennes, when given, holds every relation of the resource under evaluation, read once for
+  // its subjects and its cousins.
+  void CalculerOccurrencesEtMatieres(const TypeDomaine& ADomaine,
+                                     const std::vector<uint32_t>* ASiennes = nullptr);
   std::vector<uint32_t> CousinsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                           const TypeDomaine& ADomaine);
+                                           const TypeDomaine& ADomaine,
+                                           const std::vector<uint32_t>* ASiennes = nullptr);
   bool EstCousinAExclure(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   // ACousin: the course's row, which the caller has read.
   bool EstCousinIgnorable(uint32_t ANumeroCours, const TypeCours& ACousin,
@@ -144,6 +149,10 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // The relations a resource's cousins are gathered from, kept from one resource to the next
   // for their storage alone.
   TypeListeCardinalDomaine FCandidatsCousins;
+  // The evaluated course's relations by resource, read once per run when it holds many
+  // resources (a trial of candidates holds one for each): each resource's mask and occurrences
+  // read his own relations of it there instead of in the relation index.
+  TRelationsCoursParRessource FRelationsCoursEvalue;
   std::unique_ptr<TProfilCalcul> FProfilGeneral;
   std::unique_ptr<TProfilCalcul> FProfilEvaluerRessource;
   std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsCours;

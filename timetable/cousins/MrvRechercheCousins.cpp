@@ -19,10 +19,13 @@ std::unique_ptr<UTPoolDomainePar>& Emplacement() {
 
 void AjouterRelationsDeRessource(TBaseXiMrv& ABase, TypeGenreRessource AGenre, uint32_t ANumero,
                                  const TypeEnsembleStatut& AStatuts, const TypeDomaine& ADomaine,
-                                 TypeListeCardinalDomaine& AListe) {
+                                 TypeListeCardinalDomaine& AListe,
+                                 const std::vector<uint32_t>* ASiennes) {
   auto& relations = TableDeBase<TXiRelationCoursRessource>(ABase);
   auto& cours = TableDeBase<TXiCours>(ABase);
-  for (uint32_t relation : relations.NumerosDeRessource(AGenre, ANumero)) {
+  std::vector<uint32_t> lues;
+  if (!ASiennes) lues = relations.NumerosDeRessource(AGenre, ANumero);
+  for (uint32_t relation : ASiennes ? *ASiennes : lues) {
     const TypeRelationCoursRessource& ligne = relations.Donnees(relation);
     const TypeDomaine semaines = ligne.DomaineRelation * ADomaine;
     if (semaines.EstVide() || !cours.ArticleExiste(ligne.NumeroCours)) continue;
@@ -45,7 +48,8 @@ void UTPoolDomainePar::Liberer() {
 void RelationsCousinsDeRessource(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
                                  TypeGenreRessource AGenre, uint32_t ANumero,
                                  const TypeEnsembleStatut& AStatuts, const TypeDomaine& ADomaine,
-                                 bool AAvecLiees, TypeListeCardinalDomaine& AListe) {
+                                 bool AAvecLiees, TypeListeCardinalDomaine& AListe,
+                                 const std::vector<uint32_t>* ASiennes) {
   TypeListeGenreRessourceEtNumero liees;
   if (auto* requetes = ABase.Requetes<TRequetesRessource>()) {
     const bool parents = AGenre == Salle ? AAvecLiees : true;
@@ -54,8 +58,9 @@ void RelationsCousinsDeRessource(TBaseXiMrv& ABase, const TypeDateEffet& ADateEf
   if (liees.Count() == 0) liees.Ajouter({AGenre, ANumero});
   for (int32_t i = 0; i < liees.Count(); ++i) {
     const TypeGenreRessourceEtNumero ressource = liees.Element(i);
+    const bool elle = ressource.Genre == AGenre && ressource.Numero == ANumero;
     AjouterRelationsDeRessource(ABase, ressource.Genre, ressource.Numero, AStatuts, ADomaine,
-                                AListe);
+                                AListe, elle ? ASiennes : nullptr);
   }
 }
 

@@ -6,6 +6,7 @@
 // re-entrant (one pooled result).
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/collections/CardinalDomaine.h"
@@ -28,10 +29,13 @@ class UTPoolDomainePar : public TDomaineParRessource {
 
 // The relations of the courses of the resource and of the resources linked
 // to it, meeting the weeks and of the statuses, each with its weeks there.
+// ASiennes, when given, holds every relation of the resource itself, already
+// read from the relation index.
 void RelationsCousinsDeRessource(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
                                  TypeGenreRessource AGenre, uint32_t ANumero,
                                  const TypeEnsembleStatut& AStatuts, const TypeDomaine& ADomaine,
-                                 bool AAvecLiees, TypeListeCardinalDomaine& AListe);
+                                 bool AAvecLiees, TypeListeCardinalDomaine& AListe,
+                                 const std::vector<uint32_t>* ASiennes = nullptr);
 // The relations of the course's siblings with the class parts sharing pupils
 // with the part.
 void RelationsCousinsParElevesCommuns(TBaseXiMrv& ABase, uint32_t ANumeroPartie,

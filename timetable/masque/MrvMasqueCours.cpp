@@ -1,13 +1,16 @@
 #include "timetable/masque/MrvMasqueCours.h"
 
 #include <algorithm>
+#include <span>
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "timetable/domaines/SemainesDuDomaine.h"
 #include "timetable/domaines/ValeursHebdoParPlace.h"
+#include "timetable/masque/MrvRelationsCoursParRessource.h"
 #include "timetable/poids/UtilitaireMrv_PoidsCours.h"
 
 namespace calvane {
@@ -21,8 +24,10 @@ TMasqueCours::TMasqueCours(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet,
                            uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
                            uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
                            TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace,
-                           const TypeDomaine& ADomaine)
+                           const TypeDomaine& ADomaine,
+                           const TRelationsCoursParRessource* ARelationsParRessource)
     : FBase(&ABase),
+      FRelationsParRessource(ARelationsParRessource),
       FDateEffet(ADateEffet),
       FGenreRessourceApres(AGenreRessourceApres),
       FNoRessourceApres(ANoRessourceApres),
@@ -85,24 +90,24 @@ void TMasqueCours::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, uint32_
   const int32_t numero = static_cast<int32_t>(ANumeroCours);
   int32_t bas = kValeurInfinie;
   int32_t haut = 0;
-  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-    if (!ADomaine.Contient(semaine)) continue;
-    const int32_t present = entree.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(semaine);
+  // The weeks of the set from its word: a mask is made for every candidate of a trial, on the
+  // one week it asks for.
+  PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+    const int32_t present = entree.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(ASemaine);
     bas = std::min(bas, present);
     haut = std::max(haut, present);
-  }
+  });
   const bool autreCours = (bas != 0 && bas != numero) || (haut != 0 && haut != numero);
-  for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-    if (!ADomaine.Contient(semaine)) continue;
-    const int32_t present = entree.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(semaine);
+  const int32_t place = static_cast<int32_t>(APlace);
+  PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+    const int32_t present = entree.NumeroCoursALaPlace.GetValeurEntiereHebdomadaire(ASemaine);
     entree.NumeroCoursALaPlace.SetValeurEntiereHebdomadaire(
-        semaine, autreCours && present != 0 && present != numero ? kValeurInfinie : numero);
-    const int32_t place = static_cast<int32_t>(APlace);
+        ASemaine, autreCours && present != 0 && present != numero ? kValeurInfinie : numero);
     FPlacesDebut.SetValeurEntiereHebdomadaire(
-        semaine, std::min(FPlacesDebut.GetValeurEntiereHebdomadaire(semaine), place));
+        ASemaine, std::min(FPlacesDebut.GetValeurEntiereHebdomadaire(ASemaine), place));
     FPlacesFin.SetValeurEntiereHebdomadaire(
-        semaine, std::max(FPlacesFin.GetValeurEntiereHebdomadaire(semaine), place));
-  }
+        ASemaine, std::max(FPlacesFin.GetValeurEntiereHebdomadaire(ASemaine), place));
+  });
 }
 
 void TMasqueCours::RemplirMasqueCours(uint32_t ACours) {
@@ -118,9 +123,16 @@ void TMasqueCours::RemplirMasqueCours(uint32_t ACours) {
   const bool professeurSeul = FNoRessourceApres != 0 && FNoRessourceApres == FNoRessourceAvant &&
                               FGenreRessourceApres == Professeur &&
                               FGenreRessourceAvant == Professeur;
-  const std::vector<uint32_t> liens =
-      professeurSeul ? relations.NumerosDeCoursEtRessource(ACours, Professeur, FNoRessourceApres)
-                     : relations.NumerosDeCours(ACours);
+  std::vector<uint32_t> parIndex;
+  std::span<const uint32_t> liens;
+  if (professeurSeul && FRelationsParRessource && FRelationsParRessource->Couvre(ACours)) {
+    liens = FRelationsParRessource->Relations(Professeur, FNoRessourceApres);
+  } else {
+    parIndex = professeurSeul
+                   ? relations.NumerosDeCoursEtRessource(ACours, Professeur, FNoRessourceApres)
+                   : relations.NumerosDeCours(ACours);
+    liens = parIndex;
+  }
   for (uint32_t relation : liens) {
     const TypeRelationCoursRessource& lien = relations.Donnees(relation);
     // Told first: a mask is made for each resource of a course, and most of the course's other

@@ -18,6 +18,7 @@ namespace calvane {
 
 class TBaseXiMrv;
 class TCachePoidsCours;
+class TRelationsCoursParRessource;
 struct TypeCours;
 
 struct TypeMasqueALaPlace {
@@ -28,11 +29,13 @@ struct TypeMasqueALaPlace {
 
 class TMasqueCours {
  public:
-  // A resource number 0 means any resource.
+  // A resource number 0 means any resource. ARelationsParRessource, when it covers a course
+  // of the mask, gives a teacher's relations of it in place of the relation index.
   TMasqueCours(TBaseXiMrv& ABase, const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
                uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres,
                TypeGenreRessource AGenreRessourceAvant, TypeGenreRessource AGenreRessourceApres,
-               bool ASurUneSeulePlace, const TypeDomaine& ADomaine);
+               bool ASurUneSeulePlace, const TypeDomaine& ADomaine,
+               const TRelationsCoursParRessource* ARelationsParRessource = nullptr);
   // An empty mask of ADuree offsets, filled by Ajouter (no base behind it).
   TMasqueCours(uint32_t ADuree, const TypeDomaine& ADomaine);
 
@@ -71,6 +74,7 @@ class TMasqueCours {
                                   bool AApres, bool AAvant);
 
   TBaseXiMrv* FBase = nullptr;
+  const TRelationsCoursParRessource* FRelationsParRessource = nullptr;
   TypeDateEffet FDateEffet;
   TypeGenreRessource FGenreRessourceApres = Professeur;
   uint32_t FNoRessourceApres = 0;

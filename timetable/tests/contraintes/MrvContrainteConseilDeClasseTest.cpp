@@ -52,16 +52,19 @@ class PresenceConseil : public ::testing::Test {
     FEcole.Table<TXiCours>().Modifier(cours, article);
     FEcole.Lien(cours, Classe, FEcole.NouvelleClasse("3C"));
     auto& liens = FEcole.Table<TXiRelationCoursRessource>();
-    TypeRelationCoursRessource lien = liens.Donnees(FEcole.Lien(cours, TypeGenreRessource::Professeur, AProfesseur));
+    TypeRelationCoursRessource lien =
+        liens.Donnees(FEcole.Lien(cours, TypeGenreRessource::Professeur, AProfesseur));
     lien.RessourceObligatoire = AObligatoire;
-    liens.Modifier(liens.RelationDeCoursEtRessource(cours, TypeGenreRessource::Professeur, AProfesseur), lien);
+    liens.Modifier(
+        liens.RelationDeCoursEtRessource(cours, TypeGenreRessource::Professeur, AProfesseur), lien);
     TypeConseilDeClasse conseil = FEcole.Table<TXiConseilDeClasse>().NouvelArticle();
     conseil.NumeroSession = numeroSession;
     conseil.NumeroCours = cours;
     FEcole.Table<TXiConseilDeClasse>().Creer(conseil);
   }
-  // The teacher's unplaced course of ADuree places, evaluated on weeks 3 and 4.
-  void Evaluer(uint32_t AProfesseur, uint32_t ADuree) {
+  // The teacher's unplaced course of ADuree places (with a second teacher when given),
+  // evaluated on weeks 3 and 4 by a new set.
+  void Evaluer(uint32_t AProfesseur, uint32_t ADuree, uint32_t ASecond = 0) {
     auto contexte = std::make_unique<TContexteContraintesCours>(*FEcole.FBase, false);
     contexte->InfoBase = ParametresDeBase<TParametresGrille>(*FEcole.FBase).GetInfoGrilleCalcul();
     FJeu = std::make_unique<TJeuDeContraintesCours>(*FEcole.FBase, nullptr, std::move(contexte),
@@ -75,7 +78,13 @@ class PresenceConseil : public ::testing::Test {
     ligne.Etat = EnEchec;
     FEcole.Table<TXiCours>().Modifier(cours, ligne);
     FEcole.Lien(cours, TypeGenreRessource::Professeur, AProfesseur);
-    FJeu->AppliquerContraintesCoursNumero(TypeDateEffet{}, cours, FSemaines,
+    if (ASecond != 0) FEcole.Lien(cours, TypeGenreRessource::Professeur, ASecond);
+    FCours = cours;
+    EvaluerEncore();
+  }
+  // The same course again, by the same set.
+  void EvaluerEncore() {
+    FJeu->AppliquerContraintesCoursNumero(TypeDateEffet{}, FCours, FSemaines,
                                           meEvaluerCoursPlacesPossibles, nullptr, nullptr, {},
                                           FValeurs, cModeManuel);
   }
@@ -94,6 +103,7 @@ class PresenceConseil : public ::testing::Test {
   essai::TEcoleDemoEssai FEcole{1, 1};
   TypeDomaine FSemaines = SemainesBaseXiMrv(3, 4);
   std::unique_ptr<TJeuDeContraintesCours> FJeu;
+  uint32_t FCours = 0;
   TValeursPlaces FValeurs{essai::GrilleHuitPlaces(5, 10)};
 };
 
@@ -117,19 +127,37 @@ TEST_P(PresencesConseil, LeConseilRetientSesParticipantsObligesDansSaSemaine) {
   EXPECT_EQ(Refusees(4), std::vector<uint32_t>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, PresencesConseil,
-    ::testing::Values(CasConseil{"UnePlace", true, 1, {12, 13}},
-                      // A start one place earlier reaches the council as well.
-                      CasConseil{"DeuxPlaces", true, 2, {11, 12, 13}},
-                      // Any link to the council's course takes the teacher.
-                      CasConseil{"LienOrdinaire", false, 1, {12, 13}}),
-    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+INSTANTIATE_TEST_SUITE_P(Cas, PresencesConseil,
+                         ::testing::Values(CasConseil{"UnePlace", true, 1, {12, 13}},
+                                           // A start one place earlier reaches the council as well.
+                                           CasConseil{"DeuxPlaces", true, 2, {11, 12, 13}},
+                                           // Any link to the council's course takes the teacher.
+                                           CasConseil{"LienOrdinaire", false, 1, {12, 13}}),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 TEST_F(PresenceConseil, UnAutreProfesseurResteLibre) {
   Conseil(Professeur("Durand"), true);
   Evaluer(Professeur("Martin"), 1);
   EXPECT_TRUE(Refusees(3).empty());
+}
+
+// The sessions at each place serve every teacher of a run: the council's teacher after one who
+// sits on none is held as he would be alone.
+TEST_F(PresenceConseil, LeSecondProfesseurDuCoursEstRetenuApresUnPremierLibre) {
+  const uint32_t libre = Professeur("Martin");
+  const uint32_t convoque = Professeur("Durand");
+  Conseil(convoque, true);
+  Evaluer(libre, 1, convoque);
+  EXPECT_EQ(Refusees(3), (std::vector<uint32_t>{12, 13}));
+}
+
+TEST_F(PresenceConseil, UnePasseSuivanteVoitLaSessionCreeeDepuisLaPrecedente) {
+  const uint32_t prof = Professeur("Durand");
+  Evaluer(prof, 1);
+  ASSERT_TRUE(Refusees(3).empty());
+  Conseil(prof, true);
+  EvaluerEncore();
+  EXPECT_EQ(Refusees(3), (std::vector<uint32_t>{12, 13}));
 }
 
 }  // namespace

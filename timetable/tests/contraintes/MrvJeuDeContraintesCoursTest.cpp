@@ -16,6 +16,7 @@
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvCoursComplexe.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
+#include "timetable/masque/MrvMasqueCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
 #include "timetable/tests/valeurs/GrilleCalculEssai.h"
 #include "timetable/traces/TraceCalculateur.h"
@@ -205,6 +206,108 @@ TEST_F(JeuDeContraintesCours, UneRessourceLieeDeuxFoisAuCoursYEstNecessaireDeuxF
             (Journal{"Professeur " + std::to_string(FProf) + " x2",
                      "Professeur " + std::to_string(autreProf) + " x1",
                      "Classe " + std::to_string(classe) + " x1"}));
+}
+
+// Notes, for each teacher evaluated, how many of him the course needs at once and the weeks of
+// his mask at its first offset.
+class TContrainteMasqueDuProfesseur : public TContrainte {
+ public:
+  explicit TContrainteMasqueDuProfesseur(Journal& AJournal)
+      : TContrainte(nullptr, {}), FJournal(AJournal) {}
+  void Appliquer(TValeursPlaces&, const TypeDomaine&) override {
+    const auto& contexte = static_cast<const TContexteContraintesCours&>(*Contexte());
+    if (contexte.RessourceAEvaluer.Genre != Professeur) return;
+    FJournal.push_back(Ressource(contexte) + " x" +
+                       std::to_string(contexte.NbOccurrencesRessourceNecessaires) + " " +
+                       contexte.CoursAEvaluerPlus.Masque->GetDomaine(0).ToString());
+  }
+
+ private:
+  Journal& FJournal;
+};
+
+// A course holding many teachers, as a trial of candidates does: each teacher's mask and
+// occurrences come from his own relations of it, however many the others are.
+class JeuDeContraintesCoursAvecBeaucoupDeProfesseurs : public JeuDeContraintesCours {
+ protected:
+  JeuDeContraintesCoursAvecBeaucoupDeProfesseurs() {
+    auto contexte = std::make_unique<TContexteContraintesCours>(*FEssai.Base, false);
+    contexte->InfoBase = essai::GrilleHuitPlaces();
+    FJeu = std::make_unique<TJeuDeContraintesCours>(*FEssai.Base, nullptr, std::move(contexte),
+                                                    TypeDiagnostics{});
+    std::vector<std::unique_ptr<TContrainte>> contraintes;
+    contraintes.push_back(std::make_unique<TContrainteMasqueDuProfesseur>(FJournal));
+    FJeu->AjouterContraintes(ncContrainteDeRessource, std::move(contraintes));
+    FDeuxFois = NouveauProfesseur("Deux fois");
+    FPremier = LienSurSemaines(FDeuxFois, {1, 2});
+    FSecond = LienSurSemaines(FDeuxFois, {2, 3});
+    FTroisieme = NouveauProfesseur("Troisième");
+    LienSurSemaines(FTroisieme, {3});
+    FHorsSemaines = NouveauProfesseur("Hors semaines");
+    LienSurSemaines(FHorsSemaines, {7, 8});
+    // A room of the same number as a teacher is no relation of his.
+    FEssai.Lien(FEvalue, Salle, NouvelleSalle("S" + std::to_string(FDeuxFois)));
+    for (int32_t autre = 0; autre < 20; ++autre) {
+      FAutres.push_back(NouveauProfesseur("Autre " + std::to_string(autre)));
+      FLiensAutres.push_back(LienSurSemaines(FAutres.back(), {1, 2, 3}));
+    }
+  }
+  uint32_t LienSurSemaines(uint32_t AProfesseur, std::initializer_list<int32_t> ASemaines) {
+    const uint32_t relation = FEssai.Lien(FEvalue, Professeur, AProfesseur);
+    auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+    TypeRelationCoursRessource ligne = relations.Donnees(relation);
+    ligne.DomaineRelation = DomaineDe(ASemaines);
+    relations.Modifier(relation, ligne);
+    return relation;
+  }
+  // The lines of the teachers other than the twenty others.
+  Journal Evaluer() {
+    JeuDeContraintesCours::Evaluer(*FJeu, FJournal, FEvalue);
+    Journal siens;
+    for (const std::string& ligne : FJournal)
+      if (std::none_of(FAutres.begin(), FAutres.end(), [&](uint32_t AAutre) {
+            return ligne.starts_with("Professeur " + std::to_string(AAutre) + " ");
+          }))
+        siens.push_back(ligne);
+    return siens;
+  }
+  std::string Ligne(uint32_t AProfesseur, int32_t AOccurrences,
+                    std::initializer_list<int32_t> ASemaines) const {
+    return "Professeur " + std::to_string(AProfesseur) + " x" + std::to_string(AOccurrences) + " " +
+           DomaineDe(ASemaines).ToString();
+  }
+
+  Journal FJournal;
+  std::unique_ptr<TJeuDeContraintesCours> FJeu;
+  uint32_t FDeuxFois = 0;
+  uint32_t FPremier = 0;
+  uint32_t FSecond = 0;
+  uint32_t FTroisieme = 0;
+  uint32_t FHorsSemaines = 0;
+  std::vector<uint32_t> FAutres;
+  std::vector<uint32_t> FLiensAutres;
+};
+
+TEST_F(JeuDeContraintesCoursAvecBeaucoupDeProfesseurs, ChaqueProfesseurALeMasqueDeSesRelations) {
+  const Journal attendu{Ligne(FDeuxFois, 2, {1, 2, 3}), Ligne(FTroisieme, 1, {3})};
+  EXPECT_EQ(Evaluer(), attendu);
+  EXPECT_EQ(Evaluer(), attendu);
+}
+
+TEST_F(JeuDeContraintesCoursAvecBeaucoupDeProfesseurs,
+       UnePasseAvecPeuDeRessourcesSuitLesRelationsChangeesDepuisLaPrecedente) {
+  ASSERT_EQ(Evaluer(), (Journal{Ligne(FDeuxFois, 2, {1, 2, 3}), Ligne(FTroisieme, 1, {3})}));
+  // The course keeps a few resources, and the teachers' relations change between the passes.
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  for (uint32_t lien : FLiensAutres) relations.Supprimer(lien);
+  FAutres.clear();
+  relations.Supprimer(FSecond);
+  TypeRelationCoursRessource ligne = relations.Donnees(FPremier);
+  ligne.DomaineRelation = DomaineDe({2});
+  relations.Modifier(FPremier, ligne);
+  LienSurSemaines(FHorsSemaines, {1});
+  EXPECT_EQ(Evaluer(), (Journal{Ligne(FDeuxFois, 1, {2}), Ligne(FTroisieme, 1, {3}),
+                                Ligne(FHorsSemaines, 1, {1})}));
 }
 
 TEST_F(JeuDeContraintesCours, UnCoursDontLaSeuleRessourceEstUnGroupeNEvalueAucuneRessource) {
