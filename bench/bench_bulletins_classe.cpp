@@ -254,10 +254,20 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   TBaseXiMrv& base = *ecole.FBase;
   const banc::TClasseBanc& classe = ecole.Classes.front();
 
+  // The base keeps the class's figures (its averages, ranks and services' pupils) from one
+  // generation of its cards to the next while nothing changes: each run of the class's cards
+  // below begins with a change of the base, as after a grade entered, so that its first card
+  // computes them as the class's first card would, and none finds them from the run before.
+  const auto changerLaBase = [&] {
+    TXiBulletin& modeles = ecole.Table<TXiBulletin>();
+    const TypeBulletin modele = modeles.Donnees(ecole.FBulletinStandard);
+    modeles.Modifier(ecole.FBulletinStandard, modele);
+  };
   std::vector<TPageNotee> pages;
   BulletinsDeLaClasse(base, classe, ecole.T(0), &pages);
   size_t octets = 0, octetsLimite = 0;
   const auto bulletins = [&] {
+    changerLaBase();
     octets = BulletinsDeLaClasse(base, classe, ecole.T(0), nullptr);
     benchmark::DoNotOptimize(octets);
   };
@@ -326,6 +336,7 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   // work leaves the printing thread (CI has two cores).
   for (uint32_t fils : {0u, 1u, 2u}) {
     auto bulletinsFils = [&] {
+      changerLaBase();
       benchmark::DoNotOptimize(BulletinsDeLaClasse(base, classe, ecole.T(0), nullptr, fils));
     };
     AEtat.counters["ratio_mural_fils" + std::to_string(fils)] =
@@ -341,6 +352,7 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   const auto derivationsParRequete =
       std::make_shared<TDerivationsPdfR6>(TCibleRapportGenerationPDF::KFilsProtectionParDefaut);
   auto parRequete = [&](std::vector<TPageNotee>* APages) {
+    changerLaBase();
     auto textes = std::make_shared<TMisesEnPageTextes>();
     for (uint32_t eleve : classe.Eleves) {
       banc::TClasseBanc seul{classe.Classe, {eleve}, {}, {}};

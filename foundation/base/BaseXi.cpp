@@ -169,6 +169,13 @@ TXiClientServeur_* TBaseXi::GetTableDeClasseOuDescendante(const TClasse& AClasse
   return nullptr;
 }
 
+uint64_t TBaseXi::Changements() const {
+  uint64_t somme = 0;
+  for (const auto& table : FTables) somme += table->Changements();
+  for (const auto& bloc : FParametres) somme += bloc->Changements();
+  return somme;
+}
+
 void TBaseXi::PreparerTables() {
   for (const auto& table : FTables) table->SetAssocParGenre(FAssocParGenre.get());
   for (const auto& table : FTables) table->DeclarerReferencements();

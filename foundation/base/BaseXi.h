@@ -92,6 +92,10 @@ class TBaseXi {
   // look-up runs on every evaluation of a constraint, and a cast per block would cost more than
   // the evaluation.
   TParametresBase* ParametresRetenus(bool (*AEstDeLaClasse)(TParametresBase&));
+  // Every table's and every parameter block's change count added up: it grows with any change
+  // of the base's rows or settings and never goes back, so that a figure computed from the base
+  // is still its while this is the sum it was computed under (a few hundred additions).
+  uint64_t Changements() const;
 
   void PreparerTables();
   void DeclarerValeursInterdites();

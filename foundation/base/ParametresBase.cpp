@@ -60,6 +60,7 @@ void TParametresBase::Serialiser(IFormatter& AFormateur, const TCustomFormatSeri
 }
 
 void TParametresBase::Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) {
+  NoterChangement();
   if (TRef<IEnAttendantPassageDeTousLesParametresSousCrc> entete =
           Interroger<IEnAttendantPassageDeTousLesParametresSousCrc>(FPersistance))
     entete->LireEntete(AFormateur);
@@ -70,6 +71,7 @@ std::string NomInfoRollback(const TParametresBase& AParametres) {
 }
 
 void TParametresBase::SauvegarderPourRollback() {
+  NoterChangement();
   TRef<IRuzBaseTrans> base = Interroger<IRuzBaseTrans>(FBaseTrans);
   if (!base) return;
   const std::string nom = NomInfoRollback(*this);
@@ -119,6 +121,7 @@ void TInfosRollbackParametresBase::SerialiserParametres() {
 }
 
 void TInfosRollbackParametresBase::Rollback(bool) {
+  FParametres.NoterChangement();
   FFormateur->GetFlux()->Seek(0, TypeOrigineFlux::Debut);
   TFSRollbackTransaction::Format().DeserialiserInterface(
       static_cast<IFSRollbackTransaction&>(FParametres), *FFormateur);

@@ -84,6 +84,7 @@ class TParametresBase : public TObjetInterfacable,
   virtual void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat);
   void DeserialiserPersistance(IFormatter& AFormateur,
                                const TCustomFormatSerialisation& AFormat) override {
+    NoterChangement();
     Deserialiser(AFormateur, AFormat);
   }
   void SerialiserRollback(IFormatter& AFormateur,
@@ -92,6 +93,7 @@ class TParametresBase : public TObjetInterfacable,
   }
   void DeserialiserRollback(IFormatter& AFormateur,
                             const TCustomFormatSerialisation& AFormat) override {
+    NoterChangement();
     Deserialiser(AFormateur, AFormat);
   }
   void SerialiserElements(IFormatter& AFormateur,
@@ -100,6 +102,7 @@ class TParametresBase : public TObjetInterfacable,
   }
   void DeserialiserElements(IFormatter& AFormateur,
                             const TCustomFormatSerialisation& AFormat) override {
+    NoterChangement();
     Deserialiser(AFormateur, AFormat);
   }
   virtual void InitialiserValeursParDefaut() = 0;
@@ -115,7 +118,16 @@ class TParametresBase : public TObjetInterfacable,
   TPublisherParametresBase* Publisher() const { return FPublisher; }
   const TRef<IPersistanceParametresBase>& Persistance() const { return FPersistance; }
 
-  // Attaches a copy of the block to each open level that has none yet.
+  // How many times the block's values changed: every setter's change (each one snapshots
+  // first), every read of the block (a load, a rollback, values copied in) and every reset to
+  // the defaults adds one. It never goes back, so a figure computed from the block is still
+  // its while the count is the one it was computed under.
+  uint64_t Changements() const { return FChangements; }
+  // For what writes the block's values outside its setters and reads (a reset to the defaults).
+  void NoterChangement() { ++FChangements; }
+
+  // Attaches a copy of the block to each open level that has none yet; counts a change, as
+  // every change of a value comes here first.
   void SauvegarderPourRollback();
   bool ModificationAutorisee();
   void EnregistrerModification(int32_t AIndice, const TypeTableauParametres& AParametres,
@@ -143,6 +155,9 @@ class TParametresBase : public TObjetInterfacable,
   TRef<IBaseTrans> FBaseTrans;
   TRef<IPersistanceParametresBase> FPersistance;
   TPublisherParametresBase* FPublisher = nullptr;
+
+ private:
+  uint64_t FChangements = 0;
 };
 
 // The state of one block at the first change within a transaction level.

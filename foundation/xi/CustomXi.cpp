@@ -335,6 +335,7 @@ void TCustomXi::AnnulerTransaction() {
   FNumerosLibres->AnnulerTransaction();
   RestaurerEnTete(t->FEnTete);
   FListe.Rollback();
+  ++FChangements;
   delete t;
 }
 
@@ -393,6 +394,7 @@ uint32_t TCustomXi::CreerDepuis(const void* AEnregistrement, TArticleEnPreparati
   if (!APrepare) FDescription.Copier(Enregistrement(article), AEnregistrement);
   FListe.Set(numero - 1, article);
   ++FNbArticles;
+  ++FChangements;
   if (enBloc) {
     FBloc->Crees.push_back(numero);
     for (THookXi* h : FBloc->HooksImmediats) h->ApresCreation(numero);
@@ -457,6 +459,7 @@ bool TCustomXi::Modifier(uint32_t ANumero, const void* AEnregistrement) {
     article->FMarque = FTransaction->FNiveau + 2;
   }
   if (actuel != AEnregistrement) FDescription.Copier(actuel, AEnregistrement);
+  ++FChangements;
   for (auto& h : FHooks) h->ApresModification(ANumero);
   FDernierStatut = kStatutFait;
   return true;
@@ -492,6 +495,7 @@ bool TCustomXi::Supprimer(uint32_t ANumero) {
     }
   }
   FListe.Set(ANumero - 1, nullptr);
+  ++FChangements;
   LibererArticleSupprime(article, FTransaction);
   for (auto& h : FHooks) h->ApresSuppression(ANumero);
   --FNbArticles;
@@ -517,6 +521,7 @@ void TCustomXi::Vider() {
   FNumerosLibres->Vider();
   FListe.Clear();
   FNbArticles = 0;
+  ++FChangements;
 }
 
 void TCustomXi::DeclarerIndexUnique(TIndexComparaison_& AIndex,

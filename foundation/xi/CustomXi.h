@@ -226,6 +226,11 @@ class TCustomXi : public TObjetInterfacable {
   bool CreationsEnBloc() const { return FBloc && !FTransaction && FNiveauxEnAttente == 0; }
 
   uint32_t NombreArticles() const { return FNbArticles; }
+  // How many times the rows changed: every creation, modification and deletion placed, every
+  // emptying and every rollback adds one, a load's rows as any others. It never goes back (a
+  // rollback adds), so a figure computed from the rows is still theirs while the count is the
+  // one it was computed under.
+  uint64_t Changements() const { return FChangements; }
   // ANombre articles are about to be created (a read that knows its count): their memory
   // and their slots are taken at once, at their size, instead of by steps of the growth.
   void PrevoirArticles(int32_t ANombre);
@@ -358,6 +363,7 @@ class TCustomXi : public TObjetInterfacable {
   uint32_t FNiveauxEnAttente = 0;
   TInfosTransaction* FTransaction = nullptr;
   int32_t FDernierStatut = 0;
+  uint64_t FChangements = 0;
   THookXi* FHookRefusant = nullptr;
   std::unique_ptr<TArbreNumeros> FNumerosLibres;
   TListeArticles FListe;

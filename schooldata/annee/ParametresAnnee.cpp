@@ -255,6 +255,7 @@ void TParametresAnnee::InitialiserParDefautPourAnnee(int32_t AAnnee, bool AFranc
 
 void TParametresAnnee::InitialiserDepuisDates(TDateTime APremiereDate, TDateTime ADerniereDate,
                                               bool AFixees, uint32_t ANombreSemaines) {
+  NoterChangement();
   FPremiereDate = APremiereDate;
   FDerniereDate = ADerniereDate;
   if (!AFixees) {
@@ -344,6 +345,7 @@ int32_t Mois(TDateTime ADate) {
 }  // namespace
 
 void TParametresAnnee::CopierDe(const TParametresAnnee& AAutre) {
+  NoterChangement();
   FDomaineFrequence = AAutre.FDomaineFrequence;
   FCouleurFrequence = AAutre.FCouleurFrequence;
   FFrequencesActives = AAutre.FFrequencesActives;

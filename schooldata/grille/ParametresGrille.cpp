@@ -238,6 +238,7 @@ void TParametresGrille::RecalculerValeursDerivees() {
 }
 
 void TParametresGrille::InitialiserDepuis(const TypeGrilleParDefaut& ADefaut) {
+  NoterChangement();
   FSequencesParJour = ADefaut.SequencesParJour;
   FPlacesParSequence = ADefaut.PlacesParSequence;
   FDureeSequence = ADefaut.DureeSequence;
@@ -255,6 +256,7 @@ void TParametresGrille::InitialiserDepuis(const TypeGrilleParDefaut& ADefaut) {
 }
 
 void TParametresGrille::PauseDejeunerParDefaut(bool AAutoriserJourneeContinue) {
+  NoterChangement();
   if (FJourneeContinue) {
     FDebutDemiPension = FFinDemiPension = FPlacesParJour;
   } else {
@@ -347,6 +349,7 @@ int32_t TParametresGrille::NombrePlacesDeDuree(TypeDuree ADuree) const {
 }
 
 void TParametresGrille::CopierDe(const TParametresGrille& AAutre) {
+  NoterChangement();
   FPlacesParSequence = AAutre.FPlacesParSequence;
   FSequencesParJour = AAutre.FSequencesParJour;
   FDureeSequence = AAutre.FDureeSequence;

@@ -1,11 +1,12 @@
 #pragma once
 
 // The passes over a class's or a group's pupils that every card of one class repeats (the
-// service averages with the ranks they give, the pupils' general averages), kept for one
-// generation of cards: the generation makes it, hands it down to each card and drops it at
-// its end. A pass is found again only under the same key: the class or group, the service,
-// the options of the computation and every setting of the grading context that the averages
-// read. The grades must not change while it lives. Main thread only.
+// service averages with the ranks they give, the pupils' general averages), kept for the
+// generations of cards: each generation hands it down to each card, and its holder drops it
+// as soon as the base has changed (the report cards' TFiguresClasseRetenues). A pass is found
+// again only under the same key: the class or group, the service, the options of the
+// computation and every setting of the grading context that the averages read. The grades must
+// not change while it lives. Main thread only.
 
 #include <cstdint>
 #include <deque>

@@ -91,6 +91,7 @@ void TBlocsParametresMrv::Reinitialiser(TBaseXi& ABase) {
   for (std::string_view nom : kReinitialisationBlocsBaseXiMrv)
     for (const auto& bloc : ABase.Parametres()) {
       if (bloc->Classe().Nom != nom) continue;
+      bloc->NoterChangement();
       bloc->InitialiserValeursParDefaut();
       if (auto* g = dynamic_cast<const TParametresGrille*>(bloc.get())) grille = g;
       if (auto* site = dynamic_cast<TParametresSite*>(bloc.get()); site && grille)

@@ -66,6 +66,7 @@ void TParametresSite::InitialiserValeursParDefaut() {
 }
 
 void TParametresSite::InitialiserSelonPlacesParJour(int32_t APlacesParJour) {
+  NoterChangement();
   FGenreActivation = TypeGenreActivation::Aucune;
   FActivationPause = {false, false, false};
   int32_t changements = 3;

@@ -2,10 +2,10 @@
 
 // What every card of one class asks again while it lists its services (the school rows' ranks
 // in their name order, each service's pupils over a date range, a class's pupils, how many of a
-// service's assessments the class's pupils are graded in), kept for one generation of cards: the
-// generation makes it, hands it to each card and drops it at its end. A figure is found again
-// only under every input it was computed from; the school's data must not change while it
-// lives. Main thread only.
+// service's assessments the class's pupils are graded in), kept for the generations of cards:
+// each generation hands it to each card, and its holder (TFiguresClasseRetenues) drops it as
+// soon as the base has changed. A figure is found again only under every input it was computed
+// from; the school's data must not change while it lives. Main thread only.
 
 #include <cstdint>
 #include <map>

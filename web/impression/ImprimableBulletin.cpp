@@ -29,6 +29,7 @@
 #include "shared/images/Couleurs.h"
 #include "web/impression/CvlAffBulletinTextes.h"
 #include "web/impression/EnteteBulletinReleve.h"
+#include "web/impression/FiguresClasseRetenues.h"
 
 namespace calvane {
 
@@ -66,8 +67,10 @@ TListeBulletin* TImprimableBulletin::GetListeBulletin() const {
 void TImprimableBulletin::InitialiserImpression() {
   SauverContexteNotation();
   FSourcesListes.Vider();
-  FCacheMoyennes = std::make_unique<TCacheMoyennesClasse>();
-  FCacheServices = std::make_unique<TCacheAffichageServices>(BaseMrv());
+  TFiguresClasseRetenues& figures = TFiguresClasseRetenues::DeBase(BaseMrv());
+  figures.DebuterGeneration();
+  FCacheMoyennes = &figures.Moyennes();
+  FCacheServices = &figures.Services();
   TReservationRectsNumeroPage& reservations = FRapport->ReservationRectsNumeroPage();
   reservations.FPolice.FNom = GetOptionsBulletin().FPolice.FNom;
   reservations.FLibellePage = false;
@@ -89,8 +92,8 @@ void TImprimableBulletin::InitialiserImpression() {
                                                  options.FBulletinViergeEleve && viergeAutorise,
                                                  options, false, FModeConseil);
       liste->FUtilisateur = FUtilisateur;
-      liste->FCacheMoyennes = FCacheMoyennes.get();
-      liste->FCacheServices = FCacheServices.get();
+      liste->FCacheMoyennes = FCacheMoyennes;
+      liste->FCacheServices = FCacheServices;
       FSourcesListes.AjouterListe(std::move(liste), false);
       FRapport->Progresser(1);
     }
@@ -104,8 +107,8 @@ void TImprimableBulletin::TerminerImpression() {
       liste->FCacheMoyennes = nullptr;
       liste->FCacheServices = nullptr;
     }
-  FCacheMoyennes.reset();
-  FCacheServices.reset();
+  FCacheMoyennes = nullptr;
+  FCacheServices = nullptr;
   TImprimableBulletinReleve::TerminerImpression();
 }
 

@@ -112,9 +112,9 @@ class TImprimableBulletin : public TImprimableBulletinReleve {
   TypeGenreListe FGenreListe;
   // The web user the cards are made for; none for the administration's prints.
   TDroitsUtilisateurBulletin FUtilisateur;
-  // Null outside a generation.
-  std::unique_ptr<TCacheMoyennesClasse> FCacheMoyennes;
-  std::unique_ptr<TCacheAffichageServices> FCacheServices;
+  // The base's kept figures (TFiguresClasseRetenues) during a generation, null outside one.
+  TCacheMoyennesClasse* FCacheMoyennes = nullptr;
+  TCacheAffichageServices* FCacheServices = nullptr;
 
  protected:
   bool FEditionWeb = false;

@@ -166,5 +166,31 @@ TEST_F(BaseXi, OwnedAttachedObjectsGoWithTheBase) {
   EXPECT_EQ(detruits, 1);
 }
 
+// The base's change count moves on with a change of any of its tables or blocks, a rollback of
+// the base's transaction included, and stays while the base is only read.
+TEST_F(BaseXi, TheBasesChangeCountMovesOnWithEveryTableAndBlock) {
+  uint64_t avant = FBase->Changements();
+  const auto aChange = [&](const char* ACas) {
+    const uint64_t apres = FBase->Changements();
+    EXPECT_GT(apres, avant) << ACas;
+    avant = apres;
+  };
+  const uint32_t a = FBase->FA->Creer(TypeArticleA{0, "a"});
+  aChange("a row of the first table");
+  FBase->FB->Creer(TypeArticleB{0, a});
+  aChange("a row of the last table");
+  FBase->FParametres->SetDuree(FBase->FParametres->FDuree + 1);
+  aChange("a setting");
+  TypeTransactionBaseXi transaction;
+  TSetupBaseXi::Debuter(*FBase, transaction);
+  FBase->FADerivee->Creer(TypeArticleA{0, "b"});
+  aChange("a row in a transaction");
+  transaction.Annuler();
+  aChange("its rollback");
+  EXPECT_EQ(FBase->FA->NombreArticles(), 1u);
+  EXPECT_EQ(FBase->FA->Donnees(a).Nom, "a");
+  EXPECT_EQ(FBase->Changements(), avant) << "reads";
+}
+
 }  // namespace
 }  // namespace calvane

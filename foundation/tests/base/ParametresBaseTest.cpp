@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "foundation/base/ParametresBase.h"
 #include "foundation/tests/base/BaseEssai.h"
 
@@ -98,6 +101,79 @@ TEST_F(ParametresBase, UnchangedValueOrNoPersistenceRecordsNothing) {
   FParametres->SetDuree(11);
   EXPECT_TRUE(FPersistance->FModifications.empty());
   EXPECT_EQ(Copies(t), 1u);
+}
+
+// Every way the block's values change moves its change count on (a setter's change, a replay,
+// a rollback, a read of the block), and nothing else does (a setter given the value it has, a
+// write of the block).
+TEST_F(ParametresBase, EveryChangeOfTheValuesAndOnlyThatMovesTheChangeCountOn) {
+  const auto stocke = [] {
+    auto autre = CreerPossede<TParametresEssai>();
+    autre->FDuree = 77;
+    TMemoryStream flux;
+    TBinaryFormatter f(flux);
+    Serialiser(TFSElements::Format(), autre.get(), f);
+    return std::string(flux.Octets());
+  }();
+  const auto lire = [&](const TCustomFormatSerialisation& AFormat) {
+    TMemoryStream flux;
+    flux.WriteBuffer(stocke);
+    flux.Seek(0, TypeOrigineFlux::Debut);
+    TBinaryFormatter f(flux);
+    Deserialiser(AFormat, FParametres.get(), f);
+  };
+  struct TCas {
+    const char* Nom;
+    bool Change;
+    std::function<void()> Faire;
+  };
+  const TCas cas[] = {
+      {"a setter's change", true, [&] { FParametres->SetDuree(11); }},
+      {"a setter of two values", true, [&] { FParametres->SetLesDeux(10, "b"); }},
+      {"a replay", true,
+       [&] {
+         TDictionnaireParametres dictionnaire;
+         dictionnaire.Ajouter(CreerParametreCardinal(12, "ADuree").get());
+         FParametres->AppliquerModification(TParametresEssai::kIndiceDuree, dictionnaire);
+       }},
+      {"a change in a committed transaction", true,
+       [&] {
+         TRef<ITransactionBase> t = Debuter();
+         FParametres->SetDuree(13);
+         t->Commit();
+       }},
+      {"a load of the stored block", true, [&] { lire(TFSPersistanceParametresBase::Format()); }},
+      {"values read in", true, [&] { lire(TFSElements::Format()); }},
+      {"a setter given the value it has", false, [&] { FParametres->SetLesDeux(10, "a"); }},
+      {"a write of the block", false,
+       [&] {
+         TMemoryStream flux;
+         TBinaryFormatter f(flux);
+         Serialiser(TFSElements::Format(), FParametres.get(), f);
+       }},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FParametres->FDuree = 10;
+    FParametres->FLibelle = "a";
+    const uint64_t avant = FParametres->Changements();
+    c.Faire();
+    EXPECT_EQ(FParametres->Changements() > avant, c.Change);
+    EXPECT_GE(FParametres->Changements(), avant) << "the count never goes back";
+  }
+}
+
+// A rollback gives the values back but moves the count on: a figure computed from the changed
+// value was kept under a count that the block never shows again.
+TEST_F(ParametresBase, ARollbackMovesTheChangeCountOnRatherThanBack) {
+  TRef<ITransactionBase> t = Debuter();
+  const uint64_t avant = FParametres->Changements();
+  FParametres->SetDuree(11);
+  const uint64_t pendant = FParametres->Changements();
+  EXPECT_GT(pendant, avant);
+  t->Rollback();
+  EXPECT_EQ(FParametres->FDuree, 10u);
+  EXPECT_GT(FParametres->Changements(), pendant);
 }
 
 TEST(PublisherParametresBase, PathOfABlockEvent) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/describe.hpp>
+#include <functional>
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/xi/XiGenerique.h"
@@ -170,6 +171,93 @@ TEST_F(CustomXi, RefusedDeletionAnswersFailureAndKeepsTheArticle) {
   EXPECT_EQ(Ligne(1).Nom, "a");
   EXPECT_TRUE(hook->FSupprimes.empty());
   EXPECT_EQ(FXi->NumeroProchainArticle(), 3u);
+}
+
+// Every change of the rows moves the change count on, and nothing else does: what keeps a
+// figure computed from the rows under that count finds it again only while the rows are the
+// ones it was computed from.
+TEST_F(CustomXi, EveryChangeOfTheRowsAndOnlyThatMovesTheChangeCountOn) {
+  struct TCas {
+    const char* Nom;
+    bool Change;
+    std::function<void()> Faire;
+  };
+  const TypeLigne autre{"z", 9};
+  const TCas cas[] = {
+      {"a creation", true, [this] { Creer("c"); }},
+      {"a prepared article placed", true,
+       [this] {
+         TArticleEnPreparation article(*FXi);
+         static_cast<TypeLigne*>(article.Enregistrement())->Nom = "c";
+         FXi->CreerArticlePrepare(article);
+       }},
+      {"a modification", true, [&] { FXi->Modifier(2, &autre); }},
+      {"a modification in place", true,
+       [this] {
+         TypeLigne ligne = Ligne(1);
+         FXi->Modifier(1, &ligne);
+       }},
+      {"a deletion", true, [this] { FXi->Supprimer(1); }},
+      {"an emptying", true, [this] { FXi->Vider(); }},
+      {"a committed modification", true,
+       [&] {
+         FXi->DebutTransaction();
+         FXi->Modifier(1, &autre);
+         FXi->ValiderTransaction();
+       }},
+      {"a modification of a missing row", false, [&] { FXi->Modifier(7, &autre); }},
+      {"a deletion of a missing row", false, [this] { FXi->Supprimer(7); }},
+      {"a refused creation", false,
+       [this] {
+         static_cast<THookEssai*>(FXi->AjouterHook(CreerPossede<THookEssai>(*FXi)))->FRefuser =
+             true;
+         Creer("c");
+       }},
+      {"a refused deletion", false,
+       [this] {
+         static_cast<THookEssai*>(FXi->AjouterHook(CreerPossede<THookEssai>(*FXi)))->FRefuser =
+             true;
+         FXi->Supprimer(1);
+       }},
+      {"reads", false,
+       [this] {
+         TypeLigne ligne;
+         FXi->LireArticle(1, &ligne);
+         Noms();
+       }},
+      {"an empty transaction", false,
+       [this] {
+         FXi->DebutTransaction();
+         FXi->AnnulerTransaction();
+       }},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FXi = CreerPossede<TCustomXi>(TArticle<TypeLigne>::Description());
+    Creer("a", 1);
+    Creer("b", 2);
+    const uint64_t avant = FXi->Changements();
+    EXPECT_GE(avant, 2u) << "the rows created first count";
+    c.Faire();
+    EXPECT_EQ(FXi->Changements() > avant, c.Change);
+    EXPECT_GE(FXi->Changements(), avant) << "the count never goes back";
+  }
+}
+
+// A rollback gives the rows back as they were but not the count: a figure computed from the
+// rows inside the transaction was kept under a count that the rows after it never show again.
+TEST_F(CustomXi, ARollbackMovesTheChangeCountOnRatherThanBack) {
+  Creer("a", 1);
+  const uint64_t avant = FXi->Changements();
+  FXi->DebutTransaction();
+  TypeLigne ligne{"b", 2};
+  FXi->Modifier(1, &ligne);
+  Creer("c");
+  const uint64_t pendant = FXi->Changements();
+  EXPECT_GT(pendant, avant);
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(Noms(), std::vector<std::string>{"a"});
+  EXPECT_GT(FXi->Changements(), pendant);
 }
 
 TEST_F(CustomXi, ReadsOfMissingArticlesByMode) {

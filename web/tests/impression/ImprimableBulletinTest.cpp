@@ -35,6 +35,7 @@
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Mention.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/orientation/TableMrv_Option.h"
@@ -50,6 +51,7 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
+#include "web/impression/FiguresClasseRetenues.h"
 #include "web/impression/ImprimableBulletin.h"
 #include "web/impression/RapportMrv.h"
 
@@ -1337,6 +1339,138 @@ TEST_F(ImprimableBulletinTest, ASubSubjectRenamedBetweenTwoGenerationsTakesItsNe
   const std::string apres = TextesDesCartes(*FBase, FDossier, {FInfos}, libere).at("3A_MARTIN_");
   EXPECT_LT(position(apres, "Geometrie"), position(apres, "Trigonometrie"));
 }
+
+// The base keeps a class's figures from one generation of its cards to the next, as the server
+// makes a class's cards one request a pupil: a card of another term adds its own passes beside
+// them, the class's next card finds them without computing them again, and a change of the base
+// drops them all.
+TEST_F(ImprimableBulletinTest, TheClassesFiguresAreKeptForItsNextCardsUntilTheBaseChanges) {
+  Noter();
+  auto& relations = Table<TXiRelationPeriodeNotationClasse>();
+  const uint32_t relation = ReglagesClasse(F3A, T(1), N(1));
+  TypeRelationPeriodeNotationClasse ligne = relations.Donnees(relation);
+  ligne.NumeroBulletin = FBulletinStandard;
+  relations.Modifier(relation, ligne);
+  for (uint32_t service : {FServiceT, FServiceA, FServiceB, FFrancais3A})
+    Reglages(service, T(1), true);
+  TypeInfosImpression deuxiemeTrimestre;
+  deuxiemeTrimestre.Init(*FBase, FEleve3A, F3A, NotationParDefaut, T(1), 0, 0);
+  TFiguresClasseRetenues& figures = TFiguresClasseRetenues::DeBase(*FBase);
+  const auto passes = [&](const TypeInfosImpression& AInfos) {
+    bool libere = false;
+    EXPECT_EQ(TextesDesCartes(*FBase, FDossier, {AInfos}, libere).size(), 1U);
+    EXPECT_TRUE(libere);
+    return figures.Moyennes().NombrePasses();
+  };
+  const size_t premier = passes(FInfos);
+  ASSERT_GT(premier, 0U);
+  EXPECT_EQ(passes(FInfos), premier) << "the class's next card computes nothing again";
+  const size_t deux = passes(deuxiemeTrimestre);
+  EXPECT_GT(deux, premier);
+  EXPECT_EQ(passes(FInfos), deux);
+  const TypeService maths = Table<TXiService>().Donnees(FServiceT);
+  Table<TXiService>().Modifier(FServiceT, maths);
+  EXPECT_EQ(passes(FInfos), premier) << "a change drops the other term's passes too";
+}
+
+// What changes between two cards' requests shows on the second card, though the class's
+// figures are kept from the first: a grade, an assessment's coefficient, a setting of the
+// computations.
+struct TCasChangementEntreDeuxCartes {
+  const char* Nom;
+  // Before the first card.
+  std::function<void(ImprimableBulletinTest&)> Preparer;
+  std::function<void(ImprimableBulletinTest&)> Changer;
+  // Martin's maths average and his class's, on the first card then on the second.
+  const char* Avant;
+  const char* Apres;
+};
+
+class ChangementEntreDeuxCartesTest
+    : public ImprimableBulletinTest,
+      public ::testing::WithParamInterface<TCasChangementEntreDeuxCartes> {
+ public:
+  // Martin's grade in maths, then a second assessment in maths.
+  uint32_t NoteDeMaths() {
+    for (uint32_t note : Table<TXiNoteDEleve>()) {
+      const TypeNoteDEleve& ligne = Table<TXiNoteDEleve>().Donnees(note);
+      if (ligne.NumeroEleve == FEleve3A &&
+          Table<TXiDevoir>().Donnees(ligne.NumeroDevoir).NumeroService == FServiceT)
+        return note;
+    }
+    return 0;
+  }
+  void DeuxiemeDevoir() {
+    FDeuxiemeDevoir = Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 8), .Principale = T(0)});
+    Note(FDeuxiemeDevoir, FEleve3A, N(10));
+  }
+  void Coefficient(TypeNote ACoefficient) {
+    TypeDevoir devoir = Table<TXiDevoir>().Donnees(FDeuxiemeDevoir);
+    devoir.Coefficient = ACoefficient;
+    Table<TXiDevoir>().Modifier(FDeuxiemeDevoir, devoir);
+  }
+  void NoteDeMaths(TypeNote ANote) {
+    const uint32_t note = NoteDeMaths();
+    TypeNoteDEleve ligne = Table<TXiNoteDEleve>().Donnees(note);
+    ligne.Note = ANote;
+    Table<TXiNoteDEleve>().Modifier(note, ligne);
+  }
+  void Bareme(TypeNote ABareme) {
+    ParametresDeBase<TParametresNotation>(*FBase).SetBaremeServiceNotation(ABareme);
+  }
+
+  uint32_t FDeuxiemeDevoir = 0;
+};
+
+TEST_P(ChangementEntreDeuxCartesTest, ShowsOnTheSecondCard) {
+  const TCasChangementEntreDeuxCartes& cas = GetParam();
+  Noter();
+  if (cas.Preparer) cas.Preparer(*this);
+  // Martin's card, its columns' runs of spaces as one.
+  const auto carte = [&] {
+    bool libere = false;
+    const std::map<std::string, std::string> cartes =
+        TextesDesCartes(*FBase, FDossier, {FInfos}, libere);
+    std::string texte;
+    for (const char c : cartes.at("3A_MARTIN_"))
+      if (c != ' ' || texte.empty() || texte.back() != ' ') texte += c;
+    return texte;
+  };
+  const std::string premiere = carte();
+  EXPECT_NE(premiere.find(cas.Avant), std::string::npos) << cas.Avant << "\n" << premiere;
+  cas.Changer(*this);
+  const std::string seconde = carte();
+  EXPECT_NE(seconde.find(cas.Apres), std::string::npos) << cas.Apres << "\n" << seconde;
+  EXPECT_EQ(seconde.find(cas.Avant), std::string::npos) << cas.Avant << "\n" << seconde;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImprimableBulletin, ChangementEntreDeuxCartesTest,
+    ::testing::Values(
+        TCasChangementEntreDeuxCartes{
+            "Note", nullptr,
+            [](ImprimableBulletinTest& AEssai) {
+              static_cast<ChangementEntreDeuxCartesTest&>(AEssai).NoteDeMaths(N(16));
+            },
+            "14.50 14.50", "16.00 16.00"},
+        TCasChangementEntreDeuxCartes{
+            "Coefficient",
+            [](ImprimableBulletinTest& AEssai) {
+              static_cast<ChangementEntreDeuxCartesTest&>(AEssai).DeuxiemeDevoir();
+            },
+            [](ImprimableBulletinTest& AEssai) {
+              static_cast<ChangementEntreDeuxCartesTest&>(AEssai).Coefficient(N(3));
+            },
+            "12.25 12.25", "11.13 11.13"},
+        TCasChangementEntreDeuxCartes{"Reglage", nullptr,
+                                      [](ImprimableBulletinTest& AEssai) {
+                                        static_cast<ChangementEntreDeuxCartesTest&>(AEssai).Bareme(
+                                            N(10));
+                                      },
+                                      "14.50 14.50", "7.25 7.25"}),
+    [](const ::testing::TestParamInfo<TCasChangementEntreDeuxCartes>& AInfo) {
+      return std::string(AInfo.param.Nom);
+    });
 
 }  // namespace
 }  // namespace calvane
