@@ -92,17 +92,15 @@ bool TGestionnaireCompresseursHttp::CompresserCorpsAFaire(std::shared_ptr<TCorps
     AIci = true;
     return true;
   }
-  std::shared_ptr<TCorpsAFaire> source = std::move(ACorps);
   ACorps = std::make_shared<TCorpsAFaire>(
-      [source, compresser = std::move(compresser)](TCorpsAFaire::TSuite& ASuite) {
+      [source = std::move(ACorps),
+       compresser = std::move(compresser)](TCorpsAFaire::TSuite& ASuite) {
         std::string octets = source->Octets();
         ASuite = source->PrendreSuite();
         compresser(octets);
         return octets;
       },
       TypeFaiseurCorps::Ecoute);
-  // With one loop, the answering thread may make the source while the loop deflates it.
-  ACorps->SetSource(std::move(source));
   ACompresse = true;
   return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -21,11 +20,7 @@ namespace calvane {
 // Who makes a body when one loop listens. A body that deflates is the loop's to make: on the
 // main thread each deflate (a reset of its 128 KB hash table, then its trees) took about half
 // of what an enciphered call cost that thread, which every call goes through.
-// EcouteSaufRecompression: the loop's as well, unless the reply deflates it again (it is then
-// the source of the reply's body): the answering thread makes it as it answers and the loop the
-// reply's deflate, so that the two threads share a reply's two deflates instead of the loop
-// making both while the main thread waits for it.
-enum class TypeFaiseurCorps { Repondant, Ecoute, EcouteSaufRecompression };
+enum class TypeFaiseurCorps { Repondant, Ecoute };
 
 class TCorpsAFaire {
  public:
@@ -47,16 +42,11 @@ class TCorpsAFaire {
   // The bytes for a reader on the main thread, which runs the follow-up here.
   const std::string& OctetsSurThreadPrincipal();
   TypeFaiseurCorps Faiseur() const { return FFaiseur; }
-  // The body this one is made from (the bytes it deflates), when it says so; main thread,
-  // before the body is handed to the listener.
-  const std::shared_ptr<TCorpsAFaire>& Source() const { return FSource; }
-  void SetSource(std::shared_ptr<TCorpsAFaire> ASource) { FSource = std::move(ASource); }
 
  private:
   std::once_flag FFait;
   std::function<std::string(TSuite&)> FFaire;
   const TypeFaiseurCorps FFaiseur;
-  std::shared_ptr<TCorpsAFaire> FSource;
   std::string FOctets;
   // The listener takes the follow-up as a main-thread reader may.
   TMutex FVerrouSuite;

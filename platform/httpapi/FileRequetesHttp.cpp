@@ -136,24 +136,6 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
     }
   }
 
-  // Makes, on the answering thread, the source of a reply's body when it is that thread's share
-  // (see TypeFaiseurCorps); a making that raises is left to the loop, which answers 500. Its
-  // follow-up goes as the body's would.
-  void FaireSource(uint64_t AIdRequete, TCorpsAFaire& ASource) {
-    try {
-      ASource.Octets();
-    } catch (const std::exception&) {
-      return;
-    }
-    if (TCorpsAFaire::TSuite suite = ASource.PrendreSuite()) {
-      TAppelHttpApi appel;
-      appel.Genre = TAppelHttpApi::TypeGenre::Suite;
-      appel.IdRequete = AIdRequete;
-      appel.Suite = std::move(suite);
-      Poster(std::move(appel), ReveilSansAttente);
-    }
-  }
-
   void Poster(TAppelHttpApi AAppel) { Poster(std::move(AAppel), Reveil); }
 
   void Poster(TAppelHttpApi AAppel, const std::function<void()>& AReveil) {
@@ -749,13 +731,9 @@ void TFileRequetesHttp::EnvoyerReponse(uint64_t AIdRequete, TReponseHttpApi ARep
   // (the main thread, on a core of its own), the loop left with the sockets' work, unless the
   // body is the loop's to make (it deflates). Several loops make their replies' bodies
   // themselves: the main thread is then what limits the calls.
-  if (FImpl->Boucles.size() == 1 && AReponse.CorpsAFaire) {
-    const std::shared_ptr<TCorpsAFaire>& source = AReponse.CorpsAFaire->Source();
-    if (AReponse.CorpsAFaire->Faiseur() == TypeFaiseurCorps::Repondant)
-      FImpl->FaireCorps(AIdRequete, AReponse);
-    else if (source && source->Faiseur() == TypeFaiseurCorps::EcouteSaufRecompression)
-      FImpl->FaireSource(AIdRequete, *source);
-  }
+  if (FImpl->Boucles.size() == 1 && AReponse.CorpsAFaire &&
+      AReponse.CorpsAFaire->Faiseur() == TypeFaiseurCorps::Repondant)
+    FImpl->FaireCorps(AIdRequete, AReponse);
   const bool confie = AReponse.CorpsAFaire != nullptr;
   if (confie) ++FImpl->CorpsConfies;
   TBoucleEcoute& boucle = FImpl->BoucleDeRequete(AIdRequete);

@@ -73,12 +73,6 @@ class FileRequetesHttpTest : public ::testing::Test {
     return appel.Requete->Cible == ACible;
   }
 
-  // Asks for /corps over AClient; the call that the listener hands over for it.
-  TAppelHttpApi DemanderCorps(TClientHttpSimple& AClient) {
-    AClient.EnvoyerBrut("GET /corps HTTP/1.1\r\nHost: h\r\n\r\n");
-    return Attendre();
-  }
-
   static TReponseHttpApi Reponse(uint16_t AStatut, std::string ARaison, std::string ACorps) {
     TReponseHttpApi reponse;
     reponse.Statut = AStatut;
@@ -461,64 +455,6 @@ TEST_F(FileRequetesHttpTest, OneLoopMakesTheBodiesThatAreItsToMake) {
     std::lock_guard<std::mutex> verrou(verrouFils);
     EXPECT_EQ(faiseur == std::this_thread::get_id(), cas.ParLeRepondant)
         << static_cast<int>(cas.Faiseur);
-  }
-}
-
-// A body made from a source (the reply's deflate of an enciphered payload): with one loop, a
-// source that is the answering thread's share once deflated again is made by the answering
-// thread and the body by the loop; another source, or several loops, leave both to the loops.
-// The source's follow-up comes once either way, queued before the reply was written.
-TEST_F(FileRequetesHttpTest, TheAnsweringThreadMakesItsShareOfABodyWithOneLoopOnly) {
-  struct TCas {
-    uint32_t Fils;
-    TypeFaiseurCorps FaiseurSource;
-    bool SourceParLeRepondant;
-  };
-  for (const TCas& cas : {TCas{1, TypeFaiseurCorps::EcouteSaufRecompression, true},
-                          TCas{1, TypeFaiseurCorps::Ecoute, false},
-                          TCas{2, TypeFaiseurCorps::EcouteSaufRecompression, false}}) {
-    SCOPED_TRACE(testing::Message()
-                 << cas.Fils << " loops, source " << static_cast<int>(cas.FaiseurSource));
-    TReglagesFileRequetesHttp reglages;
-    reglages.FilsEcoute = cas.Fils;
-    Ouvrir(reglages);
-    TClientHttpSimple client("127.0.0.1", FPort);
-    const TAppelHttpApi appel = DemanderCorps(client);
-    ASSERT_TRUE(appel.Requete);
-    std::mutex verrouFils;
-    std::thread::id faiseurSource;
-    std::thread::id faiseurCorps;
-    int suites = 0;
-    auto source = std::make_shared<TCorpsAFaire>(
-        [&](TCorpsAFaire::TSuite& ASuite) -> std::string {
-          std::lock_guard<std::mutex> verrou(verrouFils);
-          faiseurSource = std::this_thread::get_id();
-          ASuite = [&suites] { ++suites; };
-          return "source";
-        },
-        cas.FaiseurSource);
-    TReponseHttpApi reponse = Reponse(200, "OK", "");
-    reponse.CorpsAFaire = std::make_shared<TCorpsAFaire>(
-        [&, source](TCorpsAFaire::TSuite& ASuite) -> std::string {
-          std::string octets = source->Octets() + " refaite";
-          ASuite = source->PrendreSuite();
-          std::lock_guard<std::mutex> verrou(verrouFils);
-          faiseurCorps = std::this_thread::get_id();
-          return octets;
-        },
-        TypeFaiseurCorps::Ecoute);
-    reponse.CorpsAFaire->SetSource(source);
-    FFile->EnvoyerReponse(appel.IdRequete, std::move(reponse));
-    EXPECT_EQ(client.LireReponse().Corps, "source refaite");
-    TAppelHttpApi suite = Attendre();
-    ASSERT_EQ(suite.Genre, TAppelHttpApi::TypeGenre::Suite);
-    suite.Suite();
-    EXPECT_EQ(suites, 1);
-    EXPECT_TRUE(AucunAppel());
-    std::lock_guard<std::mutex> verrou(verrouFils);
-    EXPECT_EQ(faiseurSource == std::this_thread::get_id(), cas.SourceParLeRepondant);
-    EXPECT_NE(faiseurCorps, std::this_thread::get_id());
-    FFile->Arreter();
   }
 }
 

@@ -262,7 +262,7 @@ std::shared_ptr<TCorpsAFaire> TSessionXML::ReponseAChiffrer(
         }
         return corps + chiffre + fin;
       },
-      ACompression ? TypeFaiseurCorps::EcouteSaufRecompression : TypeFaiseurCorps::Repondant);
+      ACompression ? TypeFaiseurCorps::Ecoute : TypeFaiseurCorps::Repondant);
 }
 
 void TSessionXML::ExecuterUtilisateur(IConnexionHttp& AClient,
