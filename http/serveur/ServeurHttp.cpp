@@ -106,8 +106,11 @@ void TServeurHttp::SetActif(bool AActif) {
     std::weak_ptr<TEtatReveil> etat = FReveil;
     const auto pompe = [](std::shared_ptr<TEtatReveil> APartage) {
       return [partage = std::move(APartage)] {
-        partage->Eveille = false;
+        // In this order: a call that still finds this pump queued may have woken the loop
+        // for it, and that wake-up must not be taken for one of the next pump, which a reply's
+        // follow-up may post without one.
         partage->Demande = false;
+        partage->Eveille = false;
         if (partage->Serveur) {
           ++partage->Serveur->FReveils;
           partage->Serveur->Pomper();
