@@ -53,7 +53,11 @@ EExceptionServeurHttp::EExceptionServeurHttp(uint32_t ACode, const std::string& 
 
 // Shared with the wake-ups posted from the listening thread, which may outlive the server.
 struct TServeurHttp::TEtatReveil {
+  // A pump is queued on the loop and has not started.
   std::atomic<bool> Demande{false};
+  // That pump was posted with a wake-up, or the loop woken since: a call that finds it queued
+  // needs no other. A pump queued without one (a reply's follow-up) leaves it false.
+  std::atomic<bool> Eveille{false};
   TServeurHttp* Serveur = nullptr;  // main thread only; null once the server is gone
   TBouclePrincipale* Boucle = nullptr;
 };
@@ -81,6 +85,7 @@ TServeurHttp::~TServeurHttp() {
   TServicesApplication::SignalerDestruction(this);
   FReveil->Serveur = nullptr;
   if (FBoucle && FMinuterie) FBoucle->ArreterMinuterie(FMinuterie);
+  if (FBoucle && FMinuterieSuites) FBoucle->ArreterMinuterie(FMinuterieSuites);
 }
 
 void TServeurHttp::SetPrefixeUrl(const std::string& APrefixeUrl,
@@ -99,19 +104,38 @@ void TServeurHttp::SetActif(bool AActif) {
   if (AActif == GetActif()) return;
   if (AActif) {
     std::weak_ptr<TEtatReveil> etat = FReveil;
-    auto reveil = [etat] {
-      auto partage = etat.lock();
-      if (!partage || !partage->Boucle || partage->Demande.exchange(true)) return;
-      partage->Boucle->Poster([partage] {
+    const auto pompe = [](std::shared_ptr<TEtatReveil> APartage) {
+      return [partage = std::move(APartage)] {
+        // In this order: a call that still finds this pump queued may have woken the loop
+        // for it, and that wake-up must not be taken for one of the next pump, which a reply's
+        // follow-up may post without one.
         partage->Demande = false;
+        partage->Eveille = false;
         if (partage->Serveur) {
           ++partage->Serveur->FReveils;
           partage->Serveur->Pomper();
         }
-      });
+      };
+    };
+    auto reveil = [etat, pompe] {
+      auto partage = etat.lock();
+      if (!partage || !partage->Boucle) return;
+      if (partage->Demande.exchange(true)) {
+        if (!partage->Eveille.exchange(true)) partage->Boucle->Reveiller();
+        return;
+      }
+      partage->Eveille = true;
+      partage->Boucle->Poster(pompe(partage));
+    };
+    // A reply's follow-up: queued for the loop's next turn, which the next call brings, or at
+    // the latest the bound of ProgrammerSuites.
+    auto reveilSansAttente = [etat, pompe] {
+      auto partage = etat.lock();
+      if (!partage || !partage->Boucle || partage->Demande.exchange(true)) return;
+      partage->Boucle->PosterSansReveil(pompe(partage));
     };
     if (FBoucle) FReveiller = reveil;
-    auto file = std::make_unique<TFileRequetesHttp>(FReglages, reveil);
+    auto file = std::make_unique<TFileRequetesHttp>(FReglages, reveil, reveilSansAttente);
     try {
       if (PrefixeReserve && !PrefixeReserve(FPrefixeUrl))
         throw EFileRequetesHttp(C_CodeAccesRefuse, "Accès refusé");
@@ -134,6 +158,7 @@ void TServeurHttp::SetActif(bool AActif) {
   }
   FDifferes.clear();
   ProgrammerPompe();
+  if (FMinuterieSuites) FBoucle->ArreterMinuterie(std::exchange(FMinuterieSuites, 0));
   FFile->Arreter();
   TransfererTraces();
   FFile.reset();
@@ -315,7 +340,24 @@ bool TServeurHttp::Executer() {
   // found the pump held: one more pass sees the answer it brought.
   if (reveils != FReveils && !FDifferes.empty() && FReveiller) FReveiller();
   ProgrammerPompe();
+  ProgrammerSuites();
   return true;
+}
+
+void TServeurHttp::ProgrammerSuites() {
+  // A body that a listening thread makes leaves its follow-up (a journal line) without waking
+  // the loop: the next call's wake-up brings it, and while one may still come without a call
+  // after it, a pass is due within this bound.
+  constexpr std::chrono::milliseconds C_DelaiMaxSuites{2};
+  if (!FBoucle || FMinuterieSuites || !FFile || !FFile->CorpsEnRoute()) return;
+  std::weak_ptr<TEtatReveil> etat = FReveil;
+  FMinuterieSuites = FBoucle->DemarrerMinuterie(C_DelaiMaxSuites, false, [etat] {
+    auto partage = etat.lock();
+    if (!partage || !partage->Serveur) return;
+    partage->Serveur->FMinuterieSuites = 0;
+    // The pass that follows (this pump, or the registry's idle pass) arms the next one.
+    partage->Serveur->Pomper();
+  });
 }
 
 void TServeurHttp::TransfererTraces() {

@@ -138,6 +138,7 @@ class TServeurHttp : public TObjetInterfacable,
   void Oublier(uint64_t AIdRequete);
   void Pomper();
   void ProgrammerPompe();
+  void ProgrammerSuites();
   void TransfererTraces();
 
   std::string FPrefixeUrl;
@@ -151,6 +152,7 @@ class TServeurHttp : public TObjetInterfacable,
   std::shared_ptr<TEtatReveil> FReveil;
   TBouclePrincipale::TypeIdMinuterie FMinuterie = 0;
   std::optional<uint32_t> FEcheanceMinuterie;
+  TBouclePrincipale::TypeIdMinuterie FMinuterieSuites = 0;
   // Posts a pump to the loop; any thread. Empty without a loop.
   std::function<void()> FReveiller;
   uint64_t FReveils = 0;  // wake-ups run, main thread

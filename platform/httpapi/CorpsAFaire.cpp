@@ -3,13 +3,19 @@
 namespace calvane {
 
 const std::string& TCorpsAFaire::Octets() {
-  std::call_once(FFait, [this] {
+  if (FFait.load(std::memory_order_acquire)) return FOctets;
+  const TVerrouMutex verrou(FVerrouFaire);
+  if (!FFait.load(std::memory_order_relaxed)) {
+    // A making that raises leaves the body unmade, for the next call to try again.
     TSuite suite;
     FOctets = FFaire(suite);
     FFaire = nullptr;
-    const TVerrouMutex verrou(FVerrouSuite);
-    FSuite = std::move(suite);
-  });
+    {
+      const TVerrouMutex verrouSuite(FVerrouSuite);
+      FSuite = std::move(suite);
+    }
+    FFait.store(true, std::memory_order_release);
+  }
   return FOctets;
 }
 

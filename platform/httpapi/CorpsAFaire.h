@@ -1,7 +1,7 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -44,8 +44,12 @@ class TCorpsAFaire {
   TypeFaiseurCorps Faiseur() const { return FFaiseur; }
 
  private:
-  std::once_flag FFait;
-  std::function<std::string(TSuite&)> FFaire;
+  // Made once under FVerrouFaire, read without it once FFait is set. Not std::call_once: its
+  // completion wakes whatever may wait with a futex call, a system call for every body (two a
+  // deflated enciphered reply) on the listening loop that limits the calls.
+  TMutex FVerrouFaire;
+  std::atomic<bool> FFait{false};
+  std::function<std::string(TSuite&)> FFaire CALVANE_GARDE_PAR(FVerrouFaire);
   const TypeFaiseurCorps FFaiseur;
   std::string FOctets;
   // The listener takes the follow-up as a main-thread reader may.

@@ -1,16 +1,17 @@
 #include "platform/httpapi/FileRequetesHttp.h"
 
+#include <pthread.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <pthread.h>
-#include <sys/sendfile.h>
-#include <sys/socket.h>
+#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -76,16 +77,20 @@ struct TBoucleEcoute {
 constexpr size_t C_TailleMinEnvoiParFichier = 64 << 10;
 
 struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp::TImpl> {
-  TImpl(TReglagesFileRequetesHttp AReglages, std::function<void()> AReveil)
-      : Reglages(AReglages), Reveil(std::move(AReveil)) {
-    const uint32_t nombre = Reglages.FilsEcoute != 0 ? Reglages.FilsEcoute
-                                                     : FilsEcouteSelonCoeurs(CoeursDisponibles());
+  TImpl(TReglagesFileRequetesHttp AReglages, std::function<void()> AReveil,
+        std::function<void()> AReveilSansAttente)
+      : Reglages(AReglages),
+        Reveil(std::move(AReveil)),
+        ReveilSansAttente(AReveilSansAttente ? std::move(AReveilSansAttente) : Reveil) {
+    const uint32_t nombre =
+        Reglages.FilsEcoute != 0 ? Reglages.FilsEcoute : FilsEcouteSelonCoeurs(CoeursDisponibles());
     for (uint32_t indice = 0; indice < nombre; ++indice)
       Boucles.push_back(std::make_unique<TBoucleEcoute>(indice, nombre));
   }
 
   TReglagesFileRequetesHttp Reglages;
   std::function<void()> Reveil;
+  std::function<void()> ReveilSansAttente;
 
   std::mutex VerrouAppels;  // guards Appels and Traces
   std::vector<TAppelHttpApi> Appels;
@@ -96,6 +101,10 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
 
   std::atomic<uint32_t> Connexions{0};
   std::atomic<uint32_t> AppelsEnCours{0};
+  // Replies whose body a loop is to make, given to it and taken by it (made, or dropped with
+  // their connection), for CorpsEnRoute.
+  std::atomic<uint64_t> CorpsConfies{0};
+  std::atomic<uint64_t> CorpsPris{0};
   std::atomic<bool> EnMarche{false};
 
   // One set for every loop, so that each file is held once within the set's bounds. A
@@ -114,23 +123,27 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
   }
 
   // Makes a reply's body to make, and posts the follow-up that its making leaves for the main
-  // thread (before the reply is written, so before the client's next request).
+  // thread (before the reply is written, so before the client's next request). The follow-up
+  // (a journal line of the body's cost) does not wake the main thread: it goes with the main
+  // thread's next turn, which the next call brings, instead of a second wake-up a call.
   void FaireCorps(uint64_t AIdRequete, TReponseHttpApi& AReponse) {
     if (TCorpsAFaire::TSuite suite = FaireCorpsReponseHttp(AReponse)) {
       TAppelHttpApi appel;
       appel.Genre = TAppelHttpApi::TypeGenre::Suite;
       appel.IdRequete = AIdRequete;
       appel.Suite = std::move(suite);
-      Poster(std::move(appel));
+      Poster(std::move(appel), ReveilSansAttente);
     }
   }
 
-  void Poster(TAppelHttpApi AAppel) {
+  void Poster(TAppelHttpApi AAppel) { Poster(std::move(AAppel), Reveil); }
+
+  void Poster(TAppelHttpApi AAppel, const std::function<void()>& AReveil) {
     {
       std::lock_guard<std::mutex> verrou(VerrouAppels);
       Appels.push_back(std::move(AAppel));
     }
-    if (Reveil) Reveil();
+    if (AReveil) AReveil();
   }
 
   // Keeps a trace line when the settings ask for it; the text is made only then.
@@ -430,11 +443,11 @@ class TSession : public TSessionBase {
     auto morceaux = beast::buffers_cat(
         asio::buffer(FEnvoi),
         FEnvoiPartage ? asio::buffer(*FEnvoiPartage) + debutPartage : asio::const_buffer());
-    asio::async_write(FFlux, morceaux,
-                      [soi = Soi(), AGarder, dejaEnvoyes](beast::error_code AErreur,
-                                                          size_t AOctets) {
-                        soi->Ecrit(AErreur, dejaEnvoyes + AOctets, AGarder);
-                      });
+    asio::async_write(
+        FFlux, morceaux,
+        [soi = Soi(), AGarder, dejaEnvoyes](beast::error_code AErreur, size_t AOctets) {
+          soi->Ecrit(AErreur, dejaEnvoyes + AOctets, AGarder);
+        });
   }
 
   // A plain connection sends a shared body from its in-memory file, as far as the socket takes
@@ -494,8 +507,7 @@ class TSession : public TSessionBase {
     FEnvoiPartage.reset();
     FFile.Tracer([&] {
       if (!AErreur) return "Réponse envoyée (" + std::to_string(AOctets) + " octets)";
-      return "La réponse n'a pas été envoyée (0x" + CodeHexa(AErreur) +
-             ") : " + AErreur.message();
+      return "La réponse n'a pas été envoyée (0x" + CodeHexa(AErreur) + ") : " + AErreur.message();
     });
     if (AErreur) return Fermer();
     if (AGarder) return LireEntetes();
@@ -534,46 +546,48 @@ class TSession : public TSessionBase {
 void TFileRequetesHttp::TImpl::Accepter(TPortEcoute& APort) {
   TBoucleEcoute& boucle = *Boucles[BoucleSuivante];
   BoucleSuivante = (BoucleSuivante + 1) % Boucles.size();
-  APort.Accepteur.async_accept(boucle.Contexte, [this, &APort, &boucle](beast::error_code AErreur,
-                                                                         tcp::socket ASocket) {
-    if (AErreur == asio::error::operation_aborted || !APort.Accepteur.is_open()) return;
-    if (!AErreur) {
-      // A reply goes out whole in one write (or headers flagged with more to follow, then the
-      // body): holding back its last partial segment until the client acknowledges the ones
-      // before, which it may delay by 40 ms, would only stall it.
-      beast::error_code ignore;
-      ASocket.set_option(tcp::no_delay(true), ignore);
-      std::shared_ptr<TSessionBase> session;
-      if (Connexions >= Reglages.MaxConnexions) {
-        auto socket = std::make_shared<tcp::socket>(std::move(ASocket));
-        auto texte =
-            std::make_shared<std::string>(ReponseHttpBrute(503, "Service Unavailable", true));
-        asio::async_write(*socket, asio::buffer(*texte),
-                          [socket, texte](beast::error_code, size_t) {
-                            beast::error_code ignore;
-                            socket->shutdown(tcp::socket::shutdown_both, ignore);
-                          });
-      } else if (APort.Https) {
-        using TFluxTls = beast::ssl_stream<beast::tcp_stream>;
-        session = std::make_shared<TSession<TFluxTls>>(
-            *this, boucle, TFluxTls(beast::tcp_stream(std::move(ASocket)), *APort.ContexteTls),
-            APort.Port, true);
-      } else {
-        session = std::make_shared<TSession<beast::tcp_stream>>(
-            *this, boucle, beast::tcp_stream(std::move(ASocket)), APort.Port, false);
-      }
-      if (session && &boucle == Boucles.front().get())
-        session->Demarrer();
-      else if (session)
-        asio::post(boucle.Contexte, [session] { session->Demarrer(); });
-    }
-    Accepter(APort);
-  });
+  APort.Accepteur.async_accept(
+      boucle.Contexte, [this, &APort, &boucle](beast::error_code AErreur, tcp::socket ASocket) {
+        if (AErreur == asio::error::operation_aborted || !APort.Accepteur.is_open()) return;
+        if (!AErreur) {
+          // A reply goes out whole in one write (or headers flagged with more to follow, then the
+          // body): holding back its last partial segment until the client acknowledges the ones
+          // before, which it may delay by 40 ms, would only stall it.
+          beast::error_code ignore;
+          ASocket.set_option(tcp::no_delay(true), ignore);
+          std::shared_ptr<TSessionBase> session;
+          if (Connexions >= Reglages.MaxConnexions) {
+            auto socket = std::make_shared<tcp::socket>(std::move(ASocket));
+            auto texte =
+                std::make_shared<std::string>(ReponseHttpBrute(503, "Service Unavailable", true));
+            asio::async_write(*socket, asio::buffer(*texte),
+                              [socket, texte](beast::error_code, size_t) {
+                                beast::error_code ignore;
+                                socket->shutdown(tcp::socket::shutdown_both, ignore);
+                              });
+          } else if (APort.Https) {
+            using TFluxTls = beast::ssl_stream<beast::tcp_stream>;
+            session = std::make_shared<TSession<TFluxTls>>(
+                *this, boucle, TFluxTls(beast::tcp_stream(std::move(ASocket)), *APort.ContexteTls),
+                APort.Port, true);
+          } else {
+            session = std::make_shared<TSession<beast::tcp_stream>>(
+                *this, boucle, beast::tcp_stream(std::move(ASocket)), APort.Port, false);
+          }
+          if (session && &boucle == Boucles.front().get())
+            session->Demarrer();
+          else if (session)
+            asio::post(boucle.Contexte, [session] { session->Demarrer(); });
+        }
+        Accepter(APort);
+      });
 }
 
 TFileRequetesHttp::TFileRequetesHttp(TReglagesFileRequetesHttp AReglages,
-                                     std::function<void()> AReveil)
-    : FImpl(std::make_shared<TImpl>(AReglages, std::move(AReveil))) {}
+                                     std::function<void()> AReveil,
+                                     std::function<void()> AReveilSansAttente)
+    : FImpl(std::make_shared<TImpl>(AReglages, std::move(AReveil), std::move(AReveilSansAttente))) {
+}
 
 TFileRequetesHttp::~TFileRequetesHttp() {
   Arreter();
@@ -720,13 +734,19 @@ void TFileRequetesHttp::EnvoyerReponse(uint64_t AIdRequete, TReponseHttpApi ARep
   if (FImpl->Boucles.size() == 1 && AReponse.CorpsAFaire &&
       AReponse.CorpsAFaire->Faiseur() == TypeFaiseurCorps::Repondant)
     FImpl->FaireCorps(AIdRequete, AReponse);
+  const bool confie = AReponse.CorpsAFaire != nullptr;
+  if (confie) ++FImpl->CorpsConfies;
   TBoucleEcoute& boucle = FImpl->BoucleDeRequete(AIdRequete);
-  asio::post(boucle.Contexte,
-             [&boucle, AIdRequete, reponse = std::move(AReponse)]() mutable {
-               auto trouve = boucle.Sessions.find(AIdRequete);
-               if (trouve == boucle.Sessions.end()) return;
-               trouve->second->Envoyer(std::move(reponse));
-             });
+  asio::post(boucle.Contexte, [impl = FImpl.get(), &boucle, AIdRequete, confie,
+                               reponse = std::move(AReponse)]() mutable {
+    auto trouve = boucle.Sessions.find(AIdRequete);
+    if (trouve != boucle.Sessions.end()) trouve->second->Envoyer(std::move(reponse));
+    if (confie) ++impl->CorpsPris;
+  });
+}
+
+bool TFileRequetesHttp::CorpsEnRoute() const {
+  return FImpl->CorpsPris != FImpl->CorpsConfies;
 }
 
 void TFileRequetesHttp::Abandonner(uint64_t AIdRequete) {

@@ -125,15 +125,20 @@ struct TAppelHttpApi {
 // (EntetesRecues), and, when the main thread asks for it with LireCorps, once its body has
 // been read in pieces of 16 KB (CorpsRecu). The main thread answers with EnvoyerReponse at
 // either step. A small body already there with its headers comes along with them
-// (CorpsArrive), so that the calls of a web client cross once. Calls queue under a lock; each new call runs the wake-up function given at
-// construction, from a listening thread. An exchange is thus owned by the listening thread
-// while it reads or writes and by the main thread in between; only owned bytes cross.
+// (CorpsArrive), so that the calls of a web client cross once. Calls queue under a lock; each new
+// call runs the wake-up function given at construction, from a listening thread, but a reply's
+// follow-up (Suite) runs the wake-up without wait when one is given: it is queued before the reply
+// is written, in order with the calls, for the main thread's next turn, which need not come at once
+// (while CorpsEnRoute answers true, the main thread turns again within a bound of its choosing). An
+// exchange is thus owned by the listening thread while it reads or writes and by the main thread in
+// between; only owned bytes cross.
 //
 // Threads: Recuperer*, LireCorps, EnvoyerReponse and Abandonner may be called from any
 // thread; the other operations from the thread that owns the queue.
 class TFileRequetesHttp {
  public:
-  TFileRequetesHttp(TReglagesFileRequetesHttp AReglages, std::function<void()> AReveil);
+  TFileRequetesHttp(TReglagesFileRequetesHttp AReglages, std::function<void()> AReveil,
+                    std::function<void()> AReveilSansAttente = {});
   ~TFileRequetesHttp();
   TFileRequetesHttp(const TFileRequetesHttp&) = delete;
   TFileRequetesHttp& operator=(const TFileRequetesHttp&) = delete;
@@ -160,6 +165,10 @@ class TFileRequetesHttp {
   std::vector<std::string> RecupererTraces();
   void LireCorps(uint64_t AIdRequete, uint64_t ATailleMax);
   void EnvoyerReponse(uint64_t AIdRequete, TReponseHttpApi AReponse);
+  // True while a reply given to EnvoyerReponse with a body for a listening thread to make has
+  // not been taken by that thread: its follow-up may still come. False means every follow-up
+  // of the replies sent so far is among the calls queued.
+  bool CorpsEnRoute() const;
   // Drops a request without answering it: its connection is closed.
   void Abandonner(uint64_t AIdRequete);
 

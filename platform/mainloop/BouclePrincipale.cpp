@@ -47,8 +47,9 @@ struct TPosteBoucle::TFile {
   TFile(const TFile&) = delete;
   TFile& operator=(const TFile&) = delete;
 
-  // False, leaving AMessage to the caller, when the queue is closed.
-  bool Enfiler(TMessage& AMessage) {
+  // False, leaving AMessage to the caller, when the queue is closed. Without AReveiller, a main
+  // thread that waits is left waiting: the message goes at its next turn.
+  bool Enfiler(TMessage& AMessage, bool AReveiller) {
     bool reveiller;
     {
       TVerrouMutex verrou(FVerrou);
@@ -58,15 +59,36 @@ struct TPosteBoucle::TFile {
         FQuitterEnFile = true;
       }
       AMessage.FInstant = g_get_monotonic_time();
-      reveiller = FMessages.empty();
+      reveiller = AReveiller && PrendreAttente();
       FMessages.push_back(std::move(AMessage));
     }
-    // The main thread checks the queue under the lock before it polls, so it needs waking only
-    // when the queue was empty, and never when it posts to itself. The context is held by this
-    // queue, so waking it is safe even while the loop is being destroyed.
-    if (reveiller && std::this_thread::get_id() != FThreadBoucle) g_main_context_wakeup(FContexte);
+    if (reveiller) Reveiller();
     return true;
   }
+
+  // Wakes the main thread if it may be waiting.
+  void ReveillerSiAttente() {
+    bool reveiller;
+    {
+      TVerrouMutex verrou(FVerrou);
+      reveiller = !FFermee && PrendreAttente();
+    }
+    if (reveiller) Reveiller();
+  }
+
+  // The main thread checks the queue under the lock before it polls, and notes then that it
+  // may wait: only a post made since needs to wake it, once, and never one made by the main
+  // thread itself. A post that finds the main thread busy (running a pass of calls) leaves
+  // it be: it looks at the queue again before it waits.
+  bool PrendreAttente() CALVANE_EXIGE(FVerrou) {
+    if (!FPeutAttendre || std::this_thread::get_id() == FThreadBoucle) return false;
+    FPeutAttendre = false;
+    return true;
+  }
+
+  // The context is held by this queue, so waking it is safe even while the loop is being
+  // destroyed.
+  void Reveiller() { g_main_context_wakeup(FContexte); }
 
   // Closes the queue; answers what it still held, for the caller to drop outside the lock.
   std::deque<TMessage> Fermer() {
@@ -81,13 +103,16 @@ struct TPosteBoucle::TFile {
   std::deque<TMessage> FMessages CALVANE_GARDE_PAR(FVerrou);
   bool FQuitterEnFile CALVANE_GARDE_PAR(FVerrou) = false;
   bool FFermee CALVANE_GARDE_PAR(FVerrou) = false;
+  // The main thread found the queue empty as it prepared an iteration, which may wait, and no
+  // post has woken it since.
+  bool FPeutAttendre CALVANE_GARDE_PAR(FVerrou) = false;
 };
 
 bool TPosteBoucle::Poster(TTache ATache) const {
   if (!ATache) throw EErreurPlateforme("TPosteBoucle::Poster : message vide");
   if (!FFile) return false;
   TMessage message{std::move(ATache), 0, false};
-  return FFile->Enfiler(message);
+  return FFile->Enfiler(message, true);
 }
 
 // Everything the loop delivers (posted items, the quit message, timers) goes through one GSource,
@@ -181,10 +206,17 @@ struct TBouclePrincipale::TImpl {
 
   static TImpl* De(GSource* ASource) { return reinterpret_cast<TSource*>(ASource)->FImpl; }
 
+  // Notes, when the queue is empty, that the iteration may wait: a post from now on wakes it.
+  bool FileNonVideSinonAttente() {
+    TVerrouMutex verrou(FFile->FVerrou);
+    FFile->FPeutAttendre = FFile->FMessages.empty();
+    return !FFile->FPeutAttendre;
+  }
+
   static gboolean Preparer(GSource* ASource, gint* ADelai) noexcept {
     TImpl* impl = De(ASource);
     *ADelai = -1;
-    if (impl->FileNonVide()) {
+    if (impl->FileNonVideSinonAttente()) {
       *ADelai = 0;
       return TRUE;
     }
@@ -218,6 +250,7 @@ struct TBouclePrincipale::TImpl {
     bool minuterieDue = false;
     {
       TVerrouMutex verrou(FFile->FVerrou);
+      FFile->FPeutAttendre = false;
       std::deque<TMessage>& messages = FFile->FMessages;
       // A posted item goes first unless a timer was due before it was posted, in which case
       // that timer is due now.
@@ -419,7 +452,17 @@ TBouclePrincipale::~TBouclePrincipale() = default;
 void TBouclePrincipale::Poster(TTache AMessage) {
   if (!AMessage) throw EErreurPlateforme("TBouclePrincipale::Poster : message vide");
   TMessage message{std::move(AMessage), 0, false};
-  FImpl->FFile->Enfiler(message);
+  FImpl->FFile->Enfiler(message, true);
+}
+
+void TBouclePrincipale::PosterSansReveil(TTache AMessage) {
+  if (!AMessage) throw EErreurPlateforme("TBouclePrincipale::PosterSansReveil : message vide");
+  TMessage message{std::move(AMessage), 0, false};
+  FImpl->FFile->Enfiler(message, false);
+}
+
+void TBouclePrincipale::Reveiller() {
+  FImpl->FFile->ReveillerSiAttente();
 }
 
 TPosteBoucle TBouclePrincipale::Poste() const {
@@ -428,7 +471,7 @@ TPosteBoucle TBouclePrincipale::Poste() const {
 
 void TBouclePrincipale::Quitter() {
   TMessage message{nullptr, 0, true};
-  FImpl->FFile->Enfiler(message);
+  FImpl->FFile->Enfiler(message, true);
 }
 
 bool TBouclePrincipale::EstThreadPrincipal() const {

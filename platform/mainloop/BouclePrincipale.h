@@ -35,12 +35,12 @@ namespace calvane {
 // Threads: the thread that constructs the loop is its main thread (the process's main thread,
 // see ThreadPrincipal.h, until the loop is destroyed) and the loop's context becomes that
 // thread's default GLib context until destruction (with cbParDefaut, the loop uses GLib's
-// default context and leaves the thread's default as it is). `Poster`, `Poste`, `Quitter`,
-// `EstThreadPrincipal` and `Termine` may be called from any thread; everything else only on the
-// main thread (other threads get EErreurPlateforme), and the loop is destroyed on the main
-// thread, outside its own handlers. Threads that may outlive the loop post through a
-// `TPosteBoucle`; items still queued when the loop is destroyed are dropped, and so are those
-// posted after.
+// default context and leaves the thread's default as it is). `Poster`, `PosterSansReveil`,
+// `Reveiller`, `Poste`, `Quitter`, `EstThreadPrincipal` and `Termine` may be called from any
+// thread; everything else only on the main thread (other threads get EErreurPlateforme), and
+// the loop is destroyed on the main thread, outside its own handlers. Threads that may outlive
+// the loop post through a `TPosteBoucle`; items still queued when the loop is destroyed are
+// dropped, and so are those posted after.
 class TBouclePrincipale;
 
 // A counted handle to post to a loop from any thread; it may outlive the loop.
@@ -74,6 +74,13 @@ class TBouclePrincipale {
   // Any thread. Queues AMessage for the main thread; messages are delivered in posting order.
   // An empty task is refused with EErreurPlateforme.
   void Poster(TTache AMessage);
+  // Any thread. Queues AMessage as Poster does, in the same order, without waking a main thread
+  // that waits: it is delivered at the loop's next turn (an iteration that does not wait, a
+  // timer, or a post or `Reveiller` that wakes it), for work that may wait for it.
+  void PosterSansReveil(TTache AMessage);
+  // Any thread. Wakes the main thread if it waits, so that what was queued without waking it
+  // is delivered.
+  void Reveiller();
   // Any thread. A handle for posting that stays safe to use after the loop is destroyed.
   TPosteBoucle Poste() const;
 

@@ -1,3 +1,4 @@
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,14 +27,17 @@ namespace {
 using namespace std::chrono_literals;
 
 // Ends a loop that would otherwise hang, so that a fault fails the test instead of blocking it.
+// AReveil, when given, wakes the loop's context besides, for a test of the loop's own wake-ups.
 class TGarde {
  public:
-  explicit TGarde(TBouclePrincipale& ABoucle, std::chrono::seconds ADelai = 60s)
-      : FThread([this, &ABoucle, ADelai] {
+  explicit TGarde(TBouclePrincipale& ABoucle, std::chrono::seconds ADelai = 60s,
+                  std::function<void()> AReveil = {})
+      : FThread([this, &ABoucle, ADelai, reveil = std::move(AReveil)] {
           std::unique_lock<std::mutex> verrou(FVerrou);
           if (!FCondition.wait_for(verrou, ADelai, [this] { return FFin; })) {
             FDeclenchee = true;
             ABoucle.Quitter();
+            if (reveil) reveil();
           }
         }) {}
   ~TGarde() { Arreter(); }
@@ -581,6 +585,96 @@ TEST(BouclePrincipale, IdleWorkWaitsForEveryPostedItem) {
       EXPECT_EQ(trace, (std::vector<std::string>{"poste 0", "poste 1", "poste 2", "idle"}));
     }
 }
+
+// Items queued without waking the main thread come in posting order with the others, at a turn
+// that does not wait.
+TEST(BouclePrincipale, ItemsPostedWithoutWakingComeInPostingOrder) {
+  TBouclePrincipale boucle;
+  std::vector<std::string> trace;
+  std::thread autre([&] {
+    boucle.Poster([&trace] { trace.push_back("1"); });
+    boucle.PosterSansReveil([&trace] { trace.push_back("2"); });
+    boucle.Poster([&trace] { trace.push_back("3"); });
+    boucle.PosterSansReveil([&trace] { trace.push_back("4"); });
+  });
+  autre.join();
+  for (int tour = 0; tour < 10 && boucle.TraiterUnEvenement(false); ++tour) {
+  }
+  EXPECT_EQ(trace, (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_THROW(boucle.PosterSansReveil(TTache()), EErreurPlateforme);
+}
+
+// The poll of the default context, in place of GLib's: the first time the main thread is about
+// to wait for an event, it lets another thread go on (what that thread does then comes while
+// the main thread waits, after it found the queue empty).
+thread_local std::latch* GAttenteCommencee = nullptr;
+
+gint SonderAttente(GPollFD* ADescripteurs, guint ANombre, gint ADelai) {
+  if (ADelai != 0 && GAttenteCommencee) std::exchange(GAttenteCommencee, nullptr)->count_down();
+  return g_poll(ADescripteurs, ANombre, ADelai);
+}
+
+// What another thread does while the main thread waits, and what the main thread then
+// delivers: a wake-up must come however many items were queued without one before it.
+struct TCasReveil {
+  const char* FNom;
+  std::function<void(TBouclePrincipale&, std::vector<std::string>&)> FPendantAttente;
+  std::vector<std::string> FAttendu;
+};
+
+void PrintTo(const TCasReveil& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.FNom;
+}
+
+const TCasReveil CasReveil[] = {
+    {"UnPosteReveille",
+     [](TBouclePrincipale& B, std::vector<std::string>& T) {
+       B.Poster([&T] { T.push_back("poste"); });
+     },
+     {"poste"}},
+    {"UnPosteDerriereUnSansReveil",
+     [](TBouclePrincipale& B, std::vector<std::string>& T) {
+       B.PosterSansReveil([&T] { T.push_back("sans réveil"); });
+       B.Poster([&T] { T.push_back("poste"); });
+     },
+     {"sans réveil", "poste"}},
+    {"ReveillerApresDeuxSansReveil",
+     [](TBouclePrincipale& B, std::vector<std::string>& T) {
+       B.PosterSansReveil([&T] { T.push_back("1"); });
+       B.PosterSansReveil([&T] { T.push_back("2"); });
+       B.Reveiller();
+     },
+     {"1", "2"}},
+};
+
+class ReveilPendantAttente : public ::testing::TestWithParam<TCasReveil> {};
+
+TEST_P(ReveilPendantAttente, TheWaitingMainThreadIsWokenAndDeliversInOrder) {
+  const TCasReveil& cas = GetParam();
+  TBouclePrincipale boucle(cbParDefaut);
+  GMainContext* contexte = g_main_context_default();
+  g_main_context_set_poll_func(contexte, &SonderAttente);
+  std::latch attenteCommencee(1);
+  GAttenteCommencee = &attenteCommencee;
+  std::vector<std::string> trace;
+  std::thread autre([&] {
+    attenteCommencee.wait();
+    cas.FPendantAttente(boucle, trace);
+  });
+  {
+    // A wake-up lost leaves the main thread waiting: the guard's quit message ends it.
+    TGarde garde(boucle, 10s, [contexte] { g_main_context_wakeup(contexte); });
+    EXPECT_TRUE(AttendreQue(boucle, [&] { return trace.size() >= cas.FAttendu.size(); }));
+    EXPECT_FALSE(garde.Arreter());
+  }
+  autre.join();
+  g_main_context_set_poll_func(contexte, g_poll);
+  GAttenteCommencee = nullptr;
+  EXPECT_EQ(trace, cas.FAttendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ReveilPendantAttente, ::testing::ValuesIn(CasReveil),
+                         [](const auto& AInfo) { return std::string(AInfo.param.FNom); });
 
 TEST(BouclePrincipale, PendingEventsAreSeen) {
   TBouclePrincipale boucle;

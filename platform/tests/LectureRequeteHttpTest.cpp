@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/httpapi/LectureRequeteHttp.h"
 
@@ -155,6 +157,25 @@ TEST(LectureRequeteHttpTest, ABodyToMakeIsMadeOnceWhateverThreadsReadIt) {
   EXPECT_EQ(lus[0], "octets");
   EXPECT_EQ(lus[1], "octets");
   EXPECT_EQ(faits, 1);
+}
+
+// A making that raises raises to its reader and leaves the body unmade: the next read makes it
+// again, and only the making that succeeded leaves its follow-up.
+TEST(LectureRequeteHttpTest, ABodyWhoseMakingRaisedIsMadeAgainAtTheNextRead) {
+  int essais = 0;
+  std::vector<std::string> suites;
+  TCorpsAFaire corps([&](TCorpsAFaire::TSuite& ASuite) -> std::string {
+    const int essai = ++essais;
+    ASuite = [&suites, essai] { suites.push_back("suite " + std::to_string(essai)); };
+    if (essai == 1) throw std::runtime_error("refusé");
+    return "octets " + std::to_string(essai);
+  });
+  EXPECT_THROW(corps.Octets(), std::runtime_error);
+  EXPECT_FALSE(corps.PrendreSuite());
+  EXPECT_EQ(corps.OctetsSurThreadPrincipal(), "octets 2");
+  EXPECT_EQ(corps.Octets(), "octets 2");
+  EXPECT_EQ(essais, 2);
+  EXPECT_EQ(suites, std::vector<std::string>{"suite 2"});
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -397,6 +401,98 @@ TEST_F(ServeurConnexionHttpTest, AReplyMadeByTheListenerIsTheOneMadeOnTheMainThr
           << fils << " threads, " << cas.Codage;
     }
     FServeur.reset();
+  }
+}
+
+// The state of a thread of this process as the system shows it: 'R' running, 'S' asleep...
+char EtatThread(const std::string& ATid) {
+  std::ifstream flux("/proc/self/task/" + ATid + "/stat");
+  const std::string texte((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
+  const size_t fin = texte.rfind(')');
+  return fin == std::string::npos || fin + 2 >= texte.size() ? '?' : texte[fin + 2];
+}
+
+std::string ThreadCourant() {
+  std::ifstream flux("/proc/thread-self/stat");
+  std::string tid;
+  flux >> tid;
+  return tid;
+}
+
+// A body for the listener to make, which leaves a follow-up for the main thread. It is made once
+// the main thread has gone to sleep after its pass, so that nothing but the server brings the
+// follow-up to it. The follow-up posts to the loop from the main thread, which wakes nothing but
+// ends the wait of a turn whose idle pass ran it.
+class TTraitementSuite : public TTraitementRequeteHttp {
+ public:
+  explicit TTraitementSuite(TBouclePrincipale& ABoucle) : FBoucle(ABoucle) {}
+  void ComposerReponse(IConnexionHttp& AConnexion) override {
+    ASSERT_TRUE(AConnexion.SetTexteReponseAFaire(std::make_shared<TCorpsAFaire>(
+        [this, principal = ThreadCourant()](TCorpsAFaire::TSuite& ASuite) {
+          const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+          while (EtatThread(principal) != 'S' && std::chrono::steady_clock::now() < limite)
+            std::this_thread::yield();
+          ASuite = [this] {
+            ++FSuites;
+            FBoucle.Poster([] {});
+          };
+          return std::string("fait");
+        },
+        TypeFaiseurCorps::Ecoute)));
+  }
+  TBouclePrincipale& FBoucle;
+  int FSuites = 0;
+};
+
+// A reply's follow-up reaches the main thread without a wake-up of its own: the next call brings
+// it, and the last reply's comes without a call after it, the loop only waiting, whether the
+// program's services pump the server in their idle pass or its wake-ups do.
+TEST_F(ServeurConnexionHttpTest, TheLastReplysFollowUpComesWithoutACallAfterIt) {
+  auto traitement = std::make_unique<TTraitementSuite>(FBoucle);
+  TTraitementSuite& suite = *traitement;
+  FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/suite", std::move(traitement));
+  for (const bool services : {false, true}) {
+    SCOPED_TRACE(services ? "services" : "wake-ups");
+    TServicesApplication::Installer(services ? &FBoucle : nullptr);
+    Demarrer();
+    suite.FSuites = 0;
+    TReponseClientHttp reponse;
+    std::thread client([&] {
+      TClientHttpSimple connexion("127.0.0.1", FPort);
+      connexion.EnvoyerBrut("GET /suite HTTP/1.1\r\nHost: h\r\n\r\n");
+      reponse = connexion.LireReponse();
+    });
+    // Once the reply is out, nothing wakes the loop but the server itself; past the delay, the
+    // guard does.
+    std::mutex verrou;
+    std::condition_variable condition;
+    bool fin = false;
+    std::atomic<bool> gardeDeclenchee = false;
+    std::thread garde([&] {
+      std::unique_lock<std::mutex> attente(verrou);
+      if (!condition.wait_for(attente, std::chrono::seconds(10), [&] { return fin; })) {
+        gardeDeclenchee = true;
+        FBoucle.Poster([] {});
+      }
+    });
+    while (suite.FSuites == 0 && !gardeDeclenchee) {
+      if (services)
+        FBoucle.TraiterUnMessage();
+      else
+        FBoucle.TraiterUnEvenement(true);
+    }
+    {
+      std::lock_guard<std::mutex> fermer(verrou);
+      fin = true;
+    }
+    condition.notify_one();
+    garde.join();
+    client.join();
+    EXPECT_FALSE(gardeDeclenchee);
+    EXPECT_EQ(suite.FSuites, 1);
+    EXPECT_EQ(reponse.Corps, "fait");
+    FServeur.reset();
+    TServicesApplication::Installer(nullptr);
   }
 }
 
