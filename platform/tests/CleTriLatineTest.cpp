@@ -113,7 +113,9 @@ TEST(CleTriLatine, LaysOutTheLibrarysOwnKeyByteForByte) {
   // Mostly common weights, an accent or a capital now and then: runs of every length.
   const std::vector<std::string> runs =
       TextesTires(Caracteres("abcdefghijklmnopqrstuvwxyzAéœ"), 300, 400, 3);
-  const std::vector<std::string> tous = TextesTires(ToutLeLatin(), 4000, 24, 4);
+  // Most pairs of code points side by side: a weight that changed with its neighbour would
+  // show.
+  const std::vector<std::string> tous = TextesTires(ToutLeLatin(), 20000, 24, 4);
   for (const Cas& c : cas) {
     SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
     auto collateur = CollateurDeReference(c.mode);
