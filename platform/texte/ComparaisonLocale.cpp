@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/erreurs/Exception.h"
+#include "platform/texte/CleTriLatine.h"
 
 namespace calvane {
 
@@ -63,9 +64,23 @@ int ComparerSelonLocale(std::string_view AGauche, std::string_view ADroite, uint
 
 namespace {
 
+// The weights of the Latin characters under the flags, read from the thread's collator of that
+// mode the first time a key is asked of it.
+const TCleTriLatine& CleTriLatineDe(uint32_t ADrapeaux) {
+  thread_local std::array<std::unique_ptr<const TCleTriLatine>, 4> cles;
+  const uint32_t mode = ADrapeaux & (kComparaisonIgnorerCasse | kComparaisonIgnorerAccents);
+  std::unique_ptr<const TCleTriLatine>& cle = cles[mode];
+  if (!cle) cle = std::make_unique<const TCleTriLatine>(CollateurDe(mode), mode);
+  return *cle;
+}
+
 // The text's sort key, zero-padded to at least 64 bytes, in the thread's buffer.
 const std::vector<uint8_t>& CleTriCalculee(std::string_view ATexte, uint32_t ADrapeaux,
                                            int32_t& ATaille) {
+  thread_local std::vector<uint8_t> cle;
+  // Most of a school's texts are names, subjects and labels in Latin letters, whose key is laid
+  // out from each character's weights at a fraction of the library's cost.
+  if (CleTriLatineDe(ADrapeaux).Ecrire(ATexte, cle, ATaille)) return cle;
   UCollator* collateur = CollateurDe(ADrapeaux);
   // To UTF-16 as the comparison reads UTF-8: each ill-formed sequence becomes U+FFFD.
   thread_local std::vector<UChar> utf16;
@@ -77,7 +92,6 @@ const std::vector<uint8_t>& CleTriCalculee(std::string_view ATexte, uint32_t ADr
   if (U_FAILURE(statut)) throw EErreurPlateforme("Échec de la conversion de chaîne");
   // The whole key (ICU leaves a short buffer's content undefined), zero-padded;
   // a key holds no zero byte before its end, so padding keeps the order.
-  thread_local std::vector<uint8_t> cle;
   cle.assign(64, 0);
   int32_t taille = ucol_getSortKey(collateur, utf16.data(), longueur, cle.data(),
                                    static_cast<int32_t>(cle.size()));
