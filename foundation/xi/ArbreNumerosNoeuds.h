@@ -199,6 +199,17 @@ bool TArbreNumeros::ChercherPremierSansEnLigne(const TAvant& AAvant, uint32_t& A
 template <class TAvant, class TDans>
 int32_t TArbreNumeros::CopierPlageEnLigne(const TAvant& AAvant, const TDans& ADans,
                                           std::vector<uint32_t>& ADestination) const {
+  return CopierPlageJusquaEnLigne(
+      AAvant,
+      [&AAvant, &ADans](uint32_t AValeur, uint64_t ACle) {
+        return AAvant(AValeur, ACle) || ADans(AValeur, ACle);
+      },
+      ADestination);
+}
+
+template <class TAvant, class TJusqua>
+int32_t TArbreNumeros::CopierPlageJusquaEnLigne(const TAvant& AAvant, const TJusqua& AJusqua,
+                                                std::vector<uint32_t>& ADestination) const {
   using namespace arbre_numeros;
   uint32_t valeur = 0;
   uint64_t cle = 0;
@@ -220,21 +231,20 @@ int32_t TArbreNumeros::CopierPlageEnLigne(const TAvant& AAvant, const TDans& ADa
     const Feuille* feuille = CommeFeuille(noeud);
     const uint32_t* valeurs = feuille->Valeurs();
     const uint64_t* cles = feuille->Cles();
-    int32_t i = NombreAvant(AAvant, valeurs, cles, feuille->Nombre);
+    const int32_t i = NombreAvant(AAvant, valeurs, cles, feuille->Nombre);
     debut = base + i;
-    for (; i < feuille->Nombre && ADans(valeurs[i], cles[i]); ++i)
-      ADestination.push_back(valeurs[i]);
-    if (i < feuille->Nombre) return debut;
+    // The run's end in the leaf is searched as its start is, and the run copied at once: an
+    // element-by-element walk asked the predicate and grew the vector once per element.
+    const int32_t finFeuille = i + NombreAvant(AJusqua, valeurs + i, cles + i, feuille->Nombre - i);
+    ADestination.insert(ADestination.end(), valeurs + i, valeurs + finFeuille);
+    if (finFeuille < feuille->Nombre) return debut;
   } else if (!ChercherPremierSansEnLigne(AAvant, valeur, cle, &debut)) {
     return debut;
   }
   // The run goes on past the leaf: its end is searched, the rest copied.
   const int32_t suite = debut + static_cast<int32_t>(ADestination.size() - dejaLa);
-  const auto jusquA = [&AAvant, &ADans](uint32_t AValeur, uint64_t ACle) {
-    return AAvant(AValeur, ACle) || ADans(AValeur, ACle);
-  };
   int32_t fin = suite;
-  ChercherPremierSansEnLigne(jusquA, valeur, cle, &fin);
+  ChercherPremierSansEnLigne(AJusqua, valeur, cle, &fin);
   if (fin > suite) {
     const size_t deja = ADestination.size();
     ADestination.resize(deja + static_cast<size_t>(fin - suite));
