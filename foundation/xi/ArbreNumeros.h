@@ -80,12 +80,6 @@ class TArbreNumeros {
   template <class TAvant, class TDans>
   int32_t CopierPlageEnLigne(const TAvant& AAvant, const TDans& ADans,
                              std::vector<uint32_t>& ADestination) const;
-  // The same with AJusqua, which holds for the elements that satisfy AAvant or ADans and fails
-  // after them, asked alone: a predicate that costs a comparison of records is then asked once
-  // for an element instead of twice.
-  template <class TAvant, class TJusqua>
-  int32_t CopierPlageJusquaEnLigne(const TAvant& AAvant, const TJusqua& AJusqua,
-                                   std::vector<uint32_t>& ADestination) const;
 
   // The sequence as a set of unsigned numbers kept in ascending order.
   int32_t Trouver(uint32_t AValeur, bool& APresent) const;

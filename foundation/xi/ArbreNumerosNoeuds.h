@@ -105,6 +105,32 @@ template <class TAvant>
 concept CAvantBonMarche = TAvant::kComptageLineaire;
 inline constexpr int32_t kFenetreLineaire = 16;
 
+// A run's predicate for CopierPlageEnLigne that already holds for the elements before the run
+// says so: it is then asked alone for the run's end, where one that holds for the run only is
+// asked after the predicate of the elements before it (twice a comparison of records when both
+// compare them).
+template <class TDans>
+concept CJusquaFin = TDans::kJusquaFin;
+template <class TJusqua>
+struct TJusquaFin {
+  static constexpr bool kJusquaFin = true;
+  TJusqua Predicat;
+  bool operator()(uint32_t AValeur, uint64_t ACle) const { return Predicat(AValeur, ACle); }
+};
+template <class TJusqua>
+TJusquaFin<TJusqua> JusquaFin(TJusqua APredicat) {
+  return {APredicat};
+}
+// The run's end is searched with the tagged predicate itself when it is one, so that a cheap one
+// keeps its count over the last elements.
+template <class TCombine, class TDans>
+const auto& JusquaDe(const TCombine& ACombine, const TDans& ADans) {
+  if constexpr (CJusquaFin<TDans>)
+    return ADans;
+  else
+    return ACombine;
+}
+
 // How many of the first ANombre elements satisfy the predicate, which holds
 // for a prefix of them. Written without a branch on the predicate's answer,
 // so that a simple predicate compiles to conditional moves: the searches of
@@ -199,18 +225,12 @@ bool TArbreNumeros::ChercherPremierSansEnLigne(const TAvant& AAvant, uint32_t& A
 template <class TAvant, class TDans>
 int32_t TArbreNumeros::CopierPlageEnLigne(const TAvant& AAvant, const TDans& ADans,
                                           std::vector<uint32_t>& ADestination) const {
-  return CopierPlageJusquaEnLigne(
-      AAvant,
-      [&AAvant, &ADans](uint32_t AValeur, uint64_t ACle) {
-        return AAvant(AValeur, ACle) || ADans(AValeur, ACle);
-      },
-      ADestination);
-}
-
-template <class TAvant, class TJusqua>
-int32_t TArbreNumeros::CopierPlageJusquaEnLigne(const TAvant& AAvant, const TJusqua& AJusqua,
-                                                std::vector<uint32_t>& ADestination) const {
   using namespace arbre_numeros;
+  // Holds for the elements before the run and in it, and fails after it.
+  const auto combine = [&AAvant, &ADans](uint32_t AValeur, uint64_t ACle) {
+    return AAvant(AValeur, ACle) || ADans(AValeur, ACle);
+  };
+  const auto& jusquA = JusquaDe(combine, ADans);
   uint32_t valeur = 0;
   uint64_t cle = 0;
   int32_t debut = 0;
@@ -235,7 +255,7 @@ int32_t TArbreNumeros::CopierPlageJusquaEnLigne(const TAvant& AAvant, const TJus
     debut = base + i;
     // The run's end in the leaf is searched as its start is, and the run copied at once: an
     // element-by-element walk asked the predicate and grew the vector once per element.
-    const int32_t finFeuille = i + NombreAvant(AJusqua, valeurs + i, cles + i, feuille->Nombre - i);
+    const int32_t finFeuille = i + NombreAvant(jusquA, valeurs + i, cles + i, feuille->Nombre - i);
     ADestination.insert(ADestination.end(), valeurs + i, valeurs + finFeuille);
     if (finFeuille < feuille->Nombre) return debut;
   } else if (!ChercherPremierSansEnLigne(AAvant, valeur, cle, &debut)) {
@@ -244,7 +264,7 @@ int32_t TArbreNumeros::CopierPlageJusquaEnLigne(const TAvant& AAvant, const TJus
   // The run goes on past the leaf: its end is searched, the rest copied.
   const int32_t suite = debut + static_cast<int32_t>(ADestination.size() - dejaLa);
   int32_t fin = suite;
-  ChercherPremierSansEnLigne(AJusqua, valeur, cle, &fin);
+  ChercherPremierSansEnLigne(jusquA, valeur, cle, &fin);
   if (fin > suite) {
     const size_t deja = ADestination.size();
     ADestination.resize(deja + static_cast<size_t>(fin - suite));

@@ -238,6 +238,7 @@ struct TAvantPrefixeExact {
 // Whether an element sorts before such a key or has it.
 struct TJusquaPrefixeExact {
   static constexpr bool kComptageLineaire = true;
+  static constexpr bool kJusquaFin = true;
   uint64_t Masque, Prefixe;
   bool operator()(uint32_t, uint64_t ACleElement) const {
     return (ACleElement & Masque) <= Prefixe;
@@ -763,21 +764,21 @@ void TIndexComparaison_::NumerosPourCle(const void* ACle, int32_t ANbChamps,
     // A key whose prefix says it all (an identifier): its entries are found and read in one
     // descent, on the prefixes alone.
     const int32_t debut =
-        FListe.CopierPlageJusquaEnLigne(TAvantPrefixeExact{cible.Masque, cible.Prefixe},
-                                        TJusquaPrefixeExact{cible.Masque, cible.Prefixe}, ANumeros);
+        FListe.CopierPlageEnLigne(TAvantPrefixeExact{cible.Masque, cible.Prefixe},
+                                  TJusquaPrefixeExact{cible.Masque, cible.Prefixe}, ANumeros);
     if (!ANumeros.empty()) GarderPosition(debut);
     return;
   }
   // The same descent with the records compared where the prefixes are equal: one descent finds
   // the run and reads it, where a count and a copy searched the tree twice, and each element is
   // compared once.
-  const int32_t debut = FListe.CopierPlageJusquaEnLigne(
+  const int32_t debut = FListe.CopierPlageEnLigne(
       [&cible](uint32_t AElement, uint64_t ACleElement) {
         return ComparerCible(cible, AElement, ACleElement) > 0;
       },
-      [&cible](uint32_t AElement, uint64_t ACleElement) {
+      arbre_numeros::JusquaFin([&cible](uint32_t AElement, uint64_t ACleElement) {
         return ComparerCible(cible, AElement, ACleElement) >= 0;
-      },
+      }),
       ANumeros);
   if (!ANumeros.empty()) GarderPosition(debut);
 }
