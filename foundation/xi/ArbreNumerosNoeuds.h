@@ -105,6 +105,32 @@ template <class TAvant>
 concept CAvantBonMarche = TAvant::kComptageLineaire;
 inline constexpr int32_t kFenetreLineaire = 16;
 
+// A run's predicate for CopierPlageEnLigne that already holds for the elements before the run
+// says so: it is then asked alone for the run's end, where one that holds for the run only is
+// asked after the predicate of the elements before it (twice a comparison of records when both
+// compare them).
+template <class TDans>
+concept CJusquaFin = TDans::kJusquaFin;
+template <class TJusqua>
+struct TJusquaFin {
+  static constexpr bool kJusquaFin = true;
+  TJusqua Predicat;
+  bool operator()(uint32_t AValeur, uint64_t ACle) const { return Predicat(AValeur, ACle); }
+};
+template <class TJusqua>
+TJusquaFin<TJusqua> JusquaFin(TJusqua APredicat) {
+  return {APredicat};
+}
+// The run's end is searched with the tagged predicate itself when it is one, so that a cheap one
+// keeps its count over the last elements.
+template <class TCombine, class TDans>
+const auto& JusquaDe(const TCombine& ACombine, const TDans& ADans) {
+  if constexpr (CJusquaFin<TDans>)
+    return ADans;
+  else
+    return ACombine;
+}
+
 // How many of the first ANombre elements satisfy the predicate, which holds
 // for a prefix of them. Written without a branch on the predicate's answer,
 // so that a simple predicate compiles to conditional moves: the searches of
@@ -200,6 +226,11 @@ template <class TAvant, class TDans>
 int32_t TArbreNumeros::CopierPlageEnLigne(const TAvant& AAvant, const TDans& ADans,
                                           std::vector<uint32_t>& ADestination) const {
   using namespace arbre_numeros;
+  // Holds for the elements before the run and in it, and fails after it.
+  const auto combine = [&AAvant, &ADans](uint32_t AValeur, uint64_t ACle) {
+    return AAvant(AValeur, ACle) || ADans(AValeur, ACle);
+  };
+  const auto& jusquA = JusquaDe(combine, ADans);
   uint32_t valeur = 0;
   uint64_t cle = 0;
   int32_t debut = 0;
@@ -220,19 +251,18 @@ int32_t TArbreNumeros::CopierPlageEnLigne(const TAvant& AAvant, const TDans& ADa
     const Feuille* feuille = CommeFeuille(noeud);
     const uint32_t* valeurs = feuille->Valeurs();
     const uint64_t* cles = feuille->Cles();
-    int32_t i = NombreAvant(AAvant, valeurs, cles, feuille->Nombre);
+    const int32_t i = NombreAvant(AAvant, valeurs, cles, feuille->Nombre);
     debut = base + i;
-    for (; i < feuille->Nombre && ADans(valeurs[i], cles[i]); ++i)
-      ADestination.push_back(valeurs[i]);
-    if (i < feuille->Nombre) return debut;
+    // The run's end in the leaf is searched as its start is, and the run copied at once: an
+    // element-by-element walk asked the predicate and grew the vector once per element.
+    const int32_t finFeuille = i + NombreAvant(jusquA, valeurs + i, cles + i, feuille->Nombre - i);
+    ADestination.insert(ADestination.end(), valeurs + i, valeurs + finFeuille);
+    if (finFeuille < feuille->Nombre) return debut;
   } else if (!ChercherPremierSansEnLigne(AAvant, valeur, cle, &debut)) {
     return debut;
   }
   // The run goes on past the leaf: its end is searched, the rest copied.
   const int32_t suite = debut + static_cast<int32_t>(ADestination.size() - dejaLa);
-  const auto jusquA = [&AAvant, &ADans](uint32_t AValeur, uint64_t ACle) {
-    return AAvant(AValeur, ACle) || ADans(AValeur, ACle);
-  };
   int32_t fin = suite;
   ChercherPremierSansEnLigne(jusquA, valeur, cle, &fin);
   if (fin > suite) {

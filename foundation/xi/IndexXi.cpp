@@ -23,6 +23,18 @@ int32_t ComparerParChamps(const void* ADonnees, const void* AGauche, const void*
                                                                             ANbChamps);
 }
 
+// The comparer's criteria from ADebut on, up to the first ANbChamps (0: all of them).
+int32_t ComparerChampsDepuis(const TComparateurChamps& AComparateur, const void* AGauche,
+                             const void* ADroite, int32_t ADebut, int32_t ANbChamps) {
+  const int32_t n =
+      ANbChamps > 0 && ANbChamps < AComparateur.FNbChamps ? ANbChamps : AComparateur.FNbChamps;
+  for (int32_t i = ADebut; i < n; ++i)
+    if (int32_t r = AComparateur.FComparateurs[static_cast<size_t>(i)].AppliquerComparateur(
+            AGauche, ADroite))
+      return r;
+  return 0;
+}
+
 }  // namespace
 
 TDeclarationIndex TAuxDeclIndex::DeclIndexUnique() {
@@ -165,9 +177,16 @@ TIndexComparaison_::TCible TIndexComparaison_::CibleDePrefixe(const void* ACle, 
 int32_t TIndexComparaison_::ComparerCible(const TCible& ACible, uint32_t ANumero, uint64_t ACle) {
   ACle &= ACible.Masque;
   if (ACible.Prefixe != ACle) return ACible.Prefixe < ACle ? -1 : 1;
-  return ACible.Exacte ? 0
-                       : ACible.Index->Comparer(ACible.Cle, ACible.Index->EnregistrementDe(ANumero),
-                                                ACible.NbChamps);
+  if (ACible.Exacte) return 0;
+  const TIndexComparaison_& index = *ACible.Index;
+  const void* enregistrement = index.EnregistrementDe(ANumero);
+  if (index.FComparaison != &ComparerParChamps)
+    return index.Comparer(ACible.Cle, enregistrement, ACible.NbChamps);
+  // Equal prefixes hold the leading integer fields equal (they are packed whole): the compare
+  // goes on from the first field they do not hold, such as a date after a pupil and a kind.
+  const TDescriptionIndex& description = *index.FDescription;
+  return ComparerChampsDepuis(*description.Comparateur(), ACible.Cle, enregistrement,
+                              description.NbChampsEntiers(), ACible.NbChamps);
 }
 
 int32_t TIndexComparaison_::Position(const void* ACle, int32_t ADeclaration,
@@ -214,6 +233,16 @@ struct TAvantPrefixeExact {
   static constexpr bool kComptageLineaire = true;
   uint64_t Masque, Prefixe;
   bool operator()(uint32_t, uint64_t ACleElement) const { return (ACleElement & Masque) < Prefixe; }
+};
+
+// Whether an element sorts before such a key or has it.
+struct TJusquaPrefixeExact {
+  static constexpr bool kComptageLineaire = true;
+  static constexpr bool kJusquaFin = true;
+  uint64_t Masque, Prefixe;
+  bool operator()(uint32_t, uint64_t ACleElement) const {
+    return (ACleElement & Masque) <= Prefixe;
+  }
 };
 
 }  // namespace
@@ -734,20 +763,24 @@ void TIndexComparaison_::NumerosPourCle(const void* ACle, int32_t ANbChamps,
   if (cible.Exacte) {
     // A key whose prefix says it all (an identifier): its entries are found and read in one
     // descent, on the prefixes alone.
-    const int32_t debut = FListe.CopierPlageEnLigne(
-        TAvantPrefixeExact{cible.Masque, cible.Prefixe},
-        [&cible](uint32_t, uint64_t ACleElement) {
-          return (ACleElement & cible.Masque) == cible.Prefixe;
-        },
-        ANumeros);
+    const int32_t debut =
+        FListe.CopierPlageEnLigne(TAvantPrefixeExact{cible.Masque, cible.Prefixe},
+                                  TJusquaPrefixeExact{cible.Masque, cible.Prefixe}, ANumeros);
     if (!ANumeros.empty()) GarderPosition(debut);
     return;
   }
-  const int32_t nombre = NombrePourCle(ACle, ANbChamps);
-  ANumeros.resize(static_cast<size_t>(nombre));
-  // A key found leaves its first entry's position kept: no second search (a second sort key
-  // for a text) to find it again.
-  if (nombre > 0) FListe.Copier(FEtat->PositionCache, nombre, ANumeros.data());
+  // The same descent with the records compared where the prefixes are equal: one descent finds
+  // the run and reads it, where a count and a copy searched the tree twice, and each element is
+  // compared once.
+  const int32_t debut = FListe.CopierPlageEnLigne(
+      [&cible](uint32_t AElement, uint64_t ACleElement) {
+        return ComparerCible(cible, AElement, ACleElement) > 0;
+      },
+      arbre_numeros::JusquaFin([&cible](uint32_t AElement, uint64_t ACleElement) {
+        return ComparerCible(cible, AElement, ACleElement) >= 0;
+      }),
+      ANumeros);
+  if (!ANumeros.empty()) GarderPosition(debut);
 }
 
 std::vector<const TArticleXi_*> TIndexComparaison_::ArticlesPourCle(const void* ACle,
