@@ -99,11 +99,18 @@ void TSerialisateurParametre::SerialiserPourTrace(IFormatter& AFormateur) {
 
 int32_t TSerialisateurParametreString::EcrireValeur(const void* AValeur, IFormatter& AFormateur,
                                                     bool) {
+  if (FType && FType->LireTexte) return AFormateur.EcrireString(FType->LireTexte(AValeur));
   return AFormateur.EcrireString(*static_cast<const std::string*>(AValeur));
 }
 
 int32_t TSerialisateurParametreString::LireValeur(void* AValeur, IFormatter& AFormateur, bool) {
-  return AFormateur.LireString(*static_cast<std::string*>(AValeur));
+  if (!FType || !FType->EcrireTexte)
+    return AFormateur.LireString(*static_cast<std::string*>(AValeur));
+  // Left as the formatter leaves a std::string, read or not.
+  std::string texte(FType->LireTexte(AValeur));
+  const int32_t r = AFormateur.LireString(texte);
+  FType->EcrireTexte(AValeur, texte);
+  return r;
 }
 
 int32_t TSerialisateurParametreWideString::EcrireValeur(const void* AValeur, IFormatter& AFormateur,

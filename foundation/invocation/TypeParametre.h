@@ -22,6 +22,7 @@
 #include "foundation/serialisation/ChampsPublicsHerites.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/temps/Duree.h"
+#include "foundation/texte/ChaineCompacte.h"
 
 namespace calvane {
 
@@ -122,6 +123,10 @@ struct TTypeParametre {
 
   // A C++ bool: one byte that may hold only 0 or 1.
   bool Booleen = false;
+
+  // Strings: how to read and write a text not held as a std::string (a stored row's).
+  std::string_view (*LireTexte)(const void* AAdresse) = nullptr;
+  void (*EcrireTexte)(void* AAdresse, std::string_view ATexte) = nullptr;
 
   // Float values never come back in the result register.
   bool EstFlottant() const { return Genre == TypeGenreParametre::Flottant; }
@@ -351,6 +356,15 @@ TTypeParametre Decrire() {
   } else if constexpr (std::is_same_v<T, std::string>) {
     TTypeParametre t = Valeur<T>(TypeGenreParametre::Chaine, "string", 4, 4);
     t.ChampsGeres = true;
+    return t;
+  } else if constexpr (std::is_same_v<T, TChaineCompacte>) {
+    // To peers, a string as any other.
+    TTypeParametre t = Valeur<T>(TypeGenreParametre::Chaine, "string", 4, 4);
+    t.ChampsGeres = true;
+    t.LireTexte = [](const void* AAdresse) { return static_cast<const T*>(AAdresse)->Vue(); };
+    t.EcrireTexte = [](void* AAdresse, std::string_view ATexte) {
+      static_cast<T*>(AAdresse)->assign(ATexte.data(), ATexte.size());
+    };
     return t;
   } else if constexpr (std::is_same_v<T, std::u16string>) {
     TTypeParametre t = Valeur<T>(TypeGenreParametre::ChaineLarge, "WideString", 4, 4);

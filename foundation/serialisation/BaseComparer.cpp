@@ -124,6 +124,11 @@ int32_t TBaseComparer::ComparerTexte(const void* AGauche, const void* ADroite) {
   return ComparerSelonLocale(*static_cast<const std::string*>(AGauche),
                              *static_cast<const std::string*>(ADroite), kComparaisonIgnorerCasse);
 }
+int32_t TBaseComparer::ComparerTexteCompacte(const void* AGauche, const void* ADroite) {
+  return ComparerSelonLocale(static_cast<const TChaineCompacte*>(AGauche)->Vue(),
+                             static_cast<const TChaineCompacte*>(ADroite)->Vue(),
+                             kComparaisonIgnorerCasse);
+}
 int32_t TBaseComparer::ComparerShortString(const void* AGauche, const void* ADroite) {
   return ComparerSelonLocale(TexteCourt(AGauche), TexteCourt(ADroite), 0);
 }
@@ -172,7 +177,7 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TInfoType* AInfos, 
     case G::tkClass:
       return &TBaseComparer::ComparerTObject;
     case G::tkUString:
-      return &TBaseComparer::ComparerTexte;
+      return AInfos->Texte ? &TBaseComparer::ComparerTexteCompacte : &TBaseComparer::ComparerTexte;
     default:
       return nullptr;
   }

@@ -85,6 +85,17 @@ int32_t TBaseSerialiseur::SerialiserString(M AMode, void* AContenu,
                                 : AFormateur.LireString(Valeur<std::string>(AContenu));
 }
 
+int32_t TBaseSerialiseur::SerialiserChaineCompacte(M AMode, void* AContenu,
+                                                   IFormatterTypesSimples& AFormateur) {
+  auto& chaine = Valeur<TChaineCompacte>(AContenu);
+  if (AMode == M::mSerialise) return AFormateur.EcrireString(chaine.Vue());
+  // Left as the formatter leaves a std::string, read or not.
+  std::string texte(chaine.Vue());
+  const int32_t r = AFormateur.LireString(texte);
+  chaine = texte;
+  return r;
+}
+
 int32_t TBaseSerialiseur::SerialiserShortString(M AMode, void* AContenu,
                                                 IFormatterTypesSimples& AFormateur) {
   auto& chaine = Valeur<TypeChaineCourte255Ansi>(AContenu);
@@ -163,7 +174,8 @@ TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TInfoType* AInfos,
     case G::tkString:
       return &TBaseSerialiseur::SerialiserShortString;
     case G::tkUString:
-      return &TBaseSerialiseur::SerialiserString;
+      return AInfos->Texte ? &TBaseSerialiseur::SerialiserChaineCompacte
+                           : &TBaseSerialiseur::SerialiserString;
     default:
       return nullptr;
   }

@@ -92,7 +92,7 @@ std::string TexteValeur(const TInfoType* AType, const void* AValeur) {
           return TexteFlottant(Charger<double>(AValeur));
       }
     case TypeGenre::tkUString:
-      return *static_cast<const std::string*>(AValeur);
+      return std::string(TexteDecrit(*AType, AValeur));
     case TypeGenre::tkDynArray:
     case TypeGenre::tkArray: {
       bool dynamique = AType->Genre == TypeGenre::tkDynArray;
@@ -132,7 +132,7 @@ bool ValeursEgales(const TInfoType* AType, const void* AGauche, const void* ADro
     return ATaille <= 0 || std::memcmp(AGauche, ADroite, static_cast<size_t>(ATaille)) == 0;
   switch (AType->Genre) {
     case TypeGenre::tkUString:
-      return *static_cast<const std::string*>(AGauche) == *static_cast<const std::string*>(ADroite);
+      return TexteDecrit(*AType, AGauche) == TexteDecrit(*AType, ADroite);
     case TypeGenre::tkDynArray: {
       if (!AType->Tableau || !AType->Element) return false;
       size_t n = AType->Tableau->Nombre(AGauche);

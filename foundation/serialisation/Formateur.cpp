@@ -23,6 +23,15 @@ int32_t LireSiReussi(void* AAdresse, Lecture ALecture) {
   return r;
 }
 
+// A text not held as a std::string, read through one and left as the formatter leaves it, read
+// or not, as it leaves a std::string.
+int32_t LireTexteDecrit(TCustomFormateur& AFormateur, void* AValeur, const TInfoType& AType) {
+  std::string texte(TexteDecrit(AType, AValeur));
+  const int32_t r = AFormateur.LireString(texte);
+  RangerTexte(AType, AValeur, texte);
+  return r;
+}
+
 }  // namespace
 
 namespace detail {
@@ -155,7 +164,7 @@ int32_t TCustomFormateur::EcrireDonnee(const void* AValeur, const TInfoType& ATy
     case TypeGenre::tkInt64:
       return EcrireInt64(Charger<int64_t>(AValeur));
     case TypeGenre::tkUString:
-      return EcrireString(*static_cast<const std::string*>(AValeur));
+      return EcrireString(TexteDecrit(AType, AValeur));
     case TypeGenre::tkClass:
       return EcrireClasse(*static_cast<const TClasse* const*>(AValeur));
     default:
@@ -198,7 +207,8 @@ int32_t TCustomFormateur::LireDonnee(void* AValeur, const TInfoType& AType) {
     case TypeGenre::tkInt64:
       return LireSiReussi<int64_t>(AValeur, [&](int64_t& v) { return LireInt64(v); });
     case TypeGenre::tkUString:
-      return LireString(*static_cast<std::string*>(AValeur));
+      if (!AType.Texte) return LireString(*static_cast<std::string*>(AValeur));
+      return LireTexteDecrit(*this, AValeur, AType);
     case TypeGenre::tkClass:
       return LireClasse(*static_cast<const TClasse**>(AValeur));
     default:

@@ -14,6 +14,7 @@
 
 #include "foundation/collections/Ensemble.h"
 #include "foundation/serialisation/AttributsRTTI.h"
+#include "foundation/texte/ChaineCompacte.h"
 #include "platform/objet/Classe.h"
 
 namespace calvane {
@@ -66,6 +67,13 @@ struct TAccesTableauDynamique {
   void* (*Element)(void* ATableau, size_t AIndice);
 };
 
+// How a reader reaches a text held otherwise than as a std::string (a stored row's
+// TChaineCompacte): its bytes, and their replacement.
+struct TAccesTexte {
+  std::string_view (*Lire)(const void* ATexte);
+  void (*Ecrire)(void* ATexte, std::string_view AValeur);
+};
+
 struct TInfoType;
 
 // One field of a record, in declaration order.
@@ -78,7 +86,8 @@ struct TChampType {
 
 // Memory forms: integers and enumerations at the width of `Ordinal`; floats as
 // float, double, Extended; Int64 as int64_t; strings as std::string (UTF-8);
-// classes as `const TClasse*`; sets as their bytes from the one holding element
+// classes as `const TClasse*`; a text with access functions (`Texte`) as what
+// they read and write; sets as their bytes from the one holding element
 // Min div 8 to the one holding Max div 8 (bounds of the element type); dynamic
 // arrays as std::vector.
 struct TInfoType {
@@ -104,7 +113,20 @@ struct TInfoType {
   const std::string_view* NomsValeurs = nullptr;
   // The comparer, serialiser and text form the type declares (AttributsRTTI.h).
   const TAttributsType* Attributs = nullptr;
+  // Texts (tkUString) not held as a std::string: how to read and write them.
+  const TAccesTexte* Texte = nullptr;
 };
+
+// A text field's bytes and their replacement, whichever way its type holds them.
+inline std::string_view TexteDecrit(const TInfoType& AType, const void* AValeur) {
+  return AType.Texte ? AType.Texte->Lire(AValeur) : *static_cast<const std::string*>(AValeur);
+}
+inline void RangerTexte(const TInfoType& AType, void* AValeur, std::string_view ATexte) {
+  if (AType.Texte)
+    AType.Texte->Ecrire(AValeur, ATexte);
+  else
+    static_cast<std::string*>(AValeur)->assign(ATexte);
+}
 
 // Description of a C++ type, by specialisation. Described here: the fixed-width
 // integers, float, double, Extended, bool, the two character types,
@@ -174,6 +196,28 @@ CALVANE_DESCRIPTION_TYPE(long double, "Extended", TypeGenre::tkFloat, {}, 0, 0,
                          TypeFlottant::ftExtended);
 CALVANE_DESCRIPTION_TYPE(std::string, "string", TypeGenre::tkUString);
 CALVANE_DESCRIPTION_TYPE(const TClasse*, "TClass", TypeGenre::tkClass);
+
+namespace detail {
+inline constexpr TAccesTexte kAccesChaineCompacte{
+    [](const void* ATexte) { return static_cast<const TChaineCompacte*>(ATexte)->Vue(); },
+    [](void* ATexte, std::string_view AValeur) {
+      static_cast<TChaineCompacte*>(ATexte)->assign(AValeur.data(), AValeur.size());
+    }};
+}  // namespace detail
+
+// A stored row's text: a text as any other, to every reader.
+template <>
+struct TDescriptionType<TChaineCompacte> {
+  static const TInfoType& Info() {
+    static constexpr TInfoType info = [] {
+      TInfoType i{"string", TypeGenre::tkUString};
+      i.Taille = sizeof(TChaineCompacte);
+      i.Texte = &detail::kAccesChaineCompacte;
+      return i;
+    }();
+    return info;
+  }
+};
 
 #undef CALVANE_DESCRIPTION_TYPE
 

@@ -11,6 +11,7 @@
 
 #include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/texte/ChaineCompacte.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "platform/texte/Encodages.h"
 #include "platform/threads/Mutex.h"
@@ -33,15 +34,40 @@ std::pair<int32_t, bool> LectureEntiere(TComparateur_ AComparateur) {
   return {0, false};
 }
 
-// The comparers that order their field as a text in the locale: whether the
-// field is a short string, and the comparison flags.
-bool LectureTexte(TComparateur_ AComparateur, bool& ACourt, uint32_t& ADrapeaux) {
+using TypeChampPrefixe = TDescriptionIndex::TypeChampPrefixe;
+
+// The comparers that order their field as a text in the locale: how the field
+// holds it (a std::string, a short string, a stored row's text), and the
+// comparison flags.
+bool LectureTexte(TComparateur_ AComparateur, TypeChampPrefixe& AGenre, uint32_t& ADrapeaux) {
   using B = TBaseComparer;
-  ACourt = AComparateur == &B::ComparerShortString || AComparateur == &B::ComparerShortTexte;
-  ADrapeaux = AComparateur == &B::ComparerTexte || AComparateur == &B::ComparerShortTexte
+  AGenre = TypeChampPrefixe::Entier;
+  if (AComparateur == &B::ComparerString || AComparateur == &B::ComparerTexte)
+    AGenre = TypeChampPrefixe::Texte;
+  else if (AComparateur == &B::ComparerShortString || AComparateur == &B::ComparerShortTexte)
+    AGenre = TypeChampPrefixe::TexteCourt;
+  else if (AComparateur == &B::ComparerTexteCompacte)
+    AGenre = TypeChampPrefixe::TexteCompacte;
+  ADrapeaux = AComparateur == &B::ComparerTexte || AComparateur == &B::ComparerShortTexte ||
+                      AComparateur == &B::ComparerTexteCompacte
                   ? kComparaisonIgnorerCasse
                   : 0;
-  return ACourt || AComparateur == &B::ComparerString || AComparateur == &B::ComparerTexte;
+  return AGenre != TypeChampPrefixe::Entier;
+}
+
+// A text field's UTF-8 bytes as its comparer reads them; a short string's decoded into ATampon.
+std::string_view TexteDuChamp(const char* AChamp, TypeChampPrefixe AGenre, std::string& ATampon) {
+  switch (AGenre) {
+    case TypeChampPrefixe::TexteCourt:
+      // A length byte, then Windows-1252 bytes.
+      ATampon = DecoderTexte(std::string_view(AChamp + 1, static_cast<uint8_t>(AChamp[0])),
+                             TypeEncodage::Windows1252);
+      return ATampon;
+    case TypeChampPrefixe::TexteCompacte:
+      return reinterpret_cast<const TChaineCompacte*>(AChamp)->Vue();
+    default:
+      return *reinterpret_cast<const std::string*>(AChamp);
+  }
 }
 
 // The comparers of a whole key's other fields, which no prefix holds: a double ordered as a
@@ -138,9 +164,9 @@ void TDescriptionIndex::PreparerPrefixe() {
   for (int32_t i = 0; FComparateur && i < FComparateur->FNbChamps; ++i) {
     const TComparateur_ comparateur =
         FComparateur->FComparateurs[static_cast<size_t>(i)].FComparateur;
-    bool court = false;
+    TypeChampPrefixe genre;
     uint32_t drapeaux = 0;
-    if (LectureEntiere(comparateur).first == 0 && !LectureTexte(comparateur, court, drapeaux) &&
+    if (LectureEntiere(comparateur).first == 0 && !LectureTexte(comparateur, genre, drapeaux) &&
         LectureComplete(comparateur) == TypeChampCleComplete::Aucun)
       break;
     FNbChampsCleComplete = i + 1;
@@ -150,13 +176,12 @@ void TDescriptionIndex::PreparerPrefixe() {
        FComparateur && i < FComparateur->FNbChamps && FNbChampsPrefixe < kChampsPrefixeMax; ++i) {
     const TypeComparateur& c = FComparateur->FComparateurs[static_cast<size_t>(i)];
     auto [octets, signe] = LectureEntiere(c.FComparateur);
-    bool court = false;
+    TypeChampPrefixe genre;
     uint32_t drapeaux = 0;
-    if (octets == 0 && bits < 64 && LectureTexte(c.FComparateur, court, drapeaux)) {
+    if (octets == 0 && bits < 64 && LectureTexte(c.FComparateur, genre, drapeaux)) {
       // The rest of the prefix; a sort key is cut, so nothing can follow.
-      TypeChampPrefixe type = court ? TypeChampPrefixe::TexteCourt : TypeChampPrefixe::Texte;
       FChampsPrefixe[FNbChampsPrefixe++] = {c.FOffset, static_cast<uint8_t>((64 - bits) / 8), false,
-                                            c.FInverse, type};
+                                            c.FInverse, genre};
       FDrapeauxTexte = drapeaux;
       FBitsMasques[FNbChampsPrefixe] = 64;
       break;
@@ -178,14 +203,9 @@ uint64_t TDescriptionIndex::Prefixe(const void* AEnregistrement) const {
     uint64_t tous = largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
     const char* champ = static_cast<const char*>(AEnregistrement) + c.Offset;
     uint64_t v = 0;
-    if (c.Type == TypeChampPrefixe::Texte) {
-      v = ClePrefixeTri(*reinterpret_cast<const std::string*>(champ), FDrapeauxTexte) >>
-          (64 - largeur);
-    } else if (c.Type == TypeChampPrefixe::TexteCourt) {
-      // A length byte, then Windows-1252 bytes, as the comparer reads it.
-      std::string texte = DecoderTexte(std::string_view(champ + 1, static_cast<uint8_t>(champ[0])),
-                                       TypeEncodage::Windows1252);
-      v = ClePrefixeTri(texte, FDrapeauxTexte) >> (64 - largeur);
+    if (c.Type != TypeChampPrefixe::Entier) {
+      std::string tampon;
+      v = ClePrefixeTri(TexteDuChamp(champ, c.Type, tampon), FDrapeauxTexte) >> (64 - largeur);
     } else {
       // Little-endian, as compared; the usual widths as loads of their own
       // rather than a copy of a length known only here.
@@ -243,16 +263,11 @@ uint64_t TDescriptionIndex::CleComplete(const void* AEnregistrement, std::string
       if (c.FInverse)
         for (size_t k = debut; k < ACle.size(); ++k) ACle[k] = static_cast<char>(~ACle[k]);
     } else {
-      bool court = false;
+      TypeChampPrefixe genre;
       uint32_t drapeaux = 0;
-      LectureTexte(c.FComparateur, court, drapeaux);
-      if (court)
-        AjouterCleTriSelonLocale(
-            DecoderTexte(std::string_view(champ + 1, static_cast<uint8_t>(champ[0])),
-                         TypeEncodage::Windows1252),
-            drapeaux, ACle);
-      else
-        AjouterCleTriSelonLocale(*reinterpret_cast<const std::string*>(champ), drapeaux, ACle);
+      LectureTexte(c.FComparateur, genre, drapeaux);
+      std::string tampon;
+      AjouterCleTriSelonLocale(TexteDuChamp(champ, genre, tampon), drapeaux, ACle);
       if (dansPrefixe) {
         // The key's first bytes, zero-padded as Prefixe reads them.
         const uint8_t octetsPrefixe = FChampsPrefixe[static_cast<size_t>(i)].Octets;

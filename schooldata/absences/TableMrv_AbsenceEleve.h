@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
+#include "foundation/texte/ChaineCompacte.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -59,7 +60,7 @@ struct TypeAbsenceEleve {
   TypeGenreSignalementAbsence StatutSignalement = AucunSignalement;
   TDateTime DTSignalementFamille = 0;
   TDateTime DTSignalementAcademie = 0;
-  std::string Justification;
+  TChaineCompacte Justification;
   uint32_t NumeroMotifParent = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeAbsenceEleve, (),

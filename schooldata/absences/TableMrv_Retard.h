@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/texte/ChaineCompacte.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -36,7 +37,7 @@ struct TypeRetard {
   bool EnvoyerSMS = false;
   uint32_t Duree = 0;
   uint32_t NumeroProfesseur = 0;
-  std::string Justification;
+  TChaineCompacte Justification;
   uint32_t NumeroPunition = 0;
   uint32_t NumeroMotifParent = 0;
 };

@@ -144,11 +144,13 @@ template <class TTable, class TLigne>
 class TRequetesAuthentifiantDe : public TRequetesAuthentifiant {
  public:
   using TypeChampCompte = uint32_t TLigne::*;
+  // A std::string or a stored row's text, as the row holds its names.
+  using TypeTexte = decltype(TLigne::Nom);
   TRequetesAuthentifiantDe(TXiAuthentifiant& AAuthentifiants,
                            const TParametresConfiguration& AConfiguration,
                            TypeGenreConnexion AGenreConnexion, TTable& APersonnes,
-                           std::array<TypeChampCompte, 6> AChamps, std::string TLigne::*ANom,
-                           std::string TLigne::*APrenom)
+                           std::array<TypeChampCompte, 6> AChamps, TypeTexte TLigne::*ANom,
+                           TypeTexte TLigne::*APrenom)
       : TRequetesAuthentifiant(AAuthentifiants, AConfiguration, AGenreConnexion),
         FPersonnes(APersonnes),
         FChamps(AChamps),
@@ -185,8 +187,8 @@ class TRequetesAuthentifiantDe : public TRequetesAuthentifiant {
  private:
   TTable& FPersonnes;
   std::array<TypeChampCompte, 6> FChamps;
-  std::string TLigne::*FNom;
-  std::string TLigne::*FPrenom;
+  TypeTexte TLigne::*FNom;
+  TypeTexte TLigne::*FPrenom;
 };
 
 class TRequetesAuthentifiantProfesseur

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/texte/ChaineCompacte.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
@@ -59,7 +60,7 @@ struct TypeScolaritePrecedente {
   TDateTime DateDebutScolarite = 0;
   TDateTime DateFinScolarite = 0;
   uint32_t NumeroEtablissement = 0;
-  std::string NomClasse;
+  TChaineCompacte NomClasse;
 };
 BOOST_DESCRIBE_STRUCT(TypeScolaritePrecedente, (),
                       (NumeroMEF, NumeroStatutEleve, DateDebutScolarite, DateFinScolarite,
@@ -72,8 +73,8 @@ struct TypeInfoParents {
 BOOST_DESCRIBE_STRUCT(TypeInfoParents, (), (Orphelin, Pupille))
 
 struct TypeNumeroSecuriteSociale {
-  std::string Numero;
-  std::string Cle;
+  TChaineCompacte Numero;
+  TChaineCompacte Cle;
 };
 BOOST_DESCRIBE_STRUCT(TypeNumeroSecuriteSociale, (), (Numero, Cle))
 
@@ -84,11 +85,11 @@ inline constexpr uint32_t kIdPrvNonAttribue = 0xFFFFFFFF;
 struct TypeElevePremiersChamps {
   uint32_t Ident = 0;
   uint32_t NumeroCivilite = 0;
-  std::string Nom;
-  std::string Prenom;
-  std::string Prenom2;
-  std::string Prenom3;
-  std::string NumeroNational;
+  TChaineCompacte Nom;
+  TChaineCompacte Prenom;
+  TChaineCompacte Prenom2;
+  TChaineCompacte Prenom3;
+  TChaineCompacte NumeroNational;
   TypeInfoNaissance InfoNaissance;
   uint32_t NumeroCoordonnees = 0;
   TypeScolariteActive ScolariteActive;
@@ -140,23 +141,23 @@ BOOST_DESCRIBE_STRUCT(TypeElevePremiersChamps, (),
 struct TypeEleve : TypeElevePremiersChamps {
   TypeNumeroSecuriteSociale NumeroSecuriteSociale;
   uint32_t NumeroCompagnieAssurance = 0;
-  std::string PoliceAssurance;
+  TChaineCompacte PoliceAssurance;
   uint32_t NumeroMutuelle = 0;
   Type3Etats CotisationMutuelle = TE_Inconnu;
   uint32_t NumeroRaisonNonCotisationMutuelle = 0;
-  std::string NomDivisionGEP;
+  TChaineCompacte NomDivisionGEP;
   uint32_t NumeroEleveGEP = 0;
   uint32_t IdentSconet = 0;
-  std::string NumeroDansEtablissement;
+  TChaineCompacte NumeroDansEtablissement;
   uint32_t IdPrv = 0;
   TDateTime DateModifSconet = 0;
   bool EstExportePostBac = false;
   bool EstExtrait = false;
   uint32_t NumeroLiveEdu = 0;
   uint32_t NumeroFichierExternePhoto = 0;
-  std::string NumeroChambre;
-  std::string Dortoir;
-  std::string IdentifiantSelf;
+  TChaineCompacte NumeroChambre;
+  TChaineCompacte Dortoir;
+  TChaineCompacte IdentifiantSelf;
   uint32_t NumeroFiliere = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeEleve, (TypeElevePremiersChamps),

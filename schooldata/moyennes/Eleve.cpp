@@ -145,7 +145,7 @@ std::string TEleve::StrEtablissementOrigine(TBaseXi& ABase, uint32_t AEleve, boo
 std::string TEleve::StrNumeroNational(TBaseXi& ABase) {
   auto& eleves = TableDeBase<TXiEleve>(ABase);
   const uint32_t eleve = EleveCourant(ABase);
-  return eleves.ArticleExiste(eleve) ? eleves.Donnees(eleve).NumeroNational : std::string();
+  return eleves.ArticleExiste(eleve) ? eleves.Donnees(eleve).NumeroNational.str() : std::string();
 }
 
 std::string TEleve::StrNumeroNational(TBaseXi& ABase, uint32_t AEleve) {

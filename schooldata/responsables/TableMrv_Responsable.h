@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/texte/ChaineCompacte.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
@@ -23,8 +24,8 @@ class TBaseXi;
 
 struct TypeResponsable {
   uint32_t Ident = 0;
-  std::string Nom;
-  std::string Prenoms;
+  TChaineCompacte Nom;
+  TChaineCompacte Prenoms;
   uint32_t NumeroSituation = 0;
   uint32_t NumeroCivilite = 0;
   bool EstExtrait = false;

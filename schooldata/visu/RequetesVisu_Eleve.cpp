@@ -146,7 +146,7 @@ std::string TRequetesVisuEleve::ExamenScolaire(uint32_t ANumero) const {
 
 std::string TRequetesVisuEleve::ClassePrecedente(uint32_t ANumero) const {
   const TypeEleve* ligne = Ligne(ANumero);
-  return ligne ? ligne->ScolaritePrecedente.NomClasse : std::string();
+  return ligne ? ligne->ScolaritePrecedente.NomClasse.str() : std::string();
 }
 
 std::string TRequetesVisuEleve::ClasseDeLAnnee(uint32_t ANumero, int32_t AAnnee) const {

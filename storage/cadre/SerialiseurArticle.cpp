@@ -66,9 +66,10 @@ bool LireSuiteEntiers(IFormatter& AFormateur, TSuite ASuite, void* AElements, in
 TSerialiseurArticle::TSerialiseurArticle(const TInfoType& AType) {
   Compiler(AType, 0, "");
   for (const TEtape& etape : FEtapes) {
-    if (etape.Genre == TypeEtape::Chaine || etape.Genre == TypeEtape::Tableau) FLargeurFixe = -1;
-    if (etape.Genre == TypeEtape::Chaine ||
-        (etape.Genre == TypeEtape::Tableau && etape.Element->FAvecChaines))
+    const bool chaine =
+        etape.Genre == TypeEtape::Chaine || etape.Genre == TypeEtape::ChaineCompacte;
+    if (chaine || etape.Genre == TypeEtape::Tableau) FLargeurFixe = -1;
+    if (chaine || (etape.Genre == TypeEtape::Tableau && etape.Element->FAvecChaines))
       FAvecChaines = true;
   }
   if (FLargeurFixe == 0)
@@ -129,7 +130,8 @@ void TSerialiseurArticle::Compiler(const TInfoType& AType, int32_t AOffset,
     case TypeGenre::tkWString:
     case TypeGenre::tkUString:
       FDisposition.push_back({AChemin, -1});
-      FEtapes.push_back({TypeEtape::Chaine, AOffset, 0, 0, 0});
+      FEtapes.push_back(
+          {AType.Texte ? TypeEtape::ChaineCompacte : TypeEtape::Chaine, AOffset, 0, 0, 0});
       return;
     case TypeGenre::tkRecord:
       if (AType.NbChamps == 0) {
@@ -252,11 +254,15 @@ void TSerialiseurArticle::EcrireSelon(IFormatter& AFormateur, const void* AEnreg
         AFormateur.EcrireOctets(tampon, etape.TailleStockee);
         break;
       }
-      case TypeEtape::Chaine: {
-        const auto& chaine = *reinterpret_cast<const std::string*>(champ);
+      case TypeEtape::Chaine:
+      case TypeEtape::ChaineCompacte: {
+        const std::string_view chaine =
+            etape.Genre == TypeEtape::Chaine
+                ? std::string_view(*reinterpret_cast<const std::string*>(champ))
+                : reinterpret_cast<const TChaineCompacte*>(champ)->Vue();
         const std::string encode =
             AEncodage == TypeEncodage::UTF8 ? std::string() : EncoderTexte(chaine, AEncodage);
-        const std::string& texte = AEncodage == TypeEncodage::UTF8 ? chaine : encode;
+        const std::string_view texte = AEncodage == TypeEncodage::UTF8 ? chaine : encode;
         const auto compte = static_cast<int32_t>(texte.size());
         AFormateur.EcrireOctets(&compte, 4);
         if (compte > 0) AFormateur.EcrireOctets(texte.data(), compte);
@@ -325,6 +331,27 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, TBinaryFormatter* AB
         texte.resize(static_cast<size_t>(compte));
         LireExactement(AFormateur, texte.data(), compte);
         if (AEncodage != TypeEncodage::UTF8) texte = DecoderTexte(texte, AEncodage);
+        break;
+      }
+      case TypeEtape::ChaineCompacte: {
+        auto& texte = *reinterpret_cast<TChaineCompacte*>(champ);
+        if (const uint8_t* lu = enPlace(4)) {
+          const auto compte = detail::DecoderLE<int32_t>(lu);
+          const uint8_t* lus = compte == 0 ? lu : enPlace(compte);
+          if (!lus) throw EReadError(kErreurLecture);
+          const std::string_view octets(reinterpret_cast<const char*>(lus),
+                                        static_cast<size_t>(compte));
+          if (AEncodage == TypeEncodage::UTF8)
+            texte.assign(octets.data(), octets.size());
+          else
+            texte = DecoderTexte(octets, AEncodage);
+          break;
+        }
+        const int32_t compte = LireCompte(AFormateur);
+        if (compte > (flux ? flux->Restant() : kTailleSansFlux)) throw EReadError(kErreurLecture);
+        std::string lus(static_cast<size_t>(compte), '\0');
+        LireExactement(AFormateur, lus.data(), compte);
+        texte = AEncodage == TypeEncodage::UTF8 ? lus : DecoderTexte(lus, AEncodage);
         break;
       }
       case TypeEtape::Tableau: {

@@ -2,7 +2,8 @@
 
 // Copies every field of a stored record into the field of the in-memory row
 // (or back) that has its name and its type; the other fields keep their
-// value. The declaration order of the two records does not matter.
+// value. The declaration order of the two records does not matter. A text is
+// a text whether a record holds it as a std::string or as a TChaineCompacte.
 
 #include <algorithm>
 #include <array>
@@ -10,11 +11,13 @@
 #include <boost/mp11/algorithm.hpp>
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "foundation/serialisation/ChampsPublicsHerites.h"
+#include "foundation/texte/ChaineCompacte.h"
 
 namespace calvane {
 
@@ -47,12 +50,19 @@ struct TChampsHomonymes {
   }();
 };
 
-// Copies the field ChampSource into ChampDest when both have the same type.
+template <class T>
+inline constexpr bool KEstTexteChamp =
+    std::is_same_v<T, std::string> || std::is_same_v<T, TChaineCompacte>;
+
+// Copies the field ChampSource into ChampDest when both have the same type, or are both texts.
 template <class ChampSource, class ChampDest, class Source, class Destination>
 void CopierChampHomonyme(const Source& ASource, Destination& ADestination) {
   using TypeSource = std::remove_cvref_t<decltype(ASource.*ChampSource::pointer)>;
   using TypeDest = std::remove_cvref_t<decltype(ADestination.*ChampDest::pointer)>;
-  if constexpr (std::is_same_v<TypeSource, TypeDest>) {
+  if constexpr (!std::is_same_v<TypeSource, TypeDest> && KEstTexteChamp<TypeSource> &&
+                KEstTexteChamp<TypeDest>) {
+    ADestination.*ChampDest::pointer = std::string_view(ASource.*ChampSource::pointer);
+  } else if constexpr (std::is_same_v<TypeSource, TypeDest>) {
     if constexpr (std::is_array_v<TypeSource>)
       std::copy(std::begin(ASource.*ChampSource::pointer), std::end(ASource.*ChampSource::pointer),
                 std::begin(ADestination.*ChampDest::pointer));

@@ -175,7 +175,7 @@ class TVerificateurBornesAbsenceEleve final : public TVerificationArticleMrv {
     auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
     if (eleves.ArticleExiste(absence.NumeroEleve)) {
       const TypeEleve& eleve = eleves.Donnees(absence.NumeroEleve);
-      nom = eleve.Prenom.empty() ? eleve.Nom : eleve.Nom + " " + eleve.Prenom;
+      nom = eleve.Prenom.empty() ? eleve.Nom.str() : eleve.Nom + " " + eleve.Prenom;
     }
     const auto date = [&](uint32_t APlace) {
       return FormaterDate("dd/mm/yyyy", places->DateDePlace(APlace));

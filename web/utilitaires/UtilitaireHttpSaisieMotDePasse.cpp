@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/formatage/HttpChaine.h"
@@ -43,8 +46,8 @@ void AjouterNomsEtLogin(TBaseXiMrv& ABase, uint32_t AUtilisateur, std::vector<st
   X* table = TableDeBaseSiPresente<X>(ABase);
   if (!table || !table->ArticleExiste(AUtilisateur)) return;
   const auto& ligne = table->Donnees(AUtilisateur);
-  for (const std::string* nom : {&ligne.Nom, &(ligne.*APrenom)})
-    if (!nom->empty()) AMots.push_back(*nom);
+  for (const std::string_view nom : {std::string_view(ligne.Nom), std::string_view(ligne.*APrenom)})
+    if (!nom.empty()) AMots.emplace_back(nom);
   auto* comptes = TableDeBaseSiPresente<TXiAuthentifiant>(ABase);
   if (comptes && ligne.NumeroAuthentifiant != 0 &&
       comptes->ArticleExiste(ligne.NumeroAuthentifiant)) {

@@ -51,8 +51,9 @@ class TGestionDocumentEssai : public TGestionGenerationPDF {
   }
   std::string GetNomRessource() override {
     auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
-    return FParametresPDF.NumeroRessource != 0 ? eleves.Donnees(FParametresPDF.NumeroRessource).Nom
-                                               : std::string();
+    return FParametresPDF.NumeroRessource != 0
+               ? eleves.Donnees(FParametresPDF.NumeroRessource).Nom.str()
+               : std::string();
   }
 };
 

@@ -45,8 +45,8 @@ class MasquesNotesExamensEtECTS : public ::testing::Test {
   uint32_t Masquer(uint32_t ANote, uint16_t AMasque) {
     return Table<TXiMasqueNote>().Creer(TypeMasqueNote{0, ANote, AMasque});
   }
-  template <class X, class T, class B>
-  uint32_t Nomme(T ALigne, std::string B::*AChamp, const char* ATexte) {
+  template <class X, class T, class B, class Texte>
+  uint32_t Nomme(T ALigne, Texte B::*AChamp, const char* ATexte) {
     ALigne.*AChamp = ATexte;
     return Ligne<X>(ALigne);
   }

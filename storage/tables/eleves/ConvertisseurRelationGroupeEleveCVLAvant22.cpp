@@ -80,7 +80,7 @@ std::string TConvertisseurRelationGroupeEleveCVLAvant22::NomEleve(uint32_t ANume
   auto* eleves = dynamic_cast<TXiEleve*>(FBase.GetTableFromType(TXiEleve::ClasseStatique()));
   if (!eleves || !eleves->ArticleExiste(ANumeroEleve)) return {};
   const TypeEleve& eleve = eleves->Donnees(ANumeroEleve);
-  return eleve.Prenom.empty() ? eleve.Nom : eleve.Nom + " " + eleve.Prenom;
+  return eleve.Prenom.empty() ? eleve.Nom.str() : eleve.Nom + " " + eleve.Prenom;
 }
 
 std::string TConvertisseurRelationGroupeEleveCVLAvant22::NomGroupe(uint32_t ANumeroGroupe) const {

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "foundation/texte/ChaineCompacte.h"
 // The stored form of week sets, which every school table sees.
 #include "schooldata/tables/ChampsMrv.h"
 #include "storage/cadre/FormateurBlocImage.h"
@@ -241,6 +244,108 @@ TEST(SerialiseurArticle, LuEnPlaceCommeParLesOperationsDuFormateur) {
       }
     }
   }
+}
+
+// A stored row's texts (TChaineCompacte) where a record held std::string: the same stored bytes
+// in either encoding, read back to the same texts, with the same error and position from bytes
+// cut anywhere, in place or through the formatter's operations.
+struct TypeSousTextes {
+  uint16_t Mot = 0;
+  std::string Texte;
+};
+BOOST_DESCRIBE_STRUCT(TypeSousTextes, (), (Mot, Texte))
+struct TypeRuzTextes {
+  std::string Vide;
+  std::string Court;
+  uint32_t Ident = 0;
+  std::string Quinze;
+  std::string Seize;
+  std::string Long;
+  std::vector<TypeSousTextes> Sous;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzTextes, (), (Vide, Court, Ident, Quinze, Seize, Long, Sous))
+
+struct TypeSousCompacte {
+  uint16_t Mot = 0;
+  TChaineCompacte Texte;
+};
+BOOST_DESCRIBE_STRUCT(TypeSousCompacte, (), (Mot, Texte))
+struct TypeRuzCompacte {
+  TChaineCompacte Vide;
+  TChaineCompacte Court;
+  uint32_t Ident = 0;
+  TChaineCompacte Quinze;
+  TChaineCompacte Seize;
+  TChaineCompacte Long;
+  std::vector<TypeSousCompacte> Sous;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzCompacte, (), (Vide, Court, Ident, Quinze, Seize, Long, Sous))
+
+TEST(SerialiseurArticle, TextesCompactsStockesCommeDesChaines) {
+  TypeRuzTextes chaines;
+  chaines.Court = "été";
+  chaines.Ident = 0x01020304;
+  chaines.Quinze = "quinze octets !";
+  chaines.Seize = "seize octets, là";  // 17 bytes in memory, 16 in Windows-1252
+  chaines.Long = "un texte bien plus long que ce qu'un article tient en place";
+  chaines.Sous = {{1, "à€"}, {2, ""}, {3, "zéro virgule cinq"}};
+  TypeRuzCompacte compacte;
+  compacte.Court = chaines.Court;
+  compacte.Ident = chaines.Ident;
+  compacte.Quinze = chaines.Quinze;
+  compacte.Seize = chaines.Seize;
+  compacte.Long = chaines.Long;
+  for (const TypeSousTextes& sous : chaines.Sous) compacte.Sous.push_back({sous.Mot, sous.Texte});
+
+  for (const TypeEncodage encodage : {TypeEncodage::UTF8, TypeEncodage::Windows1252}) {
+    SCOPED_TRACE(encodage == TypeEncodage::UTF8 ? "UTF-8" : "Windows-1252");
+    const auto ecrire = [&](const auto& AValeur) {
+      TMemoryStream flux;
+      TFormateurBlocImage formateur(flux, encodage);
+      TSerialiseurArticle::De<std::remove_cvref_t<decltype(AValeur)>>().Ecrire(formateur, &AValeur);
+      return Contenu(flux);
+    };
+    const Octets complet = ecrire(chaines);
+    ASSERT_EQ(ecrire(compacte), complet);
+    // Read over rows whose texts were others, of other lengths.
+    const auto lire = [&](auto AValeur, TStream& AFlux, bool ALever) {
+      TFormateurBlocImage formateur(AFlux, encodage);
+      formateur.SetLeverExceptions(ALever);
+      AValeur.Court = "un autre texte, hors place";
+      AValeur.Long = "court";
+      bool erreur = false;
+      try {
+        TSerialiseurArticle::De<decltype(AValeur)>().Lire(formateur, &AValeur);
+      } catch (const EReadError&) {
+        erreur = true;
+      }
+      return std::make_tuple(erreur, AFlux.Position(), erreur ? Octets{} : ecrire(AValeur));
+    };
+    for (size_t longueur = 0; longueur <= complet.size(); ++longueur)
+      for (const bool lever : {true, false}) {
+        SCOPED_TRACE(testing::Message() << longueur << " octets" << (lever ? "" : ", sans lever"));
+        const Octets octets(complet.begin(), complet.begin() + static_cast<ptrdiff_t>(longueur));
+        TMemoryStream memoire, memoireCompacte;
+        memoire.Write(octets.data(), static_cast<int64_t>(octets.size()));
+        memoire.SetPosition(0);
+        memoireCompacte.Write(octets.data(), static_cast<int64_t>(octets.size()));
+        memoireCompacte.SetPosition(0);
+        TCustomMemoryStream externe(Vue(octets));
+        const auto attendu = lire(TypeRuzTextes{}, memoire, lever);
+        ASSERT_EQ(std::get<0>(attendu), longueur < complet.size());
+        ASSERT_EQ(lire(TypeRuzCompacte{}, memoireCompacte, lever), attendu);
+        ASSERT_EQ(lire(TypeRuzCompacte{}, externe, lever), attendu);
+      }
+  }
+  const TypeRuzCompacte relu = Lire<TypeRuzCompacte>(Ecrire(chaines));
+  EXPECT_EQ(relu.Court, chaines.Court);
+  EXPECT_EQ(relu.Seize, chaines.Seize);
+  EXPECT_FALSE(relu.Seize.EnPlace());
+  EXPECT_TRUE(relu.Quinze.EnPlace());
+  EXPECT_EQ(relu.Long, chaines.Long);
+  ASSERT_EQ(relu.Sous.size(), 3u);
+  EXPECT_EQ(relu.Sous[0].Texte, "à€");
+  EXPECT_EQ(relu.Sous[2].Texte, chaines.Sous[2].Texte);
 }
 
 // Counts read from the file that the bytes left cannot hold fail before any
