@@ -263,12 +263,9 @@ struct TRelaisMethode<I, R (C::*)(P...), AMethode> {
   static constexpr size_t kEntree = (sizeof(typename TDeclarationDe<P>::Type) + ... + 0);
   static constexpr size_t kSortie = kTailleResultat<R>;
 
-  // Reads the parameters from their bytes, calls the method on its interface
-  // and writes the result's bytes where the parameters were (they are all read
-  // by then); the bytes hold the parameters and room for the result.
   // The method called on the parameters read from their bytes: its result.
   template <size_t... Is>
-  [[gnu::always_inline]] static R AppelerSur(void* ACible, const uint8_t* AOctets,
+  [[gnu::always_inline]] static R AppelerSur(void* ACible, [[maybe_unused]] const uint8_t* AOctets,
                                              std::index_sequence<Is...>) {
     [[maybe_unused]] constexpr std::array<size_t, sizeof...(P) + 1> positions = [] {
       std::array<size_t, sizeof...(P) + 1> p{};
@@ -281,6 +278,9 @@ struct TRelaisMethode<I, R (C::*)(P...), AMethode> {
     C* cible = static_cast<I*>(ACible);
     return (cible->*AMethode)(std::get<Is>(valeurs)...);
   }
+  // Reads the parameters from their bytes, calls the method on its interface
+  // and writes the result's bytes where the parameters were (they are all read
+  // by then); the bytes hold the parameters and room for the result.
   template <size_t... Is>
   static void AppelerSurOctets(void* ACible, uint8_t* AOctets, std::index_sequence<Is...>) {
     if constexpr (std::is_void_v<R>) {
