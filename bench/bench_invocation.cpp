@@ -50,11 +50,11 @@ class TInvocateurDirect : public TObjetInterfacable, public virtual IInvocateurS
   explicit TInvocateurDirect(TListeProxiesServicesInvocables& ACible) : FCible(ACible) {}
   TOctets InvoquerService(const TGUID& AService, int32_t AMethode, TOctets AParametres, bool,
                           uint32_t) override {
-    return FCible.InvoquerViaProxy(AService, AMethode, nullptr, std::move(AParametres), {});
+    return FCible.InvoquerViaProxy(AService, AMethode, FContexte, std::move(AParametres), FAnnexes);
   }
   void InvoquerServiceEnPlace(const TGUID& AService, int32_t AMethode, TOctets& AOctets, bool,
                               uint32_t) override {
-    FCible.InvoquerViaProxyEnPlace(AService, AMethode, nullptr, AOctets, {});
+    FCible.InvoquerViaProxyEnPlace(AService, AMethode, FContexte, AOctets, FAnnexes);
   }
   uint32_t TypeDeClient() override { return 1; }
   uint32_t GetAutorisationsSupplementaires() override { return 0; }
@@ -65,6 +65,9 @@ class TInvocateurDirect : public TObjetInterfacable, public virtual IInvocateurS
 
  private:
   TListeProxiesServicesInvocables& FCible;
+  // Kept, as a link keeps its own: nothing of a call outlives it.
+  const TRef<IContexteSerialisation> FContexte;
+  const TOctets FAnnexes;
 };
 
 struct TLien {

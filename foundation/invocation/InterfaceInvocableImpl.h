@@ -263,11 +263,10 @@ struct TRelaisMethode<I, R (C::*)(P...), AMethode> {
   static constexpr size_t kEntree = (sizeof(typename TDeclarationDe<P>::Type) + ... + 0);
   static constexpr size_t kSortie = kTailleResultat<R>;
 
-  // Reads the parameters from their bytes, calls the method on its interface
-  // and writes the result's bytes where the parameters were (they are all read
-  // by then); the bytes hold the parameters and room for the result.
+  // The method called on the parameters read from their bytes: its result.
   template <size_t... Is>
-  static void AppelerSurOctets(void* ACible, uint8_t* AOctets, std::index_sequence<Is...>) {
+  [[gnu::always_inline]] static R AppelerSur(void* ACible, [[maybe_unused]] const uint8_t* AOctets,
+                                             std::index_sequence<Is...>) {
     [[maybe_unused]] constexpr std::array<size_t, sizeof...(P) + 1> positions = [] {
       std::array<size_t, sizeof...(P) + 1> p{};
       const size_t tailles[] = {sizeof(typename TDeclarationDe<P>::Type)..., 0};
@@ -277,10 +276,18 @@ struct TRelaisMethode<I, R (C::*)(P...), AMethode> {
     std::tuple<typename TDeclarationDe<P>::Type...> valeurs{
         LireDirect<typename TDeclarationDe<P>::Type>(AOctets + positions[Is])...};
     C* cible = static_cast<I*>(ACible);
+    return (cible->*AMethode)(std::get<Is>(valeurs)...);
+  }
+  // Reads the parameters from their bytes, calls the method on its interface
+  // and writes the result's bytes where the parameters were (they are all read
+  // by then); the bytes hold the parameters and room for the result.
+  template <size_t... Is>
+  static void AppelerSurOctets(void* ACible, uint8_t* AOctets, std::index_sequence<Is...>) {
     if constexpr (std::is_void_v<R>) {
-      (cible->*AMethode)(std::get<Is>(valeurs)...);
+      AppelerSur(ACible, AOctets, std::index_sequence<Is...>{});
     } else {
-      const std::remove_cv_t<R> resultat = (cible->*AMethode)(std::get<Is>(valeurs)...);
+      const std::remove_cv_t<R> resultat =
+          AppelerSur(ACible, AOctets, std::index_sequence<Is...>{});
       std::memcpy(AOctets, &resultat, kSortie);
     }
   }
@@ -298,7 +305,14 @@ struct TRelaisMethode<I, R (C::*)(P...), AMethode> {
     // longer than the parameters, out of the call's way.
     if (AOctets.size() < kSortie) [[unlikely]]
       AgrandirOctets(AOctets, kSortie);
-    AppelerSurOctets(ACible, AOctets.data(), std::index_sequence_for<P...>{});
+    if constexpr (std::is_void_v<R>) {
+      AppelerSur(ACible, AOctets.data(), std::index_sequence_for<P...>{});
+    } else {
+      // The bytes found again after the call: only they are kept across it.
+      const std::remove_cv_t<R> resultat =
+          AppelerSur(ACible, AOctets.data(), std::index_sequence_for<P...>{});
+      std::memcpy(AOctets.data(), &resultat, kSortie);
+    }
     // The bytes hold the result at least: those after it go.
     AOctets.erase(AOctets.begin() + kSortie, AOctets.end());
   }
@@ -382,6 +396,21 @@ R EnvoyerDirect(TEmetteurDirect& AEmetteur, int32_t AIndice,
   }
 }
 
+// The same for a method of plain values, given their values: the entry that
+// calls it keeps them in registers, as its sender takes them.
+template <class R, class... P>
+[[gnu::noinline]] R AppelerValeurs(TEntreesInterface& AEntrees, int32_t AIndice, P... AValeurs) {
+  if constexpr (std::is_void_v<R>) {
+    void* valeurs[] = {VersAdresse(&AValeurs)..., nullptr};
+    AEntrees.Invoquer(AIndice, TCadreAppel{valeurs, sizeof...(P)});
+  } else {
+    R resultat{};
+    void* valeurs[] = {&resultat, VersAdresse(&AValeurs)...};
+    AEntrees.Invoquer(AIndice, TCadreAppel{valeurs, sizeof...(P) + 1});
+    return resultat;
+  }
+}
+
 // What a generated method does: a warm call of plain values goes through the
 // sender when the entries have one and its slot is ready; any other through
 // the concentrator, with the addresses of the arguments.
@@ -392,15 +421,19 @@ template <class R, class... P>
     TEmetteurDirect* emetteur = AEntrees.Emetteur();
     if (emetteur && emetteur->Pret(AIndice)) [[likely]]
       return EnvoyerDirect<R, P...>(*emetteur, AIndice, *AAdresses...);
+    return AppelerValeurs<R, typename TDeclarationDe<P>::Type...>(AEntrees, AIndice, *AAdresses...);
+  } else {
+    return Appeler<R>(AEntrees, AIndice, AAdresses...);
   }
-  return Appeler<R>(AEntrees, AIndice, AAdresses...);
 }
 
 }  // namespace detail
 
 // The entries of one interface: TEntreesInterface plus the generated methods.
+// The interface is their first base, not a virtual one: a method called through
+// it reaches its generated entry at the same address, without a thunk.
 template <class I>
-class TEntreesInterfaceDe : public TEntreesInterface, public virtual I {
+class TEntreesInterfaceDe : public I, public TEntreesInterface {
  public:
   using TEntreesInterface::TEntreesInterface;
   void* InterfaceTypee() override { return static_cast<I*>(this); }

@@ -68,26 +68,6 @@ TConcentrateurServiceInvocable::TConcentrateurServiceInvocable(
   SetEmetteur(&AProxy.FEmetteur);
 }
 
-// Counts a direct call on the proxy's implementation for its life, and lets go
-// of the implementations replaced meanwhile once the last such call returns.
-struct TAppelDirectEnCours {
-  TProxyGeneriqueServiceInvocable& Proxy;
-  [[gnu::always_inline]] explicit TAppelDirectEnCours(TProxyGeneriqueServiceInvocable& AProxy)
-      : Proxy(AProxy) {
-    ++Proxy.FAppelsDirects;
-  }
-  [[gnu::always_inline]] ~TAppelDirectEnCours() {
-    if (--Proxy.FAppelsDirects == 0 && !Proxy.FImplementationsRetenues.empty()) [[unlikely]]
-      LacherRetenues(Proxy);
-  }
-  [[gnu::noinline, gnu::cold]] static void LacherRetenues(TProxyGeneriqueServiceInvocable& AProxy) {
-    std::vector<TRef<IInterface>> retenues;
-    retenues.swap(AProxy.FImplementationsRetenues);
-  }
-  TAppelDirectEnCours(const TAppelDirectEnCours&) = delete;
-  TAppelDirectEnCours& operator=(const TAppelDirectEnCours&) = delete;
-};
-
 [[gnu::always_inline]] inline const TProxyGeneriqueServiceInvocable::TPlanDirect*
 TProxyGeneriqueServiceInvocable::PlanCompileVerifie(int32_t AIndice) const {
   if (!FCible || !FImplementation || FImplementation.get() != FImplementationCible ||
@@ -100,15 +80,14 @@ TProxyGeneriqueServiceInvocable::PlanCompileVerifie(int32_t AIndice) const {
 [[gnu::always_inline]] inline bool TProxyGeneriqueServiceInvocable::PretPourAppelDirect(
     int32_t AIndice, const TAppelDirectTable& AAppel) const {
   const TPlanDirect* plan = PlanCompileVerifie(AIndice);
-  return plan && plan->Appel == &AAppel && AAppel.Relayer;
+  return plan && plan->Appel == &AAppel && AAppel.Relayer && !FAgrege;
 }
 
 [[gnu::always_inline]] inline void TProxyGeneriqueServiceInvocable::ExecuterDirectLocal(
     int32_t AIndice, const TCadreAppel& ACadre) {
-  // Held for the call: the call may remove this proxy from its list, or
-  // replace its implementation (held then until the call returns).
-  const TRef<TProxyGeneriqueServiceInvocable> garde(this);
-  const TAppelDirectEnCours enCours(*this);
+  // Counted for the call: the call may remove this proxy from its list, or
+  // replace its implementation (both kept then until the call returns).
+  const TExecutionsChaudes::TEnCours enCours(FExecutionsChaudes);
   const TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
   try {
     plan.Appel->Relayer(FCible, ACadre);
@@ -174,8 +153,8 @@ void TProxyGeneriqueServiceInvocable::Initialiser(TRef<IInfoServiceInvocable> AD
   FInfo = dynamic_cast<TInfoServiceInvocable*>(FDescription.get());
   for (auto& cadre : FCadres) cadre.reset();  // made from the former description
   FPlans.clear();
-  FEmetteur.FEnvois.clear();
-  FExecutionsChaudes.clear();
+  FEmetteur.ViderEnvois(0);
+  FExecutionsChaudes.FExecutions.clear();
   if (const TTableServiceInvocable* table = FDescription->GetTable())
     LierTypesNatifs(*FDescription, *table);
   FConcentrateur->Initialiser(FDescription);
@@ -207,7 +186,7 @@ void TProxyGeneriqueServiceInvocable::SetInvocateur(TRef<IInvocateurService> AIn
 
 void TProxyGeneriqueServiceInvocable::RecalculerEnvoisParEntrees() {
   FEmetteur.FInvocateur = FInvocateur.get();
-  FEmetteur.FEnvois.assign(FPlans.size(), {});
+  FEmetteur.ViderEnvois(FPlans.size());
   for (size_t i = 0; i < FPlans.size(); ++i)
     if (FPlans[i].EnvoiDirect) NoterEnvoiDirect(static_cast<int32_t>(i));
 }
@@ -215,20 +194,62 @@ void TProxyGeneriqueServiceInvocable::RecalculerEnvoisParEntrees() {
 void TProxyGeneriqueServiceInvocable::NoterEnvoiDirect(int32_t AIndice) {
   const TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
   FEmetteur.FAsynchrone = FAsynchronePossible;
-  FEmetteur.FEnvois[static_cast<size_t>(AIndice)] = {EnvoiParEntrees(), plan.Autorisations};
+  FEmetteur.NoterEnvoi(static_cast<size_t>(AIndice), EnvoiParEntrees(), plan.Autorisations);
 }
 
 void TProxyGeneriqueServiceInvocable::SetImplementation(TRef<IInterface> AImplementation) {
-  if (FAppelsDirects > 0) {
+  if (FExecutionsChaudes.FAppels > 0) {
     // A direct call runs on the former one: held until it returns.
     FImplementationsRetenues.push_back(FImplementation);
     FImplementationsRetenues.push_back(FCibleTenue);
+    FExecutionsChaudes.FSuiteDifferee = true;
   }
   TProxyServiceInvocable::SetImplementation(std::move(AImplementation));
-  FExecutionsChaudes.clear();
+  FExecutionsChaudes.FExecutions.clear();
   FCibleTenue.Reset();
   FImplementationCible = nullptr;
   FCible = nullptr;
+}
+
+bool TProxyGeneriqueServiceInvocable::SetConteneur(IInterface* AConteneur,
+                                                   bool ADeleguerInterrogation) {
+  if (!TProxyServiceInvocable::SetConteneur(AConteneur, ADeleguerInterrogation)) return false;
+  FAgrege = true;
+  FExecutionsChaudes.FExecutions.clear();
+  RecalculerEnvoisParEntrees();
+  return true;
+}
+
+[[gnu::noinline, gnu::cold]] int32_t TProxyGeneriqueServiceInvocable::DiffererLiberation() {
+  // The last reference, let go by a call of this proxy while it runs: the
+  // call keeps it until it returns.
+  FLiberationDifferee = true;
+  FEmetteur.FSuiteDifferee = true;
+  FExecutionsChaudes.FSuiteDifferee = true;
+  return 0;
+}
+
+[[gnu::noinline, gnu::cold]] void TProxyGeneriqueServiceInvocable::TerminerAppels() {
+  // A direct call still runs on the implementations replaced meanwhile.
+  if (FExecutionsChaudes.FAppels > 0) return;
+  std::vector<TRef<IInterface>> retenues;
+  retenues.swap(FImplementationsRetenues);
+  // The last release waits for a call sent by the entries as well.
+  const bool liberer = FLiberationDifferee && !FEmetteur.FOccupe;
+  if (liberer) FLiberationDifferee = false;
+  FEmetteur.FSuiteDifferee = FLiberationDifferee;
+  FExecutionsChaudes.FSuiteDifferee = FLiberationDifferee;
+  if (!liberer) return;  // the implementations go last: this proxy may go with them
+  retenues.clear();
+  TObjetInterfacable::_Release();
+}
+
+void TEmetteurDirect::TerminerAppels() {
+  FProxy.TerminerAppels();
+}
+
+void TExecutionsChaudes::TerminerAppels() {
+  FProxy.TerminerAppels();
 }
 
 void* TProxyGeneriqueServiceInvocable::CibleImplementation(const TTableServiceInvocable& ATable) {
@@ -236,6 +257,8 @@ void* TProxyGeneriqueServiceInvocable::CibleImplementation(const TTableServiceIn
   FCibleTenue.Reset();
   FImplementationCible = nullptr;
   FCible = nullptr;
+  // Their warm executions ran on the interface pointer let go.
+  FExecutionsChaudes.FExecutions.clear();
   void* cible = nullptr;
   if (FImplementation->QueryInterface(FGuidService, &cible) != S_OK_ || !cible)
     throw EIntfCastError("Interface non supportée");
@@ -326,7 +349,7 @@ TProxyGeneriqueServiceInvocable::TPlanDirect& TProxyGeneriqueServiceInvocable::C
   // that a nested call never moves the plans.
   if (static_cast<size_t>(AIndice) >= FPlans.size()) {
     FPlans.resize(static_cast<size_t>(NombreMethodesDecrites()));
-    FEmetteur.FEnvois.resize(FPlans.size());
+    FEmetteur.AgrandirEnvois(FPlans.size());
   }
   TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
   if (plan.Calcule) return plan;
@@ -544,44 +567,11 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t AIndice,
   return AParametres;
 }
 
-[[gnu::always_inline]] inline bool TProxyGeneriqueServiceInvocable::ExecuterChaud(
-    int32_t AIndice, TOctets& AParametres) {
-  // A warm call of plain values: its checks made by the calls before it, on
-  // this same implementation, the method called straight from the bytes.
-  if (static_cast<size_t>(AIndice) >= FExecutionsChaudes.size()) [[unlikely]]
-    return false;
-  const TExecutionChaude execution = FExecutionsChaudes[static_cast<size_t>(AIndice)];
-  if (!execution.Executer || static_cast<int64_t>(AParametres.size()) < execution.TailleEntrante)
-      [[unlikely]]
-    return false;
-  // Held for the call: the call may remove this proxy from its list, or
-  // replace its implementation (held then until the call returns).
-  const TRef<TProxyGeneriqueServiceInvocable> garde(this);
-  const TAppelDirectEnCours enCours(*this);
-  execution.Executer(FCible, AParametres);
-  return true;
-}
-
 void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
                                                       const TRef<IContexteSerialisation>& AContexte,
                                                       TOctets& AParametres) {
-  if (!ExecuterChaud(AIndice, AParametres)) ExecuterSelonTable(AIndice, AContexte, AParametres);
-}
-
-// The list's entry of an incoming call, defined beside the generic proxy so
-// that a warm call of plain values runs from the list straight into the code
-// compiled for the method, without the proxy's entry in between. Such a call
-// to the last service found reads the list's last service, its generic form
-// and the proxy's warm entry, and saves nothing else: every other call goes
-// out of line with its arguments as they came.
-[[gnu::flatten]] void TListeProxiesServicesInvocables::InvoquerViaProxyEnPlace(
-    const TGUID& AGuidService, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
-    TOctets& AOctets, const TOctets& ADonneesAnnexes) {
-  TProxyGeneriqueServiceInvocable* generique = FDernierGenerique;
-  if (generique && MemeIdentifiant(FDernierService, AGuidService) && !FGestionDonneesAnnexes &&
-      generique->ExecuterChaud(AMethode, AOctets)) [[likely]]
-    return;
-  InvoquerSelonProxy(AGuidService, AMethode, AContexte, AOctets, ADonneesAnnexes);
+  if (!FExecutionsChaudes.Executer(AIndice, AParametres))
+    ExecuterSelonTable(AIndice, AContexte, AParametres);
 }
 
 [[gnu::noinline]] void TListeProxiesServicesInvocables::InvoquerSelonProxy(
@@ -596,7 +586,7 @@ void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
     // The proxy found is the last one found, whose generic form was found with
     // it.
     if (TProxyGeneriqueServiceInvocable* generique = FDernierGenerique) {
-      if (!generique->ExecuterChaud(AMethode, AOctets))
+      if (!generique->FExecutionsChaudes.Executer(AMethode, AOctets))
         generique->ExecuterSelonTable(AMethode, AContexte, AOctets);
       return;
     }
@@ -625,11 +615,12 @@ void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
   const TRef<IInterface> implementation = FImplementation;
   void* cible = CibleImplementation(*table);
 
-  if (plan.Direct && plan.Appel && plan.Appel->ExecuterSurOctets) {
-    // Its next calls on this implementation go straight (ExecuterChaud).
-    if (FExecutionsChaudes.size() != FPlans.size()) FExecutionsChaudes.resize(FPlans.size());
-    FExecutionsChaudes[static_cast<size_t>(AIndice)] = {plan.Appel->ExecuterSurOctets,
-                                                        plan.TailleEntrante};
+  if (plan.Direct && plan.Appel && plan.Appel->ExecuterSurOctets && !FAgrege) {
+    // Its next calls on this implementation go straight, from the list.
+    std::vector<TExecutionsChaudes::TExecution>& executions = FExecutionsChaudes.FExecutions;
+    if (executions.size() != FPlans.size()) executions.resize(FPlans.size());
+    executions[static_cast<size_t>(AIndice)] = {plan.Appel->ExecuterSurOctets, cible,
+                                                static_cast<size_t>(plan.TailleEntrante)};
   }
   if (plan.Direct && static_cast<int64_t>(AParametres.size()) >= plan.TailleEntrante) {
     if (plan.Appel) {

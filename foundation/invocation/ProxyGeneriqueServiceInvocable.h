@@ -7,6 +7,7 @@
 
 #include "foundation/invocation/ConcentrateurDInterface.h"
 #include "foundation/invocation/EmetteurDirect.h"
+#include "foundation/invocation/ExecutionsChaudes.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/serialisation/Flux.h"
 
@@ -58,6 +59,18 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   }
 
   TRef<IInfoServiceInvocable> GetInfoServiceInvocable() override { return FDescription; }
+  // The warm calls sent by the entries and those run on the implementation
+  // hold nothing: a last release made while one of them runs (the call
+  // letting its own proxy go) waits for the end of the last of them.
+  int32_t _Release() override {
+    if (CompteurReferences() == 1 && (FExecutionsChaudes.FAppels > 0 || FEmetteur.FOccupe))
+        [[unlikely]]
+      return DiffererLiberation();
+    return TObjetInterfacable::_Release();
+  }
+  // Aggregated, the proxy is counted by its container, whose last release
+  // cannot wait: its calls then take the paths that hold it.
+  bool SetConteneur(IInterface* AConteneur, bool ADeleguerInterrogation) override;
   // Also forgets the interface pointer found on the former implementation.
   void SetImplementation(TRef<IInterface> AImplementation) override;
   // Also notes whether the invoker is a local one.
@@ -101,9 +114,6 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   // exactly that compiled call on the current implementation.
   bool PretPourAppelDirect(int32_t AIndice, const TAppelDirectTable& AAppel) const;
   void ExecuterDirectLocal(int32_t AIndice, const TCadreAppel& ACadre);
-  // An incoming warm call of plain values, run on its bytes by the code
-  // compiled for the method; false (nothing done) for any other call.
-  bool ExecuterChaud(int32_t AIndice, TOctets& AParametres);
   // An incoming call that is not a warm one of plain values: checked against
   // the interface's table, then run by plan or through the containers.
   void ExecuterSelonTable(int32_t AIndice, const TRef<IContexteSerialisation>& AContexte,
@@ -140,7 +150,7 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   TMemoryStream FFluxAppel;
   // The same for the calls of plain values (its bytes), which the entries of
   // the interface send themselves once warm; in use while either is.
-  TEmetteurDirect FEmetteur{*this, *this, FGuidService};
+  TEmetteurDirect FEmetteur{*this, FGuidService};
   // The invoker when it is a local one (set with it), whose calls take the
   // bytes in place.
   TInvocateurLocal* FInvocateurLocal = nullptr;
@@ -152,12 +162,20 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   IInterface* FImplementationCible = nullptr;
   void* FCible = nullptr;
   std::vector<std::unique_ptr<TCadreExecution>> FCadres;
-  // The direct calls running on this proxy's implementation: an implementation
-  // replaced meanwhile is held until the last of them returns, so that none of
-  // them needs to hold it.
-  int32_t FAppelsDirects = 0;
+  // Replaced while a direct call ran on them (counted by the warm
+  // executions): held until the last of them returns, so that none of them
+  // needs to hold them.
   std::vector<TRef<IInterface>> FImplementationsRetenues;
-  friend struct TAppelDirectEnCours;
+  // The last release, made while a call that holds nothing ran: completed
+  // once no such call runs.
+  bool FLiberationDifferee = false;
+  bool FAgrege = false;
+  friend class TExecutionsChaudes;
+  int32_t DiffererLiberation();
+  // Once no call that holds nothing runs any more: lets go of the
+  // implementations replaced meanwhile, then completes a last release that
+  // waited (which may free this proxy).
+  void TerminerAppels();
 
   // A method whose values are all plain bytes (ordinals, Boolean, floats,
   // Int64, GUIDs: raw serialisers bound to a native type of the same size)
@@ -201,7 +219,7 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   TPlanDirect& CalculerPlanDirect(int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode);
   // Whether the entries send the warm calls themselves: through an invoker
   // that takes their bytes as they are.
-  bool EnvoiParEntrees() const { return FInvocateur && !FInvocateurLocal; }
+  bool EnvoiParEntrees() const { return FInvocateur && !FInvocateurLocal && !FAgrege; }
   // The slots that the entries send themselves, from the plans and the invoker.
   void RecalculerEnvoisParEntrees();
   // A slot whose plan is warm for sending: the entries send its calls when
@@ -245,15 +263,8 @@ class TProxyGeneriqueServiceInvocable final : public TProxyServiceInvocable,
   void LireRetour(TInfoMethodeServiceInvocable& AMethode, const TCadreAppel& ACadre,
                   TMemoryStream& AFlux, const TRef<IContexteSerialisation>& AContexte);
   std::vector<TPlanDirect> FPlans;
-  // Per slot, a warm incoming call of plain values on the current
-  // implementation: the method's compiled code on the bytes, once a first call
-  // checked the method against the interface's table; none for any slot once
-  // the implementation or the description changes.
-  struct TExecutionChaude {
-    void (*Executer)(void* ACible, TOctets& AOctets) = nullptr;
-    int32_t TailleEntrante = 0;
-  };
-  std::vector<TExecutionChaude> FExecutionsChaudes;
+  // The warm incoming calls of plain values, which the list runs itself.
+  TExecutionsChaudes FExecutionsChaudes{*this};
 };
 
 }  // namespace calvane

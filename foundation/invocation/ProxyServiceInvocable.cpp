@@ -49,6 +49,7 @@ IProxyServiceInvocable* TListeProxiesServicesInvocables::Trouver(const TGUID& AG
   FDernierService = AGuidService;
   FDernierProxy = it->second.get();
   FDernierGenerique = TProxyGeneriqueServiceInvocable::DeProxy(FDernierProxy);
+  FDernieresChaudes = FDernierGenerique ? &FDernierGenerique->FExecutionsChaudes : nullptr;
   return FDernierProxy;
 }
 

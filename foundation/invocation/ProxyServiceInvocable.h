@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "foundation/invocation/ExecutionsChaudes.h"
 #include "foundation/serialisation/SerialisationGenerique.h"
 
 namespace calvane {
@@ -150,9 +151,19 @@ class TListeProxiesServicesInvocables {
                            const TRef<IContexteSerialisation>& AContexte, TOctets AParametres,
                            const TOctets& ADonneesAnnexes);
   // The same on bytes that stay the caller's: the parameters in, the result out.
+  // Inline: a warm call of plain values to the last service found, a generic
+  // proxy, reads the list's last service and the proxy's warm execution, and
+  // runs in its caller; every other call goes out of line with its arguments
+  // as they came.
   void InvoquerViaProxyEnPlace(const TGUID& AGuidService, int32_t AMethode,
                                const TRef<IContexteSerialisation>& AContexte, TOctets& AOctets,
-                               const TOctets& ADonneesAnnexes);
+                               const TOctets& ADonneesAnnexes) {
+    TExecutionsChaudes* chaudes = FDernieresChaudes;
+    if (chaudes && MemeIdentifiant(FDernierService, AGuidService) && !FGestionDonneesAnnexes &&
+        chaudes->Executer(AMethode, AOctets)) [[likely]]
+      return;
+    InvoquerSelonProxy(AGuidService, AMethode, AContexte, AOctets, ADonneesAnnexes);
+  }
 
   // The proxy of a service, or null, not counted: for a caller that holds it
   // before anything else runs. The last one found is answered without a call.
@@ -179,6 +190,7 @@ class TListeProxiesServicesInvocables {
   void OublierDernier() {
     FDernierProxy = nullptr;
     FDernierGenerique = nullptr;
+    FDernieresChaudes = nullptr;
   }
   // "Service non recensé {...}".
   [[noreturn]] static void RefuserServiceNonRecense(const TGUID& AGuidService);
@@ -208,6 +220,8 @@ class TListeProxiesServicesInvocables {
   // that the calls of one service in a row do not ask its class again; null
   // whenever the last proxy is.
   mutable TProxyGeneriqueServiceInvocable* FDernierGenerique = nullptr;
+  // Its warm executions, the same way.
+  mutable TExecutionsChaudes* FDernieresChaudes = nullptr;
   uint64_t FVersion = 0;
   TRef<IGestionDonneesAnnexes> FGestionDonneesAnnexes;
   TGUID FIdentifiantReseau;

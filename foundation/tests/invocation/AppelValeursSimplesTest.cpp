@@ -140,6 +140,12 @@ class AppelValeursSimples : public ::testing::Test {
     SetUp();
     FInvocateur->EnPlace = AEnPlace;
   }
+  // The same, then Decaler called cold and warm.
+  void RecommencerChaud(bool AEnPlace) {
+    Recommencer(AEnPlace);
+    EXPECT_EQ(FDistant->Decaler(1, 4), 16);  // cold
+    EXPECT_EQ(FDistant->Decaler(1, 3), 8);   // warm
+  }
 
   TListeProxiesServicesInvocables FServeur, FClient;
   TRef<TServiceValeursSimples> FService;
@@ -353,6 +359,59 @@ TEST_F(AppelValeursSimples, AWarmCallAnswersWhateverItDoesToTheProxyThatSendsIt)
     }
 }
 
+// A warm call may make the last release of the proxy it runs on, receiving or
+// sending (its list's hold, or the caller's): the proxy, kept while the call
+// runs, goes with what it holds as the call returns, and so do the
+// implementations that the call replaced.
+TEST_F(AppelValeursSimples, AProxyLetGoByItsOwnWarmCallGoesAsTheCallReturns) {
+  struct TCas {
+    const char* Nom;
+    bool Recevant;    // the receiving proxy, else the sending one
+    bool Remplacant;  // the call also replaces the receiving proxy's implementation
+  };
+  const TCas cas[] = {
+      {"the receiving proxy removed from its list", true, false},
+      {"its implementation replaced, then the proxy removed", true, true},
+      {"the sending proxy let go", false, false},
+  };
+  for (const TCas& c : cas)
+    for (const bool enPlace : {false, true}) {
+      SCOPED_TRACE(std::string(c.Nom) + (enPlace ? ", in place" : ", by value"));
+      RecommencerChaud(enPlace);
+      // What the proxy holds: the receiving one its implementation, the
+      // sending one its invoker; each also held here.
+      TListeProxiesServicesInvocables autreListe;
+      TRef<TServiceValeursSimples> remplacant =
+          TServiceInvocable::CreerService<TServiceValeursSimples>(autreListe, 1);
+      autreListe.Vider();
+      const TObjetInterfacable& tenu =
+          c.Recevant ? static_cast<const TObjetInterfacable&>(*FService) : *FInvocateur;
+      IProxyServiceInvocable* recevant = FServeur.GetProxy(IServiceValeursSimples::IID).get();
+      const int32_t avant = tenu.CompteurReferences();
+      int32_t pendant = 0, remplacantPendant = 0;
+      FService->FPendant = [&] {
+        if (c.Recevant) {
+          if (c.Remplacant) recevant->SetImplementation(Interroger<IInterface>(remplacant));
+          FServeur.SetProxy(IServiceValeursSimples::IID, nullptr);
+        } else {
+          FDistant.Reset();
+          FClient.Vider();
+        }
+        pendant = tenu.CompteurReferences();
+        remplacantPendant = remplacant->CompteurReferences();
+      };
+      IServiceValeursSimples* entrees = FDistant.get();
+      EXPECT_EQ(entrees->Decaler(3, 2), 12);
+      // Still held by the proxy while the call ran (the receiving proxy's
+      // replaced implementation too), here alone once the call returned.
+      EXPECT_GT(pendant, 1);
+      if (c.Recevant) EXPECT_EQ(pendant, avant);
+      EXPECT_EQ(tenu.CompteurReferences(), 1);
+      EXPECT_EQ(remplacantPendant, c.Remplacant ? 2 : 1);
+      EXPECT_EQ(remplacant->CompteurReferences(), 1);
+    }
+}
+
 // The sending proxy's invoker may change after its calls are warm: the next
 // calls go through the new one, and without one they are refused.
 TEST_F(AppelValeursSimples, WarmCallsGoThroughTheSendingProxysCurrentInvoker) {
@@ -364,9 +423,7 @@ TEST_F(AppelValeursSimples, WarmCallsGoThroughTheSendingProxysCurrentInvoker) {
   for (const TCas& c : cas)
     for (const bool enPlace : {false, true}) {
       SCOPED_TRACE(std::string(c.Nom) + (enPlace ? ", in place" : ", by value"));
-      Recommencer(enPlace);
-      EXPECT_EQ(FDistant->Decaler(1, 4), 16);  // cold
-      EXPECT_EQ(FDistant->Decaler(1, 3), 8);   // warm
+      RecommencerChaud(enPlace);
       TRef<TInvocateurValeursSimples> autre;
       if (c.AvecInvocateur) {
         autre = Creer<TInvocateurValeursSimples>(FServeur);
