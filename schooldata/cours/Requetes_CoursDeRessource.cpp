@@ -316,7 +316,7 @@ bool TRequetesCoursDeRessource::ValeurLienRenseignee(TValeurLien AChamp, uint32_
 void TRequetesCoursDeRessource::ValeursDeCoursPourRessource(
     const TypeDateEffet& ADateEffet, uint32_t ACours, std::vector<uint32_t>& AListe,
     const TypeDomaine& ADomaine, bool AAjouterPropre, uint32_t ANumero, TypeGenreRessource AGenre,
-    TMembre AChampCours, TValeurLien AChampLien, const std::vector<uint32_t>* ASiennes) {
+    TMembre AChampCours, TValeurLien AChampLien) {
   FCours.VerifierArticleExiste(ACours, false);
   const TypeCours& cours = FCours.Donnees(ACours);
   const uint32_t propre = cours.*AChampCours;
@@ -332,8 +332,7 @@ void TRequetesCoursDeRessource::ValeursDeCoursPourRessource(
   // tell both whether he is in it on the weeks and the values he gives it.
   std::vector<uint32_t> siennes;
   if (AGenre == Professeur) {
-    siennes =
-        ASiennes ? *ASiennes : FRelations.NumerosDeCoursEtRessource(ACours, Professeur, ANumero);
+    siennes = FRelations.NumerosDeCoursEtRessource(ACours, Professeur, ANumero);
     if (std::all_of(siennes.begin(), siennes.end(), [&](uint32_t ALien) {
           return FRelations.Donnees(ALien).DomaineRelation.EstDisjoint(ADomaine);
         }))
@@ -391,8 +390,8 @@ void TRequetesCoursDeRessource::AlternancesDeCoursPourRessource(
 
 uint32_t TRequetesCoursDeRessource::ValeurDeCoursPourRessource(
     const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ANumero,
-    TypeGenreRessource AGenre, bool AComposantesPartie, TMembre AChampCours, TValeurLien AChampLien,
-    const std::vector<uint32_t>* ASiennes) {
+    TypeGenreRessource AGenre, bool AComposantesPartie, TMembre AChampCours,
+    TValeurLien AChampLien) {
   if (AGenre != Professeur) {
     uint32_t relation = 0;
     const bool composantes =
@@ -405,7 +404,7 @@ uint32_t TRequetesCoursDeRessource::ValeurDeCoursPourRessource(
   }
   std::vector<uint32_t> liste;
   ValeursDeCoursPourRessource(kAnneeEntiere, ACours, liste, ADomaine, false, ANumero, AGenre,
-                              AChampCours, AChampLien, ASiennes);
+                              AChampCours, AChampLien);
   if (liste.empty()) return 0;
   // One value however often it comes, else the course's own; told without a set made per course.
   if (std::all_of(liste.begin(), liste.end(),

@@ -320,18 +320,14 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   TypeEnsembleCardinal MatieresDeProfesseur(uint32_t ANumero, TypeEnsembleStatut AStatuts,
                                             const TypeDomaine& ADomaine,
                                             const std::vector<uint32_t>* ASiennes);
-  // ASiennes, when given for a teacher, holds his relations of the course (of a course that is
-  // not a parent), already read.
   void ValeursDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,
                                    std::vector<uint32_t>& AListe, const TypeDomaine& ADomaine,
                                    bool AAjouterPropre, uint32_t ANumero, TypeGenreRessource AGenre,
-                                   TMembre AChampCours, TValeurLien AChampLien,
-                                   const std::vector<uint32_t>* ASiennes = nullptr);
+                                   TMembre AChampCours, TValeurLien AChampLien);
   uint32_t ValeurDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,
                                       const TypeDomaine& ADomaine, uint32_t ANumero,
                                       TypeGenreRessource AGenre, bool AComposantesPartie,
-                                      TMembre AChampCours, TValeurLien AChampLien,
-                                      const std::vector<uint32_t>* ASiennes = nullptr);
+                                      TMembre AChampCours, TValeurLien AChampLien);
 
   TXiRelationCoursRessource& FRelations;
   TXiRelationGroupeComposante& FComposantes;
