@@ -100,6 +100,19 @@ uint64_t ChargerPrefixe(const char* AChamp) {
   return valeur;
 }
 
+// A text's part of a prefix, which the text ends: the first bytes of its sort key.
+uint64_t PrefixeDuTexte(const TDescriptionIndex::TChampPrefixe& AChamp, const char* AEnregistrement,
+                        uint32_t ADrapeaux) {
+  const int32_t largeur = AChamp.Octets * 8;
+  const uint64_t tous = largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
+  std::string tampon;
+  const uint64_t v =
+      ClePrefixeTri(TexteDuChamp(AEnregistrement + AChamp.Offset, AChamp.Type, tampon),
+                    ADrapeaux) >>
+      (64 - largeur);
+  return AChamp.Inverse ? ~v & tous : v;
+}
+
 }  // namespace
 
 TDescriptionIndex::TDescriptionIndex(std::unique_ptr<TComparateurChamps> AComparateur)
@@ -196,41 +209,41 @@ void TDescriptionIndex::PreparerPrefixe() {
 }
 
 uint64_t TDescriptionIndex::Prefixe(const void* AEnregistrement) const {
+  const char* enregistrement = static_cast<const char*>(AEnregistrement);
   uint64_t prefixe = 0;
-  int32_t bits = 0;
-  for (const TChampPrefixe& c : std::span(FChampsPrefixe.data(), FNbChampsPrefixe)) {
-    int32_t largeur = c.Octets * 8;
-    uint64_t tous = largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
-    const char* champ = static_cast<const char*>(AEnregistrement) + c.Offset;
+  // The integer fields come first, each at the bits the masks give: one load and one flip of
+  // its sign bit or of all its bits each, as a first read of a large index asks for every row.
+  for (size_t i = 0; i < FNbChampsEntiers; ++i) {
+    const TChampPrefixe& c = FChampsPrefixe[i];
+    const char* champ = enregistrement + c.Offset;
+    const int32_t largeur = c.Octets * 8;
     uint64_t v = 0;
-    if (c.Type != TypeChampPrefixe::Entier) {
-      std::string tampon;
-      v = ClePrefixeTri(TexteDuChamp(champ, c.Type, tampon), FDrapeauxTexte) >> (64 - largeur);
-    } else {
-      // Little-endian, as compared; the usual widths as loads of their own
-      // rather than a copy of a length known only here.
-      switch (c.Octets) {
-        case 1:
-          v = static_cast<uint8_t>(*champ);
-          break;
-        case 2:
-          v = ChargerPrefixe<uint16_t>(champ);
-          break;
-        case 4:
-          v = ChargerPrefixe<uint32_t>(champ);
-          break;
-        case 8:
-          v = ChargerPrefixe<uint64_t>(champ);
-          break;
-        default:
-          std::memcpy(&v, champ, static_cast<size_t>(c.Octets));
-      }
+    // Little-endian, as compared; the usual widths as loads of their own rather than a copy
+    // of a length known only here.
+    switch (c.Octets) {
+      case 1:
+        v = static_cast<uint8_t>(*champ);
+        break;
+      case 2:
+        v = ChargerPrefixe<uint16_t>(champ);
+        break;
+      case 4:
+        v = ChargerPrefixe<uint32_t>(champ);
+        break;
+      case 8:
+        v = ChargerPrefixe<uint64_t>(champ);
+        break;
+      default:
+        std::memcpy(&v, champ, static_cast<size_t>(c.Octets));
     }
     if (c.Signe) v ^= uint64_t{1} << (largeur - 1);
-    if (c.Inverse) v = ~v & tous;
-    bits += largeur;
-    prefixe |= v << (64 - bits);
+    // Within its width, every bit inverted is every bit flipped.
+    if (c.Inverse) v ^= largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
+    prefixe |= v << (64 - FBitsMasques[i + 1]);
   }
+  // A text ends the prefix with the first bytes of its sort key.
+  if (FNbChampsPrefixe > FNbChampsEntiers)
+    prefixe |= PrefixeDuTexte(FChampsPrefixe[FNbChampsEntiers], enregistrement, FDrapeauxTexte);
   return prefixe;
 }
 

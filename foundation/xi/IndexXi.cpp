@@ -35,6 +35,41 @@ int32_t ComparerChampsDepuis(const TComparateurChamps& AComparateur, const void*
   return 0;
 }
 
+// Sorts AEntrees by AAvant (a total order), merging the ascending runs they come in: a table's
+// rows mostly come in runs of an index's order (the grades of one assessment after another),
+// which a sort would compare again. Many short runs are left to the sort.
+template <class T, class F>
+void TrierParSuites(std::vector<T>& AEntrees, F AAvant) {
+  std::vector<size_t> bornes{0};
+  for (size_t i = 1; i < AEntrees.size(); ++i)
+    if (AAvant(AEntrees[i], AEntrees[i - 1])) bornes.push_back(i);
+  if (bornes.size() == 1) return;
+  if (bornes.size() > AEntrees.size() / 16) {
+    std::sort(AEntrees.begin(), AEntrees.end(), AAvant);
+    return;
+  }
+  bornes.push_back(AEntrees.size());
+  std::vector<T> fusion(AEntrees.size());
+  // Runs merged two by two, an odd one out copied as it is, until one is left.
+  while (bornes.size() > 2) {
+    std::vector<size_t> suivantes{0};
+    const size_t suites = bornes.size() - 1;
+    for (size_t r = 0; r < suites; r += 2) {
+      const auto debut = AEntrees.begin();
+      if (r + 1 == suites) {
+        std::copy(debut + bornes[r], debut + bornes[r + 1], fusion.begin() + bornes[r]);
+        suivantes.push_back(bornes[r + 1]);
+        continue;
+      }
+      std::merge(debut + bornes[r], debut + bornes[r + 1], debut + bornes[r + 1],
+                 debut + bornes[r + 2], fusion.begin() + bornes[r], AAvant);
+      suivantes.push_back(bornes[r + 2]);
+    }
+    AEntrees.swap(fusion);
+    bornes.swap(suivantes);
+  }
+}
+
 }  // namespace
 
 TDeclarationIndex TAuxDeclIndex::DeclIndexUnique() {
@@ -387,10 +422,18 @@ void TIndexComparaison_::PlacerEnAttente() {
     if (declaration1 != declaration2) return declaration1 < declaration2;
     return AGauche.Numero < ADroite.Numero;
   };
-  // The rows of a load often come in the index's order already.
-  if (!std::is_sorted(nouvelles.begin(), nouvelles.end(), avant))
-    std::sort(nouvelles.begin(), nouvelles.end(), avant);
-  if (static_cast<int64_t>(nouvelles.size()) * 4 >= FListe.Nombre()) {
+  // The rows of a load often come in the index's order already, or in runs of it.
+  TrierParSuites(nouvelles, avant);
+  if (FListe.Nombre() == 0) {
+    // The first read of a loaded index: its entries are the list, with nothing to merge.
+    std::vector<uint32_t> numeros(nouvelles.size());
+    std::vector<uint64_t> prefixes(nouvelles.size());
+    for (size_t i = 0; i < nouvelles.size(); ++i) {
+      numeros[i] = nouvelles[i].Numero;
+      prefixes[i] = nouvelles[i].Prefixe;
+    }
+    FListe.Assigner(numeros, prefixes);
+  } else if (static_cast<int64_t>(nouvelles.size()) * 4 >= FListe.Nombre()) {
     // Many at once (a load): one merge of the two ordered sequences.
     auto n = static_cast<size_t>(FListe.Nombre());
     std::vector<uint32_t> numeros(n);

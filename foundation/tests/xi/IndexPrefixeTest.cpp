@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <boost/describe.hpp>
 #include <climits>
+#include <memory>
 #include <random>
+#include <string>
 
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/xi/XiGenerique.h"
@@ -179,6 +181,31 @@ TEST_P(IndexPrefixe, SearchesAndOrderFollowKeyChangesAndRollbacks) {
   xi->ValiderTransaction();
   xi->ValiderTransaction();
   VerifierIndex(*xi, index, "committed");
+}
+
+// Rows created in runs of the index's order, the runs out of order (a later run first, the
+// first last, or taken alternately from both ends): the first read merges the runs, and must
+// list and find the rows as a sort would. Past a few runs the read sorts them instead.
+TEST_P(IndexPrefixe, RowsCreatedInRunsAreListedInOrder) {
+  for (const size_t suites : {size_t{2}, size_t{3}, size_t{4}, size_t{9}}) {
+    for (const bool alternees : {false, true}) {
+      std::unique_ptr<TXiCle> xi = CreerPossede<TXiCle>(GetParam().Unique, GetParam().Champs);
+      const TComparateurChamps& cmp = *xi->FIndex->Comparateur();
+      std::vector<TypeCle> lignes = Lignes();
+      std::stable_sort(lignes.begin(), lignes.end(), [&](const TypeCle& a, const TypeCle& b) {
+        return cmp.ComparerArticles(&a, &b, 0) < 0;
+      });
+      std::vector<size_t> ordre;
+      for (size_t r = 0; r < suites; ++r) ordre.push_back(suites - 1 - r);
+      if (alternees)
+        for (size_t r = 0; r < suites; ++r) ordre[r] = r % 2 == 0 ? r / 2 : suites - 1 - r / 2;
+      for (const size_t r : ordre)
+        for (size_t i = r * lignes.size() / suites; i < (r + 1) * lignes.size() / suites; ++i)
+          xi->Creer(lignes[i]);
+      VerifierIndex(*xi, *xi->FIndex,
+                    std::to_string(suites) + (alternees ? " runs alternated" : " runs"));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
