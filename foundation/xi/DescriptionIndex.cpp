@@ -100,9 +100,10 @@ uint64_t ChargerPrefixe(const char* AChamp) {
   return valeur;
 }
 
-// A text's part of a prefix, which the text ends: the first bytes of its sort key.
-uint64_t PrefixeDuTexte(const TDescriptionIndex::TChampPrefixe& AChamp, const char* AEnregistrement,
-                        uint32_t ADrapeaux) {
+// A text's part of a prefix, which the text ends: the first bytes of its sort key. Out of line,
+// so that a prefix of integers alone is made without its frame.
+[[gnu::noinline]] uint64_t PrefixeDuTexte(const TDescriptionIndex::TChampPrefixe& AChamp,
+                                          const char* AEnregistrement, uint32_t ADrapeaux) {
   const int32_t largeur = AChamp.Octets * 8;
   const uint64_t tous = largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
   std::string tampon;
@@ -217,9 +218,8 @@ uint64_t TDescriptionIndex::Prefixe(const void* AEnregistrement) const {
     const TChampPrefixe& c = FChampsPrefixe[i];
     const char* champ = enregistrement + c.Offset;
     const int32_t largeur = c.Octets * 8;
+    // Little-endian, as compared: an integer field is 1, 2, 4 or 8 bytes wide (LectureEntiere).
     uint64_t v = 0;
-    // Little-endian, as compared; the usual widths as loads of their own rather than a copy
-    // of a length known only here.
     switch (c.Octets) {
       case 1:
         v = static_cast<uint8_t>(*champ);
@@ -230,11 +230,8 @@ uint64_t TDescriptionIndex::Prefixe(const void* AEnregistrement) const {
       case 4:
         v = ChargerPrefixe<uint32_t>(champ);
         break;
-      case 8:
-        v = ChargerPrefixe<uint64_t>(champ);
-        break;
       default:
-        std::memcpy(&v, champ, static_cast<size_t>(c.Octets));
+        v = ChargerPrefixe<uint64_t>(champ);
     }
     if (c.Signe) v ^= uint64_t{1} << (largeur - 1);
     // Within its width, every bit inverted is every bit flipped.

@@ -406,11 +406,6 @@ void TIndexComparaison_::PlacerEnAttente() {
     VerifierSiDemande();
     return;
   }
-  std::vector<TEntree> nouvelles;
-  nouvelles.reserve(static_cast<size_t>(k));
-  for (uint32_t n : enAttente.Valeurs())
-    if (DeclarationDe(n) != modeNonIndexe) nouvelles.push_back({n, Prefixe(EnregistrementDe(n))});
-  enAttente.Vider();
   // Prefixes order as the keys do; records are compared only on equal prefixes, and not even
   // then when the prefix holds every key field whole: the keys are equal.
   const bool clesEntieres = FDescription->ClesEntieres();
@@ -422,18 +417,46 @@ void TIndexComparaison_::PlacerEnAttente() {
     if (declaration1 != declaration2) return declaration1 < declaration2;
     return AGauche.Numero < ADroite.Numero;
   };
-  // The rows of a load often come in the index's order already, or in runs of it.
-  TrierParSuites(nouvelles, avant);
+  std::vector<TEntree> nouvelles;
   if (FListe.Nombre() == 0) {
-    // The first read of a loaded index: its entries are the list, with nothing to merge.
-    std::vector<uint32_t> numeros(nouvelles.size());
-    std::vector<uint64_t> prefixes(nouvelles.size());
-    for (size_t i = 0; i < nouvelles.size(); ++i) {
-      numeros[i] = nouvelles[i].Numero;
-      prefixes[i] = nouvelles[i].Prefixe;
+    // The first read of a loaded index: the rows most often come in its order, and are then
+    // the list as they are, without the pairs to sort, whose memory's first touch would be
+    // most of the read's time.
+    std::vector<uint32_t> numeros = enAttente.Valeurs();
+    std::vector<uint64_t> prefixes(numeros.size());
+    size_t indexees = 0;
+    bool ordonnees = true;
+    for (const uint32_t n : numeros) {
+      if (DeclarationDe(n) == modeNonIndexe) continue;
+      const uint64_t prefixe = Prefixe(EnregistrementDe(n));
+      if (ordonnees && indexees > 0)
+        ordonnees = !avant({n, prefixe}, {numeros[indexees - 1], prefixes[indexees - 1]});
+      numeros[indexees] = n;
+      prefixes[indexees++] = prefixe;
+    }
+    enAttente.Vider();
+    numeros.resize(indexees);
+    prefixes.resize(indexees);
+    if (!ordonnees) {
+      nouvelles.resize(indexees);
+      for (size_t i = 0; i < indexees; ++i) nouvelles[i] = {numeros[i], prefixes[i]};
+      TrierParSuites(nouvelles, avant);
+      for (size_t i = 0; i < indexees; ++i) {
+        numeros[i] = nouvelles[i].Numero;
+        prefixes[i] = nouvelles[i].Prefixe;
+      }
     }
     FListe.Assigner(numeros, prefixes);
-  } else if (static_cast<int64_t>(nouvelles.size()) * 4 >= FListe.Nombre()) {
+    VerifierSiDemande();
+    return;
+  }
+  nouvelles.reserve(static_cast<size_t>(k));
+  for (uint32_t n : enAttente.Valeurs())
+    if (DeclarationDe(n) != modeNonIndexe) nouvelles.push_back({n, Prefixe(EnregistrementDe(n))});
+  enAttente.Vider();
+  // The rows of a load often come in the index's order already, or in runs of it.
+  TrierParSuites(nouvelles, avant);
+  if (static_cast<int64_t>(nouvelles.size()) * 4 >= FListe.Nombre()) {
     // Many at once (a load): one merge of the two ordered sequences.
     auto n = static_cast<size_t>(FListe.Nombre());
     std::vector<uint32_t> numeros(n);
