@@ -7,6 +7,7 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/moyennes/ClassesDesElevesRetenues.h"
 #include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
@@ -49,7 +50,10 @@ TIndexCalculMoyennes::TIndexCalculMoyennes(TBaseXi& ABase)
       FJeuxCoefficients(TableDeBase<TXiRelationEleveJeuCoefficient>(ABase)),
       FCalcul(RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase)),
       FNotation(RequetesDeBaseMrv<TRequetesServiceNotation>(ABase)),
-      FRequetesEleves(RequetesDeBaseMrv<TRequetesEleve>(ABase)) {}
+      FRequetesEleves(RequetesDeBaseMrv<TRequetesEleve>(ABase)) {
+  if (FCalcul && FCalcul->ClassesRetenues().AJour(FAppartenances))
+    FClassesRetenues = &FCalcul->ClassesRetenues();
+}
 
 TIndexCalculMoyennes* TIndexCalculMoyennes::Actif(const TBaseXi& ABase) {
   TIndexCalculMoyennes* index = TContexteNotation::Instance().IndexCalcul;
@@ -268,6 +272,10 @@ bool TIndexCalculMoyennes::PasseDeClasseDue(const TCleMoyennes& ACle) {
   if (premier || entree->second == 0 || entree->second == eleve) return false;
   entree->second = 0;
   ++FPassesFaites;
+  if (!FClassesRetenues && FCalcul) {
+    FCalcul->ClassesRetenues().Disposer(FAppartenances);
+    FClassesRetenues = &FCalcul->ClassesRetenues();
+  }
   return true;
 }
 

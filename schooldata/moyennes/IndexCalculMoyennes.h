@@ -29,6 +29,7 @@
 
 namespace calvane {
 
+class TClassesDesElevesRetenues;
 class TRequetesCalculMoyenne;
 class TRequetesEleve;
 class TXiDevoir;
@@ -63,6 +64,11 @@ class TIndexCalculMoyennes {
   // Where a pupil's average sums his ordinary grades for the means read without tables: one
   // average at a time, between reading its grades and its means.
   TSommesNotesOrdinaires& SommesOrdinaires() { return FSommesOrdinaires; }
+
+  // The pupils' classes laid out for the whole school and kept across computations, null when
+  // the memberships changed since they were laid out and no computation over a class since
+  // laid them out again: one pupil's page does not lay the school out for itself.
+  const TClassesDesElevesRetenues* ClassesRetenues() const { return FClassesRetenues; }
 
   // Forgets what the current grading context does not answer the same way.
   void SuivreContexte();
@@ -284,7 +290,8 @@ class TIndexCalculMoyennes {
 
   // Whether the averages asked by ACle are due from one pass over the pupils of its class: true
   // once, when a second pupil of the class is asked about with the same options (a computation
-  // over the class), never for the first (one pupil's page pays for his averages alone).
+  // over the class), never for the first (one pupil's page pays for his averages alone). The
+  // first pass lays the pupils' classes out again when they changed.
   bool PasseDeClasseDue(const TCleMoyennes& ACle);
   // How many such passes were due.
   size_t PassesDeClasse() const { return FPassesFaites; }
@@ -324,6 +331,7 @@ class TIndexCalculMoyennes {
   TRequetesServiceNotation* FNotation;
   TRequetesEleve* FRequetesEleves;
   TIndexCalculMoyennes* FPrecedent = nullptr;
+  TClassesDesElevesRetenues* FClassesRetenues = nullptr;
 
   void AjouterDevoirsAPlat(uint32_t AService, bool AChronologique,
                            std::vector<TDevoirAPlat>& ADevoirs, TypeEnsembleCardinal& AVisites);

@@ -8,6 +8,7 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/moyennes/ClassesDesElevesRetenues.h"
 #include "schooldata/moyennes/GardeLignesCourantes.h"
 #include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/IterateursBase.h"
@@ -375,11 +376,17 @@ void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32
     // pupils who have it, instead of making it current for each of them.
     auto& services = index->Services();
     const uint32_t eleve = index->Eleves().Courant().NumeroArticleCourant();
-    for (const uint32_t service : index->Notation()->ListerServicesDeLEleve(
-             eleve, DebutContexte(), FinContexte(), false,
-             [&](uint32_t AClasseEleve) -> const TRequetesServiceNotation::TServicesDeClasse& {
-               return index->ServicesDeClasse(AClasseEleve);
-             })) {
+    const auto servicesDeClasse =
+        [&](uint32_t AClasseEleve) -> const TRequetesServiceNotation::TServicesDeClasse& {
+      return index->ServicesDeClasse(AClasseEleve);
+    };
+    const TDateTime debut = DebutContexte(), fin = FinContexte();
+    const TClassesDesElevesRetenues* classes = index->ClassesRetenues();
+    for (const uint32_t service : classes ? index->Notation()->ListerServicesDesClassesDeLEleve(
+                                                eleve, classes->ClassesDEleve(eleve, debut, fin),
+                                                debut, fin, false, servicesDeClasse)
+                                          : index->Notation()->ListerServicesDeLEleve(
+                                                eleve, debut, fin, false, servicesDeClasse)) {
       auto ligne = [&] {
         TGardeLignesCourantes garde(services);
         if (!services.Courant().Acceder(service)) return false;

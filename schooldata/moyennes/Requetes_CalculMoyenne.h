@@ -3,6 +3,7 @@
 // The average calculator of a school base: the common calculator on the
 // scale that the school's grading settings give services.
 
+#include "schooldata/moyennes/ClassesDesElevesRetenues.h"
 #include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
 #include "schooldata/parametres/ParametresNotation.h"
 
@@ -17,8 +18,13 @@ class TRequetesCalculMoyenne : public TRequetesCPCalculMoyenne {
 
   TypeNote BaremeCalcul() const override;
 
+  // The pupils' classes laid out for the base's computations of averages, which keep them
+  // across computations while the memberships stay as they were.
+  TClassesDesElevesRetenues& ClassesRetenues() { return FClassesRetenues; }
+
  private:
   const IParametresNotation& FNotation;
+  TClassesDesElevesRetenues FClassesRetenues;
 };
 
 }  // namespace calvane

@@ -162,13 +162,22 @@ TRequetesServiceNotation::TServicesDeClasse TRequetesServiceNotation::ServicesDe
 TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDeLEleve(
     uint32_t AEleve, TDateTime ADateDebut, TDateTime ADateFin, bool ASansHistoireDesArts,
     const std::function<const TServicesDeClasse&(uint32_t AClasse)>& AServicesDeClasse) {
+  return ListerServicesDesClassesDeLEleve(
+      AEleve, FEleves.ClassesDEleve(AEleve, ADateDebut, ADateFin), ADateDebut, ADateFin,
+      ASansHistoireDesArts, AServicesDeClasse);
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::ListerServicesDesClassesDeLEleve(
+    uint32_t AEleve, const TypeEnsembleCardinal& AClasses, TDateTime ADateDebut, TDateTime ADateFin,
+    bool ASansHistoireDesArts,
+    const std::function<const TServicesDeClasse&(uint32_t AClasse)>& AServicesDeClasse) {
   const bool sansHistoireDesArts =
       ASansHistoireDesArts && FBrevet.GetMasquerMatiereHistoireDesArts();
   TypeEnsembleCardinal services;
   auto ajouter = [&](uint32_t AService) {
     if (!sansHistoireDesArts || !EstServiceHistoireDesArts(AService)) services.Add(AService);
   };
-  for (uint32_t classe : FEleves.ClassesDEleve(AEleve, ADateDebut, ADateFin)) {
+  for (uint32_t classe : AClasses) {
     const TServicesDeClasse& deLaClasse = AServicesDeClasse(classe);
     for (uint32_t service : deLaClasse.SansGroupe) ajouter(service);
     // A class without group services gives none through the pupil's groups, whose

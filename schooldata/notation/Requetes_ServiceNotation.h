@@ -107,6 +107,12 @@ class TRequetesServiceNotation : public TRequetesXi {
   TypeEnsembleCardinal ListerServicesDeLEleve(
       uint32_t AEleve, TDateTime ADateDebut, TDateTime ADateFin, bool ASansHistoireDesArts,
       const std::function<const TServicesDeClasse&(uint32_t AClasse)>& AServicesDeClasse);
+  // The same, the pupil's classes over the span given (as TRequetesEleve::ClassesDEleve gives
+  // them): a caller that holds them for every pupil reads them without the memberships' index.
+  TypeEnsembleCardinal ListerServicesDesClassesDeLEleve(
+      uint32_t AEleve, const TypeEnsembleCardinal& AClasses, TDateTime ADateDebut,
+      TDateTime ADateFin, bool ASansHistoireDesArts,
+      const std::function<const TServicesDeClasse&(uint32_t AClasse)>& AServicesDeClasse);
   // The service's meta-subject is a history-of-arts one.
   bool EstServiceHistoireDesArts(uint32_t AService);
   // With AParSousServices, a group service is the pupil's when one of its

@@ -18,9 +18,13 @@
 #include <vector>
 
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/moyennes/ClassesDesElevesRetenues.h"
 #include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/MoyenneEleveService.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 
 namespace calvane {
@@ -49,6 +53,18 @@ struct TAppelMoyennes {
   bool SousServices;
   // Only the services of the class's teacher.
   bool ProfesseurDeLaClasse = false;
+};
+
+const TAppelMoyennes kAppelsMoyennes[] = {
+    {true, true, 0, true, true},
+    {false, true, 0, true, true},
+    {true, false, 0, true, true},
+    {true, true, EncoderDate(2025, 12, 1), true, true},
+    {false, true, EncoderDate(2026, 1, 25), true, true},
+    {true, true, 0, false, true},
+    {true, true, 0, true, false},
+    {true, true, 0, true, true, true},
+    {false, true, 0, true, true, true},
 };
 
 class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyennesEssai {
@@ -270,23 +286,38 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
     return moyennes;
   }
 
+  // Every average of the class: each pupil's services and general one, then the class's.
+  std::vector<TMoyennesComparees> Toutes(const TClasseEssai& AClasse) {
+    std::vector<TMoyennesComparees> moyennes;
+    for (const uint32_t eleve : AClasse.Eleves) {
+      for (const uint32_t service : AClasse.Services)
+        moyennes.push_back(Moyennes(eleve, service, AClasse, kAppelsMoyennes[0]));
+      moyennes.push_back(Generales(eleve, AClasse.Classe));
+    }
+    for (const uint32_t service : AClasse.Services)
+      moyennes.push_back(DeClasse(AClasse.Classe, service));
+    return moyennes;
+  }
+
+  // The pupil's membership of AClasse made one of AAutre, over the same dates.
+  void DeplacerEleve(uint32_t AEleve, uint32_t AClasse, uint32_t AAutre) {
+    auto& appartenances = Table<TXiRelationRessourceEleve>();
+    for (const uint32_t relation :
+         appartenances.RelationsDeRessource(AClasse, TypeGenreRessource::Classe)) {
+      TypeRelationRessourceEleve appartenance = appartenances.Donnees(relation);
+      if (appartenance.NumeroEleve != AEleve) continue;
+      appartenance.NumeroRessource = AAutre;
+      ASSERT_TRUE(appartenances.Modifier(relation, appartenance));
+      return;
+    }
+    FAIL() << "pupil " << AEleve << " has no membership of class " << AClasse;
+  }
+
   uint32_t F3C = 0;
   uint32_t F3D = 0;
   uint32_t FChangeant = 0;
   uint32_t FGraine = 4242;
   std::vector<TClasseEssai> FClasses;
-};
-
-const TAppelMoyennes kAppelsMoyennes[] = {
-    {true, true, 0, true, true},
-    {false, true, 0, true, true},
-    {true, false, 0, true, true},
-    {true, true, EncoderDate(2025, 12, 1), true, true},
-    {false, true, EncoderDate(2026, 1, 25), true, true},
-    {true, true, 0, false, true},
-    {true, true, 0, true, false},
-    {true, true, 0, true, true, true},
-    {false, true, 0, true, true, true},
 };
 
 TEST_F(MoyennesPartageesTest, EveryAverageOfEveryPupilServiceAndTermIsThePlainComputations) {
@@ -515,19 +546,16 @@ TEST_F(MoyennesPartageesTest, AGradeOrSettingChangedAfterAComputationIsReadByThe
            ARelation.UniquementNotesSupA10 = true;
          });
        }},
+      // The pupils' classes are kept across computations: his general average in his former
+      // class must no longer read its services.
+      {"a pupil of the class moved to the next class",
+       [&](const TClasseEssai& AClasse) {
+         const size_t rang = static_cast<size_t>(&AClasse - FClasses.data());
+         DeplacerEleve(AClasse.Eleves[1], AClasse.Classe,
+                       FClasses[(rang + 1) % FClasses.size()].Classe);
+       }},
   };
-  // Every average of the class: each pupil's services and general one, then the class's.
-  auto toutes = [&](const TClasseEssai& AClasse) {
-    std::vector<TMoyennesComparees> moyennes;
-    for (const uint32_t eleve : AClasse.Eleves) {
-      for (const uint32_t service : AClasse.Services)
-        moyennes.push_back(Moyennes(eleve, service, AClasse, kAppelsMoyennes[0]));
-      moyennes.push_back(Generales(eleve, AClasse.Classe));
-    }
-    for (const uint32_t service : AClasse.Services)
-      moyennes.push_back(DeClasse(AClasse.Classe, service));
-    return moyennes;
-  };
+  auto toutes = [&](const TClasseEssai& AClasse) { return Toutes(AClasse); };
   for (const TChangement& changement : changements) {
     bool change = false;
     for (const TClasseEssai& classe : FClasses) {
@@ -545,6 +573,47 @@ TEST_F(MoyennesPartageesTest, AGradeOrSettingChangedAfterAComputationIsReadByThe
     // The change moves some average, which a computation that kept the first one's would miss.
     EXPECT_TRUE(change) << changement.Nom;
   }
+}
+
+// A pupil moved to another class inside a transaction, then the transaction rolled back: each
+// computation over his class reads his classes as they are, the kept layout of the pupils'
+// classes laid out again after each change, and by a computation over a class only.
+TEST_F(MoyennesPartageesTest, AMembershipChangedThenRolledBackIsReadByTheNextComputation) {
+  Contexte(NotationParDefaut, T(0));
+  const TClasseEssai& classe = FClasses[1];
+  const TClasseEssai& autre = FClasses[2];
+  const TClassesDesElevesRetenues& retenues =
+      RequetesExigeesDeBaseMrv<TRequetesCalculMoyenne>(*FBase).ClassesRetenues();
+  const std::vector<TMoyennesComparees> avant = Toutes(classe);
+  {
+    const TGardeIndexCalculMoyennes garde(*FBase);
+    EXPECT_EQ(Toutes(classe), avant);
+  }
+  const size_t dispositions = retenues.Dispositions();
+  auto& appartenances = Table<TXiRelationRessourceEleve>();
+  appartenances.DebutTransaction();
+  DeplacerEleve(classe.Eleves[0], classe.Classe, autre.Classe);
+  const TMoyennesComparees seule = Generales(classe.Eleves[0], classe.Classe);
+  {
+    // One pupil's page reads his classes without the layout made before the move, and does not
+    // lay the school out for itself.
+    const TGardeIndexCalculMoyennes garde(*FBase);
+    EXPECT_EQ(Generales(classe.Eleves[0], classe.Classe), seule);
+    EXPECT_EQ(retenues.Dispositions(), dispositions);
+  }
+  const std::vector<TMoyennesComparees> deplace = Toutes(classe);
+  ASSERT_NE(deplace, avant) << "the move changes some average";
+  {
+    const TGardeIndexCalculMoyennes garde(*FBase);
+    EXPECT_EQ(Toutes(classe), deplace);
+  }
+  const size_t avantAnnulation = retenues.Dispositions();
+  EXPECT_GT(avantAnnulation, dispositions);
+  appartenances.AnnulerTransaction();
+  ASSERT_EQ(Toutes(classe), avant);
+  const TGardeIndexCalculMoyennes garde(*FBase);
+  EXPECT_EQ(Toutes(classe), avant);
+  EXPECT_GT(retenues.Dispositions(), avantAnnulation);
 }
 
 }  // namespace
