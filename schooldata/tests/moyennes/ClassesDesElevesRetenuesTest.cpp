@@ -1,5 +1,6 @@
 // The pupils' classes laid out for the averages must answer what the memberships' index answers
-// for every pupil and span: a membership that only touches the span at either end, one that ends
+// for every pupil and span: a membership that only touches the span at either end (or ends a hair
+// before it, which the index's tolerant compare of dates takes as its first day), one that ends
 // on the span's first day, a pupil without a class, memberships of groups (which are no
 // classes), a deleted membership, two memberships of one class; and be out of date, then laid
 // out again, after any change or rollback of the memberships.
@@ -58,6 +59,12 @@ class ClassesDesElevesRetenuesTest : public ::testing::Test, public essai::TBase
     for (const TDateTime debut : dates)
       for (const TDateTime fin : dates)
         if (debut <= fin) periodes.emplace_back(debut, fin);
+    // A hair past an end, which the index compares as equal to it, and a hair before a start,
+    // which the memberships compare exactly.
+    for (const TDateTime date : dates) {
+      periodes.emplace_back(date + 1e-9, DateInfinie);
+      periodes.emplace_back(0, date - 1e-9);
+    }
     return periodes;
   }
 
