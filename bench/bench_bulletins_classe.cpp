@@ -34,6 +34,7 @@
 #include "platform/pdf/DocumentPdf.h"
 #include "platform/threads/CoeursDisponibles.h"
 #include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/rapports/ImpressionPDF.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/parametres/ParametresImpression.h"
@@ -347,10 +348,12 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   // default) on the cores the program may run on. The requests share the key threads and their
   // texts' layouts as the request's handler keeps them, the layouts from none at the class's
   // first card (a server that made other classes' cards before would have their labels
-  // already).
+  // already); the key threads draw the owner passwords and derive protections ahead, as the
+  // handler's do, from one pass of the class to the next as from one class to the next.
   std::vector<TPageNotee> pagesParRequete;
-  const auto derivationsParRequete =
-      std::make_shared<TDerivationsPdfR6>(TCibleRapportGenerationPDF::KFilsProtectionParDefaut);
+  const auto derivationsParRequete = std::make_shared<TDerivationsPdfR6>(
+      TCibleRapportGenerationPDF::KFilsProtectionParDefaut, TDerivationsPdfR6::TDeriveur(),
+      &TPDFQuelm::TirerMotDePasseProprietaire);
   auto parRequete = [&](std::vector<TPageNotee>* APages) {
     changerLaBase();
     auto textes = std::make_shared<TMisesEnPageTextes>();

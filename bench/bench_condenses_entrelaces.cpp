@@ -51,9 +51,11 @@ void MesurerContreBibliotheque(benchmark::State& AEtat, const char* ANomCondense
   EVP_MD_free(condense);
 }
 
+// range(0) messages, through the instructions range(1) names (0 AVX2 alone, 1 AVX-512's).
 void BM_Sha512CoteACoteContreBibliotheque(benchmark::State& AEtat) {
-  if (!calvane::Sha512EntrelaceDisponible()) {
-    AEtat.SkipWithError("processeur sans instructions AVX2");
+  const auto jeu = static_cast<calvane::TypeJeuSha512>(AEtat.range(1));
+  if (!calvane::Sha512EntrelaceDisponible(jeu)) {
+    AEtat.SkipWithError("processeur sans ces instructions");
     return;
   }
   TMessages messages(static_cast<size_t>(AEtat.range(0)));
@@ -62,11 +64,13 @@ void BM_Sha512CoteACoteContreBibliotheque(benchmark::State& AEtat) {
     aHacher.push_back(
         {messages.Octets[m].data(), KTailleMessage, false, messages.Condenses[m].data()});
   MesurerContreBibliotheque(AEtat, "SHA512", messages, [&] {
-    calvane::HacherSha512Entrelace(aHacher.data(), aHacher.size());
+    calvane::HacherSha512Entrelace(aHacher.data(), aHacher.size(), jeu);
     benchmark::DoNotOptimize(messages.Condenses.data());
   });
 }
-BENCHMARK(BM_Sha512CoteACoteContreBibliotheque)->DenseRange(1, 4)->UseManualTime();
+BENCHMARK(BM_Sha512CoteACoteContreBibliotheque)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 4, 1), {0, 1}})
+    ->UseManualTime();
 
 void BM_Sha256EntrelaceContreBibliotheque(benchmark::State& AEtat) {
   if (!calvane::Sha256EntrelaceDisponible()) {

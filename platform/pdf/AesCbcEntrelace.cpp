@@ -74,22 +74,42 @@ CALVANE_CIBLE_AES void ChiffrerBlocs(TEtatChaine* const* AEtats, size_t ADebut, 
 
 static_assert(KChainesAesCbcEntrelacees == 4, "one case per count of chains");
 
-CALVANE_CIBLE_AES void Chiffrer(const TypeChaineAesCbc* AChaines, size_t ANombre) {
-  TEtatChaine etats[KChainesAesCbcEntrelacees];
+}  // namespace
+
+struct TAesCbcEntrelaceParMorceaux::TEtats {
+  TEtatChaine Etats[KChainesAesCbcEntrelacees];
   // The longest first: the chains still enciphering are always the first ones.
-  TEtatChaine* ordre[KChainesAesCbcEntrelacees];
-  for (size_t c = 0; c < ANombre; ++c) {
-    PreparerCles(AChaines[c].Cle, etats[c].Tours);
-    etats[c].Precedent = _mm_loadu_si128(reinterpret_cast<const __m128i*>(AChaines[c].Vecteur));
-    etats[c].Chaine = &AChaines[c];
-    ordre[c] = &etats[c];
+  TEtatChaine* Ordre[KChainesAesCbcEntrelacees];
+  size_t Nombre = 0;
+};
+
+TAesCbcEntrelaceParMorceaux::TAesCbcEntrelaceParMorceaux() : FEtats(std::make_unique<TEtats>()) {}
+
+TAesCbcEntrelaceParMorceaux::~TAesCbcEntrelaceParMorceaux() {
+  OPENSSL_cleanse(FEtats->Etats, sizeof(FEtats->Etats));
+}
+
+CALVANE_CIBLE_AES void TAesCbcEntrelaceParMorceaux::Preparer(const TypeChaineAesCbc* AChaines,
+                                                             size_t ANombre) {
+  FEtats->Nombre = std::min(ANombre, KChainesAesCbcEntrelacees);
+  for (size_t c = 0; c < FEtats->Nombre; ++c) {
+    TEtatChaine& etat = FEtats->Etats[c];
+    PreparerCles(AChaines[c].Cle, etat.Tours);
+    etat.Precedent = _mm_loadu_si128(reinterpret_cast<const __m128i*>(AChaines[c].Vecteur));
+    etat.Chaine = &AChaines[c];
+    FEtats->Ordre[c] = &etat;
   }
-  std::sort(ordre, ordre + ANombre, [](const TEtatChaine* AA, const TEtatChaine* AB) {
-    return AA->Chaine->Taille > AB->Chaine->Taille;
-  });
-  size_t debut = 0;
-  for (size_t actives = ANombre; actives > 0; --actives) {
-    const size_t fin = ordre[actives - 1]->Chaine->Taille;
+  std::sort(FEtats->Ordre, FEtats->Ordre + FEtats->Nombre,
+            [](const TEtatChaine* AA, const TEtatChaine* AB) {
+              return AA->Chaine->Taille > AB->Chaine->Taille;
+            });
+}
+
+CALVANE_CIBLE_AES void TAesCbcEntrelaceParMorceaux::Chiffrer(size_t ADebut, size_t AFin) {
+  TEtatChaine* const* ordre = FEtats->Ordre;
+  size_t debut = ADebut;
+  for (size_t actives = FEtats->Nombre; actives > 0 && debut < AFin; --actives) {
+    const size_t fin = std::min(AFin, ordre[actives - 1]->Chaine->Taille);
     if (fin <= debut) continue;
     switch (actives) {
       case 1:
@@ -107,10 +127,7 @@ CALVANE_CIBLE_AES void Chiffrer(const TypeChaineAesCbc* AChaines, size_t ANombre
     }
     debut = fin;
   }
-  OPENSSL_cleanse(etats, sizeof(etats));
 }
-
-}  // namespace
 
 bool AesCbcEntrelaceDisponible() {
   // The processor's description may not be read yet when a static initialiser calls.
@@ -119,8 +136,14 @@ bool AesCbcEntrelaceDisponible() {
 }
 
 void ChiffrerAesCbcEntrelace(const TypeChaineAesCbc* AChaines, size_t ANombre) {
-  for (size_t debut = 0; debut < ANombre; debut += KChainesAesCbcEntrelacees)
-    Chiffrer(AChaines + debut, std::min(KChainesAesCbcEntrelacees, ANombre - debut));
+  TAesCbcEntrelaceParMorceaux chiffre;
+  for (size_t debut = 0; debut < ANombre; debut += KChainesAesCbcEntrelacees) {
+    const size_t nombre = std::min(KChainesAesCbcEntrelacees, ANombre - debut);
+    size_t longueur = 0;
+    for (size_t c = 0; c < nombre; ++c) longueur = std::max(longueur, AChaines[debut + c].Taille);
+    chiffre.Preparer(AChaines + debut, nombre);
+    chiffre.Chiffrer(0, longueur);
+  }
 }
 
 #else
@@ -130,6 +153,16 @@ bool AesCbcEntrelaceDisponible() {
 }
 
 void ChiffrerAesCbcEntrelace(const TypeChaineAesCbc*, size_t) {}
+
+struct TAesCbcEntrelaceParMorceaux::TEtats {};
+
+TAesCbcEntrelaceParMorceaux::TAesCbcEntrelaceParMorceaux() : FEtats(std::make_unique<TEtats>()) {}
+
+TAesCbcEntrelaceParMorceaux::~TAesCbcEntrelaceParMorceaux() = default;
+
+void TAesCbcEntrelaceParMorceaux::Preparer(const TypeChaineAesCbc*, size_t) {}
+
+void TAesCbcEntrelaceParMorceaux::Chiffrer(size_t, size_t) {}
 
 #endif
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace calvane {
 
@@ -23,5 +24,27 @@ bool AesCbcEntrelaceDisponible();
 // each block before the next, so one chain leaves the processor's AES unit mostly idle: the
 // blocks of independent chains fill it.
 void ChiffrerAesCbcEntrelace(const TypeChaineAesCbc* AChaines, size_t ANombre);
+
+// At most KChainesAesCbcEntrelacees chains enciphered side by side a piece at a time: the caller
+// reads a piece already enciphered while the next one is, the chains' waits on their blocks
+// filled with its work. Made once, prepared for each set of chains. Needs
+// AesCbcEntrelaceDisponible().
+class TAesCbcEntrelaceParMorceaux {
+ public:
+  TAesCbcEntrelaceParMorceaux();
+  ~TAesCbcEntrelaceParMorceaux();
+  TAesCbcEntrelaceParMorceaux(const TAesCbcEntrelaceParMorceaux&) = delete;
+  TAesCbcEntrelaceParMorceaux& operator=(const TAesCbcEntrelaceParMorceaux&) = delete;
+
+  // The chains' keys and vectors; nothing enciphered yet.
+  void Preparer(const TypeChaineAesCbc* AChaines, size_t ANombre);
+  // Bytes ADebut to AFin of each chain (those past its length left out): ADebut is where the
+  // call before ended, 0 after Preparer; both multiples of 16.
+  void Chiffrer(size_t ADebut, size_t AFin);
+
+ private:
+  struct TEtats;
+  std::unique_ptr<TEtats> FEtats;
+};
 
 }  // namespace calvane

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -41,6 +42,10 @@ struct TLibererContexteChiffre {
 // offers the side-by-side digests more messages to group by length.
 constexpr size_t KChainesEnCours = 2 * KChainesAesCbcEntrelacees;
 
+// The bytes of a round's input enciphered while the ones before are digested: the blocks of a few
+// chains that the processor can hold in flight beside the digest's work.
+constexpr size_t KMorceauEnFlux = 256;
+
 // One password hash under way: its inputs, its current digest K and its round buffers.
 struct TChaineR6 {
   std::string_view MotDePasse;
@@ -73,12 +78,16 @@ class THacheurR6 {
         FAes256Ecb(EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr)),
         FContexteMd(EVP_MD_CTX_new()),
         FContexteChiffre(EVP_CIPHER_CTX_new()),
+        FContextesEnFlux{TContexteMd(EVP_MD_CTX_new()), TContexteMd(EVP_MD_CTX_new()),
+                         TContexteMd(EVP_MD_CTX_new()), TContexteMd(EVP_MD_CTX_new())},
         FEntrelace(AEntrelace && AesCbcEntrelaceDisponible()),
         FSha256Entrelace(AEntrelace && Sha256EntrelaceDisponible()),
         FSha512Entrelace(AEntrelace && Sha512EntrelaceDisponible()) {
     if (!FSha256 || !FSha384 || !FSha512 || !FAes128 || !FAes256Cbc || !FAes256Ecb ||
         !FContexteMd || !FContexteChiffre)
       Echec("algorithmes absents");
+    for (const TContexteMd& contexte : FContextesEnFlux)
+      if (!contexte) Echec("algorithmes absents");
   }
 
   // The hashes of independent chains, their rounds run side by side: each round's cipher
@@ -102,8 +111,12 @@ class THacheurR6 {
         if (!AChaines[c].Finie) enCours[nombre++] = &AChaines[c];
       if (nombre == 0) return;
       for (size_t c = 0; c < nombre; ++c) PreparerTour(*enCours[c]);
-      ChiffrerTour(enCours, nombre);
-      FinirTours(enCours, nombre);
+      if (FEntrelace && nombre <= KChainesAesCbcEntrelacees) {
+        TourEnFlux(enCours, nombre);
+      } else {
+        ChiffrerTour(enCours, nombre);
+        FinirTours(enCours, nombre);
+      }
     }
   }
 
@@ -163,6 +176,80 @@ class THacheurR6 {
 
   enum class TCondenseTour : uint8_t { cSha256, cSha384, cSha512 };
 
+  const EVP_MD* Condense(TCondenseTour ACondense) const {
+    switch (ACondense) {
+      case TCondenseTour::cSha256:
+        return FSha256.get();
+      case TCondenseTour::cSha384:
+        return FSha384.get();
+      case TCondenseTour::cSha512:
+        break;
+    }
+    return FSha512.get();
+  }
+
+  // One round of at most KChainesAesCbcEntrelacees chains, their inputs enciphered a piece at a
+  // time while the piece before is digested: a CBC chain waits on each block and leaves the
+  // processor's other units idle, which the digests then fill. The first piece tells each chain
+  // its digest; four SHA-384 or SHA-512 digests side by side take less than the library's four
+  // one after the other even without the cipher beside them, so such a round goes the general
+  // way.
+  void TourEnFlux(TChaineR6* const* AChaines, size_t ANombre) {
+    TypeChaineAesCbc chiffres[KChainesAesCbcEntrelacees];
+    size_t longueur = 0;
+    for (size_t c = 0; c < ANombre; ++c) {
+      chiffres[c] = {AChaines[c]->K.data(), AChaines[c]->K.data() + 16, AChaines[c]->Suite.data(),
+                     AChaines[c]->Chiffre.data(), AChaines[c]->Suite.size()};
+      longueur = std::max(longueur, AChaines[c]->Suite.size());
+    }
+    FChiffreParMorceaux.Preparer(chiffres, ANombre);
+    FChiffreParMorceaux.Chiffrer(0, KMorceauEnFlux);
+    size_t longs = 0;
+    TCondenseTour condenses[KChainesAesCbcEntrelacees];
+    for (size_t c = 0; c < ANombre; ++c) {
+      condenses[c] = CondenseDuTour(*AChaines[c]);
+      if (condenses[c] != TCondenseTour::cSha256) ++longs;
+    }
+    if (FSha512Entrelace && longs >= KMessagesSha512Entrelaces) {
+      FChiffreParMorceaux.Chiffrer(KMorceauEnFlux, longueur);
+      FinirTours(AChaines, ANombre);
+      return;
+    }
+    for (size_t c = 0; c < ANombre; ++c)
+      if (EVP_DigestInit_ex(FContextesEnFlux[c].get(), Condense(condenses[c]), nullptr) != 1)
+        Echec("condensé des tours");
+    // The piece after the one digested is enciphered first, so that both run together.
+    size_t chiffre = KMorceauEnFlux;
+    for (size_t condense = 0; condense < longueur; condense += KMorceauEnFlux) {
+      if (chiffre < longueur) {
+        FChiffreParMorceaux.Chiffrer(chiffre, chiffre + KMorceauEnFlux);
+        chiffre += KMorceauEnFlux;
+      }
+      for (size_t c = 0; c < ANombre; ++c) {
+        const TChaineR6& chaine = *AChaines[c];
+        if (condense >= chaine.Chiffre.size()) continue;
+        if (EVP_DigestUpdate(FContextesEnFlux[c].get(), chaine.Chiffre.data() + condense,
+                             std::min(KMorceauEnFlux, chaine.Chiffre.size() - condense)) != 1)
+          Echec("condensé des tours");
+      }
+    }
+    for (size_t c = 0; c < ANombre; ++c) {
+      TChaineR6& chaine = *AChaines[c];
+      unsigned int longueurK = 0;
+      if (EVP_DigestFinal_ex(FContextesEnFlux[c].get(), chaine.K.data(), &longueurK) != 1)
+        Echec("condensé des tours");
+      chaine.LongueurK = longueurK;
+      FinirTour(chaine);
+    }
+  }
+
+  // At least 64 rounds, then until the last byte of the cipher is at most the round count less
+  // 32.
+  static void FinirTour(TChaineR6& AChaine) {
+    ++AChaine.Tours;
+    if (AChaine.Tours >= 64 && AChaine.Chiffre.back() <= AChaine.Tours - 32) AChaine.Finie = true;
+  }
+
   // The digest the cipher's first 16 bytes pick.
   static TCondenseTour CondenseDuTour(const TChaineR6& AChaine) {
     uint32_t somme = 0;
@@ -172,8 +259,7 @@ class THacheurR6 {
                             : TCondenseTour::cSha512;
   }
 
-  // Each chain's digest of its cipher becomes its K; at least 64 rounds, then until the last
-  // byte of the cipher is at most the round count less 32. The chains' SHA-256 digests run
+  // Each chain's digest of its cipher becomes its K (FinirTour). The chains' SHA-256 digests run
   // interleaved, their SHA-384 and SHA-512 ones (the same rounds) side by side where that takes
   // less time than one after the other.
   void FinirTours(TChaineR6* const* AChaines, size_t ANombre) {
@@ -222,11 +308,7 @@ class THacheurR6 {
       if (!entrelace[m])
         Condenser(longs[m].Sha384 ? FSha384.get() : FSha512.get(), longs[m].Octets, longs[m].Taille,
                   longs[m].Condense);
-    for (size_t c = 0; c < ANombre; ++c) {
-      TChaineR6& chaine = *AChaines[c];
-      ++chaine.Tours;
-      if (chaine.Tours >= 64 && chaine.Chiffre.back() <= chaine.Tours - 32) chaine.Finie = true;
-    }
+    for (size_t c = 0; c < ANombre; ++c) FinirTour(*AChaines[c]);
   }
 
   // Through the context made once: the library's one-shot functions fetch the digest anew on
@@ -241,8 +323,12 @@ class THacheurR6 {
 
   std::unique_ptr<EVP_MD, TLibererMd> FSha256, FSha384, FSha512;
   std::unique_ptr<EVP_CIPHER, TLibererChiffre> FAes128, FAes256Cbc, FAes256Ecb;
-  std::unique_ptr<EVP_MD_CTX, TLibererContexteMd> FContexteMd;
+  using TContexteMd = std::unique_ptr<EVP_MD_CTX, TLibererContexteMd>;
+  TContexteMd FContexteMd;
   std::unique_ptr<EVP_CIPHER_CTX, TLibererContexteChiffre> FContexteChiffre;
+  // A round's digests when its pieces are digested as they are enciphered, one a chain.
+  TContexteMd FContextesEnFlux[KChainesAesCbcEntrelacees];
+  TAesCbcEntrelaceParMorceaux FChiffreParMorceaux;
   const bool FEntrelace;
   const bool FSha256Entrelace;
   const bool FSha512Entrelace;

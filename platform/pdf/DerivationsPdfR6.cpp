@@ -18,12 +18,12 @@ uint32_t FilsBornes(uint32_t ADemandes) {
 
 }  // namespace
 
-TDerivationsPdfR6::TDerivationsPdfR6(uint32_t AFils, TDeriveur ADeriveur)
+TDerivationsPdfR6::TDerivationsPdfR6(uint32_t AFils, TDeriveur ADeriveur, TTireur ATireur)
     : FNombreFils(FilsBornes(AFils)),
       FDeriveur(ADeriveur ? std::move(ADeriveur)
-                          : [](const std::vector<TypeProtectionPdf>& AProtections) {
-                              return DeriverClesPdfR6(AProtections);
-                            }) {}
+                          : [](const std::vector<TypeProtectionPdf>&
+                                   AProtections) { return DeriverClesPdfR6(AProtections); }),
+      FTireur(std::move(ATireur)) {}
 
 TDerivationsPdfR6::~TDerivationsPdfR6() {
   {
@@ -39,14 +39,73 @@ uint64_t TDerivationsPdfR6::Demander(const TypeProtectionPdf& AProtection) {
   {
     TVerrouMutex verrou(FVerrou);
     numero = FProchain++;
-    FDerivations[numero].Protection = AProtection;
-    FAttente.push_back(numero);
+    AjouterEnAttente(numero, AProtection, false);
   }
-  // Only the owner asks, so the threads are started by one thread alone.
-  if (FFils.size() < FNombreFils && FFils.size() < NombreEnCours())
-    FFils.emplace_back([this] { Travailler(); });
+  DemarrerFils();
   FChangement.notify_all();
   return numero;
+}
+
+TDerivationsPdfR6::TypeDemandeTiree TDerivationsPdfR6::DemanderTiree(
+    const TypeProtectionPdf& AGabarit) {
+  if (!FTireur) throw EErreurPlateforme("Dérivation de clés sans tirage des mots de passe");
+  TypeProtectionPdf protection = AGabarit;
+  if (FNombreFils == 0 || !AGabarit.MotDePasseUtilisateur.empty()) {
+    protection.MotDePasseProprietaire = FTireur();
+    const uint64_t numero = Demander(protection);
+    return {numero, std::move(protection.MotDePasseProprietaire)};
+  }
+  TypeDemandeTiree demande;
+  {
+    TVerrouMutex verrou(FVerrou);
+    std::deque<uint64_t>& reserves = FReserves[AGabarit.Impression];
+    if (reserves.empty()) {
+      demande.Numero = FProchain++;
+      protection.MotDePasseProprietaire = FTireur();
+      demande.MotDePasseProprietaire = protection.MotDePasseProprietaire;
+      AjouterEnAttente(demande.Numero, protection, false);
+    } else {
+      demande.Numero = reserves.front();
+      reserves.pop_front();
+      TDerivation& derivation = FDerivations.at(demande.Numero);
+      derivation.Reserve = false;
+      demande.MotDePasseProprietaire = derivation.Protection.MotDePasseProprietaire;
+    }
+    // A lot drawn when no more than a lot is left: the threads keep a lot ahead of the asks.
+    while (reserves.size() <= KParLot) {
+      for (size_t i = 0; i < KParLot; ++i) {
+        protection.MotDePasseProprietaire = FTireur();
+        const uint64_t numero = FProchain++;
+        AjouterEnAttente(numero, protection, true);
+        reserves.push_back(numero);
+      }
+    }
+  }
+  DemarrerFils();
+  FChangement.notify_all();
+  return demande;
+}
+
+size_t TDerivationsPdfR6::NombreReserves() {
+  TVerrouMutex verrou(FVerrou);
+  size_t nombre = 0;
+  for (const auto& [impression, reserves] : FReserves) nombre += reserves.size();
+  return nombre;
+}
+
+void TDerivationsPdfR6::AjouterEnAttente(uint64_t ANumero, TypeProtectionPdf AProtection,
+                                         bool AReserve) {
+  TDerivation& derivation = FDerivations[ANumero];
+  derivation.Protection = std::move(AProtection);
+  derivation.Reserve = AReserve;
+  FAttente.push_back(ANumero);
+}
+
+void TDerivationsPdfR6::DemarrerFils() {
+  // Only the owner asks, so the threads are started by one thread alone; one thread is enough
+  // for the reserves, which go a lot at a time.
+  if (FFils.size() < FNombreFils && FFils.size() < NombreEnCours() + (NombreReserves() > 0 ? 1 : 0))
+    FFils.emplace_back([this] { Travailler(); });
 }
 
 TypeClesPdfR6 TDerivationsPdfR6::Prendre(uint64_t ANumero) {
@@ -65,12 +124,12 @@ TypeClesPdfR6 TDerivationsPdfR6::Prendre(uint64_t ANumero) {
   // A thread derives it: the caller derives the keys asked last meanwhile, which the threads
   // reach last.
   while (derivation.Etat != TypeEtat::eFinie) {
-    if (FAttente.empty()) {
+    std::vector<uint64_t> lot;
+    CompleterLot(lot, false);
+    if (lot.empty()) {
       verrou.Attendre(FChangement);
       continue;
     }
-    std::vector<uint64_t> lot;
-    CompleterLot(lot, false);
     DeriverLot(lot);
   }
   const std::exception_ptr erreur = derivation.Erreur;
@@ -111,7 +170,7 @@ size_t TDerivationsPdfR6::NombreEnCours() {
   TVerrouMutex verrou(FVerrou);
   size_t nombre = 0;
   for (const auto& [numero, derivation] : FDerivations)
-    if (!derivation.Abandonnee) ++nombre;
+    if (!derivation.Abandonnee && !derivation.Reserve) ++nombre;
   return nombre;
 }
 
@@ -127,15 +186,24 @@ void TDerivationsPdfR6::Travailler() {
 }
 
 void TDerivationsPdfR6::CompleterLot(std::vector<uint64_t>& ALot, bool APlusAnciennes) {
-  while (ALot.size() < KParLot && !FAttente.empty()) {
-    if (APlusAnciennes) {
-      ALot.push_back(FAttente.front());
-      FAttente.pop_front();
-    } else {
-      ALot.push_back(FAttente.back());
-      FAttente.pop_back();
-    }
+  bool reserves = true;
+  if (!ALot.empty())
+    reserves = FDerivations.at(ALot.front()).Reserve;
+  else
+    for (uint64_t numero : FAttente)
+      if (!FDerivations.at(numero).Reserve) reserves = false;
+  if (reserves && !APlusAnciennes) return;
+  const size_t attente = FAttente.size();
+  std::vector<uint64_t> restes;
+  for (size_t i = 0; i < attente; ++i) {
+    const uint64_t numero = APlusAnciennes ? FAttente[i] : FAttente[attente - 1 - i];
+    if (ALot.size() < KParLot && FDerivations.at(numero).Reserve == reserves)
+      ALot.push_back(numero);
+    else
+      restes.push_back(numero);
   }
+  if (!APlusAnciennes) std::reverse(restes.begin(), restes.end());
+  FAttente.assign(restes.begin(), restes.end());
 }
 
 void TDerivationsPdfR6::DeriverLot(const std::vector<uint64_t>& ALot) {

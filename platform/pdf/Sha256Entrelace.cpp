@@ -147,12 +147,16 @@ CALVANE_CIBLE_SHA void HacherGroupe(const TypeMessageSha256* AMessages, size_t A
 
 bool Sha256EntrelaceDisponible() {
   // Asked of the processor itself: not every compiler names the SHA extensions in
-  // __builtin_cpu_supports.
-  unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
-  if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return false;
-  const bool sse41 = (ecx & bit_SSE4_1) != 0 && (ecx & bit_SSSE3) != 0;
-  if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return false;
-  return sse41 && (ebx & bit_SHA) != 0;
+  // __builtin_cpu_supports. Once: under a hypervisor each cpuid traps, some microseconds a
+  // derivation.
+  static const bool disponible = [] {
+    unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return false;
+    const bool sse41 = (ecx & bit_SSE4_1) != 0 && (ecx & bit_SSSE3) != 0;
+    if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return false;
+    return sse41 && (ebx & bit_SHA) != 0;
+  }();
+  return disponible;
 }
 
 void HacherSha256Entrelace(const TypeMessageSha256* AMessages, size_t ANombre) {

@@ -34,6 +34,7 @@ std::vector<std::vector<size_t>> GroupesSha512Entrelaces(const TypeMessageSha512
   // Each group starts at the longest message left and takes the next ones while each one adds
   // more than it costs: the group's steps are the longest's blocks whatever the others' lengths.
   std::vector<std::vector<size_t>> groupes;
+  const double coutPas = CoutPasSha512Entrelace(MeilleurJeuSha512());
   size_t debut = 0;
   while (debut < ANombre) {
     const double pas = static_cast<double>(BlocsSha512(AMessages[ordre[debut]].Taille));
@@ -44,7 +45,7 @@ std::vector<std::vector<size_t>> GroupesSha512Entrelaces(const TypeMessageSha512
     while (fin < ANombre && fin - debut < KMessagesSha512Entrelaces) {
       seuls += static_cast<double>(BlocsSha512(AMessages[ordre[fin]].Taille));
       ++fin;
-      const double gain = seuls - KCoutPasEntrelace * pas;
+      const double gain = seuls - coutPas * pas;
       if (gain > meilleurGain) {
         meilleurGain = gain;
         meilleureFin = fin;
@@ -64,11 +65,6 @@ std::vector<std::vector<size_t>> GroupesSha512Entrelaces(const TypeMessageSha512
 #ifdef CALVANE_SHA512_X86
 
 namespace {
-
-#define CALVANE_CIBLE_AVX2 __attribute__((target("avx2")))
-// The rounds' helpers inlined whatever the unit around them: a call per round would pass the
-// state through memory.
-#define CALVANE_EN_LIGNE_AVX2 __attribute__((target("avx2"), always_inline)) inline
 
 constexpr size_t KOctetsBlocSha512 = 128;
 
@@ -102,180 +98,164 @@ constexpr uint64_t KDepartSha384[8] = {
     0xcbbb9d5dc1059ed8ULL, 0x629a292a367cd507ULL, 0x9159015a3070dd17ULL, 0x152fecd8f70e5939ULL,
     0x67332667ffc00b31ULL, 0x8eb44a8768581511ULL, 0xdb0c2e0d64f98fa7ULL, 0x47b5481dbefa4fa4ULL};
 
-CALVANE_EN_LIGNE_AVX2 __m256i Tourner(__m256i AMot, int ADecalage) {
+using TVoieSha512 = TFinMessageSha<KOctetsBlocSha512, 16>;
+
+// AVX2 alone: a rotation is two shifts and an or, an exclusive or of three words two.
+namespace avx2 {
+
+#define CALVANE_CIBLE_VOIES __attribute__((target("avx2")))
+// The rounds' helpers inlined whatever the unit around them: a call per round would pass the
+// state through memory.
+#define CALVANE_EN_LIGNE_VOIES __attribute__((target("avx2"), always_inline)) inline
+
+CALVANE_EN_LIGNE_VOIES __m256i Tourner(__m256i AMot, int ADecalage) {
   return _mm256_or_si256(_mm256_srli_epi64(AMot, ADecalage),
                          _mm256_slli_epi64(AMot, 64 - ADecalage));
 }
 
-CALVANE_EN_LIGNE_AVX2 __m256i Ajouter(__m256i AA, __m256i AB) {
-  return _mm256_add_epi64(AA, AB);
-}
-
-using TVoieSha512 = TFinMessageSha<KOctetsBlocSha512, 16>;
-
-// The sixteen words of one block of each lane, lane c in the c-th 64-bit element, read as
-// big-endian.
-CALVANE_CIBLE_AVX2 void ChargerMots(const uint8_t* const* ABlocs, __m256i* AMots) {
-  const __m256i inversion = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8,
-                                             7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
-  for (int quart = 0; quart < 4; ++quart) {
-    __m256i ligne[4];
-    for (int voie = 0; voie < 4; ++voie)
-      ligne[voie] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ABlocs[voie] + 32 * quart));
-    const __m256i bas01 = _mm256_unpacklo_epi64(ligne[0], ligne[1]);
-    const __m256i haut01 = _mm256_unpackhi_epi64(ligne[0], ligne[1]);
-    const __m256i bas23 = _mm256_unpacklo_epi64(ligne[2], ligne[3]);
-    const __m256i haut23 = _mm256_unpackhi_epi64(ligne[2], ligne[3]);
-    AMots[4 * quart + 0] =
-        _mm256_shuffle_epi8(_mm256_permute2x128_si256(bas01, bas23, 0x20), inversion);
-    AMots[4 * quart + 1] =
-        _mm256_shuffle_epi8(_mm256_permute2x128_si256(haut01, haut23, 0x20), inversion);
-    AMots[4 * quart + 2] =
-        _mm256_shuffle_epi8(_mm256_permute2x128_si256(bas01, bas23, 0x31), inversion);
-    AMots[4 * quart + 3] =
-        _mm256_shuffle_epi8(_mm256_permute2x128_si256(haut01, haut23, 0x31), inversion);
-  }
-}
-
-CALVANE_EN_LIGNE_AVX2 __m256i TournerDeHuit(__m256i AMot) {
+CALVANE_EN_LIGNE_VOIES __m256i TournerDeHuit(__m256i AMot) {
   // A rotation by whole bytes is one shuffle instead of two shifts and an or.
   const __m256i octets = _mm256_setr_epi8(1, 2, 3, 4, 5, 6, 7, 0, 9, 10, 11, 12, 13, 14, 15, 8, 1,
                                           2, 3, 4, 5, 6, 7, 0, 9, 10, 11, 12, 13, 14, 15, 8);
   return _mm256_shuffle_epi8(AMot, octets);
 }
 
-// The next word of the schedule, written over the one sixteen rounds back.
-template <int ATour>
-CALVANE_EN_LIGNE_AVX2 __m256i Planifier(__m256i* AMots) {
-  static_assert(ATour >= 0 && ATour < 16, "the schedule's place, the round modulo 16");
-  const __m256i w15 = AMots[(ATour - 15) & 15];
-  const __m256i w2 = AMots[(ATour - 2) & 15];
-  const __m256i petitSigma0 = _mm256_xor_si256(
-      _mm256_xor_si256(Tourner(w15, 1), TournerDeHuit(w15)), _mm256_srli_epi64(w15, 7));
-  const __m256i petitSigma1 = _mm256_xor_si256(_mm256_xor_si256(Tourner(w2, 19), Tourner(w2, 61)),
-                                               _mm256_srli_epi64(w2, 6));
-  const __m256i mot = Ajouter(Ajouter(AMots[ATour & 15], petitSigma0),
-                              Ajouter(AMots[(ATour - 7) & 15], petitSigma1));
-  AMots[ATour & 15] = mot;
-  return mot;
+CALVANE_EN_LIGNE_VOIES __m256i OuExclusif3(__m256i AA, __m256i AB, __m256i AC) {
+  return _mm256_xor_si256(_mm256_xor_si256(AA, AB), AC);
 }
 
-// One round: the eight words are renamed from round to round instead of moved, so a round
-// writes only D and H. AAB is a ^ b, kept for the next round's majority (its b ^ c).
-CALVANE_EN_LIGNE_AVX2 void Tour(__m256i AA, __m256i AB, __m256i& AD, __m256i AE, __m256i AF,
-                                __m256i AG, __m256i& AH, __m256i AMotEtConstante, __m256i& AAB) {
-  const __m256i grandSigma1 =
-      _mm256_xor_si256(_mm256_xor_si256(Tourner(AE, 14), Tourner(AE, 18)), Tourner(AE, 41));
-  const __m256i choix = _mm256_xor_si256(_mm256_and_si256(_mm256_xor_si256(AF, AG), AE), AG);
-  const __m256i t1 = Ajouter(Ajouter(AH, grandSigma1), Ajouter(choix, AMotEtConstante));
-  const __m256i grandSigma0 =
-      _mm256_xor_si256(_mm256_xor_si256(Tourner(AA, 28), Tourner(AA, 34)), Tourner(AA, 39));
-  const __m256i bc = AAB;
-  AAB = _mm256_xor_si256(AA, AB);
-  const __m256i majorite = _mm256_xor_si256(AB, _mm256_and_si256(AAB, bc));
-  AD = Ajouter(AD, t1);
-  AH = Ajouter(t1, Ajouter(grandSigma0, majorite));
+CALVANE_EN_LIGNE_VOIES __m256i GrandSigma0(__m256i AA) {
+  return OuExclusif3(Tourner(AA, 28), Tourner(AA, 34), Tourner(AA, 39));
 }
 
-// The word of round ABase + ATour (ABase a multiple of 16) plus its constant.
-template <int ATour>
-CALVANE_EN_LIGNE_AVX2 __m256i MotEtConstante(__m256i* AMots, int ABase) {
-  const __m256i mot = ABase == 0 ? AMots[ATour] : Planifier<ATour>(AMots);
-  return Ajouter(mot, _mm256_set1_epi64x(static_cast<long long>(KConstantesSha512[ABase + ATour])));
+CALVANE_EN_LIGNE_VOIES __m256i GrandSigma1(__m256i AE) {
+  return OuExclusif3(Tourner(AE, 14), Tourner(AE, 18), Tourner(AE, 41));
 }
 
-// Eight rounds from ATour, after which the words are back in their places.
-template <int ATour>
-CALVANE_EN_LIGNE_AVX2 void HuitTours(__m256i* AM, int ABase, __m256i& AA, __m256i& AB, __m256i& AC,
-                                     __m256i& AD, __m256i& AE, __m256i& AF, __m256i& AG,
-                                     __m256i& AH, __m256i& AAB) {
-  Tour(AA, AB, AD, AE, AF, AG, AH, MotEtConstante<ATour + 0>(AM, ABase), AAB);
-  Tour(AH, AA, AC, AD, AE, AF, AG, MotEtConstante<ATour + 1>(AM, ABase), AAB);
-  Tour(AG, AH, AB, AC, AD, AE, AF, MotEtConstante<ATour + 2>(AM, ABase), AAB);
-  Tour(AF, AG, AA, AB, AC, AD, AE, MotEtConstante<ATour + 3>(AM, ABase), AAB);
-  Tour(AE, AF, AH, AA, AB, AC, AD, MotEtConstante<ATour + 4>(AM, ABase), AAB);
-  Tour(AD, AE, AG, AH, AA, AB, AC, MotEtConstante<ATour + 5>(AM, ABase), AAB);
-  Tour(AC, AD, AF, AG, AH, AA, AB, MotEtConstante<ATour + 6>(AM, ABase), AAB);
-  Tour(AB, AC, AE, AF, AG, AH, AA, MotEtConstante<ATour + 7>(AM, ABase), AAB);
+CALVANE_EN_LIGNE_VOIES __m256i PetitSigma0(__m256i AMot) {
+  return OuExclusif3(Tourner(AMot, 1), TournerDeHuit(AMot), _mm256_srli_epi64(AMot, 7));
 }
 
-// The 80 rounds of one block of each lane; the lanes whose mask is zero keep their state.
-CALVANE_CIBLE_AVX2 void CompresserBlocs(__m256i* AEtat, __m256i* AMots, __m256i AMasque) {
-  __m256i a = AEtat[0], b = AEtat[1], c = AEtat[2], d = AEtat[3];
-  __m256i e = AEtat[4], f = AEtat[5], g = AEtat[6], h = AEtat[7];
-  __m256i ab = _mm256_xor_si256(b, c);
-  for (int base = 0; base < 80; base += 16) {
-    HuitTours<0>(AMots, base, a, b, c, d, e, f, g, h, ab);
-    HuitTours<8>(AMots, base, a, b, c, d, e, f, g, h, ab);
-  }
-  const __m256i travail[8] = {a, b, c, d, e, f, g, h};
-  for (int mot = 0; mot < 8; ++mot)
-    AEtat[mot] = _mm256_blendv_epi8(AEtat[mot], Ajouter(AEtat[mot], travail[mot]), AMasque);
+CALVANE_EN_LIGNE_VOIES __m256i PetitSigma1(__m256i AMot) {
+  return OuExclusif3(Tourner(AMot, 19), Tourner(AMot, 61), _mm256_srli_epi64(AMot, 6));
 }
 
-CALVANE_CIBLE_AVX2 void HacherGroupe(const TypeMessageSha512* AMessages, size_t ANombre) {
-  alignas(32) static constexpr uint8_t KBlocVide[KOctetsBlocSha512] = {};
-  TVoieSha512 voies[KMessagesSha512Entrelaces];
-  size_t blocsMax = 0;
-  alignas(32) uint64_t depart[8][KMessagesSha512Entrelaces] = {};
-  for (size_t voie = 0; voie < ANombre; ++voie) {
-    voies[voie].Preparer(AMessages[voie].Octets, AMessages[voie].Taille);
-    blocsMax = std::max(blocsMax, voies[voie].Blocs);
-    const uint64_t* valeurs = AMessages[voie].Sha384 ? KDepartSha384 : KDepartSha512;
-    for (int mot = 0; mot < 8; ++mot) depart[mot][voie] = valeurs[mot];
-  }
-  __m256i etat[8];
-  for (int mot = 0; mot < 8; ++mot)
-    etat[mot] = _mm256_load_si256(reinterpret_cast<const __m256i*>(depart[mot]));
-  __m256i mots[16];
-  for (size_t bloc = 0; bloc < blocsMax; ++bloc) {
-    const uint8_t* blocs[KMessagesSha512Entrelaces];
-    alignas(32) int64_t masque[KMessagesSha512Entrelaces];
-    for (size_t voie = 0; voie < KMessagesSha512Entrelaces; ++voie) {
-      const bool active = voie < ANombre && bloc < voies[voie].Blocs;
-      blocs[voie] = active ? voies[voie].Bloc(bloc) : KBlocVide;
-      masque[voie] = active ? -1 : 0;
-    }
-    ChargerMots(blocs, mots);
-    CompresserBlocs(etat, mots, _mm256_load_si256(reinterpret_cast<const __m256i*>(masque)));
-  }
-  alignas(32) uint64_t fin[8][KMessagesSha512Entrelaces];
-  for (int mot = 0; mot < 8; ++mot)
-    _mm256_store_si256(reinterpret_cast<__m256i*>(fin[mot]), etat[mot]);
-  for (size_t voie = 0; voie < ANombre; ++voie) {
-    const int motsSortis = AMessages[voie].Sha384 ? 6 : 8;
-    for (int mot = 0; mot < motsSortis; ++mot)
-      for (int octet = 0; octet < 8; ++octet)
-        AMessages[voie].Condense[8 * mot + octet] =
-            static_cast<uint8_t>(fin[mot][voie] >> (56 - 8 * octet));
-  }
-  OPENSSL_cleanse(voies, sizeof(voies));
-  OPENSSL_cleanse(mots, sizeof(mots));
-  OPENSSL_cleanse(etat, sizeof(etat));
-  OPENSSL_cleanse(fin, sizeof(fin));
+CALVANE_EN_LIGNE_VOIES __m256i Choix(__m256i AE, __m256i AF, __m256i AG) {
+  return _mm256_xor_si256(_mm256_and_si256(_mm256_xor_si256(AF, AG), AE), AG);
 }
+
+CALVANE_EN_LIGNE_VOIES __m256i Majorite(__m256i AA, __m256i AB, __m256i ABC) {
+  return _mm256_xor_si256(AB, _mm256_and_si256(_mm256_xor_si256(AA, AB), ABC));
+}
+
+#include "platform/pdf/Sha512Voies.inc"
+
+#undef CALVANE_CIBLE_VOIES
+#undef CALVANE_EN_LIGNE_VOIES
+
+}  // namespace avx2
+
+// AVX-512's rotations and three-input logic on the same 256-bit lanes: a rotation is one
+// instruction, and so is each exclusive or of three words, the choice and the majority.
+namespace avx512 {
+
+#define CALVANE_CIBLE_VOIES __attribute__((target("avx2,avx512f,avx512vl")))
+#define CALVANE_EN_LIGNE_VOIES \
+  __attribute__((target("avx2,avx512f,avx512vl"), always_inline)) inline
+
+// The truth tables of _mm256_ternarylogic_epi64, its operands' bits being 0xF0, 0xCC and 0xAA.
+constexpr int KOuExclusif3 = 0x96;
+constexpr int KChoix = 0xCA;
+// b ^ ((a ^ b) & (b ^ c)), from a, b and b ^ c.
+constexpr int KMajorite = 0xE4;
+
+CALVANE_EN_LIGNE_VOIES __m256i OuExclusif3(__m256i AA, __m256i AB, __m256i AC) {
+  return _mm256_ternarylogic_epi64(AA, AB, AC, KOuExclusif3);
+}
+
+CALVANE_EN_LIGNE_VOIES __m256i GrandSigma0(__m256i AA) {
+  return OuExclusif3(_mm256_ror_epi64(AA, 28), _mm256_ror_epi64(AA, 34), _mm256_ror_epi64(AA, 39));
+}
+
+CALVANE_EN_LIGNE_VOIES __m256i GrandSigma1(__m256i AE) {
+  return OuExclusif3(_mm256_ror_epi64(AE, 14), _mm256_ror_epi64(AE, 18), _mm256_ror_epi64(AE, 41));
+}
+
+CALVANE_EN_LIGNE_VOIES __m256i PetitSigma0(__m256i AMot) {
+  return OuExclusif3(_mm256_ror_epi64(AMot, 1), _mm256_ror_epi64(AMot, 8),
+                     _mm256_srli_epi64(AMot, 7));
+}
+
+CALVANE_EN_LIGNE_VOIES __m256i PetitSigma1(__m256i AMot) {
+  return OuExclusif3(_mm256_ror_epi64(AMot, 19), _mm256_ror_epi64(AMot, 61),
+                     _mm256_srli_epi64(AMot, 6));
+}
+
+CALVANE_EN_LIGNE_VOIES __m256i Choix(__m256i AE, __m256i AF, __m256i AG) {
+  return _mm256_ternarylogic_epi64(AE, AF, AG, KChoix);
+}
+
+CALVANE_EN_LIGNE_VOIES __m256i Majorite(__m256i AA, __m256i AB, __m256i ABC) {
+  return _mm256_ternarylogic_epi64(AA, AB, ABC, KMajorite);
+}
+
+#include "platform/pdf/Sha512Voies.inc"
+
+#undef CALVANE_CIBLE_VOIES
+#undef CALVANE_EN_LIGNE_VOIES
+
+}  // namespace avx512
 
 }  // namespace
 
-bool Sha512EntrelaceDisponible() {
+bool Sha512EntrelaceDisponible(TypeJeuSha512 AJeu) {
   // The processor's description may not be read yet when a static initialiser calls.
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
+  switch (AJeu) {
+    case TypeJeuSha512::jsAvx2:
+      return __builtin_cpu_supports("avx2");
+    case TypeJeuSha512::jsAvx512:
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
+             __builtin_cpu_supports("avx512vl");
+  }
+  return false;
 }
 
-void HacherSha512Entrelace(const TypeMessageSha512* AMessages, size_t ANombre) {
-  for (size_t debut = 0; debut < ANombre; debut += KMessagesSha512Entrelaces)
-    HacherGroupe(AMessages + debut, std::min(KMessagesSha512Entrelaces, ANombre - debut));
+void HacherSha512Entrelace(const TypeMessageSha512* AMessages, size_t ANombre, TypeJeuSha512 AJeu) {
+  for (size_t debut = 0; debut < ANombre; debut += KMessagesSha512Entrelaces) {
+    const size_t nombre = std::min(KMessagesSha512Entrelaces, ANombre - debut);
+    if (AJeu == TypeJeuSha512::jsAvx512)
+      avx512::HacherGroupe(AMessages + debut, nombre);
+    else
+      avx2::HacherGroupe(AMessages + debut, nombre);
+  }
 }
 
 #else
 
-bool Sha512EntrelaceDisponible() {
+bool Sha512EntrelaceDisponible(TypeJeuSha512) {
   return false;
 }
 
-void HacherSha512Entrelace(const TypeMessageSha512*, size_t) {}
+void HacherSha512Entrelace(const TypeMessageSha512*, size_t, TypeJeuSha512) {}
 
 #endif
+
+bool Sha512EntrelaceDisponible() {
+  return Sha512EntrelaceDisponible(TypeJeuSha512::jsAvx2);
+}
+
+TypeJeuSha512 MeilleurJeuSha512() {
+  return Sha512EntrelaceDisponible(TypeJeuSha512::jsAvx512) ? TypeJeuSha512::jsAvx512
+                                                            : TypeJeuSha512::jsAvx2;
+}
+
+void HacherSha512Entrelace(const TypeMessageSha512* AMessages, size_t ANombre) {
+  HacherSha512Entrelace(AMessages, ANombre, MeilleurJeuSha512());
+}
+
+double CoutPasSha512Entrelace(TypeJeuSha512 AJeu) {
+  return AJeu == TypeJeuSha512::jsAvx512 ? 2.3 : 2.4;
+}
 
 }  // namespace calvane

@@ -56,5 +56,37 @@ TEST(AesCbcEntrelace, ChaqueChaineEstChiffreeCommeSeuleParLaBibliotheque) {
   }
 }
 
+TEST(AesCbcEntrelace, UnChiffrementParMorceauxEstCeluiDUnTenant) {
+  if (!AesCbcEntrelaceDisponible()) GTEST_SKIP() << "processeur sans instructions AES";
+  // Chains of unequal lengths cut in pieces of several sizes: a piece that ends inside some
+  // chains and past others, pieces past every chain's end, and the object prepared again for
+  // other chains after a first set.
+  const std::vector<size_t> tailles{96, 6144, 16, 2064};
+  for (const size_t morceau : {16, 48, 256, 4096}) {
+    TAesCbcEntrelaceParMorceaux chiffre;
+    for (uint8_t jeu = 0; jeu < 2; ++jeu) {
+      std::vector<std::vector<uint8_t>> cles, vecteurs, clairs, chiffres;
+      std::vector<TypeChaineAesCbc> chaines;
+      for (size_t c = 0; c < tailles.size(); ++c) {
+        const auto graine = static_cast<uint8_t>(c + 10 * jeu);
+        cles.push_back(MotifAes(16, static_cast<uint8_t>(graine + 1)));
+        vecteurs.push_back(MotifAes(16, static_cast<uint8_t>(graine + 101)));
+        clairs.push_back(MotifAes(tailles[c], static_cast<uint8_t>(graine + 201)));
+        chiffres.emplace_back(tailles[c], 0);
+      }
+      for (size_t c = 0; c < tailles.size(); ++c)
+        chaines.push_back(
+            {cles[c].data(), vecteurs[c].data(), clairs[c].data(), chiffres[c].data(), tailles[c]});
+      chiffre.Preparer(chaines.data(), chaines.size());
+      for (size_t debut = 0; debut < 6144 + 2 * morceau; debut += morceau)
+        chiffre.Chiffrer(debut, debut + morceau);
+      for (size_t c = 0; c < tailles.size(); ++c)
+        EXPECT_EQ(chiffres[c], ChiffreAesDeLaBibliotheque(cles[c], vecteurs[c], clairs[c]))
+            << "morceaux de " << morceau << ", jeu " << int{jeu} << ", la " << c << "e de "
+            << tailles[c] << " octets";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace calvane

@@ -290,9 +290,11 @@ TEST_F(ChiffrementPdfTest, LesHachagesCoteACoteSontCeuxDeChacunSeul) {
   for (const TypeMotDePassePdfR6& motDePasse : ensemble)
     seuls.push_back(
         HacherMotDePassePdfR6(motDePasse.MotDePasse, motDePasse.Sel, motDePasse.U, false));
-  // Fewer hashes than lanes, then more than run at once, then all through the library's cipher.
+  // Fewer hashes than lanes, as many (their rounds enciphered piece by piece as they are
+  // digested, unless all four digests are SHA-384 or SHA-512), then more than run at once, then
+  // all through the library's cipher.
   const std::vector<std::pair<size_t, bool>> ensembles{
-      {3, true}, {ensemble.size(), true}, {ensemble.size(), false}};
+      {3, true}, {4, true}, {ensemble.size(), true}, {ensemble.size(), false}};
   for (const auto& [nombre, entrelace] : ensembles) {
     const std::vector<TypeMotDePassePdfR6> partie(ensemble.begin(), ensemble.begin() + nombre);
     const std::vector<std::array<uint8_t, 32>> haches = HacherMotsDePassePdfR6(partie, entrelace);

@@ -167,6 +167,112 @@ TEST(DerivationsPdfR6, ToutCeQuUnFilDeriveEncoreOuNAPasCommenceNEstPasPret) {
   EXPECT_TRUE(sansFil.Prete(sansFil.Demander(Protection(2))));
 }
 
+// Owner passwords drawn in order, so that a test knows which ask drew which.
+class TTireurEssai {
+ public:
+  TDerivationsPdfR6::TTireur Tireur() {
+    return [this] {
+      std::lock_guard<std::mutex> garde(FVerrou);
+      return "TIRE" + std::to_string(FTires++);
+    };
+  }
+
+ private:
+  std::mutex FVerrou;
+  int FTires = 0;
+};
+
+TEST(DerivationsPdfR6, ChaqueDemandeTireeASonMotDePasseEtSesClesDerivesDAvance) {
+  TTireurEssai tireur;
+  TDerivationsPdfR6 derivations(1, {}, tireur.Tireur());
+  if (derivations.NombreFils() == 0) GTEST_SKIP() << "un seul coeur : aucun fil ne dérive";
+  ASSERT_TRUE(derivations.TireLesProprietaires());
+  std::set<std::string> motsDePasse;
+  std::set<std::vector<uint8_t>> clesFichier;
+  // Documents asked one at a time, of both rights: the first of each right is derived as it is
+  // asked, the next ones are taken from what was derived ahead, each once.
+  for (int i = 0; i < 12; ++i) {
+    TypeProtectionPdf gabarit = Protection(2 * i);
+    gabarit.MotDePasseProprietaire = "jamais lu";
+    const TDerivationsPdfR6::TypeDemandeTiree demande = derivations.DemanderTiree(gabarit);
+    EXPECT_GT(derivations.NombreReserves(), TDerivationsPdfR6::KParLot);
+    EXPECT_LE(derivations.NombreReserves(), 4 * TDerivationsPdfR6::KParLot);
+    EXPECT_EQ(derivations.NombreEnCours(), 1u) << "les réserves ne sont pas des demandes";
+    TypeProtectionPdf attendue = gabarit;
+    attendue.MotDePasseProprietaire = demande.MotDePasseProprietaire;
+    const TypeClesPdfR6 cles = derivations.Prendre(demande.Numero);
+    VerifierCles(cles, attendue);
+    motsDePasse.insert(demande.MotDePasseProprietaire);
+    clesFichier.insert(std::vector<uint8_t>(cles.CleFichier.begin(), cles.CleFichier.end()));
+  }
+  EXPECT_EQ(motsDePasse.size(), 12u);
+  EXPECT_EQ(motsDePasse.count("jamais lu"), 0u);
+  EXPECT_EQ(clesFichier.size(), 12u);
+  EXPECT_EQ(derivations.NombreEnCours(), 0u);
+}
+
+TEST(DerivationsPdfR6, UneDemandeTireeNAttendNiNeDeriveDeReserve) {
+  // The owner passwords given to the asks so far, written and read by the asking thread alone,
+  // and each lot as derived.
+  std::vector<std::string> donnes;
+  std::mutex verrou;
+  std::vector<std::vector<std::string>> lots;
+  const std::thread::id appelant = std::this_thread::get_id();
+  TTireurEssai tireur;
+  TDerivationsPdfR6 derivations(
+      1,
+      [&](const std::vector<TypeProtectionPdf>& AProtections) {
+        std::vector<std::string> lot;
+        for (const TypeProtectionPdf& protection : AProtections) {
+          lot.push_back(protection.MotDePasseProprietaire);
+          // The asking thread derives, while it waits, only what was asked.
+          if (std::this_thread::get_id() == appelant)
+            EXPECT_NE(std::find(donnes.begin(), donnes.end(), lot.back()), donnes.end())
+                << lot.back() << " dérivée d'avance par l'appelant";
+        }
+        std::lock_guard<std::mutex> garde(verrou);
+        lots.push_back(lot);
+        return DeriverClesPdfR6(AProtections);
+      },
+      tireur.Tireur());
+  if (derivations.NombreFils() == 0) GTEST_SKIP() << "un seul coeur : aucun fil ne dérive";
+  for (int i = 0; i < 7; ++i) {
+    const TDerivationsPdfR6::TypeDemandeTiree demande = derivations.DemanderTiree(Protection(0));
+    donnes.push_back(demande.MotDePasseProprietaire);
+    TypeProtectionPdf attendue = Protection(0);
+    attendue.MotDePasseProprietaire = demande.MotDePasseProprietaire;
+    VerifierCles(derivations.Prendre(demande.Numero), attendue);
+  }
+  // The first ask drew its own, the next ones took what was drawn ahead, oldest first.
+  EXPECT_EQ(donnes, (std::vector<std::string>{"TIRE0", "TIRE1", "TIRE2", "TIRE3", "TIRE4", "TIRE5",
+                                              "TIRE6"}));
+  std::lock_guard<std::mutex> garde(verrou);
+  for (const std::vector<std::string>& lot : lots) {
+    // The first ask's keys are derived alone, never in a lot of reserves.
+    if (std::find(lot.begin(), lot.end(), "TIRE0") != lot.end())
+      EXPECT_EQ(lot, std::vector<std::string>{"TIRE0"});
+    EXPECT_LE(lot.size(), TDerivationsPdfR6::KParLot);
+  }
+}
+
+TEST(DerivationsPdfR6, SansFilOuAvecUnMotDePasseUtilisateurRienNEstDeriveDAvance) {
+  TTireurEssai tireur;
+  TDerivationsPdfR6 sansFil(0, {}, tireur.Tireur());
+  TDerivationsPdfR6 avecFil(1, {}, tireur.Tireur());
+  // Protection(1) has a user password: its keys would hold it.
+  for (auto [derivations, protection] : {std::pair{&sansFil, 0}, std::pair{&avecFil, 1}}) {
+    const TDerivationsPdfR6::TypeDemandeTiree demande =
+        derivations->DemanderTiree(Protection(protection));
+    EXPECT_EQ(derivations->NombreReserves(), 0u) << protection;
+    TypeProtectionPdf attendue = Protection(protection);
+    attendue.MotDePasseProprietaire = demande.MotDePasseProprietaire;
+    VerifierCles(derivations->Prendre(demande.Numero), attendue);
+  }
+  TDerivationsPdfR6 sansTireur(1);
+  EXPECT_FALSE(sansTireur.TireLesProprietaires());
+  EXPECT_THROW(sansTireur.DemanderTiree(Protection(0)), EErreurPlateforme);
+}
+
 TEST(DerivationsPdfR6, LesFilsLaissentUnCoeurAuFilQuiDemande) {
   const uint32_t coeurs = CoeursDisponibles();
   EXPECT_GE(coeurs, 1u);

@@ -27,7 +27,8 @@ std::vector<uint8_t> CondenseDeLaBibliotheque(const std::vector<uint8_t>& AMessa
 
 // Hashes the messages side by side and checks each against the library's digest.
 void VerifierContreLaBibliotheque(const std::vector<size_t>& ATailles,
-                                  const std::vector<bool>& ASha384, std::mt19937& AGenerateur) {
+                                  const std::vector<bool>& ASha384, TypeJeuSha512 AJeu,
+                                  std::mt19937& AGenerateur) {
   std::vector<std::vector<uint8_t>> messages, condenses;
   for (size_t taille : ATailles) {
     messages.push_back(OctetsAuHasard(taille, AGenerateur));
@@ -38,21 +39,26 @@ void VerifierContreLaBibliotheque(const std::vector<size_t>& ATailles,
   for (size_t m = 0; m < messages.size(); ++m)
     aHacher.push_back(
         {messages[m].data(), messages[m].size(), ASha384[m % ASha384.size()], condenses[m].data()});
-  HacherSha512Entrelace(aHacher.data(), aHacher.size());
+  HacherSha512Entrelace(aHacher.data(), aHacher.size(), AJeu);
   for (size_t m = 0; m < messages.size(); ++m) {
     const bool sha384 = aHacher[m].Sha384;
     const std::vector<uint8_t> attendu = CondenseDeLaBibliotheque(messages[m], sha384);
     EXPECT_EQ(std::vector<uint8_t>(condenses[m].begin(), condenses[m].begin() + attendu.size()),
               attendu)
         << ATailles.size() << " messages, le " << m << "e de " << ATailles[m] << " octets"
-        << (sha384 ? " en SHA-384" : " en SHA-512");
+        << (sha384 ? " en SHA-384" : " en SHA-512")
+        << (AJeu == TypeJeuSha512::jsAvx512 ? " par AVX-512" : " par AVX2");
     for (size_t octet = attendu.size(); octet < condenses[m].size(); ++octet)
       EXPECT_EQ(condenses[m][octet], 0xA5) << "écrit au-delà du condensé du " << m << "e";
   }
 }
 
-TEST(Sha512Entrelace, ChaqueMessageALeCondenseDeLaBibliotheque) {
-  if (!Sha512EntrelaceDisponible()) GTEST_SKIP() << "processeur sans instructions AVX2";
+// Each instruction set that the processor has gives the library's digests.
+class Sha512Entrelace : public testing::TestWithParam<TypeJeuSha512> {};
+
+TEST_P(Sha512Entrelace, ChaqueMessageALeCondenseDeLaBibliotheque) {
+  const TypeJeuSha512 jeu = GetParam();
+  if (!Sha512EntrelaceDisponible(jeu)) GTEST_SKIP() << "processeur sans ces instructions";
   std::mt19937 generateur(179);
   // The padding's edges (the length fits after 111 bytes of a block, not after 112), messages
   // of unequal block counts side by side, fewer and more messages than lanes, and the sizes of
@@ -72,7 +78,7 @@ TEST(Sha512Entrelace, ChaqueMessageALeCondenseDeLaBibliotheque) {
       {{5000, 17, 4999, 8191, 6000, 128, 127}, {false, true, false}},
   };
   for (const TCas& unCas : cas)
-    VerifierContreLaBibliotheque(unCas.Tailles, unCas.Sha384, generateur);
+    VerifierContreLaBibliotheque(unCas.Tailles, unCas.Sha384, jeu, generateur);
   // Then many groups of lengths and kinds drawn at random.
   for (int essai = 0; essai < 60; ++essai) {
     const size_t nombre = 1 + generateur() % 6;
@@ -82,9 +88,16 @@ TEST(Sha512Entrelace, ChaqueMessageALeCondenseDeLaBibliotheque) {
       tailles.push_back(generateur() % 4500);
       sha384.push_back(generateur() % 2 == 0);
     }
-    VerifierContreLaBibliotheque(tailles, sha384, generateur);
+    VerifierContreLaBibliotheque(tailles, sha384, jeu, generateur);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Jeux, Sha512Entrelace,
+                         testing::Values(TypeJeuSha512::jsAvx2, TypeJeuSha512::jsAvx512),
+                         [](const testing::TestParamInfo<TypeJeuSha512>& AInfo) {
+                           return AInfo.param == TypeJeuSha512::jsAvx512 ? std::string("Avx512")
+                                                                         : std::string("Avx2");
+                         });
 
 }  // namespace
 }  // namespace calvane

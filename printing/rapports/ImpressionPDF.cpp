@@ -50,8 +50,16 @@ void TPDFQuelm::AbandonnerDerivations() {
 void TPDFQuelm::AnnoncerDocument() {
   if (!FDerivations || FModifiable) return;
   TAnnonce annonce;
-  annonce.Protection = ProtectionCourante(TirerMotDePasseProprietaire());
-  annonce.Numero = FDerivations->Demander(annonce.Protection);
+  if (FDerivations->TireLesProprietaires()) {
+    // The derivations draw the owner password, and may give one drawn and derived ahead.
+    TDerivationsPdfR6::TypeDemandeTiree demande =
+        FDerivations->DemanderTiree(ProtectionCourante(std::string()));
+    annonce.Protection = ProtectionCourante(std::move(demande.MotDePasseProprietaire));
+    annonce.Numero = demande.Numero;
+  } else {
+    annonce.Protection = ProtectionCourante(TirerMotDePasseProprietaire());
+    annonce.Numero = FDerivations->Demander(annonce.Protection);
+  }
   FAnnonces.push_back(std::move(annonce));
 }
 

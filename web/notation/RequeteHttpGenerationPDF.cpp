@@ -9,6 +9,7 @@
 #include "platform/dessin/MisesEnPageTextes.h"
 #include "platform/pdf/DerivationsPdfR6.h"
 #include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
+#include "printing/rapports/ImpressionPDF.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -148,7 +149,8 @@ TRequeteHttpGenerationPDF::TRequeteHttpGenerationPDF(IBaseScolaireEspaces* ABase
       FUtilitaires(AUtilitaires),
       FTextes(std::make_shared<TMisesEnPageTextes>()),
       FDerivations(std::make_shared<TDerivationsPdfR6>(
-          TCibleRapportGenerationPDF::KFilsProtectionParDefaut)) {}
+          TCibleRapportGenerationPDF::KFilsProtectionParDefaut, TDerivationsPdfR6::TDeriveur(),
+          &TPDFQuelm::TirerMotDePasseProprietaire)) {}
 
 void TRequeteHttpGenerationPDF::DefinirGenre(TypeHttpGenerationPDF AGenre,
                                              TGenreGenerationPDF ADefinition) {
