@@ -15,6 +15,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/collections/AssociationCardinalCardinal.h"
 #include "schooldata/collections/TableauIndices.h"
+#include "schooldata/cours/Requetes_Contraintes.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/valeurs/DateEffet.h"
 #include "timetable/contexte/MrvInfosDemiJournees.h"
@@ -95,6 +96,16 @@ class TContexteContraintesCours : public TContexteContraintes {
   // or an open table.
   void NoterCousinPrepare(uint32_t ARelation, uint32_t ACours);
 
+  // The constraints of a resource as the base's queries give them (zeroed without the queries).
+  // While a run is open they are read once for the last resource asked: the constraints over
+  // the resource under evaluation and its cousins each ask for its own, and a run changes no
+  // resource's row; outside a run they are read at every call.
+  const TypeContraintesRessource& ContraintesDeRessource(TypeGenreRessource AGenre,
+                                                         uint32_t ANumero);
+  // A run's reads begin and end (the constraints read in the last one are forgotten).
+  void OuvrirLecturesDuPassage();
+  void FermerLecturesDuPassage();
+
   // The weeks of ADomaine on which the resource under evaluation, on day
   // AJourEvalue (-1: the day of the current relation's course), shares pupils
   // with the current relation's class or class part on that course's day;
@@ -165,6 +176,11 @@ class TContexteContraintesCours : public TContexteContraintes {
     const TypePlacesOuCousinGenant* Entree;
   };
   std::vector<TypeCousinPrepare> FCousinsPrepares;
+  bool FLecturesOuvertes = false;
+  bool FContraintesLues = false;
+  TypeGenreRessource FGenreLu = Professeur;
+  uint32_t FNumeroLu = 0;
+  TypeContraintesRessource FContraintes;
   TypePlacesOuCousinGenant FCalcule;
 };
 
