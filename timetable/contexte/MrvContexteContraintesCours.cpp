@@ -44,7 +44,6 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
   FTablePlacesOuCousinGenant = modele->FTablePlacesOuCousinGenant;
   NumerosCousinsAIgnorer = modele->NumerosCousinsAIgnorer;
   FCourant = nullptr;
-  FCousinsPrepares.clear();
   FLecturesOuvertes = false;
   FContraintesLues = false;
 }
@@ -125,31 +124,6 @@ void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {
 void TContexteContraintesCours::FermerPlacesOuCousinGenant() {
   FTablePlacesOuCousinGenant.reset();
   FCourant = nullptr;
-  FCousinsPrepares.clear();
-}
-
-void TContexteContraintesCours::DebuterCousinsPrepares() {
-  FCousinsPrepares.clear();
-}
-
-TContexteContraintesCours::TCle TContexteContraintesCours::CleDe(uint32_t ARelation,
-                                                                 uint32_t ACours) const {
-  const TypeRelationCoursRessource& relation = FRelations.Donnees(ARelation);
-  const uint32_t pere = FCours.NumeroCoursPere(ACours);
-  const uint32_t cousin = pere == CoursAEvaluerPlus.NumeroPere ? ACours : pere;
-  return {cousin, static_cast<uint8_t>(relation.GenreRessource), relation.NumeroRessource};
-}
-
-void TContexteContraintesCours::NoterCousinPrepare(uint32_t ARelation, uint32_t ACours) {
-  if (!FCourant || !FTablePlacesOuCousinGenant || FCourant == &FCalcule) return;
-  // Out of order, the look-up would miss it: the table answers then.
-  if (!FCousinsPrepares.empty() && FCousinsPrepares.back().Relation >= ARelation) return;
-  // Only the entry the table would give for the pair: one made for another cousin number (a
-  // parent's) is not found by it.
-  const TCle cle{FCourant->NumeroCousin, static_cast<uint8_t>(FCourant->GenreRessource),
-                 FCourant->NumeroRessource};
-  if (cle != CleDe(ARelation, ACours)) return;
-  FCousinsPrepares.push_back({ARelation, ACours, CoursAEvaluerPlus.NumeroPere, FCourant});
 }
 
 const TTableauDomaine* TContexteContraintesCours::Genants() const {
@@ -160,16 +134,11 @@ bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCo
     uint32_t ARelation, uint32_t ACours) {
   FCourant = nullptr;
   if (!FTablePlacesOuCousinGenant) return false;
-  const auto prepare = std::lower_bound(FCousinsPrepares.begin(), FCousinsPrepares.end(), ARelation,
-                                        [](const TypeCousinPrepare& AEntree, uint32_t ANumero) {
-                                          return AEntree.Relation < ANumero;
-                                        });
-  if (prepare != FCousinsPrepares.end() && prepare->Relation == ARelation &&
-      prepare->Cours == ACours && prepare->Pere == CoursAEvaluerPlus.NumeroPere) {
-    FCourant = prepare->Entree;
-    return true;
-  }
-  auto i = FTablePlacesOuCousinGenant->find(CleDe(ARelation, ACours));
+  const TypeRelationCoursRessource& relation = FRelations.Donnees(ARelation);
+  const uint32_t pere = FCours.NumeroCoursPere(ACours);
+  const uint32_t cousin = pere == CoursAEvaluerPlus.NumeroPere ? ACours : pere;
+  auto i = FTablePlacesOuCousinGenant->find(
+      {cousin, static_cast<uint8_t>(relation.GenreRessource), relation.NumeroRessource});
   if (i == FTablePlacesOuCousinGenant->end()) return false;
   FCourant = &i->second;
   return true;

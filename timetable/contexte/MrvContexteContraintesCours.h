@@ -10,7 +10,6 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
-#include <vector>
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/collections/AssociationCardinalCardinal.h"
@@ -87,14 +86,6 @@ class TContexteContraintesCours : public TContexteContraintes {
                                                                    uint32_t ACours);
   // The current entry's table; null when there is none.
   const TTableauDomaine* Genants() const;
-  // The entries of one resource's cousins, noted as they are prepared (in the order of their
-  // relations), are found again by relation for each constraint over those cousins: a trial's
-  // table holds every candidate's cousins, and hashing into it for each constraint reads
-  // memory far from what the resource's own evaluation touches.
-  void DebuterCousinsPrepares();
-  // Notes the current entry as the one of (relation, cousin course); nothing without an entry
-  // or an open table.
-  void NoterCousinPrepare(uint32_t ARelation, uint32_t ACours);
 
   // The constraints of a resource as the base's queries give them (zeroed without the queries).
   // While a run is open they are read once for the last resource asked: the constraints over
@@ -147,8 +138,6 @@ class TContexteContraintesCours : public TContexteContraintes {
     }
   };
   using TTable = std::unordered_map<TCle, TypePlacesOuCousinGenant, THachageCle>;
-  // The key under which (relation, cousin course) is looked up.
-  TCle CleDe(uint32_t ARelation, uint32_t ACours) const;
 
   void AjouterGenantsDuCousin(const TypeRelationCoursRessource& ARelation, uint32_t ACousin,
                               bool AModePartiesFantomes, TTableauDomaine& AGenants);
@@ -167,15 +156,6 @@ class TContexteContraintesCours : public TContexteContraintes {
   // Shared with the copies of this context; present while a run is open.
   std::shared_ptr<TTable> FTablePlacesOuCousinGenant;
   const TypePlacesOuCousinGenant* FCourant = nullptr;
-  // Entries of FTablePlacesOuCousinGenant, whose nodes stay where they are until the table
-  // goes: emptied whenever the table is opened, closed or taken from a model.
-  struct TypeCousinPrepare {
-    uint32_t Relation;
-    uint32_t Cours;
-    uint32_t Pere;  // the evaluated course's parent, which the entry's key depends on
-    const TypePlacesOuCousinGenant* Entree;
-  };
-  std::vector<TypeCousinPrepare> FCousinsPrepares;
   bool FLecturesOuvertes = false;
   bool FContraintesLues = false;
   TypeGenreRessource FGenreLu = Professeur;

@@ -749,7 +749,6 @@ void TJeuDeContraintesCours::PreparerCousins(const std::vector<uint32_t>& ACousi
   courants.Sauver(&cours);
   courants.Sauver(&relations);
   const bool fantomes = FOptimPere && FOptimPere->AvecOptimisationCoursPeres();
-  if (genants) contexte.DebuterCousinsPrepares();
   for (uint32_t relation : ACousins) {
     if (!relations.ArticleExiste(relation)) continue;
     // The rows themselves: nothing below writes to either table.
@@ -761,16 +760,14 @@ void TJeuDeContraintesCours::PreparerCousins(const std::vector<uint32_t>& ACousi
     if (enCout && place < contexte.InfoBase.PlacesParSemaine && cousin.Duree > 0)
       FEvaluationRessource->AjouterOccupation(place, place + cousin.Duree - 1, lien.NumeroCours,
                                               domaine, false);
-    if (!genants) continue;
-    if (!contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation,
-                                                                              lien.NumeroCours)) {
-      const uint32_t cible =
-          cousin.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere
-              ? lien.NumeroCours
-              : (cousin.NumeroCoursPere ? cousin.NumeroCoursPere : lien.NumeroCours);
-      contexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(lien, cible, fantomes);
-    }
-    contexte.NoterCousinPrepare(relation, lien.NumeroCours);
+    if (!genants || contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(
+                        relation, lien.NumeroCours))
+      continue;
+    const uint32_t cible =
+        cousin.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere
+            ? lien.NumeroCours
+            : (cousin.NumeroCoursPere ? cousin.NumeroCoursPere : lien.NumeroCours);
+    contexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(lien, cible, fantomes);
   }
 }
 

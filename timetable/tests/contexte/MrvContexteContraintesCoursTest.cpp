@@ -142,61 +142,6 @@ TEST_F(ContexteCours, DeuxFilsDUnPereEtrangerPartagentUneEntreeAuNomDuPere) {
   FContexte.FermerPlacesOuCousinGenant();
 }
 
-// A resource's cousins noted as they are prepared are found again by their relations, as the
-// table would find them, for as long as the run's table lives.
-TEST_F(ContexteCours, UnCousinNoteNeSurvitPasASaTable) {
-  const uint32_t prof = NouveauProfesseur("Martin");
-  const uint32_t evalue = Cours(3, 0);
-  const uint32_t cousin = Cours(2, 8 + 5);
-  const uint32_t relation = FEssai.Lien(cousin, Professeur, prof);
-  FContexte.CoursAEvaluer.Numero = evalue;
-  FContexte.CoursAEvaluer.Duree = 3;
-  FContexte.CoursAEvaluerPlus.NumeroPere = evalue;
-  FContexte.RessourceAEvaluer = {Professeur, prof};
-  const TypeRelationCoursRessource& lien =
-      FEssai.Table<TXiRelationCoursRessource>().Donnees(relation);
-  FContexte.OuvrirPlacesOuCousinGenant();
-  FContexte.DebuterCousinsPrepares();
-  FContexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(lien, cousin, false);
-  const TTableauDomaine* prepare = FContexte.Genants();
-  FContexte.NoterCousinPrepare(relation, cousin);
-  ASSERT_TRUE(
-      FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, cousin));
-  EXPECT_EQ(FContexte.Genants(), prepare);
-  // Another course's pair is not the one noted.
-  EXPECT_FALSE(
-      FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, evalue));
-  // The next run's table is empty: nothing noted in the last one is found.
-  FContexte.OuvrirPlacesOuCousinGenant();
-  EXPECT_FALSE(
-      FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, cousin));
-  EXPECT_EQ(FContexte.Genants(), nullptr);
-  FContexte.FermerPlacesOuCousinGenant();
-}
-
-// An entry made under another number than the one the pair is looked up by (a parent's) is not
-// found from the pair once noted, no more than the table finds it.
-TEST_F(ContexteCours, UneEntreeSousUnAutreNumeroNEstPasNoteePourLeCousin) {
-  const uint32_t prof = NouveauProfesseur("Martin");
-  const uint32_t evalue = Cours(1, 0);
-  const uint32_t cousin = Cours(2, 8 + 5);
-  const uint32_t autre = Cours(1, 8 + 2);
-  const uint32_t relation = FEssai.Lien(cousin, Professeur, prof);
-  FContexte.CoursAEvaluer.Numero = evalue;
-  FContexte.CoursAEvaluer.Duree = 1;
-  FContexte.CoursAEvaluerPlus.NumeroPere = evalue;
-  FContexte.RessourceAEvaluer = {Professeur, prof};
-  FContexte.OuvrirPlacesOuCousinGenant();
-  FContexte.DebuterCousinsPrepares();
-  FContexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
-      FEssai.Table<TXiRelationCoursRessource>().Donnees(relation), autre, false);
-  ASSERT_NE(FContexte.Genants(), nullptr);
-  FContexte.NoterCousinPrepare(relation, cousin);
-  EXPECT_FALSE(
-      FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, cousin));
-  FContexte.FermerPlacesOuCousinGenant();
-}
-
 // A run reads the constraints of the resource asked once; each resource asked is read for itself,
 // and a change made between two runs is read by the second.
 TEST_F(ContexteCours, LesContraintesLuesDansUnPassageSontCellesDeLaRessourceDemandee) {
