@@ -44,6 +44,8 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
   FTablePlacesOuCousinGenant = modele->FTablePlacesOuCousinGenant;
   NumerosCousinsAIgnorer = modele->NumerosCousinsAIgnorer;
   FCourant = nullptr;
+  FLecturesOuvertes = false;
+  FContraintesLues = false;
 }
 
 uint32_t TContexteContraintesCours::PlaceVraieCousin(const TypeCours& ACours) const {
@@ -89,6 +91,29 @@ TypeDomaine TContexteContraintesCours::DomaineLienStdRcr(int32_t AJourEvalue,
                            ADomaine, jour, relation.NumeroRessource, relation.GenreRessource,
                            AJourEvalue < 0 ? jour : AJourEvalue, RessourceAEvaluer.Numero);
   return lies;
+}
+
+const TypeContraintesRessource& TContexteContraintesCours::ContraintesDeRessource(
+    TypeGenreRessource AGenre, uint32_t ANumero) {
+  if (FLecturesOuvertes && FContraintesLues && FGenreLu == AGenre && FNumeroLu == ANumero)
+    return FContraintes;
+  FContraintes = {};
+  if (auto* requetes = FBase.Requetes<TRequetesContraintes>())
+    requetes->ContraintesDeRessource(AGenre, ANumero, FContraintes);
+  FGenreLu = AGenre;
+  FNumeroLu = ANumero;
+  FContraintesLues = FLecturesOuvertes;
+  return FContraintes;
+}
+
+void TContexteContraintesCours::OuvrirLecturesDuPassage() {
+  FLecturesOuvertes = true;
+  FContraintesLues = false;
+}
+
+void TContexteContraintesCours::FermerLecturesDuPassage() {
+  FLecturesOuvertes = false;
+  FContraintesLues = false;
 }
 
 void TContexteContraintesCours::OuvrirPlacesOuCousinGenant() {

@@ -14,6 +14,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/collections/AssociationCardinalCardinal.h"
 #include "schooldata/collections/TableauIndices.h"
+#include "schooldata/cours/Requetes_Contraintes.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/valeurs/DateEffet.h"
 #include "timetable/contexte/MrvInfosDemiJournees.h"
@@ -86,6 +87,16 @@ class TContexteContraintesCours : public TContexteContraintes {
   // The current entry's table; null when there is none.
   const TTableauDomaine* Genants() const;
 
+  // The constraints of a resource as the base's queries give them (zeroed without the queries).
+  // While a run is open they are read once for the last resource asked: the constraints over
+  // the resource under evaluation and its cousins each ask for its own, and a run changes no
+  // resource's row; outside a run they are read at every call.
+  const TypeContraintesRessource& ContraintesDeRessource(TypeGenreRessource AGenre,
+                                                         uint32_t ANumero);
+  // A run's reads begin and end (the constraints read in the last one are forgotten).
+  void OuvrirLecturesDuPassage();
+  void FermerLecturesDuPassage();
+
   // The weeks of ADomaine on which the resource under evaluation, on day
   // AJourEvalue (-1: the day of the current relation's course), shares pupils
   // with the current relation's class or class part on that course's day;
@@ -145,6 +156,11 @@ class TContexteContraintesCours : public TContexteContraintes {
   // Shared with the copies of this context; present while a run is open.
   std::shared_ptr<TTable> FTablePlacesOuCousinGenant;
   const TypePlacesOuCousinGenant* FCourant = nullptr;
+  bool FLecturesOuvertes = false;
+  bool FContraintesLues = false;
+  TypeGenreRessource FGenreLu = Professeur;
+  uint32_t FNumeroLu = 0;
+  TypeContraintesRessource FContraintes;
   TypePlacesOuCousinGenant FCalcule;
 };
 

@@ -338,12 +338,11 @@ TContrainteMaxHeureRessource::TContrainteMaxHeureRessource(TBaseXiMrv* ABase,
 
 bool TContrainteMaxHeureRessource::Applicable(const TypeDomaine& ADomaine) const {
   if (!TContrainteCumulDemiJournee::Applicable(ADomaine)) return false;
-  const TContexteContraintesCours& contexte = ContexteCours();
+  TContexteContraintesCours& contexte = ContexteCours();
   const TypeGenreRessource genre = contexte.RessourceAEvaluer.Genre;
   if (genre != Professeur && genre != Classe) return false;
-  TypeContraintesRessource c;
-  if (auto* requetes = contexte.Base().Requetes<TRequetesContraintes>())
-    requetes->ContraintesDeRessource(genre, contexte.RessourceAEvaluer.Numero, c);
+  const TypeContraintesRessource& c =
+      contexte.ContraintesDeRessource(genre, contexte.RessourceAEvaluer.Numero);
   return c.MaxHeuresMatin != 0 || c.MaxHeuresApresMidi != 0 || c.MaxHeuresParJour != 0;
 }
 
@@ -351,10 +350,8 @@ void TContrainteMaxHeureRessource::Initialiser(TValeursPlaces& AValeursPlaces,
                                                const TypeDomaine& ADomaine) {
   TContrainteCumulDemiJournee::Initialiser(AValeursPlaces, ADomaine);
   TContexteContraintesCours& contexte = ContexteCours();
-  TypeContraintesRessource c;
-  if (auto* requetes = contexte.Base().Requetes<TRequetesContraintes>())
-    requetes->ContraintesDeRessource(contexte.RessourceAEvaluer.Genre,
-                                     contexte.RessourceAEvaluer.Numero, c);
+  const TypeContraintesRessource c = contexte.ContraintesDeRessource(
+      contexte.RessourceAEvaluer.Genre, contexte.RessourceAEvaluer.Numero);
   const bool tolerance =
       !contexte.PourSubstitut() && !ParametresDeBase<TParametresCalculateur>(contexte.Base())
                                         .GetOptionsCalculQuinzaines()

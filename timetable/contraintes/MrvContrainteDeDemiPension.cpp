@@ -119,19 +119,17 @@ bool TContrainteDeDemiPension::Applicable(const TypeDomaine& ADomaine) const {
   const TypeRessourceContexte ressource = contexte.RessourceAEvaluer;
   if (ressource.Genre == Salle) return false;
   auto* requetes = base.Requetes<TRequetesContraintes>();
-  if (ressource.Genre == Professeur) {
-    TypeContraintesRessource contraintes;
-    if (requetes) requetes->ContraintesDeRessource(Professeur, ressource.Numero, contraintes);
-    if (contraintes.NombreDOccurences != 1) return false;
-  }
+  if (ressource.Genre == Professeur &&
+      contexte.ContraintesDeRessource(Professeur, ressource.Numero).NombreDOccurences != 1)
+    return false;
   const TypeParametresDemiPension params = grille.GetParametresDemiPension();
   const auto [premier, dernier] = BornesServicesDemiPension(params);
   if (DejeunerInevitable(premier, dernier, ADomaine)) return false;
   FJoursConcernesRessource = 0;
   if (requetes && (ressource.Genre == Classe || ressource.Genre == PartieDivision ||
                    ressource.Genre == Professeur))
-    FJoursConcernesRessource =
-        requetes->JoursConcernesDemiPension(ressource.Genre, ressource.Numero);
+    FJoursConcernesRessource = contexte.ContraintesDeRessource(ressource.Genre, ressource.Numero)
+                                   .JoursConcernesDemiPension;
   return true;
 }
 

@@ -46,7 +46,9 @@ bool TContrainteNonSimultaneiteRessource::Applicable(const TypeDomaine& ADomaine
       return true;
     case Professeur:
     case Salle:
-      return OccurrencesRessource(contexte.Base(), ressource.Genre, ressource.Numero) == 1;
+      return ContexteCours()
+                 .ContraintesDeRessource(ressource.Genre, ressource.Numero)
+                 .NombreDOccurences == 1;
     default:
       return false;
   }

@@ -47,12 +47,9 @@ bool TContrainteRepartitionDemiJournees::EstPlaceGenante(uint32_t AJour, uint32_
 }
 
 TypeContraintesRessource TContrainteRepartitionDemiJournees::ContraintesRessource() const {
-  const TContexteContraintesCours& contexte = ContexteCours();
-  TypeContraintesRessource contraintes;
-  if (auto* requetes = contexte.Base().Requetes<TRequetesContraintes>())
-    requetes->ContraintesDeRessource(contexte.RessourceAEvaluer.Genre,
-                                     contexte.RessourceAEvaluer.Numero, contraintes);
-  return contraintes;
+  TContexteContraintesCours& contexte = ContexteCours();
+  return contexte.ContraintesDeRessource(contexte.RessourceAEvaluer.Genre,
+                                         contexte.RessourceAEvaluer.Numero);
 }
 
 void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& /*AValeursPlaces*/,

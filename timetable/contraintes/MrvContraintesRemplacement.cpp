@@ -39,23 +39,32 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
       ArticleDisponibilite(base, Professeur, contexte.RessourceAEvaluer.Numero);
   const std::vector<uint32_t> lignes = disponibilites.DisponibilitesDArticle(genreArticle, article);
   const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+  // Only the places evaluated are refused: a course tried at one place, as each candidate of a
+  // trial is, asks for that place's weeks alone.
+  uint32_t premiere = 0;
+  uint32_t fin = places;
+  if (contexte.OptionsEvaluation.Contient(oeAvecPlaceUnique)) {
+    premiere = std::min(contexte.CoursAEvaluer.PlaceUnique, places);
+    fin = std::min(premiere + 1, places);
+  }
   for (const auto& [diagnostic, genre] : {std::pair{DiagRemplacementHorsPriorite1, GD_Priorite1},
                                           std::pair{DiagRemplacementHorsPriorite2, GD_Priorite2}}) {
     if (contexte.DiagnosticsInactifs().Contient(diagnostic)) continue;
     // The weeks of each place outside every row of that priority.
-    std::vector<TypeDomaine> horsPriorite(places, ADomaine);
+    std::vector<TypeDomaine> horsPriorite(fin - premiere, ADomaine);
     for (uint32_t numero : lignes) {
       const TypeDisponibilite& ligne = disponibilites.Donnees(numero);
       if (ligne.GenreDisponibilite != genre || (ligne.DomaineDisponibilite * ADomaine).EstVide())
         continue;
-      for (uint32_t place = ligne.PlaceDebut; place <= ligne.PlaceFin && place < places; ++place)
-        horsPriorite[place].EnleverDomaine(ligne.DomaineDisponibilite);
+      for (uint32_t place = std::max(ligne.PlaceDebut, premiere);
+           place <= ligne.PlaceFin && place < fin; ++place)
+        horsPriorite[place - premiere].EnleverDomaine(ligne.DomaineDisponibilite);
     }
-    for (uint32_t place = 0; place < places; ++place)
-      if (!horsPriorite[place].EstVide() && contexte.PlaceEstAEvaluer(place))
-        AValeursPlaces.Interdire(horsPriorite[place], place, place, contexte.CoursAEvaluer.Duree,
-                                 contexte.CoursAEvaluerPlus.Masque, nullptr, diagnostic,
-                                 DiagnoPourRessource, true);
+    for (uint32_t place = premiere; place < fin; ++place)
+      if (!horsPriorite[place - premiere].EstVide())
+        AValeursPlaces.Interdire(horsPriorite[place - premiere], place, place,
+                                 contexte.CoursAEvaluer.Duree, contexte.CoursAEvaluerPlus.Masque,
+                                 nullptr, diagnostic, DiagnoPourRessource, true);
   }
 }
 

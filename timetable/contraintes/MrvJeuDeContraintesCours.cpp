@@ -233,6 +233,7 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
       if (Optimise) Jeu.FOptimPere->LibererOptimisationsCoursPeres();
       TContexteContraintesCours& contexte = Jeu.ContexteCours();
       contexte.FermerPlacesOuCousinGenant();
+      contexte.FermerLecturesDuPassage();
       contexte.NumerosMatieresAEvaluer.Clear();
       contexte.NumerosCousinsAIgnorer = nullptr;
       contexte.NbOccurrencesSallesNecessairesPrecalculees.reset();
@@ -258,6 +259,7 @@ void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvalu
                                               TDiagnostics* AAvecDiagAssoupli) {
   TContexteContraintesCours& contexte = ContexteCours();
   ++contexte.NumeroPassage;
+  contexte.OuvrirLecturesDuPassage();
   contexte.OptionsEvaluation = {};
   contexte.RessourceAEvaluer.Numero = 0;
   contexte.RessourceARemplacer.Numero = 0;

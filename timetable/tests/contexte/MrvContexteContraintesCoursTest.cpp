@@ -3,6 +3,7 @@
 #include <string>
 
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
@@ -139,6 +140,41 @@ TEST_F(ContexteCours, DeuxFilsDUnPereEtrangerPartagentUneEntreeAuNomDuPere) {
     EXPECT_EQ(parPremier->GetDomaine(position).EstVide(), position != 1 && position != 4)
         << position;
   FContexte.FermerPlacesOuCousinGenant();
+}
+
+// A run reads the constraints of the resource asked once; each resource asked is read for itself,
+// and a change made between two runs is read by the second.
+TEST_F(ContexteCours, LesContraintesLuesDansUnPassageSontCellesDeLaRessourceDemandee) {
+  const uint32_t martin = NouveauProfesseur("Martin");
+  const uint32_t durand = NouveauProfesseur("Durand");
+  auto& contraintes = FEssai.Table<TXiContraintesProfesseur>();
+  auto maximum = [&](uint32_t AProfesseur, uint32_t AHeures) {
+    TypeContraintesProfesseur ligne = contraintes.NouvelArticle();
+    ligne.MaxHeuresParJour = AHeures;
+    TypeProfesseur professeur = FEssai.Table<TXiProfesseur>().Donnees(AProfesseur);
+    professeur.NumeroContraintes = contraintes.Creer(ligne);
+    FEssai.Table<TXiProfesseur>().Modifier(AProfesseur, professeur);
+  };
+  maximum(martin, 5);
+  maximum(durand, 3);
+  FContexte.OuvrirLecturesDuPassage();
+  EXPECT_EQ(FContexte.ContraintesDeRessource(Professeur, martin).MaxHeuresParJour, 5u);
+  EXPECT_EQ(FContexte.ContraintesDeRessource(Professeur, durand).MaxHeuresParJour, 3u);
+  EXPECT_EQ(FContexte.ContraintesDeRessource(Professeur, martin).MaxHeuresParJour, 5u);
+  // A room of the same number is another resource.
+  EXPECT_EQ(FContexte.ContraintesDeRessource(Salle, martin).MaxHeuresParJour, 0u);
+  FContexte.FermerLecturesDuPassage();
+  maximum(martin, 6);
+  EXPECT_EQ(FContexte.ContraintesDeRessource(Professeur, martin).MaxHeuresParJour, 6u);
+  maximum(martin, 7);
+  EXPECT_EQ(FContexte.ContraintesDeRessource(Professeur, martin).MaxHeuresParJour, 7u);
+  FContexte.OuvrirLecturesDuPassage();
+  EXPECT_EQ(FContexte.ContraintesDeRessource(Professeur, martin).MaxHeuresParJour, 7u);
+  FContexte.FermerLecturesDuPassage();
+  maximum(martin, 2);
+  FContexte.OuvrirLecturesDuPassage();
+  EXPECT_EQ(FContexte.ContraintesDeRessource(Professeur, martin).MaxHeuresParJour, 2u);
+  FContexte.FermerLecturesDuPassage();
 }
 
 }  // namespace

@@ -116,5 +116,44 @@ TEST_F(Remplacement, SeulementSurLesPlacesDeSesDeuxPriorites) {
   EXPECT_EQ(Refusees(0), (TypePlaces{5, 6, 7, 8, 9}));
 }
 
+struct TypeCasPrioriteAUnePlace {
+  std::string Nom;
+  uint32_t Debut;  // of the only priority-1 row, on week 2 alone
+  uint32_t Fin;
+  bool RefuseeSemaine2;
+};
+
+class PrioriteAUnePlaceParCas : public Remplacement,
+                                public ::testing::WithParamInterface<TypeCasPrioriteAUnePlace> {};
+
+// A course tried at one place, as the candidates of a trial are: only that place's weeks are
+// looked at, from every row that covers it, also one that starts before it.
+TEST_P(PrioriteAUnePlaceParCas, SeulesLesSemainesDeLaPlaceEvaluee) {
+  Preparer(ncContrainteDeRessource,
+           std::make_unique<TContraintePrioriteRemplacementProf>(FEssai.Base.get()));
+  FEssai.Table<TXiDisponibilite>().Creer(TypeDisponibilite{
+      0, GA_Professeur, FProf, GetParam().Debut, GetParam().Fin, GD_Priorite1, DomaineDe({2})});
+  const uint32_t cours = Cours(1);
+  Lien(cours, Professeur, FProf);
+  constexpr uint32_t kPlace = 13;
+  FJeu->DiagnosticCoursAPlaceUnique(TypeDateEffet{}, cours, DomaineDe({1, 2}), kPlace, FValeurs,
+                                    {DiagRemplacementHorsPriorite2}, nullptr, nullptr, cModeManuel,
+                                    nullptr);
+  auto refusee = [&](int32_t ASemaine) {
+    return !FValeurs.Possible(ASemaine, kPlace) &&
+           FValeurs.DiagnosticsALaPlace(kPlace, DomaineDe({ASemaine}))
+               .Contient(DiagRemplacementHorsPriorite1);
+  };
+  EXPECT_TRUE(refusee(1));
+  EXPECT_EQ(refusee(2), GetParam().RefuseeSemaine2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, PrioriteAUnePlaceParCas,
+                         ::testing::Values(TypeCasPrioriteAUnePlace{"Couverte", 10, 15, false},
+                                           TypeCasPrioriteAUnePlace{"SeuleLaPlace", 13, 13, false},
+                                           TypeCasPrioriteAUnePlace{"FinitAvant", 10, 12, true},
+                                           TypeCasPrioriteAUnePlace{"CommenceApres", 14, 19, true}),
+                         [](const auto& AInfo) { return AInfo.param.Nom; });
+
 }  // namespace
 }  // namespace calvane
