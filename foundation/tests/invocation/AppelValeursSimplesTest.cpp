@@ -443,5 +443,41 @@ TEST_F(AppelValeursSimples, WarmCallsGoThroughTheSendingProxysCurrentInvoker) {
     }
 }
 
+// Counts the work contexts that the server's list opens and closes.
+class TGestionAnnexesComptees : public TObjetInterfacable, public virtual IGestionDonneesAnnexes {
+  CALVANE_CLASSE(TGestionAnnexesComptees, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionDonneesAnnexes)
+
+ public:
+  int32_t Debuts = 0, Fins = 0;
+  TOctets GetDonneesAnnexes() override { return {}; }
+  TRef<IInterface> DebutAppel(const TOctets&) override {
+    ++Debuts;
+    return nullptr;
+  }
+  void FinAppel(const TRef<IInterface>&, bool) override { ++Fins; }
+};
+
+// The server's list runs warm calls without asking for its annex manager on
+// each: one set after them still frames every call from then on, and once it
+// is taken away the calls go warm again, unframed.
+TEST_F(AppelValeursSimples, AnAnnexManagerSetAfterWarmCallsFramesTheCallsFromThen) {
+  for (const bool enPlace : {false, true}) {
+    SCOPED_TRACE(enPlace ? "in place" : "by value");
+    RecommencerChaud(enPlace);
+    TRef<TGestionAnnexesComptees> gestion = Creer<TGestionAnnexesComptees>();
+    FServeur.SetGestionDonneesAnnexes(gestion);
+    EXPECT_EQ(FDistant->Decaler(1, 2), 4);
+    EXPECT_EQ(FDistant->Decaler(1, 1), 2);
+    EXPECT_EQ(gestion->Debuts, 2);
+    EXPECT_EQ(gestion->Fins, 2);
+    FServeur.SetGestionDonneesAnnexes(nullptr);
+    EXPECT_EQ(FDistant->Decaler(1, 5), 32);
+    EXPECT_EQ(FDistant->Decaler(3, 1), 6);
+    EXPECT_EQ(gestion->Debuts, 2);
+    EXPECT_EQ(FInvocateur->Resultat, OctetsNatifs(int64_t{6}));
+  }
+}
+
 }  // namespace
 }  // namespace calvane
