@@ -18,36 +18,36 @@ class TProxyGeneriqueServiceInvocable;
 // and the implementations it replaced meanwhile until the last one returns.
 class TExecutionsChaudes {
  public:
+  // A power of two in size: reached by index on every call.
+  struct alignas(32) TExecution {
+    void (*Executer)(void* ACible, std::vector<uint8_t>& AOctets,
+                     TExecutionsChaudes& AAppels) = nullptr;
+    // The implementation as a pointer of the service interface.
+    void* Cible = nullptr;
+    // The parameters' bytes; more than any bytes hold while there is no
+    // code, so that a call tests the size alone.
+    size_t TailleEntrante = SIZE_MAX;
+  };
+
   explicit TExecutionsChaudes(TProxyGeneriqueServiceInvocable& AProxy) : FProxy(AProxy) {}
   TExecutionsChaudes(const TExecutionsChaudes&) = delete;
   TExecutionsChaudes& operator=(const TExecutionsChaudes&) = delete;
 
   // Runs a warm call on its bytes, which take its result; false (nothing
   // done) when the slot has none or the bytes do not hold its parameters.
+  // The compiled code counts the call (TEnCours): nothing is left to do
+  // after it, which the caller may then end with.
   [[gnu::always_inline]] bool Executer(int32_t AIndice, std::vector<uint8_t>& AOctets) {
     if (static_cast<size_t>(AIndice) >= FExecutions.size()) [[unlikely]]
       return false;
     const TExecution& execution = FExecutions[static_cast<size_t>(AIndice)];
-    const auto executer = execution.Executer;
-    if (!executer || AOctets.size() < execution.TailleEntrante) [[unlikely]]
+    if (AOctets.size() < execution.TailleEntrante) [[unlikely]]
       return false;
-    void* const cible = execution.Cible;
-    const TEnCours enCours(*this);
-    executer(cible, AOctets);
+    execution.Executer(execution.Cible, AOctets, *this);
     return true;
   }
 
- private:
-  friend class TProxyGeneriqueServiceInvocable;
-
-  // A power of two in size: reached by index on every call.
-  struct alignas(32) TExecution {
-    void (*Executer)(void* ACible, std::vector<uint8_t>& AOctets) = nullptr;
-    // The implementation as a pointer of the service interface.
-    void* Cible = nullptr;
-    size_t TailleEntrante = 0;
-  };
-  // A call counted for its life.
+  // A call counted for its life, by the compiled code that runs it.
   struct TEnCours {
     TExecutionsChaudes& Executions;
     [[gnu::always_inline]] explicit TEnCours(TExecutionsChaudes& AExecutions)
@@ -61,6 +61,17 @@ class TExecutionsChaudes {
     TEnCours(const TEnCours&) = delete;
     TEnCours& operator=(const TEnCours&) = delete;
   };
+
+ private:
+  friend class TProxyGeneriqueServiceInvocable;
+
+  // None for any slot.
+  void Vider() { FExecutions.clear(); }
+  // A slot's execution, among `ANombre` slots.
+  void Noter(size_t AIndice, size_t ANombre, const TExecution& AExecution) {
+    if (FExecutions.size() != ANombre) FExecutions.resize(ANombre);
+    FExecutions[AIndice] = AExecution;
+  }
 
   // What waited for the end of the proxy's calls, once none runs (may free the proxy).
   [[gnu::noinline, gnu::cold]] void TerminerAppels();

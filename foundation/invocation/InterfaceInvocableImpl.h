@@ -28,6 +28,7 @@
 
 #include "foundation/invocation/ConcentrateurDInterface.h"
 #include "foundation/invocation/EmetteurDirect.h"
+#include "foundation/invocation/ExecutionsChaudes.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/invocation/TypeParametre.h"
@@ -77,7 +78,8 @@ struct TMethodeDeclaree {
   // The method's whole call between two sides of this process, and an incoming
   // call's bytes answered in place, for a method of plain values only (else null).
   void (*Relayer)(void* ACible, const TCadreAppel& ACadre);
-  void (*ExecuterSurOctets)(void* ACible, std::vector<uint8_t>& AOctets);
+  void (*ExecuterSurOctets)(void* ACible, std::vector<uint8_t>& AOctets,
+                            TExecutionsChaudes& AAppels);
 };
 
 // A value that may go as its native bytes: the description still has to say so.
@@ -299,22 +301,29 @@ struct TRelaisMethode<I, R (C::*)(P...), AMethode> {
   }
   // An incoming call's bytes, which the caller has checked hold the
   // parameters, take the result: the skeleton's work without its switch nor
-  // a frame.
-  static void ExecuterSurOctets(void* ACible, std::vector<uint8_t>& AOctets) {
+  // a frame. Counted here, among the proxy's calls, so that the list's entry
+  // ends with the jump here.
+  static void ExecuterSurOctets(void* ACible, std::vector<uint8_t>& AOctets,
+                                TExecutionsChaudes& AAppels) {
+    const TExecutionsChaudes::TEnCours enCours(AAppels);
     // Room for the result, the parameters' bytes kept: grown only for a result
-    // longer than the parameters, out of the call's way.
-    if (AOctets.size() < kSortie) [[unlikely]]
-      AgrandirOctets(AOctets, kSortie);
+    // longer than the parameters, out of the call's way (the bytes hold the
+    // parameters at least).
+    if constexpr (kSortie > kEntree) {
+      if (AOctets.size() < kSortie) [[unlikely]]
+        AgrandirOctets(AOctets, kSortie);
+    }
     if constexpr (std::is_void_v<R>) {
       AppelerSur(ACible, AOctets.data(), std::index_sequence_for<P...>{});
+      AOctets.clear();
     } else {
       // The bytes found again after the call: only they are kept across it.
       const std::remove_cv_t<R> resultat =
           AppelerSur(ACible, AOctets.data(), std::index_sequence_for<P...>{});
+      // Those after the result go first: their memory, read once, then takes it.
+      AOctets.erase(AOctets.begin() + kSortie, AOctets.end());
       std::memcpy(AOctets.data(), &resultat, kSortie);
     }
-    // The bytes hold the result at least: those after it go.
-    AOctets.erase(AOctets.begin() + kSortie, AOctets.end());
   }
   static constexpr void (*kRelayer)(void*, const TCadreAppel&) = [] {
     if constexpr (kAppelDirect<R, P...>)
@@ -322,11 +331,12 @@ struct TRelaisMethode<I, R (C::*)(P...), AMethode> {
     else
       return static_cast<void (*)(void*, const TCadreAppel&)>(nullptr);
   }();
-  static constexpr void (*kExecuterSurOctets)(void*, std::vector<uint8_t>&) = [] {
+  static constexpr void (*kExecuterSurOctets)(void*, std::vector<uint8_t>&,
+                                              TExecutionsChaudes&) = [] {
     if constexpr (kAppelDirect<R, P...>)
       return &ExecuterSurOctets;
     else
-      return static_cast<void (*)(void*, std::vector<uint8_t>&)>(nullptr);
+      return static_cast<void (*)(void*, std::vector<uint8_t>&, TExecutionsChaudes&)>(nullptr);
   }();
 };
 

@@ -154,7 +154,7 @@ void TProxyGeneriqueServiceInvocable::Initialiser(TRef<IInfoServiceInvocable> AD
   for (auto& cadre : FCadres) cadre.reset();  // made from the former description
   FPlans.clear();
   FEmetteur.ViderEnvois(0);
-  FExecutionsChaudes.FExecutions.clear();
+  FExecutionsChaudes.Vider();
   if (const TTableServiceInvocable* table = FDescription->GetTable())
     LierTypesNatifs(*FDescription, *table);
   FConcentrateur->Initialiser(FDescription);
@@ -205,7 +205,7 @@ void TProxyGeneriqueServiceInvocable::SetImplementation(TRef<IInterface> AImplem
     FExecutionsChaudes.FSuiteDifferee = true;
   }
   TProxyServiceInvocable::SetImplementation(std::move(AImplementation));
-  FExecutionsChaudes.FExecutions.clear();
+  FExecutionsChaudes.Vider();
   FCibleTenue.Reset();
   FImplementationCible = nullptr;
   FCible = nullptr;
@@ -215,7 +215,7 @@ bool TProxyGeneriqueServiceInvocable::SetConteneur(IInterface* AConteneur,
                                                    bool ADeleguerInterrogation) {
   if (!TProxyServiceInvocable::SetConteneur(AConteneur, ADeleguerInterrogation)) return false;
   FAgrege = true;
-  FExecutionsChaudes.FExecutions.clear();
+  FExecutionsChaudes.Vider();
   RecalculerEnvoisParEntrees();
   return true;
 }
@@ -258,7 +258,7 @@ void* TProxyGeneriqueServiceInvocable::CibleImplementation(const TTableServiceIn
   FImplementationCible = nullptr;
   FCible = nullptr;
   // Their warm executions ran on the interface pointer let go.
-  FExecutionsChaudes.FExecutions.clear();
+  FExecutionsChaudes.Vider();
   void* cible = nullptr;
   if (FImplementation->QueryInterface(FGuidService, &cible) != S_OK_ || !cible)
     throw EIntfCastError("Interface non supportée");
@@ -617,10 +617,9 @@ void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
 
   if (plan.Direct && plan.Appel && plan.Appel->ExecuterSurOctets && !FAgrege) {
     // Its next calls on this implementation go straight, from the list.
-    std::vector<TExecutionsChaudes::TExecution>& executions = FExecutionsChaudes.FExecutions;
-    if (executions.size() != FPlans.size()) executions.resize(FPlans.size());
-    executions[static_cast<size_t>(AIndice)] = {plan.Appel->ExecuterSurOctets, cible,
-                                                static_cast<size_t>(plan.TailleEntrante)};
+    FExecutionsChaudes.Noter(
+        static_cast<size_t>(AIndice), FPlans.size(),
+        {plan.Appel->ExecuterSurOctets, cible, static_cast<size_t>(plan.TailleEntrante)});
   }
   if (plan.Direct && static_cast<int64_t>(AParametres.size()) >= plan.TailleEntrante) {
     if (plan.Appel) {

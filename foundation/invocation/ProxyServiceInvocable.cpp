@@ -49,8 +49,14 @@ IProxyServiceInvocable* TListeProxiesServicesInvocables::Trouver(const TGUID& AG
   FDernierService = AGuidService;
   FDernierProxy = it->second.get();
   FDernierGenerique = TProxyGeneriqueServiceInvocable::DeProxy(FDernierProxy);
-  FDernieresChaudes = FDernierGenerique ? &FDernierGenerique->FExecutionsChaudes : nullptr;
+  FDernieresChaudes = ChaudesDe(FDernierGenerique);
   return FDernierProxy;
+}
+
+TExecutionsChaudes* TListeProxiesServicesInvocables::ChaudesDe(
+    TProxyGeneriqueServiceInvocable* AGenerique) const {
+  if (!AGenerique || FGestionDonneesAnnexes) return nullptr;
+  return &AGenerique->FExecutionsChaudes;
 }
 
 TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(

@@ -153,13 +153,13 @@ class TListeProxiesServicesInvocables {
   // The same on bytes that stay the caller's: the parameters in, the result out.
   // Inline: a warm call of plain values to the last service found, a generic
   // proxy, reads the list's last service and the proxy's warm execution, and
-  // runs in its caller; every other call goes out of line with its arguments
-  // as they came.
+  // ends with a jump to its compiled code; every other call goes out of line
+  // with its arguments as they came.
   void InvoquerViaProxyEnPlace(const TGUID& AGuidService, int32_t AMethode,
                                const TRef<IContexteSerialisation>& AContexte, TOctets& AOctets,
                                const TOctets& ADonneesAnnexes) {
     TExecutionsChaudes* chaudes = FDernieresChaudes;
-    if (chaudes && MemeIdentifiant(FDernierService, AGuidService) && !FGestionDonneesAnnexes &&
+    if (chaudes && MemeIdentifiant(FDernierService, AGuidService) &&
         chaudes->Executer(AMethode, AOctets)) [[likely]]
       return;
     InvoquerSelonProxy(AGuidService, AMethode, AContexte, AOctets, ADonneesAnnexes);
@@ -181,6 +181,8 @@ class TListeProxiesServicesInvocables {
   TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() const { return FGestionDonneesAnnexes; }
   void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> AGestion) {
     FGestionDonneesAnnexes = std::move(AGestion);
+    // The calls run inside its work context from now on, or no longer.
+    FDernieresChaudes = ChaudesDe(FDernierGenerique);
   }
 
  private:
@@ -192,6 +194,9 @@ class TListeProxiesServicesInvocables {
     FDernierGenerique = nullptr;
     FDernieresChaudes = nullptr;
   }
+  // The warm executions of a generic proxy that the list's warm path may run:
+  // none while an annex manager is set.
+  TExecutionsChaudes* ChaudesDe(TProxyGeneriqueServiceInvocable* AGenerique) const;
   // "Service non recensé {...}".
   [[noreturn]] static void RefuserServiceNonRecense(const TGUID& AGuidService);
   // An incoming call that is not a warm one of plain values to the last
@@ -220,7 +225,8 @@ class TListeProxiesServicesInvocables {
   // that the calls of one service in a row do not ask its class again; null
   // whenever the last proxy is.
   mutable TProxyGeneriqueServiceInvocable* FDernierGenerique = nullptr;
-  // Its warm executions, the same way.
+  // Its warm executions, the same way, while no annex manager is set (whose
+  // work context every call opens): the warm path tests this pointer alone.
   mutable TExecutionsChaudes* FDernieresChaudes = nullptr;
   uint64_t FVersion = 0;
   TRef<IGestionDonneesAnnexes> FGestionDonneesAnnexes;

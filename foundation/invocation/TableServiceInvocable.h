@@ -13,6 +13,8 @@
 
 namespace calvane {
 
+class TExecutionsChaudes;
+
 struct IInterface;
 struct TTypeParametre;
 class TConcentrateurDInterface;
@@ -82,8 +84,11 @@ struct TAppelDirectTable {
   // the frame.
   void (*Relayer)(void* ACible, const TCadreAppel& ACadre) = nullptr;
   // What Executer does, on a pointer of the interface and without the
-  // skeleton: the method called straight from the parameters' bytes.
-  void (*ExecuterSurOctets)(void* ACible, std::vector<uint8_t>& AOctets) = nullptr;
+  // skeleton: the method called straight from the parameters' bytes, counted
+  // among the proxy's running calls for its life (so that its caller may
+  // leave it the last word).
+  void (*ExecuterSurOctets)(void* ACible, std::vector<uint8_t>& AOctets,
+                            TExecutionsChaudes& AAppels) = nullptr;
 };
 
 struct TMethodeTable {

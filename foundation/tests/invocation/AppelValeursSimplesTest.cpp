@@ -25,7 +25,8 @@ BOOST_DESCRIBE_ENUM(TypeJourSimple, Lundi, Mardi, Mercredi)
   M(bool, Inverser, (bool, AValeur))                             \
   M(TGUID, Suivant, (TGUID, AGuid))                              \
   M(TypeJourSimple, Lendemain, (TypeJourSimple, AJour))          \
-  M(void, Noter, (int8_t, AValeur), (char16_t, ACaractere))
+  M(void, Noter, (int8_t, AValeur), (char16_t, ACaractere))      \
+  M(int64_t, Elargir, (int8_t, AValeur))
 CALVANE_INTERFACE_INVOCABLE(IServiceValeursSimples, ::calvane::IInterface,
                             "{3D2C1B0A-9F8E-4D7C-B6A5-948372615A0B}",
                             CALVANE_METHODES_IServiceValeursSimples);
@@ -58,6 +59,8 @@ class TServiceValeursSimples : public TServiceInvocable, public virtual IService
   void Noter(int8_t AValeur, char16_t ACaractere) override {
     Notes += std::to_string(AValeur) + ":" + std::to_string(static_cast<int>(ACaractere)) + ";";
   }
+  // A result longer than its parameters.
+  int64_t Elargir(int8_t AValeur) override { return int64_t{AValeur} << 40; }
 
   std::string Notes;
   // Run once by the next Decaler, before it reads its own fields.
@@ -180,6 +183,8 @@ TEST_F(AppelValeursSimples, EachKindOfValueGoesAsItsBytesAndComesBackAsTheResult
        [&] { EXPECT_EQ(FDistant->Lendemain(TypeJourSimple::Mardi), TypeJourSimple::Mercredi); },
        Octets{1}, Octets{2}},
       {"Noter", [&] { FDistant->Noter(-2, u'é'); }, Octets{0xFE, 0xE9, 0x00}, Octets{}},
+      {"Elargir", [&] { EXPECT_EQ(FDistant->Elargir(-3), int64_t{-3} << 40); }, Octets{0xFD},
+       OctetsNatifs(int64_t{-3} << 40)},
   };
   // The same bytes whether the invoker takes them by value or in place.
   for (const bool enPlace : {false, true}) {
@@ -233,6 +238,16 @@ TEST_F(AppelValeursSimples, SkeletonReadsAnyByteAsABooleanAndIgnoresTrailingByte
   }
   EXPECT_EQ(proxy->Executer(inverser, nullptr, Octets{0x00, 0x7F, 0x7F}), Octets{1});
   EXPECT_THROW(proxy->Executer(inverser, nullptr, Octets{}), EReadError);
+}
+
+// A result longer than the parameters takes bytes grown for it, the first
+// call's and a warm one's (whose bytes here have room for the parameter alone).
+TEST_F(AppelValeursSimples, SkeletonGrowsTheBytesOfAResultLongerThanTheParameters) {
+  TRef<IProxyServiceInvocable> proxy = FServeur.GetProxy(IServiceValeursSimples::IID);
+  const int32_t elargir = 9;  // after the three slots of IInterface and six methods
+  for (int32_t fois = 0; fois < 2; ++fois)
+    EXPECT_EQ(proxy->Executer(elargir, nullptr, Octets{0xFD}), OctetsNatifs(int64_t{-3} << 40))
+        << fois;
 }
 
 // The service's proxy and its implementation may be replaced between calls:
@@ -441,6 +456,42 @@ TEST_F(AppelValeursSimples, WarmCallsGoThroughTheSendingProxysCurrentInvoker) {
         EXPECT_EQ(autre->Parametres, OctetsNatifs(int64_t{1}) + Octets({uint8_t(2 + fois), 0}));
       }
     }
+}
+
+// Counts the work contexts that the server's list opens and closes.
+class TGestionAnnexesComptees : public TObjetInterfacable, public virtual IGestionDonneesAnnexes {
+  CALVANE_CLASSE(TGestionAnnexesComptees, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionDonneesAnnexes)
+
+ public:
+  int32_t Debuts = 0, Fins = 0;
+  TOctets GetDonneesAnnexes() override { return {}; }
+  TRef<IInterface> DebutAppel(const TOctets&) override {
+    ++Debuts;
+    return nullptr;
+  }
+  void FinAppel(const TRef<IInterface>&, bool) override { ++Fins; }
+};
+
+// The server's list runs warm calls without asking for its annex manager on
+// each: one set after them still frames every call from then on, and once it
+// is taken away the calls go warm again, unframed.
+TEST_F(AppelValeursSimples, AnAnnexManagerSetAfterWarmCallsFramesTheCallsFromThen) {
+  for (const bool enPlace : {false, true}) {
+    SCOPED_TRACE(enPlace ? "in place" : "by value");
+    RecommencerChaud(enPlace);
+    TRef<TGestionAnnexesComptees> gestion = Creer<TGestionAnnexesComptees>();
+    FServeur.SetGestionDonneesAnnexes(gestion);
+    EXPECT_EQ(FDistant->Decaler(1, 2), 4);
+    EXPECT_EQ(FDistant->Decaler(1, 1), 2);
+    EXPECT_EQ(gestion->Debuts, 2);
+    EXPECT_EQ(gestion->Fins, 2);
+    FServeur.SetGestionDonneesAnnexes(nullptr);
+    EXPECT_EQ(FDistant->Decaler(1, 5), 32);
+    EXPECT_EQ(FDistant->Decaler(3, 1), 6);
+    EXPECT_EQ(gestion->Debuts, 2);
+    EXPECT_EQ(FInvocateur->Resultat, OctetsNatifs(int64_t{6}));
+  }
 }
 
 }  // namespace
