@@ -1,6 +1,7 @@
 #include "admin/pages/FrameJournalEvenements.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -165,9 +166,14 @@ void TFrameJournalDesEvenements::PlacerNavigation(QWidget& APanel) {
 
 void TFrameJournalDesEvenements::ChargerPage() {
   if (FSource == nullptr) return;
+  // A source that asks the server waits for its answer with the main loop running, which may
+  // delete this page meanwhile (the window showing another one): nothing of it is read after.
+  const QPointer<TFrameJournalDesEvenements> vivante(this);
   try {
     int32_t indice = FDebutsPages[static_cast<size_t>(FPage)];
-    const TypeJournalLu premier = LireOuEchouer(FSource->GetJournal(FCategories, indice));
+    const std::string texte = FSource->GetJournal(FCategories, indice);
+    if (!vivante) return;
+    const TypeJournalLu premier = LireOuEchouer(texte);
     std::vector<TypeEvenementJournalLu> lignes(premier.Evenements.rbegin(),
                                                premier.Evenements.rend());
     size_t total = premier.Evenements.size();
@@ -180,7 +186,9 @@ void TFrameJournalDesEvenements::ChargerPage() {
           break;
         }
         ++indice;
-        const TypeJournalLu suivant = LireOuEchouer(FSource->GetJournal(FCategories, indice));
+        const std::string texteSuivant = FSource->GetJournal(FCategories, indice);
+        if (!vivante) return;
+        const TypeJournalLu suivant = LireOuEchouer(texteSuivant);
         dernierLu = suivant.Evenements.size();
         total += dernierLu;
         if ((derniere && total > KEvenementsParPage) ||
@@ -198,6 +206,7 @@ void TFrameJournalDesEvenements::ChargerPage() {
     FLignes = std::move(lignes);
     Afficher(true);
   } catch (const std::exception&) {
+    if (!vivante) return;
     FLignes.clear();
     Afficher(false);
   }

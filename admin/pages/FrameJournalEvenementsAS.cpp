@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QPointer>
 
 #include "admin/serveurs/GestionServeurAdministre.h"
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
@@ -47,12 +48,15 @@ std::string TFrameJournalDesEvenementsAS::GetJournal(const std::vector<std::stri
 }
 
 void TFrameJournalDesEvenementsAS::ChargerPage() {
+  // Each call to the server may let the window delete this page before it answers.
+  const QPointer<TFrameJournalDesEvenementsAS> vivante(this);
   TFrameJournalDesEvenements::ChargerPage();
-  if (FCheckBoxRapport == nullptr) return;
+  if (!vivante || FCheckBoxRapport == nullptr) return;
   if (const TRef<IServiceAdministrationApplicatifServeur> service =
           FGestion.Proxy<IServiceAdministrationApplicatifServeur>()) {
     try {
-      FCheckBoxRapport->SetCheckedSilencieux(service->GetConfigRapportErreur());
+      const bool rapport = service->GetConfigRapportErreur();
+      if (vivante) FCheckBoxRapport->SetCheckedSilencieux(rapport);
     } catch (const std::exception&) {
       // The next refresh tries again.
     }

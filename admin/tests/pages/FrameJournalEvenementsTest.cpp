@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "admin/pages/FicheModaleJournalEvenements.h"
 #include "admin/pages/FrameJournalEvenementsAS.h"
@@ -26,6 +28,7 @@ class TSourceEssai : public ISourceTexteJournalEvenements {
   std::string GetJournal(const std::vector<std::string>& ACategories, int32_t AIndice) override {
     FDemandes.push_back(AIndice);
     FCategories = ACategories;
+    if (static_cast<size_t>(AIndice) == FIndicePendant && FPendant) std::exchange(FPendant, {})();
     if (FEchec) throw std::runtime_error("tube rompu");
     if (AIndice < 0 || static_cast<size_t>(AIndice) >= FTailles.size()) return {};
     std::string texte = "<ROOT><JOURNALPRECEDENT>false</JOURNALPRECEDENT>";
@@ -47,6 +50,10 @@ class TSourceEssai : public ISourceTexteJournalEvenements {
   bool FAvecSuivant = true;
   bool FEchec = false;
   std::string FDate = "2026-12-31T08:15:02.120+01:00";
+  // Run once by the read of that journal, before it answers: what the main loop may do while
+  // a source asks the server.
+  std::function<void()> FPendant;
+  size_t FIndicePendant = 0;
 };
 
 class JournalEvenements : public testing::Test {
@@ -148,6 +155,37 @@ TEST_F(JournalEvenements, ASourceErrorEmptiesThePageUntilTheNextLoad) {
   source.FEchec = false;
   frame.ChargerPage();
   EXPECT_EQ(frame.Lignes().size(), 300u);
+}
+
+// The window may delete its page while the page waits for the server's journal (a change of
+// page run by the loop meanwhile): the load stops there, touching nothing of the page, whether
+// the read answers, fails, or is a following journal's.
+TEST_F(JournalEvenements, APageDeletedWhileItReadsAJournalStopsLoadingThere) {
+  struct TCas {
+    const char* Nom;
+    std::vector<int> Tailles;
+    size_t IndicePendant;
+    bool Echec;
+    std::vector<int32_t> Demandes;
+  };
+  const TCas cas[] = {
+      {"the first journal's read", {3, 4}, 0, false, {0}},
+      {"a following journal's read", {3, 4, 5}, 1, false, {0, 1}},
+      {"a read that fails", {3, 4}, 0, true, {0}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TSourceEssai source(c.Tailles);
+    auto* frame = new TFrameJournalDesEvenements(nullptr);
+    frame->DefinirSource(&source, {"HIST"});
+    source.FDemandes.clear();
+    source.FEchec = c.Echec;
+    source.FIndicePendant = c.IndicePendant;
+    source.FPendant = [frame] { delete frame; };
+    frame->Recharger();
+    EXPECT_FALSE(source.FPendant);
+    EXPECT_EQ(source.FDemandes, c.Demandes);
+  }
 }
 
 TEST_F(JournalEvenements, CtrlAndAltAloneAskForEveryCategory) {
