@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/erreurs/Erreur.h"
 #include "foundation/basestockee/CommandeSerialisee.h"
 #include "foundation/basestockee/FichierReseau.h"
 #include "foundation/basestockee/RuzFormatter.h"
+#include "foundation/erreurs/Erreur.h"
 
 namespace calvane {
 
@@ -137,6 +137,8 @@ class TFichierRuzBase : public TObjetInterfacable,
   void Reouvrir(bool AAutorise) override;
   void Reconnecter() override;
   void AjouterDonnee(TCustomRuzDonnee& ADonnee) override;
+  // A datum that the list cannot hold yet (its base has just made and registered it).
+  void AjouterDonneeNouvelle(TCustomRuzDonnee& ADonnee) { FDonnees.push_back(&ADonnee); }
   bool CommandesEcrites() override { return FCommandesEcrites; }
   void EcrireCommandes(const std::vector<TypeCommandeSerialisee>& ACommandes,
                        TRef<IErreur>& AErreur) override;

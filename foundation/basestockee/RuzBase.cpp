@@ -237,12 +237,18 @@ std::vector<TCustomRuzDonnee*> TRuzBase::DonneesAEcrire() const {
 }
 
 TCustomRuzDonnee* TRuzBase::EnregistrerRuzDonnee(std::unique_ptr<TCustomRuzDonnee> ADonnee) {
-  const std::string nom = ADonnee->GetNom();
   TCustomRuzDonnee* donnee = ADonnee.get();
-  if (!FDonnees.emplace(nom, std::move(ADonnee)).second)
-    throw EListError(Formater(ChaineRessource(kSDonneeDouble), {nom}));
+  // The name copied once, into the map's node: a name already there moves nothing.
+  if (!FDonnees.try_emplace(donnee->GetNom(), std::move(ADonnee)).second)
+    throw EListError(Formater(ChaineRessource(kSDonneeDouble), {donnee->GetNom()}));
   FOrdreDonnees.push_back(donnee);
-  FichierRuzBase().AjouterDonnee(*donnee);
+  // A file made now lists every datum registered, this one with them; one made before lists
+  // them all but this one, which was only just made: it is added without looking for it among
+  // the others (an image registers some 370 data, and each looked through those before it).
+  if (FFichier)
+    FFichier->AjouterDonneeNouvelle(*donnee);
+  else
+    FichierRuzBase();
   if (auto* table = CommeClasse<TRuzXi>(donnee)) FTables.push_back(table);
   if (auto* table = CommeClasse<TRuzXiClientServeur_>(donnee)) table->SetSession(GetSession());
   for (int32_t etat = 0; etat < 32; ++etat)

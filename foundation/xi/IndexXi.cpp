@@ -136,7 +136,9 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclar
     : TIndexXi(AXi, &ComparerParChamps, ADescription.Comparateur()),
       FDeclaration(std::move(ADeclaration)),
       FDescription(&ADescription) {
-  Reconstruire();
+  // Over a table without rows (every index of a new base, some 1,600 of them), the index as
+  // made is the one rebuilt: no row to walk, nothing to empty.
+  if (FXi.NombreArticles() != 0) Reconstruire();
 }
 
 TIndexComparaison_::TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclaration,

@@ -157,16 +157,18 @@ void TImplReferencement::ChoisirIndexRecherche() {
   champs[nombre++] = FChamp;
   const auto menent = std::span(champs).first(nombre);
   TIndexComparaison_* choisi = nullptr;
+  // The key fields tested first, without a call: most of a table's indexes lead with other
+  // fields, and every reference of the pupils' table looks through its dozens of hooks.
   for (const auto& hook : FOwner->Hooks()) {
     TIndexComparaison_* index = CommeIndexComparaison(*hook);
-    if (!index || !index->DeclarationSimple()) continue;
+    if (!index) continue;
     const auto& cle = index->ChampsCle();
     if (cle.size() < nombre) continue;
     const auto tete = cle.begin() + static_cast<ptrdiff_t>(nombre);
-    bool couvre = std::all_of(menent.begin(), menent.end(), [&](TInfoChamp* c) {
-      return std::find(cle.begin(), tete, c) != tete;
-    });
-    if (!couvre) continue;
+    bool couvre = true;
+    for (size_t i = 0; couvre && i < nombre; ++i)
+      couvre = std::find(cle.begin(), tete, champs[i]) != tete;
+    if (!couvre || !index->DeclarationSimple()) continue;
     if (!choisi || (index->EstUnique() && !choisi->EstUnique())) choisi = index;
   }
   if (!choisi) {

@@ -1,6 +1,8 @@
 #include "schooldata/tables/LiensTablesExterieures.h"
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -8,14 +10,6 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 
 namespace calvane {
-
-namespace {
-
-TXiClientServeur_* TableDeNom(TBaseXi& ABase, std::string_view ANom) {
-  return TableDeBaseParNomClasse(ABase, ANom);
-}
-
-}  // namespace
 
 TXiClientServeur_* TableDeBaseParNomClasse(TBaseXi& ABase, std::string_view ANomClasse) {
   for (int32_t i = 0; i < ABase.NombreTables(); ++i) {
@@ -27,17 +21,32 @@ TXiClientServeur_* TableDeBaseParNomClasse(TBaseXi& ABase, std::string_view ANom
 
 TLiensTablesExterieures LiensTablesExterieures(TBaseXi& ABase) {
   TLiensTablesExterieures liens;
-  liens.EtablissementsBase = TableDeNom(ABase, "TXiEtablissementBase");
-  liens.Etablissements = TableDeNom(ABase, "TXiEtablissement");
-  liens.Contrats = TableDeNom(ABase, "TXiContrat");
-  liens.Matieres = TableDeNom(ABase, "TXiMatiere");
-  liens.Disciplines = TableDeNom(ABase, "TXiDiscipline");
-  liens.Salles = TableDeNom(ABase, "TXiSalle");
-  liens.NaturesSupport = TableDeNom(ABase, "TXiNatureSupport");
-  liens.ModalitesService = TableDeNom(ABase, "TXiModaliteService");
-  liens.ModalitesAffectation = TableDeNom(ABase, "TXiModaliteAffectation");
-  liens.AutorisationsProfesseur = TableDeNom(ABase, "TXiAutorisationProfesseur");
-  liens.ContraintesClasse = TableDeNom(ABase, "TXiContraintesClasse");
+  // Every name found in one walk over the base's tables, the first table of a name taken: a
+  // base asks for its links some 35 times while its tables are made, and a walk per name went
+  // over its 370 tables eleven times for each.
+  const std::pair<std::string_view, TXiClientServeur_**> noms[] = {
+      {"TXiEtablissementBase", &liens.EtablissementsBase},
+      {"TXiEtablissement", &liens.Etablissements},
+      {"TXiContrat", &liens.Contrats},
+      {"TXiMatiere", &liens.Matieres},
+      {"TXiDiscipline", &liens.Disciplines},
+      {"TXiSalle", &liens.Salles},
+      {"TXiNatureSupport", &liens.NaturesSupport},
+      {"TXiModaliteService", &liens.ModalitesService},
+      {"TXiModaliteAffectation", &liens.ModalitesAffectation},
+      {"TXiAutorisationProfesseur", &liens.AutorisationsProfesseur},
+      {"TXiContraintesClasse", &liens.ContraintesClasse}};
+  size_t restants = std::size(noms);
+  for (int32_t i = 0; restants > 0 && i < ABase.NombreTables(); ++i) {
+    TXiClientServeur_* table = ABase.GetTableFromIndex(i);
+    const std::string_view nom = table->Classe().Nom;
+    for (const auto& [cherche, lien] : noms)
+      if (nom == cherche && !*lien) {
+        *lien = table;
+        --restants;
+        break;
+      }
+  }
   if (auto* bases = dynamic_cast<TXiEtablissementBase*>(liens.EtablissementsBase)) {
     liens.EtablissementPrincipal = [bases] { return bases->EtablissementPrincipal(); };
     liens.EtablissementDEtablissementBase = [bases](uint32_t ANumero) {

@@ -15,6 +15,7 @@
 //                                  const TypeVersion& APremiereVersion, const std::string& ANom);
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,8 +35,9 @@ class TInstanciateursDomaine {
 
   template <class TXi>
   void Table(TRangTable ARang, std::string_view ANom, TPremieresVersions AVersions) {
-    FListe.push_back(
-        {ARang.Chargement, {ANom, TInstanciation{ANom, std::move(AVersions), &Instancier<TXi>}}});
+    const TInstanciation& instanciation =
+        Instanciations().emplace_back(TInstanciation{ANom, std::move(AVersions), &Instancier<TXi>});
+    FListe.push_back({ARang.Chargement, {ANom, TRenvoi{&instanciation}}});
   }
   // A table the stored base does not hold.
   template <class TXi>
@@ -59,6 +61,23 @@ class TInstanciateursDomaine {
       return InstancierTable(ABase, Versions.Pour(ABase.ProduitLu()), Nom);
     }
   };
+
+  // What the entry holds: the instantiation, which lives as long as the program's list of
+  // entries, by address. An image copies the list of its 370 entries, and an entry holding the
+  // instantiation itself (its name, its versions' vectors) copied it to the heap each time;
+  // an address is copied in the entry's own bytes.
+  struct TRenvoi {
+    const TInstanciation* Instanciation;
+
+    TRuzXi* operator()(TRuzBaseMrv& ABase) const { return (*Instanciation)(ABase); }
+  };
+
+  // Every entry's instantiation, made once with the program's list (InstanciateursTablesMrv) and
+  // freed after it at exit.
+  static std::deque<TInstanciation>& Instanciations() {
+    static std::deque<TInstanciation> instanciations;
+    return instanciations;
+  }
 
   template <class TXi>
   static TRuzXi* Instancier(TRuzBaseMrv& ABase, const TypeVersion& APremiere,

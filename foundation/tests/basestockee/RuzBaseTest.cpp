@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/basestockee/EnregistrementStockage.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/ServiceVerifiables.h"
+#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/tests/basestockee/BaseStockeeEssai.h"
 
 namespace calvane {
@@ -857,6 +857,24 @@ TEST_F(RuzBase, PartialSendStartsOnceAndStatesAreToldOnce) {
   EXPECT_THROW(FBase->EnregistrerRuzDonnee(CreerPossede<TDonneeEnvoi>("PARAM")), EListError);
   FBase->ActiverEtat(TRuzBase::kEtatSansIdentifiant);
   EXPECT_EQ(FBase->GetIdentifiant(), "");
+}
+
+// Whether the file object is made by the first registration or before it, it lists each datum
+// once, in the order of registration; a name registered twice enters neither list.
+TEST_F(RuzBase, TheFileListsEachRegisteredDatumOnceInItsOrder) {
+  for (const bool fichierAvant : {false, true}) {
+    auto base = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+    if (fichierAvant) base->FichierRuzBase();
+    for (const char* nom : {"C", "A", "B"})
+      base->EnregistrerRuzDonnee(CreerPossede<TDonneeEnvoi>(nom));
+    EXPECT_THROW(base->EnregistrerRuzDonnee(CreerPossede<TDonneeEnvoi>("A")), EListError);
+    std::vector<std::string> noms;
+    for (TCustomRuzDonnee* donnee : base->FichierRuzBase().GetDonnees())
+      noms.push_back(donnee->GetNom());
+    EXPECT_EQ(noms, (std::vector<std::string>{"C", "A", "B"})) << fichierAvant;
+    EXPECT_EQ(base->FichierRuzBase().GetDonnees(), base->GetDonneesParEnregistrement())
+        << fichierAvant;
+  }
 }
 
 }  // namespace

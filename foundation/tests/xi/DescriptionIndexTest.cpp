@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -89,6 +90,28 @@ struct TypeDemandeEnParallele {
   int32_t Valeur;
 };
 BOOST_DESCRIBE_STRUCT(TypeDemandeEnParallele, (), (Ident, Valeur))
+
+// A list of names passed again in the same place (a loop's list, made where the last one was)
+// is read again: other names there are other fields.
+TEST(DescriptionIndex, EachAskingIsAnsweredForTheNamesItPasses) {
+  const TInfosChamps& infos = InfosChampsPartagees(&InfoType<TypeRangee>());
+  std::vector<const TDescriptionIndex*> lues;
+  for (std::string_view nom : {"Niveau", "Nom", "Niveau", "!Niveau", "Nom"})
+    lues.push_back(&TDescriptionIndex::Partagee(infos, {nom}));
+  EXPECT_EQ(lues[2], lues[0]);
+  EXPECT_EQ(lues[4], lues[1]);
+  EXPECT_NE(lues[1], lues[0]);
+  EXPECT_NE(lues[3], lues[0]);
+  EXPECT_EQ(lues[1]->ChampsCle(), (std::vector<TInfoChamp*>{infos.GetInfoChamp("Nom")}));
+  EXPECT_EQ(lues[3]->ChampsCle(), (std::vector<TInfoChamp*>{infos.GetInfoChamp("Niveau")}));
+  // The same names over another row's fields.
+  const TInfosChamps& autres = InfosChampsPartagees(&InfoType<TypeDemandeEnParallele>());
+  for (std::string_view nom : {"Ident", "Ident"})
+    EXPECT_EQ(TDescriptionIndex::Partagee(autres, {nom}).ChampsCle(),
+              (std::vector<TInfoChamp*>{autres.GetInfoChamp("Ident")}));
+  EXPECT_EQ(TDescriptionIndex::Partagee(infos, {"Ident"}).ChampsCle(),
+            (std::vector<TInfoChamp*>{infos.GetInfoChamp("Ident")}));
+}
 
 TEST(DescriptionIndex, ThreadsAskingAtOnceGetTheOneDescription) {
   const TInfosChamps& infos = InfosChampsPartagees(&InfoType<TypeDemandeEnParallele>());
