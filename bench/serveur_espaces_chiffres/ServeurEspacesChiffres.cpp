@@ -9,9 +9,11 @@
 // main loop went without turning and what held it longest (bench/SondeBoucleBanc.h).
 // The RSA pair of the spaces is FOLDER/cle.rsa (drawn when absent), so that the load generator
 // can encipher its sessions' vectors; GET /debut-appels tells it that the load's sessions are
-// logged in; any other path of GET names a file of FOLDER by its last segment. It prints
-// "port N" once it listens, and stops on SIGINT or SIGTERM.
+// logged in; any other path of GET names a file of FOLDER by its last segment. It listens on
+// CHARGE_PORT when set (any free port otherwise) and prints "port N" once it listens, and stops on
+// SIGINT or SIGTERM.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -112,13 +114,16 @@ int Executer(const std::string& ADossier, bool AProduit, bool AAttentes) {
                                                       ADossier + "/Performance\\.log");
     performance->SetActif(true);
   }
-  TServeurConnexionHttp serveur("http://+:0/", nullptr, AProduit ? &compresseurs : nullptr,
+  // CHARGE_PORT: a port of its own where several people measure on one machine.
+  const char* port = std::getenv("CHARGE_PORT");
+  const std::string prefixe = std::string("http://+:") + (port ? port : "0") + "/";
+  TServeurConnexionHttp serveur(prefixe, nullptr, AProduit ? &compresseurs : nullptr,
                                 aiguilleur.get(), &boucle, reglages);
   std::unique_ptr<banc::TTravauxPrincipauxBanc> travaux;
   if (AAttentes)
     travaux =
         std::make_unique<banc::TTravauxPrincipauxBanc>(boucle, sonde, ADossier + "/ecole.base");
-  const int code = banc::ServirEnBanc(serveur, boucle, "0");
+  const int code = banc::ServirEnBanc(serveur, boucle, port ? port : "0");
   sonde.Imprimer();
   if (travaux) travaux->Imprimer();
   return code;

@@ -29,9 +29,9 @@ bool TZCompresseurHttp::AccepteFormat(const std::string& AFormat, const std::str
 
 namespace {
 
-void CompresserDeflate(std::string& AOctets) {
+std::string Deflate(std::string_view AOctets) {
   try {
-    AOctets = DeflateBrut(AOctets);
+    return DeflateBrut(AOctets);
   } catch (const ErreurDeflate&) {
     throw ECompressionHttp("Erreur de compression.");
   }
@@ -40,11 +40,11 @@ void CompresserDeflate(std::string& AOctets) {
 }  // namespace
 
 void TZCompresseurHttp::Compresser(std::string& AOctets) {
-  CompresserDeflate(AOctets);
+  AOctets = Deflate(AOctets);
 }
 
-std::function<void(std::string&)> TZCompresseurHttp::CompressionDetachee() {
-  return CompresserDeflate;
+std::function<std::string(std::string_view)> TZCompresseurHttp::CompressionDetachee() {
+  return Deflate;
 }
 
 void TZCompresseurHttp::CompresserChaine(std::string& ATexte) {

@@ -21,7 +21,7 @@ class TCompresseurHttp : public TObjetInterfacable, public virtual ICompresseurH
                     const std::string& AUserAgent) override;
   void CompresserChaine(std::string&) override {}
   void Compresser(std::string&) override {}
-  std::function<void(std::string&)> CompressionDetachee() override { return {}; }
+  std::function<std::string(std::string_view)> CompressionDetachee() override { return {}; }
 };
 
 // Raw deflate (level 1, window bits -15), refused to the old browsers that mishandle it.
@@ -37,7 +37,7 @@ class TZCompresseurHttp : public TCompresseurHttp {
   void CompresserChaine(std::string& ATexte) override;
   void Compresser(std::string& AOctets) override;
   // Raw deflate keeps its state per thread.
-  std::function<void(std::string&)> CompressionDetachee() override;
+  std::function<std::string(std::string_view)> CompressionDetachee() override;
   // Raises ECompressionHttp "Erreur de Decompression.".
   void Decompresser(std::string& AOctets, size_t ATailleMax = C_TailleMaxDecompressee);
 };

@@ -86,7 +86,7 @@ bool TGestionnaireCompresseursHttp::CompresserCorpsAFaire(std::shared_ptr<TCorps
     case TypeChoix::Compression:
       break;
   }
-  std::function<void(std::string&)> compresser = compresseur->CompressionDetachee();
+  std::function<std::string(std::string_view)> compresser = compresseur->CompressionDetachee();
   if (!compresser) {
     AFormat.clear();
     AIci = true;
@@ -95,10 +95,9 @@ bool TGestionnaireCompresseursHttp::CompresserCorpsAFaire(std::shared_ptr<TCorps
   ACorps = std::make_shared<TCorpsAFaire>(
       [source = std::move(ACorps),
        compresser = std::move(compresser)](TCorpsAFaire::TSuite& ASuite) {
-        std::string octets = source->Octets();
+        const std::string& octets = source->Octets();
         ASuite = source->PrendreSuite();
-        compresser(octets);
-        return octets;
+        return compresser(octets);
       },
       TypeFaiseurCorps::Ecoute);
   ACompresse = true;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "foundation/objet/Interface.h"
 #include "http/compression/FormatCompressionHttp.h"
@@ -20,8 +21,9 @@ struct ICompresseurHttp : virtual IInterface {
   virtual void CompresserChaine(std::string& ATexte) = 0;
   virtual void Compresser(std::string& AOctets) = 0;
   // The same compression as a function that holds nothing of this object, for a body made on
-  // another thread; empty when this compressor has none (its bodies are compressed here).
-  virtual std::function<void(std::string&)> CompressionDetachee() = 0;
+  // another thread; empty when this compressor has none (its bodies are compressed here). It
+  // reads the bytes where they are: a body made from another keeps that one's bytes.
+  virtual std::function<std::string(std::string_view)> CompressionDetachee() = 0;
 };
 
 }  // namespace calvane

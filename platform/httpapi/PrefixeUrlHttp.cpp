@@ -8,12 +8,30 @@ namespace calvane {
 namespace {
 
 // A header value or reason phrase may not end the header block early.
+bool EstRuptureDeLigne(char AC) {
+  return AC == '\r' || AC == '\n' || AC == '\0';
+}
+
 std::string SansRuptureDeLigne(std::string_view ATexte) {
   std::string resultat;
   resultat.reserve(ATexte.size());
   for (char c : ATexte)
-    if (c != '\r' && c != '\n' && c != '\0') resultat += c;
+    if (!EstRuptureDeLigne(c)) resultat += c;
   return resultat;
+}
+
+// A loop of its own: find_first_of looks each character of the text up in the set through a
+// library call, several hundred a reply's head on the listening loop.
+bool AvecRuptureDeLigne(std::string_view ATexte) {
+  return std::any_of(ATexte.begin(), ATexte.end(), EstRuptureDeLigne);
+}
+
+// HTTP's names and tokens compare without case in ASCII alone, whatever the process's locale.
+bool EgalSansCasseAscii(std::string_view ANom, std::string_view AMinuscules) {
+  return ANom.size() == AMinuscules.size() &&
+         std::equal(ANom.begin(), ANom.end(), AMinuscules.begin(), [](char a, char b) {
+           return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+         });
 }
 
 }  // namespace
@@ -166,16 +184,10 @@ std::string TexteReponseHttp(const TReponseHttpApi& AReponse, unsigned AVersion,
   // Headers are appended in place, without a copy of each name and value, unless a line break
   // must be taken out of one.
   auto ajouterPropre = [](std::string& ATexteReponse, std::string_view AValeur) {
-    if (AValeur.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos)
+    if (!AvecRuptureDeLigne(AValeur))
       ATexteReponse += AValeur;
     else
       ATexteReponse += SansRuptureDeLigne(AValeur);
-  };
-  auto egalSansCasse = [](std::string_view ANom, std::string_view AMinuscules) {
-    return ANom.size() == AMinuscules.size() &&
-           std::equal(ANom.begin(), ANom.end(), AMinuscules.begin(), [](char a, char b) {
-             return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
   };
   std::string texte;
   texte.reserve(256 + (AReponse.CorpsPartage ? 0 : corps.size()));
@@ -186,17 +198,16 @@ std::string TexteReponseHttp(const TReponseHttpApi& AReponse, unsigned AVersion,
   texte += "\r\n";
   bool longueur = false, connexion = false;
   for (auto& [nom, valeur] : AReponse.Entetes) {
-    const bool nomAvecRupture =
-        nom.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+    const bool nomAvecRupture = AvecRuptureDeLigne(nom);
     const std::string nomPropreTexte = nomAvecRupture ? SansRuptureDeLigne(nom) : std::string();
     const std::string_view nomPropre = nomAvecRupture ? nomPropreTexte : std::string_view(nom);
     if (nomPropre.empty() || nomPropre.find(':') != std::string::npos) continue;
-    if (egalSansCasse(nomPropre, "connection")) {
-      if (egalSansCasse(valeur, "close")) garder = false;
+    if (EgalSansCasseAscii(nomPropre, "connection")) {
+      if (EgalSansCasseAscii(valeur, "close")) garder = false;
       if (!garder) continue;  // replaced below
       connexion = true;
     }
-    if (egalSansCasse(nomPropre, "content-length")) longueur = true;
+    if (EgalSansCasseAscii(nomPropre, "content-length")) longueur = true;
     texte += nomPropre;
     texte += ": ";
     ajouterPropre(texte, valeur);
@@ -231,10 +242,7 @@ TCorpsAFaire::TSuite FaireCorpsReponseHttp(TReponseHttpApi& AReponse) {
     return {};
   }
   for (auto& [nom, valeur] : AReponse.Entetes)
-    if (nom.size() == 14 && std::equal(nom.begin(), nom.end(), "content-length", [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) == b;
-        }))
-      valeur = std::to_string(AReponse.Corps.size());
+    if (EgalSansCasseAscii(nom, "content-length")) valeur = std::to_string(AReponse.Corps.size());
   return aFaire->PrendreSuite();
 }
 

@@ -108,6 +108,49 @@ TEST(LectureRequeteHttpTest, ReplyTextNeverLetsAHeaderBreakTheHead) {
   EXPECT_FALSE(garder);
 }
 
+// The head's names compare without case, a NUL breaks a line as CR and LF do, and a name that
+// only resembles a known one is an ordinary header.
+TEST(LectureRequeteHttpTest, ReplyHeadersKnownWhateverTheirCase) {
+  struct TCas {
+    const char* Nom;
+    std::vector<std::pair<std::string, std::string>> Entetes;
+    std::string Attendu;
+    bool Garde;
+  };
+  const TCas cas[] = {
+      {"closing in capitals",
+       {{"CONNECTION", "Close"}},
+       "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\n",
+       false},
+      {"kept in mixed case",
+       {{"Connection", "Keep-Alive"}},
+       "HTTP/1.1 200 OK\r\nConnection: Keep-Alive\r\nContent-Length: 5\r\n\r\n",
+       true},
+      {"length in mixed case",
+       {{"content-LENGTH", "5"}},
+       "HTTP/1.1 200 OK\r\ncontent-LENGTH: 5\r\n\r\n",
+       true},
+      {"a longer name",
+       {{"Content-Lengths", "9"}},
+       "HTTP/1.1 200 OK\r\nContent-Lengths: 9\r\nContent-Length: 5\r\n\r\n",
+       true},
+      {"NUL in a name and a value",
+       {{std::string("X-\0A", 4), std::string("1\0\n2", 4)}},
+       "HTTP/1.1 200 OK\r\nX-A: 12\r\nContent-Length: 5\r\n\r\n",
+       true},
+  };
+  for (const TCas& c : cas) {
+    TReponseHttpApi reponse;
+    reponse.Statut = 200;
+    reponse.Raison = "OK";
+    reponse.Entetes = c.Entetes;
+    reponse.Corps = "corps";
+    bool garder = true;
+    EXPECT_EQ(TexteReponseHttp(reponse, 11, true, garder), c.Attendu) << c.Nom;
+    EXPECT_EQ(garder, c.Garde) << c.Nom;
+  }
+}
+
 // A body made by the listener: its Content-Length keeps its place among the headers and takes
 // the made length; a making that fails gives a 500 without body, the connection kept or not as
 // the reply said.

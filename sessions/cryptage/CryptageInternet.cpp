@@ -53,8 +53,7 @@ class TEmpreintesRecentes {
 TChiffreurAES128 Chiffreur(std::string_view ACle, std::string_view AVecteur) {
   thread_local TEmpreintesRecentes empreintes;
   TChiffreurAES128 chiffreur(empreintes.Empreinte(ACle).Valeur);
-  if (!AVecteur.empty())
-    chiffreur.SetVecteurInitialisation(empreintes.Empreinte(AVecteur).Valeur);
+  if (!AVecteur.empty()) chiffreur.SetVecteurInitialisation(empreintes.Empreinte(AVecteur).Valeur);
   return chiffreur;
 }
 
@@ -63,7 +62,6 @@ std::string Empreinte(std::string_view ATexte, std::string_view ACle) {
   texte += ACle;
   return HexaDepuisOctets16(HacherMD5(texte).Valeur);
 }
-
 
 std::vector<uint8_t> OctetsDepuisHexa(std::string_view ATexte) {
   return OctetsDepuisHexaSansCasse(ATexte);
@@ -89,18 +87,21 @@ bool EgauxSansCasse(std::string_view A1, std::string_view A2) {
   return true;
 }
 
-// The enciphered text of the bytes: the check value, then the hexadecimal ciphertext of the
-// (deflated) bytes. AChiffreur gives the cipher, once the bytes are ready.
+// The enciphered text of the bytes: the check value (Empreinte of the same bytes), then the
+// hexadecimal ciphertext of the (deflated) bytes. AChiffreur gives the cipher, once the bytes
+// are ready.
 template <class TFournisseur>
-std::string Crypter(std::string_view AFluxACrypter, std::string_view ACle,
+std::string Crypter(std::string_view AFluxACrypter, std::string_view AEmpreinte,
                     bool AAvecCompressionFlux, TFournisseur&& AChiffreur) {
-  std::string clair(AFluxACrypter);
+  std::string deflate;
+  std::string_view clair = AFluxACrypter;
   if (AAvecCompressionFlux) {
     try {
-      clair = DeflateBrut(clair);
+      deflate = DeflateBrut(AFluxACrypter);
     } catch (const ErreurDeflate&) {
       throw ECompressionHttp("Erreur de compression.");
     }
+    clair = deflate;
   }
   std::vector<uint8_t> chiffre;
   try {
@@ -108,7 +109,11 @@ std::string Crypter(std::string_view AFluxACrypter, std::string_view ACle,
   } catch (const ErreurCrypto& erreurLevee) {
     throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
   }
-  return Empreinte(AFluxACrypter, ACle) + HexaDepuisOctets(chiffre.data(), chiffre.size());
+  std::string texte;
+  texte.reserve(AEmpreinte.size() + 2 * chiffre.size());
+  texte += AEmpreinte;
+  texte += HexaDepuisOctets(chiffre.data(), chiffre.size());
+  return texte;
 }
 
 template <class TFournisseur>
@@ -194,7 +199,7 @@ std::string TCryptageInternet::FluxCrypteString(std::string_view AFluxACrypter,
                                                 std::string_view ACle,
                                                 std::string_view AVecteurInitialisation,
                                                 bool AAvecCompressionFlux) {
-  return Crypter(AFluxACrypter, ACle, AAvecCompressionFlux,
+  return Crypter(AFluxACrypter, Empreinte(AFluxACrypter, ACle), AAvecCompressionFlux,
                  [&] { return Chiffreur(ACle, AVecteurInitialisation); });
 }
 
@@ -203,15 +208,27 @@ std::string TCryptageInternet::FluxCrypteString(std::string_view AFluxACrypter,
                                                 std::string_view AVecteurInitialisation,
                                                 bool AAvecCompressionFlux,
                                                 TChiffreurSessionInternet& AChiffreur) {
-  return Crypter(AFluxACrypter, ACle, AAvecCompressionFlux, [&]() -> decltype(auto) {
-    return AChiffreur.Chiffreur(ACle, AVecteurInitialisation);
-  });
+  return Crypter(
+      AFluxACrypter, Empreinte(AFluxACrypter, ACle), AAvecCompressionFlux,
+      [&]() -> decltype(auto) { return AChiffreur.Chiffreur(ACle, AVecteurInitialisation); });
 }
 
 std::string TCryptageInternet::FluxCrypteString(std::string_view AFluxACrypter,
                                                 std::string_view ACle, bool AAvecCompressionFlux,
                                                 const TChiffreurAES128Prepare& AChiffreur) {
-  return Crypter(AFluxACrypter, ACle, AAvecCompressionFlux,
+  return Crypter(AFluxACrypter, Empreinte(AFluxACrypter, ACle), AAvecCompressionFlux,
+                 [&]() -> decltype(auto) { return AChiffreur; });
+}
+
+std::string TCryptageInternet::EmpreinteFlux(std::string_view AFluxACrypter,
+                                             std::string_view ACle) {
+  return Empreinte(AFluxACrypter, ACle);
+}
+
+std::string TCryptageInternet::FluxCrypteStringEmpreinte(
+    std::string_view AFluxACrypter, std::string_view AEmpreinte, bool AAvecCompressionFlux,
+    const TChiffreurAES128Prepare& AChiffreur) {
+  return Crypter(AFluxACrypter, AEmpreinte, AAvecCompressionFlux,
                  [&]() -> decltype(auto) { return AChiffreur; });
 }
 
@@ -241,10 +258,9 @@ std::string TCryptageInternet::TryFluxDecrypteString(std::string_view AFluxADecr
                                                      bool AAvecDecompression, size_t ATailleMax,
                                                      TChiffreurSessionInternet& AChiffreur) {
   try {
-    return Decrypter(AFluxADecrypter, ACle, AAvecDecompression, ATailleMax,
-                     [&]() -> decltype(auto) {
-                       return AChiffreur.Chiffreur(ACle, AVecteurInitialisation);
-                     });
+    return Decrypter(
+        AFluxADecrypter, ACle, AAvecDecompression, ATailleMax,
+        [&]() -> decltype(auto) { return AChiffreur.Chiffreur(ACle, AVecteurInitialisation); });
   } catch (const EExceptionChiffrement&) {
     return {};
   }

@@ -59,6 +59,15 @@ class TCryptageInternet {
   static std::string FluxCrypteString(std::string_view AFluxACrypter, std::string_view ACle,
                                       bool AAvecCompressionFlux,
                                       const TChiffreurAES128Prepare& AChiffreur);
+  // The check value that leads an enciphered text of these bytes under this key text. It needs
+  // no deflate: a thread that must not deflate makes it before another enciphers the bytes.
+  static std::string EmpreinteFlux(std::string_view AFluxACrypter, std::string_view ACle);
+  // FluxCrypteString through a prepared cipher, its check value given (EmpreinteFlux of the
+  // same bytes and key text).
+  static std::string FluxCrypteStringEmpreinte(std::string_view AFluxACrypter,
+                                               std::string_view AEmpreinte,
+                                               bool AAvecCompressionFlux,
+                                               const TChiffreurAES128Prepare& AChiffreur);
   // Raises EExceptionChiffrement for a bad cipher or check value, EConvertError
   // "Valeur héxadécimale incorrecte" for a non-hexadecimal character, ECompressionHttp
   // "Erreur de Decompression." for a stream that does not inflate within ATailleMax.

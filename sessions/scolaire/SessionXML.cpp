@@ -235,32 +235,47 @@ std::shared_ptr<TCorpsAFaire> TSessionXML::ReponseAChiffrer(
   std::string debut = boost::json::serialize(ATete);
   debut.pop_back();
   debut += ",\"numeroOrdre\":\"";
-  std::string milieu = "\",\"donneesSec\":\"";
   std::string fin = "\"";
   if (!ANonSec.empty()) fin += ",\"donneesNonSec\":" + boost::json::serialize(ANonSec);
   fin += '}';
   // The cipher is the session's, copied: the session goes on with its own meanwhile.
   auto chiffreur = std::make_shared<const TChiffreurAES128Prepare>(
       FChiffreur.Chiffreur(ACle, Parametres().FVecteurInitialisationAES));
+  // What needs no deflate is made here: a deflating body is made by the listening loop, which
+  // then limits the calls while this thread has time to spare. The order number's cipher, the
+  // payload's check value and the size of its text for the journal are ready beforehand; the
+  // loop deflates and enciphers the payload, and the line of its time is written here.
+  debut += TCryptageInternet::FluxCrypteString(std::to_string(FNumeroOrdreDansCommunication), ACle,
+                                               false, *chiffreur);
+  debut += "\",\"donneesSec\":\"";
+  std::string empreinte = TCryptageInternet::EmpreinteFlux(ATexte, ACle);
+  const int32_t tailleTexte = ANomMesure ? LongueurUtf16(ATexte) : 0;
   return std::make_shared<TCorpsAFaire>(
-      [debut = std::move(debut), milieu = std::move(milieu), fin = std::move(fin),
-       numero = std::to_string(FNumeroOrdreDansCommunication), texte = std::move(ATexte),
-       cle = ACle, ACompression, chiffreur = std::move(chiffreur),
-       nomMesure = std::move(ANomMesure)](TCorpsAFaire::TSuite& ASuite) {
-        std::string corps =
-            debut + TCryptageInternet::FluxCrypteString(numero, cle, false, *chiffreur) + milieu;
+      [debut = std::move(debut), fin = std::move(fin), texte = std::move(ATexte),
+       empreinte = std::move(empreinte), ACompression, chiffreur = std::move(chiffreur),
+       nomMesure = std::move(ANomMesure), tailleTexte](TCorpsAFaire::TSuite& ASuite) {
         TChronometre chronometre;
         chronometre.Start();
-        const std::string chiffre =
-            TCryptageInternet::FluxCrypteString(texte, cle, ACompression, *chiffreur);
+        const std::string chiffre = TCryptageInternet::FluxCrypteStringEmpreinte(
+            texte, empreinte, ACompression, *chiffreur);
         if (nomMesure) {
-          // The journal is the main thread's: its line goes there.
-          ASuite = [ligne = *nomMesure + " - Chiffrer - " + chronometre.TraceDebug() + " - " +
-                            std::to_string(LongueurUtf16(texte)) + " --> " +
-                            std::to_string(LongueurUtf16(chiffre)) +
-                            " octets"] { TCustomJournal::TracerDansJournal("Performance", ligne); };
+          chronometre.Stop();
+          // The journal is the main thread's: the line is made and written there. The
+          // enciphered text is hexadecimal, one UTF-16 code unit a byte.
+          ASuite = [nom = *nomMesure, chronometre, tailleTexte,
+                    tailleChiffre = chiffre.size()]() mutable {
+            TCustomJournal::TracerDansJournal(
+                "Performance", nom + " - Chiffrer - " + chronometre.TraceDebug() + " - " +
+                                   std::to_string(tailleTexte) + " --> " +
+                                   std::to_string(tailleChiffre) + " octets");
+          };
         }
-        return corps + chiffre + fin;
+        std::string corps;
+        corps.reserve(debut.size() + chiffre.size() + fin.size());
+        corps += debut;
+        corps += chiffre;
+        corps += fin;
+        return corps;
       },
       ACompression ? TypeFaiseurCorps::Ecoute : TypeFaiseurCorps::Repondant);
 }

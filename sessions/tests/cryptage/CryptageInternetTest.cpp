@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 #include <cctype>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -124,6 +125,39 @@ TEST(CryptageInternet, ACopyOfAPreparedCipherAndItsOriginalUsedInTurns) {
               texte)
         << tour;
   }
+}
+
+// A reply whose check value is made on one thread and its cipher on another: the two steps
+// give the bytes of one, with and without compression; the check value given is the one
+// written, so that a check value of another text makes a reply that does not read back.
+TEST(CryptageInternet, ACheckValueMadeApartGivesTheBytesOfOneStep) {
+  struct Cas {
+    const char* Texte;
+    const char* Cle;
+    const char* Vecteur;
+  };
+  const Cas cas[] = {
+      {"", "", ""},
+      {"1", "cle1", "vec1"},
+      {"{\"nom\":\"élève\",\"classe\":\"6A\"}", "clé4", "vecteur4"},
+  };
+  TChiffreurSessionInternet session;
+  for (const Cas& c : cas)
+    for (bool compression : {false, true}) {
+      SCOPED_TRACE(std::string(c.Texte) + (compression ? " deflate" : ""));
+      const TChiffreurAES128Prepare& chiffreur = session.Chiffreur(c.Cle, c.Vecteur);
+      const std::string empreinte = TCryptageInternet::EmpreinteFlux(c.Texte, c.Cle);
+      const std::string chiffre =
+          TCryptageInternet::FluxCrypteStringEmpreinte(c.Texte, empreinte, compression, chiffreur);
+      EXPECT_EQ(chiffre,
+                TCryptageInternet::FluxCrypteString(c.Texte, c.Cle, c.Vecteur, compression));
+      EXPECT_EQ(TClientEssai::Dechiffrer(chiffre, c.Cle, c.Vecteur, compression), c.Texte);
+      const std::string autre = TCryptageInternet::FluxCrypteStringEmpreinte(
+          c.Texte, TCryptageInternet::EmpreinteFlux("autre", c.Cle), compression, chiffreur);
+      EXPECT_EQ(autre.substr(32), chiffre.substr(32));
+      EXPECT_THROW(TClientEssai::Dechiffrer(autre, c.Cle, c.Vecteur, compression),
+                   std::runtime_error);
+    }
 }
 
 TEST(CryptageInternet, BrowserCompressionIsHexadecimalTextDeflated) {
