@@ -5,6 +5,7 @@
 // another table, or given to a converter). Read only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "storage/cadre/RuzXiMrv.h"
@@ -34,22 +35,25 @@ class TRuzXiMrvSansTable : public TRuzXiMrv {
   virtual void TraiterLigne(const TRuz& ARuz, uint8_t AMode, TRef<IErreur>& AErreur) = 0;
 
   void LireLigne(IFormatter& AFormateur) override {
-    FRuz = TRuz{};
-    FSerialiseur.Lire(AFormateur, &FRuz);
+    if (!FRuz) FRuz = std::make_unique<TRuz>();
+    *FRuz = TRuz{};
+    FSerialiseur.Lire(AFormateur, FRuz.get());
   }
   void EcrireLigne(IFormatter&) override { LeverEcritureImpossible(TCustomRuzDonnee::GetNom()); }
   void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) override {
     AIdent = 0;
-    Traiter(FRuz, kModeLecture, AErreur);
+    Traiter(FRuz ? *FRuz : TRuz{}, kModeLecture, AErreur);
   }
   void ConvertirRuzVersArticle(void*, TRef<IErreur>&, uint8_t) override {}
+  void LibererLigne() override { FRuz.reset(); }
   void ConvertirArticleVersRuz(const void*, TRef<IErreur>&, uint32_t) override {
     LeverEcritureImpossible(TCustomRuzDonnee::GetNom());
   }
 
  private:
   const TSerialiseurArticle& FSerialiseur;
-  TRuz FRuz{};
+  // The row being read, made at the first one (see TRuzXiMrvTypeBase).
+  std::unique_ptr<TRuz> FRuz;
 };
 
 // Registers such a table when the version read is not below APremiereVersion.
