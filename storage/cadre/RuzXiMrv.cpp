@@ -87,12 +87,6 @@ uint32_t TRuzXiMrv::NumeroVersIdentSelonGenre(const TInfoType* ATypeGenre, uint8
 void TRuzXiMrv::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
   TRuzXiTrans::LireDonnees(AFormateur, AErreur);
   TerminerLectureTable(AErreur);
-  LibererLigne();
-}
-
-void TRuzXiMrv::EcrireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
-  TRuzXiTrans::EcrireDonnees(AFormateur, AErreur);
-  LibererLigne();
 }
 
 void TRuzXiMrv::TerminerLectureTable(TRef<IErreur>& AErreur) {

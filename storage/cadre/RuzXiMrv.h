@@ -11,7 +11,6 @@
 //   };
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,11 +88,7 @@ class TRuzXiMrv : public TRuzXiTrans {
   // After the rows: the table's default rows (with the base's creation-forbidden
   // flag), then the post-table converters registered for its class.
   void LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) override;
-  void EcrireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) override;
   virtual void TerminerLectureTable(TRef<IErreur>& AErreur);
-  // The table's read or write over: the stored record its rows went through goes, to be made
-  // again at the next row read or written.
-  virtual void LibererLigne() {}
 
  private:
   uint32_t IdentVersNumeroCherche(TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire,
@@ -148,35 +143,26 @@ class TRuzXiMrvTypeBase : public TRuzXiMrv {
   }
 
   void LireLigne(IFormatter& AFormateur) override {
-    TRuz& ruz = Ruz();
-    ruz = TRuz{};
-    FSerialiseur.Lire(AFormateur, &ruz);
+    FRuz = TRuz{};
+    FSerialiseur.Lire(AFormateur, &FRuz);
   }
   void ConvertirRuzVersArticle(void* AArticle, TRef<IErreur>& AErreur, uint8_t AMode) override {
-    ConvertirDepuisRuz(Ruz(), *static_cast<TypeX*>(AArticle), AMode, AErreur);
+    ConvertirDepuisRuz(FRuz, *static_cast<TypeX*>(AArticle), AMode, AErreur);
   }
   void ApresCreationArticle(uint32_t ANumero, const void* AArticle,
                             TRef<IErreur>& AErreur) override {
-    ApresCreationArticleLu(Ruz(), ANumero, AErreur, *static_cast<const TypeX*>(AArticle));
+    ApresCreationArticleLu(FRuz, ANumero, AErreur, *static_cast<const TypeX*>(AArticle));
   }
   uint32_t IdentLigneLue() const override {
-    if constexpr (requires { static_cast<uint32_t>(FRuz->Ident); })
-      return FRuz ? static_cast<uint32_t>(FRuz->Ident) : 0;
+    if constexpr (requires { static_cast<uint32_t>(FRuz.Ident); })
+      return static_cast<uint32_t>(FRuz.Ident);
     else
       return 0;
-  }
-  void LibererLigne() override { FRuz.reset(); }
-
-  // The stored record of the row being read or written, made at its first need: an image keeps
-  // one a table, and an empty base's reads none.
-  TRuz& Ruz() {
-    if (!FRuz) FRuz = std::make_unique<TRuz>();
-    return *FRuz;
   }
 
   TXi* FTable;
   const TSerialiseurArticle& FSerialiseur;
-  std::unique_ptr<TRuz> FRuz;
+  TRuz FRuz{};
 };
 
 }  // namespace detail
@@ -205,11 +191,11 @@ class TRuzXiMrvType : public detail::TRuzXiMrvTypeBase<TXi, TRuz> {
                               TRef<IErreur>& AErreur) = 0;
 
   void EcrireLigne(IFormatter& AFormateur) override {
-    this->FSerialiseur.Ecrire(AFormateur, &this->Ruz());
+    this->FSerialiseur.Ecrire(AFormateur, &this->FRuz);
   }
   void ConvertirArticleVersRuz(const void* AArticle, TRef<IErreur>& AErreur,
                                uint32_t ANumero) override {
-    ConvertirVersRuz(*static_cast<const TypeX*>(AArticle), this->Ruz(),
+    ConvertirVersRuz(*static_cast<const TypeX*>(AArticle), this->FRuz,
                      ANumero == 0 ? TRuzXiMrv::kModeLecture : TRuzXiMrv::kModeModification, ANumero,
                      AErreur);
   }

@@ -5,7 +5,6 @@
 // another table, or given to a converter). Read only.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "storage/cadre/RuzXiMrv.h"
@@ -35,25 +34,22 @@ class TRuzXiMrvSansTable : public TRuzXiMrv {
   virtual void TraiterLigne(const TRuz& ARuz, uint8_t AMode, TRef<IErreur>& AErreur) = 0;
 
   void LireLigne(IFormatter& AFormateur) override {
-    if (!FRuz) FRuz = std::make_unique<TRuz>();
-    *FRuz = TRuz{};
-    FSerialiseur.Lire(AFormateur, FRuz.get());
+    FRuz = TRuz{};
+    FSerialiseur.Lire(AFormateur, &FRuz);
   }
   void EcrireLigne(IFormatter&) override { LeverEcritureImpossible(TCustomRuzDonnee::GetNom()); }
   void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) override {
     AIdent = 0;
-    Traiter(FRuz ? *FRuz : TRuz{}, kModeLecture, AErreur);
+    Traiter(FRuz, kModeLecture, AErreur);
   }
   void ConvertirRuzVersArticle(void*, TRef<IErreur>&, uint8_t) override {}
-  void LibererLigne() override { FRuz.reset(); }
   void ConvertirArticleVersRuz(const void*, TRef<IErreur>&, uint32_t) override {
     LeverEcritureImpossible(TCustomRuzDonnee::GetNom());
   }
 
  private:
   const TSerialiseurArticle& FSerialiseur;
-  // The row being read, made at the first one (see TRuzXiMrvTypeBase).
-  std::unique_ptr<TRuz> FRuz;
+  TRuz FRuz{};
 };
 
 // Registers such a table when the version read is not below APremiereVersion.
