@@ -26,7 +26,7 @@ inline TRef<TCvlRuzBaseServeurHttp> ImageDe(TBaseXiMrv& ABase) {
   acceptation.VersionProgramme = kVersionBanc.Numeros[0];
   acceptation.VersionConversion = acceptation.VersionProgramme;
   TRef<TCvlRuzBaseServeurHttp> image = Creer<TCvlRuzBaseServeurHttp>(
-      ABase, kVersionBanc, InstanciateursTablesMrv(), std::move(acceptation));
+      ABase, kVersionBanc, InstanciateursTablesMrvPartages(), std::move(acceptation));
   image->InstancierPourVersion(kVersionBanc, false);
   return image;
 }

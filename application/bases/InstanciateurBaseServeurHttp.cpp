@@ -76,7 +76,7 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   acceptation.VersionConversion = acceptation.VersionProgramme;
   acceptation.NomApplication = FNomApplication;
   TRef<TCvlRuzBaseServeurHttp> image = Creer<TCvlRuzBaseServeurHttp>(
-      *base, FVersionProgramme, InstanciateursTablesMrv(), std::move(acceptation));
+      *base, FVersionProgramme, InstanciateursTablesMrvPartages(), std::move(acceptation));
   // Before anything names the base's file: this instantiator makes its file object.
   image->SetInstanciateur(TRef<TCustomInstanciateurBase>(this));
   image->SetFabriquesConvertisseurs(FabriquesConvertisseursBaseMrv());

@@ -8,21 +8,17 @@ namespace calvane {
 
 namespace {
 
-constexpr size_t kAlignementObjets = alignof(std::max_align_t);
-
 // The largest block made for foreseen elements: a larger count takes several. Blocks of that
 // size are served from the memory the allocator already holds (what a read let go so far),
 // where one block of the whole count would take fresh pages beside it.
 constexpr size_t kOctetsMaxBlocPrevu = 64 * 1024;
 
-constexpr size_t Arrondir(size_t ATaille) {
-  return (ATaille + kAlignementObjets - 1) / kAlignementObjets * kAlignementObjets;
-}
-
 }  // namespace
 
-TAllocateurParBloc::TAllocateurParBloc(size_t ATailleElement, int32_t ANombrePremierBloc)
-    : FTailleBloc(Arrondir(ATailleElement < sizeof(void*) ? sizeof(void*) : ATailleElement)),
+TAllocateurParBloc::TAllocateurParBloc(size_t ATailleElement, int32_t ANombrePremierBloc,
+                                       size_t AAlignement)
+    : FAlignement(std::clamp(AAlignement, alignof(void*), alignof(std::max_align_t))),
+      FTailleBloc(Arrondir(ATailleElement < sizeof(void*) ? sizeof(void*) : ATailleElement)),
       FNombrePremierBloc(ANombrePremierBloc < 1 ? 1 : ANombrePremierBloc),
       FNbElementsProchaineAlloc(FNombrePremierBloc) {}
 

@@ -14,12 +14,15 @@ namespace calvane {
 // Main thread only.
 class TAllocateurParBloc {
  public:
-  TAllocateurParBloc(size_t ATailleElement, int32_t ANombrePremierBloc);
+  // AAlignement: what the elements need (a power of two, at most that of any fundamental type);
+  // an element takes its size rounded up to it, and to a pointer's, which a recycled one holds.
+  TAllocateurParBloc(size_t ATailleElement, int32_t ANombrePremierBloc,
+                     size_t AAlignement = alignof(std::max_align_t));
   ~TAllocateurParBloc();
   TAllocateurParBloc(const TAllocateurParBloc&) = delete;
   TAllocateurParBloc& operator=(const TAllocateurParBloc&) = delete;
 
-  // The memory of one element, aligned for any fundamental type.
+  // The memory of one element, at the alignment given to the constructor.
   void* Allouer();
   void Liberer(void* AElement);
   // ANombre elements are coming: the next blocks, when needed, hold just what they need
@@ -67,8 +70,13 @@ class TAllocateurParBloc {
 
   void NouveauBloc();
 
+  size_t Arrondir(size_t ATaille) const {
+    return (ATaille + FAlignement - 1) / FAlignement * FAlignement;
+  }
+
   TEnTeteBloc* FDernierBloc = nullptr;
   int32_t FNbElemsAlloues = 0;
+  size_t FAlignement;
   size_t FTailleBloc;
   size_t FOffsetOwner = 0;  // 0: no owner word
   int32_t FNombrePremierBloc;

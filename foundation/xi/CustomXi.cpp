@@ -93,7 +93,8 @@ const TArticleXi_* TCustomXi::CreerArticleDeDefaut() const {
 
 TAllocateurParBloc& TCustomXi::AllocateurArticles() {
   if (!FAllocateurArticles)
-    FAllocateurArticles = std::make_unique<TAllocateurParBloc>(FDescription.TailleArticle, 10);
+    FAllocateurArticles = std::make_unique<TAllocateurParBloc>(FDescription.TailleArticle, 10,
+                                                               FDescription.Alignement);
   return *FAllocateurArticles;
 }
 
@@ -216,7 +217,8 @@ void* TCustomXi::BufferTemporaire(bool /*zero*/) {
   // The scratch records and the transactions' backups take their allocators at their first
   // use: a base makes hundreds of tables, and an empty one uses neither.
   if (!FAllocateurBuffers)
-    FAllocateurBuffers = std::make_unique<TAllocateurParBloc>(FDescription.TailleArticle, 1);
+    FAllocateurBuffers = std::make_unique<TAllocateurParBloc>(FDescription.TailleArticle, 1,
+                                                              FDescription.Alignement);
   void* memoire = FAllocateurBuffers->Allouer();
   FDescription.Construire(memoire);
   return Enregistrement(static_cast<TArticleXi_*>(memoire));
@@ -450,7 +452,8 @@ bool TCustomXi::Modifier(uint32_t ANumero, const void* AEnregistrement) {
   if (FTransaction && article->FMarque != FTransaction->FNiveau + 1 &&
       article->FMarque != FTransaction->FNiveau + 2) {
     if (!FAllocateurBackups)
-      FAllocateurBackups = std::make_unique<TAllocateurParBloc>(FDescription.TailleArticle, 5);
+      FAllocateurBackups = std::make_unique<TAllocateurParBloc>(FDescription.TailleArticle, 5,
+                                                                FDescription.Alignement);
     auto* copie = static_cast<TArticleXi_*>(FAllocateurBackups->Allouer());
     FDescription.Construire(copie);
     FDescription.Copier(Enregistrement(copie), actuel);

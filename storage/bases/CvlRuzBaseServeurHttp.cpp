@@ -9,7 +9,7 @@
 namespace calvane {
 
 TCvlRuzBaseServeurHttp::TCvlRuzBaseServeurHttp(TBaseXi& ABaseXi, TypeVersion AVersionProgramme,
-                                               std::vector<TInstanciateurTable> AInstanciateurs,
+                                               TInstanciateursTables AInstanciateurs,
                                                TContexteAcceptationFichierMrv AContexte)
     : TRuzBaseClientServeurMrv(ABaseXi, 0, Creer<TListeRuzFormatterClassMrv>(),
                                std::move(AVersionProgramme), std::move(AInstanciateurs),

@@ -16,7 +16,7 @@ class TCvlRuzBaseServeurHttp : public TRuzBaseClientServeurMrv {
 
  public:
   TCvlRuzBaseServeurHttp(TBaseXi& ABaseXi, TypeVersion AVersionProgramme,
-                         std::vector<TInstanciateurTable> AInstanciateurs,
+                         TInstanciateursTables AInstanciateurs,
                          TContexteAcceptationFichierMrv AContexte);
   ~TCvlRuzBaseServeurHttp() override;
 

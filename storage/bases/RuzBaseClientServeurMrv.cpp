@@ -29,7 +29,7 @@ constexpr uint32_t OptionDeCreation(int32_t AEtat) {
 TRuzBaseClientServeurMrv::TRuzBaseClientServeurMrv(TBaseXi& ABaseXi, int32_t AModeBase,
                                                    TRef<IListeRuzFormatterClass> AListeFormatters,
                                                    TypeVersion AVersionProgramme,
-                                                   std::vector<TInstanciateurTable> AInstanciateurs,
+                                                   TInstanciateursTables AInstanciateurs,
                                                    TContexteAcceptationFichierMrv AContexte,
                                                    uint32_t AEtats)
     : TRuzBaseMrv(ABaseXi, AModeBase, std::move(AListeFormatters), std::move(AVersionProgramme),

@@ -24,8 +24,7 @@ class TRuzBaseClientServeurMrv : public TRuzBaseMrv {
   // depend on them.
   TRuzBaseClientServeurMrv(TBaseXi& ABaseXi, int32_t AModeBase,
                            TRef<IListeRuzFormatterClass> AListeFormatters,
-                           TypeVersion AVersionProgramme,
-                           std::vector<TInstanciateurTable> AInstanciateurs,
+                           TypeVersion AVersionProgramme, TInstanciateursTables AInstanciateurs,
                            TContexteAcceptationFichierMrv AContexte, uint32_t AEtats = 0);
 
   // The options the base was created with (its first states).

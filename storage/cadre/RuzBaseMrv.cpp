@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "foundation/base/BaseXi.h"
-#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/basestockee/CommandeNotification.h"
 #include "foundation/basestockee/RuzDonneeParametresBase.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/parametresbase/ListeRuzParametresMrv.h"
@@ -22,8 +22,8 @@ struct TRuzBaseMrv::TTablesParNomClasse {
 
 TRuzBaseMrv::TRuzBaseMrv(TBaseXi& ABaseXi, int32_t AModeBase,
                          TRef<IListeRuzFormatterClass> AListeFormatters,
-                         TypeVersion AVersionProgramme,
-                         std::vector<TInstanciateurTable> AInstanciateurs, uint32_t AEtats)
+                         TypeVersion AVersionProgramme, TInstanciateursTables AInstanciateurs,
+                         uint32_t AEtats)
     : TRuzBaseTrans(AModeBase, std::move(AListeFormatters), std::move(AVersionProgramme), AEtats),
       FBaseXiMrv(ABaseXi),
       FInstanciateurs(std::move(AInstanciateurs)) {}
@@ -123,7 +123,8 @@ void TRuzBaseMrv::CreerElements() {
 void TRuzBaseMrv::InstancierParametres() {
   TRuzBaseTrans::InstancierParametres();
   CreerElements();
-  for (const TInstanciateurTable& instanciateur : FInstanciateurs) instanciateur.Instancier(*this);
+  for (const TInstanciateurTable& instanciateur : FInstanciateurs.Liste())
+    instanciateur.Instancier(*this);
   EnregistrerRuzDonnee(CreerPossede<TRuzDonneeNotification>(&FBaseXiMrv.Invocateurs()));
   // Only a read from another version has a dictionary.
   TDictionnaireConvertisseurs* convertisseurs = Convertisseurs();

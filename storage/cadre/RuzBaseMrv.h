@@ -27,6 +27,23 @@ struct TInstanciateurTable {
   std::function<TRuzXi*(TRuzBaseMrv& ARuzBase)> Instancier;
 };
 
+// The registration steps an image runs, held by every image given the same list: a school base's
+// image keeps the few hundred of its tables', whose functions would otherwise be copied into
+// each image that a load makes. Made from a list of its own (one image's), or from one shared.
+class TInstanciateursTables {
+ public:
+  TInstanciateursTables(
+      std::vector<TInstanciateurTable> AListe)  // NOLINT(google-explicit-constructor)
+      : FListe(std::make_shared<const std::vector<TInstanciateurTable>>(std::move(AListe))) {}
+  explicit TInstanciateursTables(std::shared_ptr<const std::vector<TInstanciateurTable>> AListe)
+      : FListe(std::move(AListe)) {}
+
+  const std::vector<TInstanciateurTable>& Liste() const { return *FListe; }
+
+ private:
+  std::shared_ptr<const std::vector<TInstanciateurTable>> FListe;
+};
+
 // A post-read converter that the base registers by name when the product
 // and the version of the base read call for it; Creer makes the object.
 struct TFabriqueConvertisseurPostLecture {
@@ -44,7 +61,7 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
  public:
   // AInstanciateurs: run in order each time the stored tables are made.
   TRuzBaseMrv(TBaseXi& ABaseXi, int32_t AModeBase, TRef<IListeRuzFormatterClass> AListeFormatters,
-              TypeVersion AVersionProgramme, std::vector<TInstanciateurTable> AInstanciateurs,
+              TypeVersion AVersionProgramme, TInstanciateursTables AInstanciateurs,
               uint32_t AEtats = 0);
   ~TRuzBaseMrv() override;
 
@@ -121,7 +138,7 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
 
  private:
   TBaseXi& FBaseXiMrv;
-  std::vector<TInstanciateurTable> FInstanciateurs;
+  TInstanciateursTables FInstanciateurs;
   std::vector<TFabriqueConvertisseurPostLecture> FFabriquesConvertisseurs;
   int32_t FProduitForce = -1;
   // The base's tables by class name (the first of a name in the base's

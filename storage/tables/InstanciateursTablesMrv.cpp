@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "schooldata/tables/DomainesTablesMrv.h"
 
@@ -24,11 +25,15 @@ const std::vector<TInstanciateurRange>& InstanciateursTablesMrvParRang() {
 }
 
 const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
-  static const std::vector<TInstanciateurTable> instanciateurs = [] {
+  return InstanciateursTablesMrvPartages().Liste();
+}
+
+const TInstanciateursTables& InstanciateursTablesMrvPartages() {
+  static const TInstanciateursTables instanciateurs = [] {
     std::vector<TInstanciateurTable> liste;
     for (const TInstanciateurRange& instanciateur : InstanciateursTablesMrvParRang())
       liste.push_back(instanciateur.Instanciateur);
-    return liste;
+    return TInstanciateursTables(std::move(liste));
   }();
   return instanciateurs;
 }

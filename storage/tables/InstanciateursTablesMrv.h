@@ -23,6 +23,8 @@ void AjouterInstanciateursDomaine(std::vector<TInstanciateurRange>& AListe);
 // loader runs them: by their rank.
 const std::vector<TInstanciateurRange>& InstanciateursTablesMrvParRang();
 const std::vector<TInstanciateurTable>& InstanciateursTablesMrv();
+// The same list, shared by the images made from it.
+const TInstanciateursTables& InstanciateursTablesMrvPartages();
 
 // The instantiator of the stored table ANom among the school base's; raises
 // for a name no table has.

@@ -292,7 +292,7 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   TBaseXiMrv* base = ADemo.Base.get();
   base->ReinitialiserParametres();
   ADemo.Image = Creer<TRuzBaseDemo>(*base, 0, Creer<TListeRuzFormatterClassMrv>(), version,
-                                    InstanciateursTablesMrv());
+                                    InstanciateursTablesMrvPartages());
   ADemo.Image->InstancierPourVersion(version, false);
 
   // The school: its name, ten one-hour slots a day from 08:00, Monday to Friday, this year.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -128,6 +129,37 @@ TEST(AllocateurParBloc, ElementsDoNotOverlap) {
     EXPECT_EQ(a % alignof(std::max_align_t), 0u);
     precedente = a;
   }
+}
+
+// An element takes its size rounded to the alignment it asks for, at least a pointer's (a
+// recycled element holds one) and at most that of any fundamental type; consecutive elements lie
+// that far apart, each at that alignment.
+TEST(AllocateurParBloc, ElementsTakeTheirSizeRoundedToTheirOwnAlignment) {
+  struct TCas {
+    size_t Taille, Alignement, TailleElement, AlignementEffectif;
+  };
+  for (const TCas& cas :
+       {TCas{40, 8, 40, 8}, TCas{120, 8, 120, 8}, TCas{44, 8, 48, 8}, TCas{40, 16, 48, 16},
+        TCas{12, 4, 16, 8}, TCas{3, 1, 8, 8}, TCas{40, 64, 48, alignof(std::max_align_t)}}) {
+    SCOPED_TRACE(testing::Message() << cas.Taille << " at " << cas.Alignement);
+    TAllocateurParBloc allocateur(cas.Taille, 4, cas.Alignement);
+    EXPECT_EQ(allocateur.TailleElement(), cas.TailleElement);
+    auto* premier = static_cast<std::byte*>(allocateur.Allouer());
+    for (size_t i = 1; i < 4; ++i) {
+      auto* element = static_cast<std::byte*>(allocateur.Allouer());
+      EXPECT_EQ(element, premier + i * cas.TailleElement);
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(element) % cas.AlignementEffectif, 0u);
+    }
+    // The owner word goes after the element, at a pointer's alignment.
+    TAllocateurParBloc avecProprietaire(cas.Taille, 4, cas.Alignement);
+    avecProprietaire.AjouterMotProprietaire();
+    EXPECT_EQ(avecProprietaire.OffsetProprietaire(), cas.TailleElement);
+    void* e = avecProprietaire.Allouer();
+    EXPECT_EQ(TAllocateurParBloc::Proprietaire(e, avecProprietaire.OffsetProprietaire()),
+              &avecProprietaire);
+  }
+  // Without an alignment, an element is aligned for any fundamental type, as before.
+  EXPECT_EQ(TAllocateurParBloc(40, 4).TailleElement(), 48u);
 }
 
 TEST(AllocateurParBloc, OwnerWordIsSetWhileInUse) {

@@ -77,5 +77,32 @@ TEST(RuzBaseMrvImage, WritesItsDataInRegistrationOrderAndReadsThemBack) {
   EXPECT_EQ(flux.Position(), flux.Size());
 }
 
+// The bytes of a fresh base's image made with AInstanciateurs.
+Octets ImageAvec(TInstanciateursTables AInstanciateurs) {
+  std::unique_ptr<essai::TBaseMrvEssai> base = CreerBaseXi<essai::TBaseMrvEssai>();
+  auto ruz = CreerPossede<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(),
+                                       TypeVersion{24, 0, 0, 0}, std::move(AInstanciateurs));
+  ruz->InstancierPourVersion(TypeVersion{24, 0, 0, 0}, false);
+  TMemoryStream flux;
+  EcrireImageBase(*ruz, flux);
+  return Contenu(flux);
+}
+
+// Every image of a process holds the one shared list of the school tables' steps, not a copy of
+// it, and makes the same image as from a copy of its own.
+TEST(RuzBaseMrvImage, MadeFromTheSharedStepsAsFromACopyOfThem) {
+  EnregistrerStockageScolaire();
+  const TInstanciateursTables partages = InstanciateursTablesMrvPartages();
+  EXPECT_EQ(&partages.Liste(), &InstanciateursTablesMrv());
+  EXPECT_EQ(&InstanciateursTablesMrvPartages().Liste(), &partages.Liste());
+  const std::vector<TInstanciateurTable> copie = InstanciateursTablesMrv();
+  const TInstanciateursTables propres = copie;
+  EXPECT_NE(&propres.Liste(), &partages.Liste());
+  EXPECT_EQ(propres.Liste().size(), partages.Liste().size());
+  const Octets image = ImageAvec(partages);
+  ASSERT_GT(image.size(), 76u);
+  EXPECT_EQ(image, ImageAvec(copie));
+}
+
 }  // namespace
 }  // namespace calvane
