@@ -32,6 +32,7 @@
 #include "platform/pdf/ClesPdfR6.h"
 #include "platform/pdf/DerivationsPdfR6.h"
 #include "platform/pdf/DocumentPdf.h"
+#include "platform/pdf/FlotsDeflatesRetenus.h"
 #include "platform/threads/CoeursDisponibles.h"
 #include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/rapports/ImpressionPDF.h"
@@ -144,11 +145,13 @@ class TCibleNotee : public TCibleRapportGenerationPDF {
 size_t BulletinsDeLaClasse(TBaseXiMrv& ABase, const banc::TClasseBanc& AClasse, uint32_t APeriode,
                            std::vector<TPageNotee>* APages, std::optional<uint32_t> AFils = 0,
                            std::shared_ptr<TMisesEnPageTextes> ATextes = nullptr,
-                           std::shared_ptr<TDerivationsPdfR6> ADerivations = nullptr) {
+                           std::shared_ptr<TDerivationsPdfR6> ADerivations = nullptr,
+                           std::shared_ptr<TFlotsDeflatesRetenus> AFlots = nullptr) {
   TRapportMrv rapport(ABase);
   TCibleNotee cible(rapport, APages);
   cible.SetTextes(std::move(ATextes));
   cible.SetDerivations(std::move(ADerivations));
+  cible.SetFlotsRetenus(std::move(AFlots));
   banc::MettreEnPageBulletins(rapport, cible, ABase, AClasse, APeriode, AFils);
   size_t octets = 0;
   cible.GenererDocumentsPDF(
@@ -345,11 +348,12 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   }
   // As the server makes a class's cards: one request a pupil, each with its own report and
   // target, the cards one after the other; wall-clock time, the key threads (the target's
-  // default) on the cores the program may run on. The requests share the key threads and their
-  // texts' layouts as the request's handler keeps them, the layouts from none at the class's
-  // first card (a server that made other classes' cards before would have their labels
-  // already); the key threads draw the owner passwords and derive protections ahead, as the
-  // handler's do, from one pass of the class to the next as from one class to the next.
+  // default) on the cores the program may run on. The requests share the key threads, their
+  // texts' layouts and their deflated streams as the request's handler keeps them, the layouts
+  // and the streams from none at the class's first card (a server that made other classes' cards
+  // before would have their labels already); the key threads draw the owner passwords and derive
+  // protections ahead, as the handler's do, from one pass of the class to the next as from one
+  // class to the next.
   std::vector<TPageNotee> pagesParRequete;
   const auto derivationsParRequete = std::make_shared<TDerivationsPdfR6>(
       TCibleRapportGenerationPDF::KFilsProtectionParDefaut, TDerivationsPdfR6::TDeriveur(),
@@ -357,10 +361,11 @@ void BM_BulletinsDUneClasseContreDessinDirect(benchmark::State& AEtat) {
   auto parRequete = [&](std::vector<TPageNotee>* APages) {
     changerLaBase();
     auto textes = std::make_shared<TMisesEnPageTextes>();
+    auto flots = std::make_shared<TFlotsDeflatesRetenus>();
     for (uint32_t eleve : classe.Eleves) {
       banc::TClasseBanc seul{classe.Classe, {eleve}, {}, {}};
       benchmark::DoNotOptimize(BulletinsDeLaClasse(base, seul, ecole.T(0), APages, std::nullopt,
-                                                   textes, derivationsParRequete));
+                                                   textes, derivationsParRequete, flots));
     }
   };
   parRequete(&pagesParRequete);

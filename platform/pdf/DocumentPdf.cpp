@@ -9,6 +9,7 @@
 #include "platform/erreurs/Exception.h"
 #include "platform/pdf/ChiffrementPdf.h"
 #include "platform/pdf/ClesPdfR6.h"
+#include "platform/pdf/FlotsDeflatesRetenus.h"
 
 namespace calvane {
 
@@ -26,9 +27,11 @@ std::vector<uint8_t> FinaliserPdfQpdf(const std::vector<uint8_t>& APdf, const Ty
 
 }  // namespace
 
-std::vector<uint8_t> EcrirePdf(const std::vector<TypePagePdf>& APages) {
+std::vector<uint8_t> EcrirePdf(const std::vector<TypePagePdf>& APages,
+                               TFlotsDeflatesRetenus* AFlots) {
   std::vector<uint8_t> octets;
   if (APages.empty()) return octets;
+  const TFlotsDeflatesRetenus::TActivation activation(AFlots);
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
       AjouterOctets, &octets, APages.front().LargeurPoints, APages.front().HauteurPoints);
   cairo_t* contexte = cairo_create(surface);

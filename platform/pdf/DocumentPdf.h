@@ -29,6 +29,7 @@ struct TypeProtectionPdf {
 };
 
 struct TypeClesPdfR6;
+class TFlotsDeflatesRetenus;
 
 struct TypeInfosPdf {
   std::string Producteur;
@@ -37,8 +38,11 @@ struct TypeInfosPdf {
 };
 
 // The pages as one PDF held in memory: vector drawing, fonts embedded as subsets, JPEG
-// pictures kept as DCT streams. Raises EErreurPlateforme when the writer fails.
-std::vector<uint8_t> EcrirePdf(const std::vector<TypePagePdf>& APages);
+// pictures kept as DCT streams. AFlots, when given, keeps the streams deflated for the
+// documents of a run and gives them again to a later one (FlotsDeflatesRetenus.h): the bytes
+// are the same with or without. Raises EErreurPlateforme when the writer fails.
+std::vector<uint8_t> EcrirePdf(const std::vector<TypePagePdf>& APages,
+                               TFlotsDeflatesRetenus* AFlots = nullptr);
 
 // The PDF with its document information set and, when AProtection is given, enciphered:
 // every right but printing (as asked) and the accessibility extraction, which revision 6

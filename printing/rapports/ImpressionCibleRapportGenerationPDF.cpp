@@ -7,6 +7,7 @@
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "platform/dessin/MisesEnPageTextes.h"
 #include "platform/dessin/PageEnregistree.h"
+#include "platform/pdf/FlotsDeflatesRetenus.h"
 #include "printing/moteur/ImpressionExceptions.h"
 
 namespace calvane {
@@ -26,6 +27,8 @@ void TCibleRapportGenerationPDF::InitPDF(bool) {
   FTextes = FTextesPartages ? FTextesPartages : std::make_shared<TMisesEnPageTextes>();
   FPDFPrinter = std::make_unique<TPDFQuelm>();
   FPDFPrinter->SetSortieFichier(false);
+  FPDFPrinter->SetFlotsRetenus(FFlotsPartages ? FFlotsPartages
+                                              : std::make_shared<TFlotsDeflatesRetenus>());
   const TOptionsCiblePDF& options = OptionsPDF();
   FPDFPrinter->FImprimable = options.FPDFImprimable && options.FAutorisePDFImprimable;
   FPDFPrinter->FModifiable = options.FPDFModifiable && options.FAutorisePDFImprimable;

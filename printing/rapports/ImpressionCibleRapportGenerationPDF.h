@@ -14,6 +14,7 @@ namespace calvane {
 
 class TDerivationsPdfR6;
 class TMisesEnPageTextes;
+class TFlotsDeflatesRetenus;
 
 // The target that turns the pages of one document into one PDF. It cannot print: its caller
 // generates the pages, then asks for one document at a time. Order of use: create, set the
@@ -39,6 +40,12 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   // InitPDF; without, each run lays its texts out anew.
   void SetTextes(std::shared_ptr<TMisesEnPageTextes> ATextes) {
     FTextesPartages = std::move(ATextes);
+  }
+  // The streams deflated for earlier documents, kept by the caller from one run to the next in
+  // the same way: the font subsets that the runs' documents share are deflated once. Taken by
+  // InitPDF; without, each run keeps its own for its documents.
+  void SetFlotsRetenus(std::shared_ptr<TFlotsDeflatesRetenus> AFlots) {
+    FFlotsPartages = std::move(AFlots);
   }
   virtual void InitPDF(bool ASortieFichier);
   void LibererPDF();
@@ -80,6 +87,7 @@ class TCibleRapportGenerationPDF : public TCibleRapportImage {
   std::shared_ptr<TMisesEnPageTextes> FTextes;
   std::shared_ptr<TMisesEnPageTextes> FTextesPartages;
   std::shared_ptr<TDerivationsPdfR6> FDerivationsPartagees;
+  std::shared_ptr<TFlotsDeflatesRetenus> FFlotsPartages;
 };
 
 }  // namespace calvane

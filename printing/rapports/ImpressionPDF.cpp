@@ -131,7 +131,7 @@ void TPDFQuelm::TerminerDocument() {
 
 void TPDFQuelm::GarderDocument() {
   TGarde garde;
-  garde.Octets = EcrirePdf(FPages);
+  garde.Octets = EcrirePdf(FPages, FFlots.get());
   FPages.clear();
   // The owner password serves this document only.
   garde.Protection = ProtectionCourante(std::exchange(FMotDePasseProprietaire, std::string()));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dessin/Canvas.h"
@@ -52,6 +53,12 @@ class TPDFQuelm {
   // thread starts or ends for a document. What this writer asked of them and did not take is
   // abandoned when it prepares its derivations again or is destroyed.
   void PartagerDerivations(std::shared_ptr<TDerivationsPdfR6> ADerivations);
+  // The streams deflated for earlier documents, kept by the caller from one document to the
+  // next (a run, or a request's handler for its requests): the documents' shared font subsets
+  // are deflated once. Their bytes are the same without.
+  void SetFlotsRetenus(std::shared_ptr<TFlotsDeflatesRetenus> AFlots) {
+    FFlots = std::move(AFlots);
+  }
   // A protected document will follow: its owner password is drawn now and its keys derived
   // meanwhile, for the user password and rights set now. Nothing without PreparerDerivations.
   void AnnoncerDocument();
@@ -118,6 +125,7 @@ class TPDFQuelm {
   std::vector<uint8_t>* FFluxSortie = nullptr;
   std::string FMotDePasseProprietaire;
   std::shared_ptr<TDerivationsPdfR6> FDerivations;
+  std::shared_ptr<TFlotsDeflatesRetenus> FFlots;
   // Announced and not begun, oldest first; the one of the document being written.
   std::deque<TAnnonce> FAnnonces;
   std::optional<TAnnonce> FAnnonceCourante;

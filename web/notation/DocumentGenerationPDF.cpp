@@ -14,7 +14,8 @@ namespace calvane {
 std::vector<uint8_t> GenererDocumentGenerationPDF(
     TBaseXiMrv& ABase, const TGenreGenerationPDF& AGenre, TParametresGenerationPDF& AParametres,
     uint32_t ANumeroUtilisateur, uint8_t AGenreUtilisateur, std::string& ANomRessource,
-    std::shared_ptr<TMisesEnPageTextes> ATextes, std::shared_ptr<TDerivationsPdfR6> ADerivations) {
+    std::shared_ptr<TMisesEnPageTextes> ATextes, std::shared_ptr<TDerivationsPdfR6> ADerivations,
+    std::shared_ptr<TFlotsDeflatesRetenus> AFlots) {
   TRapportMrv rapport(ABase);
   TOptionsRapport& options = rapport.Options();
   options.FAvecDate = false;
@@ -26,6 +27,7 @@ std::vector<uint8_t> GenererDocumentGenerationPDF(
   cible.OptionsPDF().FRenduImage.FFormatDocument = TypeFormatDocument::impA4;
   cible.SetTextes(std::move(ATextes));
   cible.SetDerivations(std::move(ADerivations));
+  cible.SetFlotsRetenus(std::move(AFlots));
   std::vector<uint8_t> octets;
   try {
     cible.InitPDF(false);

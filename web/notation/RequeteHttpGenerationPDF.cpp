@@ -8,6 +8,7 @@
 #include "foundation/serialisation/Flux.h"
 #include "platform/dessin/MisesEnPageTextes.h"
 #include "platform/pdf/DerivationsPdfR6.h"
+#include "platform/pdf/FlotsDeflatesRetenus.h"
 #include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/rapports/ImpressionPDF.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -150,7 +151,8 @@ TRequeteHttpGenerationPDF::TRequeteHttpGenerationPDF(IBaseScolaireEspaces* ABase
       FTextes(std::make_shared<TMisesEnPageTextes>()),
       FDerivations(std::make_shared<TDerivationsPdfR6>(
           TCibleRapportGenerationPDF::KFilsProtectionParDefaut, TDerivationsPdfR6::TDeriveur(),
-          &TPDFQuelm::TirerMotDePasseProprietaire)) {}
+          &TPDFQuelm::TirerMotDePasseProprietaire)),
+      FFlots(std::make_shared<TFlotsDeflatesRetenus>()) {}
 
 void TRequeteHttpGenerationPDF::DefinirGenre(TypeHttpGenerationPDF AGenre,
                                              TGenreGenerationPDF ADefinition) {
@@ -212,7 +214,7 @@ void TRequeteHttpGenerationPDF::Traiter(TParametresHttpConsultation& AParametres
   std::string nom;
   const std::vector<uint8_t> octets = GenererDocumentGenerationPDF(
       FUtilitaires.BaseXi(), definition, *parametres, session.FNumeroUtilisateur,
-      GenreUtilisateurDEspace(espace), nom, FTextes, FDerivations);
+      GenreUtilisateurDEspace(espace), nom, FTextes, FDerivations, FFlots);
   const std::string titre = regle.Titre + nom;
 
   std::string url;

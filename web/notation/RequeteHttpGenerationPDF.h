@@ -13,6 +13,7 @@ namespace calvane {
 class TListeUtilitaires;
 class TDerivationsPdfR6;
 class TMisesEnPageTextes;
+class TFlotsDeflatesRetenus;
 
 // "GenerationPDF": a timetable, transcript, report card or school booklet as a PDF document,
 // kept in the session for one download whose link is answered in "url". The user must have
@@ -38,6 +39,9 @@ class TRequeteHttpGenerationPDF : public TRequeteHttpConsultation {
   // The threads that derive the documents' keys, kept from one request to the next: none is
   // started and ended for each document.
   std::shared_ptr<TDerivationsPdfR6> FDerivations;
+  // The streams deflated for the documents of earlier requests: a class's cards share their
+  // fonts' subsets. Bounded by its own size.
+  std::shared_ptr<TFlotsDeflatesRetenus> FFlots;
 };
 
 // The file name of a title: path separators and control characters dropped, "fichier" when
