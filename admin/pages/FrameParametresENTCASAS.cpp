@@ -324,7 +324,7 @@ void TFrameParametresENTCASAS::AfficherConfiguration() {
 }
 
 void TFrameParametresENTCASAS::rbConfigStdClick() {
-  SurModificationParametre();
+  if (!SurvitAAppel(*this, [this] { SurModificationParametre(); })) return;
   AfficherConfiguration();
 }
 
@@ -405,8 +405,9 @@ void TFrameParametresENTCASAS::btnConfigClientCasClick() {
   if (resultat != 1) return;
   TypeParamAuthCas parametres = fiche->GetParametres();
   Corriger(parametres);
-  if (!SurvitAAppel(*this, [&] { FPublication.SetParamAuthCas(parametres); })) return;
-  Afficher(parametres);
+  if (!SurvitAAppel(*this, [&] { FPublication.SetParamAuthCas(parametres); }) ||
+      !SurvitAAppel(*this, [&] { Afficher(parametres); }))
+    return;
   if (!SurvitAAppel(*this, [&] {
         FPublication.ModifierInfosCASBase(fiche->GetCodeEtablissement(), fiche->GetInfoExport());
       }))

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "admin/fenetre/FrameBandeauServeurHttp.h"
+#include "admin/pages/FicheConfigClientCasAS.h"
 #include "admin/pages/FrameChoixServeurAS.h"
 #include "admin/pages/FrameConfigMajAS.h"
 #include "admin/pages/FrameParametresENTAS.h"
@@ -70,6 +71,15 @@ TEST_F(PagesSupprimeesPendantAppel, APageDeletedDuringItsCallToTheServerStopsThe
        Agir(&TFrameParametresENTSansCASAS::btnDesactivationClick), "ENT 0"},
       {"the CAS frame's deactivation", Page<TFrameParametresENTCASAS>,
        Agir(&TFrameParametresENTCASAS::btnDesactivationClick), "CAS 0"},
+      {"the CAS frame's choice of the standard configuration", Page<TFrameParametresENTCASAS>,
+       Agir(&TFrameParametresENTCASAS::rbConfigStdClick), "CAS 1"},
+      {"the CAS frame's client settings", Page<TFrameParametresENTCASAS>,
+       [](QWidget& APage) {
+         auto& cadre = static_cast<TFrameParametresENTCASAS&>(APage);
+         cadre.SetExecuterFiche([](TFicheConfigClientCasAS&) { return 1; });
+         cadre.btnConfigClientCasClick();
+       },
+       "CAS 1"},
       {"the update page's settings",
        [](TypeServeur& AServeur) -> QWidget* {
          return TQSSkinFrame::Creer<TFrameConfigMajAS>(nullptr, AServeur, Qt::KeyboardModifiers());
