@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "admin/fenetre/SurvieAppelServeur.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/Format.h"
@@ -150,22 +151,25 @@ TFrameBandeauServeurHttp::TFrameBandeauServeurHttp(
   QObject::connect(FActionStopperApplication, &QAction::triggered, this,
                    [this] { FGestion.StopperApplication(); });
   QObject::connect(FActionGererServiceWindows, &QAction::triggered, this, [this] {
-    FGestion.ExecuterActionGererServiceWindows();
-    ActualiserBouton();
+    if (SurvitAAppel(*this, [this] { FGestion.ExecuterActionGererServiceWindows(); }))
+      ActualiserBouton();
   });
   QObject::connect(FActionConnexion, &QAction::triggered, this, [this] {
-    FGestion.ExecuterActionConnexion();
-    ActualiserBouton();
+    if (SurvitAAppel(*this, [this] { FGestion.ExecuterActionConnexion(); })) ActualiserBouton();
   });
   QObject::connect(FActionPublication, &QAction::triggered, this, [this] {
-    FGestion.ExecuterActionPublication();
-    ActualiserBouton();
+    if (SurvitAAppel(*this, [this] { FGestion.ExecuterActionPublication(); })) ActualiserBouton();
   });
   QObject::connect(FActionAutoriserLogADistance, &QAction::triggered, this, [this] {
-    if (!FGestion.AuthentifierSuperUtilisateur()) return;
-    FGestion.PublicationServeurHttp().SetAutoriserLogADistance(
-        !FGestion.PublicationServeurHttp().InfosEtat().AutoriserLogADistance);
-    Actualiser();
+    bool authentifie = false;
+    if (!SurvitAAppel(*this, [&] { authentifie = FGestion.AuthentifierSuperUtilisateur(); }) ||
+        !authentifie)
+      return;
+    if (SurvitAAppel(*this, [this] {
+          FGestion.PublicationServeurHttp().SetAutoriserLogADistance(
+              !FGestion.PublicationServeurHttp().InfosEtat().AutoriserLogADistance);
+        }))
+      Actualiser();
   });
   FBtnAction->OnClick = [this](QObject*) {
     if (FActionBouton != nullptr && FActionBouton->isEnabled()) FActionBouton->trigger();
@@ -215,8 +219,8 @@ void TFrameBandeauServeurHttp::ActualiserBouton() {
     FActionBouton = FActionConnexion;
   else
     FActionBouton = FActionPublication;
-  FGestion.ConnexionServeurSecondaire().Actualiser();
-  Actualiser();
+  if (SurvitAAppel(*this, [this] { FGestion.ConnexionServeurSecondaire().Actualiser(); }))
+    Actualiser();
 }
 
 void TFrameBandeauServeurHttp::Actualiser() {

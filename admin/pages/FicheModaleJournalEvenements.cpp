@@ -61,6 +61,10 @@ void TFicheModaleJournalEvenements::Preparer(ISourceTexteJournalEvenements* ASou
                                              bool ARafraichir) {
   FJournal->DefinirSource(ASource, std::move(ACategories));
   FBtnRafraichir->setVisible(ARafraichir);
+  // A page that gives the journal may go while the dialog shows (its server disconnected, the
+  // window locked): the journal then reads from it no more.
+  if (auto* page = dynamic_cast<QObject*>(ASource))
+    connect(page, &QObject::destroyed, this, [this] { FJournal->OublierSource(); });
 }
 
 void TFicheModaleJournalEvenements::Afficher(ISourceTexteJournalEvenements* ASource,

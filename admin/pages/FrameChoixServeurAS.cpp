@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "admin/fenetre/SurvieAppelServeur.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
@@ -117,8 +118,7 @@ TFrameChoixServeurAS::TFrameChoixServeurAS(QWidget* AOwner,
   FEditPortUdpServeur->OnClick = [this](QObject*) { EditPortUdpServeurClick(); };
   FBtnReinitialiserUdp->OnClick = [this](QObject*) { BtnReinitialiserUdpClick(); };
   FBtnDeconnecter->OnClick = [this](QObject*) {
-    FGestion.ExecuterActionConnexion();
-    Actualiser();
+    if (SurvitAAppel(*this, [this] { FGestion.ExecuterActionConnexion(); })) Actualiser();
   };
 
   FActualisable = ::calvane::Creer<TActualisableFrame>([this] { Actualiser(); });
@@ -245,11 +245,14 @@ void TFrameChoixServeurAS::ChoisirServeurPresent(int32_t ALigne) {
       FGestion.Proxy<IServiceASConnexionServeurSecondaire>();
   if (!service) return;
   const TypeServeurPresent& present = presents[static_cast<size_t>(ALigne - 1)];
-  Appeler([&] {
-    service->SetAdresseIpServeur(TIPAddress::EnChaine(present.Adresse));
-    service->SetPortTcpServeur(std::to_string(present.PortTCPEcoute));
-  });
-  FConnexion.Actualiser();
+  if (!SurvitAAppel(*this, [&] {
+        Appeler([&] {
+          service->SetAdresseIpServeur(TIPAddress::EnChaine(present.Adresse));
+          service->SetPortTcpServeur(std::to_string(present.PortTCPEcoute));
+        });
+      }))
+    return;
+  if (!SurvitAAppel(*this, [this] { FConnexion.Actualiser(); })) return;
   Actualiser();
   if (FGestion.MettreAJourActionConnexion().Actif) FGestion.ExecuterActionConnexion();
 }
@@ -263,8 +266,9 @@ void TFrameChoixServeurAS::EditAdresseIpServeurClick() {
   if (saisie) {
     if (const TRef<IServiceASConnexionServeurSecondaire> service =
             FGestion.Proxy<IServiceASConnexionServeurSecondaire>()) {
-      Appeler([&] { service->SetAdresseIpServeur(texte); });
-      FConnexion.Actualiser();
+      if (!SurvitAAppel(*this, [&] { Appeler([&] { service->SetAdresseIpServeur(texte); }); }) ||
+          !SurvitAAppel(*this, [this] { FConnexion.Actualiser(); }))
+        return;
     }
   }
   Actualiser();
@@ -280,13 +284,17 @@ void TFrameChoixServeurAS::SaisirPortServeur(TQSbsSkinPanelEdit& AChamp, bool AT
   if (saisi) {
     if (const TRef<IServiceASConnexionServeurSecondaire> service =
             FGestion.Proxy<IServiceASConnexionServeurSecondaire>()) {
-      Appeler([&] {
-        if (ATcp)
-          service->SetPortTcpServeur(port);
-        else
-          service->SetPortUdpServeur(port);
-      });
-      FConnexion.Actualiser();
+      if (!SurvitAAppel(*this,
+                        [&] {
+                          Appeler([&] {
+                            if (ATcp)
+                              service->SetPortTcpServeur(port);
+                            else
+                              service->SetPortUdpServeur(port);
+                          });
+                        }) ||
+          !SurvitAAppel(*this, [this] { FConnexion.Actualiser(); }))
+        return;
     }
   }
   Actualiser();
@@ -305,7 +313,7 @@ void TFrameChoixServeurAS::BtnReinitialiserUdpClick() {
   if (const TRef<IServiceASConnexionServeurSecondaire> service =
           FGestion.Proxy<IServiceASConnexionServeurSecondaire>()) {
     const std::string defaut = FConnexion.ParametresConnexion().PortUdpServeurDefaut;
-    Appeler([&] { service->SetPortUdpServeur(defaut); });
+    if (!SurvitAAppel(*this, [&] { Appeler([&] { service->SetPortUdpServeur(defaut); }); })) return;
   }
   FGestion.ForcerActualisation(true);
 }

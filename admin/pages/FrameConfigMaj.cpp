@@ -3,14 +3,15 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "admin/fenetre/SurvieAppelServeur.h"
 #include "admin/pages/FicheModaleJournalEvenements.h"
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "foundation/texte/Format.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/messages/I_MessageSimple.h"
-#include "ui/controls/QSSkinCheckBoxGroupBox.h"
 #include "ui/controls/QSSkinCheckBox.h"
+#include "ui/controls/QSSkinCheckBoxGroupBox.h"
 #include "ui/controls/QSSkinPanel.h"
 #include "ui/controls/QSSkinRadioButton.h"
 #include "ui/controls/QSbsSkinCtrls.h"
@@ -231,9 +232,14 @@ void TFrameConfigMaj::AfficherMeilleureVersion() {
                   : QString());
 }
 
+void TFrameConfigMaj::EnvoyerParametres() {
+  // The client outlives the call, which may delete this page and its reference.
+  if (const TRef<TClientSvcMajGraphique> client = FClient) client->SetParam(LireParametres());
+}
+
 void TFrameConfigMaj::SurModifMajAutomatique() {
   EtatsActifs();
-  if (FClient) FClient->SetParam(LireParametres());
+  EnvoyerParametres();
 }
 
 void TFrameConfigMaj::edHeureMajClick() {
@@ -244,13 +250,14 @@ void TFrameConfigMaj::edHeureMajClick() {
   if (minutes < 0) return;
   FHeureMaj = minutes;
   FEditHeureMaj->SetTexte(QString::fromStdString(TexteHeureMaj(minutes)));
-  if (FClient) FClient->SetParam(LireParametres());
+  EnvoyerParametres();
 }
 
 void TFrameConfigMaj::btnRechercherMajClick() {
-  if (!FClient) return;
+  const TRef<TClientSvcMajGraphique> client = FClient;
+  if (!client) return;
   try {
-    FClient->RechercherMiseAJour();
+    if (!SurvitAAppel(*this, [&] { client->RechercherMiseAJour(); })) return;
     if (!ApplicationTerminee()) AfficherMeilleureVersion();
   } catch (const EAbort&) {
   } catch (const std::exception& erreur) {

@@ -67,6 +67,8 @@ class TFrameConfigMaj : public TQSSkinFrame, public ISourceTexteJournalEvenement
   void AfficherParametres(const TypeParamClientSvcMaj& AParam);
   void EtatsActifs();
   TypeParamClientSvcMaj LireParametres() const;
+  // The settings shown, to the update service.
+  void EnvoyerParametres();
   void AfficherMeilleureVersion();
   void PlacerHeure();
 

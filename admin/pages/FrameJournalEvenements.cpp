@@ -172,7 +172,7 @@ void TFrameJournalDesEvenements::ChargerPage() {
   try {
     int32_t indice = FDebutsPages[static_cast<size_t>(FPage)];
     const std::string texte = FSource->GetJournal(FCategories, indice);
-    if (!vivante) return;
+    if (!vivante || FSource == nullptr) return;
     const TypeJournalLu premier = LireOuEchouer(texte);
     std::vector<TypeEvenementJournalLu> lignes(premier.Evenements.rbegin(),
                                                premier.Evenements.rend());
@@ -187,7 +187,7 @@ void TFrameJournalDesEvenements::ChargerPage() {
         }
         ++indice;
         const std::string texteSuivant = FSource->GetJournal(FCategories, indice);
-        if (!vivante) return;
+        if (!vivante || FSource == nullptr) return;
         const TypeJournalLu suivant = LireOuEchouer(texteSuivant);
         dernierLu = suivant.Evenements.size();
         total += dernierLu;

@@ -35,6 +35,8 @@ class TFrameJournalDesEvenements : public TQSSkinFrame {
   void DefinirSource(ISourceTexteJournalEvenements* ASource, std::vector<std::string> ACategories);
   // Back to the first page, forgetting the others.
   void Recharger();
+  // The source is gone: the page reads from it no more, a load under way stopping at its read.
+  void OublierSource() { FSource = nullptr; }
   void PlacerNavigation(QWidget& APanel);
   virtual void ChargerPage();
   void BtnPrecedentClick();

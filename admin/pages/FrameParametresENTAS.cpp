@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "admin/fenetre/SurvieAppelServeur.h"
 #include "admin/pages/FrameParametresENTCASAS.h"
 #include "admin/pages/FrameParametresENTSansCASAS.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
@@ -70,7 +71,7 @@ void TFrameParametresENTAS::Actualiser() {
 }
 
 void TFrameParametresENTAS::ChoisirCadre() {
-  FGestion.ForcerActualisation(true);
+  if (!SurvitAAppel(*this, [this] { FGestion.ForcerActualisation(true); })) return;
   const TypeParametresIntegrationENT& ent = FPublication.ParametresIntegrationENT();
   delete FFrameENT;
   FFrameENT = nullptr;
@@ -96,23 +97,25 @@ void TFrameParametresENTAS::ChoisirCadre() {
 }
 
 void TFrameParametresENTAS::BtnActiverENTAvecCASClick() {
-  FPublication.ActiverIntegrationENTAvecCAS();
+  if (!SurvitAAppel(*this, [this] { FPublication.ActiverIntegrationENTAvecCAS(); })) return;
   std::string adresse = FPublication.ParametresPublication().AdressePublique;
   std::transform(adresse.begin(), adresse.end(), adresse.begin(),
                  [](unsigned char ACaractere) { return std::toupper(ACaractere); });
-  if (adresse.rfind("HTTPS", 0) != 0)
-    MessageInformationTitre(
-        "Le mode HTTP reste possible en phase d'évaluation ou si les utilisateurs n'accèdent pas "
-        "à CALVANE.ruz directement mais au travers d'un autre serveur web ou un reverse-proxy qui "
-        "gère le mode HTTPS.",
-        "Il est fortement conseillé de passer en mode HTTPS avec l'utilisation d'un vrai "
-        "certificat et non un certificat auto-généré qui n'offre aucune garantie de sécurité");
+  // The message waits with the main loop running, as the server's calls do.
+  if (adresse.rfind("HTTPS", 0) != 0 && !SurvitAAppel(*this, [] {
+        MessageInformationTitre(
+            "Le mode HTTP reste possible en phase d'évaluation ou si les utilisateurs "
+            "n'accèdent pas à CALVANE.ruz directement mais au travers d'un autre serveur web ou "
+            "un reverse-proxy qui gère le mode HTTPS.",
+            "Il est fortement conseillé de passer en mode HTTPS avec l'utilisation d'un vrai "
+            "certificat et non un certificat auto-généré qui n'offre aucune garantie de sécurité");
+      }))
+    return;
   ChoisirCadre();
 }
 
 void TFrameParametresENTAS::BtnActiverENTSansCASClick() {
-  FPublication.ActiverIntegrationENTSansCAS();
-  ChoisirCadre();
+  if (SurvitAAppel(*this, [this] { FPublication.ActiverIntegrationENTSansCAS(); })) ChoisirCadre();
 }
 
 QWidget* TInstanciateurParametresENTAS::CreerFrame(QWidget* AOwner) {

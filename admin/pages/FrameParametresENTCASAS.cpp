@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "admin/cas/FicheTestAuthCas.h"
+#include "admin/fenetre/SurvieAppelServeur.h"
 #include "admin/pages/DessinBouclier.h"
 #include "admin/pages/FicheConfigClientCasAS.h"
 #include "admin/parametressysteme/AdministrateurWindows.h"
@@ -323,7 +324,7 @@ void TFrameParametresENTCASAS::AfficherConfiguration() {
 }
 
 void TFrameParametresENTCASAS::rbConfigStdClick() {
-  SurModificationParametre();
+  if (!SurvitAAppel(*this, [this] { SurModificationParametre(); })) return;
   AfficherConfiguration();
 }
 
@@ -404,9 +405,13 @@ void TFrameParametresENTCASAS::btnConfigClientCasClick() {
   if (resultat != 1) return;
   TypeParamAuthCas parametres = fiche->GetParametres();
   Corriger(parametres);
-  FPublication.SetParamAuthCas(parametres);
-  Afficher(parametres);
-  FPublication.ModifierInfosCASBase(fiche->GetCodeEtablissement(), fiche->GetInfoExport());
+  if (!SurvitAAppel(*this, [&] { FPublication.SetParamAuthCas(parametres); }) ||
+      !SurvitAAppel(*this, [&] { Afficher(parametres); }))
+    return;
+  if (!SurvitAAppel(*this, [&] {
+        FPublication.ModifierInfosCASBase(fiche->GetCodeEtablissement(), fiche->GetInfoExport());
+      }))
+    return;
   FGestion.ForcerActualisation(true);
 }
 
@@ -510,7 +515,7 @@ void TFrameParametresENTCASAS::btnTesterClick() {
 }
 
 void TFrameParametresENTCASAS::btnDesactivationClick() {
-  SurModification(true);
+  if (!SurvitAAppel(*this, [this] { SurModification(true); })) return;
   Actualiser();
   if (OnDesactivation) OnDesactivation();
 }

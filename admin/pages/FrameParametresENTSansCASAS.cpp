@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
+#include "admin/fenetre/SurvieAppelServeur.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "shared/reseau/QSIPAddress.h"
 #include "ui/controls/QSGroupBox.h"
@@ -195,7 +196,10 @@ void TFrameParametresENTSansCASAS::Actualiser() {
 void TFrameParametresENTSansCASAS::PublierEspaceClick(int32_t AGenre) {
   const size_t g = static_cast<size_t>(AGenre);
   const bool publie = FPublier[g]->Checked();
-  FPublication.SetPublicationRessourceENT(static_cast<TypeGenreRessourceENT>(AGenre), publie);
+  if (!SurvitAAppel(*this, [&] {
+        FPublication.SetPublicationRessourceENT(static_cast<TypeGenreRessourceENT>(AGenre), publie);
+      }))
+    return;
   FTypes[g]->setEnabled(publie);
   FLabelsTypes[g]->setEnabled(publie);
 }
@@ -227,7 +231,7 @@ void TFrameParametresENTSansCASAS::ZavPanelAdresseIPENTWSClick() {
   std::string texte = FAdresses->Texte().toStdString();
   if (!FSaisie(*FAdresses, texte, 255)) return;
   const std::string adresses = AdressesENTValides(texte);
-  FPublication.SetIPEntranteENT(adresses);
+  if (!SurvitAAppel(*this, [&] { FPublication.SetIPEntranteENT(adresses); })) return;
   FAdresses->SetTexte(QString::fromStdString(adresses));
 }
 
@@ -238,13 +242,13 @@ void TFrameParametresENTSansCASAS::MotDePasseValide() {
 }
 
 void TFrameParametresENTSansCASAS::btnDesactivationClick() {
-  FPublication.SetActivationENT(false);
+  if (!SurvitAAppel(*this, [this] { FPublication.SetActivationENT(false); })) return;
   const TypeParametresIntegrationENT& ent = FPublication.ParametresIntegrationENT();
   // The web service may not keep the publication's own port once the ENT is off.
   if (ent.ActivationENT && ent.PortPriveWS == FPublication.ParametresPublication().PortEcoute) {
     const std::string port = ent.PortPriveWS == "8080" ? "8081" : "8080";
     FPortHttpWS->setText(QString::fromStdString(port));
-    FPublication.SetPortPriveWS(port);
+    if (!SurvitAAppel(*this, [&] { FPublication.SetPortPriveWS(port); })) return;
   }
   Actualiser();
   if (OnDesactivation) OnDesactivation();

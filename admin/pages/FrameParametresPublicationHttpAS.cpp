@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "admin/fenetre/SurvieAppelServeur.h"
 #include "admin/pages/ContenuAdressesIP.h"
 #include "admin/pages/DessinBouclier.h"
 #include "admin/parametressysteme/AdministrateurWindows.h"
@@ -386,18 +387,31 @@ void TFrameParametresPublicationHttpAS::majBtnReserverURL() {
       *FBtnReserverUrl, FEstAdministrateur ? FEstAdministrateur() : EstAdministrateurWindows());
 }
 
+template <class F>
+void TFrameParametresPublicationHttpAS::Envoyer(F AEnvoi, bool AAvecBouton) {
+  if (!SurvitAAppel(*this, AEnvoi)) return;
+  if (!SurvitAAppel(*this, [this] { FGestion.ForcerActualisation(true); })) return;
+  if (AAvecBouton) majBtnReserverURL();
+}
+
+void TFrameParametresPublicationHttpAS::ChoisirProtocole(bool ASecurise) {
+  Envoyer(
+      [this, ASecurise] {
+        // The other protocol's default port gives way to this one's.
+        if (FPublication.ParametresPublication().PortEcoute == (ASecurise ? "80" : "443") &&
+            !SurvitAAppel(*this, [&] { FPublication.SetPortEcoute(ASecurise ? "443" : "80"); }))
+          return;
+        FPublication.SetSecurise(ASecurise);
+      },
+      true);
+}
+
 void TFrameParametresPublicationHttpAS::rbHttpsClick() {
-  if (FPublication.ParametresPublication().PortEcoute == "80") FPublication.SetPortEcoute("443");
-  FPublication.SetSecurise(true);
-  FGestion.ForcerActualisation(true);
-  majBtnReserverURL();
+  ChoisirProtocole(true);
 }
 
 void TFrameParametresPublicationHttpAS::rbHttpClick() {
-  if (FPublication.ParametresPublication().PortEcoute == "443") FPublication.SetPortEcoute("80");
-  FPublication.SetSecurise(false);
-  FGestion.ForcerActualisation(true);
-  majBtnReserverURL();
+  ChoisirProtocole(false);
 }
 
 void TFrameParametresPublicationHttpAS::EdtPortClick(TQSbsSkinPanelEdit& AChamp) {
@@ -414,9 +428,7 @@ void TFrameParametresPublicationHttpAS::EdtPortClick(TQSbsSkinPanelEdit& AChamp)
   }
   texte = std::to_string(std::stoi(texte));
   AChamp.SetTexte(QString::fromStdString(texte));
-  FPublication.SetPortEcoute(texte);
-  FGestion.ForcerActualisation(true);
-  majBtnReserverURL();
+  Envoyer([&] { FPublication.SetPortEcoute(texte); }, true);
 }
 
 void TFrameParametresPublicationHttpAS::EdtRacineClick(TQSbsSkinPanelEdit& AChamp) {
@@ -430,9 +442,7 @@ void TFrameParametresPublicationHttpAS::EdtRacineClick(TQSbsSkinPanelEdit& ACham
                              }),
               texte.end());
   AChamp.SetTexte(QString::fromStdString(texte));
-  FPublication.SetRacine(texte);
-  FGestion.ForcerActualisation(true);
-  majBtnReserverURL();
+  Envoyer([&] { FPublication.SetRacine(texte); }, true);
 }
 
 void TFrameParametresPublicationHttpAS::RadioBoutonAdresseServeurClick() {
@@ -446,16 +456,15 @@ void TFrameParametresPublicationHttpAS::RadioBoutonAdresseServeurClick() {
     if (indice >= 0 && static_cast<size_t>(indice) < adresses.size())
       adresse = adresses[static_cast<size_t>(indice)];
   }
-  FPublication.SetAdresseEcoute(adresse);
-  FGestion.ForcerActualisation(true);
-  majBtnReserverURL();
+  Envoyer([&] { FPublication.SetAdresseEcoute(adresse); }, true);
 }
 
 void TFrameParametresPublicationHttpAS::CBPCRUniquementAdresseClick() {
   if (FRemplissage) return;
   if (FRBPCRUniquementAdresse->Checked()) {
-    FPublication.SetAdresseEcoute(FCBPCRUniquementAdresse->currentText().toStdString());
-    FGestion.ForcerActualisation(true);
+    const std::string adresse = FCBPCRUniquementAdresse->currentText().toStdString();
+    Envoyer([&] { FPublication.SetAdresseEcoute(adresse); }, true);
+    return;
   }
   majBtnReserverURL();
 }
@@ -491,8 +500,7 @@ void TFrameParametresPublicationHttpAS::EditURLServeurExterneClick() {
       texte != GetUrlPubliqueParDefaut(FPublication.ParametresPublication())
           ? QString::fromStdString(texte)
           : QString());
-  FPublication.SetAdressePublique(texte);
-  FGestion.ForcerActualisation(true);
+  Envoyer([&] { FPublication.SetAdressePublique(texte); }, false);
 }
 
 void TFrameParametresPublicationHttpAS::LabelURLClick(int32_t AEspace) {

@@ -91,6 +91,12 @@ class TFrameParametresPublicationHttpAS : public TQSSkinFrame {
   void Afficher();
   void ActualiserEtatEdition(bool APublie);
   void majBtnReserverURL();
+  // Sends a change to the server, refreshes the pages, then the reservation button (AAvecBouton),
+  // each step only while this page is still there.
+  template <class F>
+  void Envoyer(F AEnvoi, bool AAvecBouton);
+  // HTTPS (ASecurise) or HTTP, taking its default port along from the other's.
+  void ChoisirProtocole(bool ASecurise);
   void ActualiserListeAdresses();
   void RemplirComboBoxURLServeurInterne(const std::string& AAdresseEcoute);
   void AfficherUrlsEspaces(const std::string& AAdresse);

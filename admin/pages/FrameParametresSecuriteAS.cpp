@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "admin/fenetre/SurvieAppelServeur.h"
 #include "admin/serveurs/GestionServeurAdministreServeurHttpCalvane.h"
 #include "foundation/texte/Format.h"
 #include "shared/messages/I_MessageSimple.h"
@@ -222,6 +223,11 @@ void TFrameParametresSecuriteAS::GererBoutonPoubelle() {
   FListe->SetBoutonPoubelleActif(selection);
 }
 
+template <class F>
+void TFrameParametresSecuriteAS::EnvoyerPuisActualiser(F AEnvoi) {
+  if (SurvitAAppel(*this, AEnvoi)) FGestion.ForcerActualisation(true);
+}
+
 void TFrameParametresSecuriteAS::EditerLigne(int32_t ARow) {
   TZavStringList* liste = FListe->ListeInterne();
   if (FPublication.InfosEtat().Publie || !FSaisie) return;
@@ -236,8 +242,12 @@ void TFrameParametresSecuriteAS::EditerLigne(int32_t ARow) {
     MessageInformation(std::string("Cette adresse IP n'est pas valide") + " !");
     return;
   }
-  const bool fait = creation ? FSecurite.AjouterIPAdressePrivilegiees(adresse)
-                             : FSecurite.ModifierIPAdressePrivilegiees(ancienne, adresse);
+  bool fait = false;
+  if (!SurvitAAppel(*this, [&] {
+        fait = creation ? FSecurite.AjouterIPAdressePrivilegiees(adresse)
+                        : FSecurite.ModifierIPAdressePrivilegiees(ancienne, adresse);
+      }))
+    return;
   if (!fait) {
     MessageInformation(std::string("Cette adresse IP est déjà dans la liste") + " !");
     return;
@@ -250,41 +260,37 @@ void TFrameParametresSecuriteAS::ListeAdressesPrivilegieesSurSuppression() {
   if (selection.Count() == 0) return;
   const uint32_t ligne = selection.GetVal(0);
   if (ligne < 1 || ligne > FAdresses.size()) return;
-  FSecurite.SupprimerIPAdressePrivilegiees(FAdresses[ligne - 1]);
-  FGestion.ForcerActualisation(true);
+  const std::string adresse = FAdresses[ligne - 1];
+  EnvoyerPuisActualiser([&] { FSecurite.SupprimerIPAdressePrivilegiees(adresse); });
 }
 
 void TFrameParametresSecuriteAS::CheckBoxDesactiverQuarantaineIP() {
   const bool coche = FGroupBoxIP->CBChecked();
   FComboBoxInterdireIP->setEnabled(coche);
   FComboTentatives->setEnabled(coche);
-  FSecurite.SetQuarantaineIPSuspecte(coche);
-  FGestion.ForcerActualisation(true);
+  EnvoyerPuisActualiser([&] { FSecurite.SetQuarantaineIPSuspecte(coche); });
 }
 
 void TFrameParametresSecuriteAS::ComboBoxInterdireIPChange() {
   if (FComboBoxInterdireIP->currentIndex() < 0) return;
-  FSecurite.SetDureeQuarantaineIPSuspecte(FComboBoxInterdireIP->currentIndex());
-  FGestion.ForcerActualisation(true);
+  const int32_t position = FComboBoxInterdireIP->currentIndex();
+  EnvoyerPuisActualiser([&] { FSecurite.SetDureeQuarantaineIPSuspecte(position); });
 }
 
 void TFrameParametresSecuriteAS::ComboNbreTentativeAvantSuspension1Change() {
   if (FComboTentatives->currentIndex() < 0) return;
-  FSecurite.SetNombreDeTentativesAvantBlacklistage(FComboTentatives->currentIndex() +
-                                                   KTentativesMinimum);
-  FGestion.ForcerActualisation(true);
+  const int32_t tentatives = FComboTentatives->currentIndex() + KTentativesMinimum;
+  EnvoyerPuisActualiser([&] { FSecurite.SetNombreDeTentativesAvantBlacklistage(tentatives); });
 }
 
 void TFrameParametresSecuriteAS::cbbCBDelaiInactiviteChange() {
   if (FComboDelai->currentIndex() < 0) return;
-  FSecurite.SetDureeExpirationSession(KMinutesParPosition * FComboDelai->currentIndex() +
-                                      KMinutesParPosition);
-  FGestion.ForcerActualisation(true);
+  const int32_t minutes = KMinutesParPosition * FComboDelai->currentIndex() + KMinutesParPosition;
+  EnvoyerPuisActualiser([&] { FSecurite.SetDureeExpirationSession(minutes); });
 }
 
 void TFrameParametresSecuriteAS::ViderListeIPSuspenduesClick() {
-  FSecurite.EffacerBlackList();
-  FGestion.ForcerActualisation(true);
+  EnvoyerPuisActualiser([&] { FSecurite.EffacerBlackList(); });
 }
 
 void TFrameParametresSecuriteAS::OuvrirPage(const std::string& APage) {

@@ -66,6 +66,9 @@ class TFrameParametresSecuriteAS : public TQSSkinFrame {
  private:
   void GererBoutonPoubelle();
   void OuvrirPage(const std::string& APage);
+  // Sends a change to the server, then refreshes the pages when this one is still there.
+  template <class F>
+  void EnvoyerPuisActualiser(F AEnvoi);
 
   TGestionServeurAdministreServeurHttpCalvane& FGestion;
   TGestionASPublicationServeurHttp& FPublication;

@@ -316,5 +316,50 @@ TEST_F(JournalEvenements, TheModalWindowReadsItsSourceAndItsRefreshBackToTheFirs
   EXPECT_FALSE(sansRafraichir.BtnRafraichir().isVisible());
 }
 
+// A page that gives the modal window its journal: a window's object, which may be deleted while
+// the window shows. It reads from the records' source.
+class TPageSourceEssai : public QObject, public ISourceTexteJournalEvenements {
+ public:
+  explicit TPageSourceEssai(TSourceEssai& ASource) : FSource(ASource) {}
+  std::string GetJournal(const std::vector<std::string>& ACategories, int32_t AIndice) override {
+    return FSource.GetJournal(ACategories, AIndice);
+  }
+
+ private:
+  TSourceEssai& FSource;
+};
+
+// The page that gives the modal window its journal may go while the window shows (its server
+// disconnected, the main window locked): the window reads from it no more, whether it went
+// between two loads or during a following journal's read.
+TEST_F(JournalEvenements, TheModalWindowReadsNoMoreFromAPageThatIsGone) {
+  struct TCas {
+    const char* Nom;
+    bool PendantLecture;
+    std::vector<int32_t> Demandes;
+  };
+  const TCas cas[] = {
+      {"between two loads", false, {}},
+      {"during a following journal's read", true, {0, 1}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TSourceEssai source({3, 4, 5});
+    auto* page = new TPageSourceEssai(source);
+    TFicheModaleJournalEvenements fiche;
+    fiche.Preparer(page, {"HIST"}, true);
+    source.FDemandes.clear();
+    if (c.PendantLecture) {
+      source.FIndicePendant = 1;
+      source.FPendant = [page] { delete page; };
+    } else {
+      delete page;
+    }
+    fiche.BtnRafraichir().OnClick(&fiche.BtnRafraichir());
+    EXPECT_FALSE(source.FPendant);
+    EXPECT_EQ(source.FDemandes, c.Demandes);
+  }
+}
+
 }  // namespace
 }  // namespace calvane
