@@ -69,9 +69,17 @@ void TServiceASPublicationServeurHttp::GetInfos(
     integration.TypeIdentifiantRessourceENT[genre] = ent.GetTypeIdentifiantRessourceENT(genre);
   }
   integration.NombreGenreRessourcesENT = KNombreGenresRessourceENT;
+  // The base raises while none is loaded, as just after the start, before the data server
+  // has answered: the settings above are the server's all the same, and the base's part stays
+  // empty rather than half filled.
   if (const TRef<IBaseCouranteCAS> base = BaseCourante()) {
-    integration.InfoExportCasIdProduit = base->GetInfoExportCasIdProduit();
-    integration.CodeEtablissement = base->GetNumeroRNE();
+    try {
+      TypeInfoExportCasIdProduit exportCas = base->GetInfoExportCasIdProduit();
+      std::string code = base->GetNumeroRNE();
+      integration.InfoExportCasIdProduit = std::move(exportCas);
+      integration.CodeEtablissement = std::move(code);
+    } catch (const std::exception&) {
+    }
   }
 }
 

@@ -57,6 +57,9 @@ struct TCasReglage {
   std::function<std::string(PagesReglagesServeurReel&)> LireServeur;
   // The value as the page shows it, read from its controls.
   std::function<std::string(PagesReglagesServeurReel&, QWidget&)> LirePage;
+  // The value lives in the school base, which the restarted server has only once the data
+  // server gave it.
+  bool DansLaBase = false;
 };
 
 class PagesReglagesServeurReel : public essai::FenetreAdministrationEssai,
@@ -336,7 +339,8 @@ const TCasReglage KCasReglages[] = {
        });
        QTest::mouseClick(&cadre->btnConfigClientCas(), Qt::LeftButton);
        return vu;
-     }},
+     },
+     true},
     // The automatic update switched over by its check box.
     {"MiseAJourAutomatique", "MISEAJOUR", false,
      [](PagesReglagesServeurReel&, QWidget& APage) {
@@ -446,6 +450,12 @@ TEST_P(PagesReglagesServeurReel, AChangeOnThePageReachesTheServerAndHoldsAfterAR
   ASSERT_FALSE(HasFatalFailure());
   OuvrirFenetre();
   ASSERT_FALSE(HasFatalFailure());
+  if (GetParam().DansLaBase)
+    ASSERT_TRUE(Pomper([this] {
+      FGestion->ForcerActualisation(true);
+      const TypeEtatServeurSecondaire etat = FGestion->GetSousEtatPublication();
+      return etat == ESS_NonPublie || etat == ESS_Publie;
+    })) << FServeur->Sortie();
   EXPECT_EQ(GetParam().LireServeur(*this), attendu);
   page = Page();
   ASSERT_NE(page, nullptr);

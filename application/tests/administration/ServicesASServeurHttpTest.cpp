@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "application/administration/GestionAdministrationADistanceServeurHttp.h"
 #include "application/administration/ServiceASConnexionServeurSecondaire.h"
 #include "application/administration/ServiceASPublicationServeurHttp.h"
 #include "application/administration/ServiceASSecuriteHttp.h"
+#include "application/bases/BaseCouranteCAS.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/xi/CustomXi.h"
@@ -291,6 +293,73 @@ TEST_F(ServicesASPublication, GetInfosOfAServerWhosePasswordWasNeverSetSaysItHas
   EXPECT_TRUE(etat.Publie);
   EXPECT_FALSE(ent.LUtilisateurENTAUnMotDePasseNonVide);
   EXPECT_EQ(ent.LoginENT, "ent");
+}
+
+// The server's base, as the running server reaches it: it raises while no base is loaded (the
+// server just started, its data server not answered yet), or while the part read is missing.
+class TBaseCASQuiLeve : public TBaseCASEssai {
+ public:
+  TypeInfoExportCasIdProduit GetInfoExportCasIdProduit() override {
+    if (FLeverExport) throw Exception("Paramètres des tâches automatiques absents");
+    return TBaseCASEssai::GetInfoExportCasIdProduit();
+  }
+  std::string GetNumeroRNE() override {
+    if (FLeverRNE) throw Exception("Aucune base affichée");
+    return TBaseCASEssai::GetNumeroRNE();
+  }
+  bool FLeverExport = false;
+  bool FLeverRNE = false;
+};
+
+struct TCasBaseAbsente {
+  const char* Nom;
+  std::function<TRef<IBaseCouranteCAS>()> Base;
+};
+
+TEST_F(ServicesASPublication, GetInfosWhileTheBaseRaisesAnswersTheENTSettingsAndNoBasePart) {
+  const auto levant = [](bool AExport, bool ARNE) {
+    return [AExport, ARNE] {
+      const TRef<TBaseCASQuiLeve> base = Creer<TBaseCASQuiLeve>();
+      base->FInfo.UrlExport = "https://cas/export";
+      base->FLeverExport = AExport;
+      base->FLeverRNE = ARNE;
+      return TRef<IBaseCouranteCAS>(base.get());
+    };
+  };
+  const TCasBaseAbsente cas[] = {
+      {"the server's own, no base shown",
+       [] {
+         return TRef<IBaseCouranteCAS>(
+             Creer<TBaseCouranteCAS>([]() -> TBaseXiMrv* { return nullptr; },
+                                     [] { return std::string("https://espaces"); })
+                 .get());
+       }},
+      {"its export settings missing", levant(true, false)},
+      // The export settings read, the establishment not: neither half is answered.
+      {"its establishment missing", levant(false, true)},
+  };
+  FENT->FPublication = true;
+  FENT->FCas.ActiverAuth = true;
+  FENT->FCas.UrlServeurCas = "https://cas.exemple.fr/cas";
+  FPublication->FPublie = true;
+  for (const TCasBaseAbsente& ligne : cas) {
+    SCOPED_TRACE(ligne.Nom);
+    FBase = ligne.Base();
+    TypeInfosEtatServeur etat;
+    TypeParametresPublicationAS publication;
+    TypeParametresIntegrationENT ent;
+    ent.CodeEtablissement = "avant";
+    EXPECT_NO_THROW(FService->GetInfos(etat, publication, ent));
+    EXPECT_TRUE(etat.Publie);
+    EXPECT_EQ(publication.PortEcoute, "443");
+    EXPECT_TRUE(ent.ActivationENT);
+    EXPECT_EQ(ent.PortPriveWS, "8080");
+    EXPECT_TRUE(ent.ParamAuthCas.ActiverAuth);
+    EXPECT_EQ(ent.ParamAuthCas.UrlServeurCas, "https://cas.exemple.fr/cas");
+    EXPECT_EQ(ent.LoginENT, "ent");
+    EXPECT_EQ(ent.CodeEtablissement, "");
+    EXPECT_EQ(ent.InfoExportCasIdProduit.UrlExport, "");
+  }
 }
 
 TEST_F(ServicesASPublication, ModifierInfosCASBaseWithoutBaseDoesNothing) {
