@@ -32,7 +32,10 @@ IServeurHttpEspaces& TServiceASPublicationServeurHttp::ServeurEspaces() {
 }
 
 TRef<IBaseCouranteCAS> TServiceASPublicationServeurHttp::BaseCourante() {
-  return FComposants.BaseCourante ? FComposants.BaseCourante() : nullptr;
+  // The server's own object stands even while no base is loaded (the console reads the
+  // spaces' address from it): without a base, there is no base to read or change.
+  TRef<IBaseCouranteCAS> base = FComposants.BaseCourante ? FComposants.BaseCourante() : nullptr;
+  return base && base->BaseChargee() ? base : nullptr;
 }
 
 void TServiceASPublicationServeurHttp::GetInfos(
@@ -69,9 +72,8 @@ void TServiceASPublicationServeurHttp::GetInfos(
     integration.TypeIdentifiantRessourceENT[genre] = ent.GetTypeIdentifiantRessourceENT(genre);
   }
   integration.NombreGenreRessourcesENT = KNombreGenresRessourceENT;
-  // The base raises while none is loaded, as just after the start, before the data server
-  // has answered: the settings above are the server's all the same, and the base's part stays
-  // empty rather than half filled.
+  // A base that raises on a read (a block or an establishment missing) leaves the settings
+  // above the server's all the same: the base's part stays empty rather than half filled.
   if (const TRef<IBaseCouranteCAS> base = BaseCourante()) {
     try {
       TypeInfoExportCasIdProduit exportCas = base->GetInfoExportCasIdProduit();

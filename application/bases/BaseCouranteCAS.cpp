@@ -21,6 +21,10 @@ TBaseXiMrv& TBaseCouranteCAS::Base() const {
   return *base;
 }
 
+bool TBaseCouranteCAS::BaseChargee() {
+  return FBase && FBase() != nullptr;
+}
+
 std::string TBaseCouranteCAS::GetUrlPubliqueEspaces() {
   return FUrlPublique ? FUrlPublique() : std::string();
 }

@@ -24,6 +24,7 @@ class TBaseCouranteCAS : public TObjetInterfacable, public virtual IBaseCourante
   TBaseCouranteCAS(std::function<TBaseXiMrv*()> ABase, std::function<std::string()> AUrlPublique);
 
   std::string GetUrlPubliqueEspaces() override;
+  bool BaseChargee() override;
   TypeInfoExportCasIdProduit GetInfoExportCasIdProduit() override;
   void ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AInfos) override;
   std::string GetNumeroRNE() override;

@@ -105,6 +105,7 @@ class TBaseCASEssai : public TObjetInterfacable, public virtual IBaseCouranteCAS
 
  public:
   std::string GetUrlPubliqueEspaces() override { return {}; }
+  bool BaseChargee() override { return true; }
   TypeInfoExportCasIdProduit GetInfoExportCasIdProduit() override { return FInfo; }
   void ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AInfos) override {
     FInfo = AInfos;
@@ -365,6 +366,12 @@ TEST_F(ServicesASPublication, GetInfosWhileTheBaseRaisesAnswersTheENTSettingsAnd
 TEST_F(ServicesASPublication, ModifierInfosCASBaseWithoutBaseDoesNothing) {
   TypeInfoExportCasIdProduit info;
   info.UrlExport = "https://cas/export";
+  EXPECT_NO_THROW(FService->ModifierInfosCASBase("0750002B", info));
+  // The server's own object stands while no base is shown; its calls on the base would raise.
+  FBase =
+      TRef<IBaseCouranteCAS>(Creer<TBaseCouranteCAS>([]() -> TBaseXiMrv* { return nullptr; },
+                                                     [] { return std::string("https://espaces"); })
+                                 .get());
   EXPECT_NO_THROW(FService->ModifierInfosCASBase("0750002B", info));
   const TRef<TBaseCASEssai> base = Creer<TBaseCASEssai>();
   FBase = TRef<IBaseCouranteCAS>(base.get());

@@ -6,14 +6,14 @@
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/console/I_BaseCouranteCAS.h"
 #include "http/console/I_ComposantsServeurConsole.h"
-#include "http/espaces/I_GestionParametresENT.h"
 #include "http/console/ServicesConsole.h"
-#include "shared/internet/StockageParametresInternet.h"
+#include "http/espaces/I_GestionParametresENT.h"
 #include "http/soap/GenerateurWsdl.h"
 #include "http/soap/InvocateurSoap.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/xml/DocumentXml.h"
+#include "shared/internet/StockageParametresInternet.h"
 
 namespace calvane {
 namespace {
@@ -66,6 +66,7 @@ class TBaseCasEssai : public TObjetInterfacable, public virtual IBaseCouranteCAS
 
  public:
   std::string GetUrlPubliqueEspaces() override { return "https://ecole.test/calvane"; }
+  bool BaseChargee() override { return true; }
   TypeInfoExportCasIdProduit GetInfoExportCasIdProduit() override { return Export; }
   void ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AInfos) override {
     Export = AInfos;
