@@ -36,6 +36,15 @@ TEtatFil& EtatFil() {
   return etat;
 }
 
+void OublierSuivi(z_streamp AFlot) {
+  std::vector<std::unique_ptr<TFlotSuivi>>& suivis = EtatFil().Suivis;
+  suivis.erase(std::remove_if(suivis.begin(), suivis.end(),
+                              [AFlot](const std::unique_ptr<TFlotSuivi>& ASuivi) {
+                                return ASuivi->Flot == AFlot;
+                              }),
+               suivis.end());
+}
+
 TFlotSuivi* Suivi(z_streamp AFlot) {
   for (const std::unique_ptr<TFlotSuivi>& suivi : EtatFil().Suivis)
     if (suivi->Flot == AFlot) return suivi.get();
@@ -142,6 +151,9 @@ using calvane::TFlotSuivi;
 extern "C" int deflateInit_(z_streamp AFlot, int ANiveau, const char* AVersion, int ATaille) {
   const int etat = calvane::DeflateInitReel()(AFlot, ANiveau, AVersion, ATaille);
   calvane::TEtatFil& fil = EtatFil();
+  // A stream never ended (its writer stopped half-way) must not pass its following for a new
+  // stream made at the same address.
+  if (!fil.Suivis.empty()) calvane::OublierSuivi(AFlot);
   if (etat != Z_OK || fil.Actifs == nullptr) return etat;
   auto suivi = std::make_unique<TFlotSuivi>();
   suivi->Flot = AFlot;
@@ -185,11 +197,6 @@ extern "C" int deflate(z_streamp AFlot, int AVidage) {
 }
 
 extern "C" int deflateEnd(z_streamp AFlot) {
-  std::vector<std::unique_ptr<TFlotSuivi>>& suivis = EtatFil().Suivis;
-  suivis.erase(std::remove_if(suivis.begin(), suivis.end(),
-                              [AFlot](const std::unique_ptr<TFlotSuivi>& ASuivi) {
-                                return ASuivi->Flot == AFlot;
-                              }),
-               suivis.end());
+  calvane::OublierSuivi(AFlot);
   return calvane::DeflateEndReel()(AFlot);
 }

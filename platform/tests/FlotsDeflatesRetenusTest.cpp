@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <regex>
 #include <string>
 #include <thread>
@@ -139,6 +140,45 @@ TEST(FlotsDeflatesRetenus, RienNEstGardeHorsDeLActivationDeSonFil) {
     EXPECT_EQ(DeflaterEnMorceaux(texte, 6, 100, 100), attendu);
   }
   EXPECT_EQ(flots.Nombre(), 1u);
+}
+
+TEST(FlotsDeflatesRetenus, UnFlotJamaisTermineNeSuitPasLeFlotNeALaMemeAdresse) {
+  const std::string texte = Texte(3000);
+  const std::vector<uint8_t> attendu = Reference(texte, 6);
+  z_stream flot{};
+  std::vector<uint8_t> tampon(compressBound(static_cast<uLong>(texte.size())));
+  // The stream never ended takes its memory from here, let go at the test's end.
+  std::vector<std::unique_ptr<char[]>> memoire;
+  {
+    // Its writer stops half-way: the stream is begun and fed under the activation, never ended,
+    // and the kept streams go with the activation.
+    auto flots = std::make_unique<TFlotsDeflatesRetenus>();
+    const TFlotsDeflatesRetenus::TActivation activation(flots.get());
+    flot.opaque = &memoire;
+    flot.zalloc = [](voidpf AMemoire, uInt ANombre, uInt ATaille) -> voidpf {
+      auto& blocs = *static_cast<std::vector<std::unique_ptr<char[]>>*>(AMemoire);
+      blocs.push_back(std::make_unique<char[]>(size_t{ANombre} * ATaille));
+      return blocs.back().get();
+    };
+    flot.zfree = [](voidpf, voidpf) {};
+    ASSERT_EQ(deflateInit(&flot, 6), Z_OK);
+    flot.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(texte.data()));
+    flot.avail_in = 100;
+    flot.next_out = tampon.data();
+    flot.avail_out = static_cast<uInt>(tampon.size());
+    ASSERT_EQ(deflate(&flot, Z_NO_FLUSH), Z_OK);
+  }
+  // The same memory made a stream again, nothing kept: zlib's own bytes, through zlib.
+  flot = z_stream{};
+  ASSERT_EQ(deflateInit(&flot, 6), Z_OK);
+  flot.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(texte.data()));
+  flot.avail_in = static_cast<uInt>(texte.size());
+  flot.next_out = tampon.data();
+  flot.avail_out = static_cast<uInt>(tampon.size());
+  ASSERT_EQ(deflate(&flot, Z_FINISH), Z_STREAM_END);
+  tampon.resize(flot.total_out);
+  EXPECT_EQ(tampon, attendu);
+  EXPECT_EQ(deflateEnd(&flot), Z_OK);
 }
 
 TEST(FlotsDeflatesRetenus, UnVidageEnCoursDeFlotEstRefuse) {
