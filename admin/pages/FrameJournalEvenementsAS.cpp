@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QPointer>
 
+#include "admin/fenetre/SurvieAppelServeur.h"
 #include "admin/serveurs/GestionServeurAdministre.h"
 #include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/messages/I_MessageSimple.h"
@@ -49,14 +49,15 @@ std::string TFrameJournalDesEvenementsAS::GetJournal(const std::vector<std::stri
 
 void TFrameJournalDesEvenementsAS::ChargerPage() {
   // Each call to the server may let the window delete this page before it answers.
-  const QPointer<TFrameJournalDesEvenementsAS> vivante(this);
-  TFrameJournalDesEvenements::ChargerPage();
-  if (!vivante || FCheckBoxRapport == nullptr) return;
+  if (!SurvitAAppel(*this, [this] { TFrameJournalDesEvenements::ChargerPage(); }) ||
+      FCheckBoxRapport == nullptr)
+    return;
   if (const TRef<IServiceAdministrationApplicatifServeur> service =
           FGestion.Proxy<IServiceAdministrationApplicatifServeur>()) {
     try {
-      const bool rapport = service->GetConfigRapportErreur();
-      if (vivante) FCheckBoxRapport->SetCheckedSilencieux(rapport);
+      bool rapport = false;
+      if (SurvitAAppel(*this, [&] { rapport = service->GetConfigRapportErreur(); }))
+        FCheckBoxRapport->SetCheckedSilencieux(rapport);
     } catch (const std::exception&) {
       // The next refresh tries again.
     }
