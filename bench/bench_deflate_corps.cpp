@@ -95,10 +95,13 @@ std::vector<std::string> CorpsTires(bool AContenus) {
           "\xc3\x89lodie\",\"N\":\"" +
           hexa(12) + "\",\"G\":4}},\"Chrono\":\"Total = " + chrono + " ()\"}");
     } else {
-      corps.push_back("{\"nom\":\"LireUtilisateur\",\"session\":" +
-                      std::to_string(std::uniform_int_distribution<int>(100000, 9999999)(hasard)) +
-                      ",\"numeroOrdre\":\"" + hexa(64) + "\",\"donneesSec\":\"" + hexa(288) +
-                      "\"}");
+      // Drawn one after the other: the operands of a sum of texts come in no set order.
+      const std::string session =
+          std::to_string(std::uniform_int_distribution<int>(100000, 9999999)(hasard));
+      const std::string ordre = hexa(64);
+      const std::string chiffre = hexa(288);
+      corps.push_back("{\"nom\":\"LireUtilisateur\",\"session\":" + session +
+                      ",\"numeroOrdre\":\"" + ordre + "\",\"donneesSec\":\"" + chiffre + "\"}");
     }
   }
   return corps;
