@@ -2196,6 +2196,42 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         self.Capture("eleve-emploi-du-temps-semaine-suivante.png")
 
+    # The server gives no document to the mobile spaces, and takes a request for one as a request
+    # they may not make, which ends the session: their timetable offers no PDF, and the account
+    # stays logged in once the page was read.
+    def test_l_emploi_du_temps_mobile_ne_propose_aucun_pdf(self):
+        for page in ("mobile.eleve", "mobile.parent", "mobile.professeur"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(16)
+                self.assertTrue(self.navigateur.find_elements(By.ID, "id_semaine_emploi"), self.Diagnostic())
+                boutons = self.navigateur.find_elements(By.ID, "id_pdf_emploi_du_temps")
+                for bouton in boutons:
+                    bouton.click()
+                    Attendre(lambda: self.navigateur.find_element(By.ID, "id_pdf_emploi_du_temps_resultat").text,
+                             "la demande du PDF ne répond pas")
+                self.assertEqual([b.text for b in boutons], [])
+                self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
+                self.Onglet(10)
+                self.assertNotIn("expiré", self.navigateur.find_element(By.ID, "id_page").text)
+                self.assertEqual(self.ErreursScripts(), [])
+
+    # A document asked once the session has ended says why in the server's words, never as the
+    # text of a script object.
+    def test_un_pdf_demande_apres_la_fin_de_la_session_dit_pourquoi(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(16)
+        self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            GEspace.dialogue.Appeler("SaisieDeconnexion", {_Signature_: {membre: GElementSignature(GEspace.membre),
+              onglet: 16}, donnees: {}}).then(function () { fin(); }, function () { fin(); });""")
+        self.navigateur.find_element(By.ID, "id_pdf_emploi_du_temps").click()
+        message = Attendre(lambda: self.navigateur.find_element(By.ID, "id_pdf_emploi_du_temps_resultat").text.strip(),
+                           "la demande du PDF ne répond pas")
+        self.assertIn("expiré", message)
+        self.assertNotIn("object", message)
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_pdf_emploi_du_temps_lien"), [])
+
     # The pupil's own timetable offers the subscription link of calendar programs; the link
     # alone, with no session, gives her lessons as an iCalendar text that libical reads: the
     # Monday mathematics lesson from 08:00 to 09:00.

@@ -1865,7 +1865,8 @@ ObjetListe.prototype.AjouterBoutonPDF = function (aId, aLibelle, aGenerer) {
                                                  texte: GTexte("GenerationPDF.Lien.CliquerIci", "Cliquer ici pour ouvrir le PDF") }));
           else resultat.appendChild(GElement("span", { class: "MessagePDF", texte: aFichier.message }));
         }, function (aErreur) {
-          resultat.appendChild(GElement("span", { class: "MessagePDF", texte: (aErreur && aErreur.message) || String(aErreur) }));
+          // A refusal of the dialogue may say it in its title alone ("La page a expiré").
+          resultat.appendChild(GElement("span", { class: "MessagePDF", texte: (aErreur && (aErreur.message || aErreur.titre)) || String(aErreur) }));
         })
         .then(fin, fin);
     }
