@@ -2217,20 +2217,28 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(self.ErreursScripts(), [])
 
     # A document asked once the session has ended says why in the server's words, never as the
-    # text of a script object.
-    def test_un_pdf_demande_apres_la_fin_de_la_session_dit_pourquoi(self):
-        self.Connecter(self.http, "eleve")
-        self.Onglet(16)
-        self.navigateur.execute_async_script("""
-            var fin = arguments[arguments.length - 1];
-            GEspace.dialogue.Appeler("SaisieDeconnexion", {_Signature_: {membre: GElementSignature(GEspace.membre),
-              onglet: 16}, donnees: {}}).then(function () { fin(); }, function () { fin(); });""")
-        self.navigateur.find_element(By.ID, "id_pdf_emploi_du_temps").click()
-        message = Attendre(lambda: self.navigateur.find_element(By.ID, "id_pdf_emploi_du_temps_resultat").text.strip(),
-                           "la demande du PDF ne répond pas")
-        self.assertIn("expiré", message)
-        self.assertNotIn("object", message)
-        self.assertEqual(self.navigateur.find_elements(By.ID, "id_pdf_emploi_du_temps_lien"), [])
+    # text of a script object: the pupil's timetable, the teacher's school booklet and quiz.
+    def test_un_document_demande_apres_la_fin_de_la_session_dit_pourquoi(self):
+        cas = [
+            ("eleve", 16, "#id_pdf_emploi_du_temps", "#id_pdf_emploi_du_temps_resultat"),
+            ("professeur", 83, "#id_livret_scolaire", "#id_resultat_livret"),
+            ("professeur", 85, "#id_qcm .ExporterQCM", "#id_resultat_export_qcm"),
+        ]
+        for page, onglet, bouton, resultat in cas:
+            with self.subTest(page=page, onglet=onglet):
+                self.Connecter(self.http, page)
+                self.Onglet(onglet)
+                self.navigateur.execute_async_script("""
+                    var fin = arguments[arguments.length - 1];
+                    GEspace.dialogue.Appeler("SaisieDeconnexion", {_Signature_: {membre: GElementSignature(GEspace.membre),
+                      onglet: GEspace.ongletCourant}, donnees: {}}).then(function () { fin(); }, function () { fin(); });""")
+                self.navigateur.find_element(By.CSS_SELECTOR, bouton).click()
+                message = Attendre(lambda: " / ".join(m.text.strip() for m in
+                                                      self.navigateur.find_elements(By.CSS_SELECTOR, resultat)),
+                                   "la demande du document ne répond pas")
+                self.assertIn("expiré", message)
+                self.assertNotIn("object", message)
+                self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "a[download]"), [])
 
     # The pupil's own timetable offers the subscription link of calendar programs; the link
     # alone, with no session, gives her lessons as an iCalendar text that libical reads: the

@@ -596,7 +596,7 @@ ObjetListe.prototype.AfficherLivret = function (aTitre, aEleves, aGenerer) {
             resultat.appendChild(GElement("a", { id: "id_lien_livret", href: aFichier.url, download: aFichier.nom, texte: aFichier.nom }));
           else resultat.appendChild(GMessage("Livret scolaire", aFichier.message, "information"));
         }, function (aErreur) {
-          resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", aErreur && aErreur.message || String(aErreur), "erreur"));
+          resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", GMessageErreur(aErreur), "erreur"));
         })
         .then(fin, fin);
     }
@@ -1638,7 +1638,7 @@ ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter) {
                                                    texte: aFichier.nom }));
             else resultat.appendChild(GMessage("Export", aFichier.message, "erreur"));
           }, function (aErreur) {
-            resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", aErreur && aErreur.message || String(aErreur), "erreur"));
+            resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", GMessageErreur(aErreur), "erreur"));
           })
           .then(fin, fin);
       }
@@ -1844,6 +1844,13 @@ ObjetListe.prototype.AfficherReleve = function (aTitre, aReponse) {
 
 // A button that asks the server for a PDF document (AGenerer answers its link and name, or a
 // message) and then offers the link to download it.
+// What a failed call says under its title: a refusal of the dialogue its message, empty when its
+// title says it all ("La page a expiré"), any other failure its own text.
+function GMessageErreur(aErreur) {
+  if (aErreur instanceof TErreurDialogue) return aErreur.message;
+  return (aErreur && aErreur.message) || String(aErreur);
+}
+
 ObjetListe.prototype.AjouterBoutonPDF = function (aId, aLibelle, aGenerer) {
   var page = this.zone;
   var resultat = GElement("span", { class: "ResultatPDF", id: aId + "_resultat" });
@@ -1866,7 +1873,8 @@ ObjetListe.prototype.AjouterBoutonPDF = function (aId, aLibelle, aGenerer) {
           else resultat.appendChild(GElement("span", { class: "MessagePDF", texte: aFichier.message }));
         }, function (aErreur) {
           // A refusal of the dialogue may say it in its title alone ("La page a expiré").
-          resultat.appendChild(GElement("span", { class: "MessagePDF", texte: (aErreur && (aErreur.message || aErreur.titre)) || String(aErreur) }));
+          var titre = aErreur instanceof TErreurDialogue ? aErreur.titre : "";
+          resultat.appendChild(GElement("span", { class: "MessagePDF", texte: GMessageErreur(aErreur) || titre }));
         })
         .then(fin, fin);
     }
