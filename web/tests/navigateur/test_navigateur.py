@@ -822,6 +822,25 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn(["MATHEMATIQUES", travail], [t[1:3] for t in travaux], self.Diagnostic())
         self.Capture("eleve-travail-saisi.png")
 
+    # The lesson's homework book under the teacher's form, read again once he saved, reads as a
+    # person reads it: its columns in words, the homework's text without the markup it is kept in.
+    def test_le_cahier_de_textes_relu_apres_la_saisie_se_lit_sans_balises(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(28)
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Apprendre le théorème de Pythagore")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes") == 2,
+                 "la page n'est pas relue")
+        self.AttendrePage()
+        livre = Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Section .TableDonnees"),
+                         "le cahier de textes du cours ne s'affiche pas : " + self.Diagnostic())[0]
+        entetes = [c.text for c in livre.find_elements(By.CSS_SELECTOR, "thead th")]
+        self.assertEqual(entetes, ["Verrouillé", "Contenus", "Matière", "Date", "Publié", "Travail à faire"])
+        cellules = [c.text for c in livre.find_elements(By.CSS_SELECTOR, "tbody td")]
+        self.assertTrue(any("Apprendre le théorème de Pythagore" in c for c in cellules), cellules)
+        self.assertEqual([c for c in cellules if re.search(r"</?[a-z]+>", c)], [])
+        self.assertEqual(self.ErreursScripts(), [])
+
     def test_note_saisie_par_le_professeur_apparait_au_releve_de_l_eleve(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(23)

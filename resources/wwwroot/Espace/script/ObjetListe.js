@@ -90,8 +90,11 @@ var GLibellesChamps = {
   ListeNiveauxDAcquisitions: "Niveaux d'acquisition", Allergies: "Allergies", Allergie: "Allergie",
   Restrictions: "Restrictions alimentaires", EstSortiDeLEtablissement: "Sorti de l'établissement",
   NiveauDAcquisition: "Niveau d'acquisition", LibelleComplet: "Intitulé", LanguePourBrevet: "Langue retenue pour le brevet",
-  AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations"
+  AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations",
+  Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire"
 };
+// The fields whose values are HTML (a homework's text): read as their text, never as markup.
+var GChampsHtml = ["Descriptif"];
 // The fields that are settings of the display or identifiers: they decide what a page shows and
 // are never shown themselves.
 function GChampCache(aCle) {
@@ -133,11 +136,15 @@ function GTexteValeur(aValeur) {
       return !GChampCache(aCle) && GTexteValeur(aValeur[aCle]) !== "";
     })
     .map(function (aCle) {
-      return GLibelleChamp(aCle) + " : " + GTexteValeur(aValeur[aCle]);
+      return GLibelleChamp(aCle) + " : " + GTexteChamp(aCle, aValeur[aCle]);
     })
     .join(" ; ");
 }
 var GTypeBoolean = 2;
+// The short text of a field's value, an HTML one read as its text.
+function GTexteChamp(aCle, aValeur) {
+  return GChampsHtml.indexOf(aCle) >= 0 ? GTexteHtml(aValeur) : GTexteValeur(aValeur);
+}
 
 // Rows as a table: one column per member met, the label first; the identifiers, kinds and
 // ranks stay hidden.
@@ -163,7 +170,7 @@ function GTableLignes(aLignes) {
       "tr",
       { class: "LigneDonnees" },
       colonnes.map(function (aColonne) {
-        return GElement("td", { texte: GTexteValeur(aLigne[aColonne]) });
+        return GElement("td", { texte: GTexteChamp(aColonne, aLigne[aColonne]) });
       })
     );
   });
