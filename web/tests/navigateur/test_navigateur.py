@@ -1751,6 +1751,22 @@ class NavigateurTest(unittest.TestCase):
         self.assertTrue(any("05/10/2026" in texte for texte in textes), vue)
         self.Capture("professeur-dossier-de-vie-scolaire.png")
 
+    # The teacher's view of Léa's school-life record reads in words: her lateness and the
+    # detention asked for her with their fields named as a person names them, and neither the
+    # grid's place numbers nor a setting of the display among them.
+    def test_le_bilan_de_vie_scolaire_du_professeur_se_lit_en_mots(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(20)
+        self.assertEqual(self.ErreursScripts(), [])
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        noms = [nom for nom, _ in vue["lignes"]]
+        for attendu in (["Justifiée", "non"], ["Durée", "10"], ["Durée", "60"], ["Demandée le", "12/10/2026"],
+                        ["Programmée le", "14/10/2026 14:00"], ["Exclusion", "non"]):
+            self.assertIn(attendu, vue["lignes"], vue)
+        self.assertIn("Détail", vue["sections"], vue)
+        self.assertEqual([nom for nom in noms if nom.startswith("Place") or nom.startswith("Duree")], [], vue)
+
     # The school-life officer's lists over the year: Léa's lateness of the sixth Monday, the
     # detention her maths teacher asked for and her exemption from maths, each in its table.
     def test_listes_de_la_vie_scolaire(self):

@@ -91,7 +91,9 @@ var GLibellesChamps = {
   Restrictions: "Restrictions alimentaires", EstSortiDeLEtablissement: "Sorti de l'établissement",
   NiveauDAcquisition: "Niveau d'acquisition", LibelleComplet: "Intitulé", LanguePourBrevet: "Langue retenue pour le brevet",
   AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations",
-  Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire"
+  Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire",
+  Detail: "Détail", Duree: "Durée", justifie: "Justifiée", EstPubliee: "Publiée", DateDemande: "Demandée le",
+  EstUneExclusion: "Exclusion", DateProgrammation: "Programmée le", PresentDansDossier: "Dans un dossier"
 };
 // The fields whose values are HTML (a homework's text): read as their text, never as markup.
 var GChampsHtml = ["Descriptif"];
@@ -100,7 +102,9 @@ var GChampsHtml = ["Descriptif"];
 function GChampCache(aCle) {
   return (
     ["N", "G", "P", "T", "Page", "PageZAV", "Chrono", "nom", "Editable", "ParametresAffichage", "NotationClasse", "ActifPour",
-     "AvecSaisie", "Indice", "Numero", "NumeroSemaine"].indexOf(aCle) >= 0 ||
+     "AvecSaisie", "Indice", "Numero", "NumeroSemaine", "DureeModifiable"].indexOf(aCle) >= 0 ||
+    // The places of the timetable's grid, which the dates beside them say.
+    /^Place(Debut|Fin|Demande)$/.test(aCle) ||
     /^(Avec|avec|Couleur|couleur|Ordre|ordre|Taille|Nombre(Max|Moyennes|Appreciations)|PilierPour|EstDeNiveau)/.test(aCle)
   );
 }
