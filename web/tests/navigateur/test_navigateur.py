@@ -1641,6 +1641,29 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.navigateur.find_elements(By.ID, "id_livret_scolaire"), [])
         self.Capture("eleve-livret-scolaire.png")
 
+    # Her booklet reads in words: its columns named as a person names them, none of the members
+    # that only lay its lines out or say who may change them.
+    def test_le_livret_scolaire_de_l_eleve_se_lit_en_mots(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = {c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page thead th")}
+        self.assertTrue({"Période", "Moyenne de l'élève", "Moyenne de la classe", "Appréciation"} <= entetes, entetes)
+        contenu = self.navigateur.find_element(By.ID, "id_page").text
+        for brut in ("Derniereligne", "Editable", "editable", "Titre discipline", "Titre enseignant", "Moy ", "Appr ",
+                     "Nb eleves", "Periode"):
+            self.assertNotIn(brut, contenu)
+
+    # A list of the teacher's evaluations page is titled by what it holds, as a person writes it.
+    def test_les_listes_des_evaluations_du_professeur_ont_leur_titre_en_mots(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(56)
+        self.assertEqual(self.ErreursScripts(), [])
+        titres = [t.text for t in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .TitreSection")]
+        self.assertIn("Élèves", titres, self.Diagnostic())
+        self.assertIn("Évaluations", titres)
+        self.assertEqual([t for t in titres if t in ("Eleves", "Evaluations")], [])
+
     def test_places_possibles_d_un_cours_du_professeur(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(16)
@@ -2345,6 +2368,29 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(self.ErreursScripts(), [])
         finally:
             self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+    # The server stops while the pupil reads her space: the tab she opens says the server does
+    # not answer, in words of the page rather than the browser's.
+    def test_un_onglet_ouvert_quand_le_serveur_est_arrete_dit_qu_il_ne_repond_pas(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "arret", False, processus)
+            self.Connecter(serveur, "eleve")
+            serveur.processus.Arreter()
+            self.navigateur.find_element(By.ID, "id_onglet_12").click()
+            self.AttendrePage()
+            texte = self.navigateur.find_element(By.ID, "id_page").text
+            self.assertIn("Le serveur ne répond pas", texte, self.Diagnostic())
+            self.assertNotIn("fetch", texte)
+            # The refused connection is the only error the console shows; read here, it is not
+            # left to the next case.
+            erreurs = self.ErreursScripts()
+            self.assertTrue(all("ERR_CONNECTION_REFUSED" in e for e in erreurs), erreurs)
+        finally:
+            self.navigateur.get("about:blank")
+            self.LireLog()
             for programme in reversed(processus):
                 programme.Arreter()
 

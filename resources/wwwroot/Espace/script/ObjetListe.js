@@ -93,7 +93,13 @@ var GLibellesChamps = {
   AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations",
   Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire",
   Detail: "Détail", Duree: "Durée", justifie: "Justifiée", EstPubliee: "Publiée", DateDemande: "Demandée le",
-  EstUneExclusion: "Exclusion", DateProgrammation: "Programmée le", PresentDansDossier: "Dans un dossier"
+  EstUneExclusion: "Exclusion", DateProgrammation: "Programmée le", PresentDansDossier: "Dans un dossier",
+  // The school booklet's members.
+  appr: "Appréciation", apprAnnuelle: "Appréciation annuelle", classe: "Classe", eleve: "Élève", periode: "Période",
+  service: "Service", libelleEnseignement: "Enseignement", listeAvisChefEtab: "Avis du chef d'établissement",
+  moyClasse: "Moyenne de la classe", moyEleve: "Moyenne de l'élève", nbElevesTotal: "Nombre d'élèves",
+  nombrePeriodes: "Nombre de périodes", rangEleve: "Rang", rangTotal: "Effectif classé",
+  tabMoyennes: "Moyennes de la classe", inf8: "Inférieures à 8 (%)", de8a12: "Entre 8 et 12 (%)", sup12: "Supérieures à 12 (%)"
 };
 // The fields whose values are HTML (a homework's text): read as their text, never as markup.
 var GChampsHtml = ["Descriptif"];
@@ -102,7 +108,10 @@ var GChampsHtml = ["Descriptif"];
 function GChampCache(aCle) {
   return (
     ["N", "G", "P", "T", "Page", "PageZAV", "Chrono", "nom", "Editable", "ParametresAffichage", "NotationClasse", "ActifPour",
-     "AvecSaisie", "Indice", "Numero", "NumeroSemaine", "DureeModifiable"].indexOf(aCle) >= 0 ||
+     "AvecSaisie", "Indice", "Numero", "NumeroSemaine", "DureeModifiable",
+     // How the school booklet lays its lines out and who may change them.
+     "editable", "livretEditable", "derniereligne", "dernierDuService", "nombreLignes", "titreDiscipline",
+     "titreService", "titreEnseignant", "estSansObligationDeNotation"].indexOf(aCle) >= 0 ||
     // The places of the timetable's grid, which the dates beside them say.
     /^Place(Debut|Fin|Demande)$/.test(aCle) ||
     /^(Avec|avec|Couleur|couleur|Ordre|ordre|Taille|Nombre(Max|Moyennes|Appreciations)|PilierPour|EstDeNiveau)/.test(aCle)
@@ -111,7 +120,10 @@ function GChampCache(aCle) {
 function GLibelleChamp(aCle) {
   var cle = String(aCle);
   if (Object.prototype.hasOwnProperty.call(GLibellesChamps, cle)) return GLibellesChamps[cle];
-  var mots = cle.replace(/^(liste|Liste)(?=[A-Z])/, "").replace(/_/g, " ").replace(/([a-zé])([A-Z0-9])/g, "$1 $2").split(" ");
+  // A list reads as what it holds ("ListeEleves" as "Élèves").
+  var element = cle.replace(/^(liste|Liste)(?=[A-Z])/, "");
+  if (element !== cle && Object.prototype.hasOwnProperty.call(GLibellesChamps, element)) return GLibellesChamps[element];
+  var mots = element.replace(/_/g, " ").replace(/([a-zé])([A-Z0-9])/g, "$1 $2").split(" ");
   return mots.map(function (aMot, aIndice) {
     return aIndice === 0 ? aMot.charAt(0).toUpperCase() + aMot.substr(1) : aMot.toLowerCase();
   }).join(" ").trim();
