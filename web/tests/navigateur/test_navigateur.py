@@ -838,8 +838,30 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(entetes, ["Verrouillé", "Contenus", "Matière", "Date", "Publié", "Travail à faire"])
         cellules = [c.text for c in livre.find_elements(By.CSS_SELECTOR, "tbody td")]
         self.assertTrue(any("Apprendre le théorème de Pythagore" in c for c in cellules), cellules)
-        self.assertEqual([c for c in cellules if re.search(r"</?[a-z]+>", c)], [])
+        # The paragraph the server keeps the text in; what a teacher typed as markup stays text.
+        self.assertEqual([c for c in cellules if re.search(r"</?p>", c)], [])
         self.assertEqual(self.ErreursScripts(), [])
+
+    # A form sent without what it needs says what is missing, and sends nothing: the homework
+    # without its text, the school-life file without its date.
+    def test_une_saisie_incomplete_dit_ce_qui_manque_et_n_envoie_rien(self):
+        cas = [
+            (28, None, "#id_enregistrer_travail", "id_erreur_travail", "Le travail à faire est à renseigner."),
+            (20, "document.getElementById('id_date_dossier').value = '';", "#id_enregistrer_dossier",
+             "id_erreur_dossier", "Le motif et la date du dossier sont à renseigner."),
+        ]
+        for onglet, preparation, bouton, zone, attendu in cas:
+            with self.subTest(onglet=onglet):
+                self.Connecter(self.http, "professeur")
+                self.Onglet(onglet)
+                if preparation:
+                    self.navigateur.execute_script(preparation)
+                appels = len(self.Espace("GEspace.dialogue.journal"))
+                self.navigateur.find_element(By.CSS_SELECTOR, bouton).click()
+                self.assertEqual(self.navigateur.find_element(By.ID, zone).text, attendu, self.Diagnostic())
+                self.assertEqual(self.Espace("GEspace.dialogue.journal")[appels:], [])
+                self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, bouton).is_enabled())
+                self.assertEqual(self.ErreursScripts(), [])
 
     def test_note_saisie_par_le_professeur_apparait_au_releve_de_l_eleve(self):
         self.Connecter(self.http, "professeur")

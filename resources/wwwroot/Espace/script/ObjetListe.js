@@ -667,18 +667,23 @@ ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse, 
   if (!aEnregistrer || !pourLe) return;
   var texte = GElement("textarea", { id: "id_travail_a_faire", rows: "3", cols: "60",
                                      "aria-label": "Travail à faire pour le " + GTexteDate(pourLe) });
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_travail" });
   var bouton = GElement("button", {
     type: "button",
     id: "id_enregistrer_travail",
     texte: "Enregistrer le travail à faire",
     onclick: function () {
-      if (!texte.value.trim()) return;
+      erreur.textContent = "";
+      if (!texte.value.trim()) {
+        erreur.textContent = "Le travail à faire est à renseigner.";
+        return;
+      }
       bouton.disabled = true;
       aEnregistrer({ Descriptif: texte.value, PourLe: { _T: GTypeDateTime, V: pourLe } });
     }
   });
   this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouveau travail à faire" }));
-  this.zone.appendChild(GElement("div", { class: "Section" }, [texte, GElement("br"), bouton]));
+  this.zone.appendChild(GElement("div", { class: "Section" }, [texte, GElement("br"), bouton, erreur]));
 };
 
 // The form of a new school-life file under the pupil's files: its reason among those the
@@ -708,13 +713,18 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
                                    deux(aujourdhui.getDate()) });
   var commentaire = GElement("textarea", { id: "id_commentaire_dossier", rows: "3", cols: "60", "aria-label": "Commentaire" });
   var publie = GElement("input", { type: "checkbox", id: "id_publie_dossier" });
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_dossier" });
   var bouton = GElement("button", {
     type: "button",
     id: "id_enregistrer_dossier",
     texte: "Enregistrer le dossier",
     onclick: function () {
+      erreur.textContent = "";
       var jour = /^(\d{4})-(\d{2})-(\d{2})$/.exec(date.value);
-      if (!jour || !motif.value) return;
+      if (!jour || !motif.value) {
+        erreur.textContent = "Le motif et la date du dossier sont à renseigner.";
+        return;
+      }
       bouton.disabled = true;
       aEnregistrer({ Motif: { N: motif.value }, Date: { _T: GTypeDateTime, V: jour[3] + "/" + jour[2] + "/" + jour[1] },
                      Commentaire: commentaire.value, Publie: publie.checked });
@@ -722,7 +732,7 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
   });
   this.zone.appendChild(GElement("div", { class: "Section" }, [
     motif, " ", date, GElement("br"), commentaire, GElement("br"),
-    GElement("label", {}, [publie, " Publié aux familles"]), GElement("br"), bouton
+    GElement("label", {}, [publie, " Publié aux familles"]), GElement("br"), bouton, erreur
   ]));
 };
 
