@@ -822,6 +822,47 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn(["MATHEMATIQUES", travail], [t[1:3] for t in travaux], self.Diagnostic())
         self.Capture("eleve-travail-saisi.png")
 
+    # The lesson's homework book under the teacher's form, read again once he saved, reads as a
+    # person reads it: its columns in words, the homework's text without the markup it is kept in.
+    def test_le_cahier_de_textes_relu_apres_la_saisie_se_lit_sans_balises(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(28)
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Apprendre le théorème de Pythagore")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes") == 2,
+                 "la page n'est pas relue")
+        self.AttendrePage()
+        livre = Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Section .TableDonnees"),
+                         "le cahier de textes du cours ne s'affiche pas : " + self.Diagnostic())[0]
+        entetes = [c.text for c in livre.find_elements(By.CSS_SELECTOR, "thead th")]
+        self.assertEqual(entetes, ["Verrouillé", "Contenus", "Matière", "Date", "Publié", "Travail à faire"])
+        cellules = [c.text for c in livre.find_elements(By.CSS_SELECTOR, "tbody td")]
+        self.assertTrue(any("Apprendre le théorème de Pythagore" in c for c in cellules), cellules)
+        # The paragraph the server keeps the text in; what a teacher typed as markup stays text.
+        self.assertEqual([c for c in cellules if re.search(r"</?p>", c)], [])
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # A form sent without what it needs says what is missing, and sends nothing: the homework
+    # without its text, the school-life file without its date.
+    def test_une_saisie_incomplete_dit_ce_qui_manque_et_n_envoie_rien(self):
+        cas = [
+            (28, None, "#id_enregistrer_travail", "id_erreur_travail", "Le travail à faire est à renseigner."),
+            (20, "document.getElementById('id_date_dossier').value = '';", "#id_enregistrer_dossier",
+             "id_erreur_dossier", "Le motif et la date du dossier sont à renseigner."),
+        ]
+        for onglet, preparation, bouton, zone, attendu in cas:
+            with self.subTest(onglet=onglet):
+                self.Connecter(self.http, "professeur")
+                self.Onglet(onglet)
+                if preparation:
+                    self.navigateur.execute_script(preparation)
+                appels = len(self.Espace("GEspace.dialogue.journal"))
+                self.navigateur.find_element(By.CSS_SELECTOR, bouton).click()
+                self.assertEqual(self.navigateur.find_element(By.ID, zone).text, attendu, self.Diagnostic())
+                self.assertEqual(self.Espace("GEspace.dialogue.journal")[appels:], [])
+                self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, bouton).is_enabled())
+                self.assertEqual(self.ErreursScripts(), [])
+
     def test_note_saisie_par_le_professeur_apparait_au_releve_de_l_eleve(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(23)
@@ -1622,6 +1663,29 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.navigateur.find_elements(By.ID, "id_livret_scolaire"), [])
         self.Capture("eleve-livret-scolaire.png")
 
+    # Her booklet reads in words: its columns named as a person names them, none of the members
+    # that only lay its lines out or say who may change them.
+    def test_le_livret_scolaire_de_l_eleve_se_lit_en_mots(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = {c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page thead th")}
+        self.assertTrue({"Période", "Moyenne de l'élève", "Moyenne de la classe", "Appréciation"} <= entetes, entetes)
+        contenu = self.navigateur.find_element(By.ID, "id_page").text
+        for brut in ("Derniereligne", "Editable", "editable", "Titre discipline", "Titre enseignant", "Moy ", "Appr ",
+                     "Nb eleves", "Periode"):
+            self.assertNotIn(brut, contenu)
+
+    # A list of the teacher's evaluations page is titled by what it holds, as a person writes it.
+    def test_les_listes_des_evaluations_du_professeur_ont_leur_titre_en_mots(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(56)
+        self.assertEqual(self.ErreursScripts(), [])
+        titres = [t.text for t in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .TitreSection")]
+        self.assertIn("Élèves", titres, self.Diagnostic())
+        self.assertIn("Évaluations", titres)
+        self.assertEqual([t for t in titres if t in ("Eleves", "Evaluations")], [])
+
     def test_places_possibles_d_un_cours_du_professeur(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(16)
@@ -1731,6 +1795,22 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn(commentaire, textes, vue)
         self.assertTrue(any("05/10/2026" in texte for texte in textes), vue)
         self.Capture("professeur-dossier-de-vie-scolaire.png")
+
+    # The teacher's view of Léa's school-life record reads in words: her lateness and the
+    # detention asked for her with their fields named as a person names them, and neither the
+    # grid's place numbers nor a setting of the display among them.
+    def test_le_bilan_de_vie_scolaire_du_professeur_se_lit_en_mots(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(20)
+        self.assertEqual(self.ErreursScripts(), [])
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        noms = [nom for nom, _ in vue["lignes"]]
+        for attendu in (["Justifiée", "non"], ["Durée", "10"], ["Durée", "60"], ["Demandée le", "12/10/2026"],
+                        ["Programmée le", "14/10/2026 14:00"], ["Exclusion", "non"]):
+            self.assertIn(attendu, vue["lignes"], vue)
+        self.assertIn("Détail", vue["sections"], vue)
+        self.assertEqual([nom for nom in noms if nom.startswith("Place") or nom.startswith("Duree")], [], vue)
 
     # The school-life officer's lists over the year: Léa's lateness of the sixth Monday, the
     # detention her maths teacher asked for and her exemption from maths, each in its table.
@@ -2196,6 +2276,50 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         self.Capture("eleve-emploi-du-temps-semaine-suivante.png")
 
+    # The server gives no document to the mobile spaces, and takes a request for one as a request
+    # they may not make, which ends the session: their timetable offers no PDF, and the account
+    # stays logged in once the page was read.
+    def test_l_emploi_du_temps_mobile_ne_propose_aucun_pdf(self):
+        for page in ("mobile.eleve", "mobile.parent", "mobile.professeur"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(16)
+                self.assertTrue(self.navigateur.find_elements(By.ID, "id_semaine_emploi"), self.Diagnostic())
+                boutons = self.navigateur.find_elements(By.ID, "id_pdf_emploi_du_temps")
+                for bouton in boutons:
+                    bouton.click()
+                    Attendre(lambda: self.navigateur.find_element(By.ID, "id_pdf_emploi_du_temps_resultat").text,
+                             "la demande du PDF ne répond pas")
+                self.assertEqual([b.text for b in boutons], [])
+                self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
+                self.Onglet(10)
+                self.assertNotIn("expiré", self.navigateur.find_element(By.ID, "id_page").text)
+                self.assertEqual(self.ErreursScripts(), [])
+
+    # A document asked once the session has ended says why in the server's words, never as the
+    # text of a script object: the pupil's timetable, the teacher's school booklet and quiz.
+    def test_un_document_demande_apres_la_fin_de_la_session_dit_pourquoi(self):
+        cas = [
+            ("eleve", 16, "#id_pdf_emploi_du_temps", "#id_pdf_emploi_du_temps_resultat"),
+            ("professeur", 83, "#id_livret_scolaire", "#id_resultat_livret"),
+            ("professeur", 85, "#id_qcm .ExporterQCM", "#id_resultat_export_qcm"),
+        ]
+        for page, onglet, bouton, resultat in cas:
+            with self.subTest(page=page, onglet=onglet):
+                self.Connecter(self.http, page)
+                self.Onglet(onglet)
+                self.navigateur.execute_async_script("""
+                    var fin = arguments[arguments.length - 1];
+                    GEspace.dialogue.Appeler("SaisieDeconnexion", {_Signature_: {membre: GElementSignature(GEspace.membre),
+                      onglet: GEspace.ongletCourant}, donnees: {}}).then(function () { fin(); }, function () { fin(); });""")
+                self.navigateur.find_element(By.CSS_SELECTOR, bouton).click()
+                message = Attendre(lambda: " / ".join(m.text.strip() for m in
+                                                      self.navigateur.find_elements(By.CSS_SELECTOR, resultat)),
+                                   "la demande du document ne répond pas")
+                self.assertIn("expiré", message)
+                self.assertNotIn("object", message)
+                self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "a[download]"), [])
+
     # The pupil's own timetable offers the subscription link of calendar programs; the link
     # alone, with no session, gives her lessons as an iCalendar text that libical reads: the
     # Monday mathematics lesson from 08:00 to 09:00.
@@ -2266,6 +2390,29 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(self.ErreursScripts(), [])
         finally:
             self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+    # The server stops while the pupil reads her space: the tab she opens says the server does
+    # not answer, in words of the page rather than the browser's.
+    def test_un_onglet_ouvert_quand_le_serveur_est_arrete_dit_qu_il_ne_repond_pas(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "arret", False, processus)
+            self.Connecter(serveur, "eleve")
+            serveur.processus.Arreter()
+            self.navigateur.find_element(By.ID, "id_onglet_12").click()
+            self.AttendrePage()
+            texte = self.navigateur.find_element(By.ID, "id_page").text
+            self.assertIn("Le serveur ne répond pas", texte, self.Diagnostic())
+            self.assertNotIn("fetch", texte)
+            # The refused connection is the only error the console shows; read here, it is not
+            # left to the next case.
+            erreurs = self.ErreursScripts()
+            self.assertTrue(all("ERR_CONNECTION_REFUSED" in e for e in erreurs), erreurs)
+        finally:
+            self.navigateur.get("about:blank")
+            self.LireLog()
             for programme in reversed(processus):
                 programme.Arreter()
 

@@ -90,21 +90,40 @@ var GLibellesChamps = {
   ListeNiveauxDAcquisitions: "Niveaux d'acquisition", Allergies: "Allergies", Allergie: "Allergie",
   Restrictions: "Restrictions alimentaires", EstSortiDeLEtablissement: "Sorti de l'établissement",
   NiveauDAcquisition: "Niveau d'acquisition", LibelleComplet: "Intitulé", LanguePourBrevet: "Langue retenue pour le brevet",
-  AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations"
+  AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations",
+  Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire",
+  Detail: "Détail", Duree: "Durée", justifie: "Justifiée", EstPubliee: "Publiée", DateDemande: "Demandée le",
+  EstUneExclusion: "Exclusion", DateProgrammation: "Programmée le", PresentDansDossier: "Dans un dossier",
+  // The school booklet's members.
+  appr: "Appréciation", apprAnnuelle: "Appréciation annuelle", classe: "Classe", eleve: "Élève", periode: "Période",
+  service: "Service", libelleEnseignement: "Enseignement", listeAvisChefEtab: "Avis du chef d'établissement",
+  moyClasse: "Moyenne de la classe", moyEleve: "Moyenne de l'élève", nbElevesTotal: "Nombre d'élèves",
+  nombrePeriodes: "Nombre de périodes", rangEleve: "Rang", rangTotal: "Effectif classé",
+  tabMoyennes: "Moyennes de la classe", inf8: "Inférieures à 8 (%)", de8a12: "Entre 8 et 12 (%)", sup12: "Supérieures à 12 (%)"
 };
+// The fields whose values are HTML (a homework's text): read as their text, never as markup.
+var GChampsHtml = ["Descriptif"];
 // The fields that are settings of the display or identifiers: they decide what a page shows and
 // are never shown themselves.
 function GChampCache(aCle) {
   return (
     ["N", "G", "P", "T", "Page", "PageZAV", "Chrono", "nom", "Editable", "ParametresAffichage", "NotationClasse", "ActifPour",
-     "AvecSaisie", "Indice", "Numero", "NumeroSemaine"].indexOf(aCle) >= 0 ||
+     "AvecSaisie", "Indice", "Numero", "NumeroSemaine", "DureeModifiable",
+     // How the school booklet lays its lines out and who may change them.
+     "editable", "livretEditable", "derniereligne", "dernierDuService", "nombreLignes", "titreDiscipline",
+     "titreService", "titreEnseignant", "estSansObligationDeNotation"].indexOf(aCle) >= 0 ||
+    // The places of the timetable's grid, which the dates beside them say.
+    /^Place(Debut|Fin|Demande)$/.test(aCle) ||
     /^(Avec|avec|Couleur|couleur|Ordre|ordre|Taille|Nombre(Max|Moyennes|Appreciations)|PilierPour|EstDeNiveau)/.test(aCle)
   );
 }
 function GLibelleChamp(aCle) {
   var cle = String(aCle);
   if (Object.prototype.hasOwnProperty.call(GLibellesChamps, cle)) return GLibellesChamps[cle];
-  var mots = cle.replace(/^(liste|Liste)(?=[A-Z])/, "").replace(/_/g, " ").replace(/([a-zé])([A-Z0-9])/g, "$1 $2").split(" ");
+  // A list reads as what it holds ("ListeEleves" as "Élèves").
+  var element = cle.replace(/^(liste|Liste)(?=[A-Z])/, "");
+  if (element !== cle && Object.prototype.hasOwnProperty.call(GLibellesChamps, element)) return GLibellesChamps[element];
+  var mots = element.replace(/_/g, " ").replace(/([a-zé])([A-Z0-9])/g, "$1 $2").split(" ");
   return mots.map(function (aMot, aIndice) {
     return aIndice === 0 ? aMot.charAt(0).toUpperCase() + aMot.substr(1) : aMot.toLowerCase();
   }).join(" ").trim();
@@ -133,11 +152,15 @@ function GTexteValeur(aValeur) {
       return !GChampCache(aCle) && GTexteValeur(aValeur[aCle]) !== "";
     })
     .map(function (aCle) {
-      return GLibelleChamp(aCle) + " : " + GTexteValeur(aValeur[aCle]);
+      return GLibelleChamp(aCle) + " : " + GTexteChamp(aCle, aValeur[aCle]);
     })
     .join(" ; ");
 }
 var GTypeBoolean = 2;
+// The short text of a field's value, an HTML one read as its text.
+function GTexteChamp(aCle, aValeur) {
+  return GChampsHtml.indexOf(aCle) >= 0 ? GTexteHtml(aValeur) : GTexteValeur(aValeur);
+}
 
 // Rows as a table: one column per member met, the label first; the identifiers, kinds and
 // ranks stay hidden.
@@ -163,7 +186,7 @@ function GTableLignes(aLignes) {
       "tr",
       { class: "LigneDonnees" },
       colonnes.map(function (aColonne) {
-        return GElement("td", { texte: GTexteValeur(aLigne[aColonne]) });
+        return GElement("td", { texte: GTexteChamp(aColonne, aLigne[aColonne]) });
       })
     );
   });
@@ -596,7 +619,7 @@ ObjetListe.prototype.AfficherLivret = function (aTitre, aEleves, aGenerer) {
             resultat.appendChild(GElement("a", { id: "id_lien_livret", href: aFichier.url, download: aFichier.nom, texte: aFichier.nom }));
           else resultat.appendChild(GMessage("Livret scolaire", aFichier.message, "information"));
         }, function (aErreur) {
-          resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", aErreur && aErreur.message || String(aErreur), "erreur"));
+          resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", GMessageErreur(aErreur), "erreur"));
         })
         .then(fin, fin);
     }
@@ -644,18 +667,23 @@ ObjetListe.prototype.AfficherSaisieCahierDeTextes = function (aTitre, aReponse, 
   if (!aEnregistrer || !pourLe) return;
   var texte = GElement("textarea", { id: "id_travail_a_faire", rows: "3", cols: "60",
                                      "aria-label": "Travail à faire pour le " + GTexteDate(pourLe) });
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_travail" });
   var bouton = GElement("button", {
     type: "button",
     id: "id_enregistrer_travail",
     texte: "Enregistrer le travail à faire",
     onclick: function () {
-      if (!texte.value.trim()) return;
+      erreur.textContent = "";
+      if (!texte.value.trim()) {
+        erreur.textContent = "Le travail à faire est à renseigner.";
+        return;
+      }
       bouton.disabled = true;
       aEnregistrer({ Descriptif: texte.value, PourLe: { _T: GTypeDateTime, V: pourLe } });
     }
   });
   this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouveau travail à faire" }));
-  this.zone.appendChild(GElement("div", { class: "Section" }, [texte, GElement("br"), bouton]));
+  this.zone.appendChild(GElement("div", { class: "Section" }, [texte, GElement("br"), bouton, erreur]));
 };
 
 // The form of a new school-life file under the pupil's files: its reason among those the
@@ -685,13 +713,18 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
                                    deux(aujourdhui.getDate()) });
   var commentaire = GElement("textarea", { id: "id_commentaire_dossier", rows: "3", cols: "60", "aria-label": "Commentaire" });
   var publie = GElement("input", { type: "checkbox", id: "id_publie_dossier" });
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_dossier" });
   var bouton = GElement("button", {
     type: "button",
     id: "id_enregistrer_dossier",
     texte: "Enregistrer le dossier",
     onclick: function () {
+      erreur.textContent = "";
       var jour = /^(\d{4})-(\d{2})-(\d{2})$/.exec(date.value);
-      if (!jour || !motif.value) return;
+      if (!jour || !motif.value) {
+        erreur.textContent = "Le motif et la date du dossier sont à renseigner.";
+        return;
+      }
       bouton.disabled = true;
       aEnregistrer({ Motif: { N: motif.value }, Date: { _T: GTypeDateTime, V: jour[3] + "/" + jour[2] + "/" + jour[1] },
                      Commentaire: commentaire.value, Publie: publie.checked });
@@ -699,7 +732,7 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
   });
   this.zone.appendChild(GElement("div", { class: "Section" }, [
     motif, " ", date, GElement("br"), commentaire, GElement("br"),
-    GElement("label", {}, [publie, " Publié aux familles"]), GElement("br"), bouton
+    GElement("label", {}, [publie, " Publié aux familles"]), GElement("br"), bouton, erreur
   ]));
 };
 
@@ -1638,7 +1671,7 @@ ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter) {
                                                    texte: aFichier.nom }));
             else resultat.appendChild(GMessage("Export", aFichier.message, "erreur"));
           }, function (aErreur) {
-            resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", aErreur && aErreur.message || String(aErreur), "erreur"));
+            resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", GMessageErreur(aErreur), "erreur"));
           })
           .then(fin, fin);
       }
@@ -1844,6 +1877,13 @@ ObjetListe.prototype.AfficherReleve = function (aTitre, aReponse) {
 
 // A button that asks the server for a PDF document (AGenerer answers its link and name, or a
 // message) and then offers the link to download it.
+// What a failed call says under its title: a refusal of the dialogue its message, empty when its
+// title says it all ("La page a expiré"), any other failure its own text.
+function GMessageErreur(aErreur) {
+  if (aErreur instanceof TErreurDialogue) return aErreur.message;
+  return (aErreur && aErreur.message) || String(aErreur);
+}
+
 ObjetListe.prototype.AjouterBoutonPDF = function (aId, aLibelle, aGenerer) {
   var page = this.zone;
   var resultat = GElement("span", { class: "ResultatPDF", id: aId + "_resultat" });
@@ -1865,7 +1905,9 @@ ObjetListe.prototype.AjouterBoutonPDF = function (aId, aLibelle, aGenerer) {
                                                  texte: GTexte("GenerationPDF.Lien.CliquerIci", "Cliquer ici pour ouvrir le PDF") }));
           else resultat.appendChild(GElement("span", { class: "MessagePDF", texte: aFichier.message }));
         }, function (aErreur) {
-          resultat.appendChild(GElement("span", { class: "MessagePDF", texte: (aErreur && aErreur.message) || String(aErreur) }));
+          // A refusal of the dialogue may say it in its title alone ("La page a expiré").
+          var titre = aErreur instanceof TErreurDialogue ? aErreur.titre : "";
+          resultat.appendChild(GElement("span", { class: "MessagePDF", texte: GMessageErreur(aErreur) || titre }));
         })
         .then(fin, fin);
     }

@@ -377,6 +377,10 @@ ObjetMessage.prototype.Appeler = function (aNom, aDonnees, aVecteurSuivant, aRep
           numeroOrdre: numeroOrdre,
           donneesSec: aDonneesSec
         })
+      }).catch(function () {
+        // No answer at all (the server stopped, the network cut): the browser's own words are
+        // not for the user.
+        throw new TErreurDialogue(-1, "Le serveur ne répond pas", "");
       });
     })
     .then(function (aReponse) {

@@ -2041,6 +2041,9 @@ TEspace.prototype.RecupererMotDePasse = function (aZone) {
 var GGenreGenerationPDFEmploiDuTemps = 0;
 var GGenreGenerationPDFReleve = 1;
 var GGenreGenerationPDFBulletin = 2;
+// The spaces that the server gives documents to: neither the mobile ones nor the common page,
+// whose request it takes for one they may not make and ends their session.
+var GEspacesGenerationPDF = [1, 2, 3, 4, 5, 13];
 TEspace.prototype.GenererPDF = function (aSignature, aGenre, aParametres, aNom) {
   var donnees = Object.assign({ genreGenerationPDF: aGenre }, aParametres);
   return this.dialogue.Appeler("GenerationPDF", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
@@ -2096,7 +2099,7 @@ TEspace.prototype.AjouterOutilsEmploiDuTemps = function (aSignature, aDonnees) {
       GElement("a", { id: "id_lien_calendrier", href: adresse, texte: "S'abonner à l'emploi du temps (iCalendar)" })
     ]));
   }
-  if (aSignature.onglet === GOngletsEmploiDuTemps[0])
+  if (aSignature.onglet === GOngletsEmploiDuTemps[0] && GEspacesGenerationPDF.indexOf(this.genreEspace) >= 0)
     this.liste.AjouterBoutonPDF("id_pdf_emploi_du_temps", "Emploi du temps (PDF)", function () {
       return moi.GenererPDF(aSignature, GGenreGenerationPDFEmploiDuTemps,
                             { ressource: GElementSignature(moi.membre), numeroSemaine: semaine, options: GOptionsPDFEmploiDuTemps },
