@@ -221,7 +221,7 @@ class THacheurR6 {
       condenses[c] = CondenseDuTour(*AChaines[c]);
       if (condenses[c] != TCondenseTour::cSha256) ++longs;
     }
-    if (FSha512Entrelace && longs >= KMessagesSha512Entrelaces) {
+    if (FSha512Entrelace && longs >= KVoies256Sha512) {
       FChiffreParMorceaux.Chiffrer(KMorceauEnFlux, longueur);
       FinirTours(AChaines, ANombre);
       return;
