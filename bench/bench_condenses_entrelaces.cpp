@@ -51,7 +51,8 @@ void MesurerContreBibliotheque(benchmark::State& AEtat, const char* ANomCondense
   EVP_MD_free(condense);
 }
 
-// range(0) messages, through the instructions range(1) names (0 AVX2 alone, 1 AVX-512's).
+// range(0) messages, through the instructions range(1) names (0 AVX2 alone, 1 AVX-512's on
+// 256-bit lanes, 2 on 512-bit lanes beyond four messages).
 void BM_Sha512CoteACoteContreBibliotheque(benchmark::State& AEtat) {
   const auto jeu = static_cast<calvane::TypeJeuSha512>(AEtat.range(1));
   if (!calvane::Sha512EntrelaceDisponible(jeu)) {
@@ -69,7 +70,7 @@ void BM_Sha512CoteACoteContreBibliotheque(benchmark::State& AEtat) {
   });
 }
 BENCHMARK(BM_Sha512CoteACoteContreBibliotheque)
-    ->ArgsProduct({benchmark::CreateDenseRange(1, 4, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 8, 1), {0, 1, 2}})
     ->UseManualTime();
 
 void BM_Sha256EntrelaceContreBibliotheque(benchmark::State& AEtat) {

@@ -3,6 +3,9 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -46,6 +49,10 @@ struct TEtatChaine {
   __m128i Tours[KToursAes128 + 1];
   __m128i Precedent;
   const TypeChaineAesCbc* Chaine;
+  // Where the next block's clear text is read in Clair, and the length after which it comes back
+  // to its start (none without a period).
+  size_t Lecture;
+  size_t Periode;
 };
 
 // The blocks from ADebut to AFin of AN chains. AN known here keeps every chain's block in a
@@ -53,14 +60,21 @@ struct TEtatChaine {
 template <size_t AN>
 CALVANE_CIBLE_AES void ChiffrerBlocs(TEtatChaine* const* AEtats, size_t ADebut, size_t AFin) {
   __m128i precedent[AN];
-  for (size_t c = 0; c < AN; ++c) precedent[c] = AEtats[c]->Precedent;
+  size_t lecture[AN];
+  for (size_t c = 0; c < AN; ++c) {
+    precedent[c] = AEtats[c]->Precedent;
+    lecture[c] = AEtats[c]->Lecture;
+  }
   for (size_t position = ADebut; position < AFin; position += 16) {
     __m128i bloc[AN];
-    for (size_t c = 0; c < AN; ++c)
+    for (size_t c = 0; c < AN; ++c) {
       bloc[c] = _mm_xor_si128(_mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(
-                                                AEtats[c]->Chaine->Clair + position)),
+                                                AEtats[c]->Chaine->Clair + lecture[c])),
                                             precedent[c]),
                               AEtats[c]->Tours[0]);
+      lecture[c] += 16;
+      if (lecture[c] >= AEtats[c]->Periode) lecture[c] -= AEtats[c]->Periode;
+    }
     for (int tour = 1; tour < KToursAes128; ++tour)
       for (size_t c = 0; c < AN; ++c) bloc[c] = _mm_aesenc_si128(bloc[c], AEtats[c]->Tours[tour]);
     for (size_t c = 0; c < AN; ++c) {
@@ -69,16 +83,56 @@ CALVANE_CIBLE_AES void ChiffrerBlocs(TEtatChaine* const* AEtats, size_t ADebut, 
                        precedent[c]);
     }
   }
-  for (size_t c = 0; c < AN; ++c) AEtats[c]->Precedent = precedent[c];
+  for (size_t c = 0; c < AN; ++c) {
+    AEtats[c]->Precedent = precedent[c];
+    AEtats[c]->Lecture = lecture[c];
+  }
 }
 
-static_assert(KChainesAesCbcEntrelacees == 4, "one case per count of chains");
+// The chains' round keys and vectors, AEtats ordered into AOrdre the longest first: the chains
+// still enciphering are always the first ones.
+CALVANE_CIBLE_AES void PreparerEtats(const TypeChaineAesCbc* AChaines, size_t ANombre,
+                                     TEtatChaine* AEtats, TEtatChaine** AOrdre) {
+  for (size_t c = 0; c < ANombre; ++c) {
+    TEtatChaine& etat = AEtats[c];
+    PreparerCles(AChaines[c].Cle, etat.Tours);
+    etat.Precedent = _mm_loadu_si128(reinterpret_cast<const __m128i*>(AChaines[c].Vecteur));
+    etat.Chaine = &AChaines[c];
+    etat.Lecture = 0;
+    etat.Periode = AChaines[c].Periode != 0 ? AChaines[c].Periode : SIZE_MAX;
+    AOrdre[c] = &etat;
+  }
+  std::sort(AOrdre, AOrdre + ANombre, [](const TEtatChaine* AA, const TEtatChaine* AB) {
+    return AA->Chaine->Taille > AB->Chaine->Taille;
+  });
+}
+
+// ChiffrerBlocs for each count of chains, from one.
+template <size_t... AN>
+constexpr auto TableBlocs(std::index_sequence<AN...>) {
+  return std::array{&ChiffrerBlocs<AN + 1>...};
+}
+constexpr auto KChiffrerBlocs = TableBlocs(std::make_index_sequence<KChainesAesCbcEnsemble>());
+
+// Bytes ADebut to AFin of the ANombre chains of AOrdre, each as far as its length.
+CALVANE_CIBLE_AES void ChiffrerOrdonnes(TEtatChaine* const* AOrdre, size_t ANombre, size_t ADebut,
+                                        size_t AFin) {
+  size_t debut = ADebut;
+  for (size_t actives = ANombre; actives > 0 && debut < AFin; --actives) {
+    const size_t fin = std::min(AFin, AOrdre[actives - 1]->Chaine->Taille);
+    if (fin <= debut) continue;
+    KChiffrerBlocs[actives - 1](AOrdre, debut, fin);
+    debut = fin;
+  }
+}
+
+static_assert(KChainesAesCbcEntrelacees <= KChainesAesCbcEnsemble && KChainesAesCbcEnsemble == 8,
+              "one case per count of chains");
 
 }  // namespace
 
 struct TAesCbcEntrelaceParMorceaux::TEtats {
   TEtatChaine Etats[KChainesAesCbcEntrelacees];
-  // The longest first: the chains still enciphering are always the first ones.
   TEtatChaine* Ordre[KChainesAesCbcEntrelacees];
   size_t Nombre = 0;
 };
@@ -89,44 +143,13 @@ TAesCbcEntrelaceParMorceaux::~TAesCbcEntrelaceParMorceaux() {
   OPENSSL_cleanse(FEtats->Etats, sizeof(FEtats->Etats));
 }
 
-CALVANE_CIBLE_AES void TAesCbcEntrelaceParMorceaux::Preparer(const TypeChaineAesCbc* AChaines,
-                                                             size_t ANombre) {
+void TAesCbcEntrelaceParMorceaux::Preparer(const TypeChaineAesCbc* AChaines, size_t ANombre) {
   FEtats->Nombre = std::min(ANombre, KChainesAesCbcEntrelacees);
-  for (size_t c = 0; c < FEtats->Nombre; ++c) {
-    TEtatChaine& etat = FEtats->Etats[c];
-    PreparerCles(AChaines[c].Cle, etat.Tours);
-    etat.Precedent = _mm_loadu_si128(reinterpret_cast<const __m128i*>(AChaines[c].Vecteur));
-    etat.Chaine = &AChaines[c];
-    FEtats->Ordre[c] = &etat;
-  }
-  std::sort(FEtats->Ordre, FEtats->Ordre + FEtats->Nombre,
-            [](const TEtatChaine* AA, const TEtatChaine* AB) {
-              return AA->Chaine->Taille > AB->Chaine->Taille;
-            });
+  PreparerEtats(AChaines, FEtats->Nombre, FEtats->Etats, FEtats->Ordre);
 }
 
-CALVANE_CIBLE_AES void TAesCbcEntrelaceParMorceaux::Chiffrer(size_t ADebut, size_t AFin) {
-  TEtatChaine* const* ordre = FEtats->Ordre;
-  size_t debut = ADebut;
-  for (size_t actives = FEtats->Nombre; actives > 0 && debut < AFin; --actives) {
-    const size_t fin = std::min(AFin, ordre[actives - 1]->Chaine->Taille);
-    if (fin <= debut) continue;
-    switch (actives) {
-      case 1:
-        ChiffrerBlocs<1>(ordre, debut, fin);
-        break;
-      case 2:
-        ChiffrerBlocs<2>(ordre, debut, fin);
-        break;
-      case 3:
-        ChiffrerBlocs<3>(ordre, debut, fin);
-        break;
-      default:
-        ChiffrerBlocs<4>(ordre, debut, fin);
-        break;
-    }
-    debut = fin;
-  }
+void TAesCbcEntrelaceParMorceaux::Chiffrer(size_t ADebut, size_t AFin) {
+  ChiffrerOrdonnes(FEtats->Ordre, FEtats->Nombre, ADebut, AFin);
 }
 
 bool AesCbcEntrelaceDisponible() {
@@ -136,14 +159,14 @@ bool AesCbcEntrelaceDisponible() {
 }
 
 void ChiffrerAesCbcEntrelace(const TypeChaineAesCbc* AChaines, size_t ANombre) {
-  TAesCbcEntrelaceParMorceaux chiffre;
-  for (size_t debut = 0; debut < ANombre; debut += KChainesAesCbcEntrelacees) {
-    const size_t nombre = std::min(KChainesAesCbcEntrelacees, ANombre - debut);
-    size_t longueur = 0;
-    for (size_t c = 0; c < nombre; ++c) longueur = std::max(longueur, AChaines[debut + c].Taille);
-    chiffre.Preparer(AChaines + debut, nombre);
-    chiffre.Chiffrer(0, longueur);
+  TEtatChaine etats[KChainesAesCbcEnsemble];
+  TEtatChaine* ordre[KChainesAesCbcEnsemble];
+  for (size_t debut = 0; debut < ANombre; debut += KChainesAesCbcEnsemble) {
+    const size_t nombre = std::min(KChainesAesCbcEnsemble, ANombre - debut);
+    PreparerEtats(AChaines + debut, nombre, etats, ordre);
+    ChiffrerOrdonnes(ordre, nombre, 0, ordre[0]->Chaine->Taille);
   }
+  OPENSSL_cleanse(etats, sizeof(etats));
 }
 
 #else

@@ -6,21 +6,28 @@
 
 namespace calvane {
 
-// One AES-128-CBC encipherment without padding: ATaille a multiple of 16.
+// One AES-128-CBC encipherment without padding: ATaille a multiple of 16. With a Periode, the
+// clear text is Periode bytes repeated, which Clair holds once followed by at least their first
+// 16 again (Periode at least 16): a repeated input need not be written out whole.
 struct TypeChaineAesCbc {
   const uint8_t* Cle = nullptr;
   const uint8_t* Vecteur = nullptr;
   const uint8_t* Clair = nullptr;
   uint8_t* Chiffre = nullptr;
   size_t Taille = 0;
+  size_t Periode = 0;
 };
 
 constexpr size_t KChainesAesCbcEntrelacees = 4;
+// The chains ChiffrerAesCbcEntrelace takes together: a block's wait on the AES instructions is
+// about four cycles, and a processor that issues two of them a cycle fills that wait with eight
+// chains' blocks.
+constexpr size_t KChainesAesCbcEnsemble = 8;
 
 // True when the processor has the AES instructions that ChiffrerAesCbcEntrelace needs.
 bool AesCbcEntrelaceDisponible();
 
-// Enciphers ANombre chains, KChainesAesCbcEntrelacees at a time. A CBC chain waits on
+// Enciphers ANombre chains, KChainesAesCbcEnsemble at a time. A CBC chain waits on
 // each block before the next, so one chain leaves the processor's AES unit mostly idle: the
 // blocks of independent chains fill it.
 void ChiffrerAesCbcEntrelace(const TypeChaineAesCbc* AChaines, size_t ANombre);

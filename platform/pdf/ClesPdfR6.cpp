@@ -38,9 +38,10 @@ struct TLibererContexteChiffre {
   void operator()(EVP_CIPHER_CTX* AContexte) const { EVP_CIPHER_CTX_free(AContexte); }
 };
 
-// The chains whose rounds run together: twice the interleaved cipher's, so that each round
-// offers the side-by-side digests more messages to group by length.
-constexpr size_t KChainesEnCours = 2 * KChainesAesCbcEntrelacees;
+// The chains whose rounds run together: as many as the cipher enciphers at once, twice its
+// pieces' chains, so that each round offers the side-by-side digests more messages to group by
+// length.
+constexpr size_t KChainesEnCours = KChainesAesCbcEnsemble;
 
 // The bytes of a round's input enciphered while the ones before are digested: the blocks of a few
 // chains that the processor can hold in flight beside the digest's work.
@@ -135,10 +136,12 @@ class THacheurR6 {
   }
 
  private:
-  // The round's input: the password, K and U, 64 times.
-  static void PreparerTour(TChaineR6& AChaine) {
+  // The round's input: the password, K and U, 64 times. The interleaved cipher reads it as one
+  // period followed by its first 16 bytes again, so that only the library's cipher needs it
+  // written out whole.
+  void PreparerTour(TChaineR6& AChaine) const {
     const size_t longueurSuite = AChaine.MotDePasse.size() + AChaine.LongueurK + AChaine.U.size();
-    AChaine.Suite.resize(64 * longueurSuite);
+    AChaine.Suite.resize(FEntrelace ? longueurSuite + 16 : 64 * longueurSuite);
     uint8_t* suite = AChaine.Suite.data();
     if (!AChaine.MotDePasse.empty())
       std::memcpy(suite, AChaine.MotDePasse.data(), AChaine.MotDePasse.size());
@@ -146,18 +149,27 @@ class THacheurR6 {
     if (!AChaine.U.empty())
       std::memcpy(suite + AChaine.MotDePasse.size() + AChaine.LongueurK, AChaine.U.data(),
                   AChaine.U.size());
-    for (size_t copie = 1; copie < 64; ++copie)
-      std::memcpy(suite + copie * longueurSuite, suite, longueurSuite);
-    AChaine.Chiffre.resize(AChaine.Suite.size());
+    if (FEntrelace) {
+      // K alone is 32 bytes at least: the period is longer than a block.
+      std::memcpy(suite + longueurSuite, suite, 16);
+    } else {
+      for (size_t copie = 1; copie < 64; ++copie)
+        std::memcpy(suite + copie * longueurSuite, suite, longueurSuite);
+    }
+    AChaine.Chiffre.resize(64 * longueurSuite);
+  }
+
+  // The interleaved cipher's view of a chain's round.
+  static TypeChaineAesCbc ChaineDuTour(TChaineR6& AChaine) {
+    return {AChaine.K.data(),       AChaine.K.data() + 16,  AChaine.Suite.data(),
+            AChaine.Chiffre.data(), AChaine.Chiffre.size(), AChaine.Chiffre.size() / 64};
   }
 
   // AES-128-CBC of each input under the first half of its K, the second half as vector.
   void ChiffrerTour(TChaineR6* const* AChaines, size_t ANombre) {
     if (FEntrelace) {
       TypeChaineAesCbc chiffres[KChainesEnCours];
-      for (size_t c = 0; c < ANombre; ++c)
-        chiffres[c] = {AChaines[c]->K.data(), AChaines[c]->K.data() + 16, AChaines[c]->Suite.data(),
-                       AChaines[c]->Chiffre.data(), AChaines[c]->Suite.size()};
+      for (size_t c = 0; c < ANombre; ++c) chiffres[c] = ChaineDuTour(*AChaines[c]);
       ChiffrerAesCbcEntrelace(chiffres, ANombre);
       return;
     }
@@ -198,9 +210,8 @@ class THacheurR6 {
     TypeChaineAesCbc chiffres[KChainesAesCbcEntrelacees];
     size_t longueur = 0;
     for (size_t c = 0; c < ANombre; ++c) {
-      chiffres[c] = {AChaines[c]->K.data(), AChaines[c]->K.data() + 16, AChaines[c]->Suite.data(),
-                     AChaines[c]->Chiffre.data(), AChaines[c]->Suite.size()};
-      longueur = std::max(longueur, AChaines[c]->Suite.size());
+      chiffres[c] = ChaineDuTour(*AChaines[c]);
+      longueur = std::max(longueur, AChaines[c]->Chiffre.size());
     }
     FChiffreParMorceaux.Preparer(chiffres, ANombre);
     FChiffreParMorceaux.Chiffrer(0, KMorceauEnFlux);
@@ -210,7 +221,7 @@ class THacheurR6 {
       condenses[c] = CondenseDuTour(*AChaines[c]);
       if (condenses[c] != TCondenseTour::cSha256) ++longs;
     }
-    if (FSha512Entrelace && longs >= KMessagesSha512Entrelaces) {
+    if (FSha512Entrelace && longs >= KVoies256Sha512) {
       FChiffreParMorceaux.Chiffrer(KMorceauEnFlux, longueur);
       FinirTours(AChaines, ANombre);
       return;

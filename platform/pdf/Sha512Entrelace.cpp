@@ -22,6 +22,10 @@ size_t BlocsSha512(size_t ATaille) {
   return (ATaille + 1 + 16 + 127) / 128;
 }
 
+// A step of five to eight messages on the 512-bit lanes, in the library's blocks
+// (bench_condenses_entrelaces).
+constexpr double KCoutPasHuitVoies = 3.0;
+
 }  // namespace
 
 std::vector<std::vector<size_t>> GroupesSha512Entrelaces(const TypeMessageSha512* AMessages,
@@ -34,7 +38,7 @@ std::vector<std::vector<size_t>> GroupesSha512Entrelaces(const TypeMessageSha512
   // Each group starts at the longest message left and takes the next ones while each one adds
   // more than it costs: the group's steps are the longest's blocks whatever the others' lengths.
   std::vector<std::vector<size_t>> groupes;
-  const double coutPas = CoutPasSha512Entrelace(MeilleurJeuSha512());
+  const TypeJeuSha512 jeu = MeilleurJeuSha512();
   size_t debut = 0;
   while (debut < ANombre) {
     const double pas = static_cast<double>(BlocsSha512(AMessages[ordre[debut]].Taille));
@@ -42,10 +46,10 @@ std::vector<std::vector<size_t>> GroupesSha512Entrelaces(const TypeMessageSha512
     size_t fin = debut + 1;
     size_t meilleureFin = debut;
     double meilleurGain = 0;
-    while (fin < ANombre && fin - debut < KMessagesSha512Entrelaces) {
+    while (fin < ANombre && fin - debut < VoiesSha512Entrelaces(jeu)) {
       seuls += static_cast<double>(BlocsSha512(AMessages[ordre[fin]].Taille));
       ++fin;
-      const double gain = seuls - coutPas * pas;
+      const double gain = seuls - CoutPasSha512Entrelace(jeu, fin - debut) * pas;
       if (gain > meilleurGain) {
         meilleurGain = gain;
         meilleureFin = fin;
@@ -103,6 +107,8 @@ using TVoieSha512 = TFinMessageSha<KOctetsBlocSha512, 16>;
 // AVX2 alone: a rotation is two shifts and an or, an exclusive or of three words two.
 namespace avx2 {
 
+using TVecteur = __m256i;
+
 #define CALVANE_CIBLE_VOIES __attribute__((target("avx2")))
 // The rounds' helpers inlined whatever the unit around them: a call per round would pass the
 // state through memory.
@@ -155,49 +161,55 @@ CALVANE_EN_LIGNE_VOIES __m256i Majorite(__m256i AA, __m256i AB, __m256i ABC) {
 
 }  // namespace avx2
 
-// AVX-512's rotations and three-input logic on the same 256-bit lanes: a rotation is one
-// instruction, and so is each exclusive or of three words, the choice and the majority.
-namespace avx512 {
-
-#define CALVANE_CIBLE_VOIES __attribute__((target("avx2,avx512f,avx512vl")))
-#define CALVANE_EN_LIGNE_VOIES \
-  __attribute__((target("avx2,avx512f,avx512vl"), always_inline)) inline
-
-// The truth tables of _mm256_ternarylogic_epi64, its operands' bits being 0xF0, 0xCC and 0xAA.
+// The truth tables of AVX-512's three-input logic, its operands' bits being 0xF0, 0xCC and 0xAA.
 constexpr int KOuExclusif3 = 0x96;
 constexpr int KChoix = 0xCA;
 // b ^ ((a ^ b) & (b ^ c)), from a, b and b ^ c.
 constexpr int KMajorite = 0xE4;
 
-CALVANE_EN_LIGNE_VOIES __m256i OuExclusif3(__m256i AA, __m256i AB, __m256i AC) {
-  return _mm256_ternarylogic_epi64(AA, AB, AC, KOuExclusif3);
-}
+// The round functions through AVX-512's rotations and three-input logic, on vectors of ALargeur
+// bits (the intrinsics' prefix): a rotation is one instruction, and so is each exclusive or of
+// three words, the choice and the majority.
+#define CALVANE_FONCTIONS_TOUR_AVX512(ALargeur)                                        \
+  CALVANE_EN_LIGNE_VOIES TVecteur OuExclusif3(TVecteur AA, TVecteur AB, TVecteur AC) { \
+    return ALargeur##_ternarylogic_epi64(AA, AB, AC, KOuExclusif3);                    \
+  }                                                                                    \
+  /* The sigmas: three rotations, or two and a shift when ADecale. */                  \
+  template <int AR1, int AR2, int AR3, bool ADecale>                                   \
+  CALVANE_EN_LIGNE_VOIES TVecteur Sigma(TVecteur AMot) {                               \
+    return OuExclusif3(                                                                \
+        ALargeur##_ror_epi64(AMot, AR1), ALargeur##_ror_epi64(AMot, AR2),              \
+        ADecale ? ALargeur##_srli_epi64(AMot, AR3) : ALargeur##_ror_epi64(AMot, AR3)); \
+  }                                                                                    \
+  CALVANE_EN_LIGNE_VOIES TVecteur GrandSigma0(TVecteur AA) {                           \
+    return Sigma<28, 34, 39, false>(AA);                                               \
+  }                                                                                    \
+  CALVANE_EN_LIGNE_VOIES TVecteur GrandSigma1(TVecteur AE) {                           \
+    return Sigma<14, 18, 41, false>(AE);                                               \
+  }                                                                                    \
+  CALVANE_EN_LIGNE_VOIES TVecteur PetitSigma0(TVecteur AMot) {                         \
+    return Sigma<1, 8, 7, true>(AMot);                                                 \
+  }                                                                                    \
+  CALVANE_EN_LIGNE_VOIES TVecteur PetitSigma1(TVecteur AMot) {                         \
+    return Sigma<19, 61, 6, true>(AMot);                                               \
+  }                                                                                    \
+  CALVANE_EN_LIGNE_VOIES TVecteur Choix(TVecteur AE, TVecteur AF, TVecteur AG) {       \
+    return ALargeur##_ternarylogic_epi64(AE, AF, AG, KChoix);                          \
+  }                                                                                    \
+  CALVANE_EN_LIGNE_VOIES TVecteur Majorite(TVecteur AA, TVecteur AB, TVecteur ABC) {   \
+    return ALargeur##_ternarylogic_epi64(AA, AB, ABC, KMajorite);                      \
+  }
 
-CALVANE_EN_LIGNE_VOIES __m256i GrandSigma0(__m256i AA) {
-  return OuExclusif3(_mm256_ror_epi64(AA, 28), _mm256_ror_epi64(AA, 34), _mm256_ror_epi64(AA, 39));
-}
+// AVX-512's instructions on the same four 256-bit lanes as AVX2.
+namespace avx512 {
 
-CALVANE_EN_LIGNE_VOIES __m256i GrandSigma1(__m256i AE) {
-  return OuExclusif3(_mm256_ror_epi64(AE, 14), _mm256_ror_epi64(AE, 18), _mm256_ror_epi64(AE, 41));
-}
+using TVecteur = __m256i;
 
-CALVANE_EN_LIGNE_VOIES __m256i PetitSigma0(__m256i AMot) {
-  return OuExclusif3(_mm256_ror_epi64(AMot, 1), _mm256_ror_epi64(AMot, 8),
-                     _mm256_srli_epi64(AMot, 7));
-}
+#define CALVANE_CIBLE_VOIES __attribute__((target("avx2,avx512f,avx512vl")))
+#define CALVANE_EN_LIGNE_VOIES \
+  __attribute__((target("avx2,avx512f,avx512vl"), always_inline)) inline
 
-CALVANE_EN_LIGNE_VOIES __m256i PetitSigma1(__m256i AMot) {
-  return OuExclusif3(_mm256_ror_epi64(AMot, 19), _mm256_ror_epi64(AMot, 61),
-                     _mm256_srli_epi64(AMot, 6));
-}
-
-CALVANE_EN_LIGNE_VOIES __m256i Choix(__m256i AE, __m256i AF, __m256i AG) {
-  return _mm256_ternarylogic_epi64(AE, AF, AG, KChoix);
-}
-
-CALVANE_EN_LIGNE_VOIES __m256i Majorite(__m256i AA, __m256i AB, __m256i ABC) {
-  return _mm256_ternarylogic_epi64(AA, AB, ABC, KMajorite);
-}
+CALVANE_FONCTIONS_TOUR_AVX512(_mm256)
 
 #include "platform/pdf/Sha512Voies.inc"
 
@@ -206,25 +218,64 @@ CALVANE_EN_LIGNE_VOIES __m256i Majorite(__m256i AA, __m256i AB, __m256i ABC) {
 
 }  // namespace avx512
 
+// The same on the eight lanes of 512-bit vectors: twice the messages a step, for a step that
+// takes more time than four lanes' only where the processor splits its 512-bit instructions.
+// GCC 12's 512-bit shifts and rotations start from an "undefined" vector that it then warns of
+// as uninitialised: the warning is of its own header, not of these rounds.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+namespace avx512huit {
+
+using TVecteur = __m512i;
+
+#define CALVANE_VOIES_512 1
+#define CALVANE_CIBLE_VOIES __attribute__((target("avx2,avx512f,avx512vl,avx512bw")))
+#define CALVANE_EN_LIGNE_VOIES \
+  __attribute__((target("avx2,avx512f,avx512vl,avx512bw"), always_inline)) inline
+
+CALVANE_FONCTIONS_TOUR_AVX512(_mm512)
+
+#include "platform/pdf/Sha512Voies.inc"
+
+#undef CALVANE_CIBLE_VOIES
+#undef CALVANE_EN_LIGNE_VOIES
+#undef CALVANE_VOIES_512
+
+}  // namespace avx512huit
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+#undef CALVANE_FONCTIONS_TOUR_AVX512
+
 }  // namespace
 
 bool Sha512EntrelaceDisponible(TypeJeuSha512 AJeu) {
   // The processor's description may not be read yet when a static initialiser calls.
   __builtin_cpu_init();
+  const bool avx512 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
+                      __builtin_cpu_supports("avx512vl");
   switch (AJeu) {
     case TypeJeuSha512::jsAvx2:
       return __builtin_cpu_supports("avx2");
     case TypeJeuSha512::jsAvx512:
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
-             __builtin_cpu_supports("avx512vl");
+      return avx512;
+    case TypeJeuSha512::jsAvx512Huit:
+      return avx512 && __builtin_cpu_supports("avx512bw");
   }
   return false;
 }
 
 void HacherSha512Entrelace(const TypeMessageSha512* AMessages, size_t ANombre, TypeJeuSha512 AJeu) {
-  for (size_t debut = 0; debut < ANombre; debut += KMessagesSha512Entrelaces) {
-    const size_t nombre = std::min(KMessagesSha512Entrelaces, ANombre - debut);
-    if (AJeu == TypeJeuSha512::jsAvx512)
+  const size_t voies = VoiesSha512Entrelaces(AJeu);
+  for (size_t debut = 0; debut < ANombre; debut += voies) {
+    const size_t nombre = std::min(voies, ANombre - debut);
+    // A group that four lanes hold goes through the four lanes' instructions.
+    if (AJeu == TypeJeuSha512::jsAvx512Huit && nombre > KVoies256Sha512)
+      avx512huit::HacherGroupe(AMessages + debut, nombre);
+    else if (AJeu != TypeJeuSha512::jsAvx2)
       avx512::HacherGroupe(AMessages + debut, nombre);
     else
       avx2::HacherGroupe(AMessages + debut, nombre);
@@ -246,16 +297,23 @@ bool Sha512EntrelaceDisponible() {
 }
 
 TypeJeuSha512 MeilleurJeuSha512() {
+  if (Sha512EntrelaceDisponible(TypeJeuSha512::jsAvx512Huit)) return TypeJeuSha512::jsAvx512Huit;
   return Sha512EntrelaceDisponible(TypeJeuSha512::jsAvx512) ? TypeJeuSha512::jsAvx512
                                                             : TypeJeuSha512::jsAvx2;
+}
+
+size_t VoiesSha512Entrelaces(TypeJeuSha512 AJeu) {
+  return AJeu == TypeJeuSha512::jsAvx512Huit ? KMessagesSha512Entrelaces : KVoies256Sha512;
 }
 
 void HacherSha512Entrelace(const TypeMessageSha512* AMessages, size_t ANombre) {
   HacherSha512Entrelace(AMessages, ANombre, MeilleurJeuSha512());
 }
 
-double CoutPasSha512Entrelace(TypeJeuSha512 AJeu) {
-  return AJeu == TypeJeuSha512::jsAvx512 ? 2.3 : 2.4;
+double CoutPasSha512Entrelace(TypeJeuSha512 AJeu, size_t AMessages) {
+  if (AJeu == TypeJeuSha512::jsAvx2) return 2.4;
+  return AJeu == TypeJeuSha512::jsAvx512Huit && AMessages > KVoies256Sha512 ? KCoutPasHuitVoies
+                                                                            : 2.3;
 }
 
 }  // namespace calvane

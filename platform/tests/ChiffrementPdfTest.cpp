@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/dessin/PageEnregistree.h"
@@ -302,6 +304,66 @@ TEST_F(ChiffrementPdfTest, LesHachagesCoteACoteSontCeuxDeChacunSeul) {
     for (size_t c = 0; c < nombre; ++c)
       EXPECT_EQ(haches[c], seuls[c])
           << nombre << " ensemble, le " << c << "e" << (entrelace ? " entrelacé" : "");
+  }
+}
+
+// The file key that AEnveloppe (UE or OE) holds under AHache, deciphered as a reader does.
+std::array<uint8_t, 32> CleDeLEnveloppe(const std::array<uint8_t, 32>& AHache,
+                                        const std::array<uint8_t, 32>& AEnveloppe) {
+  std::array<uint8_t, 32> cle{};
+  const uint8_t zero[16] = {};
+  EVP_CIPHER_CTX* contexte = EVP_CIPHER_CTX_new();
+  int ecrits = 0;
+  EXPECT_EQ(EVP_DecryptInit_ex(contexte, EVP_aes_256_cbc(), nullptr, AHache.data(), zero), 1);
+  EVP_CIPHER_CTX_set_padding(contexte, 0);
+  EXPECT_EQ(EVP_DecryptUpdate(contexte, cle.data(), &ecrits, AEnveloppe.data(), 32), 1);
+  EVP_CIPHER_CTX_free(contexte);
+  return cle;
+}
+
+TEST_F(ChiffrementPdfTest, LesClesDUnLotSeVerifientParLesMotsDePasseDeChacun) {
+  // A lot's hashes run together, each owner's beginning as its user's validation hash ends, in
+  // the places of the hashes ended before: U and O of each protection must be its own passwords'
+  // hashes over its own salts (O over its own U), and UE and OE must give its file key.
+  const std::vector<TypeProtectionPdf> protections = [] {
+    std::vector<TypeProtectionPdf> liste(6);
+    const std::vector<std::pair<std::string, std::string>> motsDePasse{
+        {"", "PROPRIO0001"},         {"élève 7", "PROPRIO0002"}, {std::string(140, 'u'), "B"},
+        {"", std::string(127, 'o')}, {"x", "PROPRIO0005"},       {"", "PROPRIO0006"}};
+    for (size_t i = 0; i < liste.size(); ++i)
+      std::tie(liste[i].MotDePasseUtilisateur, liste[i].MotDePasseProprietaire) = motsDePasse[i];
+    return liste;
+  }();
+  for (const size_t taille : {size_t{1}, size_t{2}, protections.size()}) {
+    const std::vector<TypeProtectionPdf> lot(protections.begin(), protections.begin() + taille);
+    const std::vector<TypeClesPdfR6> cles = DeriverClesPdfR6(lot);
+    ASSERT_EQ(cles.size(), taille);
+    for (size_t i = 0; i < taille; ++i) {
+      const TypeClesPdfR6& cle = cles[i];
+      const std::string_view u(reinterpret_cast<const char*>(cle.U.data()), cle.U.size());
+      const std::array<uint8_t, 32> validationUtilisateur =
+          HacherMotDePassePdfR6(lot[i].MotDePasseUtilisateur, cle.U.data() + 32, {});
+      const std::array<uint8_t, 32> validationProprietaire =
+          HacherMotDePassePdfR6(lot[i].MotDePasseProprietaire, cle.O.data() + 32, u);
+      const std::string quoi =
+          "lot de " + std::to_string(taille) + ", protection " + std::to_string(i);
+      EXPECT_TRUE(
+          std::equal(validationUtilisateur.begin(), validationUtilisateur.end(), cle.U.begin()))
+          << quoi;
+      EXPECT_TRUE(
+          std::equal(validationProprietaire.begin(), validationProprietaire.end(), cle.O.begin()))
+          << quoi;
+      EXPECT_EQ(
+          CleDeLEnveloppe(
+              HacherMotDePassePdfR6(lot[i].MotDePasseUtilisateur, cle.U.data() + 40, {}), cle.UE),
+          cle.CleFichier)
+          << quoi;
+      EXPECT_EQ(
+          CleDeLEnveloppe(
+              HacherMotDePassePdfR6(lot[i].MotDePasseProprietaire, cle.O.data() + 40, u), cle.OE),
+          cle.CleFichier)
+          << quoi;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/pdf/Sha512Entrelace.h"
@@ -23,6 +24,18 @@ std::vector<uint8_t> CondenseDeLaBibliotheque(const std::vector<uint8_t>& AMessa
   else
     SHA512(AMessage.data(), AMessage.size(), condense.data());
   return condense;
+}
+
+std::string NomJeu(TypeJeuSha512 AJeu) {
+  switch (AJeu) {
+    case TypeJeuSha512::jsAvx2:
+      return "Avx2";
+    case TypeJeuSha512::jsAvx512:
+      return "Avx512";
+    case TypeJeuSha512::jsAvx512Huit:
+      return "Avx512Huit";
+  }
+  return "?";
 }
 
 // Hashes the messages side by side and checks each against the library's digest.
@@ -46,8 +59,7 @@ void VerifierContreLaBibliotheque(const std::vector<size_t>& ATailles,
     EXPECT_EQ(std::vector<uint8_t>(condenses[m].begin(), condenses[m].begin() + attendu.size()),
               attendu)
         << ATailles.size() << " messages, le " << m << "e de " << ATailles[m] << " octets"
-        << (sha384 ? " en SHA-384" : " en SHA-512")
-        << (AJeu == TypeJeuSha512::jsAvx512 ? " par AVX-512" : " par AVX2");
+        << (sha384 ? " en SHA-384" : " en SHA-512") << " par " << NomJeu(AJeu);
     for (size_t octet = attendu.size(); octet < condenses[m].size(); ++octet)
       EXPECT_EQ(condenses[m][octet], 0xA5) << "écrit au-delà du condensé du " << m << "e";
   }
@@ -61,8 +73,8 @@ TEST_P(Sha512Entrelace, ChaqueMessageALeCondenseDeLaBibliotheque) {
   if (!Sha512EntrelaceDisponible(jeu)) GTEST_SKIP() << "processeur sans ces instructions";
   std::mt19937 generateur(179);
   // The padding's edges (the length fits after 111 bytes of a block, not after 112), messages
-  // of unequal block counts side by side, fewer and more messages than lanes, and the sizes of
-  // the password rounds (64 times the password, a digest and U).
+  // of unequal block counts side by side, fewer and more messages than lanes (four or eight), and
+  // the sizes of the password rounds (64 times the password, a digest and U).
   struct TCas {
     std::vector<size_t> Tailles;
     std::vector<bool> Sha384;
@@ -76,12 +88,15 @@ TEST_P(Sha512Entrelace, ChaqueMessageALeCondenseDeLaBibliotheque) {
       {{64 * 40, 64 * 56, 64 * 72, 64 * 120}, {false, true, true, false}},
       {{64 * 57, 64 * 89}, {true, false}},
       {{5000, 17, 4999, 8191, 6000, 128, 127}, {false, true, false}},
+      {{64 * 90, 64 * 106, 64 * 74, 64 * 122, 64 * 90, 64 * 138, 64 * 58, 64 * 106},
+       {true, false, false}},
+      {{3000, 3001, 111, 112, 4000, 0, 2048, 2049, 5000, 129, 77}, {false, true}},
   };
   for (const TCas& unCas : cas)
     VerifierContreLaBibliotheque(unCas.Tailles, unCas.Sha384, jeu, generateur);
   // Then many groups of lengths and kinds drawn at random.
   for (int essai = 0; essai < 60; ++essai) {
-    const size_t nombre = 1 + generateur() % 6;
+    const size_t nombre = 1 + generateur() % 11;
     std::vector<size_t> tailles;
     std::vector<bool> sha384;
     for (size_t m = 0; m < nombre; ++m) {
@@ -93,10 +108,10 @@ TEST_P(Sha512Entrelace, ChaqueMessageALeCondenseDeLaBibliotheque) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jeux, Sha512Entrelace,
-                         testing::Values(TypeJeuSha512::jsAvx2, TypeJeuSha512::jsAvx512),
+                         testing::Values(TypeJeuSha512::jsAvx2, TypeJeuSha512::jsAvx512,
+                                         TypeJeuSha512::jsAvx512Huit),
                          [](const testing::TestParamInfo<TypeJeuSha512>& AInfo) {
-                           return AInfo.param == TypeJeuSha512::jsAvx512 ? std::string("Avx512")
-                                                                         : std::string("Avx2");
+                           return NomJeu(AInfo.param);
                          });
 
 }  // namespace
