@@ -36,10 +36,14 @@ bool TPublisherBaseXi::DesabonnerDeTable(const TCustomXi* ATable, TypeOperation 
   return true;
 }
 
+bool TPublisherBaseXi::TableEcoutee(const TCustomXi* ATable) {
+  if (EvenementsInhibes()) return false;
+  return FAbonnesParTable.contains(ATable) || FAbonnesParTable.contains(nullptr);
+}
+
 void TPublisherBaseXi::NotifierTable(const TCustomXi* ATable, TypeOperation AOperation,
                                      std::any& AArg, uint32_t ANumeroArticle) {
-  if (EvenementsInhibes()) return;
-  if (!FAbonnesParTable.contains(ATable) && !FAbonnesParTable.contains(nullptr)) return;
+  if (!TableEcoutee(ATable)) return;
   Notifier(EvenementTable(ATable, AOperation, ANumeroArticle), AArg);
 }
 

@@ -41,6 +41,8 @@ class TPublisherBaseXi : public TPublisherParametresBase {
                          const TypeCallbackNotification& ACallback);
   void NotifierTable(const TCustomXi* ATable, TypeOperation AOperation, std::any& AArg,
                      uint32_t ANumeroArticle);
+  // Whether NotifierTable would deliver the table's events now.
+  bool TableEcoutee(const TCustomXi* ATable);
   void InhiberEvenementsBase() override;
   void DesinhiberEvenementsBase() override;
 

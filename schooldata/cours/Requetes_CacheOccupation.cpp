@@ -21,6 +21,13 @@ TRequetesCacheOccupation::TRequetesCacheOccupation(const TParametresGrille& AGri
 TRequetesCacheOccupation::~TRequetesCacheOccupation() = default;
 
 void TRequetesCacheOccupation::Reinitialiser() {
+  // Whoever resets it changed rows it counts without saying which: what is rebuilt after it in a
+  // transaction reads them, and a rollback undoes them.
+  if (FPremierRollback) FPremierRollback->DeclarerReinitialisation();
+  Vider();
+}
+
+void TRequetesCacheOccupation::Vider() {
   FDomaineCalcule.Vider();
   FTousARecompter = true;
   FPlaces.clear();
@@ -100,9 +107,11 @@ void TRequetesCacheOccupation::DeclarerModification(const TypeDomaine& ADomaine)
 }
 
 void TRequetesCacheOccupation::Recalculer(const TypeDomaine& ADomaine) {
+  // A rebuild inside a transaction reads what a rollback leaves, save the courses the cache was
+  // told of inside it (declared by their change, or every week after a reset): it survives the
+  // rollback.
   FTousARecompter = true;
   FDomaineCalcule.AjouterDomaine(ADomaine);
-  DeclarerModification(ADomaine);
   if (FPlaces.empty()) {
     // Every day of the week has its places, worked or not.
     FPlaces.resize(std::max<size_t>(FGrille.GetPlacesParSemaine(),
@@ -137,8 +146,9 @@ void TRequetesCacheOccupation::MarquerARecompter(uint32_t ACours, const TypeDoma
 
 void TRequetesCacheOccupation::ChangerCours(uint32_t ACours, const TypeDomaine& ADomaine,
                                             bool AAjouter) {
-  if (FDomaineCalcule.EstVide()) return;
+  // Declared also before the maps are made: a rebuild later in the level reads the change.
   DeclarerModification(ADomaine);
+  if (FDomaineCalcule.EstVide()) return;
   AppliquerCours(ACours, ADomaine * FDomaineCalcule, AAjouter);
   MarquerARecompter(ACours, ADomaine);
 }
@@ -215,7 +225,8 @@ void TRequetesCacheOccupation::CompterServicesDemiPension(
     const TypeDomaine& ADomaine, uint32_t ACoursEcarte, TypeComptesServicesDemiPension& AComptes) {
   const TypeGrilleComptee grille = GrilleLue();
   if (!(grille == FGrilleComptee)) {
-    Reinitialiser();
+    // The grid is read again after a rollback: no row changed here.
+    Vider();
     FGrilleComptee = grille;
   }
   const uint32_t jours = std::min<uint32_t>(grille.JoursParSemaine, kNombreJoursCacheOccupation);
@@ -304,11 +315,17 @@ void TInfosRollbackCacheOccupation::Depiler() {
 
 void TInfosRollbackCacheOccupation::Commit() {
   Depiler();
-  if (FPrecedent) FPrecedent->DeclarerRecalcul(FDomaineModifie);
+  if (!FPrecedent) return;
+  FPrecedent->DeclarerRecalcul(FDomaineModifie);
+  if (FReinitialise) FPrecedent->DeclarerReinitialisation();
 }
 
 void TInfosRollbackCacheOccupation::Rollback(bool) {
   Depiler();
+  if (FReinitialise) {
+    FCache.Vider();
+    return;
+  }
   if (FDomaineModifie.EstVide()) return;
   // Those weeks are rebuilt at the next read; counts made during the
   // transaction saw the rolled-back courses, so their days are counted again.

@@ -73,6 +73,8 @@ class TRequetesCacheOccupation : public TRequetesXi {
  private:
   friend class TInfosRollbackCacheOccupation;
 
+  // Empties the maps, the counts and the classes' lists.
+  void Vider();
   void AppliquerLien(const TypeRelationCoursRessource& ALien, const TypeDomaine& ADomaine,
                      bool AAjouter);
   void AppliquerCours(uint32_t ACours, const TypeDomaine& ADomaine, bool AAjouter);
@@ -120,13 +122,17 @@ class TRequetesCacheOccupation : public TRequetesXi {
 };
 
 // What a transaction level changed in the cache: on rollback those weeks are
-// rebuilt at the next read; on commit they pass to the enclosing level.
+// rebuilt at the next read (every week when the cache was emptied in the level);
+// on commit they pass to the enclosing level. Weeks rebuilt in the level from
+// rows it did not change stay.
 class TInfosRollbackCacheOccupation : public TInfosTransactionSupplementaire {
  public:
   explicit TInfosRollbackCacheOccupation(TRequetesCacheOccupation& ACache);
   // Freed unended, it leaves the stack, so the cache records nothing into it.
   ~TInfosRollbackCacheOccupation() override;
   void DeclarerRecalcul(const TypeDomaine& ADomaine) { FDomaineModifie.AjouterDomaine(ADomaine); }
+  // The cache was emptied in the level: all it made since may read the level's rows.
+  void DeclarerReinitialisation() { FReinitialise = true; }
   void Commit() override;
   void Rollback(bool AEtaitSimulation) override;
   const TypeDomaine& DomaineModifie() const { return FDomaineModifie; }
@@ -137,6 +143,7 @@ class TInfosRollbackCacheOccupation : public TInfosTransactionSupplementaire {
   TRequetesCacheOccupation& FCache;
   TypeDomaine FDomaineModifie;
   TInfosRollbackCacheOccupation* FPrecedent;
+  bool FReinitialise = false;
   bool FDepile = false;
 };
 

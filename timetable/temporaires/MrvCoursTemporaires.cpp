@@ -349,7 +349,23 @@ TEssaiAnnule::TEssaiAnnule(TBaseXiMrv& ABase) : FBase(ABase) {
   FBase.CreerTransaction(false, FTransaction);
 }
 
+namespace {
+
+// Whether the removal of a trial's courses, their relations and their rights would reach anyone
+// but the tables: no service keeps them, and no one is told of those tables' changes. The
+// rollback then takes them away alone.
+bool RetraitMuet(TBaseXiMrv& ABase) {
+  if (ServiceSubstitut(ABase) || ServiceCoursLocal(ABase)) return false;
+  TPublisherBaseXi& publisher = ABase.Publisher();
+  return !publisher.TableEcoutee(&TableDeBase<TXiCours>(ABase)) &&
+         !publisher.TableEcoutee(&TableDeBase<TXiRelationCoursRessource>(ABase)) &&
+         !publisher.TableEcoutee(TableDeBaseSiPresente<TXiPrecisionDroit>(ABase));
+}
+
+}  // namespace
+
 TEssaiAnnule::~TEssaiAnnule() {
+  if (FTransaction && RetraitMuet(FBase)) FCours.clear();
   for (auto cours = FCours.rbegin(); cours != FCours.rend(); ++cours) {
     try {
       if (cours->Substitut)

@@ -69,6 +69,13 @@ class CacheOccupation : public ::testing::Test {
     FLiens.TCustomXi::Creer(&lien);
     return numero;
   }
+  // What a cache that kept nothing counts over the same rows.
+  TypeComptesServicesDemiPension ComptesDUnCacheNeuf() {
+    TRequetesCacheOccupation neuf{*FGrille.FGrille, FLiens, FCours, FClasses, FParties};
+    TypeComptesServicesDemiPension comptes{};
+    neuf.CompterServicesDemiPension(FAnnee, 0, comptes);
+    return comptes;
+  }
   void SupprimerCours(uint32_t ACours) {
     for (uint32_t lien : FLiens.NumerosDeCours(ACours)) FLiens.TCustomXi::Supprimer(lien);
     FCours.TCustomXi::Supprimer(ACours);
@@ -176,6 +183,81 @@ TEST_F(CacheOccupation, RollbackDUnCoursAjoute) {
   FCache.CoursAjoute(Cours(7, FAnnee, ressource.Genre, classe), FAnnee);
   EXPECT_EQ(exterieur->DomaineModifie(), SemainesCacheOccupation(3, 4));
 }
+
+// How a rolled-back level changed a class's course before the figures were read in it.
+enum class TChangementDuNiveau {
+  Aucun,                  // nothing counted changed: what the level read survives it
+  CoursDit,               // a course added and told, the maps not made yet
+  CoursDitCartesFaites,   // the same once the maps were made
+  Reinitialise,           // a course added untold, the cache reset as the tables' listeners do
+  ReinitialiseInterieur,  // the same in an inner level that commits
+};
+
+struct TCasRollbackApresLecture {
+  const char* Nom;
+  TChangementDuNiveau Changement;
+};
+
+class RollbackApresLecture : public CacheOccupation,
+                             public ::testing::WithParamInterface<TCasRollbackApresLecture> {};
+
+// Maps and counts made inside a level from its rows are read again after its rollback: they
+// equal a fresh cache's over the rows left, and they are kept when the level changed nothing.
+TEST_P(RollbackApresLecture, LesChiffresLusDansLeNiveauValentCeuxDesLignesRestees) {
+  const TChangementDuNiveau changement = GetParam().Changement;
+  const uint32_t a = Classe("3A");
+  const uint32_t b = Classe("3B");
+  Cours(4, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(5, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(14, SemainesCacheOccupation(1, 20), TypeGenreRessource::Classe, b);
+  const TypeGenreRessourceEtNumero ressource{TypeGenreRessource::Classe, a};
+  TypeComptesServicesDemiPension comptes{};
+  if (changement == TChangementDuNiveau::CoursDitCartesFaites)
+    FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+
+  auto niveau = FCache.CreerInfosRollback();
+  uint32_t ajoute = 0;
+  if (changement != TChangementDuNiveau::Aucun) {
+    ajoute = Cours(6, SemainesCacheOccupation(3, 8), TypeGenreRessource::Classe, a);
+    if (changement == TChangementDuNiveau::CoursDit ||
+        changement == TChangementDuNiveau::CoursDitCartesFaites) {
+      FCache.CoursAjoute(ajoute, SemainesCacheOccupation(3, 8));
+    } else if (changement == TChangementDuNiveau::Reinitialise) {
+      FCache.Reinitialiser();
+    } else {
+      auto interieur = FCache.CreerInfosRollback();
+      FCache.Reinitialiser();
+      interieur->Commit();
+    }
+  }
+  FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+  if (ajoute != 0) {
+    // 3A on Mondays of weeks 3 to 8: only the fourth service free while the course exists.
+    ASSERT_EQ(comptes[3][4][0], 1u);
+    ASSERT_EQ(FCache.OccupationDePlace(6, ressource, FAnnee), SemainesCacheOccupation(3, 8));
+    SupprimerCours(ajoute);
+  }
+  niveau->Rollback(false);
+  if (changement == TChangementDuNiveau::Aucun) EXPECT_EQ(FCache.DomaineCalcule(), FAnnee);
+
+  FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+  EXPECT_EQ(comptes, ComptesDUnCacheNeuf());
+  EXPECT_EQ(comptes[3][4][0], 0u);
+  EXPECT_TRUE(FCache.OccupationDePlace(6, ressource, FAnnee).EstVide());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RollbackApresLecture,
+    ::testing::Values(TCasRollbackApresLecture{"Aucun", TChangementDuNiveau::Aucun},
+                      TCasRollbackApresLecture{"CoursDit", TChangementDuNiveau::CoursDit},
+                      TCasRollbackApresLecture{"CoursDitCartesFaites",
+                                               TChangementDuNiveau::CoursDitCartesFaites},
+                      TCasRollbackApresLecture{"Reinitialise", TChangementDuNiveau::Reinitialise},
+                      TCasRollbackApresLecture{"ReinitialiseInterieur",
+                                               TChangementDuNiveau::ReinitialiseInterieur}),
+    [](const ::testing::TestParamInfo<TCasRollbackApresLecture>& AInfo) {
+      return AInfo.param.Nom;
+    });
 
 // A level freed without being ended leaves the stack: the changes made after
 // it go to the level still open.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/Requetes_CacheOccupation.h"
 #include "schooldata/cours/Requetes_CacheRessourceOccupation.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -98,6 +102,57 @@ TEST_F(CachesOccupationTransactions, AnInnerRollbackKeepsTheOuterLevelsCourse) {
   EXPECT_EQ(OccupationDuLundi(), SemainesBaseXiMrv(10, 12));
   EXPECT_EQ(FOccupation.DureePlaceeSemaine(Classe, FClasse, 3), 0u);
   EXPECT_EQ(FOccupation.DureePlaceeSemaine(Classe, FClasse, 11), 2u);
+}
+
+// Counts read inside a rolled-back transaction that changed none of their rows are kept past
+// it; they follow a class's course told after it, and lose the one told inside another
+// rolled-back transaction with its row.
+TEST_F(CachesOccupationTransactions, LesComptesLusDansUnEssaiAnnuleSuiventLesCoursDitsApres) {
+  auto& grille = ParametresDeBase<TParametresGrille>(Base());
+  for (int32_t service = 0; service < 2; ++service) {
+    grille.SetDebutServiceDemiPension(service, kLundiBaseXiMrv + static_cast<uint32_t>(service));
+    grille.SetFinServiceDemiPension(service, kLundiBaseXiMrv + 1 + static_cast<uint32_t>(service));
+    grille.SetServiceDemiPensionActif(service, true);
+  }
+  // A course of the class on the second service's slot and the one after lunch: the first
+  // service is the class's only free one on its Mondays.
+  auto coursAuSecondService = [&](const TypeDomaine& ASemaines) {
+    const uint32_t cours = FEssai.NouveauCours(kLundiBaseXiMrv + 1, ASemaines);
+    FEssai.Lien(cours, Classe, FClasse);
+    FDemiPension.CoursAjoute(cours, ASemaines);
+    return cours;
+  };
+  auto compter = [&](TRequetesCacheOccupation& ACache) {
+    TypeComptesServicesDemiPension comptes{};
+    ACache.CompterServicesDemiPension(FAnnee, 0, comptes);
+    return comptes;
+  };
+  auto neufs = [&] {
+    TRequetesCacheOccupation neuf{grille, FEssai.Table<TXiRelationCoursRessource>(),
+                                  FEssai.Table<TXiCours>(), FEssai.Table<TXiClasse>(),
+                                  FEssai.Table<TXiPartieDeClasse>()};
+    return compter(neuf);
+  };
+
+  TRef<ITransactionBase> essai = Transaction();
+  ASSERT_TRUE(essai);
+  EXPECT_EQ(compter(FDemiPension)[0][2][0], 0u);
+  essai->Rollback();
+  EXPECT_EQ(FDemiPension.DomaineCalcule(), FAnnee);
+
+  coursAuSecondService(SemainesBaseXiMrv(3, 4));
+  EXPECT_EQ(compter(FDemiPension), neufs());
+  EXPECT_EQ(compter(FDemiPension)[0][2][0], 1u);
+
+  TRef<ITransactionBase> autreEssai = Transaction();
+  ASSERT_TRUE(autreEssai);
+  const uint32_t annule = coursAuSecondService(SemainesBaseXiMrv(10, 12));
+  EXPECT_EQ(compter(FDemiPension)[0][10][0], 1u);
+  autreEssai->Rollback();
+  ASSERT_FALSE(FEssai.Table<TXiCours>().ArticleExiste(annule));
+  EXPECT_EQ(compter(FDemiPension), neufs());
+  EXPECT_EQ(compter(FDemiPension)[0][10][0], 0u);
+  EXPECT_EQ(compter(FDemiPension)[0][2][0], 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -288,6 +290,100 @@ TEST_F(CoursTemporaires, UneTransactionAnnuleeRendLaBaseCommeAvant) {
   transaction->Rollback();
   EXPECT_EQ(essai::InstantaneTables(*FEcole.FBase), avant);
 }
+
+// The removals a table tells its listeners of, by row number.
+struct TEcouteSuppressions {
+  void Sur(TPublisher&, const TypeSegments& AEvenement, std::any&) {
+    // A listener of every table hears the table's name first.
+    const TypeSegments suite =
+        AEvenement.size() > 2 ? TypeSegments(AEvenement.begin() + 1, AEvenement.end()) : AEvenement;
+    int32_t numero = 0;
+    if (TPublisherStd::OpEtArticle(suite, numero) == cNotifAvantSuppression)
+      Numeros.push_back(static_cast<uint32_t>(numero));
+  }
+  std::vector<uint32_t> Numeros;
+};
+
+enum class TTableEcoutee { Aucune, Cours, Relations, Toutes };
+
+struct TCasFinDEssai {
+  const char* Nom;
+  TTableEcoutee Ecoutee;
+};
+
+class FinDEssai : public CoursTemporaires, public ::testing::WithParamInterface<TCasFinDEssai> {};
+
+// A trial's end leaves the base as it found it, and whoever listens to the tables of its rows
+// is told of each one's removal, as it was of its creation.
+TEST_P(FinDEssai, LaBaseRevientCommeAvantEtLesEcoutesApprennentChaqueRetrait) {
+  essai::TBaseEtImageDemo image(*FEcole.FBase, TypeVersion{24, 0, 0, 0});
+  auto& relations = FEcole.Table<TXiRelationCoursRessource>();
+  const TCustomXi* table = nullptr;
+  switch (GetParam().Ecoutee) {
+    case TTableEcoutee::Aucune:
+    case TTableEcoutee::Toutes:
+      break;
+    case TTableEcoutee::Cours:
+      table = &FEcole.Table<TXiCours>();
+      break;
+    case TTableEcoutee::Relations:
+      table = &relations;
+      break;
+  }
+  TEcouteSuppressions ecoute;
+  const auto rappel = TypeCallbackNotification::Methode<&TEcouteSuppressions::Sur>(&ecoute);
+  TPublisherBaseXi& publisher = FEcole.FBase->Publisher();
+  const bool ecoutee = GetParam().Ecoutee != TTableEcoutee::Aucune;
+  if (ecoutee) ASSERT_TRUE(publisher.AbonnerATable(table, cNotifGenerique, 0, rappel));
+  const auto avant = essai::InstantaneTables(*FEcole.FBase);
+
+  uint32_t cours = 0;
+  std::vector<uint32_t> liens;
+  {
+    TEssaiAnnule essai(*FEcole.FBase);
+    TypeEnsembleGenreRessourceEtNumero ressources;
+    ressources.Ajouter({Groupe, FGroupe});
+    TypeEnsembleGenreRessourceEtNumero refusees;
+    cours = CreerCoursTmpAvecRessources(*FEcole.FBase, {}, ressources, false, {}, FSemaines, 1,
+                                        refusees);
+    essai.AjouterCours(cours);
+    liens = relations.NumerosDeCours(cours);
+    // The group and its two classes.
+    ASSERT_EQ(liens.size(), 3u);
+    ASSERT_NE(essai::InstantaneTables(*FEcole.FBase), avant);
+    ecoute.Numeros.clear();
+  }
+  if (ecoutee) publisher.DesabonnerDeTable(table, cNotifGenerique, 0, rappel);
+
+  EXPECT_EQ(essai::InstantaneTables(*FEcole.FBase), avant);
+  std::vector<uint32_t> attendus;
+  switch (GetParam().Ecoutee) {
+    case TTableEcoutee::Aucune:
+      break;
+    case TTableEcoutee::Cours:
+      attendus = {cours};
+      break;
+    case TTableEcoutee::Relations:
+      attendus = liens;
+      break;
+    case TTableEcoutee::Toutes:
+      attendus = liens;
+      attendus.push_back(cours);
+      break;
+  }
+  std::sort(attendus.begin(), attendus.end());
+  std::sort(ecoute.Numeros.begin(), ecoute.Numeros.end());
+  EXPECT_EQ(ecoute.Numeros, attendus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, FinDEssai,
+                         ::testing::Values(TCasFinDEssai{"SansEcoute", TTableEcoutee::Aucune},
+                                           TCasFinDEssai{"Cours", TTableEcoutee::Cours},
+                                           TCasFinDEssai{"Relations", TTableEcoutee::Relations},
+                                           TCasFinDEssai{"Toutes", TTableEcoutee::Toutes}),
+                         [](const ::testing::TestParamInfo<TCasFinDEssai>& AInfo) {
+                           return AInfo.param.Nom;
+                         });
 
 }  // namespace
 }  // namespace calvane
