@@ -100,9 +100,11 @@ Noeud* InsererDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t ACle,
   if (ANoeud->EstFeuille) {
     Feuille* f = CommeFeuille(ANoeud);
     if (f->Nombre < f->Capacite) {
-      auto k = static_cast<size_t>(f->Nombre - APos);
-      std::memmove(&f->Valeurs()[APos + 1], &f->Valeurs()[APos], sizeof(uint32_t) * k);
-      std::memmove(&f->Cles()[APos + 1], &f->Cles()[APos], sizeof(uint64_t) * k);
+      // At the leaf's end (a read's identifiers, one a row) there is nothing to move.
+      if (const auto k = static_cast<size_t>(f->Nombre - APos); k > 0) {
+        std::memmove(&f->Valeurs()[APos + 1], &f->Valeurs()[APos], sizeof(uint32_t) * k);
+        std::memmove(&f->Cles()[APos + 1], &f->Cles()[APos], sizeof(uint64_t) * k);
+      }
       f->Valeurs()[APos] = AValeur;
       f->Cles()[APos] = ACle;
       ++f->Nombre;
@@ -128,7 +130,14 @@ Noeud* InsererDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t ACle,
   }
   Interne* n = CommeInterne(ANoeud);
   int32_t i = 0;
-  while (i < n->Nombre - 1 && APos > n->Comptes[i]) APos -= n->Comptes[i++];
+  if (APos == n->Somme) {
+    // At the node's end the walk below ends at the last child (no child is empty): taken
+    // at once, where a sequence grown at its end adds every element.
+    i = n->Nombre - 1;
+    APos -= n->Somme - n->Comptes[i];
+  } else {
+    while (i < n->Nombre - 1 && APos > n->Comptes[i]) APos -= n->Comptes[i++];
+  }
   Noeud* nouveau = InsererDans(n->Enfants[i], APos, AValeur, ACle, ADernier && i == n->Nombre - 1);
   n->Comptes[i] = Total(n->Enfants[i]);
   n->Premiers[i] = PremierDe(n->Enfants[i]);

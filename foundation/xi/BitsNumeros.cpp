@@ -61,6 +61,23 @@ bool TBitsNumeros::Ajouter(uint32_t ANumero) {
 
 void TBitsNumeros::AjouterPlusieurs(const std::vector<uint32_t>& ANumeros) {
   if (ANumeros.empty()) return;
+  if (NiveauTransaction() == 0) {
+    // A read's rows, numbered one after another, are told to every waiting index of their
+    // table: one run, found in one pass without a branch and set a word at a time, where the
+    // runs below walk the numbers after their largest was looked for.
+    const uint32_t* numeros = ANumeros.data();
+    const size_t nombre = ANumeros.size();
+    const uint32_t premier = numeros[0];
+    // Compared in 32 bits, which a run that stays below 2^32 makes exact.
+    bool suite = uint64_t{premier} + nombre - 1 <= UINT32_MAX;
+    for (size_t i = 0; i < nombre; ++i) suite &= numeros[i] - static_cast<uint32_t>(i) == premier;
+    if (suite) {
+      const size_t mots = MotDe(static_cast<uint32_t>(premier + nombre - 1)) + 1;
+      if (mots > FMots.size()) FMots.resize(mots, 0);
+      FNombre += PoserPlage(FMots.data(), premier, premier + nombre);
+      return;
+    }
+  }
   const size_t mots = MotDe(*std::max_element(ANumeros.begin(), ANumeros.end())) + 1;
   if (mots > FMots.size()) FMots.resize(mots, 0);
   if (NiveauTransaction() == 0) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/xi/NumeroRetenu.h"
 #include "schooldata/tables/XiMrv.h"
 #include "shared/images/Couleurs.h"
 
@@ -95,7 +96,11 @@ class TXiMotifAbsenceEleve : public TXiMotifAbsenceEleve_Base {
   uint32_t MotifDOrigine(TypeOrigineCreationMotifAbsenceEleve AOrigine);
   // The row of an exact label; 0 when none.
   uint32_t MotifDeLibelle(const std::string& ALibelle);
-  uint32_t MotifNonEncoreConnu() { return MotifDOrigine(OCMAE_Expl_MotifNonEncoreConnu); }
+  // Kept while the table does not change: every new absence's defaults ask it.
+  uint32_t MotifNonEncoreConnu() {
+    return FNonEncoreConnu.Lire(*this,
+                                [this] { return MotifDOrigine(OCMAE_Expl_MotifNonEncoreConnu); });
+  }
   bool EstMotifNonEncoreConnu(uint32_t ANumero) const;
   std::vector<uint32_t> MotifsDeLettreType(uint32_t ANumeroLettreType);
   std::vector<uint32_t> MotifsDeSMSType(uint32_t ANumeroSMSType);
@@ -121,6 +126,7 @@ class TXiMotifAbsenceEleve : public TXiMotifAbsenceEleve_Base {
   TIndex* FIndexLettreType;
   TIndex* FIndexSMSType;
   TIndexComparaison_* FIndexAffichage;
+  TNumeroRetenu FNonEncoreConnu;
 };
 
 }  // namespace calvane

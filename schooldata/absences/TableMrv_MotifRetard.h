@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/xi/NumeroRetenu.h"
 #include "schooldata/tables/XiMrv.h"
 #include "shared/images/Couleurs.h"
 
@@ -80,8 +81,11 @@ class TXiMotifRetard : public TXiMotifRetard_Base {
 
   // The row of that predefined origin; 0 for a user origin or when missing.
   uint32_t MotifPredefini(TypeOrigineCreationMotifRetard AOrigine);
+  // Kept while the table does not change: every new lateness's defaults ask it.
   uint32_t GetMotifNonEncoreConnu() {
-    return MotifPredefini(TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu);
+    return FNonEncoreConnu.Lire(*this, [this] {
+      return MotifPredefini(TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu);
+    });
   }
   bool EstMotifNonEncoreConnu(uint32_t AMotif) const {
     return ArticleExiste(AMotif) &&
@@ -128,6 +132,7 @@ class TXiMotifRetard : public TXiMotifRetard_Base {
   TIndex* FIndexLettreType;
   TIndex* FIndexSMSType;
   TIndexComparaison_* FIndexAffichage;
+  TNumeroRetenu FNonEncoreConnu;
 };
 
 }  // namespace calvane

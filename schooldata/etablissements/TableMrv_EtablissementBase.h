@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/chiffrement/LoginChiffre.h"
+#include "foundation/xi/NumeroRetenu.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 
@@ -99,7 +100,10 @@ class TXiEtablissementBase : public TXiMrv<TypeEtablissementBase> {
 
   // 0 for Et_Secondaire, without searching.
   uint32_t EtablissementDeRang(TypeRangEtablissement ARang);
-  uint32_t EtablissementPrincipal() { return EtablissementDeRang(Et_Principal); }
+  // Kept while the table does not change: the defaults of a new pupil, class or GEP row ask it.
+  uint32_t EtablissementPrincipal() {
+    return FPrincipal.Lire(*this, [this] { return EtablissementDeRang(Et_Principal); });
+  }
   std::vector<uint32_t> EtablissementsDeEntete(uint32_t ANumeroEntete);
 
  private:
@@ -108,6 +112,7 @@ class TXiEtablissementBase : public TXiMrv<TypeEtablissementBase> {
   TIndex* FIndexRang;
   TIndex* FIndexEntete;
   TIndex* FIndexEtablissement;
+  TNumeroRetenu FPrincipal;
 };
 
 }  // namespace calvane

@@ -143,6 +143,48 @@ TEST(ArbreNumeros, ASequenceGrownAtItsEndMatchesAPlainVector) {
   EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{7});
 }
 
+// A tree whose nodes are unevenly filled (inserts and deletions in the middle, across splits
+// and merges) then grown at its end, as a table's indexes are by a read after changes: every
+// element and key is where a sorted vector puts it, and a search by key, which reads each
+// child's first key from its parent, finds each of them.
+TEST(ArbreNumeros, ElementsAddedAtTheEndOfAnUnevenTreeMatchASortedVector) {
+  for (const int32_t taille : {3, 119, 121, 5000, 12000}) {
+    TArbreNumeros arbre;
+    std::vector<uint32_t> modele;
+    std::mt19937 alea(static_cast<uint32_t>(taille));
+    while (modele.size() < static_cast<size_t>(taille)) {
+      const uint32_t v = alea() % 1000000;
+      const auto place = std::lower_bound(modele.begin(), modele.end(), v);
+      if (place != modele.end() && *place == v) continue;
+      arbre.Inserer(static_cast<int32_t>(place - modele.begin()), v, uint64_t{v} << 8);
+      modele.insert(place, v);
+    }
+    for (int32_t d = 0; d < taille / 3; ++d) {
+      const auto pos = static_cast<int32_t>(alea() % modele.size());
+      ASSERT_EQ(arbre.Supprimer(pos), modele[static_cast<size_t>(pos)]);
+      modele.erase(modele.begin() + pos);
+    }
+    for (uint32_t v = 1000000; v < 1000000 + 3 * static_cast<uint32_t>(taille); ++v) {
+      arbre.Inserer(arbre.Nombre(), v, uint64_t{v} << 8);
+      modele.push_back(v);
+    }
+    ASSERT_EQ(arbre.Valeurs(), modele) << taille;
+    std::vector<uint32_t> valeurs(modele.size());
+    std::vector<uint64_t> cles(modele.size());
+    arbre.Copier(0, arbre.Nombre(), valeurs.data(), cles.data());
+    for (size_t i = 0; i < modele.size(); ++i) ASSERT_EQ(cles[i], uint64_t{modele[i]} << 8) << i;
+    for (size_t i = 0; i < modele.size(); ++i) {
+      uint32_t valeur = 0;
+      uint64_t cle = 0;
+      int32_t position = -1;
+      ASSERT_TRUE(arbre.ChercherPremierSansEnLigne(TAvantCleEssaiFin{uint64_t{modele[i]} << 8},
+                                                   valeur, cle, &position));
+      ASSERT_EQ(valeur, modele[i]);
+      ASSERT_EQ(position, static_cast<int32_t>(i));
+    }
+  }
+}
+
 TEST(ArbreNumeros, LowerBoundFindsTheFirstFailingPosition) {
   TArbreNumeros arbre;
   std::vector<uint32_t> valeurs;

@@ -82,6 +82,9 @@ TEST(BitsNumeros, ManyAtOnceCountOnlyTheNumbersNotYetHeld) {
       {"overlapping", {}, suivis(plage(5, 70), plage(60, 140))},
       {"out of order", {7}, {9, 8, 7, 130, 2, 3, 4, 0, 1, 200, 199}},
       {"a number held alone", {127}, {127}},
+      // As long as a run from the first to the last, neither of them one.
+      {"a number twice between a run's ends", {}, {1, 1, 3}},
+      {"a number twice inside a run's length", {}, {10, 11, 13, 13, 14}},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
@@ -88,6 +89,26 @@ TEST_F(Etablissements, ANewBaseRowTakesThePrincipalLetterheadOfTheMoment) {
   EXPECT_THROW(EtablissementBase(etablissement, Et_Principal), EExceptionReferencementInvalide);
   FEntetes.SetEntetePrincipal(Entete("Principal", OCE_Pre_Principal));
   EXPECT_NE(EtablissementBase(etablissement, Et_Principal), 0u);
+}
+
+// A new pupil's default establishment is the main one when the row is made, however the base
+// establishments changed since the last new pupil.
+TEST_F(Etablissements, ANewPupilTakesTheMainEstablishmentOfTheMoment) {
+  const TXiEleve& eleves = FBase->Table<TXiEleve>();
+  const auto principal = [&eleves] { return eleves.NouvelArticle().NumeroDefautEtablissementBase; };
+  EXPECT_EQ(principal(), 0u);
+  EXPECT_EQ(principal(), 0u);
+  FEntetes.SetEntetePrincipal(Entete("Principal", OCE_Pre_Principal));
+  const uint32_t premier = EtablissementBase(Etablissement("A"), Et_Principal);
+  EXPECT_EQ(principal(), premier);
+  TypeEtablissementBase secondaire = FBases.Donnees(premier);
+  secondaire.Rang = Et_Secondaire;
+  ASSERT_TRUE(FBases.Modifier(premier, secondaire));
+  EXPECT_EQ(principal(), 0u);
+  const uint32_t second = EtablissementBase(Etablissement("B"), Et_Principal);
+  EXPECT_EQ(principal(), second);
+  FBases.Vider();
+  EXPECT_EQ(principal(), 0u);
 }
 
 TEST_F(Etablissements, ANewLetterheadPrintsTheLogoAndFiveLines) {
