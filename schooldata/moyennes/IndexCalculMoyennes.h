@@ -122,6 +122,14 @@ class TIndexCalculMoyennes {
         if (Periodes[place].first <= AFin && Periodes[place].second >= ADebut) return true;
       return false;
     }
+    // One membership of the pupil at ARang covers [ADebut, AFin] whole: then every date between
+    // them is covered, as Couvre would tell date by date.
+    bool CouvreEnUne(uint32_t ARang, TDateTime ADebut, TDateTime AFin) const {
+      if (ARang >= Eleves.size()) return false;
+      for (uint32_t place = Debuts[ARang]; place < Debuts[ARang + 1]; ++place)
+        if (Periodes[place].first <= ADebut && Periodes[place].second >= AFin) return true;
+      return false;
+    }
   };
   const TClasseAPlat& ClasseAPlat(uint32_t AClasse);
   // One of the pupil's memberships of the class covers [ADebut, AFin].

@@ -204,9 +204,7 @@ bool PreparationOrdinaire(const TServicePrepare& APrepare) {
 void ConclureOrdinaires(const TRequetesCalculMoyenne& ACalcul, const TServicePrepare& APrepare,
                         const TSommesNotesOrdinaires& ANotes, TypeNote ABonus, TypeNote& ANette,
                         TypeNote& ABrute) {
-  ACalcul.CalculerMoyennesBruteEtPonderee(ANotes, ABrute, ANette);
-  ANette = ACalcul.AppliquerBonusMalus(ANette, ABonus);
-  ACalcul.Arrondir(ANette, APrepare.Arrondi);
+  ACalcul.ConclureMoyennesOrdinaires(ANotes, ABonus, APrepare.Arrondi, ABrute, ANette);
 }
 
 bool MoyennesOrdinaires(const TCalculEleveService& ACalcul, const TServicePrepare& APrepare,
@@ -581,6 +579,14 @@ struct TDevoirDeLaClasse {
   uint32_t Curseur = 0;
 };
 
+// A gathered assessment as the ordinary pass of a class adds its pupils' grades: its read
+// service's place in the preparation, its walk and its coefficient and scale weighed.
+struct TColonneOrdinaire {
+  uint32_t Rang = 0;
+  TDevoirDeLaClasse* Retenu = nullptr;
+  TSommesNotesOrdinaires::TDevoirPese Pese;
+};
+
 // Every pupil of ACle's class at the context's dates averaged with ACle's options in one pass,
 // the results kept by the shared look-ups as a pupil's own computation keeps them: what does
 // not depend on the pupil (the preparation, each assessment's context test and publication) is
@@ -650,6 +656,21 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
     return prepare.Lectures[AUne].Ligne < prepare.Lectures[AAutre].Ligne;
   });
   const TypeNote bareme = calcul->BaremeCalcul();
+  // The ordinary pass's assessments in the order their grades are added (by row, then read
+  // service), each one's coefficient and scale weighed once for the class, and the span of
+  // their dates: a pupil whose one membership covers it is in the class at each of them.
+  std::vector<TColonneOrdinaire> colonnes;
+  TDateTime premiereDate = 0, derniereDate = 0;
+  if (ordinaire)
+    for (const size_t rang : parLigne)
+      for (TDevoirDeLaClasse& retenu : retenus[rang]) {
+        const TIndexCalculMoyennes::TDevoirAPlat& devoir = *retenu.Devoir;
+        if (colonnes.empty() || devoir.Date < premiereDate) premiereDate = devoir.Date;
+        if (colonnes.empty() || devoir.Date > derniereDate) derniereDate = devoir.Date;
+        colonnes.push_back({static_cast<uint32_t>(rang), &retenu,
+                            TSommesNotesOrdinaires::Peser(devoir.Coefficient, devoir.Bareme,
+                                                          devoir.RamenerSur20, bareme)});
+      }
   const TIndexCalculMoyennes::TClasseAPlat& aPlat = AIndex.ClasseAPlat(classe);
   const std::vector<std::pair<uint32_t, TypeNote>>& notes = AIndex.NotesAPlat();
   std::vector<TNoteLue>& lues = AIndex.NotesLues();
@@ -706,11 +727,25 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
     if (ordinaire) {
       TSommesNotesOrdinaires& ordinaires = AIndex.SommesOrdinaires();
       ordinaires.Vider();
-      for (const size_t rang : parLigne)
-        lire(rang, [&](const TIndexCalculMoyennes::TDevoirAPlat& ADevoir, TypeNote ANote) {
-          ordinaires.Ajouter(ANote, ADevoir.Coefficient, ADevoir.Bareme, ADevoir.RamenerSur20,
-                             bareme);
-        });
+      const bool toutesLesDates = aPlat.CouvreEnUne(place, premiereDate, derniereDate);
+      // Whether the pupil follows the read service of the columns being walked.
+      size_t rangLu = prepare.Lectures.size();
+      bool suivi = false;
+      for (const TColonneOrdinaire& colonne : colonnes) {
+        if (colonne.Rang != rangLu) {
+          rangLu = colonne.Rang;
+          suivi = prepare.Lectures[rangLu].Service == numeroService || suit(rangLu);
+        }
+        if (!suivi) continue;
+        TDevoirDeLaClasse& retenu = *colonne.Retenu;
+        const TIndexCalculMoyennes::TDevoirAPlat& devoir = *retenu.Devoir;
+        if (!toutesLesDates && !aPlat.Couvre(place, devoir.Date, devoir.Date)) continue;
+        // The class's pupils come in order: the grades before this one's are passed for good.
+        while (retenu.Curseur < devoir.FinNotes && notes[retenu.Curseur].first < eleve)
+          ++retenu.Curseur;
+        if (retenu.Curseur == devoir.FinNotes || notes[retenu.Curseur].first != eleve) continue;
+        ordinaires.AjouterPese(notes[retenu.Curseur].second, colonne.Pese);
+      }
       ConclureOrdinaires(*calcul, prepare, ordinaires,
                          notation->BonusDeLEleveDansReglages(eleve, prepare.ReglagesAvecBonus),
                          moyennes.Nette, moyennes.Brute);
