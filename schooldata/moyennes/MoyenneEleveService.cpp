@@ -146,12 +146,17 @@ bool DevoirRetenuPourLaClasse(TCalculEleveService& ACalcul,
     ACourant->Rendre();
     ACalcul.Devoirs.Courant().Acceder(ADevoir.Devoir);
     ACalcul.Relations.Courant().Acceder(ADevoir.Relation);
-    return DevoirDansContexteAvecEleves(
-        ACalcul.Base, AClasse, [&](uint32_t AClasseDevoir, uint32_t AGroupe, TDateTime ADate) {
-          return index.ClasseAvecEleves(AClasseDevoir, AGroupe, ADate, [&] {
-            return ClasseAvecElevesALaDate(ACalcul.Base, AClasseDevoir, AGroupe, ADate);
-          });
-        });
+    auto avecEleves = [&](uint32_t AClasseDevoir, uint32_t AGroupe, TDateTime ADate) {
+      return index.ClasseAvecEleves(AClasseDevoir, AGroupe, ADate, [&] {
+        return ClasseAvecElevesALaDate(ACalcul.Base, AClasseDevoir, AGroupe, ADate);
+      });
+    };
+    // A class's assessments' links come from its services' links laid out once.
+    if (AClasse != 0)
+      return DevoirDansContexteParLiens(ACalcul.Base, AClasse,
+                                        index.LiensDuDevoirDansClasse(ADevoir.Devoir, AClasse),
+                                        avecEleves);
+    return DevoirDansContexteAvecEleves(ACalcul.Base, AClasse, avecEleves);
   };
   if (!index.DevoirDansContexte(ADevoir, AClasse, dansContexte)) return false;
   return ACalcul.DatePublication == 0 || ADevoir.Publication <= ACalcul.DatePublication;
