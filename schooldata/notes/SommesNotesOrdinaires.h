@@ -23,14 +23,9 @@ class TSommesNotesOrdinaires {
   // Inline: asked for every grade of every pupil of a class; the rare cases out of line.
   [[gnu::always_inline]] void Ajouter(TypeNote ANote, TypeNote ACoefficient, TypeNote ABareme,
                                       bool ARamenerSur20, TypeNote ABaremeCalcul) {
-    AjouterAvec(
-        ANote, ACoefficient, ABareme, ARamenerSur20, ABaremeCalcul, ABareme != ABaremeCalcul,
-        EnCentiemes(ACoefficient), EnCentiemes(ABareme), [&] {
-          const TypeNote pondere = ARamenerSur20 ? ABaremeCalcul : ABareme;
-          if (!FDernierConnu || pondere != FDernierBareme || ACoefficient != FDernierCoefficient)
-            PeserBareme(pondere, ACoefficient);
-          return FDernierBaremePondere;
-        });
+    AjouterAvec(ANote, ACoefficient, ABareme, ARamenerSur20, ABaremeCalcul,
+                ABareme != ABaremeCalcul, EnCentiemes(ACoefficient), EnCentiemes(ABareme),
+                TPeseeEnCache{*this, ARamenerSur20 ? ABaremeCalcul : ABareme, ACoefficient});
   }
 
   // What the sums ask of an assessment's coefficient and scale, worked out once for all the
@@ -64,16 +59,32 @@ class TSommesNotesOrdinaires {
   [[gnu::always_inline]] void AjouterPese(TypeNote ANote, const TDevoirPese& ADevoir) {
     AjouterAvec(ANote, ADevoir.Coefficient, ADevoir.Bareme, ADevoir.RamenerSur20,
                 ADevoir.BaremeCalcul, ADevoir.AutreBareme, ADevoir.CoefficientEnCentiemes,
-                ADevoir.BaremeEnCentiemes, [&] { return ADevoir.BaremePondere; });
+                ADevoir.BaremeEnCentiemes, TPeseeDonnee{ADevoir.BaremePondere});
   }
 
  private:
-  // ABaremePondere() gives the weighted scale in hundredths, asked for a numeric grade only.
-  template <class F>
+  // The weighted scale in hundredths, asked for a numeric grade only: looked up in the last one
+  // kept, or given.
+  struct TPeseeEnCache {
+    TSommesNotesOrdinaires& Sommes;
+    TypeNote Bareme;
+    TypeNote Coefficient;
+    [[gnu::always_inline]] uint64_t operator()() const {
+      if (!Sommes.FDernierConnu || Bareme != Sommes.FDernierBareme ||
+          Coefficient != Sommes.FDernierCoefficient)
+        Sommes.PeserBareme(Bareme, Coefficient);
+      return Sommes.FDernierBaremePondere;
+    }
+  };
+  struct TPeseeDonnee {
+    uint64_t BaremePondere;
+    [[gnu::always_inline]] uint64_t operator()() const { return BaremePondere; }
+  };
+  template <class Pesee>
   [[gnu::always_inline]] void AjouterAvec(TypeNote ANote, TypeNote ACoefficient, TypeNote ABareme,
                                           bool ARamenerSur20, TypeNote ABaremeCalcul,
                                           bool AAutreBareme, uint64_t ACoefficientEnCentiemes,
-                                          uint64_t ABaremeEnCentiemes, F ABaremePondere) {
+                                          uint64_t ABaremeEnCentiemes, Pesee ABaremePondere) {
     if (FTotal++ == 0) {
       FPremiere = ANote;
       FBaremePremiere = ABareme;
