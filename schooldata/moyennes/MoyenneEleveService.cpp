@@ -716,17 +716,21 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
     }
     etapes.Eleve = eleve;
     // AAjouter(devoir, note) for each of the pupil's grades that a read service gives him.
+    // The pupil's grade of a gathered assessment, null without one. The class's pupils come in
+    // order: the grades before this one's are passed for good.
+    auto noteDe = [&](TDevoirDeLaClasse& ARetenu) -> const TypeNote* {
+      const uint32_t fin = ARetenu.Devoir->FinNotes;
+      while (ARetenu.Curseur < fin && notes[ARetenu.Curseur].first < eleve) ++ARetenu.Curseur;
+      if (ARetenu.Curseur == fin || notes[ARetenu.Curseur].first != eleve) return nullptr;
+      return &notes[ARetenu.Curseur].second;
+    };
     auto lire = [&](size_t ARang, auto AAjouter) {
       const TIndexCalculMoyennes::TLectureService& lecture = prepare.Lectures[ARang];
       if (lecture.Service != numeroService && !suit(ARang)) return;
       for (TDevoirDeLaClasse& retenu : retenus[ARang]) {
         const TIndexCalculMoyennes::TDevoirAPlat& devoir = *retenu.Devoir;
         if (!aPlat.Couvre(place, devoir.Date, devoir.Date)) continue;
-        // The class's pupils come in order: the grades before this one's are passed for good.
-        while (retenu.Curseur < devoir.FinNotes && notes[retenu.Curseur].first < eleve)
-          ++retenu.Curseur;
-        if (retenu.Curseur == devoir.FinNotes || notes[retenu.Curseur].first != eleve) continue;
-        AAjouter(devoir, notes[retenu.Curseur].second);
+        if (const TypeNote* note = noteDe(retenu)) AAjouter(devoir, *note);
       }
     };
     if (ordinaire) {
@@ -742,14 +746,10 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
           suivi = prepare.Lectures[rangLu].Service == numeroService || suit(rangLu);
         }
         if (!suivi) continue;
-        TDevoirDeLaClasse& retenu = *colonne.Retenu;
-        const TIndexCalculMoyennes::TDevoirAPlat& devoir = *retenu.Devoir;
-        if (!toutesLesDates && !aPlat.Couvre(place, devoir.Date, devoir.Date)) continue;
-        // The class's pupils come in order: the grades before this one's are passed for good.
-        while (retenu.Curseur < devoir.FinNotes && notes[retenu.Curseur].first < eleve)
-          ++retenu.Curseur;
-        if (retenu.Curseur == devoir.FinNotes || notes[retenu.Curseur].first != eleve) continue;
-        ordinaires.AjouterPese(notes[retenu.Curseur].second, colonne.Pese);
+        const TDateTime date = colonne.Retenu->Devoir->Date;
+        if (!toutesLesDates && !aPlat.Couvre(place, date, date)) continue;
+        if (const TypeNote* note = noteDe(*colonne.Retenu))
+          ordinaires.AjouterPese(*note, colonne.Pese);
       }
       ConclureOrdinaires(*calcul, prepare, ordinaires,
                          notation->BonusDeLEleveDansReglages(eleve, prepare.ReglagesAvecBonus),
