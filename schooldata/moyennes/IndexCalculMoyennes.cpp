@@ -71,7 +71,7 @@ void TIndexCalculMoyennes::SuivreContexte() {
   FDevoirsDansContexte.clear();
   FSuivis.clear();
   FMoyennes.clear();
-  for (auto& recente : FClesRecentes) recente.second = nullptr;
+  for (auto& recente : FClesRecentes) recente.Moyennes = nullptr;
   FPassesDeClasse.clear();
   FReglages.clear();
   FServicesPrepares.clear();
@@ -171,6 +171,35 @@ std::optional<TypeNote> TIndexCalculMoyennes::NoteDe(const TDevoirAPlat& ADevoir
   return note->second;
 }
 
+std::span<const uint32_t> TIndexCalculMoyennes::LiensDuDevoirDansClasse(uint32_t ADevoir,
+                                                                        uint32_t AClasse) {
+  // A class's assessments are asked about one after the other.
+  if (!FDerniersLiens || FClasseDerniersLiens != AClasse) {
+    auto [trouve, nouveau] = FLiensParClasse.try_emplace(AClasse);
+    FDerniersLiens = &trouve->second;
+    FClasseDerniersLiens = AClasse;
+    if (nouveau) DisposerLiens(AClasse, trouve->second);
+  }
+  const TLiensDeClasse& liens = *FDerniersLiens;
+  const auto debut = std::lower_bound(liens.Devoirs.begin(), liens.Devoirs.end(), ADevoir);
+  const auto fin = std::upper_bound(debut, liens.Devoirs.end(), ADevoir);
+  return {liens.Liens.data() + (debut - liens.Devoirs.begin()), static_cast<size_t>(fin - debut)};
+}
+
+void TIndexCalculMoyennes::DisposerLiens(uint32_t AClasse, TLiensDeClasse& ALiens) const {
+  std::vector<std::pair<uint32_t, uint32_t>> paires;
+  for (const uint32_t service : FServices.ListerServicesDeClasse(AClasse, true))
+    for (const uint32_t lien : FRelations.ListerRelationsDuService(service))
+      paires.emplace_back(FRelations.Donnees(lien).NumeroDevoir, lien);
+  std::sort(paires.begin(), paires.end());
+  ALiens.Devoirs.reserve(paires.size());
+  ALiens.Liens.reserve(paires.size());
+  for (const auto& [devoir, lien] : paires) {
+    ALiens.Devoirs.push_back(devoir);
+    ALiens.Liens.push_back(lien);
+  }
+}
+
 uint32_t TIndexCalculMoyennes::TClasseAPlat::Rang(uint32_t AEleve) const {
   const auto place = std::lower_bound(Eleves.begin(), Eleves.end(), AEleve);
   if (place == Eleves.end() || *place != AEleve) return static_cast<uint32_t>(Eleves.size());
@@ -216,15 +245,21 @@ size_t TIndexCalculMoyennes::THachageCleMoyennes::operator()(const TCleMoyennes&
   return valeur;
 }
 
+TIndexCalculMoyennes::TCleRecente& TIndexCalculMoyennes::CleRecente(
+    const TCleMoyennes& ACleSansEleve) {
+  for (TCleRecente& recente : FClesRecentes)
+    if (recente.Moyennes && std::get<1>(recente.Cle) == std::get<1>(ACleSansEleve) &&
+        recente.Cle == ACleSansEleve)
+      return recente;
+  TCleRecente& recente = FClesRecentes[FProchaineCleRecente];
+  recente = {ACleSansEleve, &FMoyennes[ACleSansEleve], 0};
+  FProchaineCleRecente = (FProchaineCleRecente + 1) % kClesRecentes;
+  return recente;
+}
+
 TIndexCalculMoyennes::TMoyennesParEleve& TIndexCalculMoyennes::MoyennesDeLaCle(
     const TCleMoyennes& ACleSansEleve) {
-  for (const auto& [cle, moyennes] : FClesRecentes)
-    if (moyennes && std::get<1>(cle) == std::get<1>(ACleSansEleve) && cle == ACleSansEleve)
-      return *moyennes;
-  TMoyennesParEleve& moyennes = FMoyennes[ACleSansEleve];
-  FClesRecentes[FProchaineCleRecente] = {ACleSansEleve, &moyennes};
-  FProchaineCleRecente = (FProchaineCleRecente + 1) % kClesRecentes;
-  return moyennes;
+  return *CleRecente(ACleSansEleve).Moyennes;
 }
 
 namespace {
@@ -242,9 +277,21 @@ const TIndexCalculMoyennes::TMoyennes* TIndexCalculMoyennes::MoyennesRetenues(
     const TCleMoyennes& ACle) {
   TCleMoyennes sansEleve = ACle;
   std::get<0>(sansEleve) = 0;
-  const TMoyennesParEleve& moyennes = MoyennesDeLaCle(sansEleve);
-  const auto place = PlaceDeLEleve(moyennes, std::get<0>(ACle));
-  return place != moyennes.end() && place->first == std::get<0>(ACle) ? &place->second : nullptr;
+  TCleRecente& recente = CleRecente(sansEleve);
+  TMoyennesParEleve& moyennes = *recente.Moyennes;
+  const uint32_t eleve = std::get<0>(ACle);
+  // The next pupil, or the last one asked again (his general average after his services').
+  auto place = moyennes.end();
+  if (recente.Suivante < moyennes.size() && moyennes[recente.Suivante].first == eleve)
+    place = moyennes.begin() + static_cast<std::ptrdiff_t>(recente.Suivante);
+  else if (recente.Suivante > 0 && recente.Suivante <= moyennes.size() &&
+           moyennes[recente.Suivante - 1].first == eleve)
+    place = moyennes.begin() + static_cast<std::ptrdiff_t>(recente.Suivante - 1);
+  else
+    place = PlaceDeLEleve(moyennes, eleve);
+  if (place == moyennes.end() || place->first != eleve) return nullptr;
+  recente.Suivante = static_cast<size_t>(place - moyennes.begin()) + 1;
+  return &place->second;
 }
 
 void TIndexCalculMoyennes::RetenirMoyennes(const TCleMoyennes& ACle, const TMoyennes& AMoyennes) {

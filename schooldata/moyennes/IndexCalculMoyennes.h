@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -122,6 +123,14 @@ class TIndexCalculMoyennes {
         if (Periodes[place].first <= AFin && Periodes[place].second >= ADebut) return true;
       return false;
     }
+    // One membership of the pupil at ARang covers [ADebut, AFin] whole: then every date between
+    // them is covered, as Couvre would tell date by date.
+    bool CouvreEnUne(uint32_t ARang, TDateTime ADebut, TDateTime AFin) const {
+      if (ARang >= Eleves.size()) return false;
+      for (uint32_t place = Debuts[ARang]; place < Debuts[ARang + 1]; ++place)
+        if (Periodes[place].first <= ADebut && Periodes[place].second >= AFin) return true;
+      return false;
+    }
   };
   const TClasseAPlat& ClasseAPlat(uint32_t AClasse);
   // One of the pupil's memberships of the class covers [ADebut, AFin].
@@ -180,6 +189,10 @@ class TIndexCalculMoyennes {
     }
     return ADevoir.DansContexte;
   }
+  // The assessment's links to the services of AClasse (not 0), read from the links of the class's
+  // services laid out by assessment the first time one of its assessments is asked about: the
+  // context test of each of a class's assessments reads them instead of a look-up of its links.
+  std::span<const uint32_t> LiensDuDevoirDansClasse(uint32_t ADevoir, uint32_t AClasse);
   // Whether a class (its share of a group when AGroupe is not 0) has pupils at a date, computed
   // by ACalculer the first time: the context test of each of its assessments asks, and a
   // class's assessments share their dates. The grading context does not change it.
@@ -344,6 +357,17 @@ class TIndexCalculMoyennes {
   // By service in the high half, the order in the low one.
   std::unordered_map<uint64_t, std::vector<TDevoirAPlat>> FDevoirsParService;
   std::unordered_map<uint32_t, TClasseAPlat> FClassesAPlat;
+  // A class's services' links: Liens[i] is a link of assessment Devoirs[i], by assessment and
+  // link in increasing order.
+  struct TLiensDeClasse {
+    std::vector<uint32_t> Devoirs;
+    std::vector<uint32_t> Liens;
+  };
+  std::unordered_map<uint32_t, TLiensDeClasse> FLiensParClasse;
+  const TLiensDeClasse* FDerniersLiens = nullptr;
+  uint32_t FClasseDerniersLiens = 0;
+  // Every link of AClasse's services, by assessment.
+  void DisposerLiens(uint32_t AClasse, TLiensDeClasse& ALiens) const;
   // The last class asked about: its pupils are asked about one after the other.
   const TClasseAPlat* FDerniereClasse = nullptr;
   uint32_t FNumeroDerniereClasse = 0;
@@ -369,8 +393,15 @@ class TIndexCalculMoyennes {
   // The last keys asked about, without their pupil: a pupil's general average asks for each of
   // his services in turn, a class's average for each of its pupils.
   static constexpr size_t kClesRecentes = 8;
-  std::pair<TCleMoyennes, TMoyennesParEleve*> FClesRecentes[kClesRecentes]{};
+  struct TCleRecente {
+    TCleMoyennes Cle{};
+    TMoyennesParEleve* Moyennes = nullptr;
+    // Where the pupil after the last one found would be: the pupils are asked about in order.
+    size_t Suivante = 0;
+  };
+  TCleRecente FClesRecentes[kClesRecentes]{};
   size_t FProchaineCleRecente = 0;
+  TCleRecente& CleRecente(const TCleMoyennes& ACleSansEleve);
   // By the key without its pupil: the first pupil asked about, 0 once the class's pass ran.
   std::unordered_map<TCleMoyennes, uint32_t, THachageCleMoyennes> FPassesDeClasse;
   size_t FPassesFaites = 0;

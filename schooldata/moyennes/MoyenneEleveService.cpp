@@ -146,12 +146,17 @@ bool DevoirRetenuPourLaClasse(TCalculEleveService& ACalcul,
     ACourant->Rendre();
     ACalcul.Devoirs.Courant().Acceder(ADevoir.Devoir);
     ACalcul.Relations.Courant().Acceder(ADevoir.Relation);
-    return DevoirDansContexteAvecEleves(
-        ACalcul.Base, AClasse, [&](uint32_t AClasseDevoir, uint32_t AGroupe, TDateTime ADate) {
-          return index.ClasseAvecEleves(AClasseDevoir, AGroupe, ADate, [&] {
-            return ClasseAvecElevesALaDate(ACalcul.Base, AClasseDevoir, AGroupe, ADate);
-          });
-        });
+    auto avecEleves = [&](uint32_t AClasseDevoir, uint32_t AGroupe, TDateTime ADate) {
+      return index.ClasseAvecEleves(AClasseDevoir, AGroupe, ADate, [&] {
+        return ClasseAvecElevesALaDate(ACalcul.Base, AClasseDevoir, AGroupe, ADate);
+      });
+    };
+    // A class's assessments' links come from its services' links laid out once.
+    if (AClasse != 0)
+      return DevoirDansContexteParLiens(ACalcul.Base, AClasse,
+                                        index.LiensDuDevoirDansClasse(ADevoir.Devoir, AClasse),
+                                        avecEleves);
+    return DevoirDansContexteAvecEleves(ACalcul.Base, AClasse, avecEleves);
   };
   if (!index.DevoirDansContexte(ADevoir, AClasse, dansContexte)) return false;
   return ACalcul.DatePublication == 0 || ADevoir.Publication <= ACalcul.DatePublication;
@@ -204,9 +209,7 @@ bool PreparationOrdinaire(const TServicePrepare& APrepare) {
 void ConclureOrdinaires(const TRequetesCalculMoyenne& ACalcul, const TServicePrepare& APrepare,
                         const TSommesNotesOrdinaires& ANotes, TypeNote ABonus, TypeNote& ANette,
                         TypeNote& ABrute) {
-  ACalcul.CalculerMoyennesBruteEtPonderee(ANotes, ABrute, ANette);
-  ANette = ACalcul.AppliquerBonusMalus(ANette, ABonus);
-  ACalcul.Arrondir(ANette, APrepare.Arrondi);
+  ACalcul.ConclureMoyennesOrdinaires(ANotes, ABonus, APrepare.Arrondi, ABrute, ANette);
 }
 
 bool MoyennesOrdinaires(const TCalculEleveService& ACalcul, const TServicePrepare& APrepare,
@@ -581,6 +584,14 @@ struct TDevoirDeLaClasse {
   uint32_t Curseur = 0;
 };
 
+// A gathered assessment as the ordinary pass of a class adds its pupils' grades: its read
+// service's place in the preparation, its walk and its coefficient and scale weighed.
+struct TColonneOrdinaire {
+  uint32_t Rang = 0;
+  TDevoirDeLaClasse* Retenu = nullptr;
+  TSommesNotesOrdinaires::TDevoirPese Pese;
+};
+
 // Every pupil of ACle's class at the context's dates averaged with ACle's options in one pass,
 // the results kept by the shared look-ups as a pupil's own computation keeps them: what does
 // not depend on the pupil (the preparation, each assessment's context test and publication) is
@@ -650,6 +661,21 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
     return prepare.Lectures[AUne].Ligne < prepare.Lectures[AAutre].Ligne;
   });
   const TypeNote bareme = calcul->BaremeCalcul();
+  // The ordinary pass's assessments in the order their grades are added (by row, then read
+  // service), each one's coefficient and scale weighed once for the class, and the span of
+  // their dates: a pupil whose one membership covers it is in the class at each of them.
+  std::vector<TColonneOrdinaire> colonnes;
+  TDateTime premiereDate = 0, derniereDate = 0;
+  if (ordinaire)
+    for (const size_t rang : parLigne)
+      for (TDevoirDeLaClasse& retenu : retenus[rang]) {
+        const TIndexCalculMoyennes::TDevoirAPlat& devoir = *retenu.Devoir;
+        if (colonnes.empty() || devoir.Date < premiereDate) premiereDate = devoir.Date;
+        if (colonnes.empty() || devoir.Date > derniereDate) derniereDate = devoir.Date;
+        colonnes.push_back({static_cast<uint32_t>(rang), &retenu,
+                            TSommesNotesOrdinaires::Peser(devoir.Coefficient, devoir.Bareme,
+                                                          devoir.RamenerSur20, bareme)});
+      }
   const TIndexCalculMoyennes::TClasseAPlat& aPlat = AIndex.ClasseAPlat(classe);
   const std::vector<std::pair<uint32_t, TypeNote>>& notes = AIndex.NotesAPlat();
   std::vector<TNoteLue>& lues = AIndex.NotesLues();
@@ -690,27 +716,41 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
     }
     etapes.Eleve = eleve;
     // AAjouter(devoir, note) for each of the pupil's grades that a read service gives him.
+    // The pupil's grade of a gathered assessment, null without one. The class's pupils come in
+    // order: the grades before this one's are passed for good.
+    auto noteDe = [&](TDevoirDeLaClasse& ARetenu) -> const TypeNote* {
+      const uint32_t fin = ARetenu.Devoir->FinNotes;
+      while (ARetenu.Curseur < fin && notes[ARetenu.Curseur].first < eleve) ++ARetenu.Curseur;
+      if (ARetenu.Curseur == fin || notes[ARetenu.Curseur].first != eleve) return nullptr;
+      return &notes[ARetenu.Curseur].second;
+    };
     auto lire = [&](size_t ARang, auto AAjouter) {
       const TIndexCalculMoyennes::TLectureService& lecture = prepare.Lectures[ARang];
       if (lecture.Service != numeroService && !suit(ARang)) return;
       for (TDevoirDeLaClasse& retenu : retenus[ARang]) {
         const TIndexCalculMoyennes::TDevoirAPlat& devoir = *retenu.Devoir;
         if (!aPlat.Couvre(place, devoir.Date, devoir.Date)) continue;
-        // The class's pupils come in order: the grades before this one's are passed for good.
-        while (retenu.Curseur < devoir.FinNotes && notes[retenu.Curseur].first < eleve)
-          ++retenu.Curseur;
-        if (retenu.Curseur == devoir.FinNotes || notes[retenu.Curseur].first != eleve) continue;
-        AAjouter(devoir, notes[retenu.Curseur].second);
+        if (const TypeNote* note = noteDe(retenu)) AAjouter(devoir, *note);
       }
     };
     if (ordinaire) {
       TSommesNotesOrdinaires& ordinaires = AIndex.SommesOrdinaires();
       ordinaires.Vider();
-      for (const size_t rang : parLigne)
-        lire(rang, [&](const TIndexCalculMoyennes::TDevoirAPlat& ADevoir, TypeNote ANote) {
-          ordinaires.Ajouter(ANote, ADevoir.Coefficient, ADevoir.Bareme, ADevoir.RamenerSur20,
-                             bareme);
-        });
+      const bool toutesLesDates = aPlat.CouvreEnUne(place, premiereDate, derniereDate);
+      // Whether the pupil follows the read service of the columns being walked.
+      size_t rangLu = prepare.Lectures.size();
+      bool suivi = false;
+      for (const TColonneOrdinaire& colonne : colonnes) {
+        if (colonne.Rang != rangLu) {
+          rangLu = colonne.Rang;
+          suivi = prepare.Lectures[rangLu].Service == numeroService || suit(rangLu);
+        }
+        if (!suivi) continue;
+        const TDateTime date = colonne.Retenu->Devoir->Date;
+        if (!toutesLesDates && !aPlat.Couvre(place, date, date)) continue;
+        if (const TypeNote* note = noteDe(*colonne.Retenu))
+          ordinaires.AjouterPese(*note, colonne.Pese);
+      }
       ConclureOrdinaires(*calcul, prepare, ordinaires,
                          notation->BonusDeLEleveDansReglages(eleve, prepare.ReglagesAvecBonus),
                          moyennes.Nette, moyennes.Brute);

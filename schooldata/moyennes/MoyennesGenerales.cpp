@@ -1,6 +1,7 @@
 #include "schooldata/moyennes/MoyennesGenerales.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -174,6 +175,12 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   if (facultatif) tables.emplace(*calcul);
   TSommesNotesOrdinaires brutes, nettes, hypers;
   resultat.Table.ViderTableauDeNotes();
+  // One grade a pupil: the table is given at once the capacity it would reach growing five
+  // places each time it is full, instead of its seven arrays grown again every five pupils.
+  uint32_t nombre = 0;
+  for (const uint32_t eleve : AEleves) nombre += eleves.ArticleExiste(eleve) ? 1 : 0;
+  if (nombre > 5 && nombre <= std::numeric_limits<uint16_t>::max() - 5)
+    resultat.Table.FixerCapacite(static_cast<uint16_t>((nombre + 4) / 5 * 5));
   const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
   // With one class for all the pupils, the averages the look-ups hold for them are read in the
   // pupils' order off the key's own list, each pupil's found by walking it.

@@ -259,13 +259,24 @@ bool DevoirDansContexteAvecEleves(
     TBaseXi& ABase, uint32_t AClasse,
     const std::function<bool(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate)>& AAvecEleves) {
   auto& devoirs = TableDeBase<TXiDevoir>(ABase);
+  const uint32_t devoir = devoirs.Courant().NumeroArticleCourant();
+  if (!devoirs.ArticleExiste(devoir)) return false;
+  return DevoirDansContexteParLiens(
+      ABase, AClasse, TableDeBase<TXiRelationDevoirService>(ABase).ListerRelationsDuDevoir(devoir),
+      AAvecEleves);
+}
+
+bool DevoirDansContexteParLiens(
+    TBaseXi& ABase, uint32_t AClasse, std::span<const uint32_t> ALiens,
+    const std::function<bool(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate)>& AAvecEleves) {
+  auto& devoirs = TableDeBase<TXiDevoir>(ABase);
   auto& relations = TableDeBase<TXiRelationDevoirService>(ABase);
   auto& services = TableDeBase<TXiService>(ABase);
   const uint32_t devoir = devoirs.Courant().NumeroArticleCourant();
   if (!devoirs.ArticleExiste(devoir)) return false;
   const TDateTime date = devoirs.Donnees(devoir).DateDevoir;
   TGardeLignesCourantes garde(relations);
-  for (const uint32_t relation : relations.ListerRelationsDuDevoir(devoir)) {
+  for (const uint32_t relation : ALiens) {
     const TypeRelationDevoirService& lien = relations.Donnees(relation);
     if (!services.ArticleExiste(lien.NumeroService)) continue;
     const TypeService& service = services.Donnees(lien.NumeroService);

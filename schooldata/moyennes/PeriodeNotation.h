@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,11 @@ bool ClasseAvecElevesALaDate(TBaseXi& ABase, uint32_t AClasse, uint32_t AGroupe,
 // does): a caller that tests many assessments of a class keeps those answers by date.
 bool DevoirDansContexteAvecEleves(
     TBaseXi& ABase, uint32_t AClasse,
+    const std::function<bool(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate)>& AAvecEleves);
+// The same over ALiens, the current assessment's links as the caller found them: all of them,
+// or with AClasse not 0 at least its links to AClasse's services (the others are passed over).
+bool DevoirDansContexteParLiens(
+    TBaseXi& ABase, uint32_t AClasse, std::span<const uint32_t> ALiens,
     const std::function<bool(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate)>& AAvecEleves);
 // Gives DevoirDansContexte to the report code's test of the current assessment.
 void BrancherDevoirDansContexte();

@@ -191,8 +191,12 @@ TypeNote TRequetesCPCalculMoyenne::DemiBaremeDe(TypeNote ABareme) const {
 }
 
 TypeNote TRequetesCPCalculMoyenne::Plafonner(TypeLongNote ANote) const {
+  return PlafonnerSur(ANote, BaremeCalcul());
+}
+
+TypeNote TRequetesCPCalculMoyenne::PlafonnerSur(TypeLongNote ANote, TypeNote ABareme) {
   if (!EstLongNoteNumerique(ANote)) return LongNoteEnNote(ANote);
-  return ANote > BaremeCalcul() ? BaremeCalcul() : LongNoteEnNote(ANote);
+  return ANote > ABareme ? ABareme : LongNoteEnNote(ANote);
 }
 
 void TRequetesCPCalculMoyenne::AjouterNote(TypeTableauDeNotes& ATableau, TypeNote ANote,
@@ -257,9 +261,14 @@ TypeLongNote TRequetesCPCalculMoyenne::SommeBaremesPonderes(const TypeTableauDeN
 }
 
 void TRequetesCPCalculMoyenne::Arrondir(TypeNote& ANote, TypeArrondiNote AArrondi) const {
+  ArrondirSur(ANote, AArrondi, BaremeCalcul());
+}
+
+void TRequetesCPCalculMoyenne::ArrondirSur(TypeNote& ANote, TypeArrondiNote AArrondi,
+                                           TypeNote ABareme) {
   if (ANote >= 65505) return;
   TypeNote arrondie = ArrondirNote(ANote, AArrondi);
-  ANote = arrondie > BaremeCalcul() ? BaremeCalcul() : arrondie;
+  ANote = arrondie > ABareme ? ABareme : arrondie;
 }
 
 TypeNote TRequetesCPCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ATableau,
@@ -273,7 +282,23 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ATa
 void TRequetesCPCalculMoyenne::CalculerMoyennesBruteEtPonderee(
     const TSommesNotesOrdinaires& ASommes, TypeNote& ABrute, TypeNote& APonderee,
     TypeArrondiNote AArrondi) const {
+  MoyennesBruteEtPondereeSur(ASommes, ABrute, APonderee, AArrondi, BaremeCalcul());
+}
+
+void TRequetesCPCalculMoyenne::ConclureMoyennesOrdinaires(const TSommesNotesOrdinaires& ASommes,
+                                                          TypeNote ABonus, TypeArrondiNote AArrondi,
+                                                          TypeNote& ABrute,
+                                                          TypeNote& ANette) const {
   const TypeNote bareme = BaremeCalcul();
+  MoyennesBruteEtPondereeSur(ASommes, ABrute, ANette, TypeArrondiNote::PasDArrondi, bareme);
+  ANette = BonusMalusSur(ANette, ABonus, bareme);
+  ArrondirSur(ANette, AArrondi, bareme);
+}
+
+void TRequetesCPCalculMoyenne::MoyennesBruteEtPondereeSur(const TSommesNotesOrdinaires& ASommes,
+                                                          TypeNote& ABrute, TypeNote& APonderee,
+                                                          TypeArrondiNote AArrondi,
+                                                          TypeNote ABareme) const {
   // Grades on other scales brought to the calculator's (EstMelange).
   const bool melange = ASommes.FAutresBaremes > 0;
   // MoyenneSansTravail's first cases: no grade, one grade, codes alone.
@@ -288,7 +313,7 @@ void TRequetesCPCalculMoyenne::CalculerMoyennesBruteEtPonderee(
             ? en_ligne::LongNoteEnNote(SurBareme(*this, melange, note, ASommes.FBaremePremiere))
             : note;
     APonderee = ABrute;
-    Arrondir(APonderee, AArrondi);
+    ArrondirSur(APonderee, AArrondi, ABareme);
     return;
   }
   if (ASommes.FNumeriques == 0) {
@@ -299,16 +324,16 @@ void TRequetesCPCalculMoyenne::CalculerMoyennesBruteEtPonderee(
                      notesPonderees = en_ligne::DepuisCentiemes(ASommes.FNotesPonderees);
   if (melange) {
     ABrute = en_ligne::LongNoteEnNote(en_ligne::DiviserNotes(
-        en_ligne::MultiplierNotes(notes, bareme), en_ligne::DepuisCentiemes(ASommes.FBaremes)));
+        en_ligne::MultiplierNotes(notes, ABareme), en_ligne::DepuisCentiemes(ASommes.FBaremes)));
     APonderee = en_ligne::LongNoteEnNote(
-        en_ligne::DiviserNotes(en_ligne::MultiplierNotes(notesPonderees, bareme),
+        en_ligne::DiviserNotes(en_ligne::MultiplierNotes(notesPonderees, ABareme),
                                en_ligne::DepuisCentiemes(ASommes.FBaremesPonderes)));
   } else {
     ABrute = en_ligne::LongNoteEnNote(en_ligne::DiviserNoteParEntier(notes, ASommes.FNumeriques));
     APonderee = en_ligne::LongNoteEnNote(
         en_ligne::DiviserNotes(notesPonderees, en_ligne::DepuisCentiemes(ASommes.FCoefficients)));
   }
-  Arrondir(APonderee, AArrondi);
+  ArrondirSur(APonderee, AArrondi, ABareme);
 }
 
 TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
@@ -367,13 +392,18 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
 }
 
 TypeNote TRequetesCPCalculMoyenne::AppliquerBonusMalus(TypeNote ANote, TypeNote ADelta) const {
+  return BonusMalusSur(ANote, ADelta, BaremeCalcul());
+}
+
+TypeNote TRequetesCPCalculMoyenne::BonusMalusSur(TypeNote ANote, TypeNote ADelta,
+                                                 TypeNote ABareme) {
   if (!EstNoteNumerique(ANote) || !EstNoteNumerique(ADelta)) return ANote;
   if (ADelta & 0x8000) {
     TypeNote ecart = ValeurAbsolueNote(ADelta);
     if (ecart > ANote) return 0;
-    return Plafonner(EcartNotes(ANote, ecart));
+    return PlafonnerSur(EcartNotes(ANote, ecart), ABareme);
   }
-  return Plafonner(AjouterLongNotes(ANote, ADelta));
+  return PlafonnerSur(AjouterLongNotes(ANote, ADelta), ABareme);
 }
 
 void TRequetesCPCalculMoyenne::CalculerEcartsMoyens(const TypeTableauDeNotes& ATableau,

@@ -47,6 +47,12 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
       const TSommesNotesOrdinaires& ASommes, TypeNote& ABrute, TypeNote& APonderee,
       TypeArrondiNote AArrondi = TypeArrondiNote::PasDArrondi) const;
   TypeNote AppliquerBonusMalus(TypeNote ANote, TypeNote ADelta) const;
+  // The tail of a pupil's average of ordinary grades: both means as CalculerMoyennesBruteEtPonderee
+  // gives them unrounded, then ABonus applied to the net one (AppliquerBonusMalus) and the net one
+  // rounded by AArrondi (Arrondir), the scale read once. Each of a class's pupils asks for it.
+  void ConclureMoyennesOrdinaires(const TSommesNotesOrdinaires& ASommes, TypeNote ABonus,
+                                  TypeArrondiNote AArrondi, TypeNote& ABrute,
+                                  TypeNote& ANette) const;
   void CalculerEcartsMoyens(const TypeTableauDeNotes& ATableau, TypeNote AReference,
                             TypeArrondiNote AArrondi, TypeNote& AEcartSuperieur,
                             TypeNote& AEcartInferieur) const;
@@ -77,6 +83,13 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
     return ANote > DemiBaremeDe(ABareme);
   }
   TypeNote Plafonner(TypeLongNote ANote) const;
+  // The same against ABareme, the calculator's scale read by the caller.
+  static TypeNote PlafonnerSur(TypeLongNote ANote, TypeNote ABareme);
+  static void ArrondirSur(TypeNote& ANote, TypeArrondiNote AArrondi, TypeNote ABareme);
+  static TypeNote BonusMalusSur(TypeNote ANote, TypeNote ADelta, TypeNote ABareme);
+  void MoyennesBruteEtPondereeSur(const TSommesNotesOrdinaires& ASommes, TypeNote& ABrute,
+                                  TypeNote& APonderee, TypeArrondiNote AArrondi,
+                                  TypeNote ABareme) const;
 
   mutable TReserveTableauxDeNotes FTableaux;
 };

@@ -131,6 +131,8 @@ TypeLongNote ReelEnLongNote(double AReel) {
 
 TypeNote ArrondirNote(TypeNote ANote, TypeArrondiNote AArrondi) {
   using A = TypeArrondiNote;
+  // Most averages are not rounded: they pay no conversion.
+  if (AArrondi == A::PasDArrondi) return ANote;
   double x = NoteEnReel(ANote);
   double resultat = x;
   switch (AArrondi) {

@@ -33,6 +33,15 @@ void TSommesNotesOrdinaires::PeserBareme(TypeNote ABareme, TypeNote ACoefficient
   FDernierBaremePondere = EnCentiemes(MultiplierNotesReel(ABareme, ACoefficient));
 }
 
+TSommesNotesOrdinaires::TDevoirPese TSommesNotesOrdinaires::Peser(TypeNote ACoefficient,
+                                                                  TypeNote ABareme,
+                                                                  bool ARamenerSur20,
+                                                                  TypeNote ABaremeCalcul) {
+  TSommesNotesOrdinaires pesee;
+  pesee.PeserBareme(ARamenerSur20 ? ABaremeCalcul : ABareme, ACoefficient);
+  return {ACoefficient, ABareme, ARamenerSur20, ABaremeCalcul, pesee.FDernierBaremePondere};
+}
+
 void TSommesNotesOrdinaires::Vider() {
   const TSommesNotesOrdinaires garde = *this;
   *this = TSommesNotesOrdinaires();

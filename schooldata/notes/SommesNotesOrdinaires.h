@@ -23,11 +23,73 @@ class TSommesNotesOrdinaires {
   // Inline: asked for every grade of every pupil of a class; the rare cases out of line.
   [[gnu::always_inline]] void Ajouter(TypeNote ANote, TypeNote ACoefficient, TypeNote ABareme,
                                       bool ARamenerSur20, TypeNote ABaremeCalcul) {
+    AjouterAvec(ANote, ACoefficient, ABareme, ARamenerSur20, ABaremeCalcul,
+                ABareme != ABaremeCalcul, EnCentiemes(ACoefficient), EnCentiemes(ABareme),
+                TPeseeEnCache{*this, ARamenerSur20 ? ABaremeCalcul : ABareme, ACoefficient});
+  }
+
+  // What the sums ask of an assessment's coefficient and scale, worked out once for all the
+  // grades of the assessment: a class's pass adds its pupils' grades of each assessment with it.
+  struct TDevoirPese {
+    TDevoirPese() = default;
+    // ABaremePondere is MultiplierNotesReel of the weighted scale (the calculator's when the
+    // grades are brought back to 20) and the coefficient, in hundredths.
+    TDevoirPese(TypeNote ACoefficient, TypeNote ABareme, bool ARamenerSur20, TypeNote ABaremeCalcul,
+                uint64_t ABaremePondere)
+        : Coefficient(ACoefficient),
+          Bareme(ABareme),
+          BaremeCalcul(ABaremeCalcul),
+          RamenerSur20(ARamenerSur20),
+          AutreBareme(ABareme != ABaremeCalcul),
+          CoefficientEnCentiemes(EnCentiemes(ACoefficient)),
+          BaremeEnCentiemes(EnCentiemes(ABareme)),
+          BaremePondere(ABaremePondere) {}
+    TypeNote Coefficient = 0;
+    TypeNote Bareme = 0;
+    TypeNote BaremeCalcul = 0;
+    bool RamenerSur20 = false;
+    bool AutreBareme = false;
+    uint64_t CoefficientEnCentiemes = 0;
+    uint64_t BaremeEnCentiemes = 0;
+    uint64_t BaremePondere = 0;
+  };
+  static TDevoirPese Peser(TypeNote ACoefficient, TypeNote ABareme, bool ARamenerSur20,
+                           TypeNote ABaremeCalcul);
+  // The same as Ajouter with the assessment's values worked out by Peser.
+  [[gnu::always_inline]] void AjouterPese(TypeNote ANote, const TDevoirPese& ADevoir) {
+    AjouterAvec(ANote, ADevoir.Coefficient, ADevoir.Bareme, ADevoir.RamenerSur20,
+                ADevoir.BaremeCalcul, ADevoir.AutreBareme, ADevoir.CoefficientEnCentiemes,
+                ADevoir.BaremeEnCentiemes, TPeseeDonnee{ADevoir.BaremePondere});
+  }
+
+ private:
+  // The weighted scale in hundredths, asked for a numeric grade only: looked up in the last one
+  // kept, or given.
+  struct TPeseeEnCache {
+    TSommesNotesOrdinaires& Sommes;
+    TypeNote Bareme;
+    TypeNote Coefficient;
+    [[gnu::always_inline]] uint64_t operator()() const {
+      if (!Sommes.FDernierConnu || Bareme != Sommes.FDernierBareme ||
+          Coefficient != Sommes.FDernierCoefficient)
+        Sommes.PeserBareme(Bareme, Coefficient);
+      return Sommes.FDernierBaremePondere;
+    }
+  };
+  struct TPeseeDonnee {
+    uint64_t BaremePondere;
+    [[gnu::always_inline]] uint64_t operator()() const { return BaremePondere; }
+  };
+  template <class Pesee>
+  [[gnu::always_inline]] void AjouterAvec(TypeNote ANote, TypeNote ACoefficient, TypeNote ABareme,
+                                          bool ARamenerSur20, TypeNote ABaremeCalcul,
+                                          bool AAutreBareme, uint64_t ACoefficientEnCentiemes,
+                                          uint64_t ABaremeEnCentiemes, Pesee ABaremePondere) {
     if (FTotal++ == 0) {
       FPremiere = ANote;
       FBaremePremiere = ABareme;
     }
-    if (ABareme != ABaremeCalcul) ++FAutresBaremes;
+    if (AAutreBareme) ++FAutresBaremes;
     if (!EstNoteNumerique(ANote)) {
       AjouterCode(ANote);
       return;
@@ -35,19 +97,15 @@ class TSommesNotesOrdinaires {
     ++FNumeriques;
     const uint64_t note = EnCentiemes(ANote);
     FNotes += note;
-    FCoefficients += EnCentiemes(ACoefficient);
+    FCoefficients += ACoefficientEnCentiemes;
     FNotesPonderees +=
         ARamenerSur20 ? PondereeRameneeSur20(ANote, ACoefficient, ABareme, ABaremeCalcul)
                       : note * UnitesNote(ACoefficient) + note * CentiemesNote(ACoefficient) / 100;
     // Needed only when a scale differs from the calculator's, which is known at the end.
-    FBaremes += EnCentiemes(ABareme);
-    const TypeNote pondere = ARamenerSur20 ? ABaremeCalcul : ABareme;
-    if (!FDernierConnu || pondere != FDernierBareme || ACoefficient != FDernierCoefficient)
-      PeserBareme(pondere, ACoefficient);
-    FBaremesPonderes += FDernierBaremePondere;
+    FBaremes += ABaremeEnCentiemes;
+    FBaremesPonderes += ABaremePondere();
   }
 
- private:
   friend class TRequetesCPCalculMoyenne;
   void AjouterCode(TypeNote ANote);
   // A grade brought back to 20, weighed: through the grade arithmetic, 0 without a value.

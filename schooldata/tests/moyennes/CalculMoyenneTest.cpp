@@ -245,19 +245,27 @@ struct TTirage {
 // A class's averages sum each pupil's ordinary grades as they come for both means: they must be
 // the two means of a grade table holding the same grades, for drawn grades of every kind (codes
 // alone or among numbers, one grade, scales other than 20 with and without being brought back to
-// 20, coefficients below one, zero and large, grades at the top of the scale, a scale of 0).
+// 20, coefficients below one, zero and large, grades at the top of the scale, a scale of 0). The
+// same grades added with their assessment weighed beforehand, as a class's pass weighs each
+// assessment once for all its pupils, give the same means.
 TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
   TCalculSur20 calcul;
   const TypeNote codes[] = {KNoteAbsent, KNoteDispense, KNoteNonNote, KNoteInapte, KNoteNonRendu};
   const TypeNote baremes[] = {N(20), N(20), N(10), N(40), N(100), N(0)};
   const TypeNote coefficients[] = {N(1), N(2), N(0, 50), N(0), N(0, 25), N(12), N(99, 99)};
   TTirage tirer{17};
-  size_t melangees = 0, codesSeuls = 0;
+  // None, bonuses that take a mean past the scale, maluses below zero, a code.
+  const TypeNote bonusTires[] = {
+      0, 0, N(0, 50), N(1), N(19, 99), NegationNote(N(0, 50)), NegationNote(N(25)), KNoteAbsent};
+  // Apart, so that the grades drawn stay the ones drawn without a bonus.
+  TTirage tirerBonus{41};
+  size_t melangees = 0, codesSeuls = 0, deplacees = 0;
   // Emptied between draws, as a class's pass empties it between pupils.
-  TSommesNotesOrdinaires sommes;
+  TSommesNotesOrdinaires sommes, pesees;
   for (int essai = 0; essai < 4000; ++essai) {
     std::vector<TEntree> entrees;
     sommes.Vider();
+    pesees.Vider();
     const uint32_t nombre = tirer(7);
     const bool queDesCodes = tirer(10) == 0;
     bool autreBareme = false;
@@ -273,6 +281,7 @@ TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
       entrees.push_back(
           {.Note = note, .Coefficient = coefficient, .Bareme = bareme, .RamenerSur20 = ramener});
       sommes.Ajouter(note, coefficient, bareme, ramener, N(20));
+      pesees.AjouterPese(note, TSommesNotesOrdinaires::Peser(coefficient, bareme, ramener, N(20)));
     }
     const TypeTableauDeNotes tableau = Tableau(calcul, entrees);
     melangees += autreBareme && tableau.NombreNotes > 1;
@@ -286,9 +295,26 @@ TEST(CalculMoyenne, BothMeansOfOrdinaryGradesInOneWalkAreTheMeansAskedApart) {
         << "draw " << essai;
     EXPECT_EQ(ponderee, calcul.CalculerMoyenne(tableau, true, N(1), N(1), arrondi))
         << "draw " << essai;
+    TypeNote brutePesee = 1, pondereePesee = 1;
+    calcul.CalculerMoyennesBruteEtPonderee(pesees, brutePesee, pondereePesee, arrondi);
+    EXPECT_EQ(brutePesee, brute) << "draw " << essai;
+    EXPECT_EQ(pondereePesee, ponderee) << "draw " << essai;
+    // A pupil's average ends with his bonus or malus on the unrounded net mean, then the
+    // service's rounding: in one call, the scale read once, as in three.
+    const TypeNote bonus = bonusTires[tirerBonus(std::size(bonusTires))];
+    TypeNote bruteSeule = 1, netteSeule = 1;
+    calcul.CalculerMoyennesBruteEtPonderee(sommes, bruteSeule, netteSeule);
+    netteSeule = calcul.AppliquerBonusMalus(netteSeule, bonus);
+    calcul.Arrondir(netteSeule, arrondi);
+    TypeNote bruteConclue = 1, netteConclue = 1;
+    calcul.ConclureMoyennesOrdinaires(pesees, bonus, arrondi, bruteConclue, netteConclue);
+    EXPECT_EQ(bruteConclue, bruteSeule) << "draw " << essai;
+    EXPECT_EQ(netteConclue, netteSeule) << "draw " << essai;
+    deplacees += netteConclue != ponderee;
   }
   EXPECT_GT(melangees, 500u);
   EXPECT_GT(codesSeuls, 50u);
+  EXPECT_GT(deplacees, 1000u);
 }
 
 // A class's average of a service: its pupils' averages, as many as a class has, each of weight one

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/MoyennesAnnuelles.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/RequetesDeBaseMrv.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_JeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
@@ -98,6 +101,53 @@ TEST_F(MoyennesGeneralesTest, PupilsOfEqualAveragesShareTheirRank) {
   EXPECT_EQ(netteBasse, N(9));
   EXPECT_EQ(bruteHaute, N(15));
   EXPECT_EQ(hyperHaute, KNoteSansValeur);
+}
+
+// A class average's table holds its pupils' net averages as the calculator adds them one at a
+// time, five places more each time it is full, for classes of five to twelve pupils, one of them
+// without a grade.
+TEST_F(MoyennesGeneralesTest, AClassAveragesTableIsItsPupilsAveragesAddedOneByOne) {
+  const uint32_t devoir = Devoir(FServiceT, {.Principale = T(0)});
+  // By pupil: his grade, none for E.
+  std::vector<std::pair<uint32_t, TypeNote>> notes;
+  for (size_t rang = 0; rang < FEleves.size(); ++rang)
+    notes.emplace_back(FEleves[rang],
+                       rang == 4 ? KNoteSansValeur : N(static_cast<uint32_t>(8 + rang)));
+  for (size_t rang = 0; rang < 4; ++rang) Note(devoir, FEleves[rang], notes[rang].second);
+  const auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(*FBase);
+  ASSERT_NE(calcul, nullptr);
+  for (uint32_t ajoutes = 0; ajoutes <= 7; ++ajoutes) {
+    if (ajoutes > 0) {
+      const uint32_t eleve = NouvelEleve("N" + std::to_string(ajoutes));
+      Membre(eleve, TypeGenreRessource::Classe, F3A);
+      const TypeNote note = N(10, static_cast<uint32_t>(5 * ajoutes));
+      Note(devoir, eleve, note);
+      notes.emplace_back(eleve, note);
+    }
+    std::sort(notes.begin(), notes.end());
+    TypeTableauDeNotes attendue;
+    attendue.ViderTableauDeNotes();
+    for (const auto& [eleve, note] : notes)
+      calcul->AjouterNote(attendue, note, KNoteUn, false, false, false, calcul->BaremeCalcul(),
+                          false);
+    Table<TXiClasse>().Courant().Acceder(F3A);
+    int32_t rang = 0;
+    TTrio trio;
+    TypeTableauDeNotes table;
+    CalculerMoyennesClasseService(*FBase, FServiceT, 0, true, &table, rang, trio.Hyper, trio.Nette,
+                                  trio.Brute, 0);
+    SCOPED_TRACE(testing::Message() << notes.size() << " pupils");
+    EXPECT_EQ(table.NombreTotalNotes, notes.size());
+    EXPECT_EQ(table.NombreMaxNotes, attendue.NombreMaxNotes);
+    EXPECT_EQ(table.NombreNotes, attendue.NombreNotes);
+    EXPECT_EQ(table.FTableNotes, attendue.FTableNotes);
+    EXPECT_EQ(table.FTableCoefficients, attendue.FTableCoefficients);
+    EXPECT_EQ(table.FTableBaremes, attendue.FTableBaremes);
+    EXPECT_EQ(table.FTableFacultatifsBonus, attendue.FTableFacultatifsBonus);
+    EXPECT_EQ(table.FTableFacultatifsNotes, attendue.FTableFacultatifsNotes);
+    EXPECT_EQ(table.FTableSiSuperieuresA10, attendue.FTableSiSuperieuresA10);
+    EXPECT_EQ(table.FTableRamenerSur20, attendue.FTableRamenerSur20);
+  }
 }
 
 TEST_F(MoyennesGeneralesTest, TheClassAverageTakesTheClassAverageRounding) {

@@ -9,7 +9,8 @@
 // extreme coefficients neutral), which the shared look-ups average without grade tables; its
 // French has a group's service attached, whose part is no line of its general averages. A class
 // asked about in other orders (services first, pupils backwards, its class or general averages
-// first) is averaged in one pass from its second pupil, with the same results.
+// first) is averaged in one pass from its second pupil, with the same results. One of 3C's
+// assessments has a link of each term, to two of its services.
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,14 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
     const uint32_t commun = Devoir(FClasses[1].Services[0], {.Principale = T(0)});
     Lien(commun, FClasses[1].Services[1], T(0), 0);
     for (const uint32_t eleve : FClasses[1].Eleves) Note(commun, eleve, Tirer(eleve));
+    // One of 3C's maths assessments of the second term also linked to 3C's French for the first:
+    // tested against the first term, it counts through the French link, which the walk of the
+    // maths' links does not meet.
+    const TClasseEssai& troisC = FClasses[2];
+    const uint32_t croise =
+        Devoir(troisC.Services[0], {.Date = EncoderDate(2025, 11, 5), .Principale = T(1)});
+    Lien(croise, troisC.Services[3], T(0), 0);
+    for (const uint32_t eleve : troisC.Eleves) Note(croise, eleve, Tirer(eleve));
   }
 
   bool DansLeGroupe(uint32_t AClasse) const { return AClasse == F3A || AClasse == F3B; }
