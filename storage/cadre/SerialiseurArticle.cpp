@@ -314,17 +314,20 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, TBinaryFormatter* AB
         break;
       }
       case TypeEtape::Chaine: {
-        if (const uint8_t* lu = enPlace(4)) {
-          const auto compte = detail::DecoderLE<int32_t>(lu);
-          // A count past the bytes left fails before anything is allocated, as below.
+        const uint8_t* lu = enPlace(4);
+        const int32_t compte = lu ? detail::DecoderLE<int32_t>(lu) : LireCompte(AFormateur);
+        if (lu) {
           const uint8_t* lus = compte == 0 ? lu : enPlace(compte);
-          if (!lus) throw EReadError(kErreurLecture);
-          auto& texte = *reinterpret_cast<std::string*>(champ);
-          texte.assign(reinterpret_cast<const char*>(lus), static_cast<size_t>(compte));
-          if (AEncodage != TypeEncodage::UTF8) texte = DecoderTexte(texte, AEncodage);
-          break;
+          if (lus) {
+            auto& texte = *reinterpret_cast<std::string*>(champ);
+            texte.assign(reinterpret_cast<const char*>(lus), static_cast<size_t>(compte));
+            if (AEncodage != TypeEncodage::UTF8) texte = DecoderTexte(texte, AEncodage);
+            break;
+          }
+          // Not all in the memory read in place: past the bytes left (which fails below, before
+          // anything is allocated), or past the end of a window over a block.
+          if (compte < 0) throw EReadError(kErreurLecture);
         }
-        const int32_t compte = LireCompte(AFormateur);
         // The count comes from the file: it must fit in what is left.
         if (compte > (flux ? flux->Restant() : kTailleSansFlux)) throw EReadError(kErreurLecture);
         auto& texte = *reinterpret_cast<std::string*>(champ);
@@ -335,19 +338,21 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, TBinaryFormatter* AB
       }
       case TypeEtape::ChaineCompacte: {
         auto& texte = *reinterpret_cast<TChaineCompacte*>(champ);
-        if (const uint8_t* lu = enPlace(4)) {
-          const auto compte = detail::DecoderLE<int32_t>(lu);
+        const uint8_t* lu = enPlace(4);
+        const int32_t compte = lu ? detail::DecoderLE<int32_t>(lu) : LireCompte(AFormateur);
+        if (lu) {
           const uint8_t* lus = compte == 0 ? lu : enPlace(compte);
-          if (!lus) throw EReadError(kErreurLecture);
-          const std::string_view octets(reinterpret_cast<const char*>(lus),
-                                        static_cast<size_t>(compte));
-          if (AEncodage == TypeEncodage::UTF8)
-            texte.assign(octets.data(), octets.size());
-          else
-            texte = DecoderTexte(octets, AEncodage);
-          break;
+          if (lus) {
+            const std::string_view octets(reinterpret_cast<const char*>(lus),
+                                          static_cast<size_t>(compte));
+            if (AEncodage == TypeEncodage::UTF8)
+              texte.assign(octets.data(), octets.size());
+            else
+              texte = DecoderTexte(octets, AEncodage);
+            break;
+          }
+          if (compte < 0) throw EReadError(kErreurLecture);
         }
-        const int32_t compte = LireCompte(AFormateur);
         if (compte > (flux ? flux->Restant() : kTailleSansFlux)) throw EReadError(kErreurLecture);
         std::string lus(static_cast<size_t>(compte), '\0');
         LireExactement(AFormateur, lus.data(), compte);
