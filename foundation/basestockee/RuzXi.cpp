@@ -153,7 +153,7 @@ void TRuzXi::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
   const std::string titre = Formater(ChaineRessource(kSErreurChargement), {GetNom()});
   PrevoirArticles(FNombreArticles);
   // A block read through a window lets go of what lies before each row as it comes.
-  auto* fenetre = dynamic_cast<TFluxFenetre*>(AFormateur.GetFlux());
+  auto* fenetre = FNombreArticles > 0 ? dynamic_cast<TFluxFenetre*>(AFormateur.GetFlux()) : nullptr;
   try {
     for (int32_t i = 0; i < FNombreArticles; ++i) {
       if (fenetre) fenetre->DebutLigne();

@@ -48,11 +48,9 @@ void TFluxFenetre::Charger(int64_t AFin) {
   if (lus < voulus) throw EReadError("Bloc plus court que sa taille");
 }
 
-void TFluxFenetre::DebutLigne() {
+void TFluxFenetre::DebutLigneDepuisPosition() {
   FLigne = Position();
-  // Refilled between rows rather than inside one, while a quarter of the window is still ahead.
-  const int64_t fin = FinFenetre();
-  if (fin < FTaille && fin - FLigne < static_cast<int64_t>(FTailleFenetre / 4))
+  if (FinFenetre() - FLigne < static_cast<int64_t>(FTailleFenetre / 4) && FinFenetre() < FTaille)
     Charger(FLigne + static_cast<int64_t>(FTailleFenetre));
 }
 

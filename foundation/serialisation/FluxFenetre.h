@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 
 namespace calvane {
@@ -30,8 +31,23 @@ class TFluxFenetre : public TStream {
   // The window's memory, which a formatter reads directly.
   TMemoryStream& Fenetre() { return FFenetre; }
 
+  // The formatter that reads the window's memory directly, or null: a row's start is then its
+  // cursor's, which is left lent to it, so that the row's first value is read in place as the
+  // others are.
+  void SetLecteur(TBinaryFormatter* ALecteur) { FLecteur = ALecteur; }
   // A row begins at the position.
-  void DebutLigne();
+  void DebutLigne() {
+    // The cursor, when lent, is the window's: any other use of the window takes it back first.
+    const uint8_t* curseur = FLecteur ? FLecteur->LireEnPlace(0) : nullptr;
+    if (!curseur) {
+      DebutLigneDepuisPosition();
+      return;
+    }
+    FLigne = FDebut + (curseur - reinterpret_cast<const uint8_t*>(FFenetre.Memory()));
+    // Refilled between rows rather than inside one, while a quarter of the window is still ahead.
+    if (FinFenetre() - FLigne < static_cast<int64_t>(FTailleFenetre / 4) && FinFenetre() < FTaille)
+      Charger(FLigne + static_cast<int64_t>(FTailleFenetre));
+  }
   // Leaves the source at the block's end, whatever was read of it; the block is not read after.
   void Terminer();
 
@@ -45,12 +61,14 @@ class TFluxFenetre : public TStream {
   void SetSize(int64_t ATaille) override;
 
  private:
+  void DebutLigneDepuisPosition();
   // Makes the window reach the block's byte AFin (at most the block's end), letting go of what
   // lies before the current row.
   void Charger(int64_t AFin);
   int64_t FinFenetre() const { return FDebut + static_cast<int64_t>(FFenetre.Octets().size()); }
 
   TStream& FSource;
+  TBinaryFormatter* FLecteur = nullptr;
   int64_t FTaille;
   size_t FTailleFenetre;
   TMemoryStream FFenetre;

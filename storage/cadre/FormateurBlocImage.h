@@ -20,7 +20,14 @@ class TFormateurBlocImage : public TBinaryFormatter, public TEncodageTexteFormat
   TFormateurBlocImage(TStream& AFlux, TypeEncodage AEncodage)
       : TBinaryFormatter(AFlux), FEncodage(AEncodage) {}
   TFormateurBlocImage(TFluxFenetre& AFenetre, TypeEncodage AEncodage)
-      : TBinaryFormatter(AFenetre.Fenetre()), FEncodage(AEncodage), FFenetre(&AFenetre) {}
+      : TBinaryFormatter(AFenetre.Fenetre()), FEncodage(AEncodage), FFenetre(&AFenetre) {
+    AFenetre.SetLecteur(this);
+  }
+  ~TFormateurBlocImage() override {
+    if (FFenetre) FFenetre->SetLecteur(nullptr);
+  }
+  TFormateurBlocImage(const TFormateurBlocImage&) = delete;
+  TFormateurBlocImage& operator=(const TFormateurBlocImage&) = delete;
   TStream* GetFlux() override { return FFenetre ? FFenetre : TBinaryFormatter::GetFlux(); }
   TypeEncodage EncodageTexte() const override { return FEncodage; }
   int32_t EcrireString(std::string_view AValeur) override {

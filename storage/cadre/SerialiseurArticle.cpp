@@ -43,6 +43,18 @@ int32_t LireCompte(IFormatter& AFormateur) {
   return compte;
 }
 
+// The ACompte bytes of a text whose count was read in place but whose bytes are not all in the
+// memory read in place: past the bytes left, which fails before anything is allocated, or past
+// the end of a window over a block, which its stream reads.
+[[gnu::noinline]] std::string LireTexteHorsPlace(IFormatter& AFormateur, TStream* AFlux,
+                                                 int32_t ACompte) {
+  if (ACompte < 0 || ACompte > (AFlux ? AFlux->Restant() : kTailleSansFlux))
+    throw EReadError(kErreurLecture);
+  std::string octets(static_cast<size_t>(ACompte), '\0');
+  LireExactement(AFormateur, octets.data(), ACompte);
+  return octets;
+}
+
 // Reads the ACompte elements of a run of Integers or Cardinals at once into
 // AElements, when the formatter reads them as the per-element path reads their
 // bytes (a binary formatter without stored sizes) and the run's byte count
@@ -314,20 +326,18 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, TBinaryFormatter* AB
         break;
       }
       case TypeEtape::Chaine: {
-        const uint8_t* lu = enPlace(4);
-        const int32_t compte = lu ? detail::DecoderLE<int32_t>(lu) : LireCompte(AFormateur);
-        if (lu) {
+        if (const uint8_t* lu = enPlace(4)) {
+          const auto compte = detail::DecoderLE<int32_t>(lu);
           const uint8_t* lus = compte == 0 ? lu : enPlace(compte);
-          if (lus) {
-            auto& texte = *reinterpret_cast<std::string*>(champ);
+          auto& texte = *reinterpret_cast<std::string*>(champ);
+          if (!lus) [[unlikely]]
+            texte = LireTexteHorsPlace(AFormateur, flux, compte);
+          else
             texte.assign(reinterpret_cast<const char*>(lus), static_cast<size_t>(compte));
-            if (AEncodage != TypeEncodage::UTF8) texte = DecoderTexte(texte, AEncodage);
-            break;
-          }
-          // Not all in the memory read in place: past the bytes left (which fails below, before
-          // anything is allocated), or past the end of a window over a block.
-          if (compte < 0) throw EReadError(kErreurLecture);
+          if (AEncodage != TypeEncodage::UTF8) texte = DecoderTexte(texte, AEncodage);
+          break;
         }
+        const int32_t compte = LireCompte(AFormateur);
         // The count comes from the file: it must fit in what is left.
         if (compte > (flux ? flux->Restant() : kTailleSansFlux)) throw EReadError(kErreurLecture);
         auto& texte = *reinterpret_cast<std::string*>(champ);
@@ -338,21 +348,24 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, TBinaryFormatter* AB
       }
       case TypeEtape::ChaineCompacte: {
         auto& texte = *reinterpret_cast<TChaineCompacte*>(champ);
-        const uint8_t* lu = enPlace(4);
-        const int32_t compte = lu ? detail::DecoderLE<int32_t>(lu) : LireCompte(AFormateur);
-        if (lu) {
+        if (const uint8_t* lu = enPlace(4)) {
+          const auto compte = detail::DecoderLE<int32_t>(lu);
           const uint8_t* lus = compte == 0 ? lu : enPlace(compte);
-          if (lus) {
-            const std::string_view octets(reinterpret_cast<const char*>(lus),
-                                          static_cast<size_t>(compte));
-            if (AEncodage == TypeEncodage::UTF8)
-              texte.assign(octets.data(), octets.size());
-            else
-              texte = DecoderTexte(octets, AEncodage);
+          if (!lus) [[unlikely]] {
+            const std::string horsPlace = LireTexteHorsPlace(AFormateur, flux, compte);
+            texte =
+                AEncodage == TypeEncodage::UTF8 ? horsPlace : DecoderTexte(horsPlace, AEncodage);
             break;
           }
-          if (compte < 0) throw EReadError(kErreurLecture);
+          const std::string_view octets(reinterpret_cast<const char*>(lus),
+                                        static_cast<size_t>(compte));
+          if (AEncodage == TypeEncodage::UTF8)
+            texte.assign(octets.data(), octets.size());
+          else
+            texte = DecoderTexte(octets, AEncodage);
+          break;
         }
+        const int32_t compte = LireCompte(AFormateur);
         if (compte > (flux ? flux->Restant() : kTailleSansFlux)) throw EReadError(kErreurLecture);
         std::string lus(static_cast<size_t>(compte), '\0');
         LireExactement(AFormateur, lus.data(), compte);

@@ -165,6 +165,7 @@ TEST(FluxFenetre, AFormattersCursorEndsAtTheWindowsEnd) {
   TCustomMemoryStream source(octets);
   TFluxFenetre fenetre(source, 40, 6);
   TBinaryFormatter formateur(fenetre.Fenetre());
+  fenetre.SetLecteur(&formateur);
   for (int32_t i = 0; i < 10; ++i) {
     fenetre.DebutLigne();
     int32_t valeur = -1;
