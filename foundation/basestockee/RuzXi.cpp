@@ -4,6 +4,7 @@
 
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/ReglagesChiffrementRuz.h"
+#include "foundation/serialisation/FluxFenetre.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "platform/crypto/ChiffreurLignesAES128.h"
@@ -151,8 +152,11 @@ void TRuzXi::LireEntete(IFormatter& AFormateur, TRef<IErreur>&) {
 void TRuzXi::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
   const std::string titre = Formater(ChaineRessource(kSErreurChargement), {GetNom()});
   PrevoirArticles(FNombreArticles);
+  // A block read through a window lets go of what lies before each row as it comes.
+  auto* fenetre = FNombreArticles > 0 ? dynamic_cast<TFluxFenetre*>(AFormateur.GetFlux()) : nullptr;
   try {
     for (int32_t i = 0; i < FNombreArticles; ++i) {
+      if (fenetre) fenetre->DebutLigne();
       TRef<IErreur> erreur;
       try {
         LireArticle(AFormateur, erreur);

@@ -4,11 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/serialisation/FSTout.h"
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/FichierRuzBase.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/serialisation/FluxFenetre.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "platform/texte/Casse.h"
@@ -69,6 +70,18 @@ bool CopierBlocImage(TBinaryFormatter& AFormateur, int32_t ATaille, TMemoryStrea
   ABloc.Adopter(std::move(octets));
   return true;
 }
+
+// Takes the image's stream past a block read through a window, on every exit.
+struct TFinBlocImage {
+  TFluxFenetre& Bloc;
+  ~TFinBlocImage() {
+    try {
+      Bloc.Terminer();
+    } catch (const std::exception&) {
+      // The read of the image ends on the error that brought it here.
+    }
+  }
+};
 
 // Puts the raise-on-error switch back on every exit.
 struct TModeErreurImage {
@@ -307,8 +320,14 @@ void TRuzDatabaseFormatter::LireRuzDonnee(TCustomRuzDonnee*& ADonnee, TRef<IErre
   int32_t taille = 0;
   if (LireString(nom) < 0 || LireString(classe) < 0 || LireInteger(taille) != 4)
     throw EReadError(KErreurLectureImage);
-  TMemoryStream bloc;
-  if (!CopierBlocImage(*this, taille, bloc)) RefuserImage(KSImageTailleDonnee, nom);
+  TStream* flux = GetFlux();
+  if (taille < 0 || !flux || taille > flux->Restant()) RefuserImage(KSImageTailleDonnee, nom);
+  // The block is read through a window that the image's stream refills as its rows are read,
+  // rather than copied whole: the pupils' block is most of the image, and its copy was held
+  // until its last row beside the rows made from it. The stream goes past the block however
+  // its read ends, as it did once the copy was made.
+  TFluxFenetre bloc(*flux, taille);
+  const TFinBlocImage fin{bloc};
   const std::string nomCourant =
       FDescription.TraduireNom ? FDescription.TraduireNom(nom, FVersion) : nom;
   TCustomRuzDonnee* donnee = RuzDonneeDuContexte(*this, nomCourant);

@@ -43,6 +43,18 @@ int32_t LireCompte(IFormatter& AFormateur) {
   return compte;
 }
 
+// The ACompte bytes of a text whose count was read in place but whose bytes are not all in the
+// memory read in place: past the bytes left, which fails before anything is allocated, or past
+// the end of a window over a block, which its stream reads.
+[[gnu::noinline]] std::string LireTexteHorsPlace(IFormatter& AFormateur, TStream* AFlux,
+                                                 int32_t ACompte) {
+  if (ACompte < 0 || ACompte > (AFlux ? AFlux->Restant() : kTailleSansFlux))
+    throw EReadError(kErreurLecture);
+  std::string octets(static_cast<size_t>(ACompte), '\0');
+  LireExactement(AFormateur, octets.data(), ACompte);
+  return octets;
+}
+
 // Reads the ACompte elements of a run of Integers or Cardinals at once into
 // AElements, when the formatter reads them as the per-element path reads their
 // bytes (a binary formatter without stored sizes) and the run's byte count
@@ -316,11 +328,12 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, TBinaryFormatter* AB
       case TypeEtape::Chaine: {
         if (const uint8_t* lu = enPlace(4)) {
           const auto compte = detail::DecoderLE<int32_t>(lu);
-          // A count past the bytes left fails before anything is allocated, as below.
           const uint8_t* lus = compte == 0 ? lu : enPlace(compte);
-          if (!lus) throw EReadError(kErreurLecture);
           auto& texte = *reinterpret_cast<std::string*>(champ);
-          texte.assign(reinterpret_cast<const char*>(lus), static_cast<size_t>(compte));
+          if (!lus) [[unlikely]]
+            texte = LireTexteHorsPlace(AFormateur, flux, compte);
+          else
+            texte.assign(reinterpret_cast<const char*>(lus), static_cast<size_t>(compte));
           if (AEncodage != TypeEncodage::UTF8) texte = DecoderTexte(texte, AEncodage);
           break;
         }
@@ -338,7 +351,12 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, TBinaryFormatter* AB
         if (const uint8_t* lu = enPlace(4)) {
           const auto compte = detail::DecoderLE<int32_t>(lu);
           const uint8_t* lus = compte == 0 ? lu : enPlace(compte);
-          if (!lus) throw EReadError(kErreurLecture);
+          if (!lus) [[unlikely]] {
+            const std::string horsPlace = LireTexteHorsPlace(AFormateur, flux, compte);
+            texte =
+                AEncodage == TypeEncodage::UTF8 ? horsPlace : DecoderTexte(horsPlace, AEncodage);
+            break;
+          }
           const std::string_view octets(reinterpret_cast<const char*>(lus),
                                         static_cast<size_t>(compte));
           if (AEncodage == TypeEncodage::UTF8)

@@ -11,6 +11,7 @@
 
 #include "foundation/erreurs/ExceptionsStandard.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FluxFenetre.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/texte/ChaineCompacte.h"
@@ -346,6 +347,86 @@ TEST(SerialiseurArticle, TextesCompactsStockesCommeDesChaines) {
   ASSERT_EQ(relu.Sous.size(), 3u);
   EXPECT_EQ(relu.Sous[0].Texte, "à€");
   EXPECT_EQ(relu.Sous[2].Texte, chaines.Sous[2].Texte);
+}
+
+// A block of rows read through a window of any size, each row announced as a table announces
+// it, reads as from a copy of the block: the same rows, the same error at the same position
+// wherever the block is cut, in either error mode. The rows' texts, counts and runs run across
+// the window's end, and one text is longer than the largest window.
+TEST(SerialiseurArticle, LuParUneFenetreCommeDepuisUneCopie) {
+  TypeRuzEssai essai;
+  essai.Ident = 7;
+  essai.Nom = "été";
+  essai.Fixe = {1, 2};
+  essai.Nombres = {5, 6, 7, 8, 9};
+  essai.Sous2 = {{1, "à"}, {2, "bc"}};
+  TypeRuzCompacte compacte;
+  compacte.Court = "court";
+  compacte.Seize = "seize octets, là";
+  compacte.Long = std::string(100, 'x');
+  compacte.Sous = {{1, "un"}, {2, ""}};
+  const auto& serialiseurEssai = TSerialiseurArticle::De<TypeRuzEssai>();
+  const auto& serialiseurCompacte = TSerialiseurArticle::De<TypeRuzCompacte>();
+  TMemoryStream ecrit;
+  TFormateurBlocImage ecrivain(ecrit, TypeEncodage::UTF8);
+  serialiseurEssai.Ecrire(ecrivain, &essai);
+  serialiseurCompacte.Ecrire(ecrivain, &compacte);
+  serialiseurEssai.Ecrire(ecrivain, &essai);
+  const Octets complet = Contenu(ecrit);
+  struct TResultat {
+    bool Erreur = false;
+    int64_t Position = 0;
+    Octets Relu;
+    bool operator==(const TResultat&) const = default;
+  };
+  // The rows read by AFormateur from its stream; AFenetre, when given, told of each row.
+  const auto lire = [&](TFormateurBlocImage& AFormateur, TFluxFenetre* AFenetre, bool ALever) {
+    AFormateur.SetLeverExceptions(ALever);
+    TResultat resultat;
+    TMemoryStream sortie;
+    TFormateurBlocImage reecrivain(sortie, TypeEncodage::UTF8);
+    try {
+      for (int32_t ligne = 0; ligne < 3; ++ligne) {
+        if (AFenetre) AFenetre->DebutLigne();
+        if (ligne == 1) {
+          TypeRuzCompacte relu;
+          serialiseurCompacte.Lire(AFormateur, &relu);
+          serialiseurCompacte.Ecrire(reecrivain, &relu);
+        } else {
+          TypeRuzEssai relu;
+          serialiseurEssai.Lire(AFormateur, &relu);
+          serialiseurEssai.Ecrire(reecrivain, &relu);
+        }
+      }
+    } catch (const EReadError&) {
+      resultat.Erreur = true;
+    }
+    resultat.Relu = Contenu(sortie);
+    resultat.Position = AFormateur.GetFlux()->Position();
+    return resultat;
+  };
+  for (size_t longueur = 0; longueur <= complet.size(); ++longueur) {
+    const Octets octets(complet.begin(), complet.begin() + static_cast<ptrdiff_t>(longueur));
+    // The block followed by bytes of another block, which no read may reach.
+    const Octets source = octets + Octets(16, 0xEE);
+    for (const bool lever : {true, false}) {
+      TMemoryStream copie;
+      copie.Write(octets.data(), static_cast<int64_t>(octets.size()));
+      copie.SetPosition(0);
+      TFormateurBlocImage depuisCopie(copie, TypeEncodage::UTF8);
+      const TResultat attendu = lire(depuisCopie, nullptr, lever);
+      ASSERT_EQ(attendu.Erreur, longueur < complet.size());
+      for (const size_t taille : {size_t{1}, size_t{2}, size_t{5}, size_t{13}, size_t{64},
+                                  TFluxFenetre::kTailleFenetre}) {
+        SCOPED_TRACE(testing::Message() << longueur << " octets, une fenêtre de " << taille
+                                        << (lever ? "" : ", sans lever"));
+        TCustomMemoryStream flux(Vue(source));
+        TFluxFenetre fenetre(flux, static_cast<int64_t>(octets.size()), taille);
+        TFormateurBlocImage parFenetre(fenetre, TypeEncodage::UTF8);
+        ASSERT_EQ(lire(parFenetre, &fenetre, lever), attendu);
+      }
+    }
+  }
 }
 
 // Counts read from the file that the bytes left cannot hold fail before any
