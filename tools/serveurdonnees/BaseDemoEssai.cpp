@@ -1092,16 +1092,22 @@ TDateTime SixiemeLundiDemo(const TParametresAnnee& AAnnee) {
 // Léa's ten minutes' lateness at 09:00 on the sixth Monday of the year, which the school-life
 // staff member followed up by phoning her father that morning: the staff's follow-ups tab
 // shows it on that day. The families' spaces do not publish lateness.
+// The school-life staff member's row, 0 when the base has none.
+uint32_t PersonnelVieScolaireDemo(TBaseXiMrv& ABase) {
+  auto& personnels = TableDeBase<TXiPersonnel>(ABase);
+  uint32_t martin = 0;
+  for (const uint32_t numero : personnels.ListeNumeros().Items())
+    if (personnels.Donnees(numero).Nom == "MARTIN") martin = numero;
+  return martin;
+}
+
 void AjouterSuiviRetardDemo(TBaseXiMrv& ABase, uint32_t ALea) {
   auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
   TRequetesPlaces places(TableDeBase<TXiJourFerie>(ABase), TableDeBase<TXiLibelleHoraire>(ABase),
                          ParametresDeBase<TParametresGrille>(ABase), annee);
   const TDateTime jour = SixiemeLundiDemo(annee);
   const int32_t premiere = places.PremierePlaceDeDate(jour);
-  auto& personnels = TableDeBase<TXiPersonnel>(ABase);
-  uint32_t martin = 0;
-  for (const uint32_t numero : personnels.ListeNumeros().Items())
-    if (personnels.Donnees(numero).Nom == "MARTIN") martin = numero;
+  const uint32_t martin = PersonnelVieScolaireDemo(ABase);
   if (premiere < 0 || martin == 0) return;
   // A lateness's reason is not yet known until the family gives it.
   auto& motifs = TableDeBase<TXiMotifRetard>(ABase);
@@ -1269,7 +1275,7 @@ void AjouterMenusDemo(TBaseXiMrv& ABase) {
 }
 
 // Publishes the news tab in the pupils' and parents' spaces and a news item for class 4A over
-// the year.
+// the year; a note to the school-life staff member by name, which she has already read.
 void AjouterActualitesDemo(TBaseXiMrv& ABase) {
   for (const uint32_t espace : {uint32_t{Espace_Eleve}, uint32_t{Espace_Parent}})
     PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), espace,
@@ -1296,6 +1302,23 @@ void AjouterActualitesDemo(TBaseXiMrv& ABase) {
   destinataire.NumeroPublic = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
   destinataire.GenrePublic = InternetPublic_Classe;
   TableDeBase<TXiInternetRelationActualitePublic>(ABase).Creer(destinataire);
+  const uint32_t martin = PersonnelVieScolaireDemo(ABase);
+  if (martin == 0) return;
+  TypeInternetInfosDiverses permanence = actualites.NouvelArticle();
+  permanence.NumeroCategorie = reunion.NumeroCategorie;
+  permanence.Titre = "Permanence du mercredi";
+  permanence.TexteQuestion = "<p>La vie scolaire assure la permanence du mercredi après-midi.</p>";
+  permanence.Signataire = reunion.Signataire;
+  permanence.DateCreation = permanence.DateDePublicationDebut = reunion.DateDePublicationDebut;
+  permanence.DateDePublicationFin = reunion.DateDePublicationFin;
+  permanence.InfoPubliee = true;
+  permanence.ListePublics.Inclure(InternetPublic_Personnel);
+  TypeInternetRelationActualitePublic lue;
+  lue.NumeroInternetActualite = actualites.Creer(permanence);
+  lue.NumeroPublic = martin;
+  lue.GenrePublic = InternetPublic_Personnel;
+  lue.ActualiteLu = true;
+  TableDeBase<TXiInternetRelationActualitePublic>(ABase).Creer(lue);
 }
 
 // The news category's image, a file of the categories' kind in ADossier named after the category,

@@ -449,8 +449,10 @@ void TRequeteHttpAccueil::AjouterActualites(TAppelAccueil& AAppel) {
         EspaceDeFamilleAccueil(AAppel.Espace)
             ? requetes->ActualitesDEleve(AAppel.Individu, AAppel.Public)
             : requetes->ActualitesDeRessource(AAppel.Individu, AAppel.Public);
+    // What the reader has already read (a family: answered) leaves the home page; the news tab
+    // keeps it.
     for (uint32_t actualite : liste)
-      Utilitaires().Actualite().AjouterActualite(AAppel.Parametres, actualites, true, actualite);
+      Utilitaires().Actualite().AjouterActualite(AAppel.Parametres, actualites, false, actualite);
   }
   NA::CreerVariable(actualites, "Page", TypeHttpVariable::TypeHttpJSON,
                     AAppel.Page(Utilitaires().Page(), OA::Onglet_Actualites));

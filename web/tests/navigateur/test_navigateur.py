@@ -1278,6 +1278,21 @@ class NavigateurTest(unittest.TestCase):
         """)
         self.assertEqual(texte, "ActualitésAucune actualité")
 
+    def test_une_actualite_deja_lue_quitte_l_accueil_et_reste_aux_actualites(self):
+        # The school-life officer has read the note addressed to her by name: her news tab keeps
+        # it, her home page no longer shows it. The item for 4A's families reaches neither.
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(8)
+        self.assertEqual(self.ErreursScripts(), [])
+        titres = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Actualite .TitreActualite")]
+        self.assertEqual(titres, ["Permanence du mercredi"], self.Diagnostic())
+        self.Onglet(7)
+        self.assertEqual(self.ErreursScripts(), [])
+        bloc = self.navigateur.find_element(By.ID, "id_accueil_Actualites")
+        self.assertEqual(bloc.find_elements(By.CSS_SELECTOR, ".Actualite"), [], self.Diagnostic())
+        self.assertIn("Aucune actualité.", bloc.text)
+        self.Capture("viescolaire-accueil.png")
+
     def test_equipe_pedagogique_de_l_enfant(self):
         self.Connecter(self.http, "parent")
         self.Onglet(37)
