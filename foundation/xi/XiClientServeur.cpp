@@ -157,26 +157,35 @@ void TImplReferencement::ChoisirIndexRecherche() {
   champs[nombre++] = FChamp;
   const auto menent = std::span(champs).first(nombre);
   TIndexComparaison_* choisi = nullptr;
-  // The key fields tested first, without a call: most of a table's indexes lead with other
-  // fields, and every reference of the pupils' table looks through its dozens of hooks.
-  for (const auto& hook : FOwner->Hooks()) {
-    TIndexComparaison_* index = CommeIndexComparaison(*hook);
-    if (!index) continue;
-    const auto& cle = index->ChampsCle();
-    if (cle.size() < nombre) continue;
-    const auto tete = cle.begin() + static_cast<ptrdiff_t>(nombre);
+  bool choisiUnique = false;
+  TXiClientServeur_::TIndexesRecherchables seuls;
+  TXiClientServeur_::TIndexesRecherchables& lus =
+      FOwner->FIndexesEnBloc ? *FOwner->FIndexesEnBloc : seuls;
+  for (const TXiClientServeur_::TIndexRecherchable& index : FOwner->IndexesRecherchables(lus)) {
+    if (index.NombreChampsCle < nombre) continue;
+    const auto tete = index.Tete.begin() + static_cast<ptrdiff_t>(nombre);
     bool couvre = true;
     for (size_t i = 0; couvre && i < nombre; ++i)
-      couvre = std::find(cle.begin(), tete, champs[i]) != tete;
-    if (!couvre || !index->DeclarationSimple()) continue;
-    if (!choisi || (index->EstUnique() && !choisi->EstUnique())) choisi = index;
+      couvre = std::find(index.Tete.begin(), tete, champs[i]) != tete;
+    if (!couvre) continue;
+    if (!choisi || (index.Unique && !choisiUnique)) {
+      choisi = index.Index;
+      choisiUnique = index.Unique;
+    }
   }
   if (!choisi) {
     auto comparateur = TComparateurChamps::CreerDepuisInfosChamps(
         std::vector<TInfoChamp*>(menent.begin(), menent.end()));
+    const bool aJour = lus.Lus && lus.VersionHooks == FOwner->VersionHooks();
     choisi = static_cast<TIndexComparaison_*>(
         FOwner->AjouterHook(CreerPossede<TIndexComparaisonInterne_>(
             *FOwner, TAuxDeclIndex::DeclIndexNonUnique(), std::move(comparateur))));
+    // The hooks' last one now, leading with these fields: added to what was read of them in
+    // place of reading them all again for the next reference.
+    if (aJour && lus.VersionHooks + 1 == FOwner->VersionHooks()) {
+      lus.Indexes.push_back({choisi, champs, nombre, false});
+      lus.VersionHooks = FOwner->VersionHooks();
+    }
   }
   FIndexRecherche_ = choisi;
 }
@@ -345,6 +354,35 @@ void TXiClientServeur_::RetirerReferenceEntrante(TReferencement* AReference) {
 }
 
 void TXiClientServeur_::DeclarerReferencements() {}
+
+void TXiClientServeur_::DeclarerReferencementsEnBloc() {
+  TIndexesRecherchables indexes;
+  FIndexesEnBloc = &indexes;
+  struct TFinDuBloc {
+    TXiClientServeur_& FTable;
+    ~TFinDuBloc() { FTable.FIndexesEnBloc = nullptr; }
+  } fin{*this};
+  DeclarerReferencements();
+}
+
+const std::vector<TXiClientServeur_::TIndexRecherchable>& TXiClientServeur_::IndexesRecherchables(
+    TIndexesRecherchables& AIndexes) {
+  if (AIndexes.Lus && AIndexes.VersionHooks == VersionHooks()) return AIndexes.Indexes;
+  AIndexes.Indexes.clear();
+  AIndexes.Indexes.reserve(Hooks().size());
+  for (const auto& hook : Hooks()) {
+    TIndexComparaison_* index = CommeIndexComparaison(*hook);
+    if (!index || !index->DeclarationSimple()) continue;
+    const auto& cle = index->ChampsCle();
+    TIndexRecherchable lu{index, {}, cle.size(), index->EstUnique()};
+    for (size_t i = 0; i < lu.Tete.size() && i < cle.size(); ++i) lu.Tete[i] = cle[i];
+    AIndexes.Indexes.push_back(lu);
+  }
+  AIndexes.VersionHooks = VersionHooks();
+  AIndexes.Lus = true;
+  return AIndexes.Indexes;
+}
+
 void TXiClientServeur_::DeclarerValeursInterdites() {}
 int32_t TXiClientServeur_::GenreIndexIdent() {
   return 1;
