@@ -203,7 +203,7 @@ uint64_t TBaseXi::Changements() const {
 
 void TBaseXi::PreparerTables() {
   for (const auto& table : FTables) table->SetAssocParGenre(FAssocParGenre.get());
-  for (const auto& table : FTables) table->DeclarerReferencementsEnBloc();
+  for (const auto& table : FTables) table->DeclarerReferencements();
 }
 
 void TBaseXi::DeclarerValeursInterdites() {

@@ -196,7 +196,6 @@ THookXi* TCustomXi::AjouterHook(std::unique_ptr<THookXi> AHook, bool AEnPremier)
   // A table of a base holds a handful of hooks (its indexes): room for them at once.
   if (FHooks.capacity() == 0) FHooks.reserve(8);
   FHooks.insert(AEnPremier ? FHooks.begin() : FHooks.end(), std::move(AHook));
-  ++FVersionHooks;
   return h;
 }
 
@@ -207,7 +206,6 @@ std::unique_ptr<THookXi> TCustomXi::RetirerHook(THookXi* AHook) {
   if (it == FHooks.end()) return nullptr;
   std::unique_ptr<THookXi> retire = std::move(*it);
   FHooks.erase(it);
-  ++FVersionHooks;
   for (TInfosTransaction* t = FTransaction; t; t = t->FEnTete.Englobante)
     for (auto& [h, etat] : t->FEtatsHooks)
       if (h == AHook) h = nullptr;

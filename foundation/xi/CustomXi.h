@@ -276,9 +276,6 @@ class TCustomXi : public TObjetInterfacable {
   THookXi* AjouterHook(std::unique_ptr<THookXi> AHook, bool AEnPremier = false);
   std::unique_ptr<THookXi> RetirerHook(THookXi* AHook);
   const std::vector<std::unique_ptr<THookXi>>& Hooks() const { return FHooks; }
-  // Changes at every hook added or taken out: what was read of the hooks still holds while it
-  // stays the same.
-  uint32_t VersionHooks() const { return FVersionHooks; }
 
   // Declaration by a Boolean field: with no name, the plain declaration
   // (unique or not); "Champ" indexes the articles whose field is true, "!Champ"
@@ -366,7 +363,6 @@ class TCustomXi : public TObjetInterfacable {
   uint32_t FNiveauxEnAttente = 0;
   TInfosTransaction* FTransaction = nullptr;
   int32_t FDernierStatut = 0;
-  uint32_t FVersionHooks = 0;  // in the place the 64-bit count leaves
   uint64_t FChangements = 0;
   THookXi* FHookRefusant = nullptr;
   std::unique_ptr<TArbreNumeros> FNumerosLibres;

@@ -157,35 +157,26 @@ void TImplReferencement::ChoisirIndexRecherche() {
   champs[nombre++] = FChamp;
   const auto menent = std::span(champs).first(nombre);
   TIndexComparaison_* choisi = nullptr;
-  bool choisiUnique = false;
-  TXiClientServeur_::TIndexesRecherchables seuls;
-  TXiClientServeur_::TIndexesRecherchables& lus =
-      FOwner->FIndexesEnBloc ? *FOwner->FIndexesEnBloc : seuls;
-  for (const TXiClientServeur_::TIndexRecherchable& index : FOwner->IndexesRecherchables(lus)) {
-    if (index.NombreChampsCle < nombre) continue;
-    const auto tete = index.Tete.begin() + static_cast<ptrdiff_t>(nombre);
+  // The key fields tested first, without a call: most of a table's indexes lead with other
+  // fields, and every reference of the pupils' table looks through its dozens of hooks.
+  for (const auto& hook : FOwner->Hooks()) {
+    TIndexComparaison_* index = CommeIndexComparaison(*hook);
+    if (!index) continue;
+    const auto& cle = index->ChampsCle();
+    if (cle.size() < nombre) continue;
+    const auto tete = cle.begin() + static_cast<ptrdiff_t>(nombre);
     bool couvre = true;
     for (size_t i = 0; couvre && i < nombre; ++i)
-      couvre = std::find(index.Tete.begin(), tete, champs[i]) != tete;
-    if (!couvre) continue;
-    if (!choisi || (index.Unique && !choisiUnique)) {
-      choisi = index.Index;
-      choisiUnique = index.Unique;
-    }
+      couvre = std::find(cle.begin(), tete, champs[i]) != tete;
+    if (!couvre || !index->DeclarationSimple()) continue;
+    if (!choisi || (index->EstUnique() && !choisi->EstUnique())) choisi = index;
   }
   if (!choisi) {
     auto comparateur = TComparateurChamps::CreerDepuisInfosChamps(
         std::vector<TInfoChamp*>(menent.begin(), menent.end()));
-    const bool aJour = lus.Lus && lus.VersionHooks == FOwner->VersionHooks();
     choisi = static_cast<TIndexComparaison_*>(
         FOwner->AjouterHook(CreerPossede<TIndexComparaisonInterne_>(
             *FOwner, TAuxDeclIndex::DeclIndexNonUnique(), std::move(comparateur))));
-    // The hooks' last one now, leading with these fields: added to what was read of them in
-    // place of reading them all again for the next reference.
-    if (aJour && lus.VersionHooks + 1 == FOwner->VersionHooks()) {
-      lus.Indexes.push_back({choisi, champs, nombre, false});
-      lus.VersionHooks = FOwner->VersionHooks();
-    }
   }
   FIndexRecherche_ = choisi;
 }
@@ -354,35 +345,6 @@ void TXiClientServeur_::RetirerReferenceEntrante(TReferencement* AReference) {
 }
 
 void TXiClientServeur_::DeclarerReferencements() {}
-
-void TXiClientServeur_::DeclarerReferencementsEnBloc() {
-  TIndexesRecherchables indexes;
-  FIndexesEnBloc = &indexes;
-  struct TFinDuBloc {
-    TXiClientServeur_& FTable;
-    ~TFinDuBloc() { FTable.FIndexesEnBloc = nullptr; }
-  } fin{*this};
-  DeclarerReferencements();
-}
-
-const std::vector<TXiClientServeur_::TIndexRecherchable>& TXiClientServeur_::IndexesRecherchables(
-    TIndexesRecherchables& AIndexes) {
-  if (AIndexes.Lus && AIndexes.VersionHooks == VersionHooks()) return AIndexes.Indexes;
-  AIndexes.Indexes.clear();
-  AIndexes.Indexes.reserve(Hooks().size());
-  for (const auto& hook : Hooks()) {
-    TIndexComparaison_* index = CommeIndexComparaison(*hook);
-    if (!index || !index->DeclarationSimple()) continue;
-    const auto& cle = index->ChampsCle();
-    TIndexRecherchable lu{index, {}, cle.size(), index->EstUnique()};
-    for (size_t i = 0; i < lu.Tete.size() && i < cle.size(); ++i) lu.Tete[i] = cle[i];
-    AIndexes.Indexes.push_back(lu);
-  }
-  AIndexes.VersionHooks = VersionHooks();
-  AIndexes.Lus = true;
-  return AIndexes.Indexes;
-}
-
 void TXiClientServeur_::DeclarerValeursInterdites() {}
 int32_t TXiClientServeur_::GenreIndexIdent() {
   return 1;
@@ -505,24 +467,44 @@ bool TXiClientServeur_::Supprimer(uint32_t ANumero) {
   return false;
 }
 
+namespace {
+
+// A reference is held in an Integer of 4 bytes.
+bool EstChampReference(const TInfoChamp* AChamp) {
+  return AChamp && AChamp->FTypeKind == TypeGenre::tkInteger && AChamp->FSize == 4;
+}
+
+[[noreturn]] void RefuserChampReference(std::string_view ANomChamp) {
+  throw Exception("Reference champ invalide : " + std::string(ANomChamp));
+}
+
+}  // namespace
+
 std::vector<TInfoChamp*> TXiClientServeur_::ChampsReference(std::string_view ANomChamp) {
   std::vector<TInfoChamp*> champs = GetInfosChamps().GetChamps(ANomChamp);
-  bool valides = !champs.empty() && std::all_of(champs.begin(), champs.end(), [](TInfoChamp* c) {
-    return c && c->FTypeKind == TypeGenre::tkInteger && c->FSize == 4;
-  });
-  if (!valides) throw Exception("Reference champ invalide : " + std::string(ANomChamp));
+  if (champs.empty() || !std::all_of(champs.begin(), champs.end(), EstChampReference))
+    RefuserChampReference(ANomChamp);
   return champs;
 }
 
 void TXiClientServeur_::DeclarerSimple(std::string_view ANomChamp, TXiClientServeur_* ADestination,
                                        bool AZeroAccepte, bool AParIdent) {
-  for (TInfoChamp* champ : ChampsReference(ANomChamp)) {
+  const auto declarer = [&](TInfoChamp* AChamp) {
     auto r =
-        std::make_unique<TReferencementSimple>(champ, this, ADestination, AZeroAccepte, AParIdent);
+        std::make_unique<TReferencementSimple>(AChamp, this, ADestination, AZeroAccepte, AParIdent);
     r->ChoisirIndexRecherche();
     r->Enregistrer();
     FReferencesSortantes.push_back(std::move(r));
+  };
+  // A name without "[*]" (nearly every one of a base's 700 or so) is one field, found without
+  // the list of an array's elements.
+  if (ANomChamp.find("[*]") == std::string_view::npos) {
+    TInfoChamp* champ = GetInfosChamps().GetInfoChamp(ANomChamp);
+    if (!EstChampReference(champ)) RefuserChampReference(ANomChamp);
+    declarer(champ);
+    return;
   }
+  for (TInfoChamp* champ : ChampsReference(ANomChamp)) declarer(champ);
 }
 
 void TXiClientServeur_::DeclarerReferencement(std::string_view ANomChamp,

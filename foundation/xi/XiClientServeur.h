@@ -7,7 +7,6 @@
 // referenced article cannot be deleted, and changes go to a persistence
 // delegate when one is attached (the stored table), locally otherwise.
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -242,9 +241,6 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
 
   // Declares the table's references; called by the base once every table exists.
   virtual void DeclarerReferencements();
-  // DeclarerReferencements, the table's indexes read once for the search indexes of all the
-  // references it declares (each one is chosen among them) and let go after.
-  void DeclarerReferencementsEnBloc();
   // Declares forbidden values; called once the predefined rows are known.
   virtual void DeclarerValeursInterdites();
   // 0 no identifier index, 1 unique, 2 non-unique.
@@ -351,31 +347,6 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   std::vector<std::unique_ptr<TReferencement>> FReferencesSortantes;
   std::vector<TReferencement*> FReferencesEntrantes;
   TRef<IPersistanceXi> FDelegue;
-
- private:
-  friend class TImplReferencement;
-
-  // What a reference's choice of its search index reads of an index among the hooks: its first
-  // key fields, read in place of a visit to every hook for every reference (the pupils' table
-  // has dozens of each).
-  struct TIndexRecherchable {
-    TIndexComparaison_* Index;
-    std::array<TInfoChamp*, 2> Tete;
-    size_t NombreChampsCle;
-    bool Unique;
-  };
-  // The plain comparison indexes among the hooks, in their order, and the hooks' version when
-  // they were read.
-  struct TIndexesRecherchables {
-    std::vector<TIndexRecherchable> Indexes;
-    uint32_t VersionHooks = 0;
-    bool Lus = false;
-  };
-  // AIndexes, read again when the hooks changed since.
-  const std::vector<TIndexRecherchable>& IndexesRecherchables(TIndexesRecherchables& AIndexes);
-
-  // Those of the references declared together (DeclarerReferencementsEnBloc), null otherwise.
-  TIndexesRecherchables* FIndexesEnBloc = nullptr;
 };
 
 }  // namespace calvane
