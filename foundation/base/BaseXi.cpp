@@ -1,5 +1,8 @@
 #include "foundation/base/BaseXi.h"
 
+#include <functional>
+#include <string_view>
+
 namespace calvane {
 
 // TPublisherBaseXi
@@ -104,7 +107,8 @@ TBaseXi::~TBaseXi() {
   FGestionnaires.clear();
   FSingletons.reset();
   FRequetes.clear();
-  FTablesParClasse.clear();
+  FTablesParClasse.Vider();
+  FTablesParNom.Vider();
   FCacheTablesParClasse.clear();
   FTables.clear();
   FParametresRetenus.clear();
@@ -143,8 +147,26 @@ TParametresBase* TBaseXi::ParametresRetenus(bool (*AEstDeLaClasse)(TParametresBa
   return trouve;
 }
 
+namespace {
+
+// Whether a table's class has the name.
+struct TClasseNommee {
+  std::string_view FNom;
+  bool operator()(const TXiClientServeur_& ATable) const { return ATable.Classe().Nom == FNom; }
+};
+
+uint64_t HachageNom(std::string_view ANom) {
+  return std::hash<std::string_view>{}(ANom);
+}
+
+}  // namespace
+
 void TBaseXi::AjouterTable(std::unique_ptr<TXiClientServeur_> ATable) {
-  FTablesParClasse[&ATable->Classe()] = ATable.get();
+  const std::string_view nom = ATable->Classe().Nom;
+  const uint64_t hachage = HachageNom(nom);
+  if (!FTablesParNom.Trouver(hachage, TClasseNommee{nom}))
+    FTablesParNom.Placer(hachage, ATable.get(), TClasseNommee{nom});
+  FTablesParClasse.Placer(reinterpret_cast<uintptr_t>(&ATable->Classe()), ATable.get());
   FTables.push_back(std::move(ATable));
 }
 
@@ -157,8 +179,11 @@ TXiClientServeur_* TBaseXi::GetTableFromIndex(int32_t APosition) const {
 }
 
 TXiClientServeur_* TBaseXi::GetTableFromType(const TClasse& AClasse) const {
-  auto i = FTablesParClasse.find(&AClasse);
-  return i == FTablesParClasse.end() ? nullptr : i->second;
+  return FTablesParClasse.Trouver(reinterpret_cast<uintptr_t>(&AClasse));
+}
+
+TXiClientServeur_* TBaseXi::PremiereTableNommee(std::string_view ANomClasse) const {
+  return FTablesParNom.Trouver(HachageNom(ANomClasse), TClasseNommee{ANomClasse});
 }
 
 TXiClientServeur_* TBaseXi::GetTableDeClasseOuDescendante(const TClasse& AClasse) {

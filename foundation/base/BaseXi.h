@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "foundation/base/ParametresBase.h"
+#include "foundation/collections/PlacesHachees.h"
 #include "foundation/invocation/InvocateurMultipleCS.h"
 #include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "foundation/transactions/ObjetTransactionnel.h"
@@ -86,6 +88,8 @@ class TBaseXi {
   TXiClientServeur_* GetTableFromIndex(int32_t APosition) const;
   // The table registered for exactly that class; null when none.
   TXiClientServeur_* GetTableFromType(const TClasse& AClasse) const;
+  // The first table in order whose class is named ANomClasse; null when none.
+  TXiClientServeur_* PremiereTableNommee(std::string_view ANomClasse) const;
   // The exact class, else the first table in order of that class or a descendant.
   TXiClientServeur_* GetTableDeClasseOuDescendante(const TClasse& AClasse);
   const std::vector<std::unique_ptr<TParametresBase>>& Parametres() const { return FParametres; }
@@ -142,7 +146,12 @@ class TBaseXi {
   std::map<const TClasse*, TObjetInterfacable*> FObjetsAttaches;
   std::vector<std::unique_ptr<TObjetInterfacable>> FObjetsPossedes;
   std::map<const TClasse*, TRef<IGestionnaireArticlesInitiaux>> FGestionnaires;
-  std::unordered_map<const TClasse*, TXiClientServeur_*> FTablesParClasse;
+  // Under the class descriptor's address, which is its own hash: a base's tables look up
+  // others by class some 2,400 times while it is made.
+  TPlacesHachees<TXiClientServeur_> FTablesParClasse;
+  // The first table of each class name, under the name's hash: the people's and classes' tables
+  // look up some 35 times the tables they link to while the base is made.
+  TPlacesHachees<TXiClientServeur_> FTablesParNom;
   std::map<const TClasse*, TXiClientServeur_*> FCacheTablesParClasse;
   int32_t FParametreCreation;
   TRef<IBaseTrans> FBaseTrans;

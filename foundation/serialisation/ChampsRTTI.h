@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/erreurs/ExceptionsStandard.h"
@@ -21,6 +22,7 @@ namespace calvane {
 
 enum class TypeGenre : uint8_t;
 struct TInfoType;
+class TDescriptionIndex;
 class TDebugStream;
 
 CALVANE_EXCEPTION(EExceptionErreurCreationIndex, Exception);
@@ -56,7 +58,8 @@ enum class TypeModeFiltreChamps : uint8_t { mfRaw, mfStd };
 
 class TInfosChamps {
  public:
-  TInfosChamps() = default;
+  TInfosChamps();
+  ~TInfosChamps();
   TInfosChamps(const TInfosChamps&) = delete;
   TInfosChamps& operator=(const TInfosChamps&) = delete;
 
@@ -87,6 +90,15 @@ class TInfosChamps {
   };
   std::unordered_map<std::string, TInfoChamp*, THachageNom, std::equal_to<>> FChampsParNom;
   std::vector<std::unique_ptr<TInfoChamp>> FChamps;
+
+  friend class TDescriptionIndex;
+  // The index descriptions made over this set (TDescriptionIndex::Partagee), each under the key
+  // of its field names, and the place after the one last answered: a table asks for its
+  // indexes in the same order every time it is made. Read and changed under that function's
+  // lock only.
+  mutable std::vector<std::pair<std::string, std::unique_ptr<const TDescriptionIndex>>>
+      FDescriptionsIndex;
+  mutable size_t FDescriptionSuivante = 0;
 };
 
 // The description set of a record type, walked once from its type description.

@@ -6,7 +6,6 @@
 #include <functional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "foundation/serialisation/BaseComparer.h"
@@ -132,10 +131,10 @@ TDescriptionIndex::~TDescriptionIndex() = default;
 
 const TDescriptionIndex& TDescriptionIndex::Partagee(
     const TInfosChamps& AInfosChamps, std::initializer_list<std::string_view> AChamps) {
-  // The key: the field set's address, then each name ended by a byte no name holds. Made on
-  // the stack when it fits, as a base asks some 1,600 times and finds it made but the first time.
+  // The key: each name ended by a byte no name holds. Made on the stack when it fits, as a base
+  // asks some 1,600 times and finds it made but the first time.
   constexpr size_t kTailleCleSurPile = 256;
-  size_t taille = sizeof(const TInfosChamps*);
+  size_t taille = 0;
   for (std::string_view nom : AChamps) taille += nom.size() + 1;
   std::array<char, kTailleCleSurPile> surPile;
   std::string surTas;
@@ -144,9 +143,7 @@ const TDescriptionIndex& TDescriptionIndex::Partagee(
     surTas.resize(taille);
     debut = surTas.data();
   }
-  const TInfosChamps* adresse = &AInfosChamps;
-  std::memcpy(debut, &adresse, sizeof adresse);
-  char* suite = debut + sizeof adresse;
+  char* suite = debut;
   for (std::string_view nom : AChamps) {
     std::memcpy(suite, nom.data(), nom.size());
     suite += nom.size();
@@ -154,24 +151,25 @@ const TDescriptionIndex& TDescriptionIndex::Partagee(
   }
   const std::string_view cle(debut, taille);
 
-  struct THachage {
-    using is_transparent = void;
-    size_t operator()(std::string_view ACle) const { return std::hash<std::string_view>{}(ACle); }
-  };
-  using TDescriptions = std::unordered_map<std::string, std::unique_ptr<const TDescriptionIndex>,
-                                           THachage, std::equal_to<>>;
-  // Never destroyed: a table still alive at exit keeps reading its description.
-  static auto* const partagees = new TDescriptions();
+  // The field set holds its own descriptions; a table asks for its indexes in the order it asked
+  // the time before, so the place after the last one answered is looked at first, then the
+  // others (a row type has a few dozen indexes at most).
   static TMutex verrou;
   TVerrouMutex garde(verrou);
-  auto trouvee = partagees->find(cle);
-  if (trouvee == partagees->end()) {
-    // Made before it is kept: a refused field keeps nothing.
-    auto description = std::make_unique<const TDescriptionIndex>(
-        TComparateurChamps::CreerDepuisChamps(AChamps, AInfosChamps));
-    trouvee = partagees->emplace(std::string(cle), std::move(description)).first;
+  auto& descriptions = AInfosChamps.FDescriptionsIndex;
+  const size_t nombre = descriptions.size();
+  for (size_t n = 0; n < nombre; ++n) {
+    const size_t i = (AInfosChamps.FDescriptionSuivante + n) % nombre;
+    if (descriptions[i].first != cle) continue;
+    AInfosChamps.FDescriptionSuivante = i + 1;
+    return *descriptions[i].second;
   }
-  return *trouvee->second;
+  // Made before it is kept: a refused field keeps nothing.
+  auto description = std::make_unique<const TDescriptionIndex>(
+      TComparateurChamps::CreerDepuisChamps(AChamps, AInfosChamps));
+  descriptions.emplace_back(std::string(cle), std::move(description));
+  AInfosChamps.FDescriptionSuivante = descriptions.size();
+  return *descriptions.back().second;
 }
 
 void TDescriptionIndex::PreparerPrefixe() {

@@ -46,9 +46,9 @@ class TDescriptionIndex {
   TDescriptionIndex& operator=(const TDescriptionIndex&) = delete;
 
   // The one description of these fields ("!" before a name: descending) over a field set that
-  // lives as long as the program (InfosChampsPartagees), made on first need from any thread
-  // and never freed, so that an index of a table still alive at exit never reads a freed one.
-  // Raises as TComparateurChamps::CreerDepuisChamps does, and keeps nothing then.
+  // lives as long as the program (InfosChampsPartagees), made on first need from any thread and
+  // held by the field set, so that an index of a table still alive at exit never reads a freed
+  // one. Raises as TComparateurChamps::CreerDepuisChamps does, and keeps nothing then.
   static const TDescriptionIndex& Partagee(const TInfosChamps& AInfosChamps,
                                            std::initializer_list<std::string_view> AChamps);
 

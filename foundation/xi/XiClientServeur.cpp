@@ -467,24 +467,44 @@ bool TXiClientServeur_::Supprimer(uint32_t ANumero) {
   return false;
 }
 
+namespace {
+
+// A reference is held in an Integer of 4 bytes.
+bool EstChampReference(const TInfoChamp* AChamp) {
+  return AChamp && AChamp->FTypeKind == TypeGenre::tkInteger && AChamp->FSize == 4;
+}
+
+[[noreturn]] void RefuserChampReference(std::string_view ANomChamp) {
+  throw Exception("Reference champ invalide : " + std::string(ANomChamp));
+}
+
+}  // namespace
+
 std::vector<TInfoChamp*> TXiClientServeur_::ChampsReference(std::string_view ANomChamp) {
   std::vector<TInfoChamp*> champs = GetInfosChamps().GetChamps(ANomChamp);
-  bool valides = !champs.empty() && std::all_of(champs.begin(), champs.end(), [](TInfoChamp* c) {
-    return c && c->FTypeKind == TypeGenre::tkInteger && c->FSize == 4;
-  });
-  if (!valides) throw Exception("Reference champ invalide : " + std::string(ANomChamp));
+  if (champs.empty() || !std::all_of(champs.begin(), champs.end(), EstChampReference))
+    RefuserChampReference(ANomChamp);
   return champs;
 }
 
 void TXiClientServeur_::DeclarerSimple(std::string_view ANomChamp, TXiClientServeur_* ADestination,
                                        bool AZeroAccepte, bool AParIdent) {
-  for (TInfoChamp* champ : ChampsReference(ANomChamp)) {
+  const auto declarer = [&](TInfoChamp* AChamp) {
     auto r =
-        std::make_unique<TReferencementSimple>(champ, this, ADestination, AZeroAccepte, AParIdent);
+        std::make_unique<TReferencementSimple>(AChamp, this, ADestination, AZeroAccepte, AParIdent);
     r->ChoisirIndexRecherche();
     r->Enregistrer();
     FReferencesSortantes.push_back(std::move(r));
+  };
+  // A name without "[*]" (nearly every one of a base's 700 or so) is one field, found without
+  // the list of an array's elements.
+  if (ANomChamp.find("[*]") == std::string_view::npos) {
+    TInfoChamp* champ = GetInfosChamps().GetInfoChamp(ANomChamp);
+    if (!EstChampReference(champ)) RefuserChampReference(ANomChamp);
+    declarer(champ);
+    return;
   }
+  for (TInfoChamp* champ : ChampsReference(ANomChamp)) declarer(champ);
 }
 
 void TXiClientServeur_::DeclarerReferencement(std::string_view ANomChamp,

@@ -1,8 +1,6 @@
 #include "schooldata/tables/LiensTablesExterieures.h"
 
-#include <iterator>
 #include <string>
-#include <utility>
 
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -12,41 +10,24 @@
 namespace calvane {
 
 TXiClientServeur_* TableDeBaseParNomClasse(TBaseXi& ABase, std::string_view ANomClasse) {
-  for (int32_t i = 0; i < ABase.NombreTables(); ++i) {
-    TXiClientServeur_* table = ABase.GetTableFromIndex(i);
-    if (table->Classe().Nom == ANomClasse) return table;
-  }
-  return nullptr;
+  return ABase.PremiereTableNommee(ANomClasse);
 }
 
 TLiensTablesExterieures LiensTablesExterieures(TBaseXi& ABase) {
   TLiensTablesExterieures liens;
-  // Every name found in one walk over the base's tables, the first table of a name taken: a
-  // base asks for its links some 35 times while its tables are made, and a walk per name went
-  // over its 370 tables eleven times for each.
-  const std::pair<std::string_view, TXiClientServeur_**> noms[] = {
-      {"TXiEtablissementBase", &liens.EtablissementsBase},
-      {"TXiEtablissement", &liens.Etablissements},
-      {"TXiContrat", &liens.Contrats},
-      {"TXiMatiere", &liens.Matieres},
-      {"TXiDiscipline", &liens.Disciplines},
-      {"TXiSalle", &liens.Salles},
-      {"TXiNatureSupport", &liens.NaturesSupport},
-      {"TXiModaliteService", &liens.ModalitesService},
-      {"TXiModaliteAffectation", &liens.ModalitesAffectation},
-      {"TXiAutorisationProfesseur", &liens.AutorisationsProfesseur},
-      {"TXiContraintesClasse", &liens.ContraintesClasse}};
-  size_t restants = std::size(noms);
-  for (int32_t i = 0; restants > 0 && i < ABase.NombreTables(); ++i) {
-    TXiClientServeur_* table = ABase.GetTableFromIndex(i);
-    const std::string_view nom = table->Classe().Nom;
-    for (const auto& [cherche, lien] : noms)
-      if (nom == cherche && !*lien) {
-        *lien = table;
-        --restants;
-        break;
-      }
-  }
+  // The base finds the first table of a name without a walk: a base asks for its links some 35
+  // times while its tables are made.
+  liens.EtablissementsBase = ABase.PremiereTableNommee("TXiEtablissementBase");
+  liens.Etablissements = ABase.PremiereTableNommee("TXiEtablissement");
+  liens.Contrats = ABase.PremiereTableNommee("TXiContrat");
+  liens.Matieres = ABase.PremiereTableNommee("TXiMatiere");
+  liens.Disciplines = ABase.PremiereTableNommee("TXiDiscipline");
+  liens.Salles = ABase.PremiereTableNommee("TXiSalle");
+  liens.NaturesSupport = ABase.PremiereTableNommee("TXiNatureSupport");
+  liens.ModalitesService = ABase.PremiereTableNommee("TXiModaliteService");
+  liens.ModalitesAffectation = ABase.PremiereTableNommee("TXiModaliteAffectation");
+  liens.AutorisationsProfesseur = ABase.PremiereTableNommee("TXiAutorisationProfesseur");
+  liens.ContraintesClasse = ABase.PremiereTableNommee("TXiContraintesClasse");
   if (auto* bases = dynamic_cast<TXiEtablissementBase*>(liens.EtablissementsBase)) {
     liens.EtablissementPrincipal = [bases] { return bases->EtablissementPrincipal(); };
     liens.EtablissementDEtablissementBase = [bases](uint32_t ANumero) {

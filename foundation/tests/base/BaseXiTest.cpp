@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "foundation/base/BaseXi.h"
 #include "foundation/tests/base/BaseEssai.h"
 
@@ -46,6 +51,61 @@ TEST_F(BaseXi, TablesByExactClassOrDescendant) {
   EXPECT_EQ(FBase->GetTableDeClasseOuDescendante(TXiClientServeur_::ClasseStatique()), FBase->FA);
   EXPECT_EQ(FBase->FParametres->Publisher(), &FBase->Publisher());
   EXPECT_EQ(FBase->ParametreCreation(), 7);
+}
+
+// Classes of one name, each its own descriptor.
+template <int N>
+class TXiNumerotee : public TXiA {
+  CALVANE_CLASSE(TXiNumerotee, TXiA)
+};
+
+// A's table twice, then enough tables of one name and distinct classes that the look-ups grow.
+class TBaseNoms : public TBaseXi {
+ public:
+  TBaseNoms() : TBaseXi(0) {}
+  std::vector<TXiClientServeur_*> FTables;
+
+ protected:
+  void CreerTables() override {
+    Ajouter(CreerPossede<TXiA>());
+    Ajouter(CreerPossede<TXiADerivee>());
+    Ajouter(CreerPossede<TXiA>());
+    AjouterNumerotees(std::make_integer_sequence<int, 40>());
+  }
+
+ private:
+  void Ajouter(std::unique_ptr<TXiClientServeur_> ATable) {
+    FTables.push_back(ATable.get());
+    AjouterTable(std::move(ATable));
+  }
+  template <int... N>
+  void AjouterNumerotees(std::integer_sequence<int, N...>) {
+    (Ajouter(CreerPossede<TXiNumerotee<N>>()), ...);
+  }
+};
+
+TEST(BaseXiTables, AClassFindsItsLastTableAndANameTheFirstTableOfThatName) {
+  auto base = CreerBaseXi<TBaseNoms>();
+  const std::vector<TXiClientServeur_*>& tables = base->FTables;
+  ASSERT_EQ(base->NombreTables(), 43);
+  for (size_t i = 0; i < tables.size(); ++i) {
+    const TClasse& classe = tables[i]->Classe();
+    TXiClientServeur_* dernier = nullptr;
+    TXiClientServeur_* premierDuNom = nullptr;
+    for (TXiClientServeur_* t : tables) {
+      if (&t->Classe() == &classe) dernier = t;
+      if (!premierDuNom && t->Classe().Nom == classe.Nom) premierDuNom = t;
+    }
+    EXPECT_EQ(base->GetTableFromType(classe), dernier) << i;
+    EXPECT_EQ(base->PremiereTableNommee(classe.Nom), premierDuNom) << i;
+  }
+  EXPECT_EQ(base->GetTableFromType(TXiA::ClasseStatique()), tables[2]);
+  EXPECT_EQ(base->PremiereTableNommee("TXiA"), tables[0]);
+  EXPECT_EQ(base->PremiereTableNommee("TXiNumerotee"), tables[3]);
+  EXPECT_EQ(base->GetTableFromType(TXiNumerotee<39>::ClasseStatique()), tables[42]);
+  for (std::string_view absent : {"txia", "TXiB", "TXi", "TXiADeriveeEncore", ""})
+    EXPECT_EQ(base->PremiereTableNommee(absent), nullptr) << absent;
+  EXPECT_EQ(base->GetTableFromType(TXiB::ClasseStatique()), nullptr);
 }
 
 TEST_F(BaseXi, InitialArticlesWithVerificationOnlyNeverMakeTheDefaults) {

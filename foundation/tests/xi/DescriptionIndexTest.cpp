@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/describe.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -111,6 +112,51 @@ TEST(DescriptionIndex, EachAskingIsAnsweredForTheNamesItPasses) {
               (std::vector<TInfoChamp*>{autres.GetInfoChamp("Ident")}));
   EXPECT_EQ(TDescriptionIndex::Partagee(infos, {"Ident"}).ChampsCle(),
             (std::vector<TInfoChamp*>{infos.GetInfoChamp("Ident")}));
+}
+
+// Lists asked in orders other than the last time's (a table's indexes are looked for first
+// where the last answer left off), a refused list among them, each answered for its own names.
+TEST(DescriptionIndex, ListsAskedInAnyOrderAreAnsweredForTheirNames) {
+  const TInfosChamps& infos = InfosChampsPartagees(&InfoType<TypeRangee>());
+  const std::vector<std::vector<std::string_view>> listes{
+      {"Niveau", "Nom"}, {"!Niveau"}, {"Nom"}, {"Niveau"}, {"Nom", "Niveau"}, {"Ident"}};
+  const auto champs = [&](const std::vector<std::string_view>& ANoms) {
+    std::vector<TInfoChamp*> cle;
+    for (std::string_view nom : ANoms)
+      cle.push_back(infos.GetInfoChamp(nom.starts_with('!') ? nom.substr(1) : nom));
+    return cle;
+  };
+  const auto demander = [&](const std::vector<std::string_view>& ANoms) {
+    return ANoms.size() == 1 ? &TDescriptionIndex::Partagee(infos, {ANoms[0]})
+                             : &TDescriptionIndex::Partagee(infos, {ANoms[0], ANoms[1]});
+  };
+  std::vector<const TDescriptionIndex*> premieres;
+  for (const auto& noms : listes) premieres.push_back(demander(noms));
+  for (const std::vector<size_t>& ordre : std::vector<std::vector<size_t>>{
+           {0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {2, 2, 0, 4, 1, 5, 3}, {3}, {1, 0}}) {
+    for (size_t i : ordre) {
+      const TDescriptionIndex* lue = demander(listes[i]);
+      EXPECT_EQ(lue, premieres[i]) << i;
+      EXPECT_EQ(lue->ChampsCle(), champs(listes[i])) << i;
+    }
+    EXPECT_THROW(TDescriptionIndex::Partagee(infos, {"Nom", "Inconnu"}),
+                 EExceptionErreurCreationIndex);
+  }
+  EXPECT_NE(premieres[0], premieres[4]);
+  EXPECT_NE(premieres[1], premieres[3]);
+}
+
+// A field set of a table's own has descriptions of its own, over its own fields, and frees
+// them with itself: another set of the same row type, even at the same address, is another set.
+TEST(DescriptionIndex, AFieldSetOfItsOwnHasItsOwnDescriptions) {
+  for (int fois = 0; fois < 3; ++fois) {
+    std::unique_ptr<TInfosChamps> propres = CreerInfosChamps(&InfoType<TypeRangee>());
+    const TDescriptionIndex& description = TDescriptionIndex::Partagee(*propres, {"Nom"});
+    EXPECT_EQ(description.ChampsCle(), (std::vector<TInfoChamp*>{propres->GetInfoChamp("Nom")}));
+    EXPECT_EQ(&TDescriptionIndex::Partagee(*propres, {"Nom"}), &description);
+    const TInfosChamps& partage = InfosChampsPartagees(&InfoType<TypeRangee>());
+    EXPECT_NE(&TDescriptionIndex::Partagee(partage, {"Nom"}), &description);
+  }
 }
 
 TEST(DescriptionIndex, ThreadsAskingAtOnceGetTheOneDescription) {

@@ -412,6 +412,96 @@ TEST_F(XiClientServeur, AKindReferenceSearchesAnIndexLeadingWithBothFieldsUnique
             deuxIndex->FUnique);
 }
 
+// References declared one after another, the table's hooks changing between them: a search
+// index made for one reference, and an index the table adds among its declarations, are there
+// for the references after it.
+class TXiReferencesEnSuite : public TXiClientServeur<TypeEleve> {
+  CALVANE_CLASSE(TXiReferencesEnSuite, TXiClientServeur<TypeEleve>)
+
+ public:
+  explicit TXiReferencesEnSuite(TXiClasse& AClasses) : FClasses(AClasses) {
+    FParParrain = CreerIndex(false, {"NumeroParrain", "Nom"});
+  }
+  void DeclarerReferencements() override {
+    DeclarerReferencement("NumeroClasse", &FClasses, false);
+    FParClasseUnique = CreerIndex(true, {"NumeroClasse", "Ident"});
+    DeclarerReferencementParIdent("IdentClasseOrigine", &FClasses, true);
+    DeclarerReferencement("NumeroParrain", this, true);
+    DeclarerReferencement("NumeroClasse", &FClasses, false);
+    DeclarerReferencementParIdent("IdentClasseOrigine", &FClasses, true);
+  }
+  TXiClasse& FClasses;
+  TIndex* FParParrain;
+  TIndex* FParClasseUnique = nullptr;
+};
+
+TEST_F(XiClientServeur, EachReferenceFindsTheIndexesTheHooksHoldWhenItIsDeclared) {
+  auto table = CreerPossede<TXiReferencesEnSuite>(*FClasses);
+  table->DeclarerReferencements();
+  const auto& refs = table->ReferencesSortantes();
+  ASSERT_EQ(refs.size(), 5u);
+  const auto index = [&](size_t i) {
+    return static_cast<const TImplReferencement*>(refs[i].get())->FIndexRecherche_;
+  };
+  EXPECT_EQ(index(0)->ToString(), "IndexReferencement : [NumeroClasse]");
+  EXPECT_EQ(index(1)->ToString(), "IndexReferencement : [IdentClasseOrigine]");
+  EXPECT_EQ(index(2), table->FParParrain);
+  // The unique index added after the first reference, before the internal one.
+  EXPECT_EQ(index(3), table->FParClasseUnique);
+  // The internal index the second reference made, not a third.
+  EXPECT_EQ(index(4), index(1));
+  // The identifier's, the parrain's, the class's internal and unique ones, the origin's.
+  EXPECT_EQ(table->Hooks().size(), 5u);
+}
+
+// A table that declares one reference on the field it is given.
+class TXiUneReference : public TXiClientServeur<TypeEleve> {
+  CALVANE_CLASSE(TXiUneReference, TXiClientServeur<TypeEleve>)
+
+ public:
+  TXiUneReference(std::string ANom, TXiClasse& AClasses)
+      : FNom(std::move(ANom)), FClasses(AClasses) {}
+  void DeclarerReferencements() override { DeclarerReferencement(FNom, &FClasses, true); }
+  std::string FNom;
+  TXiClasse& FClasses;
+};
+
+TEST_F(XiClientServeur, AReferenceIsDeclaredOnIntegerFieldsOnlyAndEachElementOfAStarredArray) {
+  struct TCas {
+    const char* Nom;
+    std::vector<std::string> Champs;  // none: refused
+  };
+  const TCas cas[] = {
+      {"NumeroClasse", {"NumeroClasse"}},
+      {"numeroCLASSE", {"NumeroClasse"}},
+      {"NumeroGroupe[Lettres]", {"NumeroGroupe[Lettres]"}},
+      {"NumeroGroupe[*]", {"NumeroGroupe[Maths]", "NumeroGroupe[Lettres]"}},
+      {"Nom", {}},
+      {"Inconnu", {}},
+      {"Nom[*]", {}},
+      {"Inconnu[*]", {}},
+      {"", {}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto table = CreerPossede<TXiUneReference>(c.Nom, *FClasses);
+    if (c.Champs.empty()) {
+      try {
+        table->DeclarerReferencements();
+        ADD_FAILURE() << "accepted";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), std::string("Reference champ invalide : ") + c.Nom);
+      }
+      EXPECT_TRUE(table->ReferencesSortantes().empty());
+      continue;
+    }
+    table->DeclarerReferencements();
+    std::vector<std::string> champs;
+    for (const auto& r : table->ReferencesSortantes()) champs.push_back(r->FChamp->FNomChamp);
+    EXPECT_EQ(champs, c.Champs);
+  }
+}
+
 class TDelegueEssai : public TObjetInterfacable, public virtual IPersistanceXi {
   CALVANE_CLASSE(TDelegueEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IPersistanceXi)
