@@ -13,7 +13,6 @@
 #include "foundation/serialisation/BaseStringRepr.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/texte/Utf16.h"
-#include "foundation/xi/DescriptionIndex.h"
 #include "platform/threads/Mutex.h"
 
 namespace calvane {
@@ -248,10 +247,6 @@ std::string TInfoChamp::StrContenuChamp(const void* ADonnees) const {
 std::string TInfoChamp::ToString() const {
   return FNomChamp + " @" + std::to_string(FOffset) + " : " + std::string(NomGenre(FTypeKind));
 }
-
-TInfosChamps::TInfosChamps() = default;
-// Here, where a description is a complete type.
-TInfosChamps::~TInfosChamps() = default;
 
 TInfoChamp* TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> AChamp) {
   auto [it, ajoute] = FChampsParNom.emplace(Minuscules(AChamp->FNomChamp), AChamp.get());

@@ -56,10 +56,16 @@ class TInfoChamp {
 // text stands by itself.
 enum class TypeModeFiltreChamps : uint8_t { mfRaw, mfStd };
 
+// What a layer above keeps with a field set for as long as the set lives (the index descriptions
+// made over it): the field set owns it without knowing it.
+class TAnnexeInfosChamps {
+ public:
+  virtual ~TAnnexeInfosChamps() = default;
+};
+
 class TInfosChamps {
  public:
-  TInfosChamps();
-  ~TInfosChamps();
+  TInfosChamps() = default;
   TInfosChamps(const TInfosChamps&) = delete;
   TInfosChamps& operator=(const TInfosChamps&) = delete;
 
@@ -92,13 +98,9 @@ class TInfosChamps {
   std::vector<std::unique_ptr<TInfoChamp>> FChamps;
 
   friend class TDescriptionIndex;
-  // The index descriptions made over this set (TDescriptionIndex::Partagee), each under the key
-  // of its field names, and the place after the one last answered: a table asks for its
-  // indexes in the same order every time it is made. Read and changed under that function's
-  // lock only.
-  mutable std::vector<std::pair<std::string, std::unique_ptr<const TDescriptionIndex>>>
-      FDescriptionsIndex;
-  mutable size_t FDescriptionSuivante = 0;
+  // The index descriptions made over this set (TDescriptionIndex::Partagee), read and changed
+  // under that function's lock only.
+  mutable std::unique_ptr<TAnnexeInfosChamps> FDescriptionsIndex;
 };
 
 // The description set of a record type, walked once from its type description.

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/ChampsRTTI.h"
@@ -129,6 +131,17 @@ TDescriptionIndex::TDescriptionIndex(std::vector<TInfoChamp*> AChampsCle)
 
 TDescriptionIndex::~TDescriptionIndex() = default;
 
+namespace {
+
+// A field set's index descriptions, each under the key of its field names, and the place after
+// the one last answered.
+struct TDescriptionsDuJeu final : TAnnexeInfosChamps {
+  std::vector<std::pair<std::string, std::unique_ptr<const TDescriptionIndex>>> Descriptions;
+  size_t Suivante = 0;
+};
+
+}  // namespace
+
 const TDescriptionIndex& TDescriptionIndex::Partagee(
     const TInfosChamps& AInfosChamps, std::initializer_list<std::string_view> AChamps) {
   // The key: each name ended by a byte no name holds. Made on the stack when it fits, as a base
@@ -156,20 +169,22 @@ const TDescriptionIndex& TDescriptionIndex::Partagee(
   // others (a row type has a few dozen indexes at most).
   static TMutex verrou;
   TVerrouMutex garde(verrou);
-  auto& descriptions = AInfosChamps.FDescriptionsIndex;
-  const size_t nombre = descriptions.size();
+  if (!AInfosChamps.FDescriptionsIndex)
+    AInfosChamps.FDescriptionsIndex = std::make_unique<TDescriptionsDuJeu>();
+  auto& jeu = static_cast<TDescriptionsDuJeu&>(*AInfosChamps.FDescriptionsIndex);
+  const size_t nombre = jeu.Descriptions.size();
   for (size_t n = 0; n < nombre; ++n) {
-    const size_t i = (AInfosChamps.FDescriptionSuivante + n) % nombre;
-    if (descriptions[i].first != cle) continue;
-    AInfosChamps.FDescriptionSuivante = i + 1;
-    return *descriptions[i].second;
+    const size_t i = (jeu.Suivante + n) % nombre;
+    if (jeu.Descriptions[i].first != cle) continue;
+    jeu.Suivante = i + 1;
+    return *jeu.Descriptions[i].second;
   }
   // Made before it is kept: a refused field keeps nothing.
   auto description = std::make_unique<const TDescriptionIndex>(
       TComparateurChamps::CreerDepuisChamps(AChamps, AInfosChamps));
-  descriptions.emplace_back(std::string(cle), std::move(description));
-  AInfosChamps.FDescriptionSuivante = descriptions.size();
-  return *descriptions.back().second;
+  jeu.Descriptions.emplace_back(std::string(cle), std::move(description));
+  jeu.Suivante = jeu.Descriptions.size();
+  return *jeu.Descriptions.back().second;
 }
 
 void TDescriptionIndex::PreparerPrefixe() {
