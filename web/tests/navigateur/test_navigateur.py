@@ -2542,6 +2542,49 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
 
 
+    # The school-life staff's day: the timetables and the call sheets of the classes she follows,
+    # which are not hers, shown for the class or the teacher the page lets her choose.
+
+    def test_emploi_du_temps_d_une_classe_suivie_par_la_vie_scolaire(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(60)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_ressource_onglet")).first_selected_option.text, "4A")
+        cellules = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")
+        self.assertEqual(len(cellules), 1, self.Diagnostic())
+        self.assertEqual([c.text for c in cellules[0].find_elements(By.CSS_SELECTOR, ".ContenuCours")],
+                         ["MATHEMATIQUES", "DUPONT J."], self.Diagnostic())
+        self.Capture("viescolaire-emploi-du-temps-classe.png")
+
+    def test_appel_d_un_cours_de_la_classe_par_la_vie_scolaire(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_ressource_onglet")).first_selected_option.text,
+                         "DUPONT J.")
+        titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+        self.assertIn("MATHEMATIQUES - 4A", titre, self.Diagnostic())
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        date = re.search(r"\d\d/\d\d/\d{4} \d\dh\d\d", titre).group(0).replace("h", ":")
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+            # A new session reads the sheet from the loaded base, and the day's list has it.
+            self.Connecter(self.http, "viescolaire")
+            self.Onglet(29)
+            self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+            self.Onglet(73)
+            absences = [l for l in self.Lignes("#id_absences_et_retards tbody tr") if l[2] == "Absence"]
+            self.assertIn(["PETIT Léa", "4A", date], [l[:2] + [l[3]] for l in absences],
+                          self.Diagnostic())
+            self.Capture("viescolaire-appel.png")
+        finally:
+            self.Connecter(self.http, "viescolaire")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

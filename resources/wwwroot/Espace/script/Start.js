@@ -79,6 +79,7 @@ var GLibellesOnglets = {
   38: "Graphiques", 83: "Livret scolaire"
 };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
+var GOngletEmploiDuTempsClasse = 60;
 var GOngletSaisieCahierDeTextes = 28;
 var GOngletSaisieAbsences = 29;
 var GOngletSaisieNotes = 23;
@@ -203,6 +204,8 @@ function TEspace(aParametres) {
   this.choixCours = {};
   // The week the timetables show, once the user chose one.
   this.semaineEmploi = 0;
+  // The row of the resource chosen on a tab whose timetable is another's, by tab.
+  this.choixRessource = {};
 }
 
 TEspace.prototype.Vider = function () {
@@ -952,8 +955,16 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
   var onglet = aSignature.onglet;
   var choix = this.choixCours[onglet] || {};
   var semaine = choix.semaine || this.NumeroSemaine();
+  var donnees = { NumeroSemaine: semaine };
+  var ressource = this.RessourceDeLOnglet(onglet);
+  if (ressource) donnees.Ressource = GElementSignature(ressource);
+  var choixRessource = function () {
+    moi.AjouterChoixRessource(aSignature, function () {
+      return moi.PageDuPremierCours(aSignature, aTitre, aRequete, aXml, aAfficher);
+    });
+  };
   return this.dialogue
-    .Appeler("PageEmploiDuTemps", { _Signature_: aSignature, donnees: { NumeroSemaine: semaine } })
+    .Appeler("PageEmploiDuTemps", { _Signature_: aSignature, donnees: donnees })
     .then(function (aEmploi) {
       if (moi.ongletCourant !== onglet) return;
       var erreur = GErreurReponse(aEmploi);
@@ -976,6 +987,7 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
       if (!cours) {
         moi.liste.AfficherMessage(aTitre, "Aucun cours en semaine " + semaine + ".", "information");
         moi.liste.AjouterChoixCours(semaine, moi.SemainesAnnee(), [], null, choisir);
+        choixRessource();
         return;
       }
       return moi.dialogue
@@ -986,8 +998,45 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
           if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
           else aAfficher.call(moi.liste, aTitre + " - " + GLibelleCours(cours), aReponse, cours, semaine);
           moi.liste.AjouterChoixCours(semaine, moi.SemainesAnnee(), liste, cours, choisir);
+          choixRessource();
         });
     });
+};
+
+// The resources whose timetable a tab shows when it is not the user's own: on the staff's call
+// sheet the teachers the set-up lists (the first entry, with no row, stands for them all), on
+// the class timetable the classes of the tab. The server reads the user's own timetable
+// otherwise, which a staff member does not have.
+TEspace.prototype.RessourcesDeLOnglet = function (aOnglet) {
+  var avecRang = function (aRessource) {
+    return aRessource && aRessource.N !== undefined;
+  };
+  if (aOnglet === GOngletSaisieAbsences && this.genreEspace === GEspaceEtablissement) {
+    var professeurs = GValeurVariable(this.miseEnPlace && this.miseEnPlace.listeProfesseurs) || [];
+    return (Array.isArray(professeurs) ? professeurs : []).filter(avecRang);
+  }
+  if (aOnglet === GOngletEmploiDuTempsClasse) return this.ClassesDeLOnglet(aOnglet).filter(avecRang);
+  return [];
+};
+TEspace.prototype.RessourceDeLOnglet = function (aOnglet) {
+  var ressources = this.RessourcesDeLOnglet(aOnglet);
+  var choix = this.choixRessource[aOnglet];
+  return ressources.filter(function (aRessource) {
+    return aRessource.N === choix;
+  })[0] || ressources[0] || null;
+};
+// The chooser of that resource, when there is one; the page is read again by ARelire.
+TEspace.prototype.AjouterChoixRessource = function (aSignature, aRelire) {
+  var moi = this;
+  var onglet = aSignature.onglet;
+  var ressources = this.RessourcesDeLOnglet(onglet);
+  if (!ressources.length) return;
+  this.liste.AjouterChoix("id_ressource_onglet", onglet === GOngletSaisieAbsences ? "Professeur" : "Classe", ressources,
+                          this.RessourceDeLOnglet(onglet), function (aRessource) {
+                            moi.choixRessource[onglet] = aRessource.N;
+                            delete moi.choixCours[onglet];
+                            moi.RelireDepuisPage(onglet, aRelire);
+                          });
 };
 
 // A lesson as its teacher names it: its day and time, its subject and its class.
@@ -1909,7 +1958,11 @@ TEspace.prototype.DonneesRequete = function (aOnglet) {
   // The user's own timetable names its resource, which gives its calendar subscription link.
   if (aOnglet === GOngletsEmploiDuTemps[0] && this.membre)
     return { NumeroSemaine: this.SemaineEmploi(), Ressource: GElementSignature(this.membre) };
-  if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0) return { NumeroSemaine: this.SemaineEmploi() };
+  if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0) {
+    var ressource = this.RessourceDeLOnglet(aOnglet);
+    return ressource ? { NumeroSemaine: this.SemaineEmploi(), Ressource: GElementSignature(ressource) }
+      : { NumeroSemaine: this.SemaineEmploi() };
+  }
   // The homework book and the agenda over the whole year.
   if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte")
     return { Domaine: { _T: GTypeDomaine, V: "[1..52]" } };
@@ -2108,6 +2161,9 @@ TEspace.prototype.AjouterOutilsEmploiDuTemps = function (aSignature, aDonnees) {
   this.liste.AjouterChoix("id_semaine_emploi", "Semaine", semaines, semaines[semaine - 1] || semaines[0], function (aSemaine) {
     moi.semaineEmploi = aSemaine.numero;
     moi.ChoisirOnglet(aSignature.onglet);
+  });
+  this.AjouterChoixRessource(aSignature, function () {
+    return moi.ChoisirOnglet(aSignature.onglet);
   });
 };
 
