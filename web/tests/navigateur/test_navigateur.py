@@ -2556,7 +2556,9 @@ class NavigateurTest(unittest.TestCase):
                          ["MATHEMATIQUES", "DUPONT J."], self.Diagnostic())
         self.Capture("viescolaire-emploi-du-temps-classe.png")
 
-    def test_appel_d_un_cours_de_la_classe_par_la_vie_scolaire(self):
+    # The staff's call sheet, open on the first lesson of the teacher's week: the date and time
+    # of that lesson as the lists write them.
+    def FeuilleAppelDeLaVieScolaire(self):
         self.Connecter(self.http, "viescolaire")
         self.Onglet(29)
         self.assertEqual(self.ErreursScripts(), [])
@@ -2564,8 +2566,11 @@ class NavigateurTest(unittest.TestCase):
                          "DUPONT J.")
         titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
         self.assertIn("MATHEMATIQUES - 4A", titre, self.Diagnostic())
+        return re.search(r"\d\d/\d\d/\d{4} \d\dh\d\d", titre).group(0).replace("h", ":")
+
+    def test_appel_d_un_cours_de_la_classe_par_la_vie_scolaire(self):
+        date = self.FeuilleAppelDeLaVieScolaire()
         self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
-        date = re.search(r"\d\d/\d\d/\d{4} \d\dh\d\d", titre).group(0).replace("h", ":")
         self.EnregistrerAppel("PETIT Léa", True)
         try:
             self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
@@ -2584,6 +2589,34 @@ class NavigateurTest(unittest.TestCase):
             self.EnregistrerAppel("PETIT Léa", False)
         self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
         self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
+
+    # The follow-up of the absence she entered, on its day, names its members in words: the
+    # event, whether it is settled and its reason, not the members of the reply.
+    def test_le_suivi_d_une_absence_se_lit_en_mots(self):
+        date = self.FeuilleAppelDeLaVieScolaire()
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            self.Onglet(74)
+            jour = datetime.datetime.strptime(date[:10], "%d/%m/%Y").strftime("%Y-%m-%d")
+            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSuivisAbsenceRetard")
+            self.navigateur.execute_script(
+                "var c = document.getElementById('id_jour_suivis'); c.value = arguments[0];"
+                "c.dispatchEvent(new Event('change'));", jour)
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSuivisAbsenceRetard")
+                     > lectures, "le jour choisi n'est pas lu")
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            champs = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text for l in
+                      self.navigateur.find_elements(By.CSS_SELECTOR, "#id_vue_xml tr.LigneDonnees")}
+            self.assertEqual(sorted(champs), ["Date", "Motif", "Réglé", "Événement"], self.Diagnostic())
+            self.assertEqual(champs["Date"], date)
+            self.assertIn("de 08:00 à 09:00", champs["Événement"])
+            self.assertEqual(champs["Réglé"], "non")
+            self.Capture("viescolaire-suivi-absence.png")
+        finally:
+            self.FeuilleAppelDeLaVieScolaire()
+            self.EnregistrerAppel("PETIT Léa", False)
+
 
 def main():
     global ARGUMENTS

@@ -94,6 +94,10 @@ var GLibellesChamps = {
   Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire",
   Detail: "Détail", Duree: "Durée", justifie: "Justifiée", EstPubliee: "Publiée", DateDemande: "Demandée le",
   EstUneExclusion: "Exclusion", DateProgrammation: "Programmée le", PresentDansDossier: "Dans un dossier",
+  // A pupil's absences and latenesses of a day and the exchanges with the family that follow each.
+  libellePere: "Événement", regle: "Réglé", dateReponse: "Date de la réponse", media: "Envoyé par",
+  mediaR: "Réponse par", libLettre: "Courrier", respEleve: "Interlocuteur", respEleveReponse: "Interlocuteur de la réponse",
+  personnel: "Envoyé par le personnel", personnelReponse: "Réponse reçue par", comm: "Commentaire",
   // The school booklet's members.
   appr: "Appréciation", apprAnnuelle: "Appréciation annuelle", classe: "Classe", eleve: "Élève", periode: "Période",
   service: "Service", libelleEnseignement: "Enseignement", listeAvisChefEtab: "Avis du chef d'établissement",
@@ -111,7 +115,9 @@ function GChampCache(aCle) {
      "AvecSaisie", "Indice", "Numero", "NumeroSemaine", "DureeModifiable",
      // How the school booklet lays its lines out and who may change them.
      "editable", "livretEditable", "derniereligne", "dernierDuService", "nombreLignes", "titreDiscipline",
-     "titreService", "titreEnseignant", "estSansObligationDeNotation"].indexOf(aCle) >= 0 ||
+     "titreService", "titreEnseignant", "estSansObligationDeNotation",
+     // Which line of a follow-up is its event's, which its label says.
+     "estPere"].indexOf(aCle) >= 0 ||
     // The places of the timetable's grid, which the dates beside them say.
     /^Place(Debut|Fin|Demande)$/.test(aCle) ||
     /^(Avec|avec|Couleur|couleur|Ordre|ordre|Taille|Nombre(Max|Moyennes|Appreciations)|PilierPour|EstDeNiveau)/.test(aCle)
