@@ -2549,12 +2549,21 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "viescolaire")
         self.Onglet(60)
         self.assertEqual(self.ErreursScripts(), [])
-        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_ressource_onglet")).first_selected_option.text, "4A")
         cellules = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")
         self.assertEqual(len(cellules), 1, self.Diagnostic())
         self.assertEqual([c.text for c in cellules[0].find_elements(By.CSS_SELECTOR, ".ContenuCours")],
                          ["MATHEMATIQUES", "DUPONT J."], self.Diagnostic())
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_ressource_onglet")).first_selected_option.text, "4A")
         self.Capture("viescolaire-emploi-du-temps-classe.png")
+
+    def test_cahier_de_textes_d_une_classe_suivie_par_la_vie_scolaire(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(62)
+        self.assertEqual(self.ErreursScripts(), [])
+        travaux = self.Lignes("#id_travail_a_faire tbody tr")
+        self.assertIn(["MATHEMATIQUES", "Exercices 1 à 3 page 12"], [t[1:3] for t in travaux], self.Diagnostic())
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_ressource_onglet")).first_selected_option.text, "4A")
+        self.Capture("viescolaire-cahier-de-textes-classe.png")
 
     # The staff's call sheet, open on the first lesson of the teacher's week: the date and time
     # of that lesson as the lists write them.

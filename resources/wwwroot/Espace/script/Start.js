@@ -80,6 +80,7 @@ var GLibellesOnglets = {
 };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletEmploiDuTempsClasse = 60;
+var GOngletCahierDeTextesClasse = 62;
 var GOngletSaisieCahierDeTextes = 28;
 var GOngletSaisieAbsences = 29;
 var GOngletSaisieNotes = 23;
@@ -651,8 +652,12 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             });
             moi.AjouterOutilsEmploiDuTemps(signature, donnees);
           }
-          else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined)
+          else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined) {
             moi.liste.AfficherCahierDeTextes(titre, donnees);
+            moi.AjouterChoixRessource(signature, function () {
+              return moi.ChoisirOnglet(aOnglet);
+            });
+          }
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
             moi.liste.AfficherAgenda(titre, donnees);
           // The council's lines and footer read as a report card's, the class's figures alone.
@@ -1003,10 +1008,11 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
     });
 };
 
-// The resources whose timetable a tab shows when it is not the user's own: on the staff's call
-// sheet the teachers the set-up lists (the first entry, with no row, stands for them all), on
-// the class timetable the classes of the tab. The server reads the user's own timetable
-// otherwise, which a staff member does not have.
+// The resources whose timetable or homework book a tab shows when it is not the user's own: on
+// the staff's call sheet the teachers the set-up lists (the first entry, with no row, stands for
+// them all), on the class timetable and homework book the classes of the tab. The server reads
+// the user's own timetable otherwise, which a staff member does not have, and a class's homework
+// book only for the class named.
 TEspace.prototype.RessourcesDeLOnglet = function (aOnglet) {
   var avecRang = function (aRessource) {
     return aRessource && aRessource.N !== undefined;
@@ -1015,7 +1021,8 @@ TEspace.prototype.RessourcesDeLOnglet = function (aOnglet) {
     var professeurs = GValeurVariable(this.miseEnPlace && this.miseEnPlace.listeProfesseurs) || [];
     return (Array.isArray(professeurs) ? professeurs : []).filter(avecRang);
   }
-  if (aOnglet === GOngletEmploiDuTempsClasse) return this.ClassesDeLOnglet(aOnglet).filter(avecRang);
+  if (aOnglet === GOngletEmploiDuTempsClasse || aOnglet === GOngletCahierDeTextesClasse)
+    return this.ClassesDeLOnglet(aOnglet).filter(avecRang);
   return [];
 };
 TEspace.prototype.RessourceDeLOnglet = function (aOnglet) {
@@ -1964,8 +1971,11 @@ TEspace.prototype.DonneesRequete = function (aOnglet) {
       : { NumeroSemaine: this.SemaineEmploi() };
   }
   // The homework book and the agenda over the whole year.
-  if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte")
-    return { Domaine: { _T: GTypeDomaine, V: "[1..52]" } };
+  if ((GRequetesOnglets[aOnglet] || [])[0] === "PageCahierDeTexte") {
+    var classe = this.RessourceDeLOnglet(aOnglet);
+    return classe ? { Domaine: { _T: GTypeDomaine, V: "[1..52]" }, Ressource: GElementSignature(classe) }
+      : { Domaine: { _T: GTypeDomaine, V: "[1..52]" } };
+  }
   if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
   // The textbooks with the teacher's classes and groups and their pupils.
   if (aOnglet === GOngletManuels) return { AvecClassesGroupes: true };
