@@ -2626,6 +2626,35 @@ class NavigateurTest(unittest.TestCase):
             self.FeuilleAppelDeLaVieScolaire()
             self.EnregistrerAppel("PETIT Léa", False)
 
+    # The teacher's day: the homework he sets, read again under his entry form, names its members
+    # in words. It stays in the base: the case's name sorts after the cases that count the pupil's
+    # homework.
+    def test_le_travail_a_faire_relu_sous_la_saisie_du_cahier_de_textes_se_lit_en_mots(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(28)
+        pour_le = re.search(r"Travail à faire pour le (\d\d/\d\d/\d{4})", self.navigateur.find_element(By.ID, "id_page").text)
+        self.assertTrue(pour_le, self.Diagnostic())
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Relire la leçon sur les fractions")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                 > lectures, "la page n'est pas relue")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        livre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .Section .TableDonnees")
+        entetes = [c.text for c in livre.find_elements(By.CSS_SELECTOR, "thead th")]
+        cellules = [l.find_elements(By.TAG_NAME, "td")[entetes.index("Travail à faire")].text
+                    for l in livre.find_elements(By.CSS_SELECTOR, "tbody tr")]
+        # A cell lists the lesson's homework, each as its members, its text first.
+        travaux = [t if t.startswith("Descriptif : ") else "Descriptif : " + t
+                   for c in cellules for t in c.split(", Descriptif : ") if "Relire la leçon sur les fractions" in t]
+        self.assertEqual(len(travaux), 1, cellules)
+        champs = dict(partie.split(" : ", 1) for partie in travaux[0].split(" ; "))
+        self.assertEqual(champs["Descriptif"], "Relire la leçon sur les fractions")
+        self.assertEqual(sorted(champs), ["Descriptif", "Donné le", "Matière", "Pour le", "Pour tous les élèves"], travaux)
+        self.assertEqual(champs["Pour le"], pour_le.group(1))
+        self.assertEqual(champs["Pour tous les élèves"], "oui")
+
 
 def main():
     global ARGUMENTS

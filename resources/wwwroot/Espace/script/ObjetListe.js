@@ -92,6 +92,8 @@ var GLibellesChamps = {
   NiveauDAcquisition: "Niveau d'acquisition", LibelleComplet: "Intitulé", LanguePourBrevet: "Langue retenue pour le brevet",
   AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations",
   Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire",
+  // A homework of the homework book: when it is due and given, and for whom.
+  PourLe: "Pour le", DonneLe: "Donné le", PourTousLesEleves: "Pour tous les élèves",
   Detail: "Détail", Duree: "Durée", justifie: "Justifiée", EstPubliee: "Publiée", DateDemande: "Demandée le",
   EstUneExclusion: "Exclusion", DateProgrammation: "Programmée le", PresentDansDossier: "Dans un dossier",
   // A pupil's absences and latenesses of a day and the exchanges with the family that follow each.
