@@ -200,19 +200,25 @@ class NavigateurTest(unittest.TestCase):
         cls.https = None
         cls.journal_donnees = cls.http.journal_donnees
 
+        cls.navigateur, cls.service = cls.NouveauNavigateur("profil")
+        cls.log = []
+
+    # A browser of its own profile (its cookies and storage), and its driver's service.
+    @classmethod
+    def NouveauNavigateur(cls, profil):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
                          "--disable-component-update", "--disable-sync", "--no-first-run",
                          "--ignore-certificate-errors", "--window-size=1280,900",
-                         "--user-data-dir=" + str(cls.racine / "profil")):
+                         "--user-data-dir=" + str(cls.racine / profil)):
             options.add_argument(argument)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        cls.service = Service("/usr/bin/chromedriver", port=PortLibre(),
-                              log_path=str(cls.racine / "chromedriver.log"))
-        cls.navigateur = webdriver.Chrome(service=cls.service, options=options)
-        cls.navigateur.set_script_timeout(DELAI)
-        cls.log = []
+        service = Service("/usr/bin/chromedriver", port=PortLibre(),
+                          log_path=str(cls.racine / ("chromedriver-%s.log" % profil)))
+        navigateur = webdriver.Chrome(service=service, options=options)
+        navigateur.set_script_timeout(DELAI)
+        return navigateur, service
 
     @classmethod
     def tearDownClass(cls):
@@ -2654,6 +2660,40 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(sorted(champs), ["Descriptif", "Donné le", "Matière", "Pour le", "Pour tous les élèves"], travaux)
         self.assertEqual(champs["Pour le"], pour_le.group(1))
         self.assertEqual(champs["Pour tous les élèves"], "oui")
+
+    # The teacher and the school-life staff call the roll of the same lesson, each on the sheet
+    # read before the other's entry: the staff's sheet, sent without a change to the pupil's line,
+    # leaves the teacher's absence as it is.
+    def test_un_appel_envoye_sans_changement_garde_l_absence_saisie_entre_temps(self):
+        principal = self.navigateur
+        autre, service = self.NouveauNavigateur("profil-vie-scolaire")
+        try:
+            self.navigateur = autre
+            self.FeuilleAppelDeLaVieScolaire()
+            self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+            self.navigateur = principal
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", True)
+            try:
+                self.navigateur = autre
+                lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieAbsences")
+                self.navigateur.find_element(By.ID, "id_enregistrer_appel").click()
+                Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieAbsences")
+                         > lectures, "la feuille n'est pas relue")
+                self.AttendrePage()
+                self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+                self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
+            finally:
+                self.navigateur = principal
+                self.Connecter(self.http, "professeur")
+                self.Onglet(29)
+                self.EnregistrerAppel("PETIT Léa", False)
+            self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        finally:
+            self.navigateur = principal
+            autre.quit()
+            service.stop()
 
 
 def main():

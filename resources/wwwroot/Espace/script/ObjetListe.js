@@ -775,7 +775,8 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
     // An absence of the pupil over the lesson comes as its own element.
     caseAbsent.checked = GFilsXml(aEleve, "Absence").length > 0;
     if (!aEnregistrer) caseAbsent.disabled = true;
-    cases.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10), element: caseAbsent });
+    cases.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10), element: caseAbsent,
+                 avant: caseAbsent.checked });
     return GElement("tr", { class: "LigneDonnees" }, [
       GElement("th", { class: "EleveFeuilleAppel", texte: nom }),
       GElement("td", {}, [caseAbsent])
@@ -794,7 +795,11 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
     texte: "Enregistrer l'appel",
     onclick: function () {
       bouton.disabled = true;
-      aEnregistrer(cases.map(function (aCase) {
+      // Only the pupils whose box the user changed: the others' lines may have changed since the
+      // sheet was read, by the teacher or the school-life staff calling the same lesson.
+      aEnregistrer(cases.filter(function (aCase) {
+        return aCase.element.checked !== aCase.avant;
+      }).map(function (aCase) {
         return { N: aCase.N, G: aCase.G, Absent: aCase.element.checked };
       }));
     }
