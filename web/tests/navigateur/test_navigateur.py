@@ -2695,6 +2695,27 @@ class NavigateurTest(unittest.TestCase):
             autre.quit()
             service.stop()
 
+    # The home page of a teacher on the Monday of the week before 4A's outing, which cancels its
+    # Monday lesson: the absences of his classes name the class, the week and how long.
+    def test_les_absences_des_classes_a_l_accueil_du_professeur_se_lisent_en_mots(self):
+        self.Connecter(self.http, "professeur")
+        lundi = self.navigateur.execute_script("return GTexteDate(GValeurVariable(GEspace.general.PremierLundi));")[:10]
+        veille = datetime.datetime.strptime(lundi, "%d/%m/%Y") + datetime.timedelta(weeks=26)
+        texte = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            GEspace.dialogue.Appeler("PageAccueil", {_Signature_: {membre: GElementSignature(GEspace.membre), onglet: 7},
+                                                     donnees: {Date: {_T: GTypeDateTime, V: arguments[0]}}})
+              .then(function (aReponse) {
+                GEspace.liste.AfficherAccueil("Accueil", aReponse, GEspace.OuvrirOnglet.bind(GEspace));
+                fin(document.getElementById("id_accueil_absences").innerText);
+              }, function (aErreur) { fin("erreur : " + (aErreur.titre || aErreur)); });
+        """, veille.strftime("%d/%m/%Y 08:00:00"))
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn("4A", texte, self.Diagnostic())
+        self.assertIn("Durée : 1h00", texte)
+        self.assertIn("Semaine : 28", texte)
+        self.assertEqual(self.Illisibles(texte, ["duree", "semaine", "absences", "absencesDeClasses"]), [])
+
 
 def main():
     global ARGUMENTS

@@ -94,7 +94,7 @@ var GLibellesChamps = {
   Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire",
   // A homework of the homework book: when it is due and given, and for whom.
   PourLe: "Pour le", DonneLe: "Donné le", PourTousLesEleves: "Pour tous les élèves",
-  Detail: "Détail", Duree: "Durée", justifie: "Justifiée", EstPubliee: "Publiée", DateDemande: "Demandée le",
+  Detail: "Détail", Duree: "Durée", duree: "Durée", justifie: "Justifiée", EstPubliee: "Publiée", DateDemande: "Demandée le",
   EstUneExclusion: "Exclusion", DateProgrammation: "Programmée le", PresentDansDossier: "Dans un dossier",
   // A pupil's absences and latenesses of a day and the exchanges with the family that follow each.
   libellePere: "Événement", regle: "Réglé", dateReponse: "Date de la réponse", media: "Envoyé par",
