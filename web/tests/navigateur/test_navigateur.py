@@ -2716,6 +2716,20 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("Semaine : 28", texte)
         self.assertEqual(self.Illisibles(texte, ["duree", "semaine", "absences", "absencesDeClasses"]), [])
 
+    # The staff search a teacher's free places, the first one they are given by default: his
+    # Monday lesson keeps him busy, the next place is free.
+    def test_creneaux_libres_d_un_professeur_pour_la_vie_scolaire(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(93)
+        self.assertEqual(self.ErreursScripts(), [])
+        lignes = self.Lignes("#id_creneaux_libres .CreneauLibre")
+        self.assertEqual(len(lignes), 50, self.Diagnostic())
+        self.assertEqual(lignes[0], ["Lundi 08:00", "Occupé : DUPONT Jean", ""], self.Diagnostic())
+        self.assertEqual(lignes[1], ["Lundi 09:00", "Libre", ""])
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_professeur_creneaux_libres"))
+                         .first_selected_option.text, "DUPONT Jean")
+        self.Capture("viescolaire-creneaux-libres.png")
+
 
 def main():
     global ARGUMENTS

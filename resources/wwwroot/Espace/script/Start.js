@@ -1737,8 +1737,9 @@ TEspace.prototype.SuiviPluriannuelProfesseur = function (aSignature, aTitre, aEl
 
 // The free slots: the form's lists first, which name what the search answers by identifier, then
 // the places of a one-place lesson in the week shown, in any room, for the teacher and, when one
-// is chosen, a class.
+// is chosen, a class; for the staff, for the teacher chosen.
 var GGenreClasse = 1;
+var GGenreProfesseur = 3;
 TEspace.prototype.CreneauxLibres = function (aSignature, aTitre, aClasse) {
   var moi = this;
   var appeler = function (aDonnees, aSuite) {
@@ -1753,15 +1754,27 @@ TEspace.prototype.CreneauxLibres = function (aSignature, aTitre, aClasse) {
     });
   };
   return appeler({ demandeRessources: true }, function (aRessources) {
+    // A teacher searches his own free places, with a class if he chooses one; the staff, who
+    // have no timetable of their own and are given no classes, those of a teacher, the first
+    // one by default.
+    var parClasse = aRessources.listeClasses !== undefined;
+    var professeurs = (GValeurVariable(aRessources.listeProfesseurs) || []).filter(function (aUn) {
+      return aUn && aUn.N !== undefined;
+    });
+    var ressources = parClasse ? [{ L: "Aucune classe" }].concat(GValeurVariable(aRessources.listeClasses) || []) : professeurs;
+    var choisie = ressources.filter(function (aUne) {
+      return aClasse && aUne.N === aClasse.N;
+    })[0] || ressources[0];
     var recherche = { numeroSemaine: moi.NumeroSemaine(), dureeEnPlaces: 1, capaciteSalle: 0 };
-    if (aClasse) recherche.classes = [{ N: aClasse.N, G: GGenreClasse }];
+    if (choisie && choisie.N !== undefined) {
+      if (parClasse) recherche.classes = [{ N: choisie.N, G: GGenreClasse }];
+      else recherche.professeurs = [{ N: choisie.N, G: GGenreProfesseur }];
+    }
     return appeler(recherche, function (aDonnees) {
       moi.liste.AfficherCreneauxLibres(aTitre, aDonnees, moi.general, aRessources);
-      var classes = [{ L: "Aucune classe" }].concat(GValeurVariable(aRessources.listeClasses) || []);
-      var choisie = classes.filter(function (aUne) {
-        return aClasse && aUne.N === aClasse.N;
-      })[0] || classes[0];
-      moi.liste.AjouterChoix("id_classe_creneaux_libres", "Classe", classes, choisie, function (aAutre) {
+      if (!ressources.length) return;
+      var id = parClasse ? "id_classe_creneaux_libres" : "id_professeur_creneaux_libres";
+      moi.liste.AjouterChoix(id, parClasse ? "Classe" : "Professeur", ressources, choisie, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.CreneauxLibres(aSignature, aTitre, aAutre.N ? aAutre : null);
         });
