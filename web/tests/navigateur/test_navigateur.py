@@ -2730,6 +2730,18 @@ class NavigateurTest(unittest.TestCase):
                          .first_selected_option.text, "DUPONT Jean")
         self.Capture("viescolaire-creneaux-libres.png")
 
+    # The class results table writes its averages as the report card does, with a decimal comma.
+    def test_le_tableau_des_moyennes_de_la_classe_ecrit_les_moyennes_avec_une_virgule(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(64)
+        self.assertEqual(self.ErreursScripts(), [])
+        lignes = self.Lignes("#id_resultats_classe tbody tr")
+        lea = [l for l in lignes if l[0] == "PETIT Léa"]
+        self.assertEqual(len(lea), 1, self.Diagnostic())
+        self.assertRegex(lea[0][1], r"^\d+,\d\d$", lignes)
+        pied = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_resultats_classe tfoot th")]
+        self.assertEqual([c for c in pied + [c for l in lignes for c in l] if re.search(r"\d\.\d", c)], [], (pied, lignes))
+
 
 def main():
     global ARGUMENTS

@@ -2110,8 +2110,11 @@ ObjetListe.prototype.AfficherInfosPerso = function (aTitre, aReponse, aEnregistr
 // A class's results: a row per pupil with the average in each service (its coefficient under its
 // name) and, when the answer carries them, the general average; the class's averages below.
 // A figure over several periods joins them with "#|#".
+// The averages of a text that joins one per period, each written with the decimal comma that the
+// other pages' grades have (the server writes the process's point).
 function GTexteMoyennes(aTexte) {
-  return String(GValeurVariable(aTexte) === undefined ? "" : GValeurVariable(aTexte)).split("#|#").join(" / ");
+  return String(GValeurVariable(aTexte) === undefined ? "" : GValeurVariable(aTexte)).split("#|#").join(" / ")
+    .replace(/(\d)\.(\d)/g, "$1,$2");
 }
 ObjetListe.prototype.AfficherResultatsClasses = function (aTitre, aDonnees) {
   this.AfficherTitre(aTitre);
