@@ -98,7 +98,7 @@ class Processus:
 class Serveur:
     """The server with its own folders, publishing the spaces on a free port."""
 
-    def __init__(self, racine, nom, https, processus):
+    def __init__(self, racine, nom, https, processus, options=()):
         self.dossier = racine / nom
         self.journal_donnees = racine / (nom + "-donnees.journal")
         donnees = Processus(
@@ -108,7 +108,7 @@ class Serveur:
              "--base-demo-suivi-pluriannuel", "--base-demo-rencontres", "--base-demo-orientations",
              "--base-demo-qcm", str(racine / (nom + "-qcm")), "--base-demo-infos-medicales",
              "--mot-de-passe-etendu", "",
-             "--journal", str(self.journal_donnees)],
+             "--journal", str(self.journal_donnees)] + list(options),
             racine)
         processus.append(donnees)
 
@@ -198,6 +198,7 @@ class NavigateurTest(unittest.TestCase):
         # for the lot whose cases ask for it.
         cls.http = Serveur(cls.racine, "http", False, cls.processus)
         cls.https = None
+        cls.deux_enfants = None
         cls.journal_donnees = cls.http.journal_donnees
 
         options = webdriver.ChromeOptions()
@@ -2540,6 +2541,104 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")[nombre:]],
                          ["PageListeOrientations"])
         self.assertEqual(self.ErreursScripts(), [])
+
+    # The families' day: a parent of two children, each child's pages chosen from the child
+    # chooser.
+
+    # A server whose base gives Léa's father a second child, Jules, of 4A, with a 9 in maths;
+    # started for the lot whose cases ask for it.
+    @classmethod
+    def ServeurDeuxEnfants(cls):
+        if cls.deux_enfants is None:
+            cls.deux_enfants = Serveur(cls.racine, "deux-enfants", False, cls.processus, ["--base-demo-deux-enfants"])
+        return cls.deux_enfants
+
+    def ChoisirEnfant(self, prenom):
+        choix = Select(self.navigateur.find_element(By.ID, "id_membre"))
+        choix.select_by_visible_text("PETIT " + prenom)
+        self.AttendrePage()
+        self.assertEqual(self.Espace("GEspace.membre.L"), "PETIT " + prenom)
+
+    # Each child's pages show that child's data alone, whichever child was shown before: the
+    # chooser names the pupil of every call, and her brother's grade, login and internship never
+    # reach her pages (nor hers his).
+    def test_les_pages_de_chaque_enfant_ne_montrent_que_lui(self):
+        self.Connecter(self.ServeurDeuxEnfants(), "parent")
+        enfants = self.Espace("GEspace.Enfants()")
+        self.assertEqual([e["L"] for e in enfants], ["PETIT Léa", "PETIT Jules"], self.Diagnostic())
+        membres = {e["L"].split()[1]: {"N": e["N"], "G": 4} for e in enfants}
+        cas = [
+            (12, "Relevé de notes", {"Léa": "15,00/20", "Jules": "9,00/20"}),
+            (22, "Compte enfant", {"Léa": "lea.petit", "Jules": "jules.petit"}),
+            (42, "Fiche de stage", {"Léa": "Découverte du commerce", "Jules": "Aucun stage pour PETIT Jules."}),
+        ]
+        for onglet, nom, textes in cas:
+            for prenom in ("Léa", "Jules", "Léa"):
+                with self.subTest(onglet=nom, enfant=prenom):
+                    self.ChoisirEnfant(prenom)
+                    debut = len(self.Espace("GEspace.dialogue.journal"))
+                    self.Onglet(onglet)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    texte = self.navigateur.find_element(By.ID, "id_page").text
+                    autre = "Jules" if prenom == "Léa" else "Léa"
+                    self.assertIn(textes[prenom], texte, self.Diagnostic())
+                    self.assertNotIn(textes[autre], texte)
+                    appels = self.Espace("GEspace.dialogue.journal")[debut:]
+                    self.assertTrue(appels)
+                    self.assertEqual([a for a in appels if a["membre"] != membres[prenom]], [], appels)
+        # The transcript's PDF is the chosen child's.
+        self.ChoisirEnfant("Jules")
+        self.Onglet(12)
+        self.navigateur.find_element(By.ID, "id_pdf_12").click()
+        lien = Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, "#id_pdf_12_resultat a[download]"),
+                        "le relevé de notes en PDF ne vient pas : " + self.Diagnostic())[0]
+        # Named by the server after the pupil of the document.
+        self.assertEqual(lien.get_attribute("download"), "Relevé de notes de PETIT Jules.pdf")
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # The parent chooses the other child while a tab's page is on its way: the page shown is
+    # the chosen child's, asked once and about him alone, and nothing of the first call's
+    # replies is shown nor refused.
+    def test_un_enfant_choisi_pendant_qu_un_onglet_se_charge_a_sa_page_seule(self):
+        self.Connecter(self.ServeurDeuxEnfants(), "parent")
+        self.ChoisirEnfant("Léa")
+        self.Onglet(12)
+        self.assertIn("15,00/20", self.navigateur.find_element(By.ID, "id_page").text, self.Diagnostic())
+        jules = self.Espace("GElementSignature(GEspace.Enfants()[1])")
+        debut = len(self.Espace("GEspace.dialogue.journal"))
+        self.navigateur.execute_script("""
+            document.getElementById("id_onglet_13").click();
+            var choix = document.getElementById("id_membre");
+            choix.value = "1";
+            choix.dispatchEvent(new Event("change"));""")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Espace("GEspace.erreurs"), [])
+        self.assertEqual(self.Lignes("#id_bulletin .ServiceBulletin")[0][:3], ["MATHEMATIQUES", "DUPONT J.", "9,00"],
+                         self.Diagnostic())
+        appels = self.Espace("GEspace.dialogue.journal")[debut:]
+        self.assertEqual([a["membre"] for a in appels if a["nom"] == "PageBulletins"], [jules], appels)
+        # Each call took the order number its predecessor's reply gave.
+        ordres = [a["ordre"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual(ordres, list(range(1, 2 * len(ordres), 2)), appels)
+
+    # Two calls asked at once, as two parts of a page ask: each gets its own reply, neither
+    # is refused for reusing the other's order number.
+    def test_deux_appels_demandes_ensemble_ont_chacun_leur_reponse(self):
+        self.Connecter(self.http, "eleve")
+        reponses = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var appeler = function (aOnglet) {
+              return GEspace.dialogue.Appeler("Navigation", {_Signature_: {membre: GElementSignature(GEspace.membre),
+                onglet: aOnglet}, donnees: {onglet: aOnglet, ongletPrec: GEspace.ongletCourant}}).then(
+                function () { return "réponse"; }, function (aErreur) { return "refus : " + aErreur.titre; });
+            };
+            Promise.all([appeler(16), appeler(12)]).then(fin);""")
+        self.assertEqual(reponses, ["réponse", "réponse"])
+        self.assertEqual(self.ErreursScripts(), [])
+        # The session goes on.
+        self.Onglet(16)
+        self.assertTrue(self.navigateur.find_elements(By.ID, "id_grille"), self.Diagnostic())
 
 
 def main():

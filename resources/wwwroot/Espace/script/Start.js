@@ -203,6 +203,8 @@ function TEspace(aParametres) {
   this.choixCours = {};
   // The week the timetables show, once the user chose one.
   this.semaineEmploi = 0;
+  // The number of the page last asked (a tab chosen, a child chosen).
+  this.affichage = 0;
 }
 
 TEspace.prototype.Vider = function () {
@@ -566,6 +568,12 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
   var moi = this;
   var precedent = this.ongletCourant;
   this.ongletCourant = aOnglet;
+  // A page asked again (another tab, another child) leaves the replies of the one before it
+  // unshown: they are about what the user no longer looks at.
+  var affichage = ++this.affichage;
+  var courant = function () {
+    return moi.affichage === affichage;
+  };
   var boutons = document.querySelectorAll("#id_onglets .Onglet");
   for (var i = 0; i < boutons.length; i++)
     boutons[i].classList.toggle("Selectionne", boutons[i].getAttribute("data-onglet") === String(aOnglet));
@@ -575,12 +583,13 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
   var requete = GRequetesOnglets[aOnglet];
   var titre = GLibelleOnglet(aOnglet);
   var fin = function () {
-    if (moi.ongletCourant === aOnglet) moi.page.setAttribute("data-etat", "pret");
+    if (courant()) moi.page.setAttribute("data-etat", "pret");
   };
   // Returned, so that a write that reads its page again is over only once the page is shown.
   return this.dialogue
     .Appeler("Navigation", { _Signature_: signature, donnees: { onglet: aOnglet, ongletPrec: precedent } })
     .then(function () {
+      if (!courant()) return;
       if (aOnglet === GOngletSaisieNotes) return moi.SaisieNotes(signature, titre);
       if (aOnglet === GOngletSaisieAppreciationsBulletin || aOnglet === GOngletSaisieAppreciationsReleve)
         return moi.SaisieAppreciations(signature, titre);
@@ -635,7 +644,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       return moi.dialogue
         .Appeler(requete[0], appel)
         .then(function (aReponse) {
-          if (moi.ongletCourant !== aOnglet) return;
+          if (!courant()) return;
           var erreur = GErreurReponse(aReponse);
           if (erreur) {
             moi.liste.AfficherMessage(erreur.titre, erreur.message || titre, "erreur");
@@ -719,7 +728,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         });
     })
     .catch(function (aErreur) {
-      moi.AfficherErreur(aErreur, moi.page);
+      if (courant()) moi.AfficherErreur(aErreur, moi.page);
     })
     .then(fin, fin);
 };
@@ -1317,12 +1326,12 @@ TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
 var GTypeGrapheRadar = 0;
 TEspace.prototype.AjouterRadar = function (aPeriode) {
   var moi = this;
-  var onglet = this.ongletCourant;
+  var affichage = this.affichage;
   var donnees = { typeGraphe: GTypeGrapheRadar, largeur: 600, hauteur: 400 };
   if (aPeriode) donnees.periode = { N: aPeriode.N, G: GGenrePeriodeNotation };
   var signature = { membre: GElementSignature(this.membre), onglet: GOngletGraphique };
   return this.dialogue.Appeler("Graphique", { _Signature_: signature, donnees: donnees }).then(function (aReponse) {
-    if (moi.ongletCourant !== onglet) return;
+    if (moi.affichage !== affichage) return;
     var erreur = GErreurReponse(aReponse);
     var reponse = GDonneesReponse(aReponse);
     var url = GValeurVariable(reponse.url);
