@@ -2640,6 +2640,19 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(16)
         self.assertTrue(self.navigateur.find_elements(By.ID, "id_grille"), self.Diagnostic())
 
+    # On the phone, the homework tab lists the homework and the contents tab the lessons'
+    # contents: neither repeats the other's table.
+    def test_les_onglets_mobiles_du_cahier_de_textes_ont_chacun_leur_partie(self):
+        self.Connecter(self.http, "mobile.eleve")
+        for onglet, present, absent in [(88, "#id_travail_a_faire", "#id_contenus_cours"),
+                                        (89, "#id_contenus_cours", "#id_travail_a_faire")]:
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertTrue(self.Lignes(present + " tbody tr"), self.Diagnostic())
+                self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, absent), [], self.Diagnostic())
+        self.assertEqual(self.Lignes("#id_contenus_cours tbody tr")[0][1], "MATHEMATIQUES")
+
 
 def main():
     global ARGUMENTS

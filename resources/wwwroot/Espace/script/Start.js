@@ -79,6 +79,8 @@ var GLibellesOnglets = {
   38: "Graphiques", 83: "Livret scolaire"
 };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
+// The mobile spaces' tabs of the homework and of the lessons' contents.
+var GSectionsCahierDeTextes = { 88: "travaux", 89: "contenus" };
 var GOngletSaisieCahierDeTextes = 28;
 var GOngletSaisieAbsences = 29;
 var GOngletSaisieNotes = 23;
@@ -658,7 +660,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.AjouterOutilsEmploiDuTemps(signature, donnees);
           }
           else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined)
-            moi.liste.AfficherCahierDeTextes(titre, donnees);
+            moi.liste.AfficherCahierDeTextes(titre, donnees, GSectionsCahierDeTextes[aOnglet]);
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
             moi.liste.AfficherAgenda(titre, donnees);
           // The council's lines and footer read as a report card's, the class's figures alone.
