@@ -2596,6 +2596,45 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(lien.get_attribute("download"), "Relevé de notes de PETIT Jules.pdf")
         self.assertEqual(self.ErreursScripts(), [])
 
+    # The father ticks Jules's allergy: Jules's medical page keeps it, Léa's does not get it,
+    # and the entry names Jules.
+    def test_une_allergie_cochee_pour_un_enfant_reste_la_sienne(self):
+        self.Connecter(self.ServeurDeuxEnfants(), "parent")
+
+        def Case():
+            return self.navigateur.find_element(By.CSS_SELECTOR, "#id_allergies input[aria-label='Arachide']")
+
+        def Enregistrer():
+            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales")
+            self.navigateur.find_element(By.ID, "id_enregistrer_infos_medicales").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales") == lectures + 1,
+                     "la page médicale n'est pas relue : " + self.Diagnostic())
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+
+        self.ChoisirEnfant("Jules")
+        self.Onglet(36)
+        jules = self.Espace("GElementSignature(GEspace.membre)")
+        self.assertFalse(Case().is_selected(), self.Diagnostic())
+        Case().click()
+        Enregistrer()
+        try:
+            self.assertTrue(Case().is_selected(), self.Diagnostic())
+            appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieInfoMedicales"]
+            self.assertTrue(appels, self.Diagnostic())
+            self.assertEqual([a["membre"] for a in appels if a["membre"] != jules], [], appels)
+            self.ChoisirEnfant("Léa")
+            self.assertFalse(Case().is_selected(), self.Diagnostic())
+            self.ChoisirEnfant("Jules")
+            self.assertTrue(Case().is_selected(), self.Diagnostic())
+        finally:
+            if self.Espace("GEspace.membre.L") != "PETIT Jules":
+                self.ChoisirEnfant("Jules")
+            if Case().is_selected():
+                Case().click()
+                Enregistrer()
+        self.assertEqual(self.ErreursScripts(), [])
+
     # The parent chooses the other child while a tab's page is on its way: the page shown is
     # the chosen child's, asked once and about him alone, and nothing of the first call's
     # replies is shown nor refused.
