@@ -2545,12 +2545,13 @@ class NavigateurTest(unittest.TestCase):
     # The families' day: a parent of two children, each child's pages chosen from the child
     # chooser.
 
-    # A server whose base gives Léa's father a second child, Jules, of 4A, with a 9 in maths;
-    # started for the lot whose cases ask for it.
+    # A server whose base gives Léa's father a second child, Jules, of 4A, with a 9 in maths,
+    # and publishes the last grades on the home page; started for the lot whose cases ask for it.
     @classmethod
     def ServeurDeuxEnfants(cls):
         if cls.deux_enfants is None:
-            cls.deux_enfants = Serveur(cls.racine, "deux-enfants", False, cls.processus, ["--base-demo-deux-enfants"])
+            cls.deux_enfants = Serveur(cls.racine, "deux-enfants", False, cls.processus,
+                                       ["--base-demo-deux-enfants", "--base-demo-moyenne-accueil"])
         return cls.deux_enfants
 
     def ChoisirEnfant(self, prenom):
@@ -2595,6 +2596,22 @@ class NavigateurTest(unittest.TestCase):
         # Named by the server after the pupil of the document.
         self.assertEqual(lien.get_attribute("download"), "Relevé de notes de PETIT Jules.pdf")
         self.assertEqual(self.ErreursScripts(), [])
+
+    # The home page's last grades of each child read as a person reads them: the grade, its
+    # scale, date and subject, and none of the flags the page keeps for itself.
+    def test_les_dernieres_notes_de_l_accueil_se_lisent_en_mots(self):
+        self.Connecter(self.ServeurDeuxEnfants(), "parent")
+        for prenom, note in (("Léa", "15,00"), ("Jules", "9,00")):
+            with self.subTest(enfant=prenom):
+                self.ChoisirEnfant(prenom)
+                self.Onglet(7)
+                self.assertEqual(self.ErreursScripts(), [])
+                blocs = self.navigateur.find_elements(By.ID, "id_accueil_Notes")
+                self.assertTrue(blocs, self.Diagnostic())
+                lignes = [l.strip() for l in blocs[0].text.splitlines()]
+                self.assertIn("Note " + note, lignes, lignes)
+                self.assertIn("Service MATHEMATIQUES", lignes, lignes)
+                self.assertEqual([l for l in lignes if l.startswith("Est en groupe")], [], lignes)
 
     # The father ticks Jules's allergy: Jules's medical page keeps it, Léa's does not get it,
     # and the entry names Jules.

@@ -111,7 +111,9 @@ function GChampCache(aCle) {
      "AvecSaisie", "Indice", "Numero", "NumeroSemaine", "DureeModifiable",
      // How the school booklet lays its lines out and who may change them.
      "editable", "livretEditable", "derniereligne", "dernierDuService", "nombreLignes", "titreDiscipline",
-     "titreService", "titreEnseignant", "estSansObligationDeNotation"].indexOf(aCle) >= 0 ||
+     "titreService", "titreEnseignant", "estSansObligationDeNotation",
+     // A home page's last grade tells the page whether its assessment is a group's.
+     "EstEnGroupe"].indexOf(aCle) >= 0 ||
     // The places of the timetable's grid, which the dates beside them say.
     /^Place(Debut|Fin|Demande)$/.test(aCle) ||
     /^(Avec|avec|Couleur|couleur|Ordre|ordre|Taille|Nombre(Max|Moyennes|Appreciations)|PilierPour|EstDeNiveau)/.test(aCle)
