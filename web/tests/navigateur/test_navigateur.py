@@ -2154,7 +2154,7 @@ class NavigateurTest(unittest.TestCase):
 
     # The messages that say a page has nothing or cannot be shown.
     PAGES_SANS_CONTENU = ("Aucune donnée", "n'est pas disponible", "aucune donnée publiée", "Aucun onglet publié",
-                          "Aucun élève à afficher", "Aucune classe à afficher")
+                          "Aucun élève à afficher", "Aucune classe à afficher", "Aucune période à afficher")
 
     # One case per space, the longest of the suite, so that the lots share them: every tab of the
     # account, its state in a table kept with the screenshots; the case fails on a tab that shows
@@ -2612,6 +2612,24 @@ class NavigateurTest(unittest.TestCase):
                 self.assertIn("Note " + note, lignes, lignes)
                 self.assertIn("Service MATHEMATIQUES", lignes, lignes)
                 self.assertEqual([l for l in lignes if l.startswith("Est en groupe")], [], lignes)
+
+    # Hugo, a pupil of no class, opens his pages over a term: they say that there is no term to
+    # show him, not that he is missing, and ask the server nothing about a term.
+    def test_les_pages_d_un_eleve_sans_classe_disent_qu_il_n_a_pas_de_periode(self):
+        serveur = self.ServeurDeuxEnfants()
+        self.Ouvrir(serveur, "eleve")
+        self.SeConnecter("hugo.martin", "Demo8")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        for onglet, requete, attendu in [(12, "PageReleve", "Aucune période à afficher."),
+                                         (13, "PageBulletins", "Aucune période à afficher."),
+                                         (41, "PageConseilDeClasse", "Aucune classe à afficher.")]:
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertIn(attendu, self.Message(), self.Diagnostic())
+                self.assertNotIn("Aucun élève", self.Message())
+                self.assertNotIn(requete, [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
 
     # The father ticks Jules's allergy: Jules's medical page keeps it, Léa's does not get it,
     # and the entry names Jules.

@@ -639,7 +639,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (parametresXml) {
         appel.xml = parametresXml.call(moi, requete[0]);
         if (!appel.xml) {
-          moi.liste.AfficherMessage(titre, GOngletsDeLEleve.indexOf(aOnglet) >= 0 ? "Aucun élève à afficher." : "Aucune classe à afficher.", "information");
+          // A pupil's page over a period has none to show when her class has none (a pupil of
+          // no class): she is there, her periods are not.
+          var eleve = moi.membre && String(moi.membre.G) === String(GGenreEleve);
+          moi.liste.AfficherMessage(titre, GOngletsDeLEleve.indexOf(aOnglet) < 0 ? "Aucune classe à afficher."
+                                    : eleve ? "Aucune période à afficher." : "Aucun élève à afficher.", "information");
           return;
         }
       }
