@@ -2017,22 +2017,26 @@ class NavigateurTest(unittest.TestCase):
         self.assertTrue(self.navigateur.find_elements(By.CSS_SELECTOR, "input[data-champ='EMail']"), self.Diagnostic())
         self.assertEqual(self.ErreursScripts(), [])
 
+    # The allergy of the medical page's list.
+    def CaseAllergie(self):
+        return self.navigateur.find_element(By.CSS_SELECTOR, "#id_allergies input[aria-label='Arachide']")
+
+    # The medical page saved, then read again.
+    def EnregistrerInfosMedicales(self):
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales")
+        self.navigateur.find_element(By.ID, "id_enregistrer_infos_medicales").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales") == lectures + 1,
+                 "la page médicale n'est pas relue : " + self.Diagnostic())
+        self.AttendrePage()
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+
     # The father ticks his daughter's allergy on her medical page; the page read again keeps it;
     # unticked, the file is as it was.
     def test_allergie_cochee_par_le_parent(self):
         self.Connecter(self.http, "parent")
         self.Onglet(36)
-
-        def Case():
-            return self.navigateur.find_element(By.CSS_SELECTOR, "#id_allergies input[aria-label='Arachide']")
-
-        def Enregistrer():
-            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales")
-            self.navigateur.find_element(By.ID, "id_enregistrer_infos_medicales").click()
-            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales") == lectures + 1,
-                     "la page médicale n'est pas relue : " + self.Diagnostic())
-            self.AttendrePage()
-            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        Case = self.CaseAllergie
+        Enregistrer = self.EnregistrerInfosMedicales
 
         self.assertFalse(Case().is_selected(), self.Diagnostic())
         Case().click()
@@ -2635,18 +2639,8 @@ class NavigateurTest(unittest.TestCase):
     # and the entry names Jules.
     def test_une_allergie_cochee_pour_un_enfant_reste_la_sienne(self):
         self.Connecter(self.ServeurDeuxEnfants(), "parent")
-
-        def Case():
-            return self.navigateur.find_element(By.CSS_SELECTOR, "#id_allergies input[aria-label='Arachide']")
-
-        def Enregistrer():
-            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales")
-            self.navigateur.find_element(By.ID, "id_enregistrer_infos_medicales").click()
-            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales") == lectures + 1,
-                     "la page médicale n'est pas relue : " + self.Diagnostic())
-            self.AttendrePage()
-            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
-
+        Case = self.CaseAllergie
+        Enregistrer = self.EnregistrerInfosMedicales
         self.ChoisirEnfant("Jules")
         self.Onglet(36)
         jules = self.Espace("GElementSignature(GEspace.membre)")
