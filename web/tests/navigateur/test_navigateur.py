@@ -2708,6 +2708,22 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(16)
         self.assertTrue(self.navigateur.find_elements(By.ID, "id_grille"), self.Diagnostic())
 
+    # The login pressed twice in a row, as an impatient hand does: one login goes, and the space
+    # opens with no refused call.
+    def test_la_connexion_pressee_deux_fois_ne_part_qu_une_fois(self):
+        self.Ouvrir(self.http, "parent")
+        identifiant, mot_de_passe = COMPTES["parent"]
+        self.navigateur.find_element(By.ID, "id_identifiant").send_keys(identifiant)
+        self.navigateur.find_element(By.ID, "id_motdepasse").send_keys(mot_de_passe)
+        self.navigateur.execute_script(
+            "var bouton = document.getElementById('id_seconnecter'); bouton.click(); bouton.click();")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Espace("GEspace.erreurs"), [])
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual((appels.count("Identification"), appels.count("Authentification")), (1, 1), appels)
+
     # On the phone, the homework tab lists the homework and the contents tab the lessons'
     # contents: neither repeats the other's table.
     def test_les_onglets_mobiles_du_cahier_de_textes_ont_chacun_leur_partie(self):

@@ -345,6 +345,7 @@ TEspace.prototype.AfficherConnexion = function () {
   var identifiant = GElement("input", { type: "text", id: "id_identifiant", autocomplete: "username" });
   var motDePasse = GElement("input", { type: "password", id: "id_motdepasse", autocomplete: "current-password" });
   var message = GElement("div", { id: "id_message_connexion", class: "MessageConnexion" });
+  var bouton = GElement("button", { type: "submit", id: "id_seconnecter", texte: GTexte("connexion.SeConnecter", "Se connecter") });
   var formulaire = GElement(
     "form",
     {
@@ -352,7 +353,13 @@ TEspace.prototype.AfficherConnexion = function () {
       id: "id_connexion",
       onsubmit: function (aEvenement) {
         aEvenement.preventDefault();
-        moi.SeConnecter(identifiant.value, motDePasse.value, message);
+        // A second press while the login is under way would answer a challenge that the server
+        // has already replaced.
+        if (bouton.disabled) return;
+        bouton.disabled = true;
+        moi.SeConnecter(identifiant.value, motDePasse.value, message).then(function () {
+          bouton.disabled = false;
+        });
       }
     },
     [
@@ -362,7 +369,7 @@ TEspace.prototype.AfficherConnexion = function () {
       identifiant,
       GElement("label", { for: "id_motdepasse", texte: GTexte("connexion.motDePasse", "Mot de passe") }),
       motDePasse,
-      GElement("button", { type: "submit", id: "id_seconnecter", texte: GTexte("connexion.SeConnecter", "Se connecter") }),
+      bouton,
       message
     ]
   );
@@ -393,7 +400,7 @@ TEspace.prototype.SeConnecter = function (aIdentifiant, aMotDePasse, aMessage) {
   var dialogue = this.dialogue;
   var cle = "";
   while (aMessage.firstChild) aMessage.removeChild(aMessage.firstChild);
-  dialogue
+  return dialogue
     .Appeler("Identification", { donnees: { Identifiant: aIdentifiant, PourENT: false } })
     .then(function (aReponse) {
       var donnees = GDonneesReponse(aReponse);
