@@ -4,7 +4,7 @@ teachers' pages of the server, which is connected to the stand-in data server se
 demonstration base, over HTTP (AES and compression) and over HTTPS (plain payloads).
 
     test_navigateur.py --programme SERVEUR --donnees SERVEUR_DONNEES --configuration CONFIG_HTTP
-                       --resultats DOSSIER [--lot RANG/NOMBRE]
+                       --courriel SERVEUR_COURRIEL --resultats DOSSIER [--lot RANG/NOMBRE]
 
 Every program runs as a child process on free loopback ports and is ended by its process id.
 The screenshots and the browser's log stay in DOSSIER after the run. With --lot, the run takes
@@ -96,9 +96,10 @@ class Processus:
 
 
 class Serveur:
-    """The server with its own folders, publishing the spaces on a free port."""
+    """The server with its own folders, publishing the spaces on a free port; with courriel, the
+    school's mail settings name a stand-in mail server that keeps each mail in self.courriels."""
 
-    def __init__(self, racine, nom, https, processus, options=()):
+    def __init__(self, racine, nom, https, processus, options=(), courriel=False):
         self.dossier = racine / nom
         self.journal_donnees = racine / (nom + "-donnees.journal")
         donnees = Processus(
@@ -148,6 +149,21 @@ class Serveur:
                            check=True, env=env, capture_output=True)
             subprocess.run([ARGUMENTS.configuration, "--reserver", "https://+:%d/calvane/" % self.port],
                            check=True, env=env, capture_output=True)
+        if courriel:
+            self.courriels = self.dossier / "courriels"
+            envoi = Processus(nom + "-courriel", [ARGUMENTS.courriel, str(self.courriels)], racine)
+            processus.append(envoi)
+            port_courriel = Attendre(lambda: dict(l.split(" ", 1) for l in envoi.sortie.read_text().splitlines()
+                                                  if " " in l).get("PORT"), "le serveur de courriel ne répond pas")
+            commun = self.dossier / "donnees" / "QuelmSorbalint" / "CALVANE" / "Commun"
+            commun.mkdir(parents=True)
+            commun.chmod(0o700)
+            (commun / "Config.xcfg").write_text(
+                '<?xml version="1.0" encoding="UTF-8"?>\n<ROOT VERSION="%s"><ParametresSMTP VERSION="1">'
+                "<NomServeur>127.0.0.1</NomServeur><PortIpServeur>%s</PortIpServeur>"
+                "<NomExpediteur>Collège de la Démonstration</NomExpediteur>"
+                "<AdresseExpediteur>vie.scolaire@college.demo</AdresseExpediteur><IgnorerStartTls>true</IgnorerStartTls>"
+                "<TimeOut>10000</TimeOut></ParametresSMTP></ROOT>\n" % (version, port_courriel), encoding="utf-8")
         (serveur / "ServeurHttpCalvane.xcfg").write_text(
             '<?xml version="1.0" encoding="UTF-8"?>\n<ROOT VERSION="%s"><PARAMETRESSERVICENT VERSION="1">'
             "<ADRESSEIPSERVEUR>127.0.0.1</ADRESSEIPSERVEUR><PORTTCPSERVEUR>%d</PORTTCPSERVEUR>"
@@ -2413,6 +2429,14 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # The programs a case started for itself, stopped once the browser left their page; what the
+    # console said meanwhile is read, not left to the next case.
+    def ArreterProgrammes(self, processus):
+        self.navigateur.get("about:blank")
+        self.LireLog()
+        for programme in reversed(processus):
+            programme.Arreter()
+
     # The server stops while the pupil reads her space: the tab she opens says the server does
     # not answer, in words of the page rather than the browser's.
     def test_un_onglet_ouvert_quand_le_serveur_est_arrete_dit_qu_il_ne_repond_pas(self):
@@ -2431,10 +2455,7 @@ class NavigateurTest(unittest.TestCase):
             erreurs = self.ErreursScripts()
             self.assertTrue(all("ERR_CONNECTION_REFUSED" in e for e in erreurs), erreurs)
         finally:
-            self.navigateur.get("about:blank")
-            self.LireLog()
-            for programme in reversed(processus):
-                programme.Arreter()
+            self.ArreterProgrammes(processus)
 
     def test_suivi_pluriannuel_de_l_eleve(self):
         # Léa was in 5A last year, where she had 13 in maths and her class 11.5; she is in 4A now.
@@ -2708,6 +2729,39 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(16)
         self.assertTrue(self.navigateur.find_elements(By.ID, "id_grille"), self.Diagnostic())
 
+    # The father who forgot his password presses each button of the recovery twice: one key is
+    # mailed, it changes his password, and he logs in with the new one. On programs of their own:
+    # the other cases log in with the demonstration's password.
+    def test_la_recuperation_du_mot_de_passe_pressee_deux_fois_garde_sa_cle(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "recuperation", False, processus, courriel=True)
+            self.Ouvrir(serveur, "parent")
+            self.navigateur.find_element(By.ID, "id_mot_de_passe_oublie").click()
+            self.navigateur.find_element(By.ID, "id_courriel_recuperation").send_keys("paul.petit@famille.demo")
+            self.navigateur.execute_script(
+                "var b = document.querySelector('#id_recuperation_courriel button'); b.click(); b.click();")
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_cle_recuperation"),
+                     "la clé n'est pas demandée : " + self.Diagnostic())
+            courriels = Attendre(lambda: sorted(serveur.courriels.glob("*.eml")), "aucun courriel n'arrive")
+            cle = re.search(r"(\w{4}-\w{4}-\w{4}-\w{4})<br>", courriels[0].read_text(errors="replace")).group(1)
+            nouveau = "Retrouve3Demo"
+            self.navigateur.find_element(By.ID, "id_cle_recuperation").send_keys(cle)
+            self.navigateur.find_element(By.ID, "id_mdp_recuperation").send_keys(nouveau)
+            self.navigateur.execute_script(
+                "var b = document.querySelector('#id_recuperation_cle button'); b.click(); b.click();")
+            message = Attendre(lambda: "modifié" in self.Message() and self.Message(), "le mot de passe n'est pas changé")
+            self.assertIn("Votre mot de passe a été modifié.", message, self.Diagnostic())
+            self.assertNotIn("Le serveur est occupé", self.Message())
+            self.assertEqual(len(sorted(serveur.courriels.glob("*.eml"))), 1)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Ouvrir(serveur, "parent")
+            self.SeConnecter(COMPTES["parent"][0], nouveau)
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+        finally:
+            self.ArreterProgrammes(processus)
+
     # The login pressed twice in a row, as an impatient hand does: one login goes, and the space
     # opens with no refused call.
     def test_la_connexion_pressee_deux_fois_ne_part_qu_une_fois(self):
@@ -2744,6 +2798,7 @@ def main():
     lecteur.add_argument("--programme", required=True)
     lecteur.add_argument("--donnees", required=True)
     lecteur.add_argument("--configuration", required=True)
+    lecteur.add_argument("--courriel", required=True)
     lecteur.add_argument("--resultats", required=True)
     lecteur.add_argument("--lot", default="0/1")
     ARGUMENTS, reste = lecteur.parse_known_args()

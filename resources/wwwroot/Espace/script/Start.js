@@ -351,16 +351,11 @@ TEspace.prototype.AfficherConnexion = function () {
     {
       class: "Connexion",
       id: "id_connexion",
-      onsubmit: function (aEvenement) {
-        aEvenement.preventDefault();
-        // A second press while the login is under way would answer a challenge that the server
-        // has already replaced.
-        if (bouton.disabled) return;
-        bouton.disabled = true;
-        moi.SeConnecter(identifiant.value, motDePasse.value, message).then(function () {
-          bouton.disabled = false;
-        });
-      }
+      // A second press while the login is under way would answer a challenge that the server
+      // has already replaced.
+      onsubmit: GUneSoumissionALaFois(bouton, function () {
+        return moi.SeConnecter(identifiant.value, motDePasse.value, message);
+      })
     },
     [
       GElement("h1", { class: "Etablissement", id: "id_etablissement", texte: this.NomEtablissement() }),
@@ -384,6 +379,20 @@ TEspace.prototype.AfficherConnexion = function () {
   }
   identifiant.focus();
 };
+
+// A form's submit handler that sends once at a time: while the promise of ASoumettre runs, the
+// button is off and a second press does nothing.
+function GUneSoumissionALaFois(aBouton, aSoumettre) {
+  return function (aEvenement) {
+    aEvenement.preventDefault();
+    if (aBouton.disabled) return;
+    aBouton.disabled = true;
+    var fin = function () {
+      aBouton.disabled = false;
+    };
+    Promise.resolve(aSoumettre()).then(fin, fin);
+  };
+}
 
 // The key of the challenge: the login and the password, each lower-cased when its comparison
 // mode, less the bit of value 2, is 1.
@@ -2008,14 +2017,16 @@ TEspace.prototype.RecupererMotDePasse = function (aZone) {
     if (donnees.erreurMDP) return GRefusMotDePasse(donnees.erreurMDP);
     return "";
   };
+  // Each step goes once at a time: the server closes the recovery when a second key is asked for
+  // or a password sent without one, and the key mailed first would no longer serve.
   var courriel = GElement("input", { type: "email", id: "id_courriel_recuperation", autocomplete: "email" });
   var etapeCle = function () {
     var cle = GElement("input", { type: "text", id: "id_cle_recuperation", maxlength: "19" });
     var nouveau = GElement("input", { type: "password", id: "id_mdp_recuperation", maxlength: "32", autocomplete: "new-password" });
+    var valider = GElement("button", { type: "submit", texte: "Valider" });
     aZone.appendChild(GElement("form", {
       class: "Recuperation", id: "id_recuperation_cle",
-      onsubmit: function (aEvenement) {
-        aEvenement.preventDefault();
+      onsubmit: GUneSoumissionALaFois(valider, function () {
         var texte = JSON.stringify({ codeSecurite: cle.value.trim(), iv: dialogue.vecteur, mdp: nouveau.value });
         var donnee;
         try {
@@ -2024,7 +2035,7 @@ TEspace.prototype.RecupererMotDePasse = function (aZone) {
           afficher("Le mot de passe n'a pas été modifié.", e.message, "erreur");
           return;
         }
-        dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 3, donnee: donnee } }).then(function (aReponse) {
+        return dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 3, donnee: donnee } }).then(function (aReponse) {
           var texteRefus = refus(aReponse);
           var echec = String(GValeurVariable(GDonneesReponse(aReponse).EstEchec)) === "true";
           if (texteRefus || echec) afficher("Le mot de passe n'a pas été modifié.", texteRefus, "erreur");
@@ -2032,16 +2043,15 @@ TEspace.prototype.RecupererMotDePasse = function (aZone) {
         }, function (aErreur) {
           afficher(aErreur.titre || "Le mot de passe n'a pas été modifié.", aErreur.message || "", "erreur");
         });
-      }
+      })
     }, [GElement("label", { for: "id_cle_recuperation", texte: "Clé de sécurité reçue par e-mail" }), cle,
-        GElement("label", { for: "id_mdp_recuperation", texte: "Nouveau mot de passe" }), nouveau,
-        GElement("button", { type: "submit", texte: "Valider" })]));
+        GElement("label", { for: "id_mdp_recuperation", texte: "Nouveau mot de passe" }), nouveau, valider]));
   };
+  var recevoir = GElement("button", { type: "submit", texte: "Recevoir une clé de sécurité" });
   aZone.appendChild(GElement("form", {
     class: "Recuperation", id: "id_recuperation_courriel",
-    onsubmit: function (aEvenement) {
-      aEvenement.preventDefault();
-      dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 1, donnee: JSON.stringify({ courriel: courriel.value.trim() }) } })
+    onsubmit: GUneSoumissionALaFois(recevoir, function () {
+      return dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 1, donnee: JSON.stringify({ courriel: courriel.value.trim() }) } })
         .then(function (aReponse) {
           var texteRefus = refus(aReponse);
           if (texteRefus) return afficher("Récupération impossible", texteRefus, "erreur");
@@ -2052,10 +2062,10 @@ TEspace.prototype.RecupererMotDePasse = function (aZone) {
         }, function (aErreur) {
           afficher(aErreur.titre || "Récupération impossible", aErreur.message || "", "erreur");
         });
-    }
+    })
   }, [GElement("h3", { class: "TitreSection", texte: GTexte("connexion.RecuperationMDP.titre", "Mot de passe oublié") }),
       GElement("label", { for: "id_courriel_recuperation", texte: "Votre adresse e-mail" }), courriel,
-      GElement("button", { type: "submit", texte: "Recevoir une clé de sécurité" }), message]));
+      recevoir, message]));
 };
 
 // A PDF document of the kind given ("genreGenerationPDF": 0 timetable, 1 transcript, 2 report
