@@ -154,6 +154,7 @@
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 #include "tools/serveurdonnees/EleveSansClasseDemoEssai.h"
+#include "tools/serveurdonnees/FratrieDemoEssai.h"
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
 #include "tools/serveurdonnees/RuzBaseDemoEssai.h"
@@ -1686,6 +1687,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       LimiterPiecesJointesDemo(*demo.Base, !AOptions.SansPiecesJointes, AOptions.TailleMaxDocJoint);
     if (AOptions.InfosMedicales) AjouterInfosMedicalesDemo(*demo.Base);
     if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
+    // Last: the additions above find Léa by her surname, which her brother shares.
+    if (AOptions.DeuxEnfants) AjouterDeuxiemeEnfantDemo(*demo.Base);
     // The medical items and the school-life files are entered through the base's services.
     if (AOptions.InfosMedicales || AOptions.Dossiers) {
       EnregistrerFabriquesServicesStructureMrv();

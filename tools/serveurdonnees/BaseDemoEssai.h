@@ -54,6 +54,9 @@ struct TOptionsBaseDemo {
   std::string DossierCourriers;
   // A second pupil of 4A, Tom BERNARD, with his pupil login, and the absence motive "Malade".
   bool DeuxEleves = false;
+  // A second child of Léa's father, Jules PETIT of 4A, with his pupil login and a 9 in the
+  // first assessment.
+  bool DeuxEnfants = false;
   // The home page's last grades published with the class mean, and Hugo MARTIN, of no class,
   // with a 5 in the first assessment.
   bool MoyenneAccueil = false;

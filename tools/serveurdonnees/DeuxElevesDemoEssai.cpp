@@ -42,6 +42,13 @@ void InscrireEleveDemo(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse) {
   TableDeBase<TXiRelationRessourceEleve>(ABase).Creer(inscription);
 }
 
+void NoterPremierDevoirDemo(TBaseXiMrv& ABase, uint32_t AEleve, int32_t ANote) {
+  auto& devoirs = TableDeBase<TXiDevoir>(ABase);
+  if (const std::vector<uint32_t> numeros = devoirs.ListeNumeros().Items(); !numeros.empty())
+    TableDeBase<TXiNoteDEleve>(ABase).Creer(
+        TypeNoteDEleve{0, ComposerNote(ANote, 0), AEleve, numeros.front()});
+}
+
 void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase) {
   auto& classes = TableDeBase<TXiClasse>(ABase);
   uint32_t quatriemeA = 0;
@@ -52,10 +59,7 @@ void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase) {
   const uint32_t tom = CreerEleveDemo(ABase, "tom.bernard", "Demo6", "BERNARD", "Tom");
   InscrireEleveDemo(ABase, tom, quatriemeA);
   // His 18 in the demonstration's first assessment, which only he and his teacher may read.
-  auto& devoirs = TableDeBase<TXiDevoir>(ABase);
-  if (const std::vector<uint32_t> numeros = devoirs.ListeNumeros().Items(); !numeros.empty())
-    TableDeBase<TXiNoteDEleve>(ABase).Creer(
-        TypeNoteDEleve{0, ComposerNote(18, 0), tom, numeros.front()});
+  NoterPremierDevoirDemo(ABase, tom, 18);
 
   TypeMotifAbsenceEleve malade;
   malade.Libelle = "Malade";

@@ -19,6 +19,10 @@ uint32_t CreerEleveDemo(TBaseXiMrv& ABase, const char* ALogin, const char* AMotD
 // The pupil in the class from the start of the year on.
 void InscrireEleveDemo(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse);
 
+// The pupil's grade (out of 20) in the demonstration's first assessment; nothing when the base
+// has no assessment.
+void NoterPremierDevoirDemo(TBaseXiMrv& ABase, uint32_t AEleve, int32_t ANote);
+
 // Nothing when the base has no class 4A.
 void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase);
 

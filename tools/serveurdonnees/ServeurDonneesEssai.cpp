@@ -56,6 +56,9 @@
 //                                               Claire MOREAU (claire.moreau, Demo7), with
 //                                               DUPONT's rights and none of his services or
 //                                               lessons
+//   --base-demo-deux-enfants                    with it, a second child of Léa's father, Jules
+//                                               PETIT of 4A (login jules.petit, password
+//                                               Demo9), with a 9 in the maths assessment
 //   --base-demo-moyenne-accueil                 with it, the home page's last grades published
 //                                               with the class mean, and Hugo MARTIN, of no
 //                                               class, with a 5 in the maths assessment
@@ -884,6 +887,11 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-eleves");
       seul != arguments.end()) {
     optionsDemo.DeuxEleves = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-enfants");
+      seul != arguments.end()) {
+    optionsDemo.DeuxEnfants = true;
     arguments.erase(seul);
   }
   if (const auto seul =

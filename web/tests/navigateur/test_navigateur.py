@@ -4,7 +4,7 @@ teachers' pages of the server, which is connected to the stand-in data server se
 demonstration base, over HTTP (AES and compression) and over HTTPS (plain payloads).
 
     test_navigateur.py --programme SERVEUR --donnees SERVEUR_DONNEES --configuration CONFIG_HTTP
-                       --resultats DOSSIER [--lot RANG/NOMBRE]
+                       --courriel SERVEUR_COURRIEL --resultats DOSSIER [--lot RANG/NOMBRE]
 
 Every program runs as a child process on free loopback ports and is ended by its process id.
 The screenshots and the browser's log stay in DOSSIER after the run. With --lot, the run takes
@@ -96,9 +96,10 @@ class Processus:
 
 
 class Serveur:
-    """The server with its own folders, publishing the spaces on a free port."""
+    """The server with its own folders, publishing the spaces on a free port; with courriel, the
+    school's mail settings name a stand-in mail server that keeps each mail in self.courriels."""
 
-    def __init__(self, racine, nom, https, processus):
+    def __init__(self, racine, nom, https, processus, options=(), courriel=False):
         self.dossier = racine / nom
         self.journal_donnees = racine / (nom + "-donnees.journal")
         donnees = Processus(
@@ -108,7 +109,7 @@ class Serveur:
              "--base-demo-suivi-pluriannuel", "--base-demo-rencontres", "--base-demo-orientations",
              "--base-demo-qcm", str(racine / (nom + "-qcm")), "--base-demo-infos-medicales",
              "--mot-de-passe-etendu", "",
-             "--journal", str(self.journal_donnees)],
+             "--journal", str(self.journal_donnees)] + list(options),
             racine)
         processus.append(donnees)
 
@@ -148,6 +149,21 @@ class Serveur:
                            check=True, env=env, capture_output=True)
             subprocess.run([ARGUMENTS.configuration, "--reserver", "https://+:%d/calvane/" % self.port],
                            check=True, env=env, capture_output=True)
+        if courriel:
+            self.courriels = self.dossier / "courriels"
+            envoi = Processus(nom + "-courriel", [ARGUMENTS.courriel, str(self.courriels)], racine)
+            processus.append(envoi)
+            port_courriel = Attendre(lambda: dict(l.split(" ", 1) for l in envoi.sortie.read_text().splitlines()
+                                                  if " " in l).get("PORT"), "le serveur de courriel ne répond pas")
+            commun = self.dossier / "donnees" / "QuelmSorbalint" / "CALVANE" / "Commun"
+            commun.mkdir(parents=True)
+            commun.chmod(0o700)
+            (commun / "Config.xcfg").write_text(
+                '<?xml version="1.0" encoding="UTF-8"?>\n<ROOT VERSION="%s"><ParametresSMTP VERSION="1">'
+                "<NomServeur>127.0.0.1</NomServeur><PortIpServeur>%s</PortIpServeur>"
+                "<NomExpediteur>Collège de la Démonstration</NomExpediteur>"
+                "<AdresseExpediteur>vie.scolaire@college.demo</AdresseExpediteur><IgnorerStartTls>true</IgnorerStartTls>"
+                "<TimeOut>10000</TimeOut></ParametresSMTP></ROOT>\n" % (version, port_courriel), encoding="utf-8")
         (serveur / "ServeurHttpCalvane.xcfg").write_text(
             '<?xml version="1.0" encoding="UTF-8"?>\n<ROOT VERSION="%s"><PARAMETRESSERVICENT VERSION="1">'
             "<ADRESSEIPSERVEUR>127.0.0.1</ADRESSEIPSERVEUR><PORTTCPSERVEUR>%d</PORTTCPSERVEUR>"
@@ -198,6 +214,7 @@ class NavigateurTest(unittest.TestCase):
         # for the lot whose cases ask for it.
         cls.http = Serveur(cls.racine, "http", False, cls.processus)
         cls.https = None
+        cls.deux_enfants = None
         cls.journal_donnees = cls.http.journal_donnees
 
         cls.navigateur, cls.service = cls.NouveauNavigateur("profil")
@@ -2022,22 +2039,26 @@ class NavigateurTest(unittest.TestCase):
         self.assertTrue(self.navigateur.find_elements(By.CSS_SELECTOR, "input[data-champ='EMail']"), self.Diagnostic())
         self.assertEqual(self.ErreursScripts(), [])
 
+    # The allergy of the medical page's list.
+    def CaseAllergie(self):
+        return self.navigateur.find_element(By.CSS_SELECTOR, "#id_allergies input[aria-label='Arachide']")
+
+    # The medical page saved, then read again.
+    def EnregistrerInfosMedicales(self):
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales")
+        self.navigateur.find_element(By.ID, "id_enregistrer_infos_medicales").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales") == lectures + 1,
+                 "la page médicale n'est pas relue : " + self.Diagnostic())
+        self.AttendrePage()
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+
     # The father ticks his daughter's allergy on her medical page; the page read again keeps it;
     # unticked, the file is as it was.
     def test_allergie_cochee_par_le_parent(self):
         self.Connecter(self.http, "parent")
         self.Onglet(36)
-
-        def Case():
-            return self.navigateur.find_element(By.CSS_SELECTOR, "#id_allergies input[aria-label='Arachide']")
-
-        def Enregistrer():
-            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales")
-            self.navigateur.find_element(By.ID, "id_enregistrer_infos_medicales").click()
-            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfoMedicales") == lectures + 1,
-                     "la page médicale n'est pas relue : " + self.Diagnostic())
-            self.AttendrePage()
-            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        Case = self.CaseAllergie
+        Enregistrer = self.EnregistrerInfosMedicales
 
         self.assertFalse(Case().is_selected(), self.Diagnostic())
         Case().click()
@@ -2159,7 +2180,7 @@ class NavigateurTest(unittest.TestCase):
 
     # The messages that say a page has nothing or cannot be shown.
     PAGES_SANS_CONTENU = ("Aucune donnée", "n'est pas disponible", "aucune donnée publiée", "Aucun onglet publié",
-                          "Aucun élève à afficher", "Aucune classe à afficher")
+                          "Aucun élève à afficher", "Aucune classe à afficher", "Aucune période à afficher")
 
     # One case per space, the longest of the suite, so that the lots share them: every tab of the
     # account, its state in a table kept with the screenshots; the case fails on a tab that shows
@@ -2414,6 +2435,14 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # The programs a case started for itself, stopped once the browser left their page; what the
+    # console said meanwhile is read, not left to the next case.
+    def ArreterProgrammes(self, processus):
+        self.navigateur.get("about:blank")
+        self.LireLog()
+        for programme in reversed(processus):
+            programme.Arreter()
+
     # The server stops while the pupil reads her space: the tab she opens says the server does
     # not answer, in words of the page rather than the browser's.
     def test_un_onglet_ouvert_quand_le_serveur_est_arrete_dit_qu_il_ne_repond_pas(self):
@@ -2432,10 +2461,7 @@ class NavigateurTest(unittest.TestCase):
             erreurs = self.ErreursScripts()
             self.assertTrue(all("ERR_CONNECTION_REFUSED" in e for e in erreurs), erreurs)
         finally:
-            self.navigateur.get("about:blank")
-            self.LireLog()
-            for programme in reversed(processus):
-                programme.Arreter()
+            self.ArreterProgrammes(processus)
 
     def test_suivi_pluriannuel_de_l_eleve(self):
         # Léa was in 5A last year, where she had 13 in maths and her class 11.5; she is in 4A now.
@@ -2546,6 +2572,230 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")[nombre:]],
                          ["PageListeOrientations"])
         self.assertEqual(self.ErreursScripts(), [])
+
+    # The families' day: a parent of two children, each child's pages chosen from the child
+    # chooser.
+
+    # A server whose base gives Léa's father a second child, Jules, of 4A, with a 9 in maths,
+    # and publishes the last grades on the home page; started for the lot whose cases ask for it.
+    @classmethod
+    def ServeurDeuxEnfants(cls):
+        if cls.deux_enfants is None:
+            cls.deux_enfants = Serveur(cls.racine, "deux-enfants", False, cls.processus,
+                                       ["--base-demo-deux-enfants", "--base-demo-moyenne-accueil"])
+        return cls.deux_enfants
+
+    def ChoisirEnfant(self, prenom):
+        choix = Select(self.navigateur.find_element(By.ID, "id_membre"))
+        choix.select_by_visible_text("PETIT " + prenom)
+        self.AttendrePage()
+        self.assertEqual(self.Espace("GEspace.membre.L"), "PETIT " + prenom)
+
+    # Each child's pages show that child's data alone, whichever child was shown before: the
+    # chooser names the pupil of every call, and her brother's grade, login and internship never
+    # reach her pages (nor hers his).
+    def test_les_pages_de_chaque_enfant_ne_montrent_que_lui(self):
+        self.Connecter(self.ServeurDeuxEnfants(), "parent")
+        enfants = self.Espace("GEspace.Enfants()")
+        self.assertEqual([e["L"] for e in enfants], ["PETIT Léa", "PETIT Jules"], self.Diagnostic())
+        membres = {e["L"].split()[1]: {"N": e["N"], "G": 4} for e in enfants}
+        cas = [
+            (12, "Relevé de notes", {"Léa": "15,00/20", "Jules": "9,00/20"}),
+            (22, "Compte enfant", {"Léa": "lea.petit", "Jules": "jules.petit"}),
+            (42, "Fiche de stage", {"Léa": "Découverte du commerce", "Jules": "Aucun stage pour PETIT Jules."}),
+        ]
+        for onglet, nom, textes in cas:
+            for prenom in ("Léa", "Jules", "Léa"):
+                with self.subTest(onglet=nom, enfant=prenom):
+                    self.ChoisirEnfant(prenom)
+                    debut = len(self.Espace("GEspace.dialogue.journal"))
+                    self.Onglet(onglet)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    texte = self.navigateur.find_element(By.ID, "id_page").text
+                    autre = "Jules" if prenom == "Léa" else "Léa"
+                    self.assertIn(textes[prenom], texte, self.Diagnostic())
+                    self.assertNotIn(textes[autre], texte)
+                    appels = self.Espace("GEspace.dialogue.journal")[debut:]
+                    self.assertTrue(appels)
+                    self.assertEqual([a for a in appels if a["membre"] != membres[prenom]], [], appels)
+        # The transcript's PDF is the chosen child's.
+        self.ChoisirEnfant("Jules")
+        self.Onglet(12)
+        self.navigateur.find_element(By.ID, "id_pdf_12").click()
+        lien = Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, "#id_pdf_12_resultat a[download]"),
+                        "le relevé de notes en PDF ne vient pas : " + self.Diagnostic())[0]
+        # Named by the server after the pupil of the document.
+        self.assertEqual(lien.get_attribute("download"), "Relevé de notes de PETIT Jules.pdf")
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # The home page's last grades of each child read as a person reads them: the grade, its
+    # scale, date and subject, and none of the flags the page keeps for itself.
+    def test_les_dernieres_notes_de_l_accueil_se_lisent_en_mots(self):
+        self.Connecter(self.ServeurDeuxEnfants(), "parent")
+        for prenom, note in (("Léa", "15,00"), ("Jules", "9,00")):
+            with self.subTest(enfant=prenom):
+                self.ChoisirEnfant(prenom)
+                self.Onglet(7)
+                self.assertEqual(self.ErreursScripts(), [])
+                blocs = self.navigateur.find_elements(By.ID, "id_accueil_Notes")
+                self.assertTrue(blocs, self.Diagnostic())
+                lignes = [l.strip() for l in blocs[0].text.splitlines()]
+                self.assertIn("Note " + note, lignes, lignes)
+                self.assertIn("Service MATHEMATIQUES", lignes, lignes)
+                self.assertEqual([l for l in lignes if l.startswith("Est en groupe")], [], lignes)
+
+    # Hugo, a pupil of no class, opens his pages over a term: they say that there is no term to
+    # show him, not that he is missing, and ask the server nothing about a term.
+    def test_les_pages_d_un_eleve_sans_classe_disent_qu_il_n_a_pas_de_periode(self):
+        serveur = self.ServeurDeuxEnfants()
+        self.Ouvrir(serveur, "eleve")
+        self.SeConnecter("hugo.martin", "Demo8")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        for onglet, requete, attendu in [(12, "PageReleve", "Aucune période à afficher."),
+                                         (13, "PageBulletins", "Aucune période à afficher."),
+                                         (41, "PageConseilDeClasse", "Aucune classe à afficher.")]:
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertIn(attendu, self.Message(), self.Diagnostic())
+                self.assertNotIn("Aucun élève", self.Message())
+                self.assertNotIn(requete, [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+
+    # The father ticks Jules's allergy: Jules's medical page keeps it, Léa's does not get it,
+    # and the entry names Jules.
+    def test_une_allergie_cochee_pour_un_enfant_reste_la_sienne(self):
+        self.Connecter(self.ServeurDeuxEnfants(), "parent")
+        Case = self.CaseAllergie
+        Enregistrer = self.EnregistrerInfosMedicales
+        self.ChoisirEnfant("Jules")
+        self.Onglet(36)
+        jules = self.Espace("GElementSignature(GEspace.membre)")
+        self.assertFalse(Case().is_selected(), self.Diagnostic())
+        Case().click()
+        Enregistrer()
+        try:
+            self.assertTrue(Case().is_selected(), self.Diagnostic())
+            appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieInfoMedicales"]
+            self.assertTrue(appels, self.Diagnostic())
+            self.assertEqual([a["membre"] for a in appels if a["membre"] != jules], [], appels)
+            self.ChoisirEnfant("Léa")
+            self.assertFalse(Case().is_selected(), self.Diagnostic())
+            self.ChoisirEnfant("Jules")
+            self.assertTrue(Case().is_selected(), self.Diagnostic())
+        finally:
+            if self.Espace("GEspace.membre.L") != "PETIT Jules":
+                self.ChoisirEnfant("Jules")
+            if Case().is_selected():
+                Case().click()
+                Enregistrer()
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # The parent chooses the other child while a tab's page is on its way: the page shown is
+    # the chosen child's, asked once and about him alone, and nothing of the first call's
+    # replies is shown nor refused.
+    def test_un_enfant_choisi_pendant_qu_un_onglet_se_charge_a_sa_page_seule(self):
+        self.Connecter(self.ServeurDeuxEnfants(), "parent")
+        self.ChoisirEnfant("Léa")
+        self.Onglet(12)
+        self.assertIn("15,00/20", self.navigateur.find_element(By.ID, "id_page").text, self.Diagnostic())
+        jules = self.Espace("GElementSignature(GEspace.Enfants()[1])")
+        debut = len(self.Espace("GEspace.dialogue.journal"))
+        self.navigateur.execute_script("""
+            document.getElementById("id_onglet_13").click();
+            var choix = document.getElementById("id_membre");
+            choix.value = "1";
+            choix.dispatchEvent(new Event("change"));""")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Espace("GEspace.erreurs"), [])
+        self.assertEqual(self.Lignes("#id_bulletin .ServiceBulletin")[0][:3], ["MATHEMATIQUES", "DUPONT J.", "9,00"],
+                         self.Diagnostic())
+        appels = self.Espace("GEspace.dialogue.journal")[debut:]
+        self.assertEqual([a["membre"] for a in appels if a["nom"] == "PageBulletins"], [jules], appels)
+        # Each call took the order number its predecessor's reply gave.
+        ordres = [a["ordre"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual(ordres, list(range(1, 2 * len(ordres), 2)), appels)
+
+    # Two calls asked at once, as two parts of a page ask: each gets its own reply, neither
+    # is refused for reusing the other's order number.
+    def test_deux_appels_demandes_ensemble_ont_chacun_leur_reponse(self):
+        self.Connecter(self.http, "eleve")
+        reponses = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var appeler = function (aOnglet) {
+              return GEspace.dialogue.Appeler("Navigation", {_Signature_: {membre: GElementSignature(GEspace.membre),
+                onglet: aOnglet}, donnees: {onglet: aOnglet, ongletPrec: GEspace.ongletCourant}}).then(
+                function () { return "réponse"; }, function (aErreur) { return "refus : " + aErreur.titre; });
+            };
+            Promise.all([appeler(16), appeler(12)]).then(fin);""")
+        self.assertEqual(reponses, ["réponse", "réponse"])
+        self.assertEqual(self.ErreursScripts(), [])
+        # The session goes on.
+        self.Onglet(16)
+        self.assertTrue(self.navigateur.find_elements(By.ID, "id_grille"), self.Diagnostic())
+
+    # The father who forgot his password presses each button of the recovery twice: one key is
+    # mailed, it changes his password, and he logs in with the new one. On programs of their own:
+    # the other cases log in with the demonstration's password.
+    def test_la_recuperation_du_mot_de_passe_pressee_deux_fois_garde_sa_cle(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "recuperation", False, processus, courriel=True)
+            self.Ouvrir(serveur, "parent")
+            self.navigateur.find_element(By.ID, "id_mot_de_passe_oublie").click()
+            self.navigateur.find_element(By.ID, "id_courriel_recuperation").send_keys("paul.petit@famille.demo")
+            self.navigateur.execute_script(
+                "var b = document.querySelector('#id_recuperation_courriel button'); b.click(); b.click();")
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_cle_recuperation"),
+                     "la clé n'est pas demandée : " + self.Diagnostic())
+            courriels = Attendre(lambda: sorted(serveur.courriels.glob("*.eml")), "aucun courriel n'arrive")
+            cle = re.search(r"(\w{4}-\w{4}-\w{4}-\w{4})<br>", courriels[0].read_text(errors="replace")).group(1)
+            nouveau = "Retrouve3Demo"
+            self.navigateur.find_element(By.ID, "id_cle_recuperation").send_keys(cle)
+            self.navigateur.find_element(By.ID, "id_mdp_recuperation").send_keys(nouveau)
+            self.navigateur.execute_script(
+                "var b = document.querySelector('#id_recuperation_cle button'); b.click(); b.click();")
+            message = Attendre(lambda: "modifié" in self.Message() and self.Message(), "le mot de passe n'est pas changé")
+            self.assertIn("Votre mot de passe a été modifié.", message, self.Diagnostic())
+            self.assertNotIn("Le serveur est occupé", self.Message())
+            self.assertEqual(len(sorted(serveur.courriels.glob("*.eml"))), 1)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Ouvrir(serveur, "parent")
+            self.SeConnecter(COMPTES["parent"][0], nouveau)
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+        finally:
+            self.ArreterProgrammes(processus)
+
+    # The login pressed twice in a row, as an impatient hand does: one login goes, and the space
+    # opens with no refused call.
+    def test_la_connexion_pressee_deux_fois_ne_part_qu_une_fois(self):
+        self.Ouvrir(self.http, "parent")
+        identifiant, mot_de_passe = COMPTES["parent"]
+        self.navigateur.find_element(By.ID, "id_identifiant").send_keys(identifiant)
+        self.navigateur.find_element(By.ID, "id_motdepasse").send_keys(mot_de_passe)
+        self.navigateur.execute_script(
+            "var bouton = document.getElementById('id_seconnecter'); bouton.click(); bouton.click();")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Espace("GEspace.erreurs"), [])
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual((appels.count("Identification"), appels.count("Authentification")), (1, 1), appels)
+
+    # On the phone, the homework tab lists the homework and the contents tab the lessons'
+    # contents: neither repeats the other's table.
+    def test_les_onglets_mobiles_du_cahier_de_textes_ont_chacun_leur_partie(self):
+        self.Connecter(self.http, "mobile.eleve")
+        for onglet, present, absent in [(88, "#id_travail_a_faire", "#id_contenus_cours"),
+                                        (89, "#id_contenus_cours", "#id_travail_a_faire")]:
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertTrue(self.Lignes(present + " tbody tr"), self.Diagnostic())
+                self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, absent), [], self.Diagnostic())
+        self.assertEqual(self.Lignes("#id_contenus_cours tbody tr")[0][1], "MATHEMATIQUES")
 
 
     # The school-life staff's day: the timetables and the call sheets of the classes she follows,
@@ -2749,6 +2999,7 @@ def main():
     lecteur.add_argument("--programme", required=True)
     lecteur.add_argument("--donnees", required=True)
     lecteur.add_argument("--configuration", required=True)
+    lecteur.add_argument("--courriel", required=True)
     lecteur.add_argument("--resultats", required=True)
     lecteur.add_argument("--lot", default="0/1")
     ARGUMENTS, reste = lecteur.parse_known_args()

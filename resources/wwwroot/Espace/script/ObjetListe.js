@@ -119,7 +119,9 @@ function GChampCache(aCle) {
      "editable", "livretEditable", "derniereligne", "dernierDuService", "nombreLignes", "titreDiscipline",
      "titreService", "titreEnseignant", "estSansObligationDeNotation",
      // Which line of a follow-up is its event's, which its label says.
-     "estPere"].indexOf(aCle) >= 0 ||
+     "estPere",
+     // A home page's last grade tells the page whether its assessment is a group's.
+     "EstEnGroupe"].indexOf(aCle) >= 0 ||
     // The places of the timetable's grid, which the dates beside them say.
     /^Place(Debut|Fin|Demande)$/.test(aCle) ||
     /^(Avec|avec|Couleur|couleur|Ordre|ordre|Taille|Nombre(Max|Moyennes|Appreciations)|PilierPour|EstDeNiveau)/.test(aCle)
@@ -1268,26 +1270,33 @@ ObjetListe.prototype.AfficherVieScolaire = function (aTitre, aReponse) {
     }), "EvenementVieScolaire"));
 };
 
-// The homework book: the homework by the day it is due, then the lessons' entries by date.
-ObjetListe.prototype.AfficherCahierDeTextes = function (aTitre, aDonnees) {
+// The homework book: the homework by the day it is due, then the lessons' entries by date. The
+// mobile spaces' tabs of the homework and of the lessons' contents (ASections "travaux" or
+// "contenus") each show their own part of it.
+ObjetListe.prototype.AfficherCahierDeTextes = function (aTitre, aDonnees, aSections) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var travaux = ((aDonnees.ListeTravauxAFaire || {}).TravailAFaire || []).slice();
   travaux.sort(function (aPremier, aSecond) {
     return GOrdreDate(aPremier.PourLe) - GOrdreDate(aSecond.PourLe);
   });
-  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Travail à faire" }));
-  if (travaux.length === 0) this.zone.appendChild(GMessage("Aucun travail à faire", "", "information"));
-  else
-    this.zone.appendChild(GTableColonnes("id_travail_a_faire", ["Pour le", "Matière", "Travail", "Donné le"],
-      travaux.map(function (aTravail) {
-        return [GTexteValeur(aTravail.PourLe), GTexteValeur(aTravail.Matiere),
-                GTexteHtml(aTravail.Descriptif), GTexteValeur(aTravail.DonneLe)];
-      }), "TravailAFaire"));
+  if (aSections !== "contenus") {
+    this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Travail à faire" }));
+    if (travaux.length === 0) this.zone.appendChild(GMessage("Aucun travail à faire", "", "information"));
+    else
+      this.zone.appendChild(GTableColonnes("id_travail_a_faire", ["Pour le", "Matière", "Travail", "Donné le"],
+        travaux.map(function (aTravail) {
+          return [GTexteValeur(aTravail.PourLe), GTexteValeur(aTravail.Matiere),
+                  GTexteHtml(aTravail.Descriptif), GTexteValeur(aTravail.DonneLe)];
+        }), "TravailAFaire"));
+  }
+  if (aSections === "travaux") return;
   var cahiers = ((aDonnees.ListeCahierDeTextes || {}).CahierDeTextes || []).slice();
   cahiers.sort(function (aPremier, aSecond) {
     return GOrdreDate(aPremier.Date) - GOrdreDate(aSecond.Date);
   });
+  if (cahiers.length === 0 && aSections === "contenus")
+    this.zone.appendChild(GMessage("Aucun contenu de cours", "", "information"));
   if (cahiers.length > 0) {
     this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Contenu des cours" }));
     this.zone.appendChild(GTableColonnes("id_contenus_cours", ["Date", "Matière"],

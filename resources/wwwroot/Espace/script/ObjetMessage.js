@@ -342,6 +342,8 @@ function ObjetMessage(aParametres) {
   this.avecAes = String(aParametres.sCrA) !== "1";
   this.avecCompression = this.avecAes && String(aParametres.sCoA) !== "1";
   this.journal = [];
+  // The end of the last call asked: the next one leaves once it is over.
+  this.precedent = Promise.resolve();
 }
 
 // A call that waits for the data server asks again every 200 ms for half a minute: a busy data
@@ -349,8 +351,20 @@ function ObjetMessage(aParametres) {
 ObjetMessage.prototype.MaxRepetitions = 150;
 
 // One call; its reply data as the handler wrote them. AVecteurSuivant is the vector that the
-// server uses from this call's reply on (the first call delivers it).
-ObjetMessage.prototype.Appeler = function (aNom, aDonnees, aVecteurSuivant, aRepetition) {
+// server uses from this call's reply on (the first call delivers it). A call leaves only once
+// the one before it has its reply: its order number is the one that reply gave, and the server
+// refuses a second call sent with the same number.
+ObjetMessage.prototype.Appeler = function (aNom, aDonnees, aVecteurSuivant) {
+  var moi = this;
+  var appel = this.precedent.then(function () {
+    return moi.Envoyer(aNom, aDonnees, aVecteurSuivant, 0);
+  });
+  var rien = function () {};
+  this.precedent = appel.then(rien, rien);
+  return appel;
+};
+
+ObjetMessage.prototype.Envoyer = function (aNom, aDonnees, aVecteurSuivant, aRepetition) {
   var moi = this;
   var ordre = this.compteur;
   var cle = this.cle;
@@ -422,7 +436,7 @@ ObjetMessage.prototype.Appeler = function (aNom, aDonnees, aVecteurSuivant, aRep
         return new Promise(function (aResoudre) {
           setTimeout(aResoudre, 200);
         }).then(function () {
-          return moi.Appeler(aNom, suite, undefined, repetition);
+          return moi.Envoyer(aNom, suite, undefined, repetition);
         });
       }
       return aReponse;

@@ -81,6 +81,8 @@ var GLibellesOnglets = {
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletEmploiDuTempsClasse = 60;
 var GOngletCahierDeTextesClasse = 62;
+// The mobile spaces' tabs of the homework and of the lessons' contents.
+var GSectionsCahierDeTextes = { 88: "travaux", 89: "contenus" };
 var GOngletSaisieCahierDeTextes = 28;
 var GOngletSaisieAbsences = 29;
 var GOngletSaisieNotes = 23;
@@ -207,6 +209,8 @@ function TEspace(aParametres) {
   this.semaineEmploi = 0;
   // The row of the resource chosen on a tab whose timetable is another's, by tab.
   this.choixRessource = {};
+  // The number of the page last asked (a tab chosen, a child chosen).
+  this.affichage = 0;
 }
 
 TEspace.prototype.Vider = function () {
@@ -345,15 +349,17 @@ TEspace.prototype.AfficherConnexion = function () {
   var identifiant = GElement("input", { type: "text", id: "id_identifiant", autocomplete: "username" });
   var motDePasse = GElement("input", { type: "password", id: "id_motdepasse", autocomplete: "current-password" });
   var message = GElement("div", { id: "id_message_connexion", class: "MessageConnexion" });
+  var bouton = GElement("button", { type: "submit", id: "id_seconnecter", texte: GTexte("connexion.SeConnecter", "Se connecter") });
   var formulaire = GElement(
     "form",
     {
       class: "Connexion",
       id: "id_connexion",
-      onsubmit: function (aEvenement) {
-        aEvenement.preventDefault();
-        moi.SeConnecter(identifiant.value, motDePasse.value, message);
-      }
+      // A second press while the login is under way would answer a challenge that the server
+      // has already replaced.
+      onsubmit: GUneSoumissionALaFois(bouton, function () {
+        return moi.SeConnecter(identifiant.value, motDePasse.value, message);
+      })
     },
     [
       GElement("h1", { class: "Etablissement", id: "id_etablissement", texte: this.NomEtablissement() }),
@@ -362,7 +368,7 @@ TEspace.prototype.AfficherConnexion = function () {
       identifiant,
       GElement("label", { for: "id_motdepasse", texte: GTexte("connexion.motDePasse", "Mot de passe") }),
       motDePasse,
-      GElement("button", { type: "submit", id: "id_seconnecter", texte: GTexte("connexion.SeConnecter", "Se connecter") }),
+      bouton,
       message
     ]
   );
@@ -377,6 +383,20 @@ TEspace.prototype.AfficherConnexion = function () {
   }
   identifiant.focus();
 };
+
+// A form's submit handler that sends once at a time: while the promise of ASoumettre runs, the
+// button is off and a second press does nothing.
+function GUneSoumissionALaFois(aBouton, aSoumettre) {
+  return function (aEvenement) {
+    aEvenement.preventDefault();
+    if (aBouton.disabled) return;
+    aBouton.disabled = true;
+    var fin = function () {
+      aBouton.disabled = false;
+    };
+    Promise.resolve(aSoumettre()).then(fin, fin);
+  };
+}
 
 // The key of the challenge: the login and the password, each lower-cased when its comparison
 // mode, less the bit of value 2, is 1.
@@ -393,7 +413,7 @@ TEspace.prototype.SeConnecter = function (aIdentifiant, aMotDePasse, aMessage) {
   var dialogue = this.dialogue;
   var cle = "";
   while (aMessage.firstChild) aMessage.removeChild(aMessage.firstChild);
-  dialogue
+  return dialogue
     .Appeler("Identification", { donnees: { Identifiant: aIdentifiant, PourENT: false } })
     .then(function (aReponse) {
       var donnees = GDonneesReponse(aReponse);
@@ -570,6 +590,12 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
   var moi = this;
   var precedent = this.ongletCourant;
   this.ongletCourant = aOnglet;
+  // A page asked again (another tab, another child) leaves the replies of the one before it
+  // unshown: they are about what the user no longer looks at.
+  var affichage = ++this.affichage;
+  var courant = function () {
+    return moi.affichage === affichage;
+  };
   var boutons = document.querySelectorAll("#id_onglets .Onglet");
   for (var i = 0; i < boutons.length; i++)
     boutons[i].classList.toggle("Selectionne", boutons[i].getAttribute("data-onglet") === String(aOnglet));
@@ -579,12 +605,13 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
   var requete = GRequetesOnglets[aOnglet];
   var titre = GLibelleOnglet(aOnglet);
   var fin = function () {
-    if (moi.ongletCourant === aOnglet) moi.page.setAttribute("data-etat", "pret");
+    if (courant()) moi.page.setAttribute("data-etat", "pret");
   };
   // Returned, so that a write that reads its page again is over only once the page is shown.
   return this.dialogue
     .Appeler("Navigation", { _Signature_: signature, donnees: { onglet: aOnglet, ongletPrec: precedent } })
     .then(function () {
+      if (!courant()) return;
       if (aOnglet === GOngletSaisieNotes) return moi.SaisieNotes(signature, titre);
       if (aOnglet === GOngletSaisieAppreciationsBulletin || aOnglet === GOngletSaisieAppreciationsReleve)
         return moi.SaisieAppreciations(signature, titre);
@@ -632,14 +659,18 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (parametresXml) {
         appel.xml = parametresXml.call(moi, requete[0]);
         if (!appel.xml) {
-          moi.liste.AfficherMessage(titre, GOngletsDeLEleve.indexOf(aOnglet) >= 0 ? "Aucun élève à afficher." : "Aucune classe à afficher.", "information");
+          // A pupil's page over a period has none to show when her class has none (a pupil of
+          // no class): she is there, her periods are not.
+          var eleve = moi.membre && String(moi.membre.G) === String(GGenreEleve);
+          moi.liste.AfficherMessage(titre, GOngletsDeLEleve.indexOf(aOnglet) < 0 ? "Aucune classe à afficher."
+                                    : eleve ? "Aucune période à afficher." : "Aucun élève à afficher.", "information");
           return;
         }
       }
       return moi.dialogue
         .Appeler(requete[0], appel)
         .then(function (aReponse) {
-          if (moi.ongletCourant !== aOnglet) return;
+          if (!courant()) return;
           var erreur = GErreurReponse(aReponse);
           if (erreur) {
             moi.liste.AfficherMessage(erreur.titre, erreur.message || titre, "erreur");
@@ -653,7 +684,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.AjouterOutilsEmploiDuTemps(signature, donnees);
           }
           else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined) {
-            moi.liste.AfficherCahierDeTextes(titre, donnees);
+            moi.liste.AfficherCahierDeTextes(titre, donnees, GSectionsCahierDeTextes[aOnglet]);
             moi.AjouterChoixRessource(signature, function () {
               return moi.ChoisirOnglet(aOnglet);
             });
@@ -727,7 +758,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         });
     })
     .catch(function (aErreur) {
-      moi.AfficherErreur(aErreur, moi.page);
+      if (courant()) moi.AfficherErreur(aErreur, moi.page);
     })
     .then(fin, fin);
 };
@@ -1373,12 +1404,12 @@ TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
 var GTypeGrapheRadar = 0;
 TEspace.prototype.AjouterRadar = function (aPeriode) {
   var moi = this;
-  var onglet = this.ongletCourant;
+  var affichage = this.affichage;
   var donnees = { typeGraphe: GTypeGrapheRadar, largeur: 600, hauteur: 400 };
   if (aPeriode) donnees.periode = { N: aPeriode.N, G: GGenrePeriodeNotation };
   var signature = { membre: GElementSignature(this.membre), onglet: GOngletGraphique };
   return this.dialogue.Appeler("Graphique", { _Signature_: signature, donnees: donnees }).then(function (aReponse) {
-    if (moi.ongletCourant !== onglet) return;
+    if (moi.affichage !== affichage) return;
     var erreur = GErreurReponse(aReponse);
     var reponse = GDonneesReponse(aReponse);
     var url = GValeurVariable(reponse.url);
@@ -2062,14 +2093,16 @@ TEspace.prototype.RecupererMotDePasse = function (aZone) {
     if (donnees.erreurMDP) return GRefusMotDePasse(donnees.erreurMDP);
     return "";
   };
+  // Each step goes once at a time: the server closes the recovery when a second key is asked for
+  // or a password sent without one, and the key mailed first would no longer serve.
   var courriel = GElement("input", { type: "email", id: "id_courriel_recuperation", autocomplete: "email" });
   var etapeCle = function () {
     var cle = GElement("input", { type: "text", id: "id_cle_recuperation", maxlength: "19" });
     var nouveau = GElement("input", { type: "password", id: "id_mdp_recuperation", maxlength: "32", autocomplete: "new-password" });
+    var valider = GElement("button", { type: "submit", texte: "Valider" });
     aZone.appendChild(GElement("form", {
       class: "Recuperation", id: "id_recuperation_cle",
-      onsubmit: function (aEvenement) {
-        aEvenement.preventDefault();
+      onsubmit: GUneSoumissionALaFois(valider, function () {
         var texte = JSON.stringify({ codeSecurite: cle.value.trim(), iv: dialogue.vecteur, mdp: nouveau.value });
         var donnee;
         try {
@@ -2078,7 +2111,7 @@ TEspace.prototype.RecupererMotDePasse = function (aZone) {
           afficher("Le mot de passe n'a pas été modifié.", e.message, "erreur");
           return;
         }
-        dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 3, donnee: donnee } }).then(function (aReponse) {
+        return dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 3, donnee: donnee } }).then(function (aReponse) {
           var texteRefus = refus(aReponse);
           var echec = String(GValeurVariable(GDonneesReponse(aReponse).EstEchec)) === "true";
           if (texteRefus || echec) afficher("Le mot de passe n'a pas été modifié.", texteRefus, "erreur");
@@ -2086,16 +2119,15 @@ TEspace.prototype.RecupererMotDePasse = function (aZone) {
         }, function (aErreur) {
           afficher(aErreur.titre || "Le mot de passe n'a pas été modifié.", aErreur.message || "", "erreur");
         });
-      }
+      })
     }, [GElement("label", { for: "id_cle_recuperation", texte: "Clé de sécurité reçue par e-mail" }), cle,
-        GElement("label", { for: "id_mdp_recuperation", texte: "Nouveau mot de passe" }), nouveau,
-        GElement("button", { type: "submit", texte: "Valider" })]));
+        GElement("label", { for: "id_mdp_recuperation", texte: "Nouveau mot de passe" }), nouveau, valider]));
   };
+  var recevoir = GElement("button", { type: "submit", texte: "Recevoir une clé de sécurité" });
   aZone.appendChild(GElement("form", {
     class: "Recuperation", id: "id_recuperation_courriel",
-    onsubmit: function (aEvenement) {
-      aEvenement.preventDefault();
-      dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 1, donnee: JSON.stringify({ courriel: courriel.value.trim() }) } })
+    onsubmit: GUneSoumissionALaFois(recevoir, function () {
+      return dialogue.Appeler("RecupererInfosConnexion", { donnees: { etape: 1, donnee: JSON.stringify({ courriel: courriel.value.trim() }) } })
         .then(function (aReponse) {
           var texteRefus = refus(aReponse);
           if (texteRefus) return afficher("Récupération impossible", texteRefus, "erreur");
@@ -2106,10 +2138,10 @@ TEspace.prototype.RecupererMotDePasse = function (aZone) {
         }, function (aErreur) {
           afficher(aErreur.titre || "Récupération impossible", aErreur.message || "", "erreur");
         });
-    }
+    })
   }, [GElement("h3", { class: "TitreSection", texte: GTexte("connexion.RecuperationMDP.titre", "Mot de passe oublié") }),
       GElement("label", { for: "id_courriel_recuperation", texte: "Votre adresse e-mail" }), courriel,
-      GElement("button", { type: "submit", texte: "Recevoir une clé de sécurité" }), message]));
+      recevoir, message]));
 };
 
 // A PDF document of the kind given ("genreGenerationPDF": 0 timetable, 1 transcript, 2 report
