@@ -294,6 +294,19 @@ const TIndexCalculMoyennes::TMoyennes* TIndexCalculMoyennes::MoyennesRetenues(
   return &place->second;
 }
 
+const TIndexCalculMoyennes::TMoyennes* TIndexCalculMoyennes::MoyennesDeLaLigne(
+    TLigneGenerale& ALigne, uint32_t AEleve) {
+  TMoyennesParEleve& moyennes = *ALigne.Moyennes;
+  auto place = moyennes.end();
+  if (ALigne.Suivante < moyennes.size() && moyennes[ALigne.Suivante].first == AEleve)
+    place = moyennes.begin() + static_cast<std::ptrdiff_t>(ALigne.Suivante);
+  else
+    place = PlaceDeLEleve(moyennes, AEleve);
+  if (place == moyennes.end() || place->first != AEleve) return nullptr;
+  ALigne.Suivante = static_cast<size_t>(place - moyennes.begin()) + 1;
+  return &place->second;
+}
+
 void TIndexCalculMoyennes::RetenirMoyennes(const TCleMoyennes& ACle, const TMoyennes& AMoyennes) {
   TCleMoyennes sansEleve = ACle;
   std::get<0>(sansEleve) = 0;

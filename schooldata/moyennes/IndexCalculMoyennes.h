@@ -166,6 +166,26 @@ class TIndexCalculMoyennes {
   // class's pupils, whatever the grading context.
   const TRequetesServiceNotation::TServicesDeClasse& ServicesDeClasse(uint32_t AClasse);
 
+  // The lines of a general average in AClasse of a pupil whose classes are AClasses, none of
+  // which has class-and-group services: his services are then his classes' own, the same for
+  // every pupil with those classes. Null unless kept by the last RetenirLignesDesClasses, which
+  // keeps ALignes for AClasses and AClasse; the lines given stay valid until the next one (a
+  // service's average, which a general average may compute meanwhile, keeps none).
+  const std::vector<uint32_t>* LignesDesClasses(const TypeEnsembleCardinal& AClasses,
+                                                uint32_t AClasse) const {
+    return FClasseDesLignes == AClasse && FClassesDesLignes && *FClassesDesLignes == AClasses
+               ? &FLignesDesClasses
+               : nullptr;
+  }
+  const std::vector<uint32_t>& RetenirLignesDesClasses(const TypeEnsembleCardinal& AClasses,
+                                                       uint32_t AClasse,
+                                                       std::vector<uint32_t> ALignes) {
+    FClassesDesLignes = AClasses;
+    FClasseDesLignes = AClasse;
+    FLignesDesClasses = std::move(ALignes);
+    return FLignesDesClasses;
+  }
+
   // A class's pupils between two dates, computed by ACalculer the first time: each of the
   // class's service averages lists them.
   template <class F>
@@ -301,6 +321,29 @@ class TIndexCalculMoyennes {
   using TMoyennesParEleve = std::vector<std::pair<uint32_t, TMoyennes>>;
   TMoyennesParEleve& MoyennesDeLaCle(const TCleMoyennes& ACleSansEleve);
 
+  // A general average's lines as its pupils read them: each subject service of the lines asked
+  // with what the average reads of it, and the list where the look-ups hold its pupils' averages
+  // for the class, teacher and publication limit. The same for each pupil of a class who has the
+  // same services and coefficient set, so kept for the last ones asked until they change.
+  struct TLigneGenerale {
+    bool Facultatif = false;
+    TypeNote Coefficient = 0;
+    TMoyennesParEleve* Moyennes = nullptr;
+    // Where the pupil after the last one found would be: the pupils are asked about in order.
+    size_t Suivante = 0;
+  };
+  struct TLignesGenerales {
+    std::vector<TLigneGenerale> Lignes;
+    // None of the lines is an optional service.
+    bool SansFacultatif = true;
+  };
+  template <class F>
+  TLignesGenerales& LignesGenerales(const std::vector<uint32_t>& AServices, uint32_t APeriode,
+                                    uint32_t AJeu, uint32_t AProfesseur, uint32_t AClasse,
+                                    TDateTime APublication, F ALireService);
+  // AEleve's averages held in ALigne's list, as MoyennesRetenues finds them; null when not held.
+  const TMoyennes* MoyennesDeLaLigne(TLigneGenerale& ALigne, uint32_t AEleve);
+
   // Whether the averages asked by ACle are due from one pass over the pupils of its class: true
   // once, when a second pupil of the class is asked about with the same options (a computation
   // over the class), never for the first (one pupil's page pays for his averages alone). The
@@ -378,6 +421,9 @@ class TIndexCalculMoyennes {
   std::unordered_map<uint32_t, TRequetesServiceNotation::TServicesDeClasse> FServicesDeClasse;
   // By class in the high half, period in the low one.
   std::unordered_map<uint64_t, TypeArrondiNote> FArrondisClasses;
+  std::optional<TypeEnsembleCardinal> FClassesDesLignes;
+  uint32_t FClasseDesLignes = 0;
+  std::vector<uint32_t> FLignesDesClasses;
   std::map<std::tuple<uint32_t, uint32_t, TDateTime>, bool> FClassesAvecEleves;
 
   // Valid for FContexte only; FGeneration counts the contexts followed.
@@ -411,7 +457,42 @@ class TIndexCalculMoyennes {
   std::vector<TNoteLue> FNotesLues;
   std::map<std::tuple<uint32_t, uint32_t, uint32_t>, TServiceDeMoyenneGenerale>
       FServicesDeMoyennesGenerales;
+  // The last general average's lines and what they were found for; valid for FGeneration
+  // FGenerationLignes only, since the held averages they point into go with the context.
+  TLignesGenerales FLignesGenerales;
+  std::vector<uint32_t> FServicesDesLignes;
+  std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, TDateTime> FCleDesLignes{};
+  uint32_t FGenerationLignes = 0;
 };
+
+template <class F>
+TIndexCalculMoyennes::TLignesGenerales& TIndexCalculMoyennes::LignesGenerales(
+    const std::vector<uint32_t>& AServices, uint32_t APeriode, uint32_t AJeu, uint32_t AProfesseur,
+    uint32_t AClasse, TDateTime APublication, F ALireService) {
+  SuivreContexte();
+  const auto cle = std::make_tuple(APeriode, AJeu, AProfesseur, AClasse, APublication);
+  if (FGenerationLignes == FGeneration && FCleDesLignes == cle && FServicesDesLignes == AServices)
+    return FLignesGenerales;
+  FGenerationLignes = 0;
+  FLignesGenerales.Lignes.clear();
+  FLignesGenerales.SansFacultatif = true;
+  for (const uint32_t service : AServices) {
+    const TServiceDeMoyenneGenerale& lu =
+        ServiceDeMoyenneGenerale(service, APeriode, AJeu, [&] { return ALireService(service); });
+    if (!lu.DeMatiere) continue;
+    TLigneGenerale ligne;
+    ligne.Facultatif = lu.Facultatif;
+    ligne.Coefficient = lu.Coefficient;
+    ligne.Moyennes =
+        &MoyennesDeLaCle({0, service, AProfesseur, AClasse, true, APublication, true, true});
+    FLignesGenerales.Lignes.push_back(ligne);
+    FLignesGenerales.SansFacultatif = FLignesGenerales.SansFacultatif && !lu.Facultatif;
+  }
+  FServicesDesLignes = AServices;
+  FCleDesLignes = cle;
+  FGenerationLignes = FGeneration;
+  return FLignesGenerales;
+}
 
 // Opens an index for the base unless one is open; closes the one it opened.
 class TGardeIndexCalculMoyennes {

@@ -90,6 +90,47 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const std::vector<uint32_t>& AS
     lu.Coefficient = notation->CoefficientGeneralDuService(AService, periode, 0, jeu);
     return lu;
   };
+  // Each sum gives both means: the raw one of the raw averages, the weighted ones of the others.
+  const TypeNote bareme = calcul->BaremeCalcul();
+  TSommesNotesOrdinaires brutes, nettes, hypers;
+  auto ajouterOrdinaires = [&](TypeNote ABrute, TypeNote ANetteLue, TypeNote AHyperLue,
+                               TypeNote ACoefficient) {
+    brutes.Ajouter(ABrute, KNoteUn, bareme, false, bareme);
+    nettes.Ajouter(ANetteLue, ACoefficient, bareme, false, bareme);
+    hypers.Ajouter(AHyperLue, KNoteUn, bareme, false, bareme);
+  };
+  auto conclureOrdinaires = [&] {
+    TypeNote inutilisee = 0;
+    calcul->CalculerMoyennesBruteEtPonderee(brutes, ABrute, inutilisee);
+    calcul->CalculerMoyennesBruteEtPonderee(nettes, inutilisee, ANette, AArrondi);
+    calcul->CalculerMoyennesBruteEtPonderee(hypers, inutilisee, AHyper, AArrondi);
+  };
+  // A term's general averages of a class's pupils, whose service averages the class's passes
+  // hold: the lines found for the pupil before him, each one's average read where its list
+  // holds it, in the lines' order. A pupil one of whose averages is not held yet takes the
+  // general way below, which computes it.
+  if (index && !annuelles && !ACoefficientsNuls) {
+    TIndexCalculMoyennes::TLignesGenerales& lignes = index->LignesGenerales(
+        AServices, periode, jeu, AProfesseur, AClasse, ADatePublication, lireService);
+    if (lignes.SansFacultatif) {
+      bool retenues = true;
+      for (TIndexCalculMoyennes::TLigneGenerale& ligne : lignes.Lignes) {
+        const TIndexCalculMoyennes::TMoyennes* lues = index->MoyennesDeLaLigne(ligne, eleve);
+        if (!lues) {
+          retenues = false;
+          break;
+        }
+        ajouterOrdinaires(lues->Brute, lues->Nette, lues->Hyper, ligne.Coefficient);
+      }
+      if (retenues) {
+        conclureOrdinaires();
+        return;
+      }
+      brutes.Vider();
+      nettes.Vider();
+      hypers.Vider();
+    }
+  }
   std::vector<TMoyennesService> moyennes;
   moyennes.reserve(AServices.size());
   for (const uint32_t service : AServices) {
@@ -124,19 +165,9 @@ void MoyennesGeneralesDeServices(TBaseXi& ABase, const std::vector<uint32_t>& AS
   if (!ACoefficientsNuls &&
       std::none_of(moyennes.begin(), moyennes.end(),
                    [](const TMoyennesService& AMoyennes) { return AMoyennes.Facultatif; })) {
-    const TypeNote bareme = calcul->BaremeCalcul();
-    TSommesNotesOrdinaires brutes, nettes, hypers;
-    for (const TMoyennesService& lue : moyennes) {
-      brutes.Ajouter(lue.Brute, KNoteUn, bareme, false, bareme);
-      nettes.Ajouter(lue.Nette, lue.Coefficient, bareme, false, bareme);
-      hypers.Ajouter(lue.Hyper, KNoteUn, bareme, false, bareme);
-    }
-    // Each sum gives both means: the raw one of the raw averages, the weighted ones of the
-    // others.
-    TypeNote inutilisee = 0;
-    calcul->CalculerMoyennesBruteEtPonderee(brutes, ABrute, inutilisee);
-    calcul->CalculerMoyennesBruteEtPonderee(nettes, inutilisee, ANette, AArrondi);
-    calcul->CalculerMoyennesBruteEtPonderee(hypers, inutilisee, AHyper, AArrondi);
+    for (const TMoyennesService& lue : moyennes)
+      ajouterOrdinaires(lue.Brute, lue.Nette, lue.Hyper, lue.Coefficient);
+    conclureOrdinaires();
     return;
   }
   TTablesMoyennes tables(*calcul);
@@ -163,10 +194,21 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   if (!calcul || !notation) return resultat;
   auto& services = TableDeBase<TXiService>(ABase);
   auto& eleves = TableDeBase<TXiEleve>(ABase);
-  TGardeLignesCourantes garde(services, eleves);
   const TGardeIndexCalculMoyennes index(ABase);
-  services.Courant().Acceder(AService);
-  const bool facultatif = TService::EstServiceFacultatif(ABase);
+  const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
+  TIndexCalculMoyennes* partage = TIndexCalculMoyennes::Actif(ABase);
+  // The service made current, and the pupils' and services' current rows kept, from the first
+  // pupil computed here: a class whose averages the look-ups hold moves no row. The year's
+  // averages read the current service, and a service that does not exist is left as before.
+  std::optional<TGardeLignesCourantes> garde;
+  auto garder = [&] {
+    if (garde) return;
+    garde.emplace(services, eleves);
+    services.Courant().Acceder(AService);
+  };
+  if (!partage || annuelles || !services.ArticleExiste(AService)) garder();
+  const bool facultatif = garde ? TService::EstServiceFacultatif(ABase)
+                                : TService::EstServiceFacultatif(services, AService);
   resultat.Bareme = calcul->BaremeCalcul();
   // A service without the optional flag gives the pupils' net averages as ordinary grades: its
   // net table is then the table of them that the result holds, and its three means are read off
@@ -174,17 +216,17 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
   std::optional<TTablesMoyennes> tables;
   if (facultatif) tables.emplace(*calcul);
   TSommesNotesOrdinaires brutes, nettes, hypers;
-  resultat.Table.ViderTableauDeNotes();
-  // One grade a pupil: the table is given at once the capacity it would reach growing five
+  // One grade a pupil: the table is emptied at once at the capacity it would reach growing five
   // places each time it is full, instead of its seven arrays grown again every five pupils.
   uint32_t nombre = 0;
   for (const uint32_t eleve : AEleves) nombre += eleves.ArticleExiste(eleve) ? 1 : 0;
-  if (nombre > 5 && nombre <= std::numeric_limits<uint16_t>::max() - 5)
-    resultat.Table.FixerCapacite(static_cast<uint16_t>((nombre + 4) / 5 * 5));
-  const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
+  resultat.Table.ViderTableauDeNotes(nombre > 5 &&
+                                             nombre <= std::numeric_limits<uint16_t>::max() - 5
+                                         ? static_cast<uint16_t>((nombre + 4) / 5 * 5)
+                                         : 5);
+  resultat.NettesParEleve.reserve(nombre);
   // With one class for all the pupils, the averages the look-ups hold for them are read in the
   // pupils' order off the key's own list, each pupil's found by walking it.
-  TIndexCalculMoyennes* partage = TIndexCalculMoyennes::Actif(ABase);
   const TIndexCalculMoyennes::TMoyennesParEleve* retenues = nullptr;
   if (partage && !annuelles && AClasseCommune) {
     partage->SuivreContexte();
@@ -215,6 +257,7 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
                                      ADatePublication, AAvecServicesRattaches, AAvecSousServices))
       trouvees = true;
     if (!trouvees) {
+      garder();
       eleves.Courant().Acceder(eleve);
       CalculerMoyennesServiceDuContexte(ABase, AService, 0, classe, hyper, nette, brute,
                                         ADatePublication, AAvecServicesRattaches,
@@ -241,7 +284,7 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
     calcul->CalculerMoyennesBruteEtPonderee(brutes, resultat.Brute, inutilisee);
     calcul->CalculerMoyennesBruteEtPonderee(nettes, inutilisee, resultat.Nette, arrondi);
     calcul->CalculerMoyennesBruteEtPonderee(hypers, inutilisee, resultat.Hyper, arrondi);
-    resultat.Nettes = resultat.Table;
+    resultat.NettesDansTable = true;
   }
   resultat.Calculees = true;
   return resultat;
@@ -254,7 +297,7 @@ int32_t TypeMoyennesDesEleves::Rang(uint32_t AEleve) const {
   TypeNote note = KNoteSansValeur;
   for (const auto& [eleve, nette] : NettesParEleve)
     if (eleve == AEleve) note = nette;
-  return Nettes.RangNote(note, Bareme);
+  return (NettesDansTable ? Table : Nettes).RangNote(note, Bareme);
 }
 
 const TypeNote* TypeMoyennesDesEleves::NetteDe(uint32_t AEleve) const {
@@ -302,8 +345,8 @@ TypeMoyennesDesEleves MoyennesGeneralesClasseDesEleves(TBaseXi& ABase, uint32_t 
     resultat.NettesParEleve.emplace_back(eleve, nette);
   }
   tables.MoyennesSimples(*calcul, resultat.Brute, resultat.Nette, resultat.Hyper);
-  resultat.Nettes = tables.Nettes;
   resultat.Table = std::move(tables.Nettes);
+  resultat.NettesDansTable = true;
   resultat.Calculees = true;
   return resultat;
 }
@@ -376,7 +419,8 @@ void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32
                                     TDateTime ADatePublication) {
   AHyper = ANette = ABrute = KNoteSansValeur;
   // His services that are lines, in increasing order.
-  std::vector<uint32_t> lignes;
+  std::vector<uint32_t> propres;
+  const std::vector<uint32_t>* lignes = &propres;
   TIndexCalculMoyennes* index = TIndexCalculMoyennes::Actif(ABase);
   if (index && index->Notation()) {
     // With the shared look-ups, whether each of his services is a line is found once for the
@@ -389,33 +433,47 @@ void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32
     };
     const TDateTime debut = DebutContexte(), fin = FinContexte();
     const TClassesDesElevesRetenues* classes = index->ClassesRetenues();
-    for (const uint32_t service : classes ? index->Notation()->ListerServicesDesClassesDeLEleve(
-                                                eleve, classes->ClassesDEleve(eleve, debut, fin),
-                                                debut, fin, false, servicesDeClasse)
-                                          : index->Notation()->ListerServicesDeLEleve(
-                                                eleve, debut, fin, false, servicesDeClasse)) {
-      auto ligne = [&] {
-        TGardeLignesCourantes garde(services);
-        if (!services.Courant().Acceder(service)) return false;
-        TDonneesLignesMatiere seul;
-        seul.Classe = AClasse;
-        TService::AjouterServiceLigneMatiere(ABase, &seul);
-        return seul.Services.Contains(service);
-      };
-      if (index->LigneMatiere(service, AClasse, ligne)) lignes.push_back(service);
+    std::optional<TypeEnsembleCardinal> sesClasses;
+    if (classes) sesClasses = classes->ClassesDEleve(eleve, debut, fin);
+    // A pupil whose classes have no class-and-group services has their services, whoever he is:
+    // the lines of the pupil before him with the same classes are his.
+    if (const std::vector<uint32_t>* memes =
+            sesClasses ? index->LignesDesClasses(*sesClasses, AClasse) : nullptr) {
+      lignes = memes;
+    } else {
+      for (const uint32_t service :
+           sesClasses ? index->Notation()->ListerServicesDesClassesDeLEleve(
+                            eleve, *sesClasses, debut, fin, false, servicesDeClasse)
+                      : index->Notation()->ListerServicesDeLEleve(eleve, debut, fin, false,
+                                                                  servicesDeClasse)) {
+        auto ligne = [&] {
+          TGardeLignesCourantes garde(services);
+          if (!services.Courant().Acceder(service)) return false;
+          TDonneesLignesMatiere seul;
+          seul.Classe = AClasse;
+          TService::AjouterServiceLigneMatiere(ABase, &seul);
+          return seul.Services.Contains(service);
+        };
+        if (index->LigneMatiere(service, AClasse, ligne)) propres.push_back(service);
+      }
+      if (sesClasses &&
+          std::none_of(sesClasses->begin(), sesClasses->end(), [&](uint32_t AClasseEleve) {
+            return index->ServicesDeClasse(AClasseEleve).AvecGroupe;
+          }))
+        lignes = &index->RetenirLignesDesClasses(*sesClasses, AClasse, std::move(propres));
     }
   } else {
     TDonneesLignesMatiere donnees;
     donnees.Classe = AClasse;
     PourChaqueServiceDeLEleve(ABase, TService::AjouterServiceLigneMatiere, &donnees, false,
                               FinContexte(), DebutContexte());
-    lignes = ListeDe(donnees.Services);
+    propres = ListeDe(donnees.Services);
   }
   // The class's rounding of the period, the same for each of its pupils.
   const uint32_t periode =
       TContexteNotation::Instance().PeriodeNotationCalcul.NumeroPeriodeNotation;
   auto arrondi = [&] { return ArrondiClassePeriode(ABase, AClasse, periode); };
-  MoyennesGeneralesDeServices(ABase, lignes, AProfesseur, AClasse, false,
+  MoyennesGeneralesDeServices(ABase, *lignes, AProfesseur, AClasse, false,
                               index ? index->ArrondiClasse(AClasse, periode, arrondi) : arrondi(),
                               AHyper, ANette, ABrute, ADatePublication);
 }

@@ -54,7 +54,10 @@ struct TypeMoyennesDesEleves {
   TypeNote Nette = KNoteSansValeur;
   TypeNote Brute = KNoteSansValeur;
   TypeTableauDeNotes Table;
+  // The net averages the ranks are read from, when they are not Table itself: Table holds them
+  // as ordinary grades unless the service is optional.
   TypeTableauDeNotes Nettes;
+  bool NettesDansTable = false;
   TypeNote Bareme = 0;
   std::vector<std::pair<uint32_t, TypeNote>> NettesParEleve;
 

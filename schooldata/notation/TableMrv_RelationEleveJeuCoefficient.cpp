@@ -48,6 +48,9 @@ uint32_t TXiRelationEleveJeuCoefficient::GetJeuCoefficient(uint32_t ARelation) c
 
 uint32_t TXiRelationEleveJeuCoefficient::JeuCoefficientDeLEleve(uint32_t AEleve,
                                                                 uint32_t APeriode) {
+  // Most schools give no pupil a coefficient set of his own: asked for every pupil's general
+  // average, the answer is then known without a descent of the index.
+  if (NombreArticles() == 0) return 0;
   uint32_t periode = APeriode;
   if (periode != 0) FPeriodes.PeriodeDeReference(periode);
   return GetJeuCoefficient(ChercherRelation(AEleve, periode));

@@ -17,24 +17,35 @@ void TypeTableauDeNotes::InitialiserTableauDeNotes() {
   *this = TypeTableauDeNotes();
 }
 
+namespace {
+
+// Each array filled anew, in the memory it holds: an average empties three tables for every
+// pupil and service, and growing an empty array of Booleans takes the general insertion path.
+// Inline, so that the five places of an average's tables are a constant.
+[[gnu::always_inline]] inline void Vider(TypeTableauDeNotes& ATableau, uint16_t ACapacite) {
+  ATableau.NombreNotes = 0;
+  ATableau.NombreNotesFacultativesBonus = 0;
+  ATableau.NombreNotesFacultativesNotes = 0;
+  ATableau.NombreNotesSurBaremeAutreQue20 = 0;
+  ATableau.NombreTotalNotes = 0;
+  ATableau.NombreMaxNotes = ACapacite;
+  ATableau.FTableNotes.assign(ACapacite, 0);
+  ATableau.FTableCoefficients.assign(ACapacite, 0);
+  ATableau.FTableBaremes.assign(ACapacite, 0);
+  ATableau.FTableFacultatifsBonus.assign(ACapacite, false);
+  ATableau.FTableFacultatifsNotes.assign(ACapacite, false);
+  ATableau.FTableSiSuperieuresA10.assign(ACapacite, false);
+  ATableau.FTableRamenerSur20.assign(ACapacite, false);
+}
+
+}  // namespace
+
 void TypeTableauDeNotes::ViderTableauDeNotes() {
-  // Each array filled anew at five places, in the memory it holds: an average empties three
-  // tables for every pupil and service, and growing an empty array of Booleans takes the
-  // general insertion path.
-  constexpr uint16_t kCapacite = 5;
-  NombreNotes = 0;
-  NombreNotesFacultativesBonus = 0;
-  NombreNotesFacultativesNotes = 0;
-  NombreNotesSurBaremeAutreQue20 = 0;
-  NombreTotalNotes = 0;
-  NombreMaxNotes = kCapacite;
-  FTableNotes.assign(kCapacite, 0);
-  FTableCoefficients.assign(kCapacite, 0);
-  FTableBaremes.assign(kCapacite, 0);
-  FTableFacultatifsBonus.assign(kCapacite, false);
-  FTableFacultatifsNotes.assign(kCapacite, false);
-  FTableSiSuperieuresA10.assign(kCapacite, false);
-  FTableRamenerSur20.assign(kCapacite, false);
+  Vider(*this, 5);
+}
+
+void TypeTableauDeNotes::ViderTableauDeNotes(uint16_t ACapacite) {
+  Vider(*this, ACapacite);
 }
 
 bool TypeTableauDeNotes::EstBonusEcarte(int AIndice) const {

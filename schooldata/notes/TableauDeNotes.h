@@ -57,6 +57,8 @@ struct TypeTableauDeNotes {
   void InitialiserTableauDeNotes();
   // Capacity 5, every counter 0.
   void ViderTableauDeNotes();
+  // Capacity ACapacite, every counter 0.
+  void ViderTableauDeNotes(uint16_t ACapacite);
 
   // Optional as a bonus among ordinary grades or grades optional as a grade.
   bool EstBonusEcarte(int AIndice) const;

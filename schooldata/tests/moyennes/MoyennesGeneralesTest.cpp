@@ -223,7 +223,8 @@ TEST_F(MoyennesGeneralesTest, APupilsGeneralAverageTakesHisClassRounding) {
 }
 
 // A pupil's coefficient set weighs his general average alone: the class's shared look-ups keep
-// each set's coefficients apart, whichever pupil comes first.
+// each set's coefficients apart, whichever pupil comes first, and when each pupil's service
+// averages are read where the look-ups hold them (the second time a pupil is asked about).
 TEST_F(MoyennesGeneralesTest, EachPupilWeighsByHisOwnCoefficientSet) {
   Noter(FServiceT, {N(10), N(10)});
   Noter(FFrancais3A, {N(16), N(16)});
@@ -246,7 +247,7 @@ TEST_F(MoyennesGeneralesTest, EachPupilWeighsByHisOwnCoefficientSet) {
   for (const bool partage : {false, true}) {
     std::optional<TGardeIndexCalculMoyennes> index;
     if (partage) index.emplace(*FBase);
-    for (const size_t eleve : {0, 1, 0}) {
+    for (const size_t eleve : {0, 1, 0, 1}) {
       SCOPED_TRACE(testing::Message() << "partage " << partage << ", eleve " << eleve);
       EXPECT_EQ(generale(eleve), eleve == 0 ? N(13) : N(11, 50));
     }

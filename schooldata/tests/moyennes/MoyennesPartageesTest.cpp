@@ -501,6 +501,25 @@ TEST_F(MoyennesPartageesTest, OnePupilsAveragesLeaveHisClassToACallForItsOtherPu
   EXPECT_EQ(index.PassesDeClasse(), 1u);
 }
 
+// A class's average puts back the current pupil and service, whether it computes its pupils'
+// averages (each one made current) or reads them where the look-ups hold them (none made
+// current); the averages are the computation's without shared look-ups both times.
+TEST_F(MoyennesPartageesTest, AClassAverageLeavesTheCurrentPupilAndServiceAsTheyWere) {
+  Contexte(NotationParDefaut, T(0));
+  const TClasseEssai& classe = FClasses[2];
+  auto& eleves = Table<TXiEleve>();
+  auto& services = Table<TXiService>();
+  const TMoyennesComparees seule = DeClasse(classe.Classe, classe.Services[0]);
+  const TGardeIndexCalculMoyennes garde(*FBase);
+  for (int fois = 0; fois < 2; ++fois) {
+    eleves.Courant().Acceder(classe.Eleves[2]);
+    services.Courant().Acceder(classe.Services[3]);
+    EXPECT_EQ(DeClasse(classe.Classe, classe.Services[0]), seule) << fois;
+    EXPECT_EQ(eleves.Courant().NumeroArticleCourant(), classe.Eleves[2]) << fois;
+    EXPECT_EQ(services.Courant().NumeroArticleCourant(), classe.Services[3]) << fois;
+  }
+}
+
 // What one computation's look-ups gathered and held is its own: a grade or a service's settings
 // changed after it are read by the next computation, whose averages are those of a computation
 // without shared look-ups, not the first one's.
