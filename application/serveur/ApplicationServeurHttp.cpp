@@ -68,6 +68,7 @@
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
 #include "application/serveur/OptionsProduitEspacesServeur.h"
+#include "application/surveillance/EtatServeurConsole.h"
 #include "application/surveillance/InfosSurveillanceServeurHttp.h"
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "application/transferts/CommandesTransfertFlux.h"
@@ -248,6 +249,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IOutilDuree", nullptr},
       {"IConsultationEtatModeExclusif", nullptr},
       {"IManipulationEtatModeExclusif", nullptr},
+      {"IEtatServeurConsole", nullptr},
       {"IInfosSurveillanceServeur", nullptr},
       {"IGestionCacheRuzBase", nullptr},
       {"IServiceTransfertFlux", nullptr},
@@ -1024,11 +1026,29 @@ void TApplicationServeurHttp::CreerInfosSurveillance() {
     return FModuleClient && FModuleClient->GetClient().TcpActif();
   };
   sources.BaseChargee = [this] { return FMachine && FMachine->BaseAffichee() != nullptr; };
+  sources.NomBaseChargee = [this] {
+    const TRuzBase* base = FMachine ? FMachine->BaseAffichee() : nullptr;
+    return base ? std::filesystem::path(base->GetNomBase()).filename().string() : std::string();
+  };
   sources.ModeExclusif = [] {
     const TRef<IConsultationEtatModeExclusif> etat =
         TSingletonDictionnaireExtensions::Extension<IConsultationEtatModeExclusif>();
     return etat && etat->GetModeExclusif();
   };
+  sources.NombreSaisiesEnAttente = [this] {
+    int32_t nombre = 0;
+    return FAnalyseRequete && FAnalyseRequete->NombreSaisiesEnAttente(nombre)
+               ? static_cast<uint32_t>(nombre)
+               : 0u;
+  };
+  sources.SitePublie = [this] {
+    return FServeurEspaces && FPublicationEspaces && FPublicationEspaces->GetEstPublie();
+  };
+  sources.NombreSessionsEspace = [this](uint32_t AGenreEspace) {
+    return NombreSessionsEspace(AGenreEspace);
+  };
+  // The console's state service and the monitoring snapshot tell the same.
+  Enregistrer<IEtatServeurConsole>("IEtatServeurConsole", Creer<TEtatServeurConsole>(sources));
   Enregistrer<IInfosSurveillanceServeur>("IInfosSurveillanceServeur",
                                          Creer<TInfosSurveillanceServeurHttpCVL>(sources));
 }
@@ -1332,13 +1352,15 @@ TRef<IHoteConsoleAdministration> TApplicationServeurHttp::CreerHoteConsoleAdmini
   return Creer<THoteConsoleServeurHttp>(
       Boucle(), DossierDonnees(), PersistanceParametresApplicatif(),
       [this](const std::string& ATexte) { Journaliser(ATexte); },
-      [this](uint32_t AGenreEspace) -> uint32_t {
-        if (!FAnalyseRequete) return 0;
-        std::map<TypeGenreEspace, size_t> espaces;
-        FAnalyseRequete->ListerSessionsParEspace(espaces);
-        auto trouve = espaces.find(static_cast<TypeGenreEspace>(AGenreEspace));
-        return trouve == espaces.end() ? 0 : static_cast<uint32_t>(trouve->second);
-      });
+      [this](uint32_t AGenreEspace) { return NombreSessionsEspace(AGenreEspace); });
+}
+
+uint32_t TApplicationServeurHttp::NombreSessionsEspace(uint32_t AGenreEspace) {
+  if (!FAnalyseRequete) return 0;
+  std::map<TypeGenreEspace, size_t> espaces;
+  FAnalyseRequete->ListerSessionsParEspace(espaces);
+  auto trouve = espaces.find(static_cast<TypeGenreEspace>(AGenreEspace));
+  return trouve == espaces.end() ? 0 : static_cast<uint32_t>(trouve->second);
 }
 
 void TApplicationServeurHttp::DemarrerConsole() {

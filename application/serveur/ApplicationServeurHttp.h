@@ -126,6 +126,8 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerParametresPublication();
   void CreerParametresENT();
   void CreerInfosSurveillance();
+  // The sessions of that kind of web space in the request analyser's table.
+  uint32_t NombreSessionsEspace(uint32_t AGenreEspace);
   void CreerJournauxEvenements();
   void CreerPolitiqueRapportErreur();
   void SelectionnerFichierParametresSmtp();

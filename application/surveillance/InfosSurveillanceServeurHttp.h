@@ -18,6 +18,8 @@ struct TSourcesSurveillanceServeurHttp {
   std::function<uint32_t()> TailleProcessus;
   std::function<bool()> ConnecteAuServeur;
   std::function<bool()> BaseChargee;
+  // The loaded base's file name without its folder; empty when none.
+  std::function<std::string()> NomBaseChargee;
   std::function<bool()> ModeExclusif;
   // Entries waiting to be sent to the data server.
   std::function<uint32_t()> NombreSaisiesEnAttente;

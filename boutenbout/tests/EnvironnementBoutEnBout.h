@@ -113,8 +113,9 @@ class EnvironnementBoutEnBout : public testing::Test {
   }
 
   // The server's settings as the demonstration writes them: the data server's address,
-  // automatic publication, and the spaces on APort under "calvane".
-  void EcrireReglages(const std::string& APort) {
+  // automatic publication, and the spaces on APort under "calvane"; ASections, more sections of
+  // the root.
+  void EcrireReglages(const std::string& APort, const std::string& ASections = "") {
     const fs::path dossier = FDossier / "donnees" / "Serveurs" / "Essai";
     fs::create_directories(dossier);
     std::ofstream(dossier / "ServeurHttpCalvane.xcfg")
@@ -128,7 +129,7 @@ class EnvironnementBoutEnBout : public testing::Test {
         << APort
         << "</PORT><INTERFACEECOUTE></INTERFACEECOUTE><HTTPS>false</HTTPS><PREFIXE>calvane"
            "</PREFIXE><ADRESSEPUBLIC></ADRESSEPUBLIC></PUBLICATION></PARAMETRESSERVEURHTTPESPACES>"
-           "</ROOT>";
+        << ASections << "</ROOT>";
   }
 
   // The server program of the build, in a folder of its own with its options beside it.
@@ -145,8 +146,9 @@ class EnvironnementBoutEnBout : public testing::Test {
   }
 
   void LancerServeur() {
+    FPortConsole = PortLibre();
     FServeur = std::make_unique<TProgrammeLance>(
-        std::vector<std::string>{Programme().string(), "-Serveur", "Essai", "-Port", PortLibre()},
+        std::vector<std::string>{Programme().string(), "-Serveur", "Essai", "-Port", FPortConsole},
         FEnvironnement);
     ASSERT_TRUE(FServeur->AttendreSortie("Serveur démarré", KDelai)) << FServeur->Sortie();
   }
@@ -214,6 +216,8 @@ class EnvironnementBoutEnBout : public testing::Test {
   std::unique_ptr<TProgrammeLance> FServeur;
   std::string FPortDonnees;
   std::string FVersion;
+  // The port of the server's own administration console (its -Port).
+  std::string FPortConsole;
 };
 
 }  // namespace calvane::essai

@@ -19,6 +19,7 @@
 #include "admin/verrouillage/VerrouillageAdminAS.h"
 #include "boutenbout/tests/EnvironnementBoutEnBout.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "shared/administration/I_ServiceASConfigMaj.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ListeServeursAdministresProduit.h"
 #include "shared/differe/GestionTraitementDiffere.h"
@@ -153,6 +154,17 @@ class FenetreAdministrationEssai : public EnvironnementBoutEnBout {
   // Types the port into the page's field, in place, as the administrator does.
   static void SaisirPort(TFrameParametresPublicationHttpAS& APage, const std::string& APort) {
     SaisirEnPlace(APage.EdtPort(), APort);
+  }
+
+  // The update settings as the window's manager reads them from the server now.
+  TypeParamClientSvcMaj ParametresMaj() {
+    TypeParamClientSvcMaj parametres;
+    bool connecte = false;
+    TypeVersion meilleure;
+    const TRef<IServiceASConfigMaj> service = FGestion->Proxy<IServiceASConfigMaj>();
+    EXPECT_TRUE(service);
+    if (service) service->GetInformations(parametres, connecte, meilleure);
+    return parametres;
   }
 
   // The messages the program showed, one a line.

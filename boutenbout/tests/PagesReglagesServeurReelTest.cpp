@@ -131,16 +131,7 @@ class PagesReglagesServeurReel : public essai::FenetreAdministrationEssai,
     return FGestion->SecuriteHttp().Parametres();
   }
 
-  // The update settings as the server answers them now.
-  TypeParamClientSvcMaj ParametresMaj() {
-    TypeParamClientSvcMaj parametres;
-    bool connecte = false;
-    TypeVersion meilleure;
-    const TRef<IServiceASConfigMaj> service = FGestion->Proxy<IServiceASConfigMaj>();
-    EXPECT_TRUE(service);
-    if (service) service->GetInformations(parametres, connecte, meilleure);
-    return parametres;
-  }
+  using FenetreAdministrationEssai::ParametresMaj;
 
   // The page of the row, opened from its tile, and the server's value for it then.
   QWidget* Page() {

@@ -37,12 +37,6 @@ struct IParametresConnexionServiceNTClient : virtual IInterface {
   virtual void SetMotDePasse(const TypeMotDePasseChiffre& AMotDePasse) = 0;
 };
 
-// The automatic installation of updates, as the update client keeps it.
-struct IParametresMiseAJourAutomatique : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{B62E04F8-7A19-4D3C-8F51-C90A2E6D1B47}");
-  virtual void Modifier(bool AActive, uint32_t AHeureFixe, bool AAuDemarrage) = 0;
-};
-
 // The state the console shows.
 struct IEtatServeurConsole : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{4D18A7E3-95B0-4C62-BE7F-03A6C8D2591E}");

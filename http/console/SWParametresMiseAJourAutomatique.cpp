@@ -1,9 +1,9 @@
 #include "http/console/SWParametresMiseAJourAutomatique.h"
 
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "http/console/I_ComposantsServeurConsole.h"
 #include "http/soap/InvocateurSoap.h"
 #include "platform/erreurs/Exception.h"
+#include "shared/maj/I_ClientSvcMaj.h"
 
 namespace calvane {
 
@@ -21,14 +21,19 @@ TInterfaceSoap InterfaceSWParametresMiseAJourAutomatique() {
        {{"AParametres", "TInfosMiseAJourAutomatique"}},
        {},
        [](TAppelSoap& AAppel) {
-         TRef<IParametresMiseAJourAutomatique> miseAJour =
-             TSingletonDictionnaireExtensions::Extension<IParametresMiseAJourAutomatique>();
-         if (!miseAJour) throw Exception("SetParametresMiseAJourAutomatique GetClientSvcMaj = NIL");
+         // The server's update client, the one its administration program's update page sets.
+         TRef<IClientSvcMaj> client = TSingletonDictionnaireExtensions::Extension<IClientSvcMaj>();
+         if (!client) throw Exception("SetParametresMiseAJourAutomatique GetClientSvcMaj = NIL");
          const TValeurSoap& valeur = AAppel.Parametres[0];
          if (valeur.Nul) return;
-         miseAJour->Modifier(valeur.Champ("Active").EnBooleen(),
-                             valeur.Champ("HeureFixe").EnCardinal(),
-                             valeur.Champ("AuDemarrage").EnBooleen());
+         TypeParamClientSvcMaj parametres = client->GetParam();
+         if (valeur.Champ("Active").EnBooleen())
+           parametres.OptionsMaj.Inclure(osmMajAutomatique);
+         else
+           parametres.OptionsMaj.Exclure(osmMajAutomatique);
+         parametres.HeureMaj = static_cast<int32_t>(valeur.Champ("HeureFixe").EnCardinal());
+         parametres.MajDemarrage = valeur.Champ("AuDemarrage").EnBooleen();
+         client->SetParam(parametres);
        }},
   };
   return interface;
