@@ -24,6 +24,7 @@
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/temporaires/MrvCoursTemporaires.h"
 #include "timetable/tests/BaseCalculEssai.h"
 #include "timetable/violations/MrvGestionViolation.h"
 
@@ -499,6 +500,37 @@ TEST_F(DemiPensionCachesCalcul, ACourseCountsFromItsTurnToTheNormalTeaching) {
 
   ChangerStatut(remplacement, EnseignementRemplacement);
   EXPECT_EQ(Compter(0, "back to a replacement"), (Services{0, 0, 0, 0}));
+}
+
+// A trial whose rows the rollback alone takes back, as the candidates' trials are while only the
+// caches listen: its replacement course changes no count, a counted course moved in it changes
+// them for the trial's time only.
+TEST_F(DemiPensionCachesCalcul, ATrialLeftToTheRollbackLeavesTheCountsOfTheRowsItRestores) {
+  using Services = std::array<uint32_t, 4>;
+  const uint32_t a = FEssai.Classe("3A");
+  CoursPose(4, TypeGenreRessource::Classe, a);
+  CoursPose(5, TypeGenreRessource::Classe, a);
+  const uint32_t sixieme = CoursPose(6, TypeGenreRessource::Classe, a);
+  auto& cours = FEssai.Table<TXiCours>();
+  const uint32_t nombre = cours.NombreArticles();
+  EXPECT_EQ(Compter(0, "before the trial"), (Services{0, 0, 0, 1}));
+  {
+    TEssaiAnnule essai(*FEssai.Base);
+    TypeEnsembleGenreRessourceEtNumero ressources;
+    ressources.Ajouter({TypeGenreRessource::Classe, a});
+    TypeEnsembleGenreRessourceEtNumero refusees;
+    essai.AjouterCours(
+        CreerCoursTmpAvecRessources(*FEssai.Base, {}, ressources, false, {}, FAnnee, 1, refusees));
+    ASSERT_EQ(cours.NombreArticles(), nombre + 1);
+    EXPECT_EQ(Compter(0, "the trial's course linked"), (Services{0, 0, 0, 1}));
+    TypeCours deplace = cours.Donnees(sixieme);
+    deplace.Place = 7;
+    cours.Modifier(sixieme, deplace);
+    EXPECT_EQ(Compter(0, "a counted course moved in the trial"), (Services{0, 0, 1, 0}));
+  }
+  ASSERT_EQ(cours.NombreArticles(), nombre);
+  EXPECT_EQ(cours.Donnees(sixieme).Place, 6u);
+  EXPECT_EQ(Compter(0, "after the trial"), (Services{0, 0, 0, 1}));
 }
 
 }  // namespace
