@@ -6,7 +6,9 @@
 // repetitions), beside reading again, for every place, week and teacher, each
 // of the teacher's courses; and the teachers that could join one placed
 // course, beside a direct reading of every teacher's courses (with a fingerprint of
-// their reasons). Each prints the allocations of one run after the warm-up.
+// their reasons), on the bare school and on one whose calculation caches follow
+// its tables, as the server's do. Each prints the allocations of one run after
+// the warm-up.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tests/ImageEcoleDemoEssai.h"
+#include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/candidats/MrvDiagnosticRessourcesDeCours.h"
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvDefContraintesCours.h"
@@ -61,6 +64,23 @@ TEcole& Ecole(int32_t AClasses) {
   static std::map<int32_t, std::unique_ptr<TEcole>> ecoles;
   auto& ecole = ecoles[AClasses];
   if (!ecole) ecole = std::make_unique<TEcole>(AClasses);
+  return *ecole;
+}
+
+// A school of its own whose calculation caches are open and follow the
+// tables, as the server installs them on the base it serves: every change of
+// a course or a relation, a trial's included, reaches them.
+TEcole& EcoleAvecCaches(int32_t AClasses) {
+  static std::map<int32_t, std::unique_ptr<TEcole>> ecoles;
+  auto& ecole = ecoles[AClasses];
+  if (!ecole) {
+    ecole = std::make_unique<TEcole>(AClasses);
+    AvecImage(*ecole);
+    TRuzBase& image = *ecole->image->Ruz;
+    TMrvCachesCalcul& caches = TMrvCachesCalcul::Installer(*ecole->demo.FBase, image, true);
+    caches.SurEvenementRuzBase(image, TypeEvenementRuzBase::evt_FinLectureDonnees);
+    caches.SurEvenementRuzBase(image, TypeEvenementRuzBase::evt_FinLectureBase);
+  }
   return *ecole;
 }
 
@@ -235,18 +255,15 @@ uint32_t EmpreinteCandidats(const TDiagnosticsParCandidat& ACandidats) {
 // The teachers that could join a placed course, each evaluated at its place
 // with the substitutes' set, beside reading again, for every teacher, each
 // of its courses against the course's place and week.
-void BM_ProfesseursCandidatsDUnCours(benchmark::State& AEtat) {
-  TEcole& ecole = Ecole(static_cast<int32_t>(AEtat.range(0)));
-  AvecImage(ecole);
-  const auto jeu = CreerJeuDeContraintesCours(*ecole.demo.FBase, nullptr, true);
+void MesurerCandidats(benchmark::State& AEtat, TEcole& AEcole, TJeuDeContraintesCours* AJeu) {
   const TypeDomaine semaine = essai::SemainesBaseXiMrv(3, 3);
-  const uint32_t etudie = ecole.places.front();
+  const uint32_t etudie = AEcole.places.front();
   size_t candidats = 0;
   uint32_t empreinte = 0;
   auto essayer = [&] {
-    TDiagnosticRessourcesDeCoursParSemaine diagnostic(*ecole.demo.FBase, ProfesseurEx, semaine,
+    TDiagnosticRessourcesDeCoursParSemaine diagnostic(*AEcole.demo.FBase, ProfesseurEx, semaine,
                                                       TypeDateEffet{});
-    const auto resultat = diagnostic.GetDiagsToutesCandidates(jeu.get(), etudie, 0);
+    const auto resultat = diagnostic.GetDiagsToutesCandidates(AJeu, etudie, 0);
     candidats = resultat ? resultat->size() : 0;
     benchmark::DoNotOptimize(candidats);
     if (resultat) empreinte = EmpreinteCandidats(*resultat);
@@ -259,12 +276,12 @@ void BM_ProfesseursCandidatsDUnCours(benchmark::State& AEtat) {
   for (auto _ : AEtat) essayer();
   const double secondes =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-  auto& cours = ecole.demo.Table<TXiCours>();
-  auto& relations = ecole.demo.Table<TXiRelationCoursRessource>();
+  auto& cours = AEcole.demo.Table<TXiCours>();
+  auto& relations = AEcole.demo.Table<TXiRelationCoursRessource>();
   const TypeCours& ligne = cours.Donnees(etudie);
   const auto debutDirect = std::chrono::steady_clock::now();
   size_t occupes = 0;
-  for (uint32_t professeur : ecole.demo.Table<TXiProfesseur>().ListeNumeros().Items())
+  for (uint32_t professeur : AEcole.demo.Table<TXiProfesseur>().ListeNumeros().Items())
     for (uint32_t relation : relations.NumerosDeRessource(Professeur, professeur)) {
       const TypeRelationCoursRessource& lien = relations.Donnees(relation);
       const TypeCours& autre = cours.Donnees(lien.NumeroCours);
@@ -282,7 +299,27 @@ void BM_ProfesseursCandidatsDUnCours(benchmark::State& AEtat) {
   AEtat.counters["ratio_direct"] =
       secondes > 0 ? secondesDirect / (secondes / static_cast<double>(AEtat.iterations())) : 0;
 }
+
+void BM_ProfesseursCandidatsDUnCours(benchmark::State& AEtat) {
+  TEcole& ecole = Ecole(static_cast<int32_t>(AEtat.range(0)));
+  AvecImage(ecole);
+  const auto jeu = CreerJeuDeContraintesCours(*ecole.demo.FBase, nullptr, true);
+  MesurerCandidats(AEtat, ecole, jeu.get());
+}
 BENCHMARK(BM_ProfesseursCandidatsDUnCours)
+    ->Arg(banc::TailleBanc(17, 2))
+    ->Arg(banc::TailleBanc(50, 2))
+    ->Arg(banc::TailleBanc(100, 2))
+    ->Unit(benchmark::kMillisecond);
+
+// The same, as the server asks it: its caches follow the tables, and the
+// substitutes' set is theirs.
+void BM_ProfesseursCandidatsDUnCoursCachesALEcoute(benchmark::State& AEtat) {
+  TEcole& ecole = EcoleAvecCaches(static_cast<int32_t>(AEtat.range(0)));
+  TMrvCachesCalcul* caches = TMrvCachesCalcul::De(*ecole.demo.FBase);
+  MesurerCandidats(AEtat, ecole, caches ? caches->JeuDeContraintesSubstitut() : nullptr);
+}
+BENCHMARK(BM_ProfesseursCandidatsDUnCoursCachesALEcoute)
     ->Arg(banc::TailleBanc(17, 2))
     ->Arg(banc::TailleBanc(50, 2))
     ->Arg(banc::TailleBanc(100, 2))

@@ -22,26 +22,51 @@ TypeSegments TPublisherBaseXi::EvenementTable(const TCustomXi* ATable, TypeOpera
   return chemin;
 }
 
+namespace {
+
+void Compter(std::map<const TCustomXi*, int32_t>& AAbonnes, const TCustomXi* ATable,
+             int32_t AEcart) {
+  auto i = AAbonnes.try_emplace(ATable, 0).first;
+  if ((i->second += AEcart) <= 0) AAbonnes.erase(i);
+}
+
+int32_t Nombre(const std::map<const TCustomXi*, int32_t>& AAbonnes, const TCustomXi* ATable) {
+  const auto i = AAbonnes.find(ATable);
+  return i == AAbonnes.end() ? 0 : i->second;
+}
+
+}  // namespace
+
 bool TPublisherBaseXi::AbonnerATable(const TCustomXi* ATable, TypeOperation AOperation,
                                      uint32_t ANumeroArticle,
-                                     const TypeCallbackNotification& ACallback) {
+                                     const TypeCallbackNotification& ACallback,
+                                     bool AServiParAnnulation) {
   if (!Abonner(EvenementTable(ATable, AOperation, ANumeroArticle), ACallback)) return false;
-  ++FAbonnesParTable[ATable];
+  Compter(FAbonnesParTable, ATable, 1);
+  if (AServiParAnnulation) Compter(FServisParAnnulation, ATable, 1);
   return true;
 }
 
 bool TPublisherBaseXi::DesabonnerDeTable(const TCustomXi* ATable, TypeOperation AOperation,
                                          uint32_t ANumeroArticle,
-                                         const TypeCallbackNotification& ACallback) {
+                                         const TypeCallbackNotification& ACallback,
+                                         bool AServiParAnnulation) {
   if (!Desabonner(EvenementTable(ATable, AOperation, ANumeroArticle), ACallback)) return false;
-  auto i = FAbonnesParTable.find(ATable);
-  if (i != FAbonnesParTable.end() && --i->second <= 0) FAbonnesParTable.erase(i);
+  if (FAbonnesParTable.contains(ATable)) Compter(FAbonnesParTable, ATable, -1);
+  if (AServiParAnnulation && FServisParAnnulation.contains(ATable))
+    Compter(FServisParAnnulation, ATable, -1);
   return true;
 }
 
 bool TPublisherBaseXi::TableEcoutee(const TCustomXi* ATable) {
   if (EvenementsInhibes()) return false;
   return FAbonnesParTable.contains(ATable) || FAbonnesParTable.contains(nullptr);
+}
+
+bool TPublisherBaseXi::TableEcouteeHorsAnnulation(const TCustomXi* ATable) {
+  if (EvenementsInhibes()) return false;
+  return Nombre(FAbonnesParTable, ATable) > Nombre(FServisParAnnulation, ATable) ||
+         Nombre(FAbonnesParTable, nullptr) > Nombre(FServisParAnnulation, nullptr);
 }
 
 void TPublisherBaseXi::NotifierTable(const TCustomXi* ATable, TypeOperation AOperation,

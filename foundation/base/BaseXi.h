@@ -37,20 +37,29 @@ class TPublisherBaseXi : public TPublisherParametresBase {
   bool EvenementsInhibes() override;
   static TypeSegments EvenementTable(const TCustomXi* ATable, TypeOperation AOperation,
                                      uint32_t ANumeroArticle);
+  // AServiParAnnulation: the listener keeps right across a rolled-back transaction without
+  // being told of the rows the rollback takes back (what it made of the level's changes is
+  // undone with the level); unsubscribe it the same way.
   bool AbonnerATable(const TCustomXi* ATable, TypeOperation AOperation, uint32_t ANumeroArticle,
-                     const TypeCallbackNotification& ACallback);
+                     const TypeCallbackNotification& ACallback, bool AServiParAnnulation = false);
   bool DesabonnerDeTable(const TCustomXi* ATable, TypeOperation AOperation, uint32_t ANumeroArticle,
-                         const TypeCallbackNotification& ACallback);
+                         const TypeCallbackNotification& ACallback,
+                         bool AServiParAnnulation = false);
   void NotifierTable(const TCustomXi* ATable, TypeOperation AOperation, std::any& AArg,
                      uint32_t ANumeroArticle);
   // Whether NotifierTable would deliver the table's events now.
   bool TableEcoutee(const TCustomXi* ATable);
+  // Whether it would deliver them now to a listener that a rollback does not serve: a change
+  // about to be rolled back must still be undone row by row for it.
+  bool TableEcouteeHorsAnnulation(const TCustomXi* ATable);
   void InhiberEvenementsBase() override;
   void DesinhiberEvenementsBase() override;
 
  private:
   TBaseXi& FBase;
   std::map<const TCustomXi*, int32_t> FAbonnesParTable;  // null: subscriptions without table
+  // Those of FAbonnesParTable that a rollback serves.
+  std::map<const TCustomXi*, int32_t> FServisParAnnulation;
 };
 
 // One level begun on every table of a base and on its singletons.

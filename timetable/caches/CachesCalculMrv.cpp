@@ -1,5 +1,7 @@
 #include "timetable/caches/CachesCalculMrv.h"
 
+#include <set>
+
 #include "foundation/base/ServiceDeBase.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -84,7 +86,57 @@ class TMrvCachesCalcul::TRelais : public TObjetInterfacable, public virtual INot
   TMrvCachesCalcul* FCaches;
 };
 
-TMrvCachesCalcul::TMrvCachesCalcul(TBaseXiMrv& ABase, bool AAbonnerTables) : FBase(ABase) {
+// What a level told the caches of the course and relation tables that they kept no record of
+// elsewhere: the weights of the courses (and classes) they dropped. An answer worked out later
+// in the level reads the level's rows, which a rollback takes back without a word to the
+// listeners; it leaves with them. The half-board and resource-occupation caches keep their own
+// records. On commit the enclosing level takes the record over.
+class TMrvCachesCalcul::TInfosRollback : public TInfosTransactionSupplementaire {
+ public:
+  explicit TInfosRollback(TMrvCachesCalcul& ACaches)
+      : TInfosTransactionSupplementaire("INFOSTRANSCACHESCALCUL"),
+        FCaches(&ACaches),
+        FPrecedent(ACaches.FPremierRollback) {
+    ACaches.FPremierRollback = this;
+  }
+  ~TInfosRollback() override { Depiler(); }
+
+  void NoterCours(uint32_t ACours) { FCours.insert(ACours); }
+  void NoterClasse(uint32_t AClasse) { FClasses.insert(AClasse); }
+  // The caches go first: the record is left with nothing to drop.
+  void Oublier() { FCaches = nullptr; }
+  TInfosRollback* Precedent() const { return FPrecedent; }
+
+  void Commit() override {
+    Depiler();
+    if (!FPrecedent) return;
+    FPrecedent->FCours.insert(FCours.begin(), FCours.end());
+    FPrecedent->FClasses.insert(FClasses.begin(), FClasses.end());
+  }
+  void Rollback(bool) override {
+    Depiler();
+    if (!FCaches) return;
+    for (uint32_t cours : FCours) FCaches->OublierPoidsCours(cours);
+    for (uint32_t classe : FClasses) FCaches->InvaliderPoidsClasse(classe);
+  }
+
+ private:
+  void Depiler() {
+    if (FDepile) return;
+    FDepile = true;
+    // A level closed out of order leaves the stack to the levels still open.
+    if (FCaches && FCaches->FPremierRollback == this) FCaches->FPremierRollback = FPrecedent;
+  }
+
+  TMrvCachesCalcul* FCaches;
+  TInfosRollback* FPrecedent;
+  std::set<uint32_t> FCours;
+  std::set<uint32_t> FClasses;
+  bool FDepile = false;
+};
+
+TMrvCachesCalcul::TMrvCachesCalcul(TBaseXiMrv& ABase, bool AAbonnerTables)
+    : FBase(ABase), FFournisseurs(ABase.FournisseursInfosTransaction()) {
   if (const TRef<IInvocateurMultipleInterface> notifieur =
           FBase.Invocateurs().InvocateurDe<INotifieurCSCache>()) {
     const TRef<TRelais> relais = Creer<TRelais>(*this);
@@ -92,11 +144,33 @@ TMrvCachesCalcul::TMrvCachesCalcul(TBaseXiMrv& ABase, bool AAbonnerTables) : FBa
     notifieur->Abonner(FRelais);
   }
   if (AAbonnerTables) AbonnerTables(true);
+  if (auto fournisseurs = FFournisseurs.lock()) fournisseurs->Recenser(this);
 }
 
 TMrvCachesCalcul::~TMrvCachesCalcul() {
+  if (auto fournisseurs = FFournisseurs.lock()) fournisseurs->Retirer(this);
+  for (TInfosRollback* infos = FPremierRollback; infos; infos = infos->Precedent())
+    infos->Oublier();
   if (FAbonneTables) AbonnerTables(false);
   RetirerNotifieur();
+}
+
+std::unique_ptr<TInfosTransactionSupplementaire> TMrvCachesCalcul::CreerInfosTransaction() {
+  // Without the tables' events nothing is dropped for a change of rows.
+  if (!FAbonneTables) return nullptr;
+  return std::make_unique<TInfosRollback>(*this);
+}
+
+void TMrvCachesCalcul::NoterCoursChange(uint32_t ACours) {
+  if (!FPremierRollback) return;
+  FPremierRollback->NoterCours(ACours);
+  // A child's answers are its father's too.
+  auto* cours = TableDesCaches<TXiCours>(FBase);
+  if (cours && cours->ArticleExiste(ACours)) {
+    const TypeCours& ligne = cours->Donnees(ACours);
+    if (ligne.Parente == CoursFils && ligne.NumeroCoursPere != ACours)
+      FPremierRollback->NoterCours(ligne.NumeroCoursPere);
+  }
 }
 
 TMrvCachesCalcul& TMrvCachesCalcul::Installer(TBaseXiMrv& ABase, TRuzBase& AImage,
@@ -213,6 +287,10 @@ void TMrvCachesCalcul::OublierPoidsCours(uint32_t ACours) {
   if (auto* poids = TCachePoidsCours::CachePoidsCoursDeBase(FBase)) poids->OublierCours(ACours);
 }
 
+void TMrvCachesCalcul::InvaliderPoidsClasse(uint32_t AClasse) {
+  if (auto* poids = TCachePoidsCours::CachePoidsCoursDeBase(FBase)) poids->InvaliderClasse(AClasse);
+}
+
 void TMrvCachesCalcul::TraitementApresChargement(bool ARelecture) {
   if (ARelecture) {
     if (auto* domaines = FBase.Requetes<TRequetesDomaines>()) domaines->ConsommerRecalcul();
@@ -248,17 +326,21 @@ void TMrvCachesCalcul::MajSemainesFerieesApresChargement() {
 
 void TMrvCachesCalcul::AbonnerTables(bool AAbonner) {
   TPublisherBaseXi& publisher = FBase.Publisher();
-  const auto abonner = [&](const TCustomXi* ATable, const TypeCallbackNotification& ARappel) {
+  // AServiParAnnulation: what the caches make of the table's changes in a level is undone at its
+  // rollback, by this object's record or by the caches' own.
+  const auto abonner = [&](const TCustomXi* ATable, const TypeCallbackNotification& ARappel,
+                           bool AServiParAnnulation = false) {
     if (!ATable) return;
     if (AAbonner)
-      publisher.AbonnerATable(ATable, cNotifGenerique, 0, ARappel);
+      publisher.AbonnerATable(ATable, cNotifGenerique, 0, ARappel, AServiParAnnulation);
     else
-      publisher.DesabonnerDeTable(ATable, cNotifGenerique, 0, ARappel);
+      publisher.DesabonnerDeTable(ATable, cNotifGenerique, 0, ARappel, AServiParAnnulation);
   };
   abonner(TableDesCaches<TXiCours>(FBase),
-          TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurCours>(this));
+          TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurCours>(this), true);
   abonner(TableDesCaches<TXiRelationCoursRessource>(FBase),
-          TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurRelationCoursRessource>(this));
+          TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurRelationCoursRessource>(this),
+          true);
   abonner(TableDesCaches<TXiRelationRessourceEleve>(FBase),
           TypeCallbackNotification::Methode<&TMrvCachesCalcul::SurRelationRessourceEleve>(this));
   abonner(TableDesCaches<TXiRelationPartiesDeClasse>(FBase),
@@ -291,6 +373,9 @@ void TMrvCachesCalcul::SurCours(TPublisher&, const TypeSegments& AEvenement, std
   if (!cours || numero <= 0) return;
   const uint32_t numeroCours = static_cast<uint32_t>(numero);
   const bool existe = cours->ArticleExiste(numeroCours);
+  if (operation == cNotifApresCreation || operation == cNotifAvantModification ||
+      operation == cNotifAvantSuppression)
+    NoterCoursChange(numeroCours);
   // The weight of a course follows its subject and its family.
   if (existe && (operation == cNotifAvantModification || operation == cNotifAvantSuppression))
     OublierPoidsCours(numeroCours);
@@ -326,9 +411,9 @@ void TMrvCachesCalcul::SurCours(TPublisher&, const TypeSegments& AEvenement, std
         else if (DureesPlaceesChangent(ancien, *nouveau))
           occupations->InvaliderRessourcesDeCours(numeroCours, {eIROC_DureePlacee});
       }
+      // Only a course of the normal teaching counts in the half-board occupation: one that
+      // turns to it or leaves it changes the counts as much as one that stays in it.
       if (!normal) return;
-      // Only a course of the normal teaching counts in the half-board occupation.
-      normal = ancien.StatutCours == EnseignementNormal;
       break;
     }
     default:
@@ -347,8 +432,13 @@ void TMrvCachesCalcul::SurRelationCoursRessource(TPublisher&, const TypeSegments
   const TypeRelationCoursRessource& lien = liens->Donnees(static_cast<uint32_t>(numero));
   // The subjects a course teaches a class come from its links.
   if (operation == cNotifApresCreation || operation == cNotifAvantModification ||
-      operation == cNotifAvantSuppression)
+      operation == cNotifAvantSuppression) {
     OublierPoidsCours(lien.NumeroCours);
+    NoterCoursChange(lien.NumeroCours);
+    if (operation == cNotifAvantModification)
+      if (const auto* nouveau = NouvelArticle<TypeRelationCoursRessource>(AArg))
+        NoterCoursChange(nouveau->NumeroCours);
+  }
   if (operation == cNotifAvantModification) {
     const auto* nouveau = NouvelArticle<TypeRelationCoursRessource>(AArg);
     if (!nouveau || (lien.NumeroCours == nouveau->NumeroCours &&
@@ -361,17 +451,23 @@ void TMrvCachesCalcul::SurRelationCoursRessource(TPublisher&, const TypeSegments
   } else if (operation != cNotifApresCreation && operation != cNotifAvantSuppression) {
     return;
   }
-  // The half-board counts read the links of classes and parts.
-  const auto demiPension = [](TypeGenreRessource AGenre) {
-    return AGenre == TypeGenreRessource::Classe || AGenre == TypeGenreRessource::PartieDivision;
-  };
   const auto* nouveau = operation == cNotifAvantModification
                             ? NouvelArticle<TypeRelationCoursRessource>(AArg)
                             : nullptr;
-  if (demiPension(lien.GenreRessource) || (nouveau && demiPension(nouveau->GenreRessource)))
-    ReinitialiserDemiPension();
+  if (LienDemiPension(lien) || (nouveau && LienDemiPension(*nouveau))) ReinitialiserDemiPension();
   if (auto* occupations = FBase.Requetes<TRequetesCacheRessourceOccupation>())
     occupations->Invalider(lien.GenreRessource, lien.NumeroRessource, {});
+}
+
+bool TMrvCachesCalcul::LienDemiPension(const TypeRelationCoursRessource& ALien) const {
+  if (ALien.GenreRessource != TypeGenreRessource::Classe &&
+      ALien.GenreRessource != TypeGenreRessource::PartieDivision)
+    return false;
+  // A trial's replacement course, for one, is counted by none of them; a course not found is
+  // taken as counted.
+  auto* cours = TableDesCaches<TXiCours>(FBase);
+  return !cours || !cours->ArticleExiste(ALien.NumeroCours) ||
+         cours->Donnees(ALien.NumeroCours).StatutCours == EnseignementNormal;
 }
 
 void TMrvCachesCalcul::ReinitialiserDemiPension() {
@@ -444,10 +540,14 @@ void TMrvCachesCalcul::SurRelationClasseMatiere(TPublisher&, const TypeSegments&
   if (!poids || !relations || numero <= 0 ||
       !relations->ArticleExiste(static_cast<uint32_t>(numero)))
     return;
-  poids->InvaliderClasse(relations->Donnees(static_cast<uint32_t>(numero)).NumeroClasse);
+  const uint32_t classe = relations->Donnees(static_cast<uint32_t>(numero)).NumeroClasse;
+  poids->InvaliderClasse(classe);
+  if (FPremierRollback) FPremierRollback->NoterClasse(classe);
   if (operation == cNotifAvantModification)
-    if (const auto* nouveau = NouvelArticle<TypeRelationClasseMatiere>(AArg))
+    if (const auto* nouveau = NouvelArticle<TypeRelationClasseMatiere>(AArg)) {
       poids->InvaliderClasse(nouveau->NumeroClasse);
+      if (FPremierRollback) FPremierRollback->NoterClasse(nouveau->NumeroClasse);
+    }
 }
 
 }  // namespace calvane

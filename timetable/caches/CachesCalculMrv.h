@@ -13,6 +13,7 @@
 #include "foundation/basestockee/RuzBase.h"
 #include "foundation/evenements/Publisher.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "schooldata/base/FournisseurInfosTransaction.h"
 #include "timetable/caches/NotifieurCSCache.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 
@@ -24,8 +25,11 @@ class TGestionViolationsBase;
 class TJeuDAssouplissements;
 class TOptimisationsCoursPeres;
 class TValeursPlacesAssouplies;
+struct TypeRelationCoursRessource;
 
-class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSCache {
+class TMrvCachesCalcul : public TObjetInterfacable,
+                         public virtual INotifieurCSCache,
+                         public IFournisseurInfosTransaction {
   CALVANE_CLASSE(TMrvCachesCalcul, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, INotifieurCSCache)
 
@@ -49,6 +53,12 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
 
   bool Ouvert() const { return FOuvert; }
 
+  // IFournisseurInfosTransaction: while the caches follow the tables, the level's record of the
+  // courses and classes whose weights they dropped for a change of their rows; a rollback, which
+  // takes those changes back without telling the tables' listeners, drops them again, so that
+  // the caches' listening to the courses and the relations is served by the rollback.
+  std::unique_ptr<TInfosTransactionSupplementaire> CreerInfosTransaction() override;
+
   // The constraint sets of the base, normal and for substitutes, made when
   // the caches open and freed when they close (the base's rows they were
   // built on change); null while closed.
@@ -68,6 +78,7 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
   void MajSemainesFerieesApresChargement();
   void RetirerNotifieur();
   class TRelais;
+  class TInfosRollback;
 
   void SurCours(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
   void SurRelationCoursRessource(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
@@ -78,6 +89,12 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
   void SurPartieDeClasse(TPublisher&, const TypeSegments& AEvenement, std::any& AArg);
   void ReinitialiserDemiPension();
   void OublierPoidsCours(uint32_t ACours);
+  void InvaliderPoidsClasse(uint32_t AClasse);
+  // A course the level changed: its weights, kept after the change, leave at its rollback.
+  void NoterCoursChange(uint32_t ACours);
+  // Whether the half-board counts read the link: a class's or a part's, to a course of the
+  // normal teaching (a course that turns to it or leaves it resets them).
+  bool LienDemiPension(const TypeRelationCoursRessource& ALien) const;
   void AbonnerTables(bool AAbonner);
   bool CoursAvecClasseOuPartie(uint32_t ACours) const;
 
@@ -96,6 +113,9 @@ class TMrvCachesCalcul : public TObjetInterfacable, public virtual INotifieurCSC
   std::unique_ptr<TJeuDAssouplissements> FAssouplissements;
   std::unique_ptr<TValeursPlacesAssouplies> FValeursAssouplies;
   std::unique_ptr<TGestionViolationsBase> FGestionViolations;
+  // The innermost open level's record; the records of the levels around it follow it.
+  TInfosRollback* FPremierRollback = nullptr;
+  std::weak_ptr<TFournisseursInfosTransaction> FFournisseurs;
 };
 
 }  // namespace calvane

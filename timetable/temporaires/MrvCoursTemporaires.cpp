@@ -352,14 +352,14 @@ TEssaiAnnule::TEssaiAnnule(TBaseXiMrv& ABase) : FBase(ABase) {
 namespace {
 
 // Whether the removal of a trial's courses, their relations and their rights would reach anyone
-// but the tables: no service keeps them, and no one is told of those tables' changes. The
-// rollback then takes them away alone.
+// but the tables: no service keeps them, and no one is told of those tables' changes but
+// listeners that the rollback serves. The rollback then takes them away alone.
 bool RetraitMuet(TBaseXiMrv& ABase) {
   if (ServiceSubstitut(ABase) || ServiceCoursLocal(ABase)) return false;
   TPublisherBaseXi& publisher = ABase.Publisher();
-  return !publisher.TableEcoutee(&TableDeBase<TXiCours>(ABase)) &&
-         !publisher.TableEcoutee(&TableDeBase<TXiRelationCoursRessource>(ABase)) &&
-         !publisher.TableEcoutee(TableDeBaseSiPresente<TXiPrecisionDroit>(ABase));
+  return !publisher.TableEcouteeHorsAnnulation(&TableDeBase<TXiCours>(ABase)) &&
+         !publisher.TableEcouteeHorsAnnulation(&TableDeBase<TXiRelationCoursRessource>(ABase)) &&
+         !publisher.TableEcouteeHorsAnnulation(TableDeBaseSiPresente<TXiPrecisionDroit>(ABase));
 }
 
 }  // namespace

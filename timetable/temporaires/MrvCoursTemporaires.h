@@ -101,7 +101,8 @@ uint32_t CreerCoursTmpAvecRessources(TBaseXiMrv& ABase, const std::vector<uint32
 // temporary courses and substitutes it was given and rolls the transaction back, also when
 // the trial throws. Without transactions (a base with no image) the removal
 // alone undoes the courses; with one, the rollback alone does when the removal would tell
-// nobody (no service keeps the courses, no one listens to their tables).
+// nobody (no service keeps the courses, no one listens to their tables but listeners that the
+// rollback serves).
 class TEssaiAnnule {
  public:
   explicit TEssaiAnnule(TBaseXiMrv& ABase);

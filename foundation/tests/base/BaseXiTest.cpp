@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -142,6 +143,59 @@ TEST_F(BaseXi, TableEventsReachSubscribersWithoutTableAndNothingWhileSimulating)
   FBase->Publisher().BloquerApi();
   EXPECT_FALSE(FBase->Publisher().BlocageApi());
   EXPECT_EQ(surB.Lignes.size(), 1u);
+}
+
+// Whether a rollback alone may take a table's rows back: only while every listener of the
+// table, and every listener of all tables, is served by it.
+TEST_F(BaseXi, ATableIsHeardPastARollbackWhileOneOfItsListenersIsNotServedByIt) {
+  TPublisherBaseXi& publisher = FBase->Publisher();
+  struct Cas {
+    const char* Nom;
+    const TCustomXi* Table;
+    bool Servi;
+    bool EcouteeA;
+    bool HorsAnnulationA;
+  };
+  const Cas cas[] = {
+      {"ServiSurA", FBase->FA, true, true, false},
+      {"ServiSurB", FBase->FB, true, true, false},
+      {"ServiSurToutes", nullptr, true, true, false},
+      {"NonServiSurB", FBase->FB, false, true, false},
+      {"NonServiSurA", FBase->FA, false, true, true},
+      {"NonServiSurToutes", nullptr, false, true, true},
+  };
+  TJournal ecoutes[std::size(cas)];
+  EXPECT_FALSE(publisher.TableEcoutee(FBase->FA));
+  EXPECT_FALSE(publisher.TableEcouteeHorsAnnulation(FBase->FA));
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    const Cas& un = cas[i];
+    SCOPED_TRACE(un.Nom);
+    ASSERT_TRUE(
+        publisher.AbonnerATable(un.Table, cNotifGenerique, 0, ecoutes[i].Callback(), un.Servi));
+    EXPECT_EQ(publisher.TableEcoutee(FBase->FA), un.EcouteeA);
+    EXPECT_EQ(publisher.TableEcouteeHorsAnnulation(FBase->FA), un.HorsAnnulationA);
+    ASSERT_TRUE(
+        publisher.DesabonnerDeTable(un.Table, cNotifGenerique, 0, ecoutes[i].Callback(), un.Servi));
+    EXPECT_FALSE(publisher.TableEcouteeHorsAnnulation(FBase->FA));
+    // Kept for the next cases: each one adds its listener to the served ones before it.
+    if (un.Servi)
+      ASSERT_TRUE(
+          publisher.AbonnerATable(un.Table, cNotifGenerique, 0, ecoutes[i].Callback(), true));
+  }
+  // Every served listener gone, none is left counted.
+  for (size_t i = 0; i < std::size(cas); ++i)
+    if (cas[i].Servi)
+      ASSERT_TRUE(publisher.DesabonnerDeTable(cas[i].Table, cNotifGenerique, 0,
+                                              ecoutes[i].Callback(), true));
+  EXPECT_FALSE(publisher.TableEcoutee(FBase->FA));
+  TJournal autre;
+  ASSERT_TRUE(publisher.AbonnerATable(FBase->FA, cNotifGenerique, 0, autre.Callback()));
+  EXPECT_TRUE(publisher.TableEcouteeHorsAnnulation(FBase->FA));
+  // A simulation delivers nothing.
+  TRef<TBaseTransEssai> baseTrans = Creer<TBaseTransEssai>();
+  baseTrans->FSimulation = true;
+  TSetupBaseXi::SetBaseTrans(*FBase, baseTrans);
+  EXPECT_FALSE(publisher.TableEcouteeHorsAnnulation(FBase->FA));
 }
 
 TEST_F(BaseXi, InhibitingTheBaseSilencesTablesBlocksAndApi) {

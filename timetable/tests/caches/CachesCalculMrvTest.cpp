@@ -24,6 +24,7 @@
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "timetable/caches/CachesCalculMrv.h"
+#include "timetable/temporaires/MrvCoursTemporaires.h"
 #include "timetable/tests/BaseCalculEssai.h"
 #include "timetable/violations/MrvGestionViolation.h"
 
@@ -394,19 +395,26 @@ class DemiPensionCachesCalcul : public ::testing::Test {
     TMrvCachesCalcul::Installer(*FEssai.Base, *FEssai.Image, true);
   }
   TParametresGrille& Grille() { return ParametresDeBase<TParametresGrille>(*FEssai.Base); }
-  uint32_t CoursPose(uint32_t ACreneau, TypeGenreRessource AGenre, uint32_t ARessource) {
+  uint32_t CoursPose(uint32_t ACreneau, TypeGenreRessource AGenre, uint32_t ARessource,
+                     TypeStatutCours AStatut = EnseignementNormal) {
     auto& table = FEssai.Table<TXiCours>();
     const uint32_t cours = FEssai.Cours();
     TypeCours ligne = table.Donnees(cours);
     ligne.Place = ACreneau;
     ligne.Duree = 1;
     ligne.Etat = Pose;
-    ligne.StatutCours = EnseignementNormal;
+    ligne.StatutCours = AStatut;
     ligne.DomaineCours = FAnnee;
     ligne.DomainePotentiel = FAnnee;
     table.Modifier(cours, ligne);
-    FEssai.Lien(cours, AGenre, ARessource);
+    if (ARessource != 0) FEssai.Lien(cours, AGenre, ARessource);
     return cours;
+  }
+  void ChangerStatut(uint32_t ACours, TypeStatutCours AStatut) {
+    auto& table = FEssai.Table<TXiCours>();
+    TypeCours ligne = table.Donnees(ACours);
+    ligne.StatutCours = AStatut;
+    table.Modifier(ACours, ligne);
   }
   // The classes counted on the first week for each service, after a read that left a course out
   // (which recounts its classes only) and one that left none out; both checked against counts
@@ -470,6 +478,59 @@ TEST_F(DemiPensionCachesCalcul, KeptCountsFollowTheLinksThePartsAndTheCourses) {
   const uint32_t partieC = FEssai.Partie(c, "3C1");
   for (uint32_t creneau : {4u, 5u, 7u}) CoursPose(creneau, PartieDivision, partieC);
   EXPECT_EQ(Compter(premierA, "a class added"), (Services{1, 0, 1, 0}));
+}
+
+// Only the courses of the normal teaching are counted: a replacement course's links count once
+// it turns to the normal teaching, and no longer once it leaves it.
+TEST_F(DemiPensionCachesCalcul, ACourseCountsFromItsTurnToTheNormalTeaching) {
+  using Services = std::array<uint32_t, 4>;
+  const uint32_t a = FEssai.Classe("3A");
+  CoursPose(4, TypeGenreRessource::Classe, a);
+  CoursPose(5, TypeGenreRessource::Classe, a);
+  const uint32_t remplacement =
+      CoursPose(6, TypeGenreRessource::Classe, 0, EnseignementRemplacement);
+  EXPECT_EQ(Compter(0, "first read"), (Services{0, 0, 0, 0}));
+
+  // Linked to 3A, the replacement course leaves it two services free.
+  FEssai.Lien(remplacement, TypeGenreRessource::Classe, a);
+  EXPECT_EQ(Compter(0, "a replacement course linked"), (Services{0, 0, 0, 0}));
+
+  ChangerStatut(remplacement, EnseignementNormal);
+  EXPECT_EQ(Compter(0, "turned to the normal teaching"), (Services{0, 0, 0, 1}));
+
+  ChangerStatut(remplacement, EnseignementRemplacement);
+  EXPECT_EQ(Compter(0, "back to a replacement"), (Services{0, 0, 0, 0}));
+}
+
+// A trial whose rows the rollback alone takes back, as the candidates' trials are while only the
+// caches listen: its replacement course changes no count, a counted course moved in it changes
+// them for the trial's time only.
+TEST_F(DemiPensionCachesCalcul, ATrialLeftToTheRollbackLeavesTheCountsOfTheRowsItRestores) {
+  using Services = std::array<uint32_t, 4>;
+  const uint32_t a = FEssai.Classe("3A");
+  CoursPose(4, TypeGenreRessource::Classe, a);
+  CoursPose(5, TypeGenreRessource::Classe, a);
+  const uint32_t sixieme = CoursPose(6, TypeGenreRessource::Classe, a);
+  auto& cours = FEssai.Table<TXiCours>();
+  const uint32_t nombre = cours.NombreArticles();
+  EXPECT_EQ(Compter(0, "before the trial"), (Services{0, 0, 0, 1}));
+  {
+    TEssaiAnnule essai(*FEssai.Base);
+    TypeEnsembleGenreRessourceEtNumero ressources;
+    ressources.Ajouter({TypeGenreRessource::Classe, a});
+    TypeEnsembleGenreRessourceEtNumero refusees;
+    essai.AjouterCours(
+        CreerCoursTmpAvecRessources(*FEssai.Base, {}, ressources, false, {}, FAnnee, 1, refusees));
+    ASSERT_EQ(cours.NombreArticles(), nombre + 1);
+    EXPECT_EQ(Compter(0, "the trial's course linked"), (Services{0, 0, 0, 1}));
+    TypeCours deplace = cours.Donnees(sixieme);
+    deplace.Place = 7;
+    cours.Modifier(sixieme, deplace);
+    EXPECT_EQ(Compter(0, "a counted course moved in the trial"), (Services{0, 0, 1, 0}));
+  }
+  ASSERT_EQ(cours.NombreArticles(), nombre);
+  EXPECT_EQ(cours.Donnees(sixieme).Place, 6u);
+  EXPECT_EQ(Compter(0, "after the trial"), (Services{0, 0, 0, 1}));
 }
 
 }  // namespace

@@ -201,6 +201,18 @@ class CachesPoidsCours : public ::testing::Test {
     Essai.Lien(FCours, TypeGenreRessource::Classe, FClasse);
   }
   TCachePoidsCours* Cache() { return TCachePoidsCours::CachePoidsCoursDeBase(*Essai.Base); }
+  void ChangerPoidsDeLaClasse(int32_t APoids) {
+    auto& relations = Essai.Table<TXiRelationClasseMatiere>();
+    TypeRelationClasseMatiere relation = relations.Donnees(FRelation);
+    relation.Poids = APoids;
+    relations.Modifier(FRelation, relation);
+  }
+  void OterSujetDuCours() {
+    auto& table = Essai.Table<TXiCours>();
+    TypeCours cours = table.Donnees(FCours);
+    cours.NumeroMatiere = Essai.MatiereVide;
+    table.Modifier(FCours, cours);
+  }
   bool Garde() {
     Cache()->GetPoids(TypeGenreRessource::Classe, FClasse, FCours, true);
     return Cache()->Reponse(FCours, FClasse) != nullptr;
@@ -255,25 +267,45 @@ TEST_F(CachesPoidsCours, ChangesOfTheCourseItsLinksOrItsClassWeightsDropTheStore
          AEssai.Essai.Lien(AEssai.FCours, TypeGenreRessource::Classe, AEssai.FClasse);
        }},
       {"PoidsDeLaClasse", false,
-       [](CachesPoidsCours& AEssai) {
-         auto& relations = AEssai.Essai.Table<TXiRelationClasseMatiere>();
-         TypeRelationClasseMatiere relation = relations.Donnees(AEssai.FRelation);
-         relation.Poids = 6;
-         relations.Modifier(AEssai.FRelation, relation);
-       }},
-      {"SujetDuCours", false,
-       [](CachesPoidsCours& AEssai) {
-         auto& table = AEssai.Essai.Table<TXiCours>();
-         TypeCours cours = table.Donnees(AEssai.FCours);
-         cours.NumeroMatiere = AEssai.Essai.MatiereVide;
-         table.Modifier(AEssai.FCours, cours);
-       }},
+       [](CachesPoidsCours& AEssai) { AEssai.ChangerPoidsDeLaClasse(6); }},
+      {"SujetDuCours", false, [](CachesPoidsCours& AEssai) { AEssai.OterSujetDuCours(); }},
   };
   for (const Cas& un : cas) {
     SCOPED_TRACE(un.Nom);
     ASSERT_TRUE(Garde());
     un.Changer(*this);
     EXPECT_EQ(Cache()->Reponse(FCours, FClasse) != nullptr, un.Attendu);
+  }
+}
+
+// A rollback takes the level's rows back without telling the tables' listeners: a weight worked
+// out after a change in the level leaves with it, one worked out before the level stays.
+TEST_F(CachesPoidsCours, ARollbackDropsTheWeightsWorkedOutFromTheLevelsRows) {
+  Essai.Image->Publier(TypeEvenementRuzBase::evt_FinLectureDonnees);
+  struct Cas {
+    const char* Nom;
+    int32_t DansLeNiveau;
+    bool Garde;
+    void (*Changer)(CachesPoidsCours&);
+  };
+  const Cas cas[] = {
+      {"Rien", 4, true, [](CachesPoidsCours&) {}},
+      {"PoidsDeLaClasse", 6, false,
+       [](CachesPoidsCours& AEssai) { AEssai.ChangerPoidsDeLaClasse(6); }},
+      {"SujetDuCours", 1, false, [](CachesPoidsCours& AEssai) { AEssai.OterSujetDuCours(); }},
+  };
+  for (const Cas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    ASSERT_EQ(Cache()->GetPoids(TypeGenreRessource::Classe, FClasse, FCours, true), 4);
+    TRef<ITransactionBase> transaction;
+    Essai.Base->CreerTransaction(false, transaction);
+    ASSERT_TRUE(transaction);
+    un.Changer(*this);
+    EXPECT_EQ(Cache()->GetPoids(TypeGenreRessource::Classe, FClasse, FCours, true),
+              un.DansLeNiveau);
+    transaction->Rollback();
+    EXPECT_EQ(Cache()->Reponse(FCours, FClasse) != nullptr, un.Garde);
+    EXPECT_EQ(Cache()->GetPoids(TypeGenreRessource::Classe, FClasse, FCours, true), 4);
   }
 }
 

@@ -309,12 +309,15 @@ enum class TTableEcoutee { Aucune, Cours, Relations, Toutes };
 struct TCasFinDEssai {
   const char* Nom;
   TTableEcoutee Ecoutee;
+  // The listener keeps right across a rollback (as the calculation caches do): the rollback
+  // alone takes the rows back, and it is told of no removal.
+  bool ServiParAnnulation = false;
 };
 
 class FinDEssai : public CoursTemporaires, public ::testing::WithParamInterface<TCasFinDEssai> {};
 
 // A trial's end leaves the base as it found it, and whoever listens to the tables of its rows
-// is told of each one's removal, as it was of its creation.
+// is told of each one's removal, as it was of its creation, unless the rollback serves him.
 TEST_P(FinDEssai, LaBaseRevientCommeAvantEtLesEcoutesApprennentChaqueRetrait) {
   essai::TBaseEtImageDemo image(*FEcole.FBase, TypeVersion{24, 0, 0, 0});
   auto& relations = FEcole.Table<TXiRelationCoursRessource>();
@@ -334,7 +337,8 @@ TEST_P(FinDEssai, LaBaseRevientCommeAvantEtLesEcoutesApprennentChaqueRetrait) {
   const auto rappel = TypeCallbackNotification::Methode<&TEcouteSuppressions::Sur>(&ecoute);
   TPublisherBaseXi& publisher = FEcole.FBase->Publisher();
   const bool ecoutee = GetParam().Ecoutee != TTableEcoutee::Aucune;
-  if (ecoutee) ASSERT_TRUE(publisher.AbonnerATable(table, cNotifGenerique, 0, rappel));
+  const bool servi = GetParam().ServiParAnnulation;
+  if (ecoutee) ASSERT_TRUE(publisher.AbonnerATable(table, cNotifGenerique, 0, rappel, servi));
   const auto avant = essai::InstantaneTables(*FEcole.FBase);
 
   uint32_t cours = 0;
@@ -353,11 +357,11 @@ TEST_P(FinDEssai, LaBaseRevientCommeAvantEtLesEcoutesApprennentChaqueRetrait) {
     ASSERT_NE(essai::InstantaneTables(*FEcole.FBase), avant);
     ecoute.Numeros.clear();
   }
-  if (ecoutee) publisher.DesabonnerDeTable(table, cNotifGenerique, 0, rappel);
+  if (ecoutee) publisher.DesabonnerDeTable(table, cNotifGenerique, 0, rappel, servi);
 
   EXPECT_EQ(essai::InstantaneTables(*FEcole.FBase), avant);
   std::vector<uint32_t> attendus;
-  switch (GetParam().Ecoutee) {
+  switch (servi ? TTableEcoutee::Aucune : GetParam().Ecoutee) {
     case TTableEcoutee::Aucune:
       break;
     case TTableEcoutee::Cours:
@@ -376,14 +380,16 @@ TEST_P(FinDEssai, LaBaseRevientCommeAvantEtLesEcoutesApprennentChaqueRetrait) {
   EXPECT_EQ(ecoute.Numeros, attendus);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, FinDEssai,
-                         ::testing::Values(TCasFinDEssai{"SansEcoute", TTableEcoutee::Aucune},
-                                           TCasFinDEssai{"Cours", TTableEcoutee::Cours},
-                                           TCasFinDEssai{"Relations", TTableEcoutee::Relations},
-                                           TCasFinDEssai{"Toutes", TTableEcoutee::Toutes}),
-                         [](const ::testing::TestParamInfo<TCasFinDEssai>& AInfo) {
-                           return AInfo.param.Nom;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FinDEssai,
+    ::testing::Values(TCasFinDEssai{"SansEcoute", TTableEcoutee::Aucune},
+                      TCasFinDEssai{"Cours", TTableEcoutee::Cours},
+                      TCasFinDEssai{"Relations", TTableEcoutee::Relations},
+                      TCasFinDEssai{"Toutes", TTableEcoutee::Toutes},
+                      TCasFinDEssai{"RelationsServiesParAnnulation", TTableEcoutee::Relations,
+                                    true},
+                      TCasFinDEssai{"ToutesServiesParAnnulation", TTableEcoutee::Toutes, true}),
+    [](const ::testing::TestParamInfo<TCasFinDEssai>& AInfo) { return AInfo.param.Nom; });
 
 }  // namespace
 }  // namespace calvane
