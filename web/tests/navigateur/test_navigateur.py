@@ -2743,6 +2743,41 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual([c for c in pied + [c for l in lignes for c in l] if re.search(r"\d\.\d", c)], [], (pied, lignes))
 
 
+    # The pages and controls that ask the server's requests no other page asks.
+
+    # The teacher asks what his pupils answered to his quiz: "Fractions" has no question, so the
+    # server refuses and the page says why, in the server's words, under the quiz's title.
+    def test_resultats_d_un_exercice_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Lignes("#id_qcm .QCM")[0][0], "Fractions", self.Diagnostic())
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_qcm .ResultatsQCM").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        zone = self.navigateur.find_element(By.ID, "id_resultat_export_qcm")
+        self.assertEqual(zone.text.splitlines(), ["Résultats de Fractions", "Il n'y a aucun résultat à afficher"],
+                         self.Diagnostic())
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ResultatsQCM"]
+        self.assertEqual(appels, [("ResultatsQCM", 85)])
+        self.Capture("professeur-resultats-qcm.png")
+
+    # Asked once the session has ended, the results say why in the server's words.
+    def test_resultats_d_un_exercice_apres_la_fin_de_la_session_disent_pourquoi(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            GEspace.dialogue.Appeler("SaisieDeconnexion", {_Signature_: {membre: GElementSignature(GEspace.membre),
+              onglet: GEspace.ongletCourant}, donnees: {}}).then(function () { fin(); }, function () { fin(); });""")
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_qcm .ResultatsQCM").click()
+        message = Attendre(lambda: self.navigateur.find_element(By.ID, "id_resultat_export_qcm").text.strip(),
+                           "la demande des résultats ne répond pas")
+        self.assertIn("expiré", message)
+        self.assertNotIn("object", message)
+        self.assertNotIn("Résultats de", message)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

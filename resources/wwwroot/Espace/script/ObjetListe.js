@@ -609,28 +609,12 @@ ObjetListe.prototype.AfficherLivret = function (aTitre, aEleves, aGenerer) {
     }));
   var resultat = GElement("div", { id: "id_resultat_livret", class: "Section" });
   var page = this.zone;
-  var bouton = GElement("button", {
-    type: "button",
-    id: "id_livret_scolaire",
-    texte: "Livret scolaire (PDF)",
-    onclick: function () {
-      while (resultat.firstChild) resultat.removeChild(resultat.firstChild);
-      bouton.disabled = true;
-      page.setAttribute("data-etat", "attente");
-      var fin = function () {
-        bouton.disabled = false;
-        page.setAttribute("data-etat", "pret");
-      };
-      aGenerer(aEleves[parseInt(choix.value, 10) || 0])
-        .then(function (aFichier) {
-          if (aFichier.url)
-            resultat.appendChild(GElement("a", { id: "id_lien_livret", href: aFichier.url, download: aFichier.nom, texte: aFichier.nom }));
-          else resultat.appendChild(GMessage("Livret scolaire", aFichier.message, "information"));
-        }, function (aErreur) {
-          resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", GMessageErreur(aErreur), "erreur"));
-        })
-        .then(fin, fin);
-    }
+  var bouton = GBoutonDemande(page, resultat, { id: "id_livret_scolaire", texte: "Livret scolaire (PDF)" }, function () {
+    return aGenerer(aEleves[parseInt(choix.value, 10) || 0]);
+  }, function (aFichier) {
+    if (aFichier.url)
+      resultat.appendChild(GElement("a", { id: "id_lien_livret", href: aFichier.url, download: aFichier.nom, texte: aFichier.nom }));
+    else resultat.appendChild(GMessage("Livret scolaire", aFichier.message, "information"));
   });
   this.zone.appendChild(GElement("div", { class: "Section" }, [aEleves.length > 1 ? choix : GElement("span", { texte: aEleves[0].L || "" }), " ", bouton]));
   this.zone.appendChild(resultat);
@@ -1651,8 +1635,9 @@ ObjetListe.prototype.AfficherManuels = function (aTitre, aDonnees) {
 };
 
 // The teacher's quizzes (his runs under them left aside): per quiz its title, its number of
-// questions and a button that asks AExporter for its XML file, whose link then shows.
-ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter) {
+// questions, a button that asks AExporter for its XML file, whose link then shows, and one that
+// asks AResultats for what his pupils answered to its runs.
+ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter, aResultats) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var page = this.zone;
@@ -1665,34 +1650,23 @@ ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter) {
   }
   var resultat = GElement("div", { id: "id_resultat_export_qcm", class: "Section" });
   var corps = GElement("tbody", {}, qcms.map(function (aQCM, aIndice) {
-    var bouton = GElement("button", {
-      type: "button",
-      class: "ExporterQCM",
-      texte: "Exporter",
-      onclick: function () {
-        while (resultat.firstChild) resultat.removeChild(resultat.firstChild);
-        bouton.disabled = true;
-        page.setAttribute("data-etat", "attente");
-        var fin = function () {
-          bouton.disabled = false;
-          page.setAttribute("data-etat", "pret");
-        };
-        aExporter(aQCM)
-          .then(function (aFichier) {
-            if (aFichier.url)
-              resultat.appendChild(GElement("a", { id: "id_lien_export_qcm", href: aFichier.url, download: aFichier.nom,
-                                                   texte: aFichier.nom }));
-            else resultat.appendChild(GMessage("Export", aFichier.message, "erreur"));
-          }, function (aErreur) {
-            resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", GMessageErreur(aErreur), "erreur"));
-          })
-          .then(fin, fin);
-      }
+    var bouton = GBoutonDemande(page, resultat, { class: "ExporterQCM", texte: "Exporter" }, function () {
+      return aExporter(aQCM);
+    }, function (aFichier) {
+      if (aFichier.url)
+        resultat.appendChild(GElement("a", { id: "id_lien_export_qcm", href: aFichier.url, download: aFichier.nom,
+                                             texte: aFichier.nom }));
+      else resultat.appendChild(GMessage("Export", aFichier.message, "erreur"));
+    });
+    var resultats = aResultats && GBoutonDemande(page, resultat, { class: "ResultatsQCM", texte: "Résultats" }, function () {
+      return aResultats(aQCM);
+    }, function (aDonnees) {
+      GAfficherResultatsQCM(resultat, aQCM.L || "", aDonnees);
     });
     return GElement("tr", { class: "LigneDonnees QCM", "data-indice": String(aIndice) }, [
       GElement("td", { texte: aQCM.L || "" }),
       GElement("td", { texte: GTexteValeur(aQCM.nbQuestionsTotal) }),
-      GElement("td", {}, [bouton])
+      GElement("td", {}, [bouton, resultats || null])
     ]);
   }));
   this.zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_qcm" }, [
@@ -1704,6 +1678,90 @@ ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter) {
   this.zone.appendChild(resultat);
 };
 var GGenreQCM = 55;
+
+// A button (its id or class and its text in AAttributs) that empties AZone, asks ADemander and
+// shows its answer in AZone by AAfficher, or the error as the server titles it; the page waits
+// meanwhile and the button is off until the answer.
+function GBoutonDemande(aPage, aZone, aAttributs, aDemander, aAfficher) {
+  var bouton = GElement("button", Object.assign({ type: "button" }, aAttributs, {
+    onclick: function () {
+      while (aZone.firstChild) aZone.removeChild(aZone.firstChild);
+      bouton.disabled = true;
+      aPage.setAttribute("data-etat", "attente");
+      var fin = function () {
+        bouton.disabled = false;
+        aPage.setAttribute("data-etat", "pret");
+      };
+      aDemander()
+        .then(aAfficher, function (aErreur) {
+          aZone.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", GMessageErreur(aErreur), "erreur"));
+        })
+        .then(fin, fin);
+    }
+  }));
+  return bouton;
+}
+
+// The words of an answer's qualifier, in the order the results number them.
+var GQualificatifsReponseQCM = ["Bonne réponse", "Réponse partielle", "Mauvaise réponse", "Sans réponse"];
+
+// The results of a quiz's runs: per pupil (and his class when they span several), the score,
+// the answering time, the feeling when the runs ask for it and, per question, the score or the
+// kind of answer; then the per-question totals and the averages. The server's message alone
+// when it refuses the selection.
+function GAfficherResultatsQCM(aZone, aTitre, aDonnees) {
+  var message = GValeurVariable(aDonnees.message);
+  if (message !== undefined && aDonnees.listeEleves === undefined) {
+    aZone.appendChild(GMessage("Résultats de " + aTitre, message, "information"));
+    return;
+  }
+  var eleves = GValeurVariable(aDonnees.listeEleves) || [];
+  var questions = GValeurVariable(aDonnees.listeQuestions) || [];
+  var avecClasse = GValeurVariable(aDonnees.AfficherColClasse) === true;
+  var avecRessenti = GValeurVariable(aDonnees.AfficherColRessenti) === true;
+  var minutes = function (aValeur) {
+    return aValeur === undefined || aValeur === null || aValeur === "" ? "" : aValeur + " min";
+  };
+  var entetes = ["Élève"].concat(avecClasse ? ["Classe"] : [], ["Note", "Durée"], avecRessenti ? ["Ressenti"] : [],
+                                 questions.map(function (aQuestion, aIndice) {
+                                   return "Question " + (aIndice + 1);
+                                 }));
+  var lignes = eleves.map(function (aEleve) {
+    var parQuestion = {};
+    (GValeurVariable(aEleve.listeReponses) || []).forEach(function (aReponse) {
+      parQuestion[aReponse.indice] = aReponse.note !== undefined ? String(aReponse.note)
+                                     : GQualificatifsReponseQCM[aReponse.qualificatif] || "";
+    });
+    var ressenti = GValeurVariable(aEleve.ressenti);
+    return [aEleve.L || ""].concat(avecClasse ? [(aEleve.classe && aEleve.classe.L) || ""] : [],
+                                   [aEleve.note !== undefined ? String(aEleve.note) : "Non fait", minutes(aEleve.dureeDeReponse)],
+                                   avecRessenti ? [ressenti === undefined || ressenti < 0 ? "" : String(ressenti)] : [],
+                                   questions.map(function (aQuestion, aIndice) {
+                                     var position = aQuestion.P !== undefined ? aQuestion.P : aIndice;
+                                     return parQuestion[position] !== undefined ? parQuestion[position] : "Sans réponse";
+                                   }));
+  });
+  aZone.appendChild(GElement("h3", { class: "TitreSection", texte: "Résultats de " + aTitre }));
+  var nombre = GValeurVariable(aDonnees.NombreDEleves);
+  var points = GValeurVariable(aDonnees.NombrePtsExeQCM);
+  aZone.appendChild(GElement("div", { class: "Section", id: "id_resume_resultats_qcm", texte:
+    (nombre === 1 ? "1 élève" : (nombre || 0) + " élèves") + " ; " + (points === 1 ? "1 point" : (points || 0) + " points") +
+    " ; moyenne : " + GTexteValeur(aDonnees.MoyenneNoteQCM) + " ; durée moyenne : " + minutes(GValeurVariable(aDonnees.MoyenneTpsDeReponseQCM)) +
+    (avecRessenti ? " ; ressenti : " + GTexteValeur(aDonnees.MoyenneRessentiQCM) : "") }));
+  aZone.appendChild(GTableColonnes("id_resultats_qcm", entetes, lignes, "ResultatQCM"));
+  if (!questions.length) return;
+  aZone.appendChild(GTableColonnes("id_totaux_questions_qcm", ["Question", "Points"].concat(GQualificatifsReponseQCM),
+                                   questions.map(function (aQuestion, aIndice) {
+                                     var totaux = {};
+                                     (GValeurVariable(aQuestion.listeQualif) || []).forEach(function (aTotal) {
+                                       totaux[aTotal.P] = aTotal.total;
+                                     });
+                                     return ["Question " + (aIndice + 1), GTexteValeur(aQuestion.ptsQuest)].concat(
+                                       GQualificatifsReponseQCM.map(function (aLibelle, aQualificatif) {
+                                         return GTexteValeur(totaux[aQualificatif] || 0);
+                                       }));
+                                   }), "TotalQuestionQCM"));
+}
 
 // A link to another tab of the space, when the space publishes it.
 function GLienOnglet(aPage, aTexte, aOuvrirOnglet) {

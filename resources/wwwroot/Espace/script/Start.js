@@ -687,6 +687,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletQCMSaisie)
             moi.liste.AfficherQCM(titre, donnees, function (aQCM) {
               return moi.ExporterQCM(signature, aQCM);
+            }, function (aQCM) {
+              return moi.ResultatsQCM(signature, aQCM);
             });
           else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
           else if (aOnglet === GOngletEquipePedagogique) moi.liste.AfficherEquipePedagogique(titre, aReponse);
@@ -1414,6 +1416,18 @@ TEspace.prototype.ExporterQCM = function (aSignature, aQCM) {
       var url = GValeurVariable(GDonneesReponse(aReponse).url);
       if (erreur || !url) return { message: erreur ? erreur.message || erreur.titre : "L'exercice n'a pas pu être exporté." };
       return { url: url, nom: GNomFichierUrl(url) || (aQCM.L || "fichier") + ".xml" };
+    });
+};
+
+// What the pupils answered to a quiz's runs, from the tab's signature: the server's answer; its
+// error as the server titles it.
+TEspace.prototype.ResultatsQCM = function (aSignature, aQCM) {
+  return this.dialogue
+    .Appeler("ResultatsQCM", { _Signature_: aSignature, donnees: { element: GElementSignature(aQCM) } })
+    .then(function (aReponse) {
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) throw { titre: erreur.titre, message: erreur.message || erreur.titre };
+      return GDonneesReponse(aReponse);
     });
 };
 
