@@ -2778,6 +2778,53 @@ class NavigateurTest(unittest.TestCase):
         self.assertNotIn("Résultats de", message)
 
 
+    # Under her school life, Léa and her father read her year's hours per subject: the lesson
+    # she missed at the roll call counts an hour of absence in maths, and no more once untaxed.
+    def test_recapitulatif_des_heures_manquees_de_l_eleve(self):
+        def Maths():
+            lignes = [l for l in self.Lignes("#id_heures_par_matiere .HeuresMatiere") if l[0] == "MATHEMATIQUES"]
+            self.assertEqual(len(lignes), 1, self.Diagnostic())
+            return lignes[0]
+
+        self.Connecter(self.http, "eleve")
+        self.Onglet(19)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_heures_par_matiere th")]
+        self.assertEqual(entetes, ["Matière", "Heures suivies", "Absences", "Exclusions de cours",
+                                   "Exclusions de l'établissement", "Total des heures manquées"], self.Diagnostic())
+        # The headings are the server's own texts, which it writes for this page's script.
+        self.assertEqual(self.Espace("GTraductions.get('RecapAbsenceEleve.TotalManquees')"), "Total des heures manquées")
+        avant = Maths()
+        self.assertEqual(avant[2:], ["0h00", "0h00", "0h00", "0h00"], avant)
+        self.assertRegex(avant[1], r"^\d+h\d\d$")
+        nombre = self.navigateur.find_element(By.ID, "id_nombre_matieres").text
+        self.assertEqual(nombre, "%d matières(s)" % len(self.Lignes("#id_heures_par_matiere .HeuresMatiere")))
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] == "RecapitulatifAbsenceEleve"]
+        self.assertEqual(appels, [("RecapitulatifAbsenceEleve", 19)])
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            for page in ("eleve", "parent"):
+                with self.subTest(page=page):
+                    self.Connecter(self.http, page)
+                    self.Onglet(19)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    apres = Maths()
+                    self.assertEqual(apres[2:], ["1h00", "0h00", "0h00", "1h00"], self.Diagnostic())
+                    heures = lambda t: int(t.split("h")[0]) * 60 + int(t.split("h")[1])
+                    self.assertEqual(heures(apres[1]), heures(avant[1]) - 60, (avant, apres))
+                    self.Capture("%s-recapitulatif-absences.png" % page)
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+        self.Connecter(self.http, "eleve")
+        self.Onglet(19)
+        self.assertEqual(Maths(), avant)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -665,7 +665,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.liste.AfficherBulletin(titre, aReponse);
             if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
           }
-          else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
+          else if (aOnglet === GOngletVieScolaire) {
+            moi.liste.AfficherVieScolaire(titre, aReponse);
+            if (!GValeurFilsXml(GRacineXmlReponse(aReponse), "Message")) return moi.RecapitulatifAbsences(signature);
+          }
           else if (aOnglet === GOngletAbsencesEtRetards) moi.liste.AfficherAbsencesEtRetards(titre, aReponse);
           else if (aOnglet === GOngletPunitions) moi.liste.AfficherPunitions(titre, aReponse);
           else if (aOnglet === GOngletDispenses) moi.liste.AfficherDispenses(titre, aReponse);
@@ -1428,6 +1431,21 @@ TEspace.prototype.ResultatsQCM = function (aSignature, aQCM) {
       var erreur = GErreurReponse(aReponse);
       if (erreur) throw { titre: erreur.titre, message: erreur.message || erreur.titre };
       return GDonneesReponse(aReponse);
+    });
+};
+
+// Under the pupil's school life, her year's hours per subject: followed, and missed for being
+// absent or excluded; the server's refusal as it titles it.
+TEspace.prototype.RecapitulatifAbsences = function (aSignature) {
+  var moi = this;
+  var requete = "RecapitulatifAbsenceEleve";
+  return this.dialogue
+    .Appeler(requete, { _Signature_: aSignature, donnees: {}, xml: this.XmlAnnee(requete) })
+    .then(function (aReponse) {
+      if (moi.ongletCourant !== aSignature.onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) moi.liste.zone.appendChild(GMessage(erreur.titre, erreur.message, "erreur"));
+      else moi.liste.AfficherRecapitulatifAbsences(aReponse);
     });
 };
 
