@@ -2825,6 +2825,38 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(Maths(), avant)
 
 
+    # On the call sheet, the teacher unfolds the mark of Léa's absence: its detail, under the
+    # lesson's subject in the server's words, gives the lesson's date and what it missed.
+    def test_detail_d_une_absence_sur_la_feuille_d_appel(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            boutons = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel .DetailAbsences")
+            self.assertEqual([b.get_attribute("aria-label") for b in boutons], ["Absence : PETIT Léa"], self.Diagnostic())
+            boutons[0].click()
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            detail = self.navigateur.find_element(By.ID, "id_detail_absences")
+            self.assertEqual(detail.find_element(By.TAG_NAME, "h3").text, "Absence - PETIT Léa")
+            groupes = [g.text for g in detail.find_elements(By.CSS_SELECTOR, ".GroupeDetailAbsences")]
+            self.assertEqual(groupes, ["MATHEMATIQUES (1 cours manqué - 1h00)"], self.Diagnostic())
+            lignes = self.Lignes("#id_detail_absences .EvenementDetailAbsences")
+            self.assertEqual(len(lignes), 1, lignes)
+            # The lesson's own start, the day it was called.
+            jour = re.search(r"\d\d/\d\d/\d{4}", self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text)
+            self.assertEqual(lignes[0][0], jour.group(0) + " 08:00", lignes)
+            appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "DetailAbsences"]
+            self.assertEqual(appels, [29])
+            self.Capture("professeur-detail-absences.png")
+            # Unticked and sent, the sheet has no mark left to unfold.
+            self.EnregistrerAppel("PETIT Léa", False)
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel .DetailAbsences"), [])
+        finally:
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

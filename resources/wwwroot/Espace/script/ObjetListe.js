@@ -731,8 +731,10 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
 // The call sheet of a lesson: one row per pupil with a cell per column of the sheet, marked
 // where the pupil already has an entry of that column.
 // The call sheet: one line per pupil with the lesson's events and a box ticked when the pupil is
-// absent from it; AEnregistrer, when given, receives the pupils with their ticks.
-ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer) {
+// absent from it; AEnregistrer, when given, receives the pupils with their ticks. With ADetail, a
+// marked cell unfolds, under the sheet, the pupil's events of that column that ADetail (pupil,
+// column) asks for.
+ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer, aDetail) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var racine = GRacineXmlReponse(aReponse);
@@ -750,6 +752,8 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
       return GElement("th", { texte: libelle(aColonne) });
     })));
   var cases = [];
+  var page = this.zone;
+  var detail = GElement("div", { class: "Section", id: "id_detail_absences" });
   var lignes = eleves.map(function (aEleve) {
     var saisies = GFilsXml(GFilsXml(aEleve, "ListeColonnes")[0], "Colonne").map(function (aSaisie) {
       return aSaisie.getAttribute("G");
@@ -765,13 +769,22 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
       GElement("th", { class: "EleveFeuilleAppel", texte: nom }),
       GElement("td", {}, [caseAbsent])
     ].concat(colonnes.map(function (aColonne) {
-      return GElement("td", { texte: saisies.indexOf(aColonne.getAttribute("G")) >= 0 ? "✓" : "" });
+      if (saisies.indexOf(aColonne.getAttribute("G")) < 0) return GElement("td", { texte: "" });
+      if (!aDetail) return GElement("td", { texte: "✓" });
+      return GElement("td", {}, [GBoutonDemande(page, detail, {
+        class: "DetailAbsences", texte: "✓", "aria-label": libelle(aColonne) + " : " + nom
+      }, function () {
+        return aDetail({ N: aEleve.getAttribute("N"), G: aEleve.getAttribute("G") || "4" }, aColonne);
+      }, function (aDetailReponse) {
+        GAfficherDetailAbsences(detail, libelle(aColonne) + " - " + nom, aDetailReponse);
+      })]);
     })));
   });
   this.zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_feuille_appel" }, [
     GElement("thead", {}, [entete]),
     GElement("tbody", {}, lignes)
   ]));
+  this.zone.appendChild(detail);
   if (!aEnregistrer) return;
   var bouton = GElement("button", {
     type: "button",
@@ -790,6 +803,47 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
   });
   this.zone.appendChild(bouton);
 };
+
+// The events of one column of the call sheet for one pupil, as the server groups them: a heading
+// per subject (or per pupil) in the server's words, then per event its date and what the server
+// tells of it (until when, missed places, lateness, reason, nature, who asked, the observation).
+function GAfficherDetailAbsences(aZone, aTitre, aReponse) {
+  aZone.appendChild(GElement("h3", { class: "TitreSection", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var evenements = GFilsXml(racine, "Absence");
+  if (!evenements.length) {
+    aZone.appendChild(GMessage(GValeurFilsXml(racine, "Message") || "Aucun évènement", "", "information"));
+    return;
+  }
+  var lignes = [];
+  evenements.forEach(function (aEvenement) {
+    if (GValeurFilsXml(aEvenement, "EstUnDeploiement") === "oui") {
+      lignes.push(GElement("tr", { class: "GroupeDetailAbsences" }, [
+        GElement("th", { colspan: "2", texte: aEvenement.getAttribute("L") || "" })]));
+      return;
+    }
+    var avec = function (aPrefixe, aNom, aSuffixe) {
+      var valeur = GValeurFilsXml(aEvenement, aNom);
+      return valeur && valeur !== "0" && valeur !== "non" ? aPrefixe + valeur + (aSuffixe || "") : "";
+    };
+    var details = [
+      avec("jusqu'au ", "DateFin"), avec("", "Duree", " min de retard"), avec("motif : ", "Motif"),
+      avec("nature : ", "Nature"), avec("demandée par ", "Demandeur"), avec("", "Observation"),
+      GValeurFilsXml(aEvenement, "AbsentAuDernierCours") === "oui" ? "absent au dernier cours" : "",
+      GValeurFilsXml(aEvenement, "HorsCours") === "oui" ? "hors cours" : ""
+    ].filter(function (aTexte) {
+      return aTexte;
+    });
+    lignes.push(GElement("tr", { class: "LigneDonnees EvenementDetailAbsences" }, [
+      GElement("td", { texte: GValeurFilsXml(aEvenement, "DateDebut") }),
+      GElement("td", { texte: details.join(" ; ") })
+    ]));
+  });
+  aZone.appendChild(GElement("table", { class: "TableDonnees", id: "id_table_detail_absences" }, [
+    GElement("thead", {}, [GElement("tr", {}, [GElement("th", { texte: "Date" }), GElement("th", { texte: "Détail" })])]),
+    GElement("tbody", {}, lignes)
+  ]));
+}
 
 // The plain text of an HTML value of the replies: its markup is read, never inserted.
 function GTexteHtml(aValeur) {

@@ -1131,7 +1131,33 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
     moi.liste.AfficherSaisieAbsences(aTitrePage, aReponse, function (aEleves) {
       var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
       moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, moi.SaisieAbsences);
-    });
+    }, requete === "PageSaisieAbsences" ? function (aEleve, aColonne) {
+      return moi.DetailAbsences(aSignature, aCours, aReponse, aEleve, aColonne);
+    } : null);
+  });
+};
+
+// The pupil's events of a column of the call sheet (AFeuille, the sheet's reply) since the sheet's
+// counting date, spread over the lesson's subjects; the refusal as the server titles it.
+TEspace.prototype.DetailAbsences = function (aSignature, aCours, aFeuille, aEleve, aColonne) {
+  var racine = GRacineXmlReponse(aFeuille);
+  var q = GGuillemet;
+  var element = function (aNom, aElement) {
+    return "<" + aNom + " N=" + q + GXmlAttribut(aElement.N) + q + " G=" + q + GXmlAttribut(aElement.G) + q + "/>";
+  };
+  var valeur = function (aNom, aTexte) {
+    return "<" + aNom + ">" + GXmlAttribut(aTexte) + "</" + aNom + ">";
+  };
+  var decompte = GFilsXml(GFilsXml(racine, "ListeDates")[0], "DateDecompte")[0];
+  var observation = aColonne.getAttribute("N") ? element("Observation", { N: aColonne.getAttribute("N"), G: aColonne.getAttribute("G") }) : "";
+  var xml = "<DetailAbsences>" + element("Professeur", GElementSignature(this.membre)) + element("Eleve", aEleve) +
+    valeur("PlaceDebut", GValeurFilsXml(racine, "PlaceSaisieDebut")) + valeur("PlaceFin", GValeurFilsXml(racine, "PlaceSaisieFin")) +
+    valeur("DateDecompte", (GFilsXml(decompte, "Valeur")[0] || {}).textContent || "") + GXmlCours(aCours) + observation +
+    "<Absence G=" + q + GXmlAttribut(aColonne.getAttribute("G")) + q + "/></DetailAbsences>";
+  return this.dialogue.Appeler("DetailAbsences", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) throw { titre: erreur.titre, message: erreur.message || erreur.titre };
+    return aReponse;
   });
 };
 
