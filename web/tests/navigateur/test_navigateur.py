@@ -2857,6 +2857,34 @@ class NavigateurTest(unittest.TestCase):
             self.EnregistrerAppel("PETIT Léa", False)
 
 
+    # From the call sheet, the teacher opens Léa's sheet: her identity and schooling in words.
+    def test_fiche_d_un_eleve_depuis_la_feuille_d_appel(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_feuille_appel .FicheEleve").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        zone = self.navigateur.find_element(By.ID, "id_detail_absences")
+        self.assertEqual(zone.find_element(By.TAG_NAME, "h3").text, "Fiche de PETIT Léa", self.Diagnostic())
+        identite = dict(self.Lignes("#id_fiche_eleve_identite tbody tr"))
+        self.assertEqual((identite.get("Nom"), identite.get("Prénom"), identite.get("Majeur")), ("PETIT", "Léa", "non"),
+                         identite)
+        self.assertEqual(dict(self.Lignes("#id_fiche_eleve_scolarite tbody tr")).get("Classe"), "4A")
+        # Her father, with his address for the school's e-mails.
+        contacts = [dict(self.Lignes("#%s tbody tr" % t.get_attribute("id")))
+                    for t in zone.find_elements(By.CSS_SELECTOR, "table[id^='id_fiche_eleve_AutresContacts_'],"
+                                                                 "table[id^='id_fiche_eleve_Responsables_']")]
+        self.assertIn(("PETIT Paul", "paul.petit@famille.demo"), [(c.get("Nom"), c.get("Adresse e-mail")) for c in contacts],
+                      contacts)
+        # Only words: none of the reply's own names shows.
+        self.assertEqual([m for m in re.findall(r"\w+", zone.text)
+                          if m in ("nom", "prenom", "ine", "estMajeur", "existePhoto", "classe", "Identite", "Scolarite",
+                                   "AutresContacts", "Responsables", "email", "true", "false")], [], zone.text)
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "FicheEleve"]
+        self.assertEqual(appels, [29])
+        self.Capture("professeur-fiche-eleve.png")
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -734,7 +734,8 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
 // absent from it; AEnregistrer, when given, receives the pupils with their ticks. With ADetail, a
 // marked cell unfolds, under the sheet, the pupil's events of that column that ADetail (pupil,
 // column) asks for.
-ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer, aDetail) {
+// With AFiche, a pupil's name opens her sheet (AFiche (pupil) asks for it) under the sheet.
+ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer, aDetail, aFiche) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var racine = GRacineXmlReponse(aReponse);
@@ -765,8 +766,15 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
     if (!aEnregistrer) caseAbsent.disabled = true;
     cases.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10), element: caseAbsent,
                  avant: caseAbsent.checked });
+    var eleve = { N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10) };
     return GElement("tr", { class: "LigneDonnees" }, [
-      GElement("th", { class: "EleveFeuilleAppel", texte: nom }),
+      aFiche ? GElement("th", { class: "EleveFeuilleAppel" }, [GBoutonDemande(page, detail, {
+        class: "FicheEleve", texte: nom, "aria-label": "Fiche de " + nom
+      }, function () {
+        return aFiche(eleve);
+      }, function (aDonnees) {
+        GAfficherFicheEleve(detail, nom, aDonnees);
+      })]) : GElement("th", { class: "EleveFeuilleAppel", texte: nom }),
       GElement("td", {}, [caseAbsent])
     ].concat(colonnes.map(function (aColonne) {
       if (saisies.indexOf(aColonne.getAttribute("G")) < 0) return GElement("td", { texte: "" });
@@ -774,7 +782,7 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
       return GElement("td", {}, [GBoutonDemande(page, detail, {
         class: "DetailAbsences", texte: "✓", "aria-label": libelle(aColonne) + " : " + nom
       }, function () {
-        return aDetail({ N: aEleve.getAttribute("N"), G: aEleve.getAttribute("G") || "4" }, aColonne);
+        return aDetail(eleve, aColonne);
       }, function (aDetailReponse) {
         GAfficherDetailAbsences(detail, libelle(aColonne) + " - " + nom, aDetailReponse);
       })]);
@@ -843,6 +851,50 @@ function GAfficherDetailAbsences(aZone, aTitre, aReponse) {
     GElement("thead", {}, [GElement("tr", {}, [GElement("th", { texte: "Date" }), GElement("th", { texte: "Détail" })])]),
     GElement("tbody", {}, lignes)
   ]));
+}
+
+// A pupil's sheet as the server gives it to her teachers and the staff: her identity, her
+// schooling, then her guardians and other contacts when the user may see them; only what the
+// server wrote, each under its name in words.
+var GChampsFicheEleve = {
+  Identite: [["nom", "Nom"], ["prenom", "Prénom"], ["prenom2", "Deuxième prénom"], ["prenom3", "Troisième prénom"],
+             ["ine", "Identifiant national (INE)"], ["dateNaiss", "Date de naissance"], ["villeNaiss", "Lieu de naissance"],
+             ["estMajeur", "Majeur"], ["adresse1", "Adresse"], ["adresse2", ""], ["adresse3", ""], ["adresse4", ""],
+             ["CP", "Code postal"], ["ville", "Ville"], ["pays", "Pays"], ["telPort", "Téléphone portable"],
+             ["email", "Adresse e-mail"], ["existePhoto", "Photo"]],
+  Scolarite: [["classe", "Classe"], ["regime", "Régime"], ["midi", "Déjeune le"], ["soir", "Dîne le"],
+              ["options", "Options"], ["useTransport", "Transport scolaire"], ["APER", "APER"], ["ASSR1", "ASSR 1"],
+              ["ASSR2", "ASSR 2"], ["APS", "APS"], ["PSC1", "PSC 1"]],
+  Personne: [["nom", "Nom"], ["lienParente", "Lien de parenté"], ["adresse1", "Adresse"], ["adresse2", ""],
+             ["adresse3", ""], ["adresse4", ""], ["CP", "Code postal"], ["ville", "Ville"], ["pays", "Pays"],
+             ["telFixe", "Téléphone fixe"], ["telPort", "Téléphone portable"], ["telAutre", "Autre téléphone"],
+             ["email", "Adresse e-mail"], ["autoriseEmail", "Accepte les e-mails"], ["profession", "Profession"],
+             ["accepteInfosProf", "Accepte les informations des professeurs"]]
+};
+function GAfficherFicheEleve(aZone, aNom, aDonnees) {
+  var lignes = function (aObjet, aChamps) {
+    var resultat = [];
+    aChamps.forEach(function (aChamp) {
+      var texte = GTexteValeur((aObjet || {})[aChamp[0]]);
+      if (texte === "") return;
+      // An address's further lines go under its first.
+      if (!aChamp[1] && resultat.length) resultat[resultat.length - 1][1] += ", " + texte;
+      else resultat.push([aChamp[1], texte]);
+    });
+    return resultat;
+  };
+  var section = function (aId, aTitre, aLignes) {
+    aZone.appendChild(GElement("h4", { class: "TitreSection", texte: aTitre }));
+    aZone.appendChild(GTableColonnes(aId, ["", ""], aLignes, "ChampFicheEleve"));
+  };
+  aZone.appendChild(GElement("h3", { class: "TitreSection", texte: "Fiche de " + aNom }));
+  section("id_fiche_eleve_identite", "Identité", lignes(aDonnees.Identite, GChampsFicheEleve.Identite));
+  section("id_fiche_eleve_scolarite", "Scolarité", lignes(aDonnees.Scolarite, GChampsFicheEleve.Scolarite));
+  [["Responsables", "Responsable légal"], ["AutresContacts", "Autre contact"]].forEach(function (aListe) {
+    (GValeurVariable(aDonnees[aListe[0]]) || []).forEach(function (aPersonne, aIndice) {
+      section("id_fiche_eleve_" + aListe[0] + "_" + aIndice, aListe[1], lignes(aPersonne, GChampsFicheEleve.Personne));
+    });
+  });
 }
 
 // The plain text of an HTML value of the replies: its markup is read, never inserted.

@@ -1133,6 +1133,8 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
       moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, moi.SaisieAbsences);
     }, requete === "PageSaisieAbsences" ? function (aEleve, aColonne) {
       return moi.DetailAbsences(aSignature, aCours, aReponse, aEleve, aColonne);
+    } : null, requete === "PageSaisieAbsences" ? function (aEleve) {
+      return moi.FicheEleve(aSignature, aEleve);
     } : null);
   });
 };
@@ -1154,7 +1156,19 @@ TEspace.prototype.DetailAbsences = function (aSignature, aCours, aFeuille, aElev
     valeur("PlaceDebut", GValeurFilsXml(racine, "PlaceSaisieDebut")) + valeur("PlaceFin", GValeurFilsXml(racine, "PlaceSaisieFin")) +
     valeur("DateDecompte", (GFilsXml(decompte, "Valeur")[0] || {}).textContent || "") + GXmlCours(aCours) + observation +
     "<Absence G=" + q + GXmlAttribut(aColonne.getAttribute("G")) + q + "/></DetailAbsences>";
-  return this.dialogue.Appeler("DetailAbsences", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
+  return this.AppelerSansRefus("DetailAbsences", { _Signature_: aSignature, donnees: {}, xml: xml });
+};
+
+// A pupil's sheet with her details, guardians and other contacts, as far as the user's profile
+// lets the server give them; the refusal as the server titles it.
+TEspace.prototype.FicheEleve = function (aSignature, aEleve) {
+  var donnees = { Eleve: aEleve, AvecEleve: true, AvecResponsables: true, AvecAutresContacts: true };
+  return this.AppelerSansRefus("FicheEleve", { _Signature_: aSignature, donnees: donnees }).then(GDonneesReponse);
+};
+
+// A request's reply, or its refusal as the server titles it thrown for the page to show.
+TEspace.prototype.AppelerSansRefus = function (aNom, aAppel) {
+  return this.dialogue.Appeler(aNom, aAppel).then(function (aReponse) {
     var erreur = GErreurReponse(aReponse);
     if (erreur) throw { titre: erreur.titre, message: erreur.message || erreur.titre };
     return aReponse;
@@ -1451,13 +1465,8 @@ TEspace.prototype.ExporterQCM = function (aSignature, aQCM) {
 // What the pupils answered to a quiz's runs, from the tab's signature: the server's answer; its
 // error as the server titles it.
 TEspace.prototype.ResultatsQCM = function (aSignature, aQCM) {
-  return this.dialogue
-    .Appeler("ResultatsQCM", { _Signature_: aSignature, donnees: { element: GElementSignature(aQCM) } })
-    .then(function (aReponse) {
-      var erreur = GErreurReponse(aReponse);
-      if (erreur) throw { titre: erreur.titre, message: erreur.message || erreur.titre };
-      return GDonneesReponse(aReponse);
-    });
+  return this.AppelerSansRefus("ResultatsQCM", { _Signature_: aSignature, donnees: { element: GElementSignature(aQCM) } })
+    .then(GDonneesReponse);
 };
 
 // Under the pupil's school life, her year's hours per subject: followed, and missed for being
