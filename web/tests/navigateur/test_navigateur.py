@@ -2885,6 +2885,29 @@ class NavigateurTest(unittest.TestCase):
         self.Capture("professeur-fiche-eleve.png")
 
 
+    # A lesson of the timetable opens its sheet: Léa reads its day, times, teacher and class;
+    # her teacher also reads who follows it.
+    def test_fiche_d_un_cours_de_l_emploi_du_temps(self):
+        for page, eleves in (("eleve", None), ("professeur", [["PETIT Léa"]])):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(16)
+                self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .FicheCours").click()
+                self.AttendrePage()
+                self.assertEqual(self.ErreursScripts(), [])
+                zone = self.navigateur.find_element(By.ID, "id_fiche_cours")
+                self.assertEqual(zone.find_element(By.TAG_NAME, "h3").text, "Fiche du cours - MATHEMATIQUES", self.Diagnostic())
+                champs = dict(self.Lignes("#id_fiche_cours_0 tbody tr"))
+                self.assertRegex(champs.get("Date", ""), r"^\d\d/\d\d/\d{4}$", champs)
+                self.assertEqual({c: champs.get(c) for c in ("Horaire", "Professeurs", "Classes", "Cahier de textes")},
+                                 {"Horaire": "08:00 - 09:00", "Professeurs": "DUPONT J.", "Classes": "4A",
+                                  "Cahier de textes": "non renseigné"}, champs)
+                self.assertEqual(self.Lignes("#id_fiche_cours_eleves tbody tr") or None, eleves)
+                appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "FicheCours"]
+                self.assertEqual(appels, [16])
+                self.Capture("%s-fiche-cours.png" % page)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -289,8 +289,9 @@ var GNomsJours = ["Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi",
 
 // The week grid: a column per working day, a row per slot of the day, each lesson over its
 // slots with its subject, teachers, classes and rooms, on the subject's colour.
-// AEvaluer, when given, receives a lesson the user may move, from its cell's button.
-ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGeneral, aLundi, aEvaluer) {
+// AEvaluer, when given, receives a lesson the user may move, from its cell's button; AFiche,
+// when given, asks for a lesson's sheet, shown under the grid.
+ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGeneral, aLundi, aEvaluer, aFiche) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var general = aGeneral || {};
@@ -321,6 +322,7 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
     grille[jour + ":" + place] = { cours: aCours, duree: Math.max(fin - debut + 1, 1), date: date };
   });
   var couvertes = {};
+  var fiche = GElement("div", { class: "Section", id: "id_fiche_cours" });
   var enTetes = [GElement("th", { class: "EnTeteHeure" })].concat(
     jours.map(function (aJour) {
       var texte = GNomsJours[aJour % 7];
@@ -343,7 +345,8 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
         continue;
       }
       for (var suite = 1; suite < element.duree; suite++) couvertes[jours[j] + ":" + (place + suite)] = true;
-      cellules.push(this.CelluleCours(element, libelleHeure(place), aEvaluer));
+      cellules.push(this.CelluleCours(element, libelleHeure(place), aEvaluer, aFiche && {
+        page: this.zone, zone: fiche, demander: aFiche }));
     }
     lignes.push(GElement("tr", {}, cellules));
   }
@@ -354,9 +357,11 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
     ])
   );
   if (cours.length === 0) this.zone.appendChild(GMessage("Aucun cours cette semaine", "", "information"));
+  this.zone.appendChild(fiche);
 };
 
-ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer) {
+// AFiche, when given, holds the page, the zone of the lesson's sheet and what asks for it.
+ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer, aFiche) {
   var cours = aElement.cours;
   var heure = aHeure;
   if (aElement.date && (aElement.date.getHours() || aElement.date.getMinutes()))
@@ -384,8 +389,52 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer) {
           aEvaluer(cours);
         } })]
         : [])
+      .concat(aFiche ? [GBoutonDemande(aFiche.page, aFiche.zone, { class: "FicheCours", texte: "Fiche du cours" }, function () {
+        return aFiche.demander(cours);
+      }, function (aDonnees) {
+        GAfficherFicheCours(aFiche.zone, aDonnees);
+      })] : [])
   );
 };
+
+// A lesson's sheet, as the server gives it: per occurrence (the lesson it replaces, the lesson,
+// its substitutes) its subject, day and times, state, teachers, classes, groups and rooms, its
+// memo and whether its homework book is written; then, for the staff, the pupils of the lesson.
+function GAfficherFicheCours(aZone, aDonnees) {
+  var noms = function (aListe) {
+    return (GValeurVariable(aListe) || []).map(function (aElement) {
+      return aElement.L || "";
+    }).join(", ");
+  };
+  var listes = [["ListeProfesseurs", "Professeurs"], ["ListeClasses", "Classes"], ["ListeGroupes", "Groupes"],
+                ["ListeParties", "Parties de classe"], ["ListeSalles", "Salles"]];
+  var cours = GValeurVariable(aDonnees.listeCours) || [];
+  if (!cours.length) {
+    aZone.appendChild(GMessage("Fiche du cours", "Ce cours n'est pas consultable.", "information"));
+    return;
+  }
+  cours.forEach(function (aCours, aIndice) {
+    var date = GTexteValeur(aCours.DateCours).substr(0, 10);
+    var matiere = (aCours.matiere && aCours.matiere.L) || "";
+    aZone.appendChild(GElement("h3", { class: "TitreSection", texte: "Fiche du cours" + (matiere ? " - " + matiere : "") }));
+    var lignes = [["Date", date], ["Horaire", GTexteValeur(aCours.HeureDebut) + " - " + GTexteValeur(aCours.HeureFin)]];
+    if (aCours.Statut !== undefined) lignes.push(["État", GTexteValeur(aCours.Statut)]);
+    listes.forEach(function (aListe) {
+      var texte = noms(aCours[aListe[0]]);
+      if (texte) lignes.push([aListe[1], texte]);
+    });
+    if (aCours.memo !== undefined) lignes.push(["Mémo", GTexteValeur(aCours.memo)]);
+    lignes.push(["Cahier de textes", GValeurVariable(aCours.avecCDT) === "true" ? "renseigné" : "non renseigné"]);
+    aZone.appendChild(GTableColonnes("id_fiche_cours_" + aIndice, ["", ""], lignes, "ChampFicheCours"));
+  });
+  var eleves = GValeurVariable(aDonnees.listeEleves);
+  if (!eleves) return;
+  var avecClasse = GValeurVariable(aDonnees.afficherClasse) === "true";
+  aZone.appendChild(GTableColonnes("id_fiche_cours_eleves", ["Élève"].concat(avecClasse ? ["Classe"] : []),
+                                   eleves.map(function (aEleve) {
+                                     return [aEleve.L || ""].concat(avecClasse ? [(aEleve.classe && aEleve.classe.L) || ""] : []);
+                                   }), "EleveFicheCours"));
+}
 
 // The places of the week where a lesson could go, from the server's evaluation: a place
 // without diagnostic is possible, else the resources it would clash with are named.

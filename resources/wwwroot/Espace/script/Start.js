@@ -649,6 +649,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0 && donnees.ListeCours !== undefined) {
             moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine(moi.SemaineEmploi()), function (aCours) {
               moi.EvaluerCours(signature, titre, aCours);
+            }, function (aCours) {
+              return moi.FicheCours(signature, aCours);
             });
             moi.AjouterOutilsEmploiDuTemps(signature, donnees);
           }
@@ -1164,6 +1166,14 @@ TEspace.prototype.DetailAbsences = function (aSignature, aCours, aFeuille, aElev
 TEspace.prototype.FicheEleve = function (aSignature, aEleve) {
   var donnees = { Eleve: aEleve, AvecEleve: true, AvecResponsables: true, AvecAutresContacts: true };
   return this.AppelerSansRefus("FicheEleve", { _Signature_: aSignature, donnees: donnees }).then(GDonneesReponse);
+};
+
+// The sheet of a lesson of the week shown, seen from the tab's resource.
+TEspace.prototype.FicheCours = function (aSignature, aCours) {
+  var donnees = { cours: GElementSignature(aCours), numeroSemaine: this.SemaineEmploi() };
+  var ressource = this.DonneesRequete(aSignature.onglet).Ressource;
+  if (ressource) donnees.ressource = ressource;
+  return this.AppelerSansRefus("FicheCours", { _Signature_: aSignature, donnees: donnees }).then(GDonneesReponse);
 };
 
 // A request's reply, or its refusal as the server titles it thrown for the page to show.
