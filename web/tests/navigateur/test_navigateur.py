@@ -2908,6 +2908,25 @@ class NavigateurTest(unittest.TestCase):
                 self.Capture("%s-fiche-cours.png" % page)
 
 
+    # Before giving homework, the teacher reads what the lesson's class already has to do for the
+    # day it would be due, as the page names that day.
+    def test_charge_de_travail_de_la_classe_avant_de_donner_du_travail(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(28)
+        self.assertEqual(self.ErreursScripts(), [])
+        pour_le = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
+                   for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_cdt tbody tr")}
+        titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_charge_de_travail h3").text
+        self.assertEqual(titre, "Travail déjà donné pour le " + pour_le["Travail à faire pour le"][:10], self.Diagnostic())
+        lignes = self.Lignes("#id_table_charge_de_travail .ChargeDeTravail")
+        self.assertEqual([l[0] for l in lignes], ["4A"], self.Diagnostic())
+        self.assertTrue(lignes[0][1], lignes)
+        self.assertNotIn("<", lignes[0][1])
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ChargeDeTravail"]
+        self.assertEqual(appels, [28])
+        self.Capture("professeur-charge-de-travail.png")
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

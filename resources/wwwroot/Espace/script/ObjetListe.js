@@ -946,6 +946,19 @@ function GAfficherFicheEleve(aZone, aNom, aDonnees) {
   });
 }
 
+// The homework that each class of the lesson already has for the day (APourLe), in the server's
+// words, read as text.
+ObjetListe.prototype.AfficherChargeDeTravail = function (aPourLe, aDonnees) {
+  var classes = GValeurVariable(aDonnees.ListeClasses) || [];
+  var zone = GElement("div", { class: "Section", id: "id_charge_de_travail" }, [
+    GElement("h3", { class: "TitreSection", texte: "Travail déjà donné" + (aPourLe ? " pour le " + GTexteDate(aPourLe).substr(0, 10) : "") })]);
+  if (!classes.length) zone.appendChild(GMessage("Aucune classe", "", "information"));
+  zone.appendChild(GTableColonnes("id_table_charge_de_travail", ["Classe", "Travail"], classes.map(function (aClasse) {
+    return [aClasse.L || "", GTexteHtml(aClasse.ChargeTAF)];
+  }), "ChargeDeTravail"));
+  this.zone.appendChild(zone);
+};
+
 // The plain text of an HTML value of the replies: its markup is read, never inserted.
 function GTexteHtml(aValeur) {
   var texte = GEstVariable(aValeur) ? aValeur.V : aValeur;

@@ -1008,9 +1008,11 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
           if (moi.ongletCourant !== onglet) return;
           var erreur = GErreurReponse(aReponse);
           if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-          else aAfficher.call(moi.liste, aTitre + " - " + GLibelleCours(cours), aReponse, cours, semaine);
+          // What the page asks further is waited for with it.
+          var suite = erreur ? null : aAfficher.call(moi.liste, aTitre + " - " + GLibelleCours(cours), aReponse, cours, semaine);
           moi.liste.AjouterChoixCours(semaine, moi.SemainesAnnee(), liste, cours, choisir);
           choixRessource();
+          return suite;
         });
     });
 };
@@ -1116,6 +1118,25 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
       var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine, ListeTravailAFaire: [aTravail] };
       moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", donnees, moi.SaisieCahierDeTextes);
     });
+    return moi.ChargeDeTravail(aSignature, aCours, aSemaine, aReponse);
+  });
+};
+
+// Before giving homework, what the lesson's classes already have to do for the day it would be
+// due (the page's date of homework, else the lesson's own), under the entry page.
+TEspace.prototype.ChargeDeTravail = function (aSignature, aCours, aSemaine, aPage) {
+  var moi = this;
+  var racine = GRacineXmlReponse(aPage);
+  var pourLe = racine ? GFilsXml(racine, "DateTravailAFaire").map(function (aNoeud) {
+    return aNoeud.textContent;
+  })[0] : "";
+  var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine };
+  if (pourLe) donnees.Date = { _T: GTypeDateTime, V: pourLe };
+  return this.dialogue.Appeler("ChargeDeTravail", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || erreur.titre);
+    else moi.liste.AfficherChargeDeTravail(pourLe, GDonneesReponse(aReponse));
   });
 };
 
