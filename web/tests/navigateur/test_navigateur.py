@@ -2924,6 +2924,12 @@ class NavigateurTest(unittest.TestCase):
         self.assertNotIn("<", lignes[0][1])
         appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ChargeDeTravail"]
         self.assertEqual(appels, [28])
+        # The homework due for the lesson itself comes first: none is due on its day.
+        travail = self.navigateur.find_element(By.ID, "id_travail_du_cours").text
+        self.assertEqual(travail.splitlines(), ["Travail à faire pour ce cours", "Aucun travail à faire pour ce cours."],
+                         self.Diagnostic())
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] in ("TAFCours", "ChargeDeTravail")]
+        self.assertEqual(appels, ["TAFCours", "ChargeDeTravail"])
         self.Capture("professeur-charge-de-travail.png")
 
 

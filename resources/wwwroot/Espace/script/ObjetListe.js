@@ -946,6 +946,15 @@ function GAfficherFicheEleve(aZone, aNom, aDonnees) {
   });
 }
 
+// The homework due for the lesson on its day, in the server's words read as text.
+ObjetListe.prototype.AfficherTravailDuCours = function (aDonnees) {
+  var texte = GTexteHtml(aDonnees.TAFCours);
+  this.zone.appendChild(GElement("div", { class: "Section", id: "id_travail_du_cours" }, [
+    GElement("h3", { class: "TitreSection", texte: "Travail à faire pour ce cours" }),
+    texte ? GElement("div", { class: "MessageTexte", texte: texte }) : GMessage("Aucun travail à faire pour ce cours.", "", "information")
+  ]));
+};
+
 // The homework that each class of the lesson already has for the day (APourLe), in the server's
 // words, read as text.
 ObjetListe.prototype.AfficherChargeDeTravail = function (aPourLe, aDonnees) {

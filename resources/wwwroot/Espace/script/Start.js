@@ -1118,7 +1118,21 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
       var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine, ListeTravailAFaire: [aTravail] };
       moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", donnees, moi.SaisieCahierDeTextes);
     });
-    return moi.ChargeDeTravail(aSignature, aCours, aSemaine, aReponse);
+    return moi.TravailDuCours(aSignature, aCours, aSemaine).then(function () {
+      return moi.ChargeDeTravail(aSignature, aCours, aSemaine, aReponse);
+    });
+  });
+};
+
+// The homework already due for the lesson, on its own day, under the entry page.
+TEspace.prototype.TravailDuCours = function (aSignature, aCours, aSemaine) {
+  var moi = this;
+  var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine };
+  return this.dialogue.Appeler("TAFCours", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || erreur.titre);
+    else moi.liste.AfficherTravailDuCours(GDonneesReponse(aReponse));
   });
 };
 
