@@ -2933,6 +2933,24 @@ class NavigateurTest(unittest.TestCase):
         self.Capture("professeur-charge-de-travail.png")
 
 
+    # Under the timetable, the weeks in which its resource has lessons: Léa's and her class's; her
+    # teacher, replaced in week 30, has none that week.
+    def test_semaines_de_cours_sous_l_emploi_du_temps(self):
+        cas = [("eleve", 16, "Semaines de cours : 2 à 27, 29 à 44"),
+               ("professeur", 16, "Semaines de cours : 2 à 27, 29, 31 à 44"),
+               ("viescolaire", 60, "Semaines de cours : 2 à 27, 29 à 44")]
+        for page, onglet, attendu in cas:
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.navigateur.find_element(By.ID, "id_semaines_presence").text, attendu,
+                                 self.Diagnostic())
+                appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal")
+                          if a["nom"] == "PageEmploiDuTemps_DomainePresence"]
+                self.assertEqual(appels, [onglet])
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -946,6 +946,22 @@ function GAfficherFicheEleve(aZone, aNom, aDonnees) {
   });
 }
 
+// The weeks of the year in which the timetable's resource has lessons, as runs of weeks.
+ObjetListe.prototype.AfficherSemainesDePresence = function (aDonnees) {
+  var semaines = GNombresEnsemble(GValeurVariable(aDonnees.Domaine) || "");
+  var suites = [];
+  semaines.forEach(function (aSemaine) {
+    var derniere = suites[suites.length - 1];
+    if (derniere && derniere[1] === aSemaine - 1) derniere[1] = aSemaine;
+    else suites.push([aSemaine, aSemaine]);
+  });
+  this.zone.appendChild(GElement("p", { class: "Section", id: "id_semaines_presence", texte: suites.length
+    ? (semaines.length > 1 ? "Semaines de cours : " : "Semaine de cours : ") + suites.map(function (aSuite) {
+      return aSuite[0] === aSuite[1] ? String(aSuite[0]) : aSuite[0] + " à " + aSuite[1];
+    }).join(", ")
+    : "Aucune semaine de cours." }));
+};
+
 // The homework due for the lesson on its day, in the server's words read as text.
 ObjetListe.prototype.AfficherTravailDuCours = function (aDonnees) {
   var texte = GTexteHtml(aDonnees.TAFCours);

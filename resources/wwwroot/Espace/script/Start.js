@@ -653,6 +653,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
               return moi.FicheCours(signature, aCours);
             });
             moi.AjouterOutilsEmploiDuTemps(signature, donnees);
+            return moi.SemainesDePresence(signature);
           }
           else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined) {
             moi.liste.AfficherCahierDeTextes(titre, donnees);
@@ -1209,6 +1210,21 @@ TEspace.prototype.FicheCours = function (aSignature, aCours) {
   var ressource = this.DonneesRequete(aSignature.onglet).Ressource;
   if (ressource) donnees.ressource = ressource;
   return this.AppelerSansRefus("FicheCours", { _Signature_: aSignature, donnees: donnees }).then(GDonneesReponse);
+};
+
+// Under the timetable, the weeks in which the tab's resource really has lessons; a tab without a
+// resource (a staff member of no room) has none to ask for.
+TEspace.prototype.SemainesDePresence = function (aSignature) {
+  var moi = this;
+  var ressource = this.DonneesRequete(aSignature.onglet).Ressource;
+  if (!ressource) return Promise.resolve();
+  return this.dialogue.Appeler("PageEmploiDuTemps_DomainePresence", { _Signature_: aSignature, donnees: { Ressource: ressource } })
+    .then(function (aReponse) {
+      if (moi.ongletCourant !== aSignature.onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || erreur.titre);
+      else moi.liste.AfficherSemainesDePresence(GDonneesReponse(aReponse));
+    });
 };
 
 // A request's reply, or its refusal as the server titles it thrown for the page to show.
