@@ -2993,6 +2993,214 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual([c for c in pied + [c for l in lignes for c in l] if re.search(r"\d\.\d", c)], [], (pied, lignes))
 
 
+    # The pages and controls that ask the server's requests no other page asks.
+
+    # The teacher asks what his pupils answered to his quiz: "Fractions" has no question, so the
+    # server refuses and the page says why, in the server's words, under the quiz's title.
+    def test_resultats_d_un_exercice_du_professeur(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Lignes("#id_qcm .QCM")[0][0], "Fractions", self.Diagnostic())
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_qcm .ResultatsQCM").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        zone = self.navigateur.find_element(By.ID, "id_resultat_export_qcm")
+        self.assertEqual(zone.text.splitlines(), ["Résultats de Fractions", "Il n'y a aucun résultat à afficher"],
+                         self.Diagnostic())
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ResultatsQCM"]
+        self.assertEqual(appels, [("ResultatsQCM", 85)])
+        self.Capture("professeur-resultats-qcm.png")
+
+    # Asked once the session has ended, the results say why in the server's words.
+    def test_resultats_d_un_exercice_apres_la_fin_de_la_session_disent_pourquoi(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            GEspace.dialogue.Appeler("SaisieDeconnexion", {_Signature_: {membre: GElementSignature(GEspace.membre),
+              onglet: GEspace.ongletCourant}, donnees: {}}).then(function () { fin(); }, function () { fin(); });""")
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_qcm .ResultatsQCM").click()
+        message = Attendre(lambda: self.navigateur.find_element(By.ID, "id_resultat_export_qcm").text.strip(),
+                           "la demande des résultats ne répond pas")
+        self.assertIn("expiré", message)
+        self.assertNotIn("object", message)
+        self.assertNotIn("Résultats de", message)
+
+
+    # Under her school life, Léa and her father read her year's hours per subject: the lesson
+    # she missed at the roll call counts an hour of absence in maths, and no more once untaxed.
+    def test_recapitulatif_des_heures_manquees_de_l_eleve(self):
+        def Maths():
+            lignes = [l for l in self.Lignes("#id_heures_par_matiere .HeuresMatiere") if l[0] == "MATHEMATIQUES"]
+            self.assertEqual(len(lignes), 1, self.Diagnostic())
+            return lignes[0]
+
+        self.Connecter(self.http, "eleve")
+        self.Onglet(19)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_heures_par_matiere th")]
+        self.assertEqual(entetes, ["Matière", "Heures suivies", "Absences", "Exclusions de cours",
+                                   "Exclusions de l'établissement", "Total des heures manquées"], self.Diagnostic())
+        # The headings are the server's own texts, which it writes for this page's script.
+        self.assertEqual(self.Espace("GTraductions.get('RecapAbsenceEleve.TotalManquees')"), "Total des heures manquées")
+        avant = Maths()
+        self.assertEqual(avant[2:], ["0h00", "0h00", "0h00", "0h00"], avant)
+        self.assertRegex(avant[1], r"^\d+h\d\d$")
+        nombre = self.navigateur.find_element(By.ID, "id_nombre_matieres").text
+        self.assertEqual(nombre, "%d matières(s)" % len(self.Lignes("#id_heures_par_matiere .HeuresMatiere")))
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] == "RecapitulatifAbsenceEleve"]
+        self.assertEqual(appels, [("RecapitulatifAbsenceEleve", 19)])
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            for page in ("eleve", "parent"):
+                with self.subTest(page=page):
+                    self.Connecter(self.http, page)
+                    self.Onglet(19)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    apres = Maths()
+                    self.assertEqual(apres[2:], ["1h00", "0h00", "0h00", "1h00"], self.Diagnostic())
+                    heures = lambda t: int(t.split("h")[0]) * 60 + int(t.split("h")[1])
+                    self.assertEqual(heures(apres[1]), heures(avant[1]) - 60, (avant, apres))
+                    self.Capture("%s-recapitulatif-absences.png" % page)
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+        self.Connecter(self.http, "eleve")
+        self.Onglet(19)
+        self.assertEqual(Maths(), avant)
+
+
+    # On the call sheet, the teacher unfolds the mark of Léa's absence: its detail, under the
+    # lesson's subject in the server's words, gives the lesson's date and what it missed.
+    def test_detail_d_une_absence_sur_la_feuille_d_appel(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            boutons = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel .DetailAbsences")
+            self.assertEqual([b.get_attribute("aria-label") for b in boutons], ["Absence : PETIT Léa"], self.Diagnostic())
+            boutons[0].click()
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            detail = self.navigateur.find_element(By.ID, "id_detail_absences")
+            self.assertEqual(detail.find_element(By.TAG_NAME, "h3").text, "Absence - PETIT Léa")
+            groupes = [g.text for g in detail.find_elements(By.CSS_SELECTOR, ".GroupeDetailAbsences")]
+            self.assertEqual(groupes, ["MATHEMATIQUES (1 cours manqué - 1h00)"], self.Diagnostic())
+            lignes = self.Lignes("#id_detail_absences .EvenementDetailAbsences")
+            self.assertEqual(len(lignes), 1, lignes)
+            # The lesson's own start, the day it was called.
+            jour = re.search(r"\d\d/\d\d/\d{4}", self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text)
+            self.assertEqual(lignes[0][0], jour.group(0) + " 08:00", lignes)
+            appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "DetailAbsences"]
+            self.assertEqual(appels, [29])
+            self.Capture("professeur-detail-absences.png")
+            # Unticked and sent, the sheet has no mark left to unfold.
+            self.EnregistrerAppel("PETIT Léa", False)
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel .DetailAbsences"), [])
+        finally:
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+
+
+    # From the call sheet, the teacher opens Léa's sheet: her identity and schooling in words.
+    def test_fiche_d_un_eleve_depuis_la_feuille_d_appel(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_feuille_appel .FicheEleve").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        zone = self.navigateur.find_element(By.ID, "id_detail_absences")
+        self.assertEqual(zone.find_element(By.TAG_NAME, "h3").text, "Fiche de PETIT Léa", self.Diagnostic())
+        identite = dict(self.Lignes("#id_fiche_eleve_identite tbody tr"))
+        self.assertEqual((identite.get("Nom"), identite.get("Prénom"), identite.get("Majeur")), ("PETIT", "Léa", "non"),
+                         identite)
+        self.assertEqual(dict(self.Lignes("#id_fiche_eleve_scolarite tbody tr")).get("Classe"), "4A")
+        # Her father, with his address for the school's e-mails.
+        contacts = [dict(self.Lignes("#%s tbody tr" % t.get_attribute("id")))
+                    for t in zone.find_elements(By.CSS_SELECTOR, "table[id^='id_fiche_eleve_AutresContacts_'],"
+                                                                 "table[id^='id_fiche_eleve_Responsables_']")]
+        self.assertIn(("PETIT Paul", "paul.petit@famille.demo"), [(c.get("Nom"), c.get("Adresse e-mail")) for c in contacts],
+                      contacts)
+        # Only words: none of the reply's own names shows.
+        self.assertEqual([m for m in re.findall(r"\w+", zone.text)
+                          if m in ("nom", "prenom", "ine", "estMajeur", "existePhoto", "classe", "Identite", "Scolarite",
+                                   "AutresContacts", "Responsables", "email", "true", "false")], [], zone.text)
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "FicheEleve"]
+        self.assertEqual(appels, [29])
+        self.Capture("professeur-fiche-eleve.png")
+
+
+    # A lesson of the timetable opens its sheet: Léa reads its day, times, teacher and class;
+    # her teacher also reads who follows it.
+    def test_fiche_d_un_cours_de_l_emploi_du_temps(self):
+        for page, eleves in (("eleve", None), ("professeur", [["PETIT Léa"]])):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(16)
+                self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .FicheCours").click()
+                self.AttendrePage()
+                self.assertEqual(self.ErreursScripts(), [])
+                zone = self.navigateur.find_element(By.ID, "id_fiche_cours")
+                self.assertEqual(zone.find_element(By.TAG_NAME, "h3").text, "Fiche du cours - MATHEMATIQUES", self.Diagnostic())
+                champs = dict(self.Lignes("#id_fiche_cours_0 tbody tr"))
+                self.assertRegex(champs.get("Date", ""), r"^\d\d/\d\d/\d{4}$", champs)
+                self.assertEqual({c: champs.get(c) for c in ("Horaire", "Professeurs", "Classes", "Cahier de textes")},
+                                 {"Horaire": "08:00 - 09:00", "Professeurs": "DUPONT J.", "Classes": "4A",
+                                  "Cahier de textes": "non renseigné"}, champs)
+                self.assertEqual(self.Lignes("#id_fiche_cours_eleves tbody tr") or None, eleves)
+                appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "FicheCours"]
+                self.assertEqual(appels, [16])
+                self.Capture("%s-fiche-cours.png" % page)
+
+
+    # Before giving homework, the teacher reads what the lesson's class already has to do for the
+    # day it would be due, as the page names that day.
+    def test_charge_de_travail_de_la_classe_avant_de_donner_du_travail(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(28)
+        self.assertEqual(self.ErreursScripts(), [])
+        pour_le = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
+                   for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_cdt tbody tr")}
+        titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_charge_de_travail h3").text
+        self.assertEqual(titre, "Travail déjà donné pour le " + pour_le["Travail à faire pour le"][:10], self.Diagnostic())
+        lignes = self.Lignes("#id_table_charge_de_travail .ChargeDeTravail")
+        self.assertEqual([l[0] for l in lignes], ["4A"], self.Diagnostic())
+        self.assertTrue(lignes[0][1], lignes)
+        self.assertNotIn("<", lignes[0][1])
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ChargeDeTravail"]
+        self.assertEqual(appels, [28])
+        # The homework due for the lesson itself comes first: none is due on its day.
+        travail = self.navigateur.find_element(By.ID, "id_travail_du_cours").text
+        self.assertEqual(travail.splitlines(), ["Travail à faire pour ce cours", "Aucun travail à faire pour ce cours."],
+                         self.Diagnostic())
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] in ("TAFCours", "ChargeDeTravail")]
+        self.assertEqual(appels, ["TAFCours", "ChargeDeTravail"])
+        self.Capture("professeur-charge-de-travail.png")
+
+
+    # Under the timetable, the weeks in which its resource has lessons: Léa's and her class's; her
+    # teacher, replaced in week 30, has none that week.
+    def test_semaines_de_cours_sous_l_emploi_du_temps(self):
+        cas = [("eleve", 16, "Semaines de cours : 2 à 27, 29 à 44"),
+               ("professeur", 16, "Semaines de cours : 2 à 27, 29, 31 à 44"),
+               ("viescolaire", 60, "Semaines de cours : 2 à 27, 29 à 44")]
+        for page, onglet, attendu in cas:
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.navigateur.find_element(By.ID, "id_semaines_presence").text, attendu,
+                                 self.Diagnostic())
+                appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal")
+                          if a["nom"] == "PageEmploiDuTemps_DomainePresence"]
+                self.assertEqual(appels, [onglet])
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -291,8 +291,9 @@ var GNomsJours = ["Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi",
 
 // The week grid: a column per working day, a row per slot of the day, each lesson over its
 // slots with its subject, teachers, classes and rooms, on the subject's colour.
-// AEvaluer, when given, receives a lesson the user may move, from its cell's button.
-ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGeneral, aLundi, aEvaluer) {
+// AEvaluer, when given, receives a lesson the user may move, from its cell's button; AFiche,
+// when given, asks for a lesson's sheet, shown under the grid.
+ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGeneral, aLundi, aEvaluer, aFiche) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var general = aGeneral || {};
@@ -323,6 +324,7 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
     grille[jour + ":" + place] = { cours: aCours, duree: Math.max(fin - debut + 1, 1), date: date };
   });
   var couvertes = {};
+  var fiche = GElement("div", { class: "Section", id: "id_fiche_cours" });
   var enTetes = [GElement("th", { class: "EnTeteHeure" })].concat(
     jours.map(function (aJour) {
       var texte = GNomsJours[aJour % 7];
@@ -345,7 +347,8 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
         continue;
       }
       for (var suite = 1; suite < element.duree; suite++) couvertes[jours[j] + ":" + (place + suite)] = true;
-      cellules.push(this.CelluleCours(element, libelleHeure(place), aEvaluer));
+      cellules.push(this.CelluleCours(element, libelleHeure(place), aEvaluer, aFiche && {
+        page: this.zone, zone: fiche, demander: aFiche }));
     }
     lignes.push(GElement("tr", {}, cellules));
   }
@@ -356,9 +359,11 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
     ])
   );
   if (cours.length === 0) this.zone.appendChild(GMessage("Aucun cours cette semaine", "", "information"));
+  this.zone.appendChild(fiche);
 };
 
-ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer) {
+// AFiche, when given, holds the page, the zone of the lesson's sheet and what asks for it.
+ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer, aFiche) {
   var cours = aElement.cours;
   var heure = aHeure;
   if (aElement.date && (aElement.date.getHours() || aElement.date.getMinutes()))
@@ -386,8 +391,52 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer) {
           aEvaluer(cours);
         } })]
         : [])
+      .concat(aFiche ? [GBoutonDemande(aFiche.page, aFiche.zone, { class: "FicheCours", texte: "Fiche du cours" }, function () {
+        return aFiche.demander(cours);
+      }, function (aDonnees) {
+        GAfficherFicheCours(aFiche.zone, aDonnees);
+      })] : [])
   );
 };
+
+// A lesson's sheet, as the server gives it: per occurrence (the lesson it replaces, the lesson,
+// its substitutes) its subject, day and times, state, teachers, classes, groups and rooms, its
+// memo and whether its homework book is written; then, for the staff, the pupils of the lesson.
+function GAfficherFicheCours(aZone, aDonnees) {
+  var noms = function (aListe) {
+    return (GValeurVariable(aListe) || []).map(function (aElement) {
+      return aElement.L || "";
+    }).join(", ");
+  };
+  var listes = [["ListeProfesseurs", "Professeurs"], ["ListeClasses", "Classes"], ["ListeGroupes", "Groupes"],
+                ["ListeParties", "Parties de classe"], ["ListeSalles", "Salles"]];
+  var cours = GValeurVariable(aDonnees.listeCours) || [];
+  if (!cours.length) {
+    aZone.appendChild(GMessage("Fiche du cours", "Ce cours n'est pas consultable.", "information"));
+    return;
+  }
+  cours.forEach(function (aCours, aIndice) {
+    var date = GTexteValeur(aCours.DateCours).substr(0, 10);
+    var matiere = (aCours.matiere && aCours.matiere.L) || "";
+    aZone.appendChild(GElement("h3", { class: "TitreSection", texte: "Fiche du cours" + (matiere ? " - " + matiere : "") }));
+    var lignes = [["Date", date], ["Horaire", GTexteValeur(aCours.HeureDebut) + " - " + GTexteValeur(aCours.HeureFin)]];
+    if (aCours.Statut !== undefined) lignes.push(["État", GTexteValeur(aCours.Statut)]);
+    listes.forEach(function (aListe) {
+      var texte = noms(aCours[aListe[0]]);
+      if (texte) lignes.push([aListe[1], texte]);
+    });
+    if (aCours.memo !== undefined) lignes.push(["Mémo", GTexteValeur(aCours.memo)]);
+    lignes.push(["Cahier de textes", GValeurVariable(aCours.avecCDT) === "true" ? "renseigné" : "non renseigné"]);
+    aZone.appendChild(GTableColonnes("id_fiche_cours_" + aIndice, ["", ""], lignes, "ChampFicheCours"));
+  });
+  var eleves = GValeurVariable(aDonnees.listeEleves);
+  if (!eleves) return;
+  var avecClasse = GValeurVariable(aDonnees.afficherClasse) === "true";
+  aZone.appendChild(GTableColonnes("id_fiche_cours_eleves", ["Élève"].concat(avecClasse ? ["Classe"] : []),
+                                   eleves.map(function (aEleve) {
+                                     return [aEleve.L || ""].concat(avecClasse ? [(aEleve.classe && aEleve.classe.L) || ""] : []);
+                                   }), "EleveFicheCours"));
+}
 
 // The places of the week where a lesson could go, from the server's evaluation: a place
 // without diagnostic is possible, else the resources it would clash with are named.
@@ -611,28 +660,12 @@ ObjetListe.prototype.AfficherLivret = function (aTitre, aEleves, aGenerer) {
     }));
   var resultat = GElement("div", { id: "id_resultat_livret", class: "Section" });
   var page = this.zone;
-  var bouton = GElement("button", {
-    type: "button",
-    id: "id_livret_scolaire",
-    texte: "Livret scolaire (PDF)",
-    onclick: function () {
-      while (resultat.firstChild) resultat.removeChild(resultat.firstChild);
-      bouton.disabled = true;
-      page.setAttribute("data-etat", "attente");
-      var fin = function () {
-        bouton.disabled = false;
-        page.setAttribute("data-etat", "pret");
-      };
-      aGenerer(aEleves[parseInt(choix.value, 10) || 0])
-        .then(function (aFichier) {
-          if (aFichier.url)
-            resultat.appendChild(GElement("a", { id: "id_lien_livret", href: aFichier.url, download: aFichier.nom, texte: aFichier.nom }));
-          else resultat.appendChild(GMessage("Livret scolaire", aFichier.message, "information"));
-        }, function (aErreur) {
-          resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", GMessageErreur(aErreur), "erreur"));
-        })
-        .then(fin, fin);
-    }
+  var bouton = GBoutonDemande(page, resultat, { id: "id_livret_scolaire", texte: "Livret scolaire (PDF)" }, function () {
+    return aGenerer(aEleves[parseInt(choix.value, 10) || 0]);
+  }, function (aFichier) {
+    if (aFichier.url)
+      resultat.appendChild(GElement("a", { id: "id_lien_livret", href: aFichier.url, download: aFichier.nom, texte: aFichier.nom }));
+    else resultat.appendChild(GMessage("Livret scolaire", aFichier.message, "information"));
   });
   this.zone.appendChild(GElement("div", { class: "Section" }, [aEleves.length > 1 ? choix : GElement("span", { texte: aEleves[0].L || "" }), " ", bouton]));
   this.zone.appendChild(resultat);
@@ -749,8 +782,11 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
 // The call sheet of a lesson: one row per pupil with a cell per column of the sheet, marked
 // where the pupil already has an entry of that column.
 // The call sheet: one line per pupil with the lesson's events and a box ticked when the pupil is
-// absent from it; AEnregistrer, when given, receives the pupils with their ticks.
-ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer) {
+// absent from it; AEnregistrer, when given, receives the pupils with their ticks. With ADetail, a
+// marked cell unfolds, under the sheet, the pupil's events of that column that ADetail (pupil,
+// column) asks for.
+// With AFiche, a pupil's name opens her sheet (AFiche (pupil) asks for it) under the sheet.
+ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer, aDetail, aFiche) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var racine = GRacineXmlReponse(aReponse);
@@ -768,6 +804,8 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
       return GElement("th", { texte: libelle(aColonne) });
     })));
   var cases = [];
+  var page = this.zone;
+  var detail = GElement("div", { class: "Section", id: "id_detail_absences" });
   var lignes = eleves.map(function (aEleve) {
     var saisies = GFilsXml(GFilsXml(aEleve, "ListeColonnes")[0], "Colonne").map(function (aSaisie) {
       return aSaisie.getAttribute("G");
@@ -779,17 +817,33 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
     if (!aEnregistrer) caseAbsent.disabled = true;
     cases.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10), element: caseAbsent,
                  avant: caseAbsent.checked });
+    var eleve = { N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10) };
     return GElement("tr", { class: "LigneDonnees" }, [
-      GElement("th", { class: "EleveFeuilleAppel", texte: nom }),
+      aFiche ? GElement("th", { class: "EleveFeuilleAppel" }, [GBoutonDemande(page, detail, {
+        class: "FicheEleve", texte: nom, "aria-label": "Fiche de " + nom
+      }, function () {
+        return aFiche(eleve);
+      }, function (aDonnees) {
+        GAfficherFicheEleve(detail, nom, aDonnees);
+      })]) : GElement("th", { class: "EleveFeuilleAppel", texte: nom }),
       GElement("td", {}, [caseAbsent])
     ].concat(colonnes.map(function (aColonne) {
-      return GElement("td", { texte: saisies.indexOf(aColonne.getAttribute("G")) >= 0 ? "✓" : "" });
+      if (saisies.indexOf(aColonne.getAttribute("G")) < 0) return GElement("td", { texte: "" });
+      if (!aDetail) return GElement("td", { texte: "✓" });
+      return GElement("td", {}, [GBoutonDemande(page, detail, {
+        class: "DetailAbsences", texte: "✓", "aria-label": libelle(aColonne) + " : " + nom
+      }, function () {
+        return aDetail(eleve, aColonne);
+      }, function (aDetailReponse) {
+        GAfficherDetailAbsences(detail, libelle(aColonne) + " - " + nom, aDetailReponse);
+      })]);
     })));
   });
   this.zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_feuille_appel" }, [
     GElement("thead", {}, [entete]),
     GElement("tbody", {}, lignes)
   ]));
+  this.zone.appendChild(detail);
   if (!aEnregistrer) return;
   var bouton = GElement("button", {
     type: "button",
@@ -807,6 +861,129 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
     }
   });
   this.zone.appendChild(bouton);
+};
+
+// The events of one column of the call sheet for one pupil, as the server groups them: a heading
+// per subject (or per pupil) in the server's words, then per event its date and what the server
+// tells of it (until when, missed places, lateness, reason, nature, who asked, the observation).
+function GAfficherDetailAbsences(aZone, aTitre, aReponse) {
+  aZone.appendChild(GElement("h3", { class: "TitreSection", texte: aTitre }));
+  var racine = GRacineXmlReponse(aReponse);
+  var evenements = GFilsXml(racine, "Absence");
+  if (!evenements.length) {
+    aZone.appendChild(GMessage(GValeurFilsXml(racine, "Message") || "Aucun évènement", "", "information"));
+    return;
+  }
+  var lignes = [];
+  evenements.forEach(function (aEvenement) {
+    if (GValeurFilsXml(aEvenement, "EstUnDeploiement") === "oui") {
+      lignes.push(GElement("tr", { class: "GroupeDetailAbsences" }, [
+        GElement("th", { colspan: "2", texte: aEvenement.getAttribute("L") || "" })]));
+      return;
+    }
+    var avec = function (aPrefixe, aNom, aSuffixe) {
+      var valeur = GValeurFilsXml(aEvenement, aNom);
+      return valeur && valeur !== "0" && valeur !== "non" ? aPrefixe + valeur + (aSuffixe || "") : "";
+    };
+    var details = [
+      avec("jusqu'au ", "DateFin"), avec("", "Duree", " min de retard"), avec("motif : ", "Motif"),
+      avec("nature : ", "Nature"), avec("demandée par ", "Demandeur"), avec("", "Observation"),
+      GValeurFilsXml(aEvenement, "AbsentAuDernierCours") === "oui" ? "absent au dernier cours" : "",
+      GValeurFilsXml(aEvenement, "HorsCours") === "oui" ? "hors cours" : ""
+    ].filter(function (aTexte) {
+      return aTexte;
+    });
+    lignes.push(GElement("tr", { class: "LigneDonnees EvenementDetailAbsences" }, [
+      GElement("td", { texte: GValeurFilsXml(aEvenement, "DateDebut") }),
+      GElement("td", { texte: details.join(" ; ") })
+    ]));
+  });
+  aZone.appendChild(GElement("table", { class: "TableDonnees", id: "id_table_detail_absences" }, [
+    GElement("thead", {}, [GElement("tr", {}, [GElement("th", { texte: "Date" }), GElement("th", { texte: "Détail" })])]),
+    GElement("tbody", {}, lignes)
+  ]));
+}
+
+// A pupil's sheet as the server gives it to her teachers and the staff: her identity, her
+// schooling, then her guardians and other contacts when the user may see them; only what the
+// server wrote, each under its name in words.
+var GChampsFicheEleve = {
+  Identite: [["nom", "Nom"], ["prenom", "Prénom"], ["prenom2", "Deuxième prénom"], ["prenom3", "Troisième prénom"],
+             ["ine", "Identifiant national (INE)"], ["dateNaiss", "Date de naissance"], ["villeNaiss", "Lieu de naissance"],
+             ["estMajeur", "Majeur"], ["adresse1", "Adresse"], ["adresse2", ""], ["adresse3", ""], ["adresse4", ""],
+             ["CP", "Code postal"], ["ville", "Ville"], ["pays", "Pays"], ["telPort", "Téléphone portable"],
+             ["email", "Adresse e-mail"], ["existePhoto", "Photo"]],
+  Scolarite: [["classe", "Classe"], ["regime", "Régime"], ["midi", "Déjeune le"], ["soir", "Dîne le"],
+              ["options", "Options"], ["useTransport", "Transport scolaire"], ["APER", "APER"], ["ASSR1", "ASSR 1"],
+              ["ASSR2", "ASSR 2"], ["APS", "APS"], ["PSC1", "PSC 1"]],
+  Personne: [["nom", "Nom"], ["lienParente", "Lien de parenté"], ["adresse1", "Adresse"], ["adresse2", ""],
+             ["adresse3", ""], ["adresse4", ""], ["CP", "Code postal"], ["ville", "Ville"], ["pays", "Pays"],
+             ["telFixe", "Téléphone fixe"], ["telPort", "Téléphone portable"], ["telAutre", "Autre téléphone"],
+             ["email", "Adresse e-mail"], ["autoriseEmail", "Accepte les e-mails"], ["profession", "Profession"],
+             ["accepteInfosProf", "Accepte les informations des professeurs"]]
+};
+function GAfficherFicheEleve(aZone, aNom, aDonnees) {
+  var lignes = function (aObjet, aChamps) {
+    var resultat = [];
+    aChamps.forEach(function (aChamp) {
+      var texte = GTexteValeur((aObjet || {})[aChamp[0]]);
+      if (texte === "") return;
+      // An address's further lines go under its first.
+      if (!aChamp[1] && resultat.length) resultat[resultat.length - 1][1] += ", " + texte;
+      else resultat.push([aChamp[1], texte]);
+    });
+    return resultat;
+  };
+  var section = function (aId, aTitre, aLignes) {
+    aZone.appendChild(GElement("h4", { class: "TitreSection", texte: aTitre }));
+    aZone.appendChild(GTableColonnes(aId, ["", ""], aLignes, "ChampFicheEleve"));
+  };
+  aZone.appendChild(GElement("h3", { class: "TitreSection", texte: "Fiche de " + aNom }));
+  section("id_fiche_eleve_identite", "Identité", lignes(aDonnees.Identite, GChampsFicheEleve.Identite));
+  section("id_fiche_eleve_scolarite", "Scolarité", lignes(aDonnees.Scolarite, GChampsFicheEleve.Scolarite));
+  [["Responsables", "Responsable légal"], ["AutresContacts", "Autre contact"]].forEach(function (aListe) {
+    (GValeurVariable(aDonnees[aListe[0]]) || []).forEach(function (aPersonne, aIndice) {
+      section("id_fiche_eleve_" + aListe[0] + "_" + aIndice, aListe[1], lignes(aPersonne, GChampsFicheEleve.Personne));
+    });
+  });
+}
+
+// The weeks of the year in which the timetable's resource has lessons, as runs of weeks.
+ObjetListe.prototype.AfficherSemainesDePresence = function (aDonnees) {
+  var semaines = GNombresEnsemble(GValeurVariable(aDonnees.Domaine) || "");
+  var suites = [];
+  semaines.forEach(function (aSemaine) {
+    var derniere = suites[suites.length - 1];
+    if (derniere && derniere[1] === aSemaine - 1) derniere[1] = aSemaine;
+    else suites.push([aSemaine, aSemaine]);
+  });
+  this.zone.appendChild(GElement("p", { class: "Section", id: "id_semaines_presence", texte: suites.length
+    ? (semaines.length > 1 ? "Semaines de cours : " : "Semaine de cours : ") + suites.map(function (aSuite) {
+      return aSuite[0] === aSuite[1] ? String(aSuite[0]) : aSuite[0] + " à " + aSuite[1];
+    }).join(", ")
+    : "Aucune semaine de cours." }));
+};
+
+// The homework due for the lesson on its day, in the server's words read as text.
+ObjetListe.prototype.AfficherTravailDuCours = function (aDonnees) {
+  var texte = GTexteHtml(aDonnees.TAFCours);
+  this.zone.appendChild(GElement("div", { class: "Section", id: "id_travail_du_cours" }, [
+    GElement("h3", { class: "TitreSection", texte: "Travail à faire pour ce cours" }),
+    texte ? GElement("div", { class: "MessageTexte", texte: texte }) : GMessage("Aucun travail à faire pour ce cours.", "", "information")
+  ]));
+};
+
+// The homework that each class of the lesson already has for the day (APourLe), in the server's
+// words, read as text.
+ObjetListe.prototype.AfficherChargeDeTravail = function (aPourLe, aDonnees) {
+  var classes = GValeurVariable(aDonnees.ListeClasses) || [];
+  var zone = GElement("div", { class: "Section", id: "id_charge_de_travail" }, [
+    GElement("h3", { class: "TitreSection", texte: "Travail déjà donné" + (aPourLe ? " pour le " + GTexteDate(aPourLe).substr(0, 10) : "") })]);
+  if (!classes.length) zone.appendChild(GMessage("Aucune classe", "", "information"));
+  zone.appendChild(GTableColonnes("id_table_charge_de_travail", ["Classe", "Travail"], classes.map(function (aClasse) {
+    return [aClasse.L || "", GTexteHtml(aClasse.ChargeTAF)];
+  }), "ChargeDeTravail"));
+  this.zone.appendChild(zone);
 };
 
 // The plain text of an HTML value of the replies: its markup is read, never inserted.
@@ -1660,8 +1837,9 @@ ObjetListe.prototype.AfficherManuels = function (aTitre, aDonnees) {
 };
 
 // The teacher's quizzes (his runs under them left aside): per quiz its title, its number of
-// questions and a button that asks AExporter for its XML file, whose link then shows.
-ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter) {
+// questions, a button that asks AExporter for its XML file, whose link then shows, and one that
+// asks AResultats for what his pupils answered to its runs.
+ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter, aResultats) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var page = this.zone;
@@ -1674,34 +1852,23 @@ ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter) {
   }
   var resultat = GElement("div", { id: "id_resultat_export_qcm", class: "Section" });
   var corps = GElement("tbody", {}, qcms.map(function (aQCM, aIndice) {
-    var bouton = GElement("button", {
-      type: "button",
-      class: "ExporterQCM",
-      texte: "Exporter",
-      onclick: function () {
-        while (resultat.firstChild) resultat.removeChild(resultat.firstChild);
-        bouton.disabled = true;
-        page.setAttribute("data-etat", "attente");
-        var fin = function () {
-          bouton.disabled = false;
-          page.setAttribute("data-etat", "pret");
-        };
-        aExporter(aQCM)
-          .then(function (aFichier) {
-            if (aFichier.url)
-              resultat.appendChild(GElement("a", { id: "id_lien_export_qcm", href: aFichier.url, download: aFichier.nom,
-                                                   texte: aFichier.nom }));
-            else resultat.appendChild(GMessage("Export", aFichier.message, "erreur"));
-          }, function (aErreur) {
-            resultat.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", GMessageErreur(aErreur), "erreur"));
-          })
-          .then(fin, fin);
-      }
+    var bouton = GBoutonDemande(page, resultat, { class: "ExporterQCM", texte: "Exporter" }, function () {
+      return aExporter(aQCM);
+    }, function (aFichier) {
+      if (aFichier.url)
+        resultat.appendChild(GElement("a", { id: "id_lien_export_qcm", href: aFichier.url, download: aFichier.nom,
+                                             texte: aFichier.nom }));
+      else resultat.appendChild(GMessage("Export", aFichier.message, "erreur"));
+    });
+    var resultats = aResultats && GBoutonDemande(page, resultat, { class: "ResultatsQCM", texte: "Résultats" }, function () {
+      return aResultats(aQCM);
+    }, function (aDonnees) {
+      GAfficherResultatsQCM(resultat, aQCM.L || "", aDonnees);
     });
     return GElement("tr", { class: "LigneDonnees QCM", "data-indice": String(aIndice) }, [
       GElement("td", { texte: aQCM.L || "" }),
       GElement("td", { texte: GTexteValeur(aQCM.nbQuestionsTotal) }),
-      GElement("td", {}, [bouton])
+      GElement("td", {}, [bouton, resultats || null])
     ]);
   }));
   this.zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_qcm" }, [
@@ -1713,6 +1880,90 @@ ObjetListe.prototype.AfficherQCM = function (aTitre, aDonnees, aExporter) {
   this.zone.appendChild(resultat);
 };
 var GGenreQCM = 55;
+
+// A button (its id or class and its text in AAttributs) that empties AZone, asks ADemander and
+// shows its answer in AZone by AAfficher, or the error as the server titles it; the page waits
+// meanwhile and the button is off until the answer.
+function GBoutonDemande(aPage, aZone, aAttributs, aDemander, aAfficher) {
+  var bouton = GElement("button", Object.assign({ type: "button" }, aAttributs, {
+    onclick: function () {
+      while (aZone.firstChild) aZone.removeChild(aZone.firstChild);
+      bouton.disabled = true;
+      aPage.setAttribute("data-etat", "attente");
+      var fin = function () {
+        bouton.disabled = false;
+        aPage.setAttribute("data-etat", "pret");
+      };
+      aDemander()
+        .then(aAfficher, function (aErreur) {
+          aZone.appendChild(GMessage(aErreur && aErreur.titre || "Erreur", GMessageErreur(aErreur), "erreur"));
+        })
+        .then(fin, fin);
+    }
+  }));
+  return bouton;
+}
+
+// The words of an answer's qualifier, in the order the results number them.
+var GQualificatifsReponseQCM = ["Bonne réponse", "Réponse partielle", "Mauvaise réponse", "Sans réponse"];
+
+// The results of a quiz's runs: per pupil (and his class when they span several), the score,
+// the answering time, the feeling when the runs ask for it and, per question, the score or the
+// kind of answer; then the per-question totals and the averages. The server's message alone
+// when it refuses the selection.
+function GAfficherResultatsQCM(aZone, aTitre, aDonnees) {
+  var message = GValeurVariable(aDonnees.message);
+  if (message !== undefined && aDonnees.listeEleves === undefined) {
+    aZone.appendChild(GMessage("Résultats de " + aTitre, message, "information"));
+    return;
+  }
+  var eleves = GValeurVariable(aDonnees.listeEleves) || [];
+  var questions = GValeurVariable(aDonnees.listeQuestions) || [];
+  var avecClasse = GValeurVariable(aDonnees.AfficherColClasse) === true;
+  var avecRessenti = GValeurVariable(aDonnees.AfficherColRessenti) === true;
+  var minutes = function (aValeur) {
+    return aValeur === undefined || aValeur === null || aValeur === "" ? "" : aValeur + " min";
+  };
+  var entetes = ["Élève"].concat(avecClasse ? ["Classe"] : [], ["Note", "Durée"], avecRessenti ? ["Ressenti"] : [],
+                                 questions.map(function (aQuestion, aIndice) {
+                                   return "Question " + (aIndice + 1);
+                                 }));
+  var lignes = eleves.map(function (aEleve) {
+    var parQuestion = {};
+    (GValeurVariable(aEleve.listeReponses) || []).forEach(function (aReponse) {
+      parQuestion[aReponse.indice] = aReponse.note !== undefined ? String(aReponse.note)
+                                     : GQualificatifsReponseQCM[aReponse.qualificatif] || "";
+    });
+    var ressenti = GValeurVariable(aEleve.ressenti);
+    return [aEleve.L || ""].concat(avecClasse ? [(aEleve.classe && aEleve.classe.L) || ""] : [],
+                                   [aEleve.note !== undefined ? String(aEleve.note) : "Non fait", minutes(aEleve.dureeDeReponse)],
+                                   avecRessenti ? [ressenti === undefined || ressenti < 0 ? "" : String(ressenti)] : [],
+                                   questions.map(function (aQuestion, aIndice) {
+                                     var position = aQuestion.P !== undefined ? aQuestion.P : aIndice;
+                                     return parQuestion[position] !== undefined ? parQuestion[position] : "Sans réponse";
+                                   }));
+  });
+  aZone.appendChild(GElement("h3", { class: "TitreSection", texte: "Résultats de " + aTitre }));
+  var nombre = GValeurVariable(aDonnees.NombreDEleves);
+  var points = GValeurVariable(aDonnees.NombrePtsExeQCM);
+  aZone.appendChild(GElement("div", { class: "Section", id: "id_resume_resultats_qcm", texte:
+    (nombre === 1 ? "1 élève" : (nombre || 0) + " élèves") + " ; " + (points === 1 ? "1 point" : (points || 0) + " points") +
+    " ; moyenne : " + GTexteValeur(aDonnees.MoyenneNoteQCM) + " ; durée moyenne : " + minutes(GValeurVariable(aDonnees.MoyenneTpsDeReponseQCM)) +
+    (avecRessenti ? " ; ressenti : " + GTexteValeur(aDonnees.MoyenneRessentiQCM) : "") }));
+  aZone.appendChild(GTableColonnes("id_resultats_qcm", entetes, lignes, "ResultatQCM"));
+  if (!questions.length) return;
+  aZone.appendChild(GTableColonnes("id_totaux_questions_qcm", ["Question", "Points"].concat(GQualificatifsReponseQCM),
+                                   questions.map(function (aQuestion, aIndice) {
+                                     var totaux = {};
+                                     (GValeurVariable(aQuestion.listeQualif) || []).forEach(function (aTotal) {
+                                       totaux[aTotal.P] = aTotal.total;
+                                     });
+                                     return ["Question " + (aIndice + 1), GTexteValeur(aQuestion.ptsQuest)].concat(
+                                       GQualificatifsReponseQCM.map(function (aLibelle, aQualificatif) {
+                                         return GTexteValeur(totaux[aQualificatif] || 0);
+                                       }));
+                                   }), "TotalQuestionQCM"));
+}
 
 // A link to another tab of the space, when the space publishes it.
 function GLienOnglet(aPage, aTexte, aOuvrirOnglet) {

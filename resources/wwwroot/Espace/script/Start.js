@@ -680,8 +680,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           if (GOngletsEmploiDuTemps.indexOf(aOnglet) >= 0 && donnees.ListeCours !== undefined) {
             moi.liste.AfficherEmploiDuTemps(titre, donnees, moi.general, moi.LundiSemaine(moi.SemaineEmploi()), function (aCours) {
               moi.EvaluerCours(signature, titre, aCours);
+            }, function (aCours) {
+              return moi.FicheCours(signature, aCours);
             });
             moi.AjouterOutilsEmploiDuTemps(signature, donnees);
+            return moi.SemainesDePresence(signature);
           }
           else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined) {
             moi.liste.AfficherCahierDeTextes(titre, donnees, GSectionsCahierDeTextes[aOnglet]);
@@ -696,7 +699,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.liste.AfficherBulletin(titre, aReponse);
             if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
           }
-          else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
+          else if (aOnglet === GOngletVieScolaire) {
+            moi.liste.AfficherVieScolaire(titre, aReponse);
+            if (!GValeurFilsXml(GRacineXmlReponse(aReponse), "Message")) return moi.RecapitulatifAbsences(signature);
+          }
           else if (aOnglet === GOngletAbsencesEtRetards) moi.liste.AfficherAbsencesEtRetards(titre, aReponse);
           else if (aOnglet === GOngletPunitions) moi.liste.AfficherPunitions(titre, aReponse);
           else if (aOnglet === GOngletDispenses) moi.liste.AfficherDispenses(titre, aReponse);
@@ -718,6 +724,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletQCMSaisie)
             moi.liste.AfficherQCM(titre, donnees, function (aQCM) {
               return moi.ExporterQCM(signature, aQCM);
+            }, function (aQCM) {
+              return moi.ResultatsQCM(signature, aQCM);
             });
           else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
           else if (aOnglet === GOngletEquipePedagogique) moi.liste.AfficherEquipePedagogique(titre, aReponse);
@@ -1032,9 +1040,11 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
           if (moi.ongletCourant !== onglet) return;
           var erreur = GErreurReponse(aReponse);
           if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-          else aAfficher.call(moi.liste, aTitre + " - " + GLibelleCours(cours), aReponse, cours, semaine);
+          // What the page asks further is waited for with it.
+          var suite = erreur ? null : aAfficher.call(moi.liste, aTitre + " - " + GLibelleCours(cours), aReponse, cours, semaine);
           moi.liste.AjouterChoixCours(semaine, moi.SemainesAnnee(), liste, cours, choisir);
           choixRessource();
+          return suite;
         });
     });
 };
@@ -1140,6 +1150,39 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
       var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine, ListeTravailAFaire: [aTravail] };
       moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", donnees, moi.SaisieCahierDeTextes);
     });
+    return moi.TravailDuCours(aSignature, aCours, aSemaine).then(function () {
+      return moi.ChargeDeTravail(aSignature, aCours, aSemaine, aReponse);
+    });
+  });
+};
+
+// The homework already due for the lesson, on its own day, under the entry page.
+TEspace.prototype.TravailDuCours = function (aSignature, aCours, aSemaine) {
+  var moi = this;
+  var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine };
+  return this.dialogue.Appeler("TAFCours", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || erreur.titre);
+    else moi.liste.AfficherTravailDuCours(GDonneesReponse(aReponse));
+  });
+};
+
+// Before giving homework, what the lesson's classes already have to do for the day it would be
+// due (the page's date of homework, else the lesson's own), under the entry page.
+TEspace.prototype.ChargeDeTravail = function (aSignature, aCours, aSemaine, aPage) {
+  var moi = this;
+  var racine = GRacineXmlReponse(aPage);
+  var pourLe = racine ? GFilsXml(racine, "DateTravailAFaire").map(function (aNoeud) {
+    return aNoeud.textContent;
+  })[0] : "";
+  var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine };
+  if (pourLe) donnees.Date = { _T: GTypeDateTime, V: pourLe };
+  return this.dialogue.Appeler("ChargeDeTravail", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || erreur.titre);
+    else moi.liste.AfficherChargeDeTravail(pourLe, GDonneesReponse(aReponse));
   });
 };
 
@@ -1157,7 +1200,70 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
     moi.liste.AfficherSaisieAbsences(aTitrePage, aReponse, function (aEleves) {
       var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
       moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, moi.SaisieAbsences);
+    }, requete === "PageSaisieAbsences" ? function (aEleve, aColonne) {
+      return moi.DetailAbsences(aSignature, aCours, aReponse, aEleve, aColonne);
+    } : null, requete === "PageSaisieAbsences" ? function (aEleve) {
+      return moi.FicheEleve(aSignature, aEleve);
+    } : null);
+  });
+};
+
+// The pupil's events of a column of the call sheet (AFeuille, the sheet's reply) since the sheet's
+// counting date, spread over the lesson's subjects; the refusal as the server titles it.
+TEspace.prototype.DetailAbsences = function (aSignature, aCours, aFeuille, aEleve, aColonne) {
+  var racine = GRacineXmlReponse(aFeuille);
+  var q = GGuillemet;
+  var element = function (aNom, aElement) {
+    return "<" + aNom + " N=" + q + GXmlAttribut(aElement.N) + q + " G=" + q + GXmlAttribut(aElement.G) + q + "/>";
+  };
+  var valeur = function (aNom, aTexte) {
+    return "<" + aNom + ">" + GXmlAttribut(aTexte) + "</" + aNom + ">";
+  };
+  var decompte = GFilsXml(GFilsXml(racine, "ListeDates")[0], "DateDecompte")[0];
+  var observation = aColonne.getAttribute("N") ? element("Observation", { N: aColonne.getAttribute("N"), G: aColonne.getAttribute("G") }) : "";
+  var xml = "<DetailAbsences>" + element("Professeur", GElementSignature(this.membre)) + element("Eleve", aEleve) +
+    valeur("PlaceDebut", GValeurFilsXml(racine, "PlaceSaisieDebut")) + valeur("PlaceFin", GValeurFilsXml(racine, "PlaceSaisieFin")) +
+    valeur("DateDecompte", (GFilsXml(decompte, "Valeur")[0] || {}).textContent || "") + GXmlCours(aCours) + observation +
+    "<Absence G=" + q + GXmlAttribut(aColonne.getAttribute("G")) + q + "/></DetailAbsences>";
+  return this.AppelerSansRefus("DetailAbsences", { _Signature_: aSignature, donnees: {}, xml: xml });
+};
+
+// A pupil's sheet with her details, guardians and other contacts, as far as the user's profile
+// lets the server give them; the refusal as the server titles it.
+TEspace.prototype.FicheEleve = function (aSignature, aEleve) {
+  var donnees = { Eleve: aEleve, AvecEleve: true, AvecResponsables: true, AvecAutresContacts: true };
+  return this.AppelerSansRefus("FicheEleve", { _Signature_: aSignature, donnees: donnees }).then(GDonneesReponse);
+};
+
+// The sheet of a lesson of the week shown, seen from the tab's resource.
+TEspace.prototype.FicheCours = function (aSignature, aCours) {
+  var donnees = { cours: GElementSignature(aCours), numeroSemaine: this.SemaineEmploi() };
+  var ressource = this.DonneesRequete(aSignature.onglet).Ressource;
+  if (ressource) donnees.ressource = ressource;
+  return this.AppelerSansRefus("FicheCours", { _Signature_: aSignature, donnees: donnees }).then(GDonneesReponse);
+};
+
+// Under the timetable, the weeks in which the tab's resource really has lessons; a tab without a
+// resource (a staff member of no room) has none to ask for.
+TEspace.prototype.SemainesDePresence = function (aSignature) {
+  var moi = this;
+  var ressource = this.DonneesRequete(aSignature.onglet).Ressource;
+  if (!ressource) return Promise.resolve();
+  return this.dialogue.Appeler("PageEmploiDuTemps_DomainePresence", { _Signature_: aSignature, donnees: { Ressource: ressource } })
+    .then(function (aReponse) {
+      if (moi.ongletCourant !== aSignature.onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || erreur.titre);
+      else moi.liste.AfficherSemainesDePresence(GDonneesReponse(aReponse));
     });
+};
+
+// A request's reply, or its refusal as the server titles it thrown for the page to show.
+TEspace.prototype.AppelerSansRefus = function (aNom, aAppel) {
+  return this.dialogue.Appeler(aNom, aAppel).then(function (aReponse) {
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) throw { titre: erreur.titre, message: erreur.message || erreur.titre };
+    return aReponse;
   });
 };
 
@@ -1445,6 +1551,28 @@ TEspace.prototype.ExporterQCM = function (aSignature, aQCM) {
       var url = GValeurVariable(GDonneesReponse(aReponse).url);
       if (erreur || !url) return { message: erreur ? erreur.message || erreur.titre : "L'exercice n'a pas pu être exporté." };
       return { url: url, nom: GNomFichierUrl(url) || (aQCM.L || "fichier") + ".xml" };
+    });
+};
+
+// What the pupils answered to a quiz's runs, from the tab's signature: the server's answer; its
+// error as the server titles it.
+TEspace.prototype.ResultatsQCM = function (aSignature, aQCM) {
+  return this.AppelerSansRefus("ResultatsQCM", { _Signature_: aSignature, donnees: { element: GElementSignature(aQCM) } })
+    .then(GDonneesReponse);
+};
+
+// Under the pupil's school life, her year's hours per subject: followed, and missed for being
+// absent or excluded; the server's refusal as it titles it.
+TEspace.prototype.RecapitulatifAbsences = function (aSignature) {
+  var moi = this;
+  var requete = "RecapitulatifAbsenceEleve";
+  return this.dialogue
+    .Appeler(requete, { _Signature_: aSignature, donnees: {}, xml: this.XmlAnnee(requete) })
+    .then(function (aReponse) {
+      if (moi.ongletCourant !== aSignature.onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) moi.liste.zone.appendChild(GMessage(erreur.titre, erreur.message, "erreur"));
+      else moi.liste.AfficherRecapitulatifAbsences(aReponse);
     });
 };
 
