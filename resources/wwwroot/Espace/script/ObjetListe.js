@@ -258,7 +258,7 @@ ObjetListe.prototype.AfficherDonnees = function (aTitre, aDonnees) {
 // The numbers of a set text such as "[1..5,7]".
 function GNombresEnsemble(aTexte) {
   var nombres = [];
-  String(aTexte)
+  String(aTexte || "")
     .replace(/[\[\]\s]/g, "")
     .split(",")
     .forEach(function (aMorceau) {
@@ -266,7 +266,7 @@ function GNombresEnsemble(aTexte) {
       var bornes = aMorceau.split("..");
       var debut = parseInt(bornes[0], 10);
       var fin = bornes.length > 1 ? parseInt(bornes[1], 10) : debut;
-      for (var n = debut; n <= fin && n - debut < 400; n++) nombres.push(n);
+      for (var n = debut; n <= fin && n - debut < 10000; n++) nombres.push(n);
     });
   return nombres;
 }
@@ -1206,17 +1206,6 @@ ObjetListe.prototype.AfficherChoixOrientations = function (aReponse, aErreur, aC
     } }));
   });
 };
-
-// The numbers of a set's text ("[2,4..6]").
-function GNombresEnsemble(aTexte) {
-  var nombres = [];
-  String(aTexte || "").replace(/[\[\]\s]/g, "").split(",").forEach(function (aPartie) {
-    if (!aPartie) return;
-    var bornes = aPartie.split("..").map(Number);
-    for (var n = bornes[0]; n <= (bornes.length > 1 ? bornes[1] : bornes[0]); n++) nombres.push(n);
-  });
-  return nombres;
-}
 
 // "17:05" from minutes after midnight.
 function GHeureMinutes(aMinutes) {
