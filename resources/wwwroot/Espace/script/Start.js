@@ -696,7 +696,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.liste.AfficherBulletin(titre, aReponse);
             if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
           }
-          else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
+          else if (aOnglet === GOngletVieScolaire) {
+            moi.liste.AfficherVieScolaire(titre, aReponse);
+            moi.AjouterMotifsParents(signature, titre, aReponse);
+          }
           else if (aOnglet === GOngletAbsencesEtRetards) moi.liste.AfficherAbsencesEtRetards(titre, aReponse);
           else if (aOnglet === GOngletPunitions) moi.liste.AfficherPunitions(titre, aReponse);
           else if (aOnglet === GOngletDispenses) moi.liste.AfficherDispenses(titre, aReponse);
@@ -1885,6 +1888,18 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
         });
         choixEleve();
       });
+    });
+  });
+};
+
+// Under the child's school life, the parents give the reason of an absence among the school's
+// motives that the space's set-up lists; the page is read again once it is saved.
+TEspace.prototype.AjouterMotifsParents = function (aSignature, aTitre, aReponse) {
+  var moi = this;
+  var motifs = GValeurVariable(this.miseEnPlace && this.miseEnPlace.listeMotifsAbsences) || [];
+  this.liste.AjouterMotifsParents(aReponse, motifs, function (aAbsence, aMotif) {
+    moi.EnregistrerSaisie(aSignature, aTitre, "SaisieVieScolaire", { Absence: aAbsence, MotifParent: aMotif }, function () {
+      return moi.ChoisirOnglet(GOngletVieScolaire);
     });
   });
 };
