@@ -1203,12 +1203,19 @@ void AjouterRetenueEtDispenseDemo(TBaseXiMrv& ABase, uint32_t ALea, uint32_t ADu
   }
 }
 
-// Publishes the pupils' absences on the school-life tab of the families' spaces, and the
-// teachers' correspondence book.
+// Publishes the pupils' absences on the school-life tab of the families' spaces, where the
+// parents give the reason of an absence among the school's, and the teachers' correspondence
+// book.
 void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
-  ParametreOngletDemo(publication, TypeGenreOngletInternet::Onglet_Absences, "PublierAbsences",
-                      TXiPublicationSurInternet::KTypeBooleen, "True");
+  for (const char* option : {"PublierAbsences", "AutoriserSaisieParentAbsence"})
+    ParametreOngletDemo(publication, TypeGenreOngletInternet::Onglet_Absences, option,
+                        TXiPublicationSurInternet::KTypeBooleen, "True");
+  TypeMotifAbsenceEleve rendezVous;
+  rendezVous.Libelle = "Rendez-vous médical";
+  rendezVous.Sante = true;
+  rendezVous.Recevable = true;
+  TableDeBase<TXiMotifAbsenceEleve>(ABase).Creer(rendezVous);
   // The teachers' correspondence book, with the maths teacher's note to Léa's parents.
   PublierOngletDemo(publication, Espace_Professeur,
                     TypeGenreOngletInternet::Onglet_Saisie_CarnetCorrespondance);

@@ -1,6 +1,5 @@
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "schooldata/base/BaseXiMrv.h"
@@ -8,13 +7,12 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
-#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
-#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/interfaces/viescolaire/ServiceRelationDossierInfoMedical.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/EnfantsDeSaisieEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 #include "transport/client/AccesseursServices.h"
@@ -22,9 +20,6 @@
 namespace calvane {
 
 namespace {
-
-// The genre of a parent among the web's members.
-constexpr int64_t KGenreParent = 5;
 
 // The items an array of the entry names; false when one names none or the array is too long.
 bool LireInfos(const boost::json::object* ADonnees, std::string_view ANom, TXiInfoMedicale& AInfos,
@@ -48,20 +43,13 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerInfosMedicalesDemo(
   if (!base) return std::nullopt;
   const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
   if (!cryptage) return std::nullopt;
-  const uint32_t parent = UtilisateurDeSaisieEssai(
-      ARacine, KGenreParent, TableDeBase<TXiResponsable>(*base), cryptage->get());
-  if (parent == 0) return std::nullopt;
-
   // Every value is read before anything changes.
   const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
   auto& eleves = TableDeBase<TXiEleve>(*base);
   const uint32_t eleve =
       LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Eleve"), eleves, cryptage->get());
   // A parent files the items of his own children only.
-  const std::vector<uint32_t> enfants =
-      TableDeBase<TXiRelationEleveResponsable>(*base).ElevesDeResponsable(parent);
-  if (eleve == 0 || std::find(enfants.begin(), enfants.end(), eleve) == enfants.end())
-    return std::nullopt;
+  if (!EnfantDuParentDeSaisieEssai(ARacine, *base, cryptage->get(), eleve)) return std::nullopt;
   auto& infos = TableDeBase<TXiInfoMedicale>(*base);
   std::vector<uint32_t> ajouts, retraits;
   if (!LireInfos(donnees, "InfosMedicalesAAjouter", infos, cryptage->get(), ajouts) ||

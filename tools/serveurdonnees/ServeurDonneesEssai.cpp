@@ -29,7 +29,8 @@
 //   --base-demo-dossiers                        with it, the teachers' entries of their pupils'
 //                                               school-life files carried out
 //   --base-demo-vie-scolaire                    with it, the pupils' absences published to
-//                                               the families, and the teachers' correspondence
+//                                               the families, whose parents give their
+//                                               reasons, and the teachers' correspondence
 //                                               book with a note to Léa's parents
 //   --base-demo-dispense                        with it, Léa exempted from maths on the
 //                                               sixth Monday of the year, a whole date
@@ -133,11 +134,12 @@
 // base's entry notifier, journalled "REPONSE SAISIE" once pushed. A web entry's line is followed
 // by "SAISIE GENRE" and its write genre, then by "SAISIE FICHIERS" and each file it carries
 // ("identifier:size") when it carries any. A roll call (genre 6), a lesson's homework (genre 5),
-// grades (1), report-card, transcript and general appraisals (3, 2, 4), a user's details (11) and
-// a medical entry (13) are carried out on the demonstration base: their changes are pushed
-// before their answer and journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES",
-// "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ...) and their count, or
-// that word and "REFUSE" when the entry does not read.
+// grades (1), report-card, transcript and general appraisals (3, 2, 4), a user's details (11), a
+// medical entry (13) and a parent's reason for an absence (29) are carried out on the
+// demonstration base: their changes are pushed before their answer and journalled with their
+// word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS", "APPRECIATIONS RELEVE",
+// "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE") and their count, or that word and "REFUSE"
+// when the entry does not read.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -188,6 +190,7 @@
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/ModesHostilesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
+#include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
@@ -291,7 +294,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
     {11, "INFORMATIONS", AppliquerInformationsDemo},
     {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
-    {24, "DOSSIERS", AppliquerDossiersDemo}};
+    {24, "DOSSIERS", AppliquerDossiersDemo},
+    {29, "VIE SCOLAIRE", AppliquerMotifParentDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

@@ -3200,6 +3200,86 @@ class NavigateurTest(unittest.TestCase):
                           if a["nom"] == "PageEmploiDuTemps_DomainePresence"]
                 self.assertEqual(appels, [onglet])
 
+    # The families' own entries.
+
+    # The parent's line of an absence on his child's school-life tab: its choice of reasons.
+    def ChoixMotifParent(self):
+        return Select(self.navigateur.find_element(By.ID, "id_motif_parent_0"))
+
+    # Chooses the reason (the option's value replaced by AValeur when given), sends it and waits
+    # for the tab read again; the texts of the page's messages.
+    def DonnerMotifParent(self, motif, valeur=None):
+        self.ChoixMotifParent().select_by_visible_text(motif)
+        if valeur is not None:
+            self.Espace("(function (c) { c.options[c.selectedIndex].value = %s; })"
+                        "(document.getElementById('id_motif_parent_0'))" % json.dumps(valeur))
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PagePresence")
+        self.navigateur.find_element(By.ID, "id_enregistrer_motif_parent_0").click()
+        Attendre(lambda: "SaisieVieScolaire" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "la raison n'est pas envoyée")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return lectures, self.Message()
+
+    # The father gives the reason of the absence the teacher entered at the roll call: the school
+    # takes it, and the tab read again, then in a new session, shows it chosen and waiting for
+    # the school-life staff; his daughter's own tab offers no such choice.
+    def test_le_parent_donne_la_raison_d_une_absence(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            self.Connecter(self.http, "parent")
+            self.Onglet(19)
+            self.assertEqual(self.ChoixMotifParent().first_selected_option.text, "Choisir une raison", self.Diagnostic())
+            self.assertIn("Rendez-vous médical", [o.text for o in self.ChoixMotifParent().options])
+            self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_absence_motif_parent_0 .EtatMotifParent").text, "")
+            lectures, message = self.DonnerMotifParent("Rendez-vous médical")
+            self.assertNotIn("Erreur", message, self.Diagnostic())
+            appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+            self.assertEqual(appels.count("PagePresence"), lectures + 1, self.Diagnostic())
+            with open(self.journal_donnees, encoding="utf-8") as journal:
+                self.assertIn("VIE SCOLAIRE 1", journal.read().splitlines())
+            for lecture in ("relue", "nouvelle session"):
+                with self.subTest(lecture=lecture):
+                    if lecture == "nouvelle session":
+                        self.Connecter(self.http, "parent")
+                        self.Onglet(19)
+                    self.assertEqual(self.ChoixMotifParent().first_selected_option.text, "Rendez-vous médical",
+                                     self.Diagnostic())
+                    self.assertEqual(self.navigateur.find_element(
+                        By.CSS_SELECTOR, "#id_absence_motif_parent_0 .EtatMotifParent").text,
+                        "En attente d'acceptation par la vie scolaire")
+            self.Capture("parent-raison-absence.png")
+            self.Connecter(self.http, "eleve")
+            self.Onglet(19)
+            self.assertEqual(len(self.Lignes("#id_vie_scolaire .EvenementVieScolaire")), 1, self.Diagnostic())
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, ".MotifParent"), [])
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+
+    # A reason the school does not have is refused: the page says so under its title and the
+    # absence stays without the parents' reason.
+    def test_une_raison_inconnue_du_parent_est_refusee(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            self.Connecter(self.http, "parent")
+            self.Onglet(19)
+            _, message = self.DonnerMotifParent("Rendez-vous médical", "inconnu")
+            self.assertIn("Erreur", message, self.Diagnostic())
+            self.assertIn("La saisie n'a pas été enregistrée.", message)
+            self.Connecter(self.http, "parent")
+            self.Onglet(19)
+            self.assertEqual(self.ChoixMotifParent().first_selected_option.text, "Choisir une raison", self.Diagnostic())
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+
 
 def main():
     global ARGUMENTS

@@ -1436,6 +1436,54 @@ ObjetListe.prototype.AfficherVieScolaire = function (aTitre, aReponse) {
     }), "EvenementVieScolaire"));
 };
 
+// The reasons the parents give for their child's absences, when the school lets them: one line
+// per absence that the school has neither settled nor given its own motive, with the school's
+// motives to choose from (the one given already chosen) and what the school made of it;
+// AEnregistrer receives the absence and the motive chosen.
+ObjetListe.prototype.AjouterMotifsParents = function (aReponse, aMotifs, aEnregistrer) {
+  var racine = GRacineXmlReponse(aReponse);
+  var autorisations = GFilsXml(racine, "Autorisations")[0];
+  if (!autorisations || GValeurFilsXml(autorisations, "SaisieMotifAbsence") !== "oui") return;
+  var absences = GFilsXml(racine, "Absence").filter(function (aAbsence) {
+    return aAbsence.getAttribute("G") === String(GGenreRessourceAbsence) && GValeurFilsXml(aAbsence, "Reglee") !== "oui" &&
+      !GFilsXml(aAbsence, "Motif").length;
+  });
+  if (!absences.length || !aMotifs.length) return;
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Raison des absences" }));
+  absences.forEach(function (aAbsence, aIndice) {
+    var donne = GFilsXml(aAbsence, "MotifParent")[0];
+    var choix = GElement("select", { id: "id_motif_parent_" + aIndice, "aria-label": "Raison de l'absence" },
+      [GElement("option", { value: "", texte: "Choisir une raison" })].concat(aMotifs.map(function (aMotif) {
+        var option = GElement("option", { value: aMotif.N, texte: aMotif.L || "" });
+        if (donne && donne.getAttribute("N") === aMotif.N) option.selected = true;
+        return option;
+      })));
+    var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_motif_parent_" + aIndice });
+    var bouton = GElement("button", {
+      type: "button",
+      id: "id_enregistrer_motif_parent_" + aIndice,
+      texte: "Donner la raison",
+      onclick: function () {
+        erreur.textContent = "";
+        if (!choix.value) {
+          erreur.textContent = "Choisissez la raison de l'absence.";
+          return;
+        }
+        bouton.disabled = true;
+        aEnregistrer({ N: aAbsence.getAttribute("N"), G: GGenreRessourceAbsence }, { N: choix.value });
+      }
+    });
+    var fin = GValeurFilsXml(aAbsence, "DateFin");
+    this.zone.appendChild(GElement("div", { class: "Section MotifParent", id: "id_absence_motif_parent_" + aIndice }, [
+      GElement("label", { for: choix.id, texte: "Absence du " + GValeurFilsXml(aAbsence, "DateDebut") + (fin ? " au " + fin : "") + " : " }),
+      choix, " ", bouton,
+      GElement("div", { class: "EtatMotifParent", texte: GValeurFilsXml(aAbsence, "Message") }), erreur
+    ]));
+  }, this);
+};
+// The genre of an absence among the school-life events.
+var GGenreRessourceAbsence = 13;
+
 // The homework book: the homework by the day it is due, then the lessons' entries by date. The
 // mobile spaces' tabs of the homework and of the lessons' contents (ASections "travaux" or
 // "contenus") each show their own part of it.

@@ -701,6 +701,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           }
           else if (aOnglet === GOngletVieScolaire) {
             moi.liste.AfficherVieScolaire(titre, aReponse);
+            moi.AjouterMotifsParents(signature, titre, aReponse);
             if (!GValeurFilsXml(GRacineXmlReponse(aReponse), "Message")) return moi.RecapitulatifAbsences(signature);
           }
           else if (aOnglet === GOngletAbsencesEtRetards) moi.liste.AfficherAbsencesEtRetards(titre, aReponse);
@@ -2013,6 +2014,18 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
         });
         choixEleve();
       });
+    });
+  });
+};
+
+// Under the child's school life, the parents give the reason of an absence among the school's
+// motives that the space's set-up lists; the page is read again once it is saved.
+TEspace.prototype.AjouterMotifsParents = function (aSignature, aTitre, aReponse) {
+  var moi = this;
+  var motifs = GValeurVariable(this.miseEnPlace && this.miseEnPlace.listeMotifsAbsences) || [];
+  this.liste.AjouterMotifsParents(aReponse, motifs, function (aAbsence, aMotif) {
+    moi.EnregistrerSaisie(aSignature, aTitre, "SaisieVieScolaire", { Absence: aAbsence, MotifParent: aMotif }, function () {
+      return moi.ChoisirOnglet(GOngletVieScolaire);
     });
   });
 };
