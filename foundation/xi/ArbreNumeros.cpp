@@ -405,18 +405,30 @@ void TArbreNumeros::Vider() {
 
 void TArbreNumeros::Assigner(const std::vector<uint32_t>& AValeurs,
                              const std::vector<uint64_t>& ACles) {
+  Construire(AValeurs, ACles, kRemplissage, kInterne * 7 / 8);
+}
+
+void TArbreNumeros::AssignerPleins(const std::vector<uint32_t>& AValeurs,
+                                   const std::vector<uint64_t>& ACles) {
+  Construire(AValeurs, ACles, kFeuille, kInterne);
+}
+
+void TArbreNumeros::Construire(const std::vector<uint32_t>& AValeurs,
+                               const std::vector<uint64_t>& ACles, int32_t AParFeuille,
+                               int32_t AParInterne) {
   Vider();
   if (AValeurs.empty()) return;
-  // Built bottom-up: leaves filled to 7/8, then each level of inner nodes.
+  // Built bottom-up: leaves filled to AParFeuille, then each level of inner nodes.
+  const auto parFeuille = static_cast<size_t>(AParFeuille);
   std::vector<Noeud*> niveau;
   // A tree that fits in one leaf gets one of its size, as if grown to it.
   int32_t capacite = kFeuilleInitiale;
   while (capacite < kFeuille && static_cast<size_t>(capacite) < AValeurs.size())
     capacite = std::min(kFeuille, capacite * 2);
   if (static_cast<size_t>(capacite) < AValeurs.size()) capacite = kFeuille;
-  for (size_t i = 0; i < AValeurs.size(); i += kRemplissage) {
+  for (size_t i = 0; i < AValeurs.size(); i += parFeuille) {
     auto* f = Feuille::Allouer(capacite);
-    f->Nombre = static_cast<int32_t>(std::min<size_t>(kRemplissage, AValeurs.size() - i));
+    f->Nombre = static_cast<int32_t>(std::min<size_t>(parFeuille, AValeurs.size() - i));
     std::memcpy(f->Valeurs(), &AValeurs[i], sizeof(uint32_t) * static_cast<size_t>(f->Nombre));
     if (ACles.empty())
       std::fill_n(f->Cles(), f->Nombre, 0);
@@ -426,10 +438,10 @@ void TArbreNumeros::Assigner(const std::vector<uint32_t>& AValeurs,
   }
   while (niveau.size() > 1) {
     std::vector<Noeud*> parents;
-    constexpr size_t kParParent = kInterne * 7 / 8;
-    for (size_t i = 0; i < niveau.size(); i += kParParent) {
+    const auto parParent = static_cast<size_t>(AParInterne);
+    for (size_t i = 0; i < niveau.size(); i += parParent) {
       auto* n = new Interne;
-      size_t fin = std::min(niveau.size(), i + kParParent);
+      size_t fin = std::min(niveau.size(), i + parParent);
       for (size_t j = i; j < fin; ++j) PoserEnfant(n, n->Nombre++, niveau[j]);
       RecalculerTotal(n);
       parents.push_back(n);

@@ -51,6 +51,9 @@ class TArbreNumeros {
   // Replaces the whole content, in the order given; `cles` is empty (keys 0)
   // or gives one key per element.
   void Assigner(const std::vector<uint32_t>& AValeurs, const std::vector<uint64_t>& ACles = {});
+  // The same with every node full, as a sequence inserted element by element at its end leaves
+  // them (a read's identifiers): the same nodes, in one pass.
+  void AssignerPleins(const std::vector<uint32_t>& AValeurs, const std::vector<uint64_t>& ACles);
   std::vector<uint32_t> Valeurs() const;
   // Copies `nombre` elements from `debut` on, and their keys when `cles` is given.
   void Copier(int32_t ADebut, int32_t ANombre, uint32_t* ADestination,
@@ -127,6 +130,9 @@ class TArbreNumeros {
     if (Journaliser()) FJournal->Entrees.push_back({AOp, APosition, AValeur, ACle, nullptr, 0});
   }
   void Rejouer(const TEntree& AEntree);
+  // Assigner with leaves of AParFeuille elements and inner nodes of AParInterne children.
+  void Construire(const std::vector<uint32_t>& AValeurs, const std::vector<uint64_t>& ACles,
+                  int32_t AParFeuille, int32_t AParInterne);
 
   Noeud* FRacine;
   int32_t FNombre = 0;

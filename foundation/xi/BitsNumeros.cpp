@@ -59,24 +59,37 @@ bool TBitsNumeros::Ajouter(uint32_t ANumero) {
   return true;
 }
 
+bool NumerosConsecutifs(const std::vector<uint32_t>& ANumeros) {
+  if (ANumeros.empty()) return true;
+  const uint32_t* numeros = ANumeros.data();
+  const size_t nombre = ANumeros.size();
+  const uint32_t premier = numeros[0];
+  // Compared in 32 bits, which a run that stays below 2^32 makes exact.
+  bool suite = uint64_t{premier} + nombre - 1 <= UINT32_MAX;
+  for (size_t i = 0; i < nombre; ++i) suite &= numeros[i] - static_cast<uint32_t>(i) == premier;
+  return suite;
+}
+
+void TBitsNumeros::AjouterSuite(uint32_t APremier, size_t ANombre) {
+  if (ANombre == 0) return;
+  const uint64_t fin = uint64_t{APremier} + ANombre;
+  if (NiveauTransaction() > 0) {
+    // Each number journalled, to be undone.
+    for (uint64_t numero = APremier; numero < fin; ++numero) Ajouter(static_cast<uint32_t>(numero));
+    return;
+  }
+  const size_t mots = MotDe(static_cast<uint32_t>(fin - 1)) + 1;
+  if (mots > FMots.size()) FMots.resize(mots, 0);
+  FNombre += PoserPlage(FMots.data(), APremier, fin);
+}
+
 void TBitsNumeros::AjouterPlusieurs(const std::vector<uint32_t>& ANumeros) {
   if (ANumeros.empty()) return;
-  if (NiveauTransaction() == 0) {
-    // A read's rows, numbered one after another, are told to every waiting index of their
-    // table: one run, found in one pass without a branch and set a word at a time, where the
-    // runs below walk the numbers after their largest was looked for.
-    const uint32_t* numeros = ANumeros.data();
-    const size_t nombre = ANumeros.size();
-    const uint32_t premier = numeros[0];
-    // Compared in 32 bits, which a run that stays below 2^32 makes exact.
-    bool suite = uint64_t{premier} + nombre - 1 <= UINT32_MAX;
-    for (size_t i = 0; i < nombre; ++i) suite &= numeros[i] - static_cast<uint32_t>(i) == premier;
-    if (suite) {
-      const size_t mots = MotDe(static_cast<uint32_t>(premier + nombre - 1)) + 1;
-      if (mots > FMots.size()) FMots.resize(mots, 0);
-      FNombre += PoserPlage(FMots.data(), premier, premier + nombre);
-      return;
-    }
+  // A read's rows, numbered one after another: one run, set a word at a time, where the runs
+  // below walk the numbers after their largest was looked for.
+  if (NiveauTransaction() == 0 && NumerosConsecutifs(ANumeros)) {
+    AjouterSuite(ANumeros.front(), ANumeros.size());
+    return;
   }
   const size_t mots = MotDe(*std::max_element(ANumeros.begin(), ANumeros.end())) + 1;
   if (mots > FMots.size()) FMots.resize(mots, 0);

@@ -12,6 +12,10 @@ namespace calvane {
 // after a load that is every row of the table, and a bit per number costs a
 // hundredth of a tree's entry. Its size follows the largest number it has held,
 // as the table's own list of articles does. Main thread only.
+// Whether the numbers follow one another from the first, each the one before plus one (true when
+// there are none), below 2^32: found in one pass without a branch.
+bool NumerosConsecutifs(const std::vector<uint32_t>& ANumeros);
+
 class TBitsNumeros {
  public:
   int32_t Nombre() const { return FNombre; }
@@ -21,6 +25,8 @@ class TBitsNumeros {
   bool Ajouter(uint32_t ANumero);
   // The same for many numbers (those not there yet are added), the memory grown once.
   void AjouterPlusieurs(const std::vector<uint32_t>& ANumeros);
+  // The same for the ANombre numbers from APremier on (below 2^32), a word at a time.
+  void AjouterSuite(uint32_t APremier, size_t ANombre);
   // Answers whether the number was there.
   bool Retirer(uint32_t ANumero);
   // The smallest number held; 0 when empty.

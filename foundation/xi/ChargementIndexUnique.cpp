@@ -8,7 +8,7 @@
 namespace calvane {
 
 TChargementIndexUnique::TChargementIndexUnique(const TDescriptionIndex& ADescription)
-    : FDescription(ADescription), FCases(64, 0) {}
+    : FDescription(ADescription) {}
 
 size_t TChargementIndexUnique::Case(std::string_view ACle, uint32_t AHachage) const {
   const size_t masque = FCases.size() - 1;
@@ -23,6 +23,7 @@ size_t TChargementIndexUnique::Case(std::string_view ACle, uint32_t AHachage) co
 bool TChargementIndexUnique::CleConnue(const void* AEnregistrement) {
   // A candidate refused (here or by another hook) leaves its key behind: the next one takes
   // its place.
+  if (FCases.empty()) FCases.assign(64, 0);
   FOctets.resize(FFinEntrees);
   FPrefixeCandidat = FDescription.CleComplete(AEnregistrement, FOctets);
   const std::string_view cle = std::string_view(FOctets).substr(FFinEntrees);

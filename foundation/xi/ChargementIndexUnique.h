@@ -10,6 +10,11 @@
 // whole key is known goes to the list, placed first, which tells it from the records. No two
 // entries taken have the same whole key, hence their order. It lives from the first row of the
 // read to the read's end, or to the first change of another kind.
+//
+// An index whose integer keys its prefix holds whole (a table's identifiers) takes instead the
+// rows that come above every key it holds, as a read's come: each the list's next entry, kept
+// here in their order and appended to the list in one pass, where each went down the tree to
+// its end.
 
 #include <cstdint>
 #include <string>
@@ -36,6 +41,27 @@ class TChargementIndexUnique {
   void TrierNouvelles(std::vector<uint32_t>& ANumeros, std::vector<uint64_t>& APrefixes);
   bool AucuneNouvelle() const { return FTriees == FEntrees.size(); }
 
+  // The row ANumero, whose prefix APrefixe is above every key of the index and every entry
+  // taken at the end before it, is the next one at the end.
+  void PrendreALaFin(uint32_t ANumero, uint64_t APrefixe) {
+    FFinNumeros.push_back(ANumero);
+    FFinPrefixes.push_back(APrefixe);
+  }
+  bool AucuneALaFin() const { return FFinNumeros.empty(); }
+  // The last entry's prefix at the end; false when there is none.
+  bool DernierALaFin(uint64_t& APrefixe) const {
+    if (FFinPrefixes.empty()) return false;
+    APrefixe = FFinPrefixes.back();
+    return true;
+  }
+  // The entries taken at the end, in their order, moved into ANumeros and APrefixes.
+  void ExtraireFin(std::vector<uint32_t>& ANumeros, std::vector<uint64_t>& APrefixes) {
+    ANumeros.swap(FFinNumeros);
+    APrefixes.swap(FFinPrefixes);
+    FFinNumeros.clear();
+    FFinPrefixes.clear();
+  }
+
  private:
   struct TEntree {
     uint32_t Numero;
@@ -60,8 +86,10 @@ class TChargementIndexUnique {
   std::vector<TEntree> FEntrees;
   size_t FTriees = 0;
   // Open addressing: each slot an entry's place in FEntrees + 1, 0 when empty; a power of two
-  // at most half full.
+  // at most half full, made by the first key (an index that takes at the end has none).
   std::vector<uint32_t> FCases;
+  std::vector<uint32_t> FFinNumeros;
+  std::vector<uint64_t> FFinPrefixes;
 };
 
 }  // namespace calvane

@@ -411,8 +411,16 @@ void TCustomXi::LivrerCreationsDifferees() {
   // Taken first: a hook told may read another, which would tell them again.
   std::vector<uint32_t> numeros;
   numeros.swap(FBloc->Crees);
-  for (auto& h : FHooks)
-    if (h->DiffereCreations()) h->ApresCreations(numeros);
+  // Every waiting hook (a table's plain indexes, some fourteen for a pupil) is told the same
+  // numbers: whether they are one run is found once.
+  const bool consecutifs = NumerosConsecutifs(numeros);
+  for (auto& h : FHooks) {
+    if (!h->DiffereCreations()) continue;
+    if (consecutifs)
+      h->ApresCreationsConsecutives(numeros);
+    else
+      h->ApresCreations(numeros);
+  }
   // Its memory serves the next rows of the read, unless a hook told ended the block.
   numeros.clear();
   if (FBloc && FBloc->Crees.empty()) FBloc->Crees.swap(numeros);

@@ -104,6 +104,12 @@ class THookXi : public TObjetInterfacable {
   virtual bool DiffereCreations() const { return false; }
   // The rows created since it was last told, live, in the order they were created.
   virtual void ApresCreations(const std::vector<uint32_t>& ANumeros);
+  // The same rows when their numbers follow one another from the first (a read's, nearly
+  // always), which the table found once for all its hooks: a hook that keeps numbers as runs
+  // takes the run without walking them. Tells ApresCreations unless overridden.
+  virtual void ApresCreationsConsecutives(const std::vector<uint32_t>& ANumeros) {
+    ApresCreations(ANumeros);
+  }
   // Called when the table is asked for a transaction level, before the level opens and before
   // any change made in it: the hook may settle there what it had put off, which the level then
   // neither journals nor undoes.

@@ -385,7 +385,10 @@ void TIndexComparaison_::Reconstruire() {
 void TIndexComparaison_::PlacerEnAttente() {
   FXi.LivrerCreationsEnBloc();
   if (!FEtat) return;
-  if (FEtat->Chargement) PlacerChargees();
+  if (FEtat->Chargement) {
+    PlacerFin();
+    PlacerChargees();
+  }
   TBitsNumeros& enAttente = FEtat->EnAttente;
   int32_t k = enAttente.Nombre();
   if (k == 0) return;
@@ -537,8 +540,41 @@ void TIndexComparaison_::PlacerChargees() {
   VerifierSiDemande();
 }
 
+bool TIndexComparaison_::DernierPrefixe(uint64_t& APrefixe) const {
+  if (FEtat && FEtat->Chargement && FEtat->Chargement->DernierALaFin(APrefixe)) return true;
+  if (FListe.Vide()) return false;
+  uint32_t numero = 0;
+  FListe.DernierAvecCle(numero, APrefixe);
+  return true;
+}
+
+void TIndexComparaison_::PlacerFin() {
+  if (!FEtat || !FEtat->Chargement || FEtat->Chargement->AucuneALaFin()) return;
+  std::vector<uint32_t> numeros;
+  std::vector<uint64_t> prefixes;
+  FEtat->Chargement->ExtraireFin(numeros, prefixes);
+  OublierPosition();
+  // Full nodes, as the rows inserted one by one at the end would have left them.
+  if (FListe.Nombre() == 0) {
+    FListe.AssignerPleins(numeros, prefixes);
+  } else if (static_cast<int64_t>(numeros.size()) * 4 >= FListe.Nombre()) {
+    const auto n = static_cast<size_t>(FListe.Nombre());
+    std::vector<uint32_t> tous(n + numeros.size());
+    std::vector<uint64_t> cles(n + numeros.size());
+    FListe.Copier(0, FListe.Nombre(), tous.data(), cles.data());
+    std::copy(numeros.begin(), numeros.end(), tous.begin() + static_cast<std::ptrdiff_t>(n));
+    std::copy(prefixes.begin(), prefixes.end(), cles.begin() + static_cast<std::ptrdiff_t>(n));
+    FListe.AssignerPleins(tous, cles);
+  } else {
+    for (size_t i = 0; i < numeros.size(); ++i)
+      FListe.Inserer(FListe.Nombre(), numeros[i], prefixes[i]);
+  }
+  VerifierSiDemande();
+}
+
 void TIndexComparaison_::TerminerChargement() {
   if (!FEtat || !FEtat->Chargement) return;
+  PlacerFin();
   PlacerChargees();
   FEtat->Chargement.reset();
 }
@@ -571,8 +607,21 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
   TEtatArticles& etat = Etat();
   etat.DeclNouveau = FDeclaration.Declarer(AEnregistrement);
   etat.NouveauCharge = false;
+  etat.NouveauEnFin = false;
   if (etat.DeclNouveau != modeUnique) return true;
-  if (Charge()) {
+  if (EnFin()) {
+    // Integer keys held whole in the prefix: a row above the last key goes at the end, and a
+    // row with the last key is its duplicate. A read's identifiers are nearly all the one or
+    // the other; any other row places the end first and finds its place in the list.
+    etat.PrefixeNouveau = Prefixe(AEnregistrement);
+    uint64_t dernier = 0;
+    if (!DernierPrefixe(dernier) || etat.PrefixeNouveau > dernier) {
+      etat.NouveauEnFin = true;
+      return true;
+    }
+    if (etat.PrefixeNouveau == dernier) return false;
+    PlacerFin();
+  } else if (Charge()) {
     if (!etat.Chargement->CleConnue(AEnregistrement)) {
       etat.NouveauCharge = true;
       return true;
@@ -594,7 +643,19 @@ bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistre
 
 void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   TEtatArticles& etat = *FEtat;
-  if (etat.NouveauCharge && etat.Chargement) {
+  if (etat.NouveauEnFin) {
+    // Above every key still: nothing of the table changed since the check.
+    if (FXi.CreationsEnBloc()) {
+      if (!etat.Chargement)
+        etat.Chargement = std::make_unique<TChargementIndexUnique>(*FDescription);
+      etat.Chargement->PrendreALaFin(ANumero, etat.PrefixeNouveau);
+    } else {
+      PlacerFin();
+      FListe.Inserer(FListe.Nombre(), ANumero, etat.PrefixeNouveau);
+      etat.PositionCache = -1;
+      VerifierSiDemande();
+    }
+  } else if (etat.NouveauCharge && etat.Chargement) {
     etat.Chargement->Prendre(ANumero);
   } else if (etat.NouveauCharge) {
     // The taking ended between the check and the creation: the entry goes to the list.
@@ -681,6 +742,10 @@ bool TIndexComparaison_::DiffereCreations() const {
 
 void TIndexComparaison_::ApresCreations(const std::vector<uint32_t>& ANumeros) {
   Etat().EnAttente.AjouterPlusieurs(ANumeros);
+}
+
+void TIndexComparaison_::ApresCreationsConsecutives(const std::vector<uint32_t>& ANumeros) {
+  if (!ANumeros.empty()) Etat().EnAttente.AjouterSuite(ANumeros.front(), ANumeros.size());
 }
 
 void TIndexComparaison_::SurVidage() {

@@ -182,6 +182,7 @@ class TIndexComparaison_ : public TIndexXi {
   // at once.
   bool DiffereCreations() const override;
   void ApresCreations(const std::vector<uint32_t>& ANumeros) override;
+  void ApresCreationsConsecutives(const std::vector<uint32_t>& ANumeros) override;
   void AvantTransaction() override;
   void FinBlocCreations() override;
   TEtatHookPtr DebutTransaction() override;
@@ -241,7 +242,18 @@ class TIndexComparaison_ : public TIndexXi {
   bool Charge();
   // The entries taken place in the list, the taking kept.
   void PlacerChargees();
-  // Places them and lets the taking go, before a change of another kind.
+  // Whether a unique entry of a row created now, whose integer keys the prefix holds whole,
+  // may wait at the list's end (TChargementIndexUnique::PrendreALaFin): a read whose rows come
+  // in the index's order.
+  bool EnFin() const {
+    return FDescription->ClesEntieres() && EstUnique() && FXi.CreationsEnBloc();
+  }
+  // The largest prefix of the index, the entries at its end included; false when it is empty.
+  bool DernierPrefixe(uint64_t& APrefixe) const;
+  // The entries waiting at the end appended to the list.
+  void PlacerFin();
+  // Places the read's entries (taken, or waiting at the end) and lets the taking go, before a
+  // change of another kind.
   void TerminerChargement();
   void Reconstruire();
   void VerifierSiDemande();
@@ -261,6 +273,7 @@ class TIndexComparaison_ : public TIndexXi {
     uint64_t PrefixeNouveau = 0;  // of the new record of a unique entry
     TypeLieu LieuAncien = TypeLieu::Nulle;
     bool NouveauCharge = false;  // the new unique entry went to Chargement
+    bool NouveauEnFin = false;   // the new unique entry goes to Chargement's end
     // The unique entries of a read while it lasts (see ChargementIndexUnique.h).
     std::unique_ptr<TChargementIndexUnique> Chargement;
   };

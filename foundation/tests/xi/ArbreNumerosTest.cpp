@@ -185,6 +185,62 @@ TEST(ArbreNumeros, ElementsAddedAtTheEndOfAnUnevenTreeMatchASortedVector) {
   }
 }
 
+// A tree assigned with full nodes, across one leaf, one inner node and more, holds every element
+// and key where the same sequence grown at its end holds them, and both then go through the same
+// edits in the middle, deletions and a rolled-back transaction as a plain vector does.
+TEST(ArbreNumeros, ATreeAssignedWithFullNodesMatchesOneGrownAtItsEnd) {
+  for (const int32_t taille : {1, 4, 5, arbre_numeros::kFeuille, arbre_numeros::kFeuille + 1,
+                               arbre_numeros::kFeuille * arbre_numeros::kInterne,
+                               arbre_numeros::kFeuille * arbre_numeros::kInterne + 1, 700000}) {
+    SCOPED_TRACE(taille);
+    std::vector<uint32_t> modele;
+    std::vector<uint64_t> cles;
+    TArbreNumeros pleins, grandi;
+    for (int32_t i = 0; i < taille; ++i) {
+      const auto v = static_cast<uint32_t>(3 * i + 1);
+      modele.push_back(v);
+      cles.push_back(uint64_t{v} << 20);
+      grandi.Inserer(grandi.Nombre(), v, uint64_t{v} << 20);
+    }
+    pleins.AssignerPleins(modele, cles);
+    std::vector<uint32_t> valeurs(modele.size());
+    std::vector<uint64_t> lues(modele.size());
+    pleins.Copier(0, pleins.Nombre(), valeurs.data(), lues.data());
+    ASSERT_EQ(valeurs, modele);
+    ASSERT_EQ(lues, cles);
+    std::mt19937 alea(static_cast<uint32_t>(taille));
+    for (const int32_t position : {0, taille / 2, taille - 1}) {
+      uint32_t valeur = 0;
+      uint64_t cle = 0;
+      int32_t trouvee = -1;
+      ASSERT_TRUE(pleins.ChercherPremierSansEnLigne(
+          TAvantCleEssaiFin{cles[static_cast<size_t>(position)]}, valeur, cle, &trouvee));
+      ASSERT_EQ(trouvee, position);
+      ASSERT_EQ(valeur, modele[static_cast<size_t>(position)]);
+    }
+    const std::vector<uint32_t> assigne = modele;
+    pleins.DebutTransaction();
+    for (int32_t etape = 0; etape < 3000; ++etape) {
+      const auto n = static_cast<uint32_t>(modele.size());
+      const auto pos = static_cast<int32_t>(alea() % (n + 1));
+      if (etape % 2 == 0 || n == 0) {
+        pleins.Inserer(pos, etape);
+        grandi.Inserer(pos, etape);
+        modele.insert(modele.begin() + pos, etape);
+      } else {
+        const int32_t place = pos % static_cast<int32_t>(n);
+        ASSERT_EQ(pleins.Supprimer(place), modele[static_cast<size_t>(place)]);
+        ASSERT_EQ(grandi.Supprimer(place), modele[static_cast<size_t>(place)]);
+        modele.erase(modele.begin() + place);
+      }
+    }
+    ASSERT_EQ(pleins.Valeurs(), modele);
+    ASSERT_EQ(grandi.Valeurs(), modele);
+    pleins.AnnulerTransaction();
+    ASSERT_EQ(pleins.Valeurs(), assigne);
+  }
+}
+
 TEST(ArbreNumeros, LowerBoundFindsTheFirstFailingPosition) {
   TArbreNumeros arbre;
   std::vector<uint32_t> valeurs;

@@ -103,6 +103,68 @@ TEST(BitsNumeros, ManyAtOnceCountOnlyTheNumbersNotYetHeld) {
   }
 }
 
+// Whether a table's rows are one run, which it finds once for all its waiting indexes: runs of
+// every length, broken by a repeated number, a gap or a step back, and runs that would pass 2^32.
+TEST(BitsNumeros, ConsecutiveNumbersAreToldApartFromAnythingElse) {
+  struct TCas {
+    const char* Nom;
+    std::vector<uint32_t> Numeros;
+    bool Consecutifs;
+  };
+  const TCas cas[] = {
+      {"none", {}, true},
+      {"one", {7}, true},
+      {"a run", {5, 6, 7, 8}, true},
+      {"a run from 0", {0, 1, 2}, true},
+      {"a run ending at 2^32 - 1", {0xFFFFFFFDu, 0xFFFFFFFEu, 0xFFFFFFFFu}, true},
+      {"a number twice", {5, 6, 6, 7}, false},
+      {"a gap", {5, 6, 8}, false},
+      {"a step back", {5, 6, 5}, false},
+      {"the last number wrong", {1, 2, 3, 3}, false},
+      {"wrapping past 2^32", {0xFFFFFFFFu, 0u}, false},
+  };
+  for (const TCas& c : cas) EXPECT_EQ(NumerosConsecutifs(c.Numeros), c.Consecutifs) << c.Nom;
+}
+
+// A run told at once, from and to either side of word boundaries, over numbers held or not: the
+// set and its count are a plain set's; inside a transaction it is undone with the level.
+TEST(BitsNumeros, ARunIsAddedAsItsNumbersOneByOne) {
+  struct TCas {
+    const char* Nom;
+    std::vector<uint32_t> Deja;
+    uint32_t Premier;
+    size_t Nombre;
+  };
+  const TCas cas[] = {
+      {"none", {3}, 10, 0},
+      {"one", {}, 64, 1},
+      {"within a word", {}, 3, 20},
+      {"across words", {}, 60, 140},
+      {"over numbers held", {0, 63, 64, 130, 500}, 1, 300},
+      {"all held already", {5, 6, 7}, 5, 3},
+  };
+  for (const bool enTransaction : {false, true}) {
+    for (const TCas& c : cas) {
+      SCOPED_TRACE(testing::Message() << c.Nom << (enTransaction ? ", in a transaction" : ""));
+      TBitsNumeros bits;
+      std::set<uint32_t> modele;
+      for (uint32_t n : c.Deja) {
+        bits.Ajouter(n);
+        modele.insert(n);
+      }
+      const std::set<uint32_t> avant = modele;
+      if (enTransaction) bits.DebutTransaction();
+      bits.AjouterSuite(c.Premier, c.Nombre);
+      for (size_t i = 0; i < c.Nombre; ++i) modele.insert(c.Premier + static_cast<uint32_t>(i));
+      VerifierEgal(bits, modele);
+      if (enTransaction) {
+        bits.AnnulerTransaction();
+        VerifierEgal(bits, avant);
+      }
+    }
+  }
+}
+
 // Nested transactions with emptyings inside them, each level undone or kept at random, against a
 // stack of copies of a plain set.
 TEST(BitsNumeros, NestedTransactionsUndoWhatTheyDidAndKeepWhatWasKept) {

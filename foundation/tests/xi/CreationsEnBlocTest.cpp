@@ -259,5 +259,173 @@ void ComparerEnBlocEtALUnite(bool ADescriptionsPartagees) {
   comparer(-1);
 }
 
+// A table whose unique index is on an integer (a read's identifiers: its prefix holds the key
+// whole), beside a plain index on the text.
+struct TTableIdentifiants {
+  TTableIdentifiants()
+      : Ident(TIndexComparaison_::CreateSurChamps(
+            *Xi, TAuxDeclIndex::DeclIndexUnique(),
+            TComparateurChamps::CreerDepuisChamps({"Valeur"}, Xi->GetInfosChamps()))),
+        ParNom(TIndexComparaison_::CreateSurChamps(
+            *Xi, TAuxDeclIndex::DeclIndexNonUnique(),
+            TComparateurChamps::CreerDepuisChamps({"Nom"}, Xi->GetInfosChamps()))) {}
+
+  std::unique_ptr<TCustomXi> Xi = CreerPossede<TCustomXi>(TArticle<TypeLigneEnBloc>::Description());
+  TIndexComparaison_* Ident;
+  TIndexComparaison_* ParNom;
+};
+
+// Opens a transaction level on every table, at most three, or ends the last one, kept or undone.
+void ChangerNiveau(std::initializer_list<TCustomXi*> AXis, int32_t& ANiveaux, bool AOuvrir,
+                   bool AGarder) {
+  if (AOuvrir ? ANiveaux >= 3 : ANiveaux == 0) return;
+  for (TCustomXi* xi : AXis) {
+    if (AOuvrir)
+      xi->DebutTransaction();
+    else if (AGarder)
+      xi->ValiderTransaction();
+    else
+      xi->AnnulerTransaction();
+  }
+  ANiveaux += AOuvrir ? 1 : -1;
+}
+
+// Rows whose identifiers come in their order, as a read's do, broken now and then: the last
+// identifier again, one below it (new or taken), a negative one; between them changes,
+// deletions, emptyings, transactions and reads, and the block ended and begun again. A row in
+// a block is refused, and every index answers, as when each row is placed at once.
+TEST(CreationsEnBloc, AUniqueIntegerIndexRefusesAndOrdersAsWhenEveryRowIsPlacedAtOnce) {
+  for (const uint32_t graine : {3u, 11u, 29u}) {
+    SCOPED_TRACE(graine);
+    TTableIdentifiants enBloc, aLUnite;
+    std::mt19937 alea(graine);
+    int32_t niveaux = 0;
+    int32_t suivant = 1;
+    enBloc.Xi->DebutCreationsEnBloc();
+    const auto comparer = [&](int32_t AEtape) {
+      SCOPED_TRACE(AEtape);
+      ASSERT_EQ(enBloc.Ident->ListeNumeros().Items(), aLUnite.Ident->ListeNumeros().Items());
+      ASSERT_EQ(enBloc.ParNom->ListeNumeros().Items(), aLUnite.ParNom->ListeNumeros().Items());
+      const TypeLigneEnBloc cle{"", static_cast<int32_t>(alea() % (suivant + 2)) - 1};
+      ASSERT_EQ(enBloc.Ident->ChercherNumero(&cle, 0), aLUnite.Ident->ChercherNumero(&cle, 0));
+      ASSERT_EQ(enBloc.Ident->ChercherNumeroSeul(&cle, 0),
+                aLUnite.Ident->ChercherNumeroSeul(&cle, 0));
+      bool trouve1 = false, trouve2 = false;
+      ASSERT_EQ(enBloc.Ident->RangPourCle(&cle, 0, trouve1),
+                aLUnite.Ident->RangPourCle(&cle, 0, trouve2));
+      ASSERT_EQ(trouve1, trouve2);
+    };
+    for (int32_t etape = 0; etape < 8000; ++etape) {
+      const uint32_t choix = alea() % 100;
+      const uint32_t numero = 1 + alea() % (aLUnite.Xi->NombreArticles() + 1);
+      TypeLigneEnBloc ligne{"n" + std::to_string(alea() % 30), suivant};
+      if (choix < 60) {
+        ++suivant;
+      } else if (choix < 65) {
+        ligne.Valeur = suivant - 1;
+      } else if (choix < 70) {
+        ligne.Valeur = static_cast<int32_t>(alea() % static_cast<uint32_t>(suivant + 1));
+      } else if (choix < 71) {
+        ligne.Valeur = -static_cast<int32_t>(alea() % 5);
+      }
+      if (choix < 71) {
+        ASSERT_EQ(enBloc.Xi->Creer(&ligne), aLUnite.Xi->Creer(&ligne)) << etape;
+      } else if (choix < 78) {
+        ASSERT_EQ(enBloc.Xi->Modifier(numero, &ligne), aLUnite.Xi->Modifier(numero, &ligne));
+      } else if (choix < 83) {
+        ASSERT_EQ(enBloc.Xi->Supprimer(numero), aLUnite.Xi->Supprimer(numero));
+      } else if (choix < 84) {
+        enBloc.Xi->Vider();
+        aLUnite.Xi->Vider();
+      } else if (choix < 91) {
+        ChangerNiveau({enBloc.Xi.get(), aLUnite.Xi.get()}, niveaux, choix < 87, choix < 89);
+      } else if (choix < 92) {
+        enBloc.Xi->FinCreationsEnBloc();
+        enBloc.Xi->DebutCreationsEnBloc();
+      } else if (choix < 95) {
+        comparer(etape);
+      }
+      ASSERT_EQ(enBloc.Xi->ListeNumeros().Items(), aLUnite.Xi->ListeNumeros().Items());
+    }
+    enBloc.Xi->FinCreationsEnBloc();
+    comparer(-1);
+    while (niveaux > 0) {
+      ChangerNiveau({enBloc.Xi.get(), aLUnite.Xi.get()}, niveaux, false, false);
+      comparer(-2);
+    }
+  }
+}
+
+// A read of thousands of rows in their order, one of them the last one's duplicate: that row
+// alone is refused, and the index, read in the middle and at the end, holds every other row in
+// its order, found by its key.
+TEST(CreationsEnBloc, AReadsIdentifiersInTheirOrderAreFoundByTheirKeys) {
+  TTableIdentifiants table;
+  auto& xi = *table.Xi;
+  xi.DebutCreationsEnBloc();
+  std::vector<uint32_t> attendus;
+  for (int32_t ident = 1; ident <= 5000; ++ident) {
+    const TypeLigneEnBloc ligne{"", ident};
+    const uint32_t numero = xi.Creer(&ligne);
+    ASSERT_NE(numero, 0u) << ident;
+    attendus.push_back(numero);
+    if (ident == 2500) {
+      EXPECT_EQ(xi.Creer(&ligne), 0u);
+      EXPECT_EQ(table.Ident->ChercherNumero(&ligne, 0), numero);
+    }
+  }
+  xi.FinCreationsEnBloc();
+  EXPECT_EQ(table.Ident->ListeNumeros().Items(), attendus);
+  for (int32_t ident : {1, 2499, 2500, 2501, 5000}) {
+    const TypeLigneEnBloc cle{"", ident};
+    EXPECT_EQ(table.Ident->ChercherNumeroSeul(&cle, 0), attendus[static_cast<size_t>(ident - 1)]);
+  }
+  const TypeLigneEnBloc absent{"", 5001};
+  EXPECT_EQ(table.Ident->ChercherNumero(&absent, 0), 0u);
+}
+
+// Notes which of its two calls told it of a block's rows.
+class THookNotantSuites : public THookXi {
+ public:
+  using THookXi::THookXi;
+  bool DiffereCreations() const override { return true; }
+  void ApresCreations(const std::vector<uint32_t>& ANumeros) override {
+    FLots.push_back({false, ANumeros});
+  }
+  void ApresCreationsConsecutives(const std::vector<uint32_t>& ANumeros) override {
+    FLots.push_back({true, ANumeros});
+  }
+  TEtatHookPtr DebutTransaction() override { return nullptr; }
+  void AnnulerTransaction(TEtatHookPtr) override {}
+  void ValiderTransaction(TEtatHookPtr) override {}
+
+  std::vector<std::pair<bool, std::vector<uint32_t>>> FLots;
+};
+
+// A waiting hook is told a block's rows as a run when their numbers follow one another, and
+// one by one when a number given back by a deletion breaks the run; the waiting indexes hold
+// the same rows either way.
+TEST(CreationsEnBloc, AWaitingHookIsToldARunWhenTheNumbersFollowOneAnother) {
+  TTableEnBloc table;
+  auto& xi = *table.Xi;
+  auto* hook = static_cast<THookNotantSuites*>(xi.AjouterHook(CreerPossede<THookNotantSuites>(xi)));
+  xi.DebutCreationsEnBloc();
+  for (const char* nom : {"a", "b", "c", "d"}) {
+    const TypeLigneEnBloc ligne{nom, 1};
+    ASSERT_NE(xi.Creer(&ligne), 0u);
+  }
+  EXPECT_EQ(table.ParValeur->Nombre(), 4);
+  ASSERT_TRUE(xi.Supprimer(2));
+  for (const char* nom : {"e", "f"}) {
+    const TypeLigneEnBloc ligne{nom, 2};
+    ASSERT_NE(xi.Creer(&ligne), 0u);
+  }
+  xi.FinCreationsEnBloc();
+  using TLots = std::vector<std::pair<bool, std::vector<uint32_t>>>;
+  EXPECT_EQ(hook->FLots, (TLots{{true, {1, 2, 3, 4}}, {false, {2, 5}}}));
+  EXPECT_EQ(table.ParValeur->ListeNumeros().Items(), (std::vector<uint32_t>{1, 3, 4, 2, 5}));
+  EXPECT_EQ(table.ParNom->ListeNumeros().Items(), (std::vector<uint32_t>{1, 3, 4, 2, 5}));
+}
+
 }  // namespace
 }  // namespace calvane
