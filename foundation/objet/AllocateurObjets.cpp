@@ -27,7 +27,7 @@ TAllocateurParBloc::~TAllocateurParBloc() {
 }
 
 size_t TAllocateurParBloc::AjouterTaille(size_t AOctets) {
-  if (FDernierBloc) throw std::logic_error("Taille d'élément changée après une allocation");
+  if (!FBlocs.empty()) throw std::logic_error("Taille d'élément changée après une allocation");
   const size_t precedente = FTailleBloc;
   FTailleBloc = Arrondir(FTailleBloc + AOctets);
   return precedente;
@@ -50,8 +50,7 @@ void TAllocateurParBloc::Prevoir(int32_t ANombre) {
   const size_t nombre = ANombre > 0 ? static_cast<size_t>(ANombre) : 0;
   // The room left: the end of the last block and the elements given back, taken first.
   size_t capacite = 0;
-  for (const TEnTeteBloc* bloc = FDernierBloc; bloc; bloc = bloc->Precedent)
-    capacite += bloc->NombreElements;
+  for (const TBloc& bloc : FBlocs) capacite += bloc.NombreElements;
   const size_t place = capacite - static_cast<size_t>(FNbElemsAlloues);
   FNbElementsPrevus = nombre > place ? nombre - place : 0;
 }
@@ -62,13 +61,11 @@ void TAllocateurParBloc::NouveauBloc() {
       prevu ? std::min(FNbElementsPrevus, std::max<size_t>(1, kOctetsMaxBlocPrevu / FTailleBloc))
             : static_cast<size_t>(FNbElementsProchaineAlloc);
   if (prevu) FNbElementsPrevus -= nombre;
-  // The header sits at the start of the block, padded so that elements stay aligned.
-  auto* memoire =
-      static_cast<std::byte*>(::operator new(Arrondir(sizeof(TEnTeteBloc)) + nombre * FTailleBloc));
-  auto* bloc =
-      ::new (memoire) TEnTeteBloc{memoire + Arrondir(sizeof(TEnTeteBloc)), nombre, FDernierBloc};
-  FDernierBloc = bloc;
-  FAddrElementLibre = bloc->PremierElement;
+  // The general allocator aligns a block for any fundamental type, as its elements need.
+  FBlocs.reserve(FBlocs.size() + 1);
+  auto* memoire = static_cast<std::byte*>(::operator new(nombre* FTailleBloc));
+  FBlocs.push_back({memoire, nombre});
+  FAddrElementLibre = memoire;
   FNbElemsAvantNouvelleAlloc = nombre;
   if (!prevu) FNbElementsProchaineAlloc += FNbElementsProchaineAlloc / 2 + 1;
 }
@@ -103,11 +100,10 @@ void TAllocateurParBloc::Liberer(void* AElement) {
 }
 
 void TAllocateurParBloc::Clear() {
-  while (FDernierBloc) {
-    TEnTeteBloc* bloc = FDernierBloc;
-    FDernierBloc = bloc->Precedent;
-    ::operator delete(static_cast<void*>(bloc));
-  }
+  for (size_t i = FBlocs.size(); i-- > 0;)
+    ::operator delete(static_cast<void*>(FBlocs[i].PremierElement));
+  // The list's memory goes too: most tables' allocators are cleared once their read ends.
+  std::vector<TBloc>().swap(FBlocs);
   FNbElemsAlloues = 0;
   FNbElementsProchaineAlloc = FNombrePremierBloc;
   FNbElementsPrevus = 0;

@@ -5,6 +5,7 @@
 #include <new>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace calvane {
 
@@ -49,20 +50,22 @@ class TAllocateurParBloc {
   // was ever handed out, in use or recycled.
   template <class F>
   void PourChaqueElement(F&& AAction) {
-    for (TEnTeteBloc* bloc = FDernierBloc; bloc; bloc = bloc->Precedent) {
-      std::byte* fin = bloc == FDernierBloc
+    for (size_t i = FBlocs.size(); i-- > 0;) {
+      const TBloc& bloc = FBlocs[i];
+      std::byte* fin = i + 1 == FBlocs.size()
                            ? FAddrElementLibre
-                           : bloc->PremierElement + bloc->NombreElements * FTailleBloc;
-      for (std::byte* e = bloc->PremierElement; e < fin; e += FTailleBloc)
+                           : bloc.PremierElement + bloc.NombreElements * FTailleBloc;
+      for (std::byte* e = bloc.PremierElement; e < fin; e += FTailleBloc)
         AAction(static_cast<void*>(e));
     }
   }
 
  private:
-  struct TEnTeteBloc {
+  // A block holds its elements alone: a header inside it took a block of 64 KB of elements to
+  // the general allocator's next size, a quarter larger.
+  struct TBloc {
     std::byte* PremierElement;
     size_t NombreElements;
-    TEnTeteBloc* Precedent;
   };
   struct TElementRecycle {
     TElementRecycle* Suivant;
@@ -74,7 +77,7 @@ class TAllocateurParBloc {
     return (ATaille + FAlignement - 1) / FAlignement * FAlignement;
   }
 
-  TEnTeteBloc* FDernierBloc = nullptr;
+  std::vector<TBloc> FBlocs;  // oldest first
   int32_t FNbElemsAlloues = 0;
   size_t FAlignement;
   size_t FTailleBloc;

@@ -1,8 +1,10 @@
 #include "foundation/serialisation/InfoType.h"
 
+#include <algorithm>
 #include <array>
 #include <boost/core/demangle.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "foundation/serialisation/InfoTypeRecord.h"
 
@@ -65,14 +67,31 @@ TValeursEnumeration ValeursEnumeration(std::span<const TValeurDecrite> AValeurs)
 }
 
 std::vector<TChampType> ChampsDansLOrdre(std::string_view ANomRecord,
-                                         std::span<const TChampDecrit> AChamps) {
+                                         std::span<const TChampDecrit> AChamps,
+                                         bool ADispositionPropre) {
   std::vector<TChampType> champs;
   champs.reserve(AChamps.size());
   for (const TChampDecrit& champ : AChamps) {
-    if (!champs.empty() && champ.Offset < champs.back().Offset)
+    if (!ADispositionPropre && !champs.empty() && champ.Offset < champs.back().Offset)
       throw std::logic_error("Champs de " + std::string(ANomRecord) +
                              " décrits hors de l'ordre de déclaration");
     champs.push_back({champ.Nom, static_cast<int32_t>(champ.Offset), champ.Taille, champ.Type});
+  }
+  if (ADispositionPropre) {
+    // In memory order, each field must end where the next one may begin: a field named twice
+    // or a base's field named again would otherwise be read over another.
+    std::vector<const TChampType*> parOffset;
+    parOffset.reserve(champs.size());
+    for (const TChampType& champ : champs) parOffset.push_back(&champ);
+    std::sort(parOffset.begin(), parOffset.end(),
+              [](const TChampType* AGauche, const TChampType* ADroite) {
+                return AGauche->Offset < ADroite->Offset;
+              });
+    for (size_t i = 1; i < parOffset.size(); ++i)
+      if (parOffset[i - 1]->Offset + parOffset[i - 1]->Taille > parOffset[i]->Offset)
+        throw std::logic_error("Champs de " + std::string(ANomRecord) +
+                               " qui se chevauchent : " + std::string(parOffset[i - 1]->Nom) +
+                               " et " + std::string(parOffset[i]->Nom));
   }
   return champs;
 }

@@ -2,8 +2,8 @@
 
 // Descriptions of row records and of the types their fields use beyond the
 // simple ones: records declared with BOOST_DESCRIBE_STRUCT (their fields in the
-// order of the declaration), fixed arrays (C arrays, std::array and
-// TTableauParEnum), sets of numbers (TypeEnsembleCardinal) and types that carry
+// order of the declaration, unless kDispositionPropre says otherwise), fixed arrays (C arrays,
+// std::array and TTableauParEnum), sets of numbers (TypeEnsembleCardinal) and types that carry
 // attributes (durations among them). Include it wherever a row record is
 // declared.
 
@@ -75,6 +75,14 @@ struct AttributsRTTI<TypeEnsembleCardinal> {
   using DefaultComparer = TComparerEnsembleCardinal;
 };
 
+// Whether the record T lies in memory in an order of its own, its fields grouped by alignment
+// so that no padding lies between them, while its description keeps the order in which its rows
+// are stored, sent and shown: a large table's record says so by specialising this to true. Any
+// other record's description must list its fields in the order of the declaration, which catches
+// a field described out of its place.
+template <class T>
+inline constexpr bool kDispositionPropre = false;
+
 namespace detail {
 
 // A field as its record's description lists it, before the order is checked.
@@ -86,10 +94,12 @@ struct TChampDecrit {
 };
 
 // The fields of the record named ANomRecord, in the order of the description; raises when one
-// lies before the one listed ahead of it. Out of line, with the per-field work as data, so that
-// a unit describing a record compiles no code per field.
+// lies before the one listed ahead of it, or, for a record laid out in an order of its own
+// (ADispositionPropre), when two of them overlap. Out of line, with the per-field work as data,
+// so that a unit describing a record compiles no code per field.
 std::vector<TChampType> ChampsDansLOrdre(std::string_view ANomRecord,
-                                         std::span<const TChampDecrit> AChamps);
+                                         std::span<const TChampDecrit> AChamps,
+                                         bool ADispositionPropre = false);
 
 template <class T, template <class...> class Liste, class... Membres>
 std::vector<TChampType> ChampsDuRecord(std::string_view ANomRecord, Liste<Membres...>*) {
@@ -102,7 +112,7 @@ std::vector<TChampType> ChampsDuRecord(std::string_view ANomRecord, Liste<Membre
         {Membres::name, reinterpret_cast<const char*>(&(exemple.*Membres::pointer)) - base,
          static_cast<int32_t>(sizeof(std::remove_cvref_t<decltype(exemple.*Membres::pointer)>)),
          InfoTypeSiDecrit<std::remove_cvref_t<decltype(exemple.*Membres::pointer)>>()}...};
-    return ChampsDansLOrdre(ANomRecord, champs);
+    return ChampsDansLOrdre(ANomRecord, champs, kDispositionPropre<T>);
   }
 }
 
@@ -112,7 +122,7 @@ template <class T>
 struct TDescriptionType<T, std::enable_if_t<detail::RecordDecrit<T>>> {
   static const TInfoType& Info() {
     static const std::string nom = detail::NomCourtType(typeid(T));
-    // The walks show the fields in the order of the declaration.
+    // The walks show the fields in the order of the description.
     static const std::vector<TChampType> champs =
         detail::ChampsDuRecord<T>(nom, static_cast<ChampsPublicsHerites<T>*>(nullptr));
     static const TInfoType info = [] {

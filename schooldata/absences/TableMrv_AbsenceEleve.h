@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
+#include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineCompacte.h"
 #include "schooldata/tables/XiMrv.h"
 
@@ -36,6 +37,9 @@ enum TypeGenreSignalementAbsence : uint8_t {
 BOOST_DESCRIBE_ENUM(TypeGenreSignalementAbsence, AucunSignalement, SignalementFamille,
                     SignalementAcademie)
 
+// Laid in memory by alignment (its numbers, its dates and text, its other numbers, then its
+// flags), without padding: a loaded base holds a pupil's absences by the thousand. The
+// description keeps the order in which the row is sent and shown.
 struct TypeAbsenceEleve {
   uint32_t Ident = 0;
   uint32_t PlaceDebut = 0;
@@ -43,25 +47,25 @@ struct TypeAbsenceEleve {
   uint32_t NumeroEleve = 0;
   uint32_t NumeroMotif = 0;
   int32_t DemiJourneesBulletin = 0;
+  TDateTime DateEcheance = 0;
+  TDateTime DTSignalementFamille = 0;
+  TDateTime DTSignalementAcademie = 0;
+  TChaineCompacte Justification;
+  uint32_t NumeroLettreType = 0;
+  uint32_t NumeroLettreTypeEntreprise = 0;
+  uint32_t NumeroSMSType = 0;
+  uint32_t NumeroProfesseur = 0;
+  uint32_t NumeroMotifParent = 0;
   TypeModeCalculDJBulletin ModeCalculDJBulletin = TypeModeCalculDJBulletin::DJBrute;
   bool CauseSante = false;
   bool MotifRecevable = false;
   bool HorsEtablissement = false;
   bool Reglee = false;
   bool VuVieScolaire = false;
-  uint32_t NumeroLettreType = 0;
-  uint32_t NumeroLettreTypeEntreprise = 0;
-  TDateTime DateEcheance = 0;
   bool EnvoyerLettre = false;
   bool EnvoyerLettreEntreprise = false;
-  uint32_t NumeroSMSType = 0;
   bool EnvoyerSMS = false;
-  uint32_t NumeroProfesseur = 0;
   TypeGenreSignalementAbsence StatutSignalement = AucunSignalement;
-  TDateTime DTSignalementFamille = 0;
-  TDateTime DTSignalementAcademie = 0;
-  TChaineCompacte Justification;
-  uint32_t NumeroMotifParent = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeAbsenceEleve, (),
                       (Ident, PlaceDebut, PlaceFin, NumeroEleve, NumeroMotif, DemiJourneesBulletin,
@@ -70,6 +74,8 @@ BOOST_DESCRIBE_STRUCT(TypeAbsenceEleve, (),
                        EnvoyerLettre, EnvoyerLettreEntreprise, NumeroSMSType, EnvoyerSMS,
                        NumeroProfesseur, StatutSignalement, DTSignalementFamille,
                        DTSignalementAcademie, Justification, NumeroMotifParent))
+template <>
+inline constexpr bool kDispositionPropre<TypeAbsenceEleve> = true;
 
 class TXiAbsenceEleve : public TXiMrv<TypeAbsenceEleve> {
   CALVANE_CLASSE(TXiAbsenceEleve, TXiMrv<TypeAbsenceEleve>)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineCompacte.h"
 #include "schooldata/tables/XiMrv.h"
 
@@ -22,30 +23,34 @@ class TXiProfesseur;
 class TXiPunition;
 class TXiSMSType;
 
+// Laid in memory by alignment (its date and text, its numbers, then its flags), without padding,
+// as a pupil's absences are; the description keeps the order in which the row is sent and shown.
 struct TypeRetard {
   uint32_t Ident = 0;
   uint32_t Place = 0;
+  TDateTime DateEcheance = 0;
+  TChaineCompacte Justification;
   uint32_t NumeroEleve = 0;
   uint32_t NumeroMotif = 0;
-  bool Regle = false;
   uint32_t NumeroLettreType = 0;
-  bool EnvoyerLettre = false;
   uint32_t NumeroLettreTypeEntreprise = 0;
-  bool EnvoyerLettreEntreprise = false;
-  TDateTime DateEcheance = 0;
   uint32_t NumeroSMSType = 0;
-  bool EnvoyerSMS = false;
   uint32_t Duree = 0;
   uint32_t NumeroProfesseur = 0;
-  TChaineCompacte Justification;
   uint32_t NumeroPunition = 0;
   uint32_t NumeroMotifParent = 0;
+  bool Regle = false;
+  bool EnvoyerLettre = false;
+  bool EnvoyerLettreEntreprise = false;
+  bool EnvoyerSMS = false;
 };
 BOOST_DESCRIBE_STRUCT(TypeRetard, (),
                       (Ident, Place, NumeroEleve, NumeroMotif, Regle, NumeroLettreType,
                        EnvoyerLettre, NumeroLettreTypeEntreprise, EnvoyerLettreEntreprise,
                        DateEcheance, NumeroSMSType, EnvoyerSMS, Duree, NumeroProfesseur,
                        Justification, NumeroPunition, NumeroMotifParent))
+template <>
+inline constexpr bool kDispositionPropre<TypeRetard> = true;
 
 class TXiRetard : public TXiMrv<TypeRetard> {
   CALVANE_CLASSE(TXiRetard, TXiMrv<TypeRetard>)

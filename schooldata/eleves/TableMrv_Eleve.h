@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/texte/ChaineCompacte.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -81,7 +82,10 @@ BOOST_DESCRIBE_STRUCT(TypeNumeroSecuriteSociale, (), (Numero, Cle))
 // IdPrv of a row that has none yet.
 inline constexpr uint32_t kIdPrvNonAttribue = 0xFFFFFFFF;
 
-// The record is described in two parts: a description lists at most 52 fields.
+// The record is described in two parts: a description lists at most 52 fields. A loaded base
+// holds a record per pupil, its largest: each part lies in memory by alignment (its texts, dates
+// and sub-records, then its numbers, then its flags), which leaves no padding between them, while
+// its description keeps the order in which it is sent and shown.
 struct TypeElevePremiersChamps {
   uint32_t Ident = 0;
   uint32_t NumeroCivilite = 0;
@@ -91,40 +95,40 @@ struct TypeElevePremiersChamps {
   TChaineCompacte Prenom3;
   TChaineCompacte NumeroNational;
   TypeInfoNaissance InfoNaissance;
-  uint32_t NumeroCoordonnees = 0;
   TypeScolariteActive ScolariteActive;
   TypeScolaritePrecedente ScolaritePrecedente;
-  uint32_t NumeroDefautEtablissementBase = 0;
   TDateTime DateEntreeEtablissement = 0;
   TDateTime DateSortieEtablissement = 0;
+  TDateTime DateAPER = 0;
+  TDateTime DateASSR1 = 0;
+  TDateTime DateASSR2 = 0;
+  TDateTime DateAPS = 0;
+  TDateTime DatePSC1 = 0;
+  uint32_t NumeroCoordonnees = 0;
+  uint32_t NumeroDefautEtablissementBase = 0;
   uint32_t NumeroDernierEtablissement = 0;
   uint32_t NumeroProvenance = 0;
   uint32_t NumeroMotifDeSortie = 0;
-  TypeInfoParents InfoParents;
-  bool EstDelegue = false;
-  bool AdhesionTransport = false;
   uint32_t NumeroExamenScolaire = 0;
-  bool OptionHistoireDesArts = false;
-  bool OptionLangueRegionaleA2 = false;
-  TypeRepasEleve RegimeHebdomadaire[7] = {};  // by weekday index of the grid
   uint32_t NumeroDossierMedical = 0;
-  bool Appel = false;
   uint32_t NumeroAuthentifiant = 0;
   uint32_t NumeroAuthentifiantENT = 0;
   uint32_t NumeroAuthentifiantCAS = 0;
   uint32_t NumeroAuthentifiantIManuel = 0;
   uint32_t NumeroAuthentifiantImportENT = 0;
+  TypeInfoParents InfoParents;
+  bool EstDelegue = false;
+  bool AdhesionTransport = false;
+  bool OptionHistoireDesArts = false;
+  bool OptionLangueRegionaleA2 = false;
+  TypeRepasEleve RegimeHebdomadaire[7] = {};  // by weekday index of the grid
+  bool Appel = false;
   bool RencontresSepareesDesResponsables = false;
   Type3Etats APER = TE_Inconnu;
-  TDateTime DateAPER = 0;
   Type3Etats ASSR1 = TE_Inconnu;
-  TDateTime DateASSR1 = 0;
   Type3Etats ASSR2 = TE_Inconnu;
-  TDateTime DateASSR2 = 0;
   Type3Etats APS = TE_Inconnu;
-  TDateTime DateAPS = 0;
   Type3Etats PSC1 = TE_Inconnu;
-  TDateTime DatePSC1 = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeElevePremiersChamps, (),
                       (Ident, NumeroCivilite, Nom, Prenom, Prenom2, Prenom3, NumeroNational,
@@ -137,28 +141,31 @@ BOOST_DESCRIBE_STRUCT(TypeElevePremiersChamps, (),
                        NumeroAuthentifiantENT, NumeroAuthentifiantCAS, NumeroAuthentifiantIManuel,
                        NumeroAuthentifiantImportENT, RencontresSepareesDesResponsables, APER,
                        DateAPER, ASSR1, DateASSR1, ASSR2, DateASSR2, APS, DateAPS, PSC1, DatePSC1))
+template <>
+inline constexpr bool kDispositionPropre<TypeElevePremiersChamps> = true;
 
+// Its first number lies in the bytes that end the first part, after its flags.
 struct TypeEleve : TypeElevePremiersChamps {
-  TypeNumeroSecuriteSociale NumeroSecuriteSociale;
   uint32_t NumeroCompagnieAssurance = 0;
+  TypeNumeroSecuriteSociale NumeroSecuriteSociale;
   TChaineCompacte PoliceAssurance;
-  uint32_t NumeroMutuelle = 0;
-  Type3Etats CotisationMutuelle = TE_Inconnu;
-  uint32_t NumeroRaisonNonCotisationMutuelle = 0;
   TChaineCompacte NomDivisionGEP;
-  uint32_t NumeroEleveGEP = 0;
-  uint32_t IdentSconet = 0;
   TChaineCompacte NumeroDansEtablissement;
-  uint32_t IdPrv = 0;
   TDateTime DateModifSconet = 0;
-  bool EstExportePostBac = false;
-  bool EstExtrait = false;
-  uint32_t NumeroLiveEdu = 0;
-  uint32_t NumeroFichierExternePhoto = 0;
   TChaineCompacte NumeroChambre;
   TChaineCompacte Dortoir;
   TChaineCompacte IdentifiantSelf;
+  uint32_t NumeroMutuelle = 0;
+  uint32_t NumeroRaisonNonCotisationMutuelle = 0;
+  uint32_t NumeroEleveGEP = 0;
+  uint32_t IdentSconet = 0;
+  uint32_t IdPrv = 0;
+  uint32_t NumeroLiveEdu = 0;
+  uint32_t NumeroFichierExternePhoto = 0;
   uint32_t NumeroFiliere = 0;
+  Type3Etats CotisationMutuelle = TE_Inconnu;
+  bool EstExportePostBac = false;
+  bool EstExtrait = false;
 };
 BOOST_DESCRIBE_STRUCT(TypeEleve, (TypeElevePremiersChamps),
                       (NumeroSecuriteSociale, NumeroCompagnieAssurance, PoliceAssurance,
@@ -167,6 +174,8 @@ BOOST_DESCRIBE_STRUCT(TypeEleve, (TypeElevePremiersChamps),
                        DateModifSconet, EstExportePostBac, EstExtrait, NumeroLiveEdu,
                        NumeroFichierExternePhoto, NumeroChambre, Dortoir, IdentifiantSelf,
                        NumeroFiliere))
+template <>
+inline constexpr bool kDispositionPropre<TypeEleve> = true;
 
 // The tables a pupil points to.
 struct TTablesEleve {

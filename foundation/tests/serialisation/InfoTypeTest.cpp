@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
+#include "foundation/tests/OctetsEssai.h"
+#include "foundation/utilisateurs/RuzXiBaseUtilisateurs.h"
 
 namespace calvane {
 namespace {
@@ -112,6 +115,82 @@ TEST(InfoTypeRecord, RecordWithoutFieldsHasNone) {
 
 TEST(InfoTypeRecord, TemplateNameWrapsTheShortNameOfTheRecord) {
   EXPECT_EQ(detail::NomDeModele("TXiMrv", typeid(TypeDeriveEssai)), "TXiMrv<TypeDeriveEssai>");
+}
+
+// Laid in memory by alignment, described in the order its rows are stored and sent.
+struct TypeDisposeEssai {
+  double Date;
+  uint32_t Numero;
+  std::string Libelle;
+  bool Drapeau;
+};
+BOOST_DESCRIBE_STRUCT(TypeDisposeEssai, (), (Numero, Drapeau, Libelle, Date))
+
+// Two described fields over the same bytes.
+struct TypeChevauchementEssai {
+  union {
+    uint32_t Numero;
+    int32_t Valeur;
+  };
+};
+BOOST_DESCRIBE_STRUCT(TypeChevauchementEssai, (), (Numero, Valeur))
+
+}  // namespace
+
+template <>
+inline constexpr bool kDispositionPropre<TypeDisposeEssai> = true;
+template <>
+inline constexpr bool kDispositionPropre<TypeChevauchementEssai> = true;
+
+namespace {
+
+TEST(InfoTypeRecordDispositionPropre, FieldsKeepTheDescribedOrderEachAtItsOwnPlace) {
+  const TInfoType& info = InfoType<TypeDisposeEssai>();
+  ASSERT_EQ(info.NbChamps, 4);
+  const TypeDisposeEssai exemple{};
+  const auto place = [&](const void* AChamp) {
+    return static_cast<int32_t>(static_cast<const char*>(AChamp) -
+                                reinterpret_cast<const char*>(&exemple));
+  };
+  const std::pair<std::string_view, int32_t> attendus[] = {
+      {"Numero", place(&exemple.Numero)},
+      {"Drapeau", place(&exemple.Drapeau)},
+      {"Libelle", place(&exemple.Libelle)},
+      {"Date", place(&exemple.Date)},
+  };
+  for (int32_t i = 0; i < info.NbChamps; ++i) {
+    SCOPED_TRACE(attendus[i].first);
+    EXPECT_EQ(info.Champs[i].Nom, attendus[i].first);
+    EXPECT_EQ(info.Champs[i].Offset, attendus[i].second);
+  }
+}
+
+// A walk by the description (here a stored record's) writes the fields in its order whatever their
+// places in memory, and reads each back into its own.
+TEST(InfoTypeRecordDispositionPropre, WrittenAndReadInTheDescribedOrder) {
+  TypeDisposeEssai ecrit{};
+  ecrit.Date = 2.0;
+  ecrit.Numero = 0x01020304;
+  ecrit.Libelle = "Lu";
+  ecrit.Drapeau = true;
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  EcrireEnregistrement(formateur, &ecrit, InfoType<TypeDisposeEssai>());
+  const Octets attendu =
+      Octets{0x04, 0x03, 0x02, 0x01} + Octets{1} + Chaine("Lu") + Octets{0, 0, 0, 0, 0, 0, 0, 0x40};
+  EXPECT_EQ(Contenu(flux), attendu);
+  flux.SetPosition(0);
+  TypeDisposeEssai lu{};
+  LireEnregistrement(formateur, &lu, InfoType<TypeDisposeEssai>());
+  EXPECT_EQ(lu.Date, 2.0);
+  EXPECT_EQ(lu.Numero, 0x01020304u);
+  EXPECT_EQ(lu.Libelle, "Lu");
+  EXPECT_TRUE(lu.Drapeau);
+}
+
+// Out of the declaration's order, nothing but the places tell a field described twice over.
+TEST(InfoTypeRecordDispositionPropre, FieldsOverOneAnotherAreRefused) {
+  EXPECT_THROW(InfoType<TypeChevauchementEssai>(), std::logic_error);
 }
 
 }  // namespace
