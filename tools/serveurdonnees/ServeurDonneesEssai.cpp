@@ -181,6 +181,7 @@
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
+#include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
@@ -291,7 +292,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
     {11, "INFORMATIONS", AppliquerInformationsDemo},
     {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
-    {24, "DOSSIERS", AppliquerDossiersDemo}};
+    {24, "DOSSIERS", AppliquerDossiersDemo},
+    {19, "EVALUATIONS", AppliquerEvaluationsDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

@@ -2992,6 +2992,47 @@ class NavigateurTest(unittest.TestCase):
         pied = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_resultats_classe tfoot th")]
         self.assertEqual([c for c in pied + [c for l in lignes for c in l] if re.search(r"\d\.\d", c)], [], (pied, lignes))
 
+    # The teachers' entries: each through its page's form, its saved state read back.
+
+    def NiveauEvaluationDeLea(self):
+        choix = self.navigateur.find_elements(
+            By.CSS_SELECTOR, ".SaisieEvaluation select[aria-label='PETIT Léa : Calculer mentalement']")
+        self.assertEqual(len(choix), 1, self.Diagnostic())
+        return Select(choix[0])
+
+    def EnregistrerNiveauEvaluationDeLea(self, aLibelle):
+        def Prises():
+            texte = self.journal_donnees.read_text(errors="replace") if self.journal_donnees.exists() else ""
+            return texte.count("\nEVALUATIONS 1\n")
+
+        avant = Prises()
+        self.NiveauEvaluationDeLea().select_by_visible_text(aLibelle)
+        self.navigateur.find_element(By.CSS_SELECTOR, ".SaisieEvaluation .EnregistrerEvaluation").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        # The data server took the one result changed.
+        self.assertEqual(Prises(), avant + 1)
+        # The page read again shows the level the data server took.
+        self.assertEqual(self.NiveauEvaluationDeLea().first_selected_option.text, aLibelle)
+
+    # The teacher gives Léa another level on his evaluation's competence: the page read again, and
+    # again once the browser opens the space anew, shows the level saved; then her level is
+    # given back, through the same form.
+    def test_le_professeur_donne_un_niveau_a_l_eleve_sur_son_evaluation(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(56)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.NiveauEvaluationDeLea().first_selected_option.text, "Acquis")
+        options = [o.text for o in self.NiveauEvaluationDeLea().options]
+        self.assertIn("En cours d'acquisition", options)
+        self.EnregistrerNiveauEvaluationDeLea("En cours d'acquisition")
+        self.Capture("professeur-saisie-evaluations.png")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(56)
+        self.assertEqual(self.NiveauEvaluationDeLea().first_selected_option.text, "En cours d'acquisition")
+        self.EnregistrerNiveauEvaluationDeLea("Acquis")
+
 
 def main():
     global ARGUMENTS

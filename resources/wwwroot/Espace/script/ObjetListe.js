@@ -2369,3 +2369,54 @@ ObjetListe.prototype.AfficherProgressions = function (aTitre, aDonnees, aAvecSea
   var entetes = ["Progression", "Matière", "Niveau", "Dossier", "Contenu"].concat(aAvecSeances ? ["Séances"] : []);
   this.zone.appendChild(GTableColonnes("id_progressions", entetes, lignes, "ContenuProgression"));
 };
+
+// The levels of one evaluation: a row per pupil, a choice of level per competence the evaluation
+// assesses, set to the pupil's result (none without one). AEnregistrer gets the pupils whose
+// levels the user changed, each with those competences only and the level chosen (none removes
+// the result).
+ObjetListe.prototype.AjouterSaisieEvaluation = function (aEvaluation, aCompetences, aEleves, aNiveaux, aResultats, aEnregistrer) {
+  var choix = [];
+  var entete = GElement("tr", {}, [GElement("th", { texte: "Élève" })].concat(aCompetences.map(function (aCompetence) {
+    return GElement("th", { texte: aCompetence.L });
+  })));
+  var lignes = aEleves.map(function (aEleve) {
+    return GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: aEleve.L })].concat(aCompetences.map(function (aCompetence) {
+      var avant = aResultats[aEleve.N + "|" + aCompetence.G + "|" + aCompetence.N] || "";
+      var liste = GElement("select", { class: "NiveauEvaluation", "aria-label": aEleve.L + " : " + aCompetence.L },
+        aNiveaux.map(function (aNiveau) {
+          return GElement("option", { value: aNiveau.N || "", texte: aNiveau.L });
+        }));
+      liste.value = avant;
+      choix.push({ eleve: aEleve, competence: aCompetence, element: liste, avant: avant });
+      return GElement("td", {}, [liste]);
+    })));
+  });
+  var bouton = GElement("button", {
+    type: "button",
+    class: "EnregistrerEvaluation",
+    texte: "Enregistrer les niveaux",
+    onclick: function () {
+      var eleves = [];
+      var parEleve = {};
+      // Only the levels the user changed: the others may have changed since the page was read.
+      choix.forEach(function (aChoix) {
+        if (aChoix.element.value === aChoix.avant) return;
+        if (!parEleve[aChoix.eleve.N]) {
+          parEleve[aChoix.eleve.N] = { N: aChoix.eleve.N, G: GGenreEleve, ListeCompetences: [] };
+          eleves.push(parEleve[aChoix.eleve.N]);
+        }
+        var competence = { N: aChoix.competence.N, G: parseInt(aChoix.competence.G, 10) };
+        if (aChoix.element.value) competence.NiveauDAcquisition = { N: aChoix.element.value };
+        parEleve[aChoix.eleve.N].ListeCompetences.push(competence);
+      });
+      if (!eleves.length) return;
+      bouton.disabled = true;
+      aEnregistrer(eleves);
+    }
+  });
+  this.zone.appendChild(GElement("div", { class: "SaisieEvaluation", "data-evaluation": aEvaluation.L }, [
+    GElement("h3", { class: "TitreSection", texte: "Niveaux de l'évaluation : " + aEvaluation.L }),
+    GElement("table", { class: "TableDonnees" }, [GElement("thead", {}, [entete]), GElement("tbody", {}, lignes)]),
+    bouton
+  ]));
+};

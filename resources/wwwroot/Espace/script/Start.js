@@ -2265,9 +2265,54 @@ TEspace.prototype.Evaluations = function (aSignature, aTitre, aChoix) {
         function (aPage) {
           moi.liste.AfficherXml(titre + " - " + (paliers[0].getAttribute("L") || ""), aPage);
           choixService();
+          return moi.SaisieEvaluations(aSignature, aTitre, aPage, palier, service, index);
         });
     });
   });
+};
+
+// The levels the teacher gives the pupils of the service on each of his evaluations of the page:
+// each evaluation's results read from its sheet, the changed levels sent as one write and the
+// page read again on the same service.
+TEspace.prototype.SaisieEvaluations = function (aSignature, aTitre, aPage, aPalier, aService, aIndex) {
+  var moi = this;
+  var q = GGuillemet;
+  var racine = GRacineXmlReponse(aPage);
+  var ligne = function (aNoeud) {
+    return { N: aNoeud.getAttribute("N"), G: aNoeud.getAttribute("G") || "", L: aNoeud.getAttribute("L") || "" };
+  };
+  var element = function (aNom, aLigne) {
+    return "<" + aNom + " N=" + q + GXmlAttribut(aLigne.N) + q + " G=" + q + GXmlAttribut(aLigne.G) + q + "/>";
+  };
+  var niveaux = GFilsXml(GFilsXml(racine, "ListeNiveauxDAcquisitions")[0], "NiveauDAcquisition").map(ligne);
+  var eleves = GFilsXml(GFilsXml(racine, "ListeEleves")[0], "Eleve").map(ligne);
+  var evaluations = GFilsXml(GFilsXml(racine, "ListeEvaluations")[0], "Evaluation");
+  if (!eleves.length) return Promise.resolve();
+  return evaluations.reduce(function (aAvant, aEvaluation) {
+    return aAvant.then(function () {
+      var evaluation = ligne(aEvaluation);
+      var competences = GFilsXml(aEvaluation, "Competence").map(ligne);
+      if (moi.ongletCourant !== aSignature.onglet || !competences.length) return;
+      var xml = "<PageCompetencesParEvaluation>" + element("Palier", aPalier) + element("Evaluation", evaluation) +
+        element("Ressource", aService.ressource) + "</PageCompetencesParEvaluation>";
+      return moi.AppelerPourEleve(aSignature, aTitre, "PageCompetencesParEvaluation", xml, function (aResultats) {
+        var resultats = {};
+        GFilsXml(GRacineXmlReponse(aResultats), "Eleve").forEach(function (aEleve) {
+          GFilsXml(aEleve, "Competence").forEach(function (aCompetence) {
+            var niveau = GFilsXml(aCompetence, "NiveauDAcquisition")[0];
+            resultats[aEleve.getAttribute("N") + "|" + aCompetence.getAttribute("G") + "|" + aCompetence.getAttribute("N")] =
+              (niveau && niveau.getAttribute("N")) || "";
+          });
+        });
+        moi.liste.AjouterSaisieEvaluation(evaluation, competences, eleves, niveaux, resultats, function (aEleves) {
+          var donnees = { Evaluation: { N: evaluation.N, G: parseInt(evaluation.G, 10) }, ListeEleves: aEleves };
+          moi.EnregistrerSaisie(aSignature, aTitre, "SaisieEvaluations", donnees, function (aSignatureRelue, aTitreRelu) {
+            return moi.Evaluations(aSignatureRelue, aTitreRelu, { service: aIndex });
+          });
+        });
+      });
+    });
+  }, Promise.resolve());
 };
 
 // The staff's follow-ups of absences and lateness: the pupils of a class she follows, then the
