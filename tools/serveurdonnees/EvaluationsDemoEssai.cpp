@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "foundation/basestockee/RuzBase.h"
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_Competence.h"
@@ -16,36 +15,15 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/competences/ImplServiceMrv_Evaluation.h"
 #include "sessions/json/JSONUtilitaire.h"
-#include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/EntreeDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
+#include "tools/serveurdonnees/ServiceDemoEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 
 namespace calvane {
 
 namespace {
-
-// The genres of the competence rows of an evaluation's page.
-constexpr int64_t KGenreCompetence = 25;
-constexpr int64_t KGenreSousItem = 28;
-
-// The results' service of the kept base, as the data server runs it on its copy.
-struct TServicesEvaluationsDemo {
-  // Their list when the base has none of its own.
-  TListeProxiesServicesInvocables Liste;
-  TRef<TServiceRelationEvaluationEleve> Resultats;
-};
-
-TServiceRelationEvaluationEleve* ServiceResultatsDemo(TBaseXiMrv& ABase) {
-  static TServicesEvaluationsDemo services;
-  if (services.Resultats) return services.Resultats.get();
-  TRuzBase* image = ImageBaseDemoGardee();
-  if (!image) return nullptr;
-  TListeProxiesServicesInvocables& liste = ListeServicesDemo(ABase, services.Liste);
-  services.Resultats =
-      TServiceInvocable::CreerService<TServiceRelationEvaluationEleve>(liste, *image, ABase);
-  return services.Resultats.get();
-}
 
 struct TResultatSaisi {
   uint32_t Lien = 0;
@@ -61,15 +39,16 @@ uint32_t LienDeCompetence(TBaseXiMrv& ABase, uint32_t AEvaluation,
   if (!TJSONUtilitaire::GetInteger(ACompetence, "G", genre)) return 0;
   auto& liens = TableDeBase<TXiRelationEvaluationSousItem>(ABase);
   uint32_t numero = 0;
-  if (genre == KGenreSousItem)
+  if (genre == KGenreSousItemSaisie)
     numero = LigneDeSaisieEssai(ACompetence, TableDeBase<TXiSousItem>(ABase), ACryptage);
-  else if (genre == KGenreCompetence)
+  else if (genre == KGenreCompetenceSaisie)
     numero = LigneDeSaisieEssai(ACompetence, TableDeBase<TXiCompetence>(ABase), ACryptage);
   if (numero == 0) return 0;
   for (uint32_t lien : liens.ListerRelationsDeLEvaluation(tGE_Evaluation, AEvaluation)) {
     const TypeRelationEvaluationSousItem& ligne = liens.Donnees(lien);
-    if (genre == KGenreSousItem ? ligne.NumeroSousItem == numero
-                                : ligne.NumeroSousItem == 0 && ligne.NumeroCompetence == numero)
+    if (genre == KGenreSousItemSaisie
+            ? ligne.NumeroSousItem == numero
+            : ligne.NumeroSousItem == 0 && ligne.NumeroCompetence == numero)
       return lien;
   }
   return 0;
@@ -79,18 +58,18 @@ uint32_t LienDeCompetence(TBaseXiMrv& ABase, uint32_t AEvaluation,
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerEvaluationsDemo(
     const boost::json::object& ARacine) {
-  TBaseXiMrv* base = BaseDemoGardee();
-  if (!base) return std::nullopt;
-  const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
-  if (!cryptage) return std::nullopt;
-  const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
-  const boost::json::array* liste = TJSONUtilitaire::GetTableau(donnees, "ListeEleves");
-  if (!liste || liste->empty() || liste->size() > KMaxElevesEvaluationsDemo) return std::nullopt;
+  const std::optional<TEntreeDemo> entree =
+      LireEntreeDemo(ARacine, "ListeEleves", KMaxElevesEvaluationsDemo);
+  if (!entree) return std::nullopt;
+  TBaseXiMrv* base = entree->Base;
+  TCryptageXml* cryptage = entree->Cryptage.get();
+  const boost::json::object* donnees = entree->Donnees;
+  const boost::json::array* liste = entree->Liste;
   auto& evaluations = TableDeBase<TXiEvaluation>(*base);
-  const uint32_t evaluation = LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Evaluation"),
-                                                 evaluations, cryptage->get());
-  const uint32_t professeur = UtilisateurDeSaisieEssai(
-      ARacine, KGenreEnseignant, TableDeBase<TXiProfesseur>(*base), cryptage->get());
+  const uint32_t evaluation =
+      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Evaluation"), evaluations, cryptage);
+  const uint32_t professeur = UtilisateurDeSaisieEssai(ARacine, KGenreEnseignant,
+                                                       TableDeBase<TXiProfesseur>(*base), cryptage);
   // Only its author gives an evaluation's levels.
   if (evaluation == 0 || professeur == 0 ||
       !evaluations.EstAuteur(evaluation, GIA_Professeur, professeur))
@@ -101,16 +80,16 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerEvaluationsDemo(
   auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(*base);
   std::vector<TResultatSaisi> saisis;
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(liste)) {
-    const uint32_t eleve = LigneDeSaisieEssai(element, eleves, cryptage->get());
+    const uint32_t eleve = LigneDeSaisieEssai(element, eleves, cryptage);
     const boost::json::array* competences =
         TJSONUtilitaire::GetTableau(element, "ListeCompetences");
     if (eleve == 0 || !competences) return std::nullopt;
     for (const boost::json::object* competence : TJSONUtilitaire::GetItemsObject(competences)) {
-      TResultatSaisi saisi{LienDeCompetence(*base, evaluation, competence, cryptage->get()), eleve};
+      TResultatSaisi saisi{LienDeCompetence(*base, evaluation, competence, cryptage), eleve};
       if (saisi.Lien == 0) return std::nullopt;
       if (const boost::json::object* niveau =
               TJSONUtilitaire::GetObjet(competence, "NiveauDAcquisition")) {
-        saisi.Niveau = LigneDeSaisieEssai(niveau, niveaux, cryptage->get());
+        saisi.Niveau = LigneDeSaisieEssai(niveau, niveaux, cryptage);
         if (saisi.Niveau == 0) return std::nullopt;
       }
       if (saisis.size() == KMaxResultatsEvaluationsDemo) return std::nullopt;
@@ -125,7 +104,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerEvaluationsDemo(
   const TDateTime date = evaluations.Donnees(evaluation).DateValidation;
   TChangementsLignesDemo changements({&resultats});
   DansTransactionDemo(*base, [&] {
-    TServiceRelationEvaluationEleve* service = ServiceResultatsDemo(*base);
+    TServiceRelationEvaluationEleve* service =
+        ServiceDemoGarde<TServiceRelationEvaluationEleve>(*base);
     if (!service) throw Exception("Service des résultats d'évaluation absent");
     for (const TResultatSaisi& saisi : saisis) {
       const uint32_t existant = resultats.ChercherRelation(saisi.Lien, saisi.Eleve);

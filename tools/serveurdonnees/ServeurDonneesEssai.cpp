@@ -179,6 +179,7 @@
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
+#include "tools/serveurdonnees/CompetencesDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
@@ -293,7 +294,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {11, "INFORMATIONS", AppliquerInformationsDemo},
     {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
     {24, "DOSSIERS", AppliquerDossiersDemo},
-    {19, "EVALUATIONS", AppliquerEvaluationsDemo}};
+    {19, "EVALUATIONS", AppliquerEvaluationsDemo},
+    {15, "COMPETENCES", AppliquerCompetencesDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

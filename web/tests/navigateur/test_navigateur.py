@@ -3001,18 +3001,14 @@ class NavigateurTest(unittest.TestCase):
         return Select(choix[0])
 
     def EnregistrerNiveauEvaluationDeLea(self, aLibelle):
-        def Prises():
-            texte = self.journal_donnees.read_text(errors="replace") if self.journal_donnees.exists() else ""
-            return texte.count("\nEVALUATIONS 1\n")
-
-        avant = Prises()
+        avant = self.PrisesDuServeurDeDonnees("EVALUATIONS")
         self.NiveauEvaluationDeLea().select_by_visible_text(aLibelle)
         self.navigateur.find_element(By.CSS_SELECTOR, ".SaisieEvaluation .EnregistrerEvaluation").click()
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
         self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
         # The data server took the one result changed.
-        self.assertEqual(Prises(), avant + 1)
+        self.assertEqual(self.PrisesDuServeurDeDonnees("EVALUATIONS"), avant + 1)
         # The page read again shows the level the data server took.
         self.assertEqual(self.NiveauEvaluationDeLea().first_selected_option.text, aLibelle)
 
@@ -3032,6 +3028,41 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(56)
         self.assertEqual(self.NiveauEvaluationDeLea().first_selected_option.text, "En cours d'acquisition")
         self.EnregistrerNiveauEvaluationDeLea("Acquis")
+
+    # The count of the journal's lines that say the data server took an entry of that word with
+    # one row changed.
+    def PrisesDuServeurDeDonnees(self, aMot):
+        texte = self.journal_donnees.read_text(errors="replace") if self.journal_donnees.exists() else ""
+        return texte.count("\n%s 1\n" % aMot)
+
+    def ValidationDeLea(self):
+        choix = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_competences select[aria-label='Calculer mentalement']")
+        self.assertEqual(len(choix), 1, self.Diagnostic())
+        return Select(choix[0])
+
+    def EnregistrerValidationDeLea(self, aLibelle):
+        avant = self.PrisesDuServeurDeDonnees("COMPETENCES")
+        self.ValidationDeLea().select_by_visible_text(aLibelle)
+        self.navigateur.find_element(By.ID, "id_enregistrer_competences").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurDeDonnees("COMPETENCES"), avant + 1)
+        self.assertEqual(self.ValidationDeLea().first_selected_option.text, aLibelle)
+
+    # The teacher validates Léa's competence of his pillar: the page read again, and again once
+    # the browser opens the space anew, shows the level validated; removing it leaves her none.
+    def test_le_professeur_valide_une_competence_de_l_eleve(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(45)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.ValidationDeLea().first_selected_option.text, "Aucune évaluation")
+        self.EnregistrerValidationDeLea("Acquis")
+        self.Capture("professeur-validation-competences.png")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(45)
+        self.assertEqual(self.ValidationDeLea().first_selected_option.text, "Acquis")
+        self.EnregistrerValidationDeLea("Aucune évaluation")
 
 
 def main():

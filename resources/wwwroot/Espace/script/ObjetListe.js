@@ -2420,3 +2420,43 @@ ObjetListe.prototype.AjouterSaisieEvaluation = function (aEvaluation, aCompetenc
     bouton
   ]));
 };
+
+// The pupil's validations of the competences of a pillar: a choice of level per competence, set
+// to the level validated (none without one). AEnregistrer gets the competences whose level the
+// user changed, with the level chosen (none removes the validation).
+ObjetListe.prototype.AjouterSaisieCompetences = function (aCompetences, aNiveaux, aEnregistrer) {
+  var choix = aCompetences.map(function (aCompetence) {
+    var liste = GElement("select", { class: "NiveauCompetence", "aria-label": aCompetence.L }, aNiveaux.map(function (aNiveau) {
+      return GElement("option", { value: aNiveau.N || "", texte: aNiveau.L });
+    }));
+    liste.value = aCompetence.niveau;
+    return { competence: aCompetence, element: liste };
+  });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_competences",
+    texte: "Enregistrer les validations",
+    onclick: function () {
+      var changees = choix.filter(function (aChoix) {
+        return aChoix.element.value !== aChoix.competence.niveau;
+      }).map(function (aChoix) {
+        var competence = { N: aChoix.competence.N, G: parseInt(aChoix.competence.G, 10) };
+        if (aChoix.element.value) competence.NiveauDAcquisition = { N: aChoix.element.value };
+        return competence;
+      });
+      if (!changees.length) return;
+      bouton.disabled = true;
+      aEnregistrer(changees);
+    }
+  });
+  this.zone.appendChild(GElement("div", { class: "SaisieCompetences", id: "id_saisie_competences" }, [
+    GElement("h3", { class: "TitreSection", texte: "Validation des compétences" }),
+    GElement("table", { class: "TableDonnees" }, [
+      GElement("thead", {}, [GElement("tr", {}, [GElement("th", { texte: "Compétence" }), GElement("th", { texte: "Niveau validé" })])]),
+      GElement("tbody", {}, choix.map(function (aChoix) {
+        return GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: aChoix.competence.L }), GElement("td", {}, [aChoix.element])]);
+      }))
+    ]),
+    bouton
+  ]));
+};

@@ -1742,6 +1742,14 @@ TEspace.prototype.CompetencesProfesseur = function (aSignature, aTitre, aEleve) 
               return moi.CompetencesProfesseur(aSignature, aTitre, aAutre);
             });
           });
+          if (service)
+            moi.SaisieCompetences(aSignature, aTitre, aReponse, {
+              Eleve: { N: aChoisi.N, G: GGenreEleve }, Pilier: { N: pilier.N, G: pilier.G },
+              Palier: { N: palier.getAttribute("N"), G: parseInt(palier.getAttribute("G") || "0", 10) },
+              Service: { N: service.N, G: service.G }
+            }, function () {
+              return moi.CompetencesProfesseur(aSignature, aTitre, aChoisi);
+            });
         });
       });
     });
@@ -2314,6 +2322,30 @@ TEspace.prototype.SaisieEvaluations = function (aSignature, aTitre, aPage, aPali
     });
   }, Promise.resolve());
 };
+
+// The teacher's validation of the pupil's competences of the pillar for his service, where the
+// page allows it: the changed levels go as one write and the page is read again by ARelire.
+TEspace.prototype.SaisieCompetences = function (aSignature, aTitre, aReponse, aLignes, aRelire) {
+  var moi = this;
+  var racine = GRacineXmlReponse(aReponse);
+  var droit = racine && racine.getElementsByTagName("AvecSaisieCompetences")[0];
+  var eleve = GFilsXml(racine, "Eleve")[0];
+  if (!droit || droit.textContent !== "true" || !eleve) return;
+  var ligne = function (aNoeud) {
+    var niveau = GFilsXml(aNoeud, "NiveauDAcquisition")[0];
+    return { N: aNoeud.getAttribute("N"), G: aNoeud.getAttribute("G") || "", L: aNoeud.getAttribute("L") || "",
+             niveau: (niveau && niveau.getAttribute("N")) || "" };
+  };
+  var niveaux = GFilsXml(GFilsXml(racine, "ListeNiveauxDAcquisitions")[0], "NiveauDAcquisition").map(ligne);
+  var competences = GFilsXml(eleve, "Competence").filter(function (aNoeud) {
+    return aNoeud.getAttribute("G") === String(GGenreCompetence);
+  }).map(ligne);
+  if (!competences.length) return;
+  this.liste.AjouterSaisieCompetences(competences, niveaux, function (aListe) {
+    moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCompetences", Object.assign({ ListeCompetences: aListe }, aLignes), aRelire);
+  });
+};
+var GGenreCompetence = 25;
 
 // The staff's follow-ups of absences and lateness: the pupils of a class she follows, then the
 // follow-ups of the pupil she picks on the day she picks (today at first).
