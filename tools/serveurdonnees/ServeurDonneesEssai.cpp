@@ -291,6 +291,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
     {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
     {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
+    // The report card's general appraisals of a pupil are those of the general appraisals' tab.
+    {20, "BULLETIN", AppliquerAppreciationsGeneralesDemo},
     {11, "INFORMATIONS", AppliquerInformationsDemo},
     {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
     {24, "DOSSIERS", AppliquerDossiersDemo},

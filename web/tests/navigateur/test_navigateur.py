@@ -3064,6 +3064,40 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ValidationDeLea().first_selected_option.text, "Acquis")
         self.EnregistrerValidationDeLea("Aucune évaluation")
 
+    def AppreciationGlobaleDeLea(self):
+        champs = self.navigateur.find_elements(
+            By.CSS_SELECTOR, "#id_saisie_appreciations_bulletin textarea[aria-label='Appréciation globale']")
+        self.assertEqual(len(champs), 1, self.Diagnostic())
+        return champs[0]
+
+    def EnregistrerAppreciationGlobaleDeLea(self, aTexte):
+        avant = self.PrisesDuServeurDeDonnees("BULLETIN")
+        champ = self.AppreciationGlobaleDeLea()
+        champ.clear()
+        if aTexte:
+            champ.send_keys(aTexte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_appreciations_bulletin").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurDeDonnees("BULLETIN"), avant + 1)
+        self.assertEqual(self.AppreciationGlobaleDeLea().get_property("value"), aTexte)
+
+    # Léa's principal teacher writes her report card's overall appraisal: the card read again,
+    # and again once the browser opens the space anew, holds it; emptied, the card has none.
+    def test_le_professeur_principal_ecrit_l_appreciation_globale_du_bulletin(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(13)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.AppreciationGlobaleDeLea().get_property("value"), "")
+        self.EnregistrerAppreciationGlobaleDeLea("Élève sérieuse et appliquée")
+        self.assertIn("Élève sérieuse et appliquée", self.navigateur.find_element(By.ID, "id_appreciations_bulletin").text)
+        self.Capture("professeur-appreciations-bulletin.png")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(13)
+        self.assertEqual(self.AppreciationGlobaleDeLea().get_property("value"), "Élève sérieuse et appliquée")
+        self.EnregistrerAppreciationGlobaleDeLea("")
+
 
 def main():
     global ARGUMENTS

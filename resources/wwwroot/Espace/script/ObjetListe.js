@@ -2460,3 +2460,34 @@ ObjetListe.prototype.AjouterSaisieCompetences = function (aCompetences, aNiveaux
     bouton
   ]));
 };
+
+// The report card's general appraisals of one pupil, a text per slot under its title.
+// AEnregistrer gets the slots whose text the user changed, with their new text (empty removes
+// the appraisal).
+ObjetListe.prototype.AjouterSaisieAppreciationsBulletin = function (aRubriques, aEnregistrer) {
+  var champs = aRubriques.map(function (aRubrique) {
+    var champ = GElement("textarea", { class: "AppreciationGenerale", rows: "3", cols: "60", "aria-label": aRubrique.intitule });
+    champ.value = aRubrique.texte;
+    return { rubrique: aRubrique, element: champ };
+  });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_appreciations_bulletin",
+    texte: "Enregistrer les appréciations générales",
+    onclick: function () {
+      var changees = champs.filter(function (aChamp) {
+        return aChamp.element.value !== aChamp.rubrique.texte;
+      }).map(function (aChamp) {
+        return { rang: aChamp.rubrique.rang, texte: aChamp.element.value };
+      });
+      if (!changees.length) return;
+      bouton.disabled = true;
+      aEnregistrer(changees);
+    }
+  });
+  this.zone.appendChild(GElement("div", { class: "SaisieAppreciationsBulletin", id: "id_saisie_appreciations_bulletin" }, [
+    GElement("h3", { class: "TitreSection", texte: "Saisie des appréciations générales" })
+  ].concat(champs.map(function (aChamp) {
+    return GElement("div", { class: "ChampCompte" }, [GElement("label", { texte: aChamp.rubrique.intitule }), aChamp.element]);
+  })).concat([bouton])));
+};

@@ -1588,7 +1588,7 @@ TEspace.prototype.PagePeriodeDEleveDuProfesseur = function (aSignature, aTitre, 
     var xml = "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
       GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
     return moi.AppelerPourEleve(aSignature, aTitre, aRequete, xml, function (aReponse) {
-      aAfficher.call(moi.liste, aTitre + " - " + aChoisi.L, aReponse);
+      aAfficher.call(moi.liste, aTitre + " - " + aChoisi.L, aReponse, aChoisi, aTrimestre);
       moi.liste.AjouterChoixEleve(aIdChoix, aEleves, aChoisi, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, aAutre, aRequete, aAfficher, aIdChoix);
@@ -1605,10 +1605,44 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre) {
 };
 
 // The report card of a pupil of the teacher's first class, as the family reads it.
-TEspace.prototype.BulletinProfesseur = function (aSignature, aTitre) {
-  return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, null, "PageBulletins", ObjetListe.prototype.AfficherBulletin,
-                                            "id_eleve_bulletin");
+TEspace.prototype.BulletinProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, aEleve || null, "PageBulletins",
+    function (aTitrePage, aReponse, aChoisi, aTrimestre) {
+      moi.liste.AfficherBulletin(aTitrePage, aReponse);
+      moi.SaisieBulletin(aSignature, aTitre, aReponse, aChoisi, aTrimestre);
+    }, "id_eleve_bulletin");
 };
+
+// The pupil's general appraisals of the report card, which its principal teacher writes while
+// the council has not closed them: the changed ones go as one write and the card is read again
+// on the same pupil.
+TEspace.prototype.SaisieBulletin = function (aSignature, aTitre, aReponse, aEleve, aTrimestre) {
+  var moi = this;
+  var racine = GRacineXmlReponse(aReponse);
+  var liste = GFilsXml(racine, "ListeAppreciations")[0];
+  var classe = GFilsXml(racine, "Classe")[0];
+  if (!liste || !classe || !aEleve || !aTrimestre || GValeurFilsXml(liste, "Editable") !== "oui" ||
+      GValeurFilsXml(liste, "Cloture") === "oui")
+    return;
+  // The period record's slot is not an appraisal of the pupil's.
+  var rubriques = GFilsXml(liste, "Appreciation").filter(function (aAppreciation) {
+    return aAppreciation.getAttribute("G") !== String(GRubriqueFicheEleve);
+  }).map(function (aAppreciation) {
+    return { rang: parseInt(aAppreciation.getAttribute("G"), 10), intitule: GValeurFilsXml(aAppreciation, "Intitule"),
+             texte: aAppreciation.getAttribute("L") || "" };
+  });
+  if (!rubriques.length) return;
+  this.liste.AjouterSaisieAppreciationsBulletin(rubriques, function (aChangees) {
+    var donnees = { Classe: { N: classe.getAttribute("N") }, Periode: { N: aTrimestre.N }, ListeEleves: aChangees.map(function (aRubrique) {
+      return { N: aEleve.N, G: GGenreEleve, Appreciation: aRubrique.texte, Rang: aRubrique.rang };
+    }) };
+    moi.EnregistrerSaisie(aSignature, aTitre, "SaisieBulletin", donnees, function () {
+      return moi.BulletinProfesseur(aSignature, aTitre, aEleve);
+    });
+  });
+};
+var GRubriqueFicheEleve = 8;
 
 // The national exam sheet of a pupil of the teacher's first class, in the XML view.
 TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) {
