@@ -293,6 +293,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
     // The report card's general appraisals of a pupil are those of the general appraisals' tab.
     {20, "BULLETIN", AppliquerAppreciationsGeneralesDemo},
+    // The council's appraisal of a service for the class is the report card's.
+    {27, "CONSEIL DE CLASSE", AppliquerAppreciationsDemo},
     {11, "INFORMATIONS", AppliquerInformationsDemo},
     {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
     {24, "DOSSIERS", AppliquerDossiersDemo},

@@ -3098,6 +3098,43 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.AppreciationGlobaleDeLea().get_property("value"), "Élève sérieuse et appliquée")
         self.EnregistrerAppreciationGlobaleDeLea("")
 
+    def AppreciationClasseEnMathematiques(self):
+        champs = self.navigateur.find_elements(
+            By.CSS_SELECTOR, "#id_saisie_appreciations_classe textarea[aria-label='MATHEMATIQUES']")
+        self.assertEqual(len(champs), 1, self.Diagnostic())
+        return champs[0]
+
+    def EnregistrerAppreciationClasseEnMathematiques(self, aTexte):
+        avant = self.PrisesDuServeurDeDonnees("CONSEIL DE CLASSE")
+        champ = self.AppreciationClasseEnMathematiques()
+        champ.clear()
+        if aTexte:
+            champ.send_keys(aTexte)
+        boutons = [b for b in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations_classe button")
+                   if b.text == "Enregistrer l'appréciation de la classe en MATHEMATIQUES"]
+        self.assertEqual(len(boutons), 1, self.Diagnostic())
+        boutons[0].click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurDeDonnees("CONSEIL DE CLASSE"), avant + 1)
+        self.assertEqual(self.AppreciationClasseEnMathematiques().get_property("value"), aTexte)
+
+    # The mathematics teacher writes his service's appraisal of the class on the council page:
+    # the page read again, and again once the browser opens the space anew, holds it; emptied,
+    # the class has none.
+    def test_le_professeur_ecrit_l_appreciation_de_la_classe_au_conseil(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(41)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.AppreciationClasseEnMathematiques().get_property("value"), "")
+        self.EnregistrerAppreciationClasseEnMathematiques("Classe dynamique")
+        self.Capture("professeur-conseil-de-classe.png")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(41)
+        self.assertEqual(self.AppreciationClasseEnMathematiques().get_property("value"), "Classe dynamique")
+        self.EnregistrerAppreciationClasseEnMathematiques("")
+
 
 def main():
     global ARGUMENTS

@@ -695,6 +695,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletBulletin || aOnglet === GOngletConseilDeClasse) {
             moi.liste.AfficherBulletin(titre, aReponse);
             if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
+            else if (moi.genreEspace === GEspaceProfesseur) moi.SaisieConseilDeClasse(signature, titre, aReponse, appel.xml);
           }
           else if (aOnglet === GOngletVieScolaire) moi.liste.AfficherVieScolaire(titre, aReponse);
           else if (aOnglet === GOngletAbsencesEtRetards) moi.liste.AfficherAbsencesEtRetards(titre, aReponse);
@@ -1643,6 +1644,33 @@ TEspace.prototype.SaisieBulletin = function (aSignature, aTitre, aReponse, aElev
   });
 };
 var GRubriqueFicheEleve = 8;
+
+// The class's appraisal of each service of the council page that its teacher may still write:
+// each service's text goes as its own write and the page is read again.
+TEspace.prototype.SaisieConseilDeClasse = function (aSignature, aTitre, aReponse, aXml) {
+  var moi = this;
+  var periode = GFilsXml(GRacineXmlReponse({ xml: aXml }), "Periode")[0];
+  if (!periode) return;
+  var lignes = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeServices")[0], "Service").filter(function (aService) {
+    return GValeurFilsXml(aService, "Editable") === "oui" && GValeurFilsXml(aService, "Cloture") !== "oui" &&
+      GFilsXml(aService, "Appreciation").some(function (aAppreciation) {
+        return aAppreciation.getAttribute("G") === String(GRangAppreciationClasse);
+      });
+  }).map(function (aService) {
+    var appreciation = GFilsXml(aService, "Appreciation").filter(function (aAppreciation) {
+      return aAppreciation.getAttribute("G") === String(GRangAppreciationClasse);
+    })[0];
+    return { N: aService.getAttribute("N"), matiere: GValeurFilsXml(aService, "Matiere"), texte: appreciation.getAttribute("L") || "" };
+  });
+  if (!lignes.length) return;
+  this.liste.AjouterSaisieAppreciationsClasse(lignes, function (aLigne, aTexte) {
+    var donnees = { Service: { N: aLigne.N }, Periode: { N: periode.getAttribute("N") }, AppreciationClasse: aTexte };
+    moi.EnregistrerSaisie(aSignature, aTitre, "SaisieConseilDeClasse", donnees, function () {
+      return moi.ChoisirOnglet(aSignature.onglet);
+    });
+  });
+};
+var GRangAppreciationClasse = 9;
 
 // The national exam sheet of a pupil of the teacher's first class, in the XML view.
 TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) {
