@@ -937,6 +937,13 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   acquis.Abreviation = "A";
   acquis.Ordre = 1;
   const uint32_t niveauAcquis = niveauxAcquisition.Creer(acquis);
+  // A second level, so that a teacher's evaluation can change Léa's.
+  TypeNiveauDAcquisition enCours = niveauxAcquisition.NouvelArticle();
+  enCours.OrigineCreation = OCNDA_EnCoursAcquisition;
+  enCours.Libelle = "En cours d'acquisition";
+  enCours.Abreviation = "EC";
+  enCours.Ordre = 2;
+  niveauxAcquisition.Creer(enCours);
   TypeRelationElevePilierDeCompetence pilierLea;
   pilierLea.NumeroEleve = lea;
   pilierLea.NumeroPilierDeCompetence = pilierMaths;

@@ -181,8 +181,10 @@
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
+#include "tools/serveurdonnees/CompetencesDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
+#include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
@@ -292,10 +294,16 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
     {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
     {4, "APPRECIATIONS GENERALES", AppliquerAppreciationsGeneralesDemo},
+    // The report card's general appraisals of a pupil are those of the general appraisals' tab.
+    {20, "BULLETIN", AppliquerAppreciationsGeneralesDemo},
+    // The council's appraisal of a service for the class is the report card's.
+    {27, "CONSEIL DE CLASSE", AppliquerAppreciationsDemo},
     {11, "INFORMATIONS", AppliquerInformationsDemo},
     {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
     {24, "DOSSIERS", AppliquerDossiersDemo},
-    {29, "VIE SCOLAIRE", AppliquerMotifParentDemo}};
+    {29, "VIE SCOLAIRE", AppliquerMotifParentDemo},
+    {19, "EVALUATIONS", AppliquerEvaluationsDemo},
+    {15, "COMPETENCES", AppliquerCompetencesDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

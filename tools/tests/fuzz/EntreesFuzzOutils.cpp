@@ -11,7 +11,9 @@
 #include "tools/serveurdonnees/AppelDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
+#include "tools/serveurdonnees/CompetencesDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
+#include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
@@ -75,6 +77,8 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_appreciations_releve", &Saisie<&AppliquerAppreciationsReleveDemo>},
     {"tools_saisie_appreciations_generales", &Saisie<&AppliquerAppreciationsGeneralesDemo>},
     {"tools_saisie_dossiers", &Saisie<&AppliquerDossiersDemo>},
+    {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
+    {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
 };
 
 }  // namespace

@@ -2992,6 +2992,149 @@ class NavigateurTest(unittest.TestCase):
         pied = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_resultats_classe tfoot th")]
         self.assertEqual([c for c in pied + [c for l in lignes for c in l] if re.search(r"\d\.\d", c)], [], (pied, lignes))
 
+    # The teachers' entries: each through its page's form, its saved state read back.
+
+    def NiveauEvaluationDeLea(self):
+        choix = self.navigateur.find_elements(
+            By.CSS_SELECTOR, ".SaisieEvaluation select[aria-label='PETIT Léa : Calculer mentalement']")
+        self.assertEqual(len(choix), 1, self.Diagnostic())
+        return Select(choix[0])
+
+    def EnregistrerNiveauEvaluationDeLea(self, aLibelle):
+        avant = self.PrisesDuServeurDeDonnees("EVALUATIONS")
+        self.NiveauEvaluationDeLea().select_by_visible_text(aLibelle)
+        self.navigateur.find_element(By.CSS_SELECTOR, ".SaisieEvaluation .EnregistrerEvaluation").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        # The data server took the one result changed.
+        self.assertEqual(self.PrisesDuServeurDeDonnees("EVALUATIONS"), avant + 1)
+        # The page read again shows the level the data server took.
+        self.assertEqual(self.NiveauEvaluationDeLea().first_selected_option.text, aLibelle)
+
+    # The teacher gives Léa another level on his evaluation's competence: the page read again, and
+    # again once the browser opens the space anew, shows the level saved; then her level is
+    # given back, through the same form.
+    def test_le_professeur_donne_un_niveau_a_l_eleve_sur_son_evaluation(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(56)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.NiveauEvaluationDeLea().first_selected_option.text, "Acquis")
+        options = [o.text for o in self.NiveauEvaluationDeLea().options]
+        self.assertIn("En cours d'acquisition", options)
+        self.EnregistrerNiveauEvaluationDeLea("En cours d'acquisition")
+        self.Capture("professeur-saisie-evaluations.png")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(56)
+        self.assertEqual(self.NiveauEvaluationDeLea().first_selected_option.text, "En cours d'acquisition")
+        self.EnregistrerNiveauEvaluationDeLea("Acquis")
+
+    # The count of the journal's lines that say the data server took an entry of that word with
+    # one row changed.
+    def PrisesDuServeurDeDonnees(self, aMot):
+        texte = self.journal_donnees.read_text(errors="replace") if self.journal_donnees.exists() else ""
+        return texte.count("\n%s 1\n" % aMot)
+
+    def ValidationDeLea(self):
+        choix = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_competences select[aria-label='Calculer mentalement']")
+        self.assertEqual(len(choix), 1, self.Diagnostic())
+        return Select(choix[0])
+
+    def EnregistrerValidationDeLea(self, aLibelle):
+        avant = self.PrisesDuServeurDeDonnees("COMPETENCES")
+        self.ValidationDeLea().select_by_visible_text(aLibelle)
+        self.navigateur.find_element(By.ID, "id_enregistrer_competences").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurDeDonnees("COMPETENCES"), avant + 1)
+        self.assertEqual(self.ValidationDeLea().first_selected_option.text, aLibelle)
+
+    # The teacher validates Léa's competence of his pillar: the page read again, and again once
+    # the browser opens the space anew, shows the level validated; removing it leaves her none.
+    def test_le_professeur_valide_une_competence_de_l_eleve(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(45)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.ValidationDeLea().first_selected_option.text, "Aucune évaluation")
+        self.EnregistrerValidationDeLea("Acquis")
+        self.Capture("professeur-validation-competences.png")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(45)
+        self.assertEqual(self.ValidationDeLea().first_selected_option.text, "Acquis")
+        self.EnregistrerValidationDeLea("Aucune évaluation")
+
+    def AppreciationGlobaleDeLea(self):
+        champs = self.navigateur.find_elements(
+            By.CSS_SELECTOR, "#id_saisie_appreciations_bulletin textarea[aria-label='Appréciation globale']")
+        self.assertEqual(len(champs), 1, self.Diagnostic())
+        return champs[0]
+
+    def EnregistrerAppreciationGlobaleDeLea(self, aTexte):
+        avant = self.PrisesDuServeurDeDonnees("BULLETIN")
+        champ = self.AppreciationGlobaleDeLea()
+        champ.clear()
+        if aTexte:
+            champ.send_keys(aTexte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_appreciations_bulletin").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurDeDonnees("BULLETIN"), avant + 1)
+        self.assertEqual(self.AppreciationGlobaleDeLea().get_property("value"), aTexte)
+
+    # Léa's principal teacher writes her report card's overall appraisal: the card read again,
+    # and again once the browser opens the space anew, holds it; emptied, the card has none.
+    def test_le_professeur_principal_ecrit_l_appreciation_globale_du_bulletin(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(13)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.AppreciationGlobaleDeLea().get_property("value"), "")
+        self.EnregistrerAppreciationGlobaleDeLea("Élève sérieuse et appliquée")
+        self.assertIn("Élève sérieuse et appliquée", self.navigateur.find_element(By.ID, "id_appreciations_bulletin").text)
+        self.Capture("professeur-appreciations-bulletin.png")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(13)
+        self.assertEqual(self.AppreciationGlobaleDeLea().get_property("value"), "Élève sérieuse et appliquée")
+        self.EnregistrerAppreciationGlobaleDeLea("")
+
+    def AppreciationClasseEnMathematiques(self):
+        champs = self.navigateur.find_elements(
+            By.CSS_SELECTOR, "#id_saisie_appreciations_classe textarea[aria-label='MATHEMATIQUES']")
+        self.assertEqual(len(champs), 1, self.Diagnostic())
+        return champs[0]
+
+    def EnregistrerAppreciationClasseEnMathematiques(self, aTexte):
+        avant = self.PrisesDuServeurDeDonnees("CONSEIL DE CLASSE")
+        champ = self.AppreciationClasseEnMathematiques()
+        champ.clear()
+        if aTexte:
+            champ.send_keys(aTexte)
+        boutons = [b for b in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations_classe button")
+                   if b.text == "Enregistrer l'appréciation de la classe en MATHEMATIQUES"]
+        self.assertEqual(len(boutons), 1, self.Diagnostic())
+        boutons[0].click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurDeDonnees("CONSEIL DE CLASSE"), avant + 1)
+        self.assertEqual(self.AppreciationClasseEnMathematiques().get_property("value"), aTexte)
+
+    # The mathematics teacher writes his service's appraisal of the class on the council page:
+    # the page read again, and again once the browser opens the space anew, holds it; emptied,
+    # the class has none.
+    def test_le_professeur_ecrit_l_appreciation_de_la_classe_au_conseil(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(41)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.AppreciationClasseEnMathematiques().get_property("value"), "")
+        self.EnregistrerAppreciationClasseEnMathematiques("Classe dynamique")
+        self.Capture("professeur-conseil-de-classe.png")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(41)
+        self.assertEqual(self.AppreciationClasseEnMathematiques().get_property("value"), "Classe dynamique")
+        self.EnregistrerAppreciationClasseEnMathematiques("")
+
 
     # The pages and controls that ask the server's requests no other page asks.
 

@@ -2657,3 +2657,146 @@ ObjetListe.prototype.AfficherProgressions = function (aTitre, aDonnees, aAvecSea
   var entetes = ["Progression", "Matière", "Niveau", "Dossier", "Contenu"].concat(aAvecSeances ? ["Séances"] : []);
   this.zone.appendChild(GTableColonnes("id_progressions", entetes, lignes, "ContenuProgression"));
 };
+
+// A button that hands AEnregistrer the fields whose value the user changed from the one read
+// (AChamps: { element, avant, ... }); nothing happens while none changed. Only the changed
+// values go: the others may have changed since the page was read.
+function GBoutonEnregistrerChangements(aAttributs, aChamps, aEnregistrer) {
+  var bouton = GElement("button", Object.assign({
+    type: "button",
+    onclick: function () {
+      var changes = aChamps.filter(function (aChamp) {
+        return aChamp.element.value !== aChamp.avant;
+      });
+      if (!changes.length) return;
+      bouton.disabled = true;
+      aEnregistrer(changes);
+    }
+  }, aAttributs));
+  return bouton;
+}
+
+// A competence row of the page with the level chosen; without one, the row removes the level.
+function GCompetenceAuNiveau(aCompetence, aNiveau) {
+  var competence = { N: aCompetence.N, G: parseInt(aCompetence.G, 10) };
+  if (aNiveau) competence.NiveauDAcquisition = { N: aNiveau };
+  return competence;
+}
+
+// The levels of one evaluation: a row per pupil, a choice of level per competence the evaluation
+// assesses, set to the pupil's result (none without one). AEnregistrer gets the pupils whose
+// levels the user changed, each with those competences only and the level chosen (none removes
+// the result).
+ObjetListe.prototype.AjouterSaisieEvaluation = function (aEvaluation, aCompetences, aEleves, aNiveaux, aResultats, aEnregistrer) {
+  var choix = [];
+  var entete = GElement("tr", {}, [GElement("th", { texte: "Élève" })].concat(aCompetences.map(function (aCompetence) {
+    return GElement("th", { texte: aCompetence.L });
+  })));
+  var lignes = aEleves.map(function (aEleve) {
+    return GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: aEleve.L })].concat(aCompetences.map(function (aCompetence) {
+      var avant = aResultats[aEleve.N + "|" + aCompetence.G + "|" + aCompetence.N] || "";
+      var liste = GElement("select", { class: "NiveauEvaluation", "aria-label": aEleve.L + " : " + aCompetence.L },
+        aNiveaux.map(function (aNiveau) {
+          return GElement("option", { value: aNiveau.N || "", texte: aNiveau.L });
+        }));
+      liste.value = avant;
+      choix.push({ eleve: aEleve, competence: aCompetence, element: liste, avant: avant });
+      return GElement("td", {}, [liste]);
+    })));
+  });
+  var bouton = GBoutonEnregistrerChangements({ class: "EnregistrerEvaluation", texte: "Enregistrer les niveaux" }, choix,
+    function (aChanges) {
+      var eleves = [];
+      var parEleve = {};
+      aChanges.forEach(function (aChoix) {
+        if (!parEleve[aChoix.eleve.N]) {
+          parEleve[aChoix.eleve.N] = { N: aChoix.eleve.N, G: GGenreEleve, ListeCompetences: [] };
+          eleves.push(parEleve[aChoix.eleve.N]);
+        }
+        parEleve[aChoix.eleve.N].ListeCompetences.push(GCompetenceAuNiveau(aChoix.competence, aChoix.element.value));
+      });
+      aEnregistrer(eleves);
+    });
+  this.zone.appendChild(GElement("div", { class: "SaisieEvaluation", "data-evaluation": aEvaluation.L }, [
+    GElement("h3", { class: "TitreSection", texte: "Niveaux de l'évaluation : " + aEvaluation.L }),
+    GElement("table", { class: "TableDonnees" }, [GElement("thead", {}, [entete]), GElement("tbody", {}, lignes)]),
+    bouton
+  ]));
+};
+
+// The pupil's validations of the competences of a pillar: a choice of level per competence, set
+// to the level validated (none without one). AEnregistrer gets the competences whose level the
+// user changed, with the level chosen (none removes the validation).
+ObjetListe.prototype.AjouterSaisieCompetences = function (aCompetences, aNiveaux, aEnregistrer) {
+  var choix = aCompetences.map(function (aCompetence) {
+    var liste = GElement("select", { class: "NiveauCompetence", "aria-label": aCompetence.L }, aNiveaux.map(function (aNiveau) {
+      return GElement("option", { value: aNiveau.N || "", texte: aNiveau.L });
+    }));
+    liste.value = aCompetence.niveau;
+    return { competence: aCompetence, element: liste, avant: aCompetence.niveau };
+  });
+  var bouton = GBoutonEnregistrerChangements({ id: "id_enregistrer_competences", texte: "Enregistrer les validations" }, choix,
+    function (aChanges) {
+      aEnregistrer(aChanges.map(function (aChoix) {
+        return GCompetenceAuNiveau(aChoix.competence, aChoix.element.value);
+      }));
+    });
+  this.zone.appendChild(GElement("div", { class: "SaisieCompetences", id: "id_saisie_competences" }, [
+    GElement("h3", { class: "TitreSection", texte: "Validation des compétences" }),
+    GElement("table", { class: "TableDonnees" }, [
+      GElement("thead", {}, [GElement("tr", {}, [GElement("th", { texte: "Compétence" }), GElement("th", { texte: "Niveau validé" })])]),
+      GElement("tbody", {}, choix.map(function (aChoix) {
+        return GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: aChoix.competence.L }), GElement("td", {}, [aChoix.element])]);
+      }))
+    ]),
+    bouton
+  ]));
+};
+
+// The report card's general appraisals of one pupil, a text per slot under its title.
+// AEnregistrer gets the slots whose text the user changed, with their new text (empty removes
+// the appraisal).
+ObjetListe.prototype.AjouterSaisieAppreciationsBulletin = function (aRubriques, aEnregistrer) {
+  var champs = aRubriques.map(function (aRubrique) {
+    var champ = GElement("textarea", { class: "AppreciationGenerale", rows: "3", cols: "60", "aria-label": aRubrique.intitule });
+    champ.value = aRubrique.texte;
+    return { rubrique: aRubrique, element: champ, avant: aRubrique.texte };
+  });
+  var bouton = GBoutonEnregistrerChangements({ id: "id_enregistrer_appreciations_bulletin", texte: "Enregistrer les appréciations générales" },
+    champs, function (aChanges) {
+      aEnregistrer(aChanges.map(function (aChamp) {
+        return { rang: aChamp.rubrique.rang, texte: aChamp.element.value };
+      }));
+    });
+  this.zone.appendChild(GElement("div", { class: "SaisieAppreciationsBulletin", id: "id_saisie_appreciations_bulletin" }, [
+    GElement("h3", { class: "TitreSection", texte: "Saisie des appréciations générales" })
+  ].concat(champs.map(function (aChamp) {
+    return GElement("div", { class: "ChampCompte" }, [GElement("label", { texte: aChamp.rubrique.intitule }), aChamp.element]);
+  })).concat([bouton])));
+};
+
+// The class's appraisal of each service, a text under the subject's name with a button of its
+// own: AEnregistrer gets the service's line and its new text (empty removes the appraisal).
+ObjetListe.prototype.AjouterSaisieAppreciationsClasse = function (aLignes, aEnregistrer) {
+  var boutons = [];
+  var champs = aLignes.map(function (aLigne) {
+    var champ = GElement("textarea", { class: "AppreciationClasse", rows: "3", cols: "60", "aria-label": aLigne.matiere });
+    champ.value = aLigne.texte;
+    var bouton = GElement("button", {
+      type: "button",
+      class: "EnregistrerAppreciationClasse",
+      texte: "Enregistrer l'appréciation de la classe en " + aLigne.matiere,
+      onclick: function () {
+        if (champ.value === aLigne.texte) return;
+        boutons.forEach(function (aBouton) {
+          aBouton.disabled = true;
+        });
+        aEnregistrer(aLigne, champ.value);
+      }
+    });
+    boutons.push(bouton);
+    return GElement("div", { class: "ChampCompte" }, [GElement("label", { texte: aLigne.matiere }), champ, bouton]);
+  });
+  this.zone.appendChild(GElement("div", { class: "SaisieAppreciationsClasse", id: "id_saisie_appreciations_classe" },
+    [GElement("h3", { class: "TitreSection", texte: "Appréciations de la classe" })].concat(champs)));
+};

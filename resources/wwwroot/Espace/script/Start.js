@@ -698,6 +698,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletBulletin || aOnglet === GOngletConseilDeClasse) {
             moi.liste.AfficherBulletin(titre, aReponse);
             if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
+            else if (moi.genreEspace === GEspaceProfesseur) moi.SaisieConseilDeClasse(signature, titre, aReponse, appel.xml);
           }
           else if (aOnglet === GOngletVieScolaire) {
             moi.liste.AfficherVieScolaire(titre, aReponse);
@@ -1717,7 +1718,7 @@ TEspace.prototype.PagePeriodeDEleveDuProfesseur = function (aSignature, aTitre, 
     var xml = "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
       GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
     return moi.AppelerPourEleve(aSignature, aTitre, aRequete, xml, function (aReponse) {
-      aAfficher.call(moi.liste, aTitre + " - " + aChoisi.L, aReponse);
+      aAfficher.call(moi.liste, aTitre + " - " + aChoisi.L, aReponse, aChoisi, aTrimestre);
       moi.liste.AjouterChoixEleve(aIdChoix, aEleves, aChoisi, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, aAutre, aRequete, aAfficher, aIdChoix);
@@ -1734,10 +1735,71 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre) {
 };
 
 // The report card of a pupil of the teacher's first class, as the family reads it.
-TEspace.prototype.BulletinProfesseur = function (aSignature, aTitre) {
-  return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, null, "PageBulletins", ObjetListe.prototype.AfficherBulletin,
-                                            "id_eleve_bulletin");
+TEspace.prototype.BulletinProfesseur = function (aSignature, aTitre, aEleve) {
+  var moi = this;
+  return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, aEleve || null, "PageBulletins",
+    function (aTitrePage, aReponse, aChoisi, aTrimestre) {
+      moi.liste.AfficherBulletin(aTitrePage, aReponse);
+      moi.SaisieBulletin(aSignature, aTitre, aReponse, aChoisi, aTrimestre);
+    }, "id_eleve_bulletin");
 };
+
+// The pupil's general appraisals of the report card, which its principal teacher writes while
+// the council has not closed them: the changed ones go as one write and the card is read again
+// on the same pupil.
+TEspace.prototype.SaisieBulletin = function (aSignature, aTitre, aReponse, aEleve, aTrimestre) {
+  var moi = this;
+  var racine = GRacineXmlReponse(aReponse);
+  var liste = GFilsXml(racine, "ListeAppreciations")[0];
+  var classe = GFilsXml(racine, "Classe")[0];
+  if (!liste || !classe || !aEleve || !aTrimestre || GValeurFilsXml(liste, "Editable") !== "oui" ||
+      GValeurFilsXml(liste, "Cloture") === "oui")
+    return;
+  // The period record's slot is not an appraisal of the pupil's.
+  var rubriques = GFilsXml(liste, "Appreciation").filter(function (aAppreciation) {
+    return aAppreciation.getAttribute("G") !== String(GRubriqueFicheEleve);
+  }).map(function (aAppreciation) {
+    return { rang: parseInt(aAppreciation.getAttribute("G"), 10), intitule: GValeurFilsXml(aAppreciation, "Intitule"),
+             texte: aAppreciation.getAttribute("L") || "" };
+  });
+  if (!rubriques.length) return;
+  this.liste.AjouterSaisieAppreciationsBulletin(rubriques, function (aChangees) {
+    var donnees = { Classe: { N: classe.getAttribute("N") }, Periode: { N: aTrimestre.N }, ListeEleves: aChangees.map(function (aRubrique) {
+      return { N: aEleve.N, G: GGenreEleve, Appreciation: aRubrique.texte, Rang: aRubrique.rang };
+    }) };
+    moi.EnregistrerSaisie(aSignature, aTitre, "SaisieBulletin", donnees, function () {
+      return moi.BulletinProfesseur(aSignature, aTitre, aEleve);
+    });
+  });
+};
+var GRubriqueFicheEleve = 8;
+
+// The class's appraisal of each service of the council page that its teacher may still write:
+// each service's text goes as its own write and the page is read again.
+TEspace.prototype.SaisieConseilDeClasse = function (aSignature, aTitre, aReponse, aXml) {
+  var moi = this;
+  var periode = GFilsXml(GRacineXmlReponse({ xml: aXml }), "Periode")[0];
+  if (!periode) return;
+  var lignes = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeServices")[0], "Service").filter(function (aService) {
+    return GValeurFilsXml(aService, "Editable") === "oui" && GValeurFilsXml(aService, "Cloture") !== "oui" &&
+      GFilsXml(aService, "Appreciation").some(function (aAppreciation) {
+        return aAppreciation.getAttribute("G") === String(GRangAppreciationClasse);
+      });
+  }).map(function (aService) {
+    var appreciation = GFilsXml(aService, "Appreciation").filter(function (aAppreciation) {
+      return aAppreciation.getAttribute("G") === String(GRangAppreciationClasse);
+    })[0];
+    return { N: aService.getAttribute("N"), matiere: GValeurFilsXml(aService, "Matiere"), texte: appreciation.getAttribute("L") || "" };
+  });
+  if (!lignes.length) return;
+  this.liste.AjouterSaisieAppreciationsClasse(lignes, function (aLigne, aTexte) {
+    var donnees = { Service: { N: aLigne.N }, Periode: { N: periode.getAttribute("N") }, AppreciationClasse: aTexte };
+    moi.EnregistrerSaisie(aSignature, aTitre, "SaisieConseilDeClasse", donnees, function () {
+      return moi.ChoisirOnglet(aSignature.onglet);
+    });
+  });
+};
+var GRangAppreciationClasse = 9;
 
 // The national exam sheet of a pupil of the teacher's first class, in the XML view.
 TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) {
@@ -1871,6 +1933,14 @@ TEspace.prototype.CompetencesProfesseur = function (aSignature, aTitre, aEleve) 
               return moi.CompetencesProfesseur(aSignature, aTitre, aAutre);
             });
           });
+          if (service)
+            moi.SaisieCompetences(aSignature, aTitre, aReponse, {
+              Eleve: { N: aChoisi.N, G: GGenreEleve }, Pilier: { N: pilier.N, G: pilier.G },
+              Palier: { N: palier.getAttribute("N"), G: parseInt(palier.getAttribute("G") || "0", 10) },
+              Service: { N: service.N, G: service.G }
+            }, function () {
+              return moi.CompetencesProfesseur(aSignature, aTitre, aChoisi);
+            });
         });
       });
     });
@@ -2406,10 +2476,79 @@ TEspace.prototype.Evaluations = function (aSignature, aTitre, aChoix) {
         function (aPage) {
           moi.liste.AfficherXml(titre + " - " + (paliers[0].getAttribute("L") || ""), aPage);
           choixService();
+          return moi.SaisieEvaluations(aSignature, aTitre, aPage, palier, service, index);
         });
     });
   });
 };
+
+// The levels the teacher gives the pupils of the service on each of his evaluations of the page:
+// each evaluation's results read from its sheet, the changed levels sent as one write and the
+// page read again on the same service.
+TEspace.prototype.SaisieEvaluations = function (aSignature, aTitre, aPage, aPalier, aService, aIndex) {
+  var moi = this;
+  var q = GGuillemet;
+  var racine = GRacineXmlReponse(aPage);
+  var ligne = function (aNoeud) {
+    return { N: aNoeud.getAttribute("N"), G: aNoeud.getAttribute("G") || "", L: aNoeud.getAttribute("L") || "" };
+  };
+  var element = function (aNom, aLigne) {
+    return "<" + aNom + " N=" + q + GXmlAttribut(aLigne.N) + q + " G=" + q + GXmlAttribut(aLigne.G) + q + "/>";
+  };
+  var niveaux = GFilsXml(GFilsXml(racine, "ListeNiveauxDAcquisitions")[0], "NiveauDAcquisition").map(ligne);
+  var eleves = GFilsXml(GFilsXml(racine, "ListeEleves")[0], "Eleve").map(ligne);
+  var evaluations = GFilsXml(GFilsXml(racine, "ListeEvaluations")[0], "Evaluation");
+  if (!eleves.length) return Promise.resolve();
+  return evaluations.reduce(function (aAvant, aEvaluation) {
+    return aAvant.then(function () {
+      var evaluation = ligne(aEvaluation);
+      var competences = GFilsXml(aEvaluation, "Competence").map(ligne);
+      if (moi.ongletCourant !== aSignature.onglet || !competences.length) return;
+      var xml = "<PageCompetencesParEvaluation>" + element("Palier", aPalier) + element("Evaluation", evaluation) +
+        element("Ressource", aService.ressource) + "</PageCompetencesParEvaluation>";
+      return moi.AppelerPourEleve(aSignature, aTitre, "PageCompetencesParEvaluation", xml, function (aResultats) {
+        var resultats = {};
+        GFilsXml(GRacineXmlReponse(aResultats), "Eleve").forEach(function (aEleve) {
+          GFilsXml(aEleve, "Competence").forEach(function (aCompetence) {
+            var niveau = GFilsXml(aCompetence, "NiveauDAcquisition")[0];
+            resultats[aEleve.getAttribute("N") + "|" + aCompetence.getAttribute("G") + "|" + aCompetence.getAttribute("N")] =
+              (niveau && niveau.getAttribute("N")) || "";
+          });
+        });
+        moi.liste.AjouterSaisieEvaluation(evaluation, competences, eleves, niveaux, resultats, function (aEleves) {
+          var donnees = { Evaluation: { N: evaluation.N, G: parseInt(evaluation.G, 10) }, ListeEleves: aEleves };
+          moi.EnregistrerSaisie(aSignature, aTitre, "SaisieEvaluations", donnees, function (aSignatureRelue, aTitreRelu) {
+            return moi.Evaluations(aSignatureRelue, aTitreRelu, { service: aIndex });
+          });
+        });
+      });
+    });
+  }, Promise.resolve());
+};
+
+// The teacher's validation of the pupil's competences of the pillar for his service, where the
+// page allows it: the changed levels go as one write and the page is read again by ARelire.
+TEspace.prototype.SaisieCompetences = function (aSignature, aTitre, aReponse, aLignes, aRelire) {
+  var moi = this;
+  var racine = GRacineXmlReponse(aReponse);
+  var droit = racine && racine.getElementsByTagName("AvecSaisieCompetences")[0];
+  var eleve = GFilsXml(racine, "Eleve")[0];
+  if (!droit || droit.textContent !== "true" || !eleve) return;
+  var ligne = function (aNoeud) {
+    var niveau = GFilsXml(aNoeud, "NiveauDAcquisition")[0];
+    return { N: aNoeud.getAttribute("N"), G: aNoeud.getAttribute("G") || "", L: aNoeud.getAttribute("L") || "",
+             niveau: (niveau && niveau.getAttribute("N")) || "" };
+  };
+  var niveaux = GFilsXml(GFilsXml(racine, "ListeNiveauxDAcquisitions")[0], "NiveauDAcquisition").map(ligne);
+  var competences = GFilsXml(eleve, "Competence").filter(function (aNoeud) {
+    return aNoeud.getAttribute("G") === String(GGenreCompetence);
+  }).map(ligne);
+  if (!competences.length) return;
+  this.liste.AjouterSaisieCompetences(competences, niveaux, function (aListe) {
+    moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCompetences", Object.assign({ ListeCompetences: aListe }, aLignes), aRelire);
+  });
+};
+var GGenreCompetence = 25;
 
 // The staff's follow-ups of absences and lateness: the pupils of a class she follows, then the
 // follow-ups of the pupil she picks on the day she picks (today at first).

@@ -1,0 +1,30 @@
+#pragma once
+
+// What every entry carried out on the kept demonstration base reads first: the base, the
+// session's ciphering of rows, the entry's "donnees" and its list of rows to take.
+
+#include <boost/json.hpp>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "foundation/objet/Interface.h"
+#include "tools/serveurdonnees/LignesSaisieEssai.h"
+
+namespace calvane {
+
+class TBaseXiMrv;
+
+struct TEntreeDemo {
+  TBaseXiMrv* Base = nullptr;
+  TRef<TCryptageXml> Cryptage;
+  const boost::json::object* Donnees = nullptr;
+  // The list AListe of "donnees": at least one row, at most AMax.
+  const boost::json::array* Liste = nullptr;
+};
+
+// Nothing without a kept base, with a ciphering that does not read, or without the list.
+std::optional<TEntreeDemo> LireEntreeDemo(const boost::json::object& ARacine,
+                                          std::string_view AListe, size_t AMax);
+
+}  // namespace calvane
