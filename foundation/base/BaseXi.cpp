@@ -135,6 +135,7 @@ TBaseXi::~TBaseXi() {
   FTablesParClasse.Vider();
   FTablesParNom.Vider();
   FCacheTablesParClasse.clear();
+  TXiClientServeur_::PreparerLiberationEnBloc(FTables);
   FTables.clear();
   FParametresRetenus.clear();
   FParametres.clear();

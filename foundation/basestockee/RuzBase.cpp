@@ -1,6 +1,7 @@
 #include "foundation/basestockee/RuzBase.h"
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 
 #include "foundation/basestockee/ExceptionsRuz.h"
@@ -251,8 +252,9 @@ TCustomRuzDonnee* TRuzBase::EnregistrerRuzDonnee(std::unique_ptr<TCustomRuzDonne
     FichierRuzBase();
   if (auto* table = CommeClasse<TRuzXi>(donnee)) FTables.push_back(table);
   if (auto* table = CommeClasse<TRuzXiClientServeur_>(donnee)) table->SetSession(GetSession());
-  for (int32_t etat = 0; etat < 32; ++etat)
-    if (Etat(etat)) donnee->SurDebutEtat(etat);
+  // The states begun, lowest first: a new image registers its data before any begins.
+  for (uint32_t etats = FEtats; etats != 0; etats &= etats - 1)
+    donnee->SurDebutEtat(std::countr_zero(etats));
   return donnee;
 }
 

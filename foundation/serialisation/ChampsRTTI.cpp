@@ -251,6 +251,7 @@ std::string TInfoChamp::ToString() const {
 TInfoChamp* TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> AChamp) {
   auto [it, ajoute] = FChampsParNom.emplace(Minuscules(AChamp->FNomChamp), AChamp.get());
   if (!ajoute) throw EListError("Doublons non autorisés : " + AChamp->FNomChamp);
+  if (it->first == "ident") FChampIdent = AChamp.get();
   FChamps.push_back(std::move(AChamp));
   return FChamps.back().get();
 }

@@ -71,6 +71,9 @@ class TInfosChamps {
 
   // Lookup without regard to case; null when absent.
   TInfoChamp* GetInfoChamp(std::string_view ANomChamp) const;
+  // GetInfoChamp("Ident"), kept as the field is added: every client/server table of a base looks
+  // for its identifier as it is made.
+  TInfoChamp* ChampIdent() const { return FChampIdent; }
   // A name holding "[*]" designates every element of an array field (null
   // where an element has no description); otherwise the one field (or null).
   std::vector<TInfoChamp*> GetChamps(std::string_view ANomChamp) const;
@@ -96,6 +99,7 @@ class TInfosChamps {
   };
   std::unordered_map<std::string, TInfoChamp*, THachageNom, std::equal_to<>> FChampsParNom;
   std::vector<std::unique_ptr<TInfoChamp>> FChamps;
+  TInfoChamp* FChampIdent = nullptr;
 
   friend class TDescriptionIndex;
   // The index descriptions made over this set (TDescriptionIndex::Partagee), read and changed

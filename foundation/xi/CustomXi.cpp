@@ -170,7 +170,9 @@ TypeListeCardinal TCustomXi::ListeNumeros() const {
 }
 
 const TInfosChamps& TCustomXi::GetInfosChamps() {
-  if (!FInfosChamps) FInfosChamps = &InfosChampsPartagees(FDescription.TypeInfo);
+  if (!FInfosChamps)
+    FInfosChamps = FDescription.InfosChampsDuType ? &FDescription.InfosChampsDuType()
+                                                  : &InfosChampsPartagees(FDescription.TypeInfo);
   return *FInfosChamps;
 }
 

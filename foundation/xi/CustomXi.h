@@ -57,6 +57,10 @@ struct TDescriptionArticle {
   // Record operations.
   void (*Copier)(void* ADestination, const void* ASource) = nullptr;
   void (*Reinitialiser)(void* AEnregistrement) = nullptr;
+  // The record type's shared field descriptions (InfosChampsPartagees), kept by the article
+  // class once found: every table of a base asks for them, and the program-wide map of them is
+  // read under a lock. Null: looked up by TypeInfo.
+  const TInfosChamps& (*InfosChampsDuType)() = nullptr;
 };
 
 // How a record enters an index: 0 not in it, 1 unique entry, 2 non-unique.

@@ -140,33 +140,27 @@ struct TDescriptionsDuJeu final : TAnnexeInfosChamps {
   size_t Suivante = 0;
 };
 
+// Whether ACle is the key of these names.
+bool CleDesNoms(std::string_view ACle, std::initializer_list<std::string_view> AChamps) {
+  size_t position = 0;
+  for (std::string_view nom : AChamps) {
+    if (ACle.size() - position <= nom.size() || ACle.compare(position, nom.size(), nom) != 0 ||
+        ACle[position + nom.size()] != '\0')
+      return false;
+    position += nom.size() + 1;
+  }
+  return position == ACle.size();
+}
+
 }  // namespace
 
 const TDescriptionIndex& TDescriptionIndex::Partagee(
     const TInfosChamps& AInfosChamps, std::initializer_list<std::string_view> AChamps) {
-  // The key: each name ended by a byte no name holds. Made on the stack when it fits, as a base
-  // asks some 1,600 times and finds it made but the first time.
-  constexpr size_t kTailleCleSurPile = 256;
-  size_t taille = 0;
-  for (std::string_view nom : AChamps) taille += nom.size() + 1;
-  std::array<char, kTailleCleSurPile> surPile;
-  std::string surTas;
-  char* debut = surPile.data();
-  if (taille > surPile.size()) {
-    surTas.resize(taille);
-    debut = surTas.data();
-  }
-  char* suite = debut;
-  for (std::string_view nom : AChamps) {
-    std::memcpy(suite, nom.data(), nom.size());
-    suite += nom.size();
-    *suite++ = '\0';
-  }
-  const std::string_view cle(debut, taille);
-
-  // The field set holds its own descriptions; a table asks for its indexes in the order it asked
-  // the time before, so the place after the last one answered is looked at first, then the
-  // others (a row type has a few dozen indexes at most).
+  // The field set holds its own descriptions, each under the key of its names (each ended by a
+  // byte no name holds); a table asks for its indexes in the order it asked the time before, so
+  // the place after the last one answered is looked at first, then the others (a row type has a
+  // few dozen indexes at most). A key is compared with the names in place: a base asks some
+  // 1,600 times and finds the description made but the first time.
   static TMutex verrou;
   TVerrouMutex garde(verrou);
   if (!AInfosChamps.FDescriptionsIndex)
@@ -175,14 +169,16 @@ const TDescriptionIndex& TDescriptionIndex::Partagee(
   const size_t nombre = jeu.Descriptions.size();
   for (size_t n = 0; n < nombre; ++n) {
     const size_t i = (jeu.Suivante + n) % nombre;
-    if (jeu.Descriptions[i].first != cle) continue;
+    if (!CleDesNoms(jeu.Descriptions[i].first, AChamps)) continue;
     jeu.Suivante = i + 1;
     return *jeu.Descriptions[i].second;
   }
   // Made before it is kept: a refused field keeps nothing.
   auto description = std::make_unique<const TDescriptionIndex>(
       TComparateurChamps::CreerDepuisChamps(AChamps, AInfosChamps));
-  jeu.Descriptions.emplace_back(std::string(cle), std::move(description));
+  std::string cle;
+  for (std::string_view nom : AChamps) (cle += nom) += '\0';
+  jeu.Descriptions.emplace_back(std::move(cle), std::move(description));
   jeu.Suivante = jeu.Descriptions.size();
   return *jeu.Descriptions.back().second;
 }

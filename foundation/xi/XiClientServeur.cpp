@@ -46,6 +46,20 @@ std::string NomClasse(const TCustomXi* ATable) {
   return ATable ? std::string(ATable->Classe().Nom) : std::string("NIL");
 }
 
+// A table declares a few references and the tables they designate are designated by a few or by
+// hundreds: room for some at once instead of a step of the growth for each of the first ones.
+void AjouterReferenceEntrante(std::vector<TReferencement*>& AEntrantes,
+                              TReferencement& AReference) {
+  if (AEntrantes.capacity() == 0) AEntrantes.reserve(4);
+  AEntrantes.push_back(&AReference);
+}
+
+void AjouterReferenceSortante(std::vector<std::unique_ptr<TReferencement>>& AReferences,
+                              std::unique_ptr<TReferencement> AReference) {
+  if (AReferences.capacity() == 0) AReferences.reserve(4);
+  AReferences.push_back(std::move(AReference));
+}
+
 }  // namespace
 
 // By-kind association --------------------------------------------------------
@@ -186,7 +200,7 @@ bool TReferencementSimple::EstAutoReference() const {
 }
 
 void TReferencementSimple::Enregistrer() {
-  if (FTableDest) FTableDest->FReferencesEntrantes.push_back(this);
+  if (FTableDest) AjouterReferenceEntrante(FTableDest->FReferencesEntrantes, *this);
 }
 
 bool TReferencementSimple::MemeReference(const void* AEnregistrement1,
@@ -196,6 +210,11 @@ bool TReferencementSimple::MemeReference(const void* AEnregistrement1,
 
 std::string TReferencementSimple::DescriptionDestination() const {
   return NomClasse(FTableDest);
+}
+
+void TReferencementSimple::RetirerDesDestinations() {
+  if (FTableDest && FTableDest != FOwner && !(FOwner->FLibereeEnBloc && FTableDest->FLibereeEnBloc))
+    FTableDest->RetirerReferenceEntrante(this);
 }
 
 void TReferencementSimple::OublierDestination(TXiClientServeur_* ATable) {
@@ -237,12 +256,10 @@ bool TReferencementParGenre::EstAutoReference() const {
 }
 
 void TReferencementParGenre::Enregistrer() {
-  std::vector<TXiClientServeur_*> faites;
-  for (TXiClientServeur_* t : FTables) {
-    if (!t || std::find(faites.begin(), faites.end(), t) != faites.end()) continue;
-    faites.push_back(t);
-    t->FReferencesEntrantes.push_back(this);
-  }
+  // Each table once, where it first comes among the kinds' (a few dozen at most).
+  for (auto t = FTables.begin(); t != FTables.end(); ++t)
+    if (*t && std::find(FTables.begin(), t, *t) == t)
+      AjouterReferenceEntrante((*t)->FReferencesEntrantes, *this);
 }
 
 bool TReferencementParGenre::MemeReference(const void* AEnregistrement1,
@@ -259,6 +276,12 @@ const TListeValInterdites* TReferencementParGenre::ValeursInterdites(
 
 std::string TReferencementParGenre::DescriptionDestination() const {
   return "Table du genre " + FChampGenre->FNomChamp;
+}
+
+void TReferencementParGenre::RetirerDesDestinations() {
+  for (TXiClientServeur_* t : FTables)
+    if (t && t != FOwner && !(FOwner->FLibereeEnBloc && t->FLibereeEnBloc))
+      t->RetirerReferenceEntrante(this);
 }
 
 void TReferencementParGenre::OublierDestination(TXiClientServeur_* ATable) {
@@ -322,20 +345,34 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
 
 TXiClientServeur_::TXiClientServeur_(const TDescriptionArticle& ADescription)
     : TXiCourant(ADescription) {
-  TInfoChamp* ident = GetInfosChamps().GetInfoChamp("Ident");
+  TInfoChamp* ident = GetInfosChamps().ChampIdent();
   if (ident && ident->FTypeInfo && ident->FTypeKind == TypeGenre::tkInteger &&
       ident->FTypeInfo->Ordinal == TypeOrdinal::otULong)
     FOffsetIdent = ident->FOffset;
 }
 
 TXiClientServeur_::~TXiClientServeur_() {
-  // Tables of a base go away in any order: unhook both directions.
-  for (auto& r : FReferencesSortantes)
-    for (TXiClientServeur_* t : r->TablesDestination())
-      if (t && t != this) t->RetirerReferenceEntrante(r.get());
+  // Tables of a base go away in any order: unhook both directions (but among tables freed
+  // together, which did it for the others at once).
+  if (!FLibereeEnBloc)
+    for (auto& r : FReferencesSortantes) r->RetirerDesDestinations();
   for (TReferencement* r : FReferencesEntrantes)
     if (r->FOwner != this) r->OublierDestination(this);
   if (FTamponIdent) LibererBufferTemporaire(FTamponIdent);
+}
+
+void TXiClientServeur_::PreparerLiberationEnBloc(
+    const std::vector<std::unique_ptr<TXiClientServeur_>>& ATables) {
+  for (const auto& table : ATables) table->FLibereeEnBloc = true;
+  // What is left of a table's incoming references comes from tables of another set, which
+  // still forget it when it goes; its own references are taken out of the tables of another set
+  // now, while the tables they designate among these still are.
+  for (const auto& table : ATables) {
+    std::erase_if(table->FReferencesEntrantes, [](const TReferencement* AReference) {
+      return AReference->FOwner->FLibereeEnBloc;
+    });
+    for (const auto& reference : table->FReferencesSortantes) reference->RetirerDesDestinations();
+  }
 }
 
 void TXiClientServeur_::RetirerReferenceEntrante(TReferencement* AReference) {
@@ -494,7 +531,7 @@ void TXiClientServeur_::DeclarerSimple(std::string_view ANomChamp, TXiClientServ
         std::make_unique<TReferencementSimple>(AChamp, this, ADestination, AZeroAccepte, AParIdent);
     r->ChoisirIndexRecherche();
     r->Enregistrer();
-    FReferencesSortantes.push_back(std::move(r));
+    AjouterReferenceSortante(FReferencesSortantes, std::move(r));
   };
   // A name without "[*]" (nearly every one of a base's 700 or so) is one field, found without
   // the list of an array's elements.
@@ -533,7 +570,7 @@ void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* ATypeGenr
                                                       AZeroAccepte, AParIdent);
     r->ChoisirIndexRecherche();
     r->Enregistrer();
-    FReferencesSortantes.push_back(std::move(r));
+    AjouterReferenceSortante(FReferencesSortantes, std::move(r));
   }
 }
 

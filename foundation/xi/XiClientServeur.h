@@ -85,6 +85,10 @@ class TReferencement {
   virtual void Enregistrer() = 0;
   virtual bool MemeReference(const void* AEnregistrement1, const void* AEnregistrement2) const = 0;
   virtual std::vector<TXiClientServeur_*> TablesDestination() const = 0;
+  // Takes the reference out of the incoming references of its destinations but its owner,
+  // and but those freed with the owner's base when the owner is (TXiClientServeur_::
+  // PreparerLiberationEnBloc).
+  virtual void RetirerDesDestinations() = 0;
   // The owner's articles whose reference designates article `ANumero` of
   // `ADestination`, in index order; the article itself is left out when asked.
   virtual std::vector<uint32_t> ListeNumerosReferencant(TXiClientServeur_* ADestination,
@@ -148,6 +152,7 @@ class TReferencementSimple : public TImplReferencement {
   void Enregistrer() override;
   bool MemeReference(const void* AEnregistrement1, const void* AEnregistrement2) const override;
   std::vector<TXiClientServeur_*> TablesDestination() const override { return {FTableDest}; }
+  void RetirerDesDestinations() override;
   const TListeValInterdites* ValeursInterdites(const void*) const override {
     return FValsInterdites.get();
   }
@@ -172,6 +177,7 @@ class TReferencementParGenre : public TImplReferencement {
   void Enregistrer() override;
   bool MemeReference(const void* AEnregistrement1, const void* AEnregistrement2) const override;
   std::vector<TXiClientServeur_*> TablesDestination() const override { return FTables; }
+  void RetirerDesDestinations() override;
   const TListeValInterdites* ValeursInterdites(const void* AEnregistrement) const override;
   std::string DescriptionDestination() const override;
   void OublierDestination(TXiClientServeur_* ATable) override;
@@ -312,6 +318,13 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
     return FReferencesSortantes;
   }
   const std::vector<TReferencement*>& ReferencesEntrantes() const { return FReferencesEntrantes; }
+  // The tables a base frees together, before the first of them goes: the references among
+  // them are no longer taken apart one by one as each table goes (some 770 references, most of
+  // them to the few tables that hundreds refer to), since none of them is read again; those
+  // from or to a table of another set still are. Once called, no reference is declared on
+  // these tables and none of their incoming references is read.
+  static void PreparerLiberationEnBloc(
+      const std::vector<std::unique_ptr<TXiClientServeur_>>& ATables);
   void SetAssocParGenre(TAssocParGenreValeurEtTable* AAssoc) { FAssocParGenre = AAssoc; }
   TAssocParGenreValeurEtTable* AssocParGenre() const { return FAssocParGenre; }
   bool ZeroToujoursAutorise() const { return FZeroToujoursAutorise; }
@@ -344,6 +357,7 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   void* FTamponIdent = nullptr;
   TAssocParGenreValeurEtTable* FAssocParGenre = nullptr;
   bool FZeroToujoursAutorise = false;
+  bool FLibereeEnBloc = false;  // PreparerLiberationEnBloc
   std::vector<std::unique_ptr<TReferencement>> FReferencesSortantes;
   std::vector<TReferencement*> FReferencesEntrantes;
   TRef<IPersistanceXi> FDelegue;

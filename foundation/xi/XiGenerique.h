@@ -124,6 +124,10 @@ class TArticle : public TArticleXi_ {
       *static_cast<T*>(ADestination) = *static_cast<const T*>(ASource);
     };
     d.Reinitialiser = [](void* p) { *static_cast<T*>(p) = T{}; };
+    d.InfosChampsDuType = []() -> const TInfosChamps& {
+      static const TInfosChamps& infos = calvane::InfosChampsPartagees(&InfoType<T>());
+      return infos;
+    };
     return d;
   }
 };

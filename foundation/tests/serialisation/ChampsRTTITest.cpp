@@ -77,6 +77,21 @@ struct TypeNomsLongs {
 BOOST_DESCRIBE_STRUCT(TypeNomsLongs, (),
                       (ChampDontLeNomRemplitExactementLeTamponDesNomsMisEnMinusculesAAA, Enveloppe))
 
+struct TypeAvecIdent {
+  uint32_t IdentClasse;
+  uint32_t Ident;
+};
+BOOST_DESCRIBE_STRUCT(TypeAvecIdent, (), (IdentClasse, Ident))
+struct TypeIdentMajuscules {
+  int32_t Numero;
+  uint32_t IDENT;
+};
+BOOST_DESCRIBE_STRUCT(TypeIdentMajuscules, (), (Numero, IDENT))
+struct TypeIdentImbrique {
+  TypeAvecIdent Lien;
+};
+BOOST_DESCRIBE_STRUCT(TypeIdentImbrique, (), (Lien))
+
 class ChampsRTTI : public ::testing::Test {
  protected:
   std::unique_ptr<TInfosChamps> FInfos = CreerInfosChamps(&InfoType<TypePersonne>());
@@ -116,6 +131,31 @@ TEST(ChampsRTTINomsLongs, ALongNameIsFoundWhateverItsCase) {
     EXPECT_EQ(infos->GetInfoChamp(majuscules), champ) << nom;
     EXPECT_EQ(infos->GetInfoChamp(minuscules), champ) << nom;
     EXPECT_EQ(infos->GetInfoChamp(nom + "X"), nullptr) << nom;
+  }
+}
+
+// The identifier kept by the set is the field a look-up of "Ident" finds, whatever its case,
+// and no field whose name only begins with it or ends with it.
+TEST(ChampsRTTIIdent, TheIdentifierIsTheFieldNamedIdentWhateverItsCase) {
+  struct {
+    const char* nom;
+    std::unique_ptr<TInfosChamps> infos;
+    const char* attendu;  // null: none
+  } const cas[] = {
+      {"after a field that begins with it", CreerInfosChamps(&InfoType<TypeAvecIdent>()), "Ident"},
+      {"in capitals", CreerInfosChamps(&InfoType<TypeIdentMajuscules>()), "IDENT"},
+      {"only inside a nested record", CreerInfosChamps(&InfoType<TypeIdentImbrique>()), nullptr},
+      {"none", CreerInfosChamps(&InfoType<TypePersonne>()), nullptr},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(c.infos->ChampIdent(), c.infos->GetInfoChamp("Ident"));
+    if (!c.attendu) {
+      EXPECT_EQ(c.infos->ChampIdent(), nullptr);
+      continue;
+    }
+    ASSERT_NE(c.infos->ChampIdent(), nullptr);
+    EXPECT_EQ(c.infos->ChampIdent()->FNomChamp, c.attendu);
   }
 }
 

@@ -114,36 +114,73 @@ TEST(DescriptionIndex, EachAskingIsAnsweredForTheNamesItPasses) {
             (std::vector<TInfoChamp*>{infos.GetInfoChamp("Ident")}));
 }
 
+// The description of one or two fields ("!" before a name: descending).
+const TDescriptionIndex* Demander(const TInfosChamps& AInfos,
+                                  const std::vector<std::string_view>& ANoms) {
+  return ANoms.size() == 1 ? &TDescriptionIndex::Partagee(AInfos, {ANoms[0]})
+                           : &TDescriptionIndex::Partagee(AInfos, {ANoms[0], ANoms[1]});
+}
+
+std::vector<const TDescriptionIndex*> Demander(
+    const TInfosChamps& AInfos, const std::vector<std::vector<std::string_view>>& AListes) {
+  std::vector<const TDescriptionIndex*> descriptions;
+  for (const auto& noms : AListes) descriptions.push_back(Demander(AInfos, noms));
+  return descriptions;
+}
+
+// Asks the lists again in AOrdre: each is answered with its first answer, over its own fields.
+void DemanderDansLOrdre(const TInfosChamps& AInfos,
+                        const std::vector<std::vector<std::string_view>>& AListes,
+                        const std::vector<const TDescriptionIndex*>& APremieres,
+                        const std::vector<size_t>& AOrdre) {
+  for (size_t i : AOrdre) {
+    const TDescriptionIndex* lue = Demander(AInfos, AListes[i]);
+    EXPECT_EQ(lue, APremieres[i]) << i;
+    std::vector<TInfoChamp*> champs;
+    for (std::string_view nom : AListes[i])
+      champs.push_back(AInfos.GetInfoChamp(nom.starts_with('!') ? nom.substr(1) : nom));
+    EXPECT_EQ(lue->ChampsCle(), champs) << i;
+  }
+}
+
 // Lists asked in orders other than the last time's (a table's indexes are looked for first
 // where the last answer left off), a refused list among them, each answered for its own names.
 TEST(DescriptionIndex, ListsAskedInAnyOrderAreAnsweredForTheirNames) {
   const TInfosChamps& infos = InfosChampsPartagees(&InfoType<TypeRangee>());
   const std::vector<std::vector<std::string_view>> listes{
       {"Niveau", "Nom"}, {"!Niveau"}, {"Nom"}, {"Niveau"}, {"Nom", "Niveau"}, {"Ident"}};
-  const auto champs = [&](const std::vector<std::string_view>& ANoms) {
-    std::vector<TInfoChamp*> cle;
-    for (std::string_view nom : ANoms)
-      cle.push_back(infos.GetInfoChamp(nom.starts_with('!') ? nom.substr(1) : nom));
-    return cle;
-  };
-  const auto demander = [&](const std::vector<std::string_view>& ANoms) {
-    return ANoms.size() == 1 ? &TDescriptionIndex::Partagee(infos, {ANoms[0]})
-                             : &TDescriptionIndex::Partagee(infos, {ANoms[0], ANoms[1]});
-  };
-  std::vector<const TDescriptionIndex*> premieres;
-  for (const auto& noms : listes) premieres.push_back(demander(noms));
+  const std::vector<const TDescriptionIndex*> premieres = Demander(infos, listes);
   for (const std::vector<size_t>& ordre : std::vector<std::vector<size_t>>{
            {0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {2, 2, 0, 4, 1, 5, 3}, {3}, {1, 0}}) {
-    for (size_t i : ordre) {
-      const TDescriptionIndex* lue = demander(listes[i]);
-      EXPECT_EQ(lue, premieres[i]) << i;
-      EXPECT_EQ(lue->ChampsCle(), champs(listes[i])) << i;
-    }
+    DemanderDansLOrdre(infos, listes, premieres, ordre);
     EXPECT_THROW(TDescriptionIndex::Partagee(infos, {"Nom", "Inconnu"}),
                  EExceptionErreurCreationIndex);
   }
   EXPECT_NE(premieres[0], premieres[4]);
   EXPECT_NE(premieres[1], premieres[3]);
+}
+
+struct TypeNomsVoisins {
+  uint32_t Ident;
+  int32_t A;
+  int32_t Ab;
+  int32_t Abc;
+  int32_t B;
+  int32_t Bc;
+};
+BOOST_DESCRIBE_STRUCT(TypeNomsVoisins, (), (Ident, A, Ab, Abc, B, Bc))
+
+// Lists whose names begin like another list's or read like it end to end ("A", "B" against
+// "Ab"; "A" against "Ab" and "Abc"; "Ab", "B" against "A", "Bc"), each answered for its own
+// names, whatever the order they are asked in.
+TEST(DescriptionIndex, NamesThatReadAlikeEndToEndAreOtherLists) {
+  const TInfosChamps& infos = InfosChampsPartagees(&InfoType<TypeNomsVoisins>());
+  const std::vector<std::vector<std::string_view>> listes{
+      {"Ab"}, {"A", "B"}, {"A"}, {"Abc"}, {"Ab", "Bc"}, {"A", "Bc"}, {"Ab", "B"}, {"B"}};
+  const std::vector<const TDescriptionIndex*> premieres = Demander(infos, listes);
+  for (const std::vector<size_t>& ordre : std::vector<std::vector<size_t>>{
+           {0, 1, 2, 3, 4, 5, 6, 7}, {7, 6, 5, 4, 3, 2, 1, 0}, {2, 0, 3, 1, 6, 4, 7, 5}})
+    DemanderDansLOrdre(infos, listes, premieres, ordre);
 }
 
 // A field set of a table's own has descriptions of its own, over its own fields, and frees

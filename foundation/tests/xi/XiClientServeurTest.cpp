@@ -615,5 +615,46 @@ TEST(XiClientServeurOrdre, TablesGoInAnyOrder) {
   eleves.reset();
 }
 
+// Tables freed together, as a base frees its own, take none of the references among them apart,
+// in whichever order they go; a table outside them is left whole: its references to them
+// designate no table once they are gone, and theirs to it are no longer among its incoming ones.
+TEST(XiClientServeurOrdre, TablesFreedTogetherLeaveTheOthersReferencesWhole) {
+  for (const bool derniereDabord : {false, true}) {
+    SCOPED_TRACE(derniereDabord ? "the last table first" : "the first table first");
+    TAssocParGenreValeurEtTable assoc;
+    auto dehors = CreerPossede<TXiClasse>();
+    std::vector<std::unique_ptr<TXiClientServeur_>> ensemble;
+    auto& classes = static_cast<TXiClasse&>(*ensemble.emplace_back(CreerPossede<TXiClasse>()));
+    auto& eleves = static_cast<TXiEleve&>(*ensemble.emplace_back(CreerPossede<TXiEleve>(classes)));
+    ensemble.push_back(CreerPossede<TXiEleve>(*dehors));
+    ensemble.push_back(CreerPossede<TXiLien>());
+    auto visiteurs = CreerPossede<TXiEleve>(classes);
+    assoc.Associer(&InfoType<TypeGenreRessource>(), 0, &classes);
+    assoc.Associer(&InfoType<TypeGenreRessource>(), 1, &eleves);
+    std::vector<TXiClientServeur_*> tables{visiteurs.get()};
+    for (const auto& table : ensemble) tables.push_back(table.get());
+    for (TXiClientServeur_* table : tables) table->SetAssocParGenre(&assoc);
+    for (TXiClientServeur_* table : tables) table->DeclarerReferencements();
+    ASSERT_FALSE(dehors->ReferencesEntrantes().empty());
+
+    TXiClientServeur_::PreparerLiberationEnBloc(ensemble);
+    if (derniereDabord)
+      while (!ensemble.empty()) ensemble.pop_back();
+    else
+      ensemble.clear();
+
+    EXPECT_TRUE(dehors->ReferencesEntrantes().empty());
+    ASSERT_EQ(visiteurs->ReferencesSortantes().size(), 5u);
+    for (const auto& reference : visiteurs->ReferencesSortantes()) {
+      SCOPED_TRACE(reference->FChamp->FNomChamp);
+      const bool parrain = reference->FChamp->FNomChamp == "NumeroParrain";
+      EXPECT_EQ(reference->TablesDestination(),
+                std::vector<TXiClientServeur_*>{parrain ? visiteurs.get() : nullptr});
+    }
+    ASSERT_EQ(visiteurs->ReferencesEntrantes().size(), 1u);
+    EXPECT_EQ(visiteurs->ReferencesEntrantes()[0]->FOwner, visiteurs.get());
+  }
+}
+
 }  // namespace
 }  // namespace calvane
