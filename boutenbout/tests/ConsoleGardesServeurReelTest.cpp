@@ -126,21 +126,29 @@ TEST_F(ConsoleGardesServeurReel, APortThatIsNoPortIsRefusedAndAFailedPublication
       AppelSoap("PublicationServeur", "SetPortPrive", "<APort>" + FPortDonnees + "</APort>")));
   const std::string reponse = AppelSoap("PublicationServeur", "Publier");
   EXPECT_TRUE(EstFaute(reponse)) << reponse;
-  EXPECT_NE(reponse.find("Publication impossible."), std::string::npos) << reponse;
+  EXPECT_NE(reponse.find("Le serveur HTTP n'a pas pu démarrer."), std::string::npos) << reponse;
   const std::string surveillance = AppelSoap("SurveillanceServeurHttp", "GetInformations");
   EXPECT_TRUE(std::regex_search(surveillance, std::regex("(?:<|&lt;)SITEPUBLIE(?:>|&gt;)false")))
       << surveillance;
   ArreterServeur();
 }
 
-// The rich client's parameter file is sent as binary data, even empty.
+// The rich client's parameter file, once the console has given the server's outside address,
+// is sent as binary data (an empty reply carries no content type at all).
 TEST_F(ConsoleGardesServeurReel, TheRichClientsParameterFileIsBinaryData) {
   DemarrerConsole();
   ASSERT_FALSE(HasFatalFailure());
-  const std::string reponse = PageConsole("ParamClient.pccvn", {"-D", "-", "-o", "/dev/null"});
+  const std::string reglage =
+      AppelSoap("ConfigurationServeur", "SetInfosConnexionExterneClientLourd",
+                "<AParametres><Designation>Lycée</Designation><AdresseExterne>ent.lycee.example"
+                "</AdresseExterne><PortExterne>49300</PortExterne></AParametres>");
+  ASSERT_FALSE(EstFaute(reglage)) << reglage;
+  const std::string reponse = PageConsole("ParamClient.pccvn", {"-D", "-"});
   EXPECT_NE(reponse.find("HTTP/1.1 200"), std::string::npos) << reponse;
   EXPECT_TRUE(std::regex_search(
-      reponse, std::regex("\r\nContent-Type: application/binary\r\n", std::regex::icase)))
+      reponse, std::regex("\r\nContent-Type: application/binary[;\r]", std::regex::icase)))
+      << reponse;
+  EXPECT_NE(reponse.find("\r\n\r\nServeur=Lycée:ent.lycee.example:49300"), std::string::npos)
       << reponse;
   ArreterServeur();
 }
