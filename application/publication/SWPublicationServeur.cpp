@@ -42,6 +42,18 @@ IServeurHttpEspaces& ServeurHttpEspaces() {
   return *serveur;
 }
 
+// A port of the publication: a decimal number from 1 to 65535, nothing else (the spaces could
+// not listen on anything else, and the publication would fail at its next start).
+bool EstPortPublication(const std::string& APort) {
+  if (APort.empty() || APort.size() > 5) return false;
+  uint32_t valeur = 0;
+  for (char c : APort) {
+    if (c < '0' || c > '9') return false;
+    valeur = valeur * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return valeur >= 1 && valeur <= 65535;
+}
+
 TValeurSoap ValeurEspace(const TEspaceSvcW& AEspace) {
   TValeurSoap espace;
   espace.AjouterChamp("Identifiant", TValeurSoap::Chaine(AEspace.Identifiant));
@@ -95,7 +107,18 @@ TInterfaceSoap InterfaceSWPublicationServeur() {
   interface.Tableaux = {{"TArrayOfEspaceSvcW", "TEspaceSvcW"}};
   interface.Operations = {
       {"Arreter", {}, {}, [](TAppelSoap&) { GestionPublication().Arreter(true); }},
-      {"Publier", {}, {}, [](TAppelSoap&) { GestionPublication().Publier(true); }},
+      {"Publier",
+       {},
+       {},
+       [](TAppelSoap&) {
+         TGestionPublicationServeurHttpEspacesMrv& gestion = GestionPublication();
+         gestion.Publier(true);
+         // A start that failed without raising (port taken, files missing) has told only the
+         // administrators' journal: the console's caller is told by the fault.
+         if (!gestion.GetEstPublie())
+           throw ExceptionPublicationServeurHttp("Publication impossible.",
+                                                 "Le serveur HTTP n'a pas pu démarrer.");
+       }},
       {"GetInfosPublication",
        {},
        "TInfosPublicationHttp",
@@ -123,6 +146,9 @@ TInterfaceSoap InterfaceSWPublicationServeur() {
        [](TAppelSoap& AAppel) {
          if (GestionPublication().GetEstPublie())
            throw ExceptionPublicationServeurHttp("Site publié", "Modification impossible");
+         if (!EstPortPublication(AAppel.Parametres[0].Texte))
+           throw ExceptionPublicationServeurHttp("Port invalide",
+                                                 "Le port doit être un nombre de 1 à 65535.");
          ParametresPublication().SetPort(AAppel.Parametres[0].Texte);
        }},
       SetteurParametre("SetRacinePrive", "APrefixe",

@@ -115,7 +115,7 @@ void TGestionServeurHttpCalvane::CreerJournaux(const std::string& ARepertoire) {
 
   AjouterJournalCree(
       Creer<TTraceHttpICS>("TracesICS", "", true, 5, true, ARepertoire + "TracesICS\\.txt"), true,
-      "TRACES_ICS");
+      std::string(KNoeudJournalTracesICS));
   auto actif = [](auto AJournal) {
     AJournal->SetActif(true);
     return AJournal;

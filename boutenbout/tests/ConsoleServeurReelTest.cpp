@@ -21,36 +21,9 @@ class ConsoleServeurReel : public essai::FenetreAdministrationEssai {
   // The servers started with the console listening, the spaces on their own port, and the
   // window over them.
   void DemarrerAvecConsole() {
-    const std::string espaces = PortLibre();
-    LancerDonnees();
+    DemarrerConsole();
     ASSERT_FALSE(HasFatalFailure());
-    EcrireReglages(espaces,
-                   "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE>"
-                   "</PARAMETRESSERVICEWEBADMIN>");
-    LancerServeur();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(AttendreReponse(espaces)) << FServeur->Sortie();
     OuvrirFenetre();
-  }
-
-  // The reply to an rpc/encoded SOAP 1.1 call of the console's service, as curl gets it from
-  // this machine (the console lets its own machine in until a users base is loaded).
-  std::string AppelSoap(const std::string& AService, const std::string& AOperation,
-                        const std::string& AParametres = "") {
-    const std::string espace = "urn:CvSvcAdminServeurHttp-Port" + AService;
-    const std::string enveloppe =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-        "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-        "soap:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"><soap:Body><ns:" +
-        AOperation + " xmlns:ns=\"" + espace + "\">" + AParametres + "</ns:" + AOperation +
-        "></soap:Body></soap:Envelope>";
-    TProgrammeLance curl(
-        {Commande("curl"), "-s", "--max-time", "30", "-H", "Content-Type: text/xml; charset=utf-8",
-         "-H", "SOAPAction: \"" + espace + "#" + AOperation + "\"", "--data-binary", enveloppe,
-         "http://127.0.0.1:" + FPortConsole + "/calvane/administration/serveurhttp/" + AService},
-        {});
-    if (!curl.AttendreFin(std::chrono::seconds(60))) return "curl ne répond pas";
-    return curl.Sortie();
   }
 
   // The text of the reply's first element of that name; "absent" when there is none. The

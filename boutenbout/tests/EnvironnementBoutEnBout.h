@@ -201,6 +201,49 @@ class EnvironnementBoutEnBout : public testing::Test {
     ASSERT_TRUE(AttendreReponse(APort)) << FServeur->Sortie();
   }
 
+  // The servers started with the console listening (ASections, more sections of the
+  // settings), the spaces answering on their own port.
+  void DemarrerConsole(const std::string& ASections = "") {
+    const std::string espaces = PortLibre();
+    LancerDonnees();
+    ASSERT_FALSE(HasFatalFailure());
+    EcrireReglages(espaces,
+                   "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE>"
+                   "</PARAMETRESSERVICEWEBADMIN>" +
+                       ASections);
+    LancerServeur();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(AttendreReponse(espaces)) << FServeur->Sortie();
+  }
+
+  // What curl prints for a page of the console (AOptions before the address), from this
+  // machine.
+  std::string PageConsole(const std::string& APage, std::vector<std::string> AOptions = {}) {
+    std::vector<std::string> commande{Commande("curl"), "-s", "--max-time", "30"};
+    commande.insert(commande.end(), AOptions.begin(), AOptions.end());
+    commande.push_back("http://127.0.0.1:" + FPortConsole + "/calvane/administration/serveurhttp/" +
+                       APage);
+    TProgrammeLance curl(commande, {});
+    if (!curl.AttendreFin(std::chrono::seconds(60))) return "curl ne répond pas";
+    return curl.Sortie();
+  }
+
+  // The reply to an rpc/encoded SOAP 1.1 call of the console's service, as curl gets it from
+  // this machine (the console lets its own machine in until a users base is loaded).
+  std::string AppelSoap(const std::string& AService, const std::string& AOperation,
+                        const std::string& AParametres = "") {
+    const std::string espace = "urn:CvSvcAdminServeurHttp-Port" + AService;
+    const std::string enveloppe =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+        "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+        "soap:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\"><soap:Body><ns:" +
+        AOperation + " xmlns:ns=\"" + espace + "\">" + AParametres + "</ns:" + AOperation +
+        "></soap:Body></soap:Envelope>";
+    return PageConsole(AService, {"-H", "Content-Type: text/xml; charset=utf-8", "-H",
+                                  "SOAPAction: \"" + espace + "#" + AOperation + "\"",
+                                  "--data-binary", enveloppe});
+  }
+
   // The toolkit's loop comes before ours, on the same context.
   const bool FApplication = (ApplicationBoutEnBout(), true);
   TBouclePrincipale FBoucle;

@@ -129,6 +129,7 @@ void TCustomJournal::EcrireTexteAvantPied(const std::string& ATexte, const std::
   ligne.Pied = APied;
   ligne.Texte = ATexte;
   ligne.Purge = Purge();
+  ligne.Prive = FFichiersPrives;
   EcrivainJournaux().Ecrire(std::move(ligne));
 }
 

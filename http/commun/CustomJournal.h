@@ -86,6 +86,9 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
 
   const std::string& Dossier() const { return FDossier; }
   const std::string& Extension() const { return FExtension; }
+  // Its files are for the account of the process only (raw exchanges, which may hold
+  // credentials).
+  void SetFichiersPrives(bool APrives) { FFichiersPrives = APrives; }
 
  protected:
   // The present local moment; tests give their own.
@@ -104,6 +107,7 @@ class TCustomJournal : public TObjetInterfacable, public virtual IAdministration
   int32_t FTailleMaxMo;
   bool FAdministrable;
   int32_t FIndentation = 0;
+  bool FFichiersPrives = false;
 };
 
 // A journal of one file per day (or per month), with optional time stamps.

@@ -2,6 +2,7 @@
 
 #include "http/compression/CompresseurHttp.h"
 #include "http/console/I_GestionParametresServiceWebAdmin.h"
+#include "http/console/ServicesConsole.h"
 #include "http/journaux/JournalHttpCommun.h"
 #include "http/journaux/TraitementRequeteConsultationJournalHttp.h"
 #include "http/soap/TraitementRequeteSoapAdmin.h"
@@ -60,6 +61,7 @@ void TAdministrationADistanceHttp::CreerJournaux() {
     FListeFournisseursLog->Ajouter(TRef<IFournisseurLogStatistiques>(evenements.get()));
   auto traces =
       Creer<TTraceHttpCommun>("Console_Traces", "", true, 5, true, FCheminLogConsoleTraces);
+  traces->SetElementsSecrets(ElementsSecretsConsole());
   auto tracesICS =
       Creer<TTraceHttpICS>("Console_TracesICS", "", true, 5, true, FCheminLogConsoleTracesICS);
   FJournalHttpEvenements = TRef<IJournalHttp>(evenements.get());
@@ -71,7 +73,8 @@ void TAdministrationADistanceHttp::CreerJournaux() {
   FListeJournaux = std::make_unique<TListeJournauxHttp>(FParametres);
   FListeJournaux->AjouterJournal(TRef<IAdministrationJournal>(evenements.get()), "");
   FListeJournaux->AjouterJournal(TRef<IAdministrationJournal>(traces.get()), "");
-  FListeJournaux->AjouterJournal(TRef<IAdministrationJournal>(tracesICS.get()), "TRACES_ICS");
+  FListeJournaux->AjouterJournal(TRef<IAdministrationJournal>(tracesICS.get()),
+                                 std::string(KNoeudJournalTracesICS));
 }
 
 void TAdministrationADistanceHttp::CreerTraitements() {

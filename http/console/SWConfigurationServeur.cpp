@@ -1,5 +1,6 @@
 #include "http/console/SWConfigurationServeur.h"
 
+#include "foundation/formatage/XmlUtilitaire.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "http/console/I_ComposantsServeurConsole.h"
@@ -7,7 +8,6 @@
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/journaux/ListeJournauxHttp.h"
 #include "http/soap/InvocateurSoap.h"
-#include "foundation/formatage/XmlUtilitaire.h"
 
 namespace calvane {
 
@@ -58,6 +58,10 @@ TInterfaceSoap InterfaceSWConfigurationServeur() {
        {{"ANomJournal", KChaine}, {"AActif", std::string(KSoapBooleen)}},
        {},
        [](TAppelSoap& AAppel) {
+         // The name is the section written: any other section would be emptied.
+         if (!TListeJournauxHttp::EstNoeudJournal(AAppel.Parametres[0].Texte))
+           throw Exception("SetJournauxActif : \"" + AAppel.Parametres[0].Texte +
+                           "\" n'est pas un journal.");
          TRef<IPersistanceParametresApplicatif> parametres =
              TSingletonDictionnaireExtensions::Extension<IPersistanceParametresApplicatif>();
          if (!parametres) return;

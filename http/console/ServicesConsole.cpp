@@ -12,6 +12,11 @@
 
 namespace calvane {
 
+const std::vector<std::string>& ElementsSecretsConsole() {
+  static const std::vector<std::string> KElements = {"MotDePasse", "AMdp"};
+  return KElements;
+}
+
 void EnregistrerServicesConsole(TInvocateurSoap& AInvocateur,
                                 void (*AEnregistrerPublication)(TInvocateurSoap&)) {
   EnregistrerSWConfigurationServeur(AInvocateur);

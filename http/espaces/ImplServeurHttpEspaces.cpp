@@ -158,18 +158,17 @@ void TGestionServeurHttpEspaces::CreerJournaux(const std::string& ARepertoire) {
           "");
   if (TCustomJournal* application = TCustomJournal::GetJournalParNom("Application"))
     FListeJournaux->AjouterJournal(TRef<IAdministrationJournal>(application),
-                                   "PARAMETRESTRACESAPPLICATIONSERVEURHTTP");
+                                   std::string(KNoeudJournalApplication));
   struct TSimple {
     const char* Nom;
     const char* Fichier;
     int32_t Taille;
     const char* Cle;
   };
-  for (const TSimple& s :
-       {TSimple{"Exceptions", "Exceptions\\.log", 5, ""},
-        TSimple{"Saisie", "Saisies\\.log", 5, "PARAMETRESTRACESSAISIESERVEURHTTP"},
-        TSimple{"FichiersExternes", "FichiersExternes\\.log", 5, ""},
-        TSimple{"Performance", "Performance\\.log", 10, ""}}) {
+  for (const TSimple& s : {TSimple{"Exceptions", "Exceptions\\.log", 5, ""},
+                           TSimple{"Saisie", "Saisies\\.log", 5, KNoeudJournalSaisie.data()},
+                           TSimple{"FichiersExternes", "FichiersExternes\\.log", 5, ""},
+                           TSimple{"Performance", "Performance\\.log", 10, ""}}) {
     auto journal = Creer<TJournalHttpPeriodiqueSimple>(s.Nom, true, s.Taille, false, true, true,
                                                        ARepertoire + s.Fichier);
     journal->SetActif(true);

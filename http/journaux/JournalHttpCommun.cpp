@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/formatage/DateHeure.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/CasseAscii.h"
-#include "foundation/formatage/DateHeure.h"
 #include "http/filtres/FiltreFailleXSS.h"
+#include "http/journaux/MasqueElementsSecrets.h"
 #include "platform/texte/Utf.h"
 
 namespace calvane {
@@ -136,6 +137,13 @@ std::string TJournalHttpEvenementsStats::GetCheminFichierStatistiques() {
   return GetCheminFichier(Prefixe + NomFichierDate(Maintenant() - 1, Quotidien));
 }
 
+TTraceHttpCommun::TTraceHttpCommun(std::string ANom, std::string APrefixe, bool AAdministrable,
+                                   int32_t ATailleMaxMo, bool AQuotidien, std::string AChemin)
+    : TJournalHttpCommun(std::move(ANom), std::move(APrefixe), AAdministrable, ATailleMaxMo,
+                         AQuotidien, std::move(AChemin)) {
+  SetFichiersPrives(true);
+}
+
 bool TTraceHttpCommun::AccepteEvenement(const TEvenementHttp& AEvenement) {
   return AEvenement.Genre() == TypeGenreEvenementHttp::GEH_EnteteRequete ||
          AEvenement.Genre() == TypeGenreEvenementHttp::GEH_DonneesRequete ||
@@ -153,6 +161,11 @@ std::string OctetsLisibles(const std::string& AOctets) {
 }
 
 }  // namespace
+
+std::string TTraceHttpCommun::TexteTrace(const std::string& AOctets) const {
+  return OctetsLisibles(
+      FElementsSecrets.empty() ? AOctets : MasquerElementsSecrets(AOctets, FElementsSecrets));
+}
 
 void TTraceHttpCommun::EnregistrerEvenement(const TEvenementHttp& AEvenement) {
   IConnexionHttp& connexion = static_cast<const TEvenementConnexion&>(AEvenement).Connexion();
@@ -172,7 +185,7 @@ void TTraceHttpCommun::EnregistrerEvenement(const TEvenementHttp& AEvenement) {
       break;
     }
     case TypeGenreEvenementHttp::GEH_DonneesRequete:
-      Tracer(OctetsLisibles(
+      Tracer(TexteTrace(
           static_cast<const TReceptionDonneesRequeteHttp&>(AEvenement).PostedDataBuffer()));
       break;
     case TypeGenreEvenementHttp::GEH_Reponse: {
@@ -184,9 +197,11 @@ void TTraceHttpCommun::EnregistrerEvenement(const TEvenementHttp& AEvenement) {
         flux->SetPosition(0);
         if (!octets.empty()) flux->ReadBuffer(octets.data(), static_cast<int64_t>(octets.size()));
         flux->SetPosition(position);
-        Tracer(OctetsLisibles(octets));
+        Tracer(TexteTrace(octets));
       } else {
-        Tracer(connexion.GetTexteReponse());
+        Tracer(FElementsSecrets.empty()
+                   ? connexion.GetTexteReponse()
+                   : MasquerElementsSecrets(connexion.GetTexteReponse(), FElementsSecrets));
       }
       break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "http/commun/CustomJournal.h"
 #include "http/journaux/I_FournisseurLogStatistiques.h"
@@ -111,11 +112,21 @@ class TTraceHttpCommun : public TJournalHttpCommun, public virtual IJournalHttp 
   CALVANE_INTERFACES(TJournalHttpCommun, IJournalHttp)
 
  public:
-  using TJournalHttpCommun::TJournalHttpCommun;
+  // Its files are private to the process's account: they hold the exchanges as they went.
+  TTraceHttpCommun(std::string ANom, std::string APrefixe, bool AAdministrable,
+                   int32_t ATailleMaxMo, bool AQuotidien, std::string AChemin);
+  // The elements of the bodies whose text is a secret (passwords, keys): traced masked.
+  void SetElementsSecrets(std::vector<std::string> ANoms) { FElementsSecrets = std::move(ANoms); }
   bool GetActif() override { return TJournalHttpCommun::GetActif(); }
   void SetActif(bool AActif) override { TJournalHttpCommun::SetActif(AActif); }
   bool AccepteEvenement(const TEvenementHttp& AEvenement) override;
   void EnregistrerEvenement(const TEvenementHttp& AEvenement) override;
+
+ private:
+  // The bytes as a trace line: secrets masked, then plain ASCII.
+  std::string TexteTrace(const std::string& AOctets) const;
+
+  std::vector<std::string> FElementsSecrets;
 };
 
 // Messages of the second HTTP server.

@@ -47,6 +47,11 @@ void TListeJournauxHttp::Ecrire(IPersistanceParametresApplicatif* APersistance,
   APersistance->Sauver();
 }
 
+bool TListeJournauxHttp::EstNoeudJournal(std::string_view ANomNoeud) {
+  return ANomNoeud == KNoeudJournalTracesICS || ANomNoeud == KNoeudJournalApplication ||
+         ANomNoeud == KNoeudJournalSaisie;
+}
+
 TRef<IAdministrationJournal> TListeJournauxHttp::GetJournal(const std::string& ANom) const {
   auto trouve = FListeJournaux.find(ANom);
   return trouve == FListeJournaux.end() ? nullptr : trouve->second.Journal;

@@ -39,7 +39,7 @@ bool MemeFichier(const TypeLigneJournal& AEnFile, const TypeLigneJournal& ALigne
          AEnFile.Entete == ALigne.Entete && AEnFile.Pied == ALigne.Pied &&
          AEnFile.Purge.Dossier == ALigne.Purge.Dossier &&
          AEnFile.Purge.Extension == ALigne.Purge.Extension &&
-         AEnFile.Purge.TailleMax == ALigne.Purge.TailleMax;
+         AEnFile.Purge.TailleMax == ALigne.Purge.TailleMax && AEnFile.Prive == ALigne.Prive;
 }
 
 }  // namespace
@@ -81,6 +81,7 @@ struct TEcrivainJournaux::TypeFichierOuvert {
   std::string Tampon;
   THorloge::time_point Premier;
   TypePurgeJournal Purge;
+  bool Prive = false;
   // Whether its first line was written at once, opening the file.
   bool Ouvert = false;
 
@@ -266,6 +267,7 @@ TEcrivainJournaux::TypeFichierOuvert& TEcrivainJournaux::Fichier(const TypeLigne
   fichier->Entete = ALigne.Entete;
   fichier->Pied = ALigne.Pied;
   fichier->Purge = ALigne.Purge;
+  fichier->Prive = ALigne.Prive;
   return *fichier;
 }
 
@@ -296,8 +298,13 @@ void TEcrivainJournaux::EcrireTampon(TypeFichierOuvert& AFichier) {
     fs::path dossier = fs::path(*nom).parent_path();
     if (!dossier.empty()) fs::create_directories(dossier, erreur);
     if (!fs::exists(*nom, erreur)) PurgerFichiersJournal(AFichier.Purge);
-    int descripteur = ::open(nom->c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    int descripteur =
+        ::open(nom->c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, AFichier.Prive ? 0600 : 0666);
     if (descripteur < 0) return;
+    if (AFichier.Prive && ::fchmod(descripteur, 0600) != 0) {
+      ::close(descripteur);
+      return;
+    }
     // Held while the file is open: a second process tracing here is refused, not interleaved.
     if (::flock(descripteur, LOCK_EX | LOCK_NB) != 0) {
       ::close(descripteur);

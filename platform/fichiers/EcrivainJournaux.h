@@ -38,6 +38,9 @@ struct TypeLigneJournal {
   // The bytes of the line, line end included.
   std::string Texte;
   TypePurgeJournal Purge;
+  // The file is readable and writable by its owner only (a journal that may hold what a peer
+  // sent in confidence); a file made before keeps its bytes and loses the others' rights.
+  bool Prive = false;
 };
 
 // The one thread that writes the journals' files, so that the threads that trace never wait

@@ -29,7 +29,7 @@ class TServeurEspacesPublicationEssai : public TObjetInterfacable,
   void SetLogADistanceEtendu(bool) override {}
   bool GetLogADistanceEtendu() override { return false; }
   bool EstPublie() override { return Actif; }
-  void Demarrer() override { Actif = true; }
+  void Demarrer() override { Actif = !RefuserDemarrage; }
   void Arreter() override { Actif = false; }
   // Only the teachers' desktop and mobile pages are routed.
   std::string GetUrlTraitement(uint32_t AGenreEspace) override {
@@ -40,6 +40,8 @@ class TServeurEspacesPublicationEssai : public TObjetInterfacable,
   bool SetUrlTraitement(uint32_t, const std::string&) override { return false; }
   bool Actif = false;
   bool LogADistance = false;
+  // As a port held by another program: the start reports to the administrators and returns.
+  bool RefuserDemarrage = false;
 };
 
 // The console's services as the console's host registers them, over a publication management
@@ -106,6 +108,35 @@ TEST_F(SWPublicationServeurTest, LePortPriveNeChangePasTantQueLesEspacesSontPubl
   EXPECT_FALSE(FGestion->GetEstPublie());
   EXPECT_NO_THROW(Appeler("SetPortPrive", "<APort>9090</APort>"));
   EXPECT_EQ(FParametres->GetParametres().Port, "9090");
+}
+
+// Only a port the spaces can listen on is kept: anything else is a fault and the port stays.
+TEST_F(SWPublicationServeurTest, UnPortPriveQuiNEstPasUnPortEstRefuse) {
+  for (const char* port : {"abc", "99999", "65536", "0", "", "-1", "80a", "123456"}) {
+    EXPECT_THROW(Appeler("SetPortPrive", std::string("<APort>") + port + "</APort>"),
+                 ExceptionPublicationServeurHttp)
+        << port;
+    EXPECT_EQ(FParametres->GetParametres().Port, "8080") << port;
+  }
+  for (const char* port : {"1", "80", "65535"}) {
+    EXPECT_NO_THROW(Appeler("SetPortPrive", std::string("<APort>") + port + "</APort>")) << port;
+    EXPECT_EQ(FParametres->GetParametres().Port, port);
+  }
+}
+
+// A publication whose server did not start is answered as a failure, not as done.
+TEST_F(SWPublicationServeurTest, UnePublicationQuiNAPasDemarreEstUneFaute) {
+  FServeur->RefuserDemarrage = true;
+  try {
+    Appeler("Publier");
+    ADD_FAILURE() << "réponse de succès";
+  } catch (const ExceptionPublicationServeurHttp& AErreur) {
+    EXPECT_EQ(AErreur.Titre(), "Publication impossible.");
+  }
+  EXPECT_FALSE(FGestion->GetEstPublie());
+  FServeur->RefuserDemarrage = false;
+  EXPECT_NO_THROW(Appeler("Publier"));
+  EXPECT_TRUE(FGestion->GetEstPublie());
 }
 
 TEST_F(SWPublicationServeurTest, LesReglagesVontAuComposantQuiLesGardeEtSeRelisent) {

@@ -281,6 +281,34 @@ TEST_F(ServicesConsole, ExternalFoldersKeepOneElementPerCategory) {
   EXPECT_EQ(elements[0].Texte(), "/b");
 }
 
+// A journal's state is written under its own section only: a name that keeps no journal's state
+// (a section of settings, an unknown name) is refused, the file left as it was.
+TEST_F(ServicesConsole, JournalsStateIsRefusedForANameThatIsNoJournalsSection) {
+  const std::string avant =
+      "<ROOT><PARAMETRESPUBLICATION VERSION=\"1\"><OPTIONS><PUBLICATIONAUTOMATIQUE>1"
+      "</PUBLICATIONAUTOMATIQUE></OPTIONS></PARAMETRESPUBLICATION></ROOT>";
+  TRef<TPersistanceMemoire> parametres = Creer<TPersistanceMemoire>(avant);
+  Enregistrer<IPersistanceParametresApplicatif>(parametres);
+  const std::string texte = parametres->Document.EnTexte();
+  for (const char* nom : {"PARAMETRESPUBLICATION", "Inconnu", "", "Console_TracesICS"})
+    for (const char* actif : {"true", "false"}) {
+      EXPECT_THROW(Appeler("-PortConfigurationServeur", "SetJournauxActif",
+                           std::string("<ANomJournal>") + nom + "</ANomJournal><AActif>" + actif +
+                               "</AActif>"),
+                   Exception)
+          << nom << " " << actif;
+      EXPECT_EQ(parametres->Document.EnTexte(), texte) << nom << " " << actif;
+    }
+  EXPECT_EQ(parametres->Sauvegardes, 0);
+
+  Appeler("-PortConfigurationServeur", "SetJournauxActif",
+          "<ANomJournal>TRACES_ICS</ANomJournal><AActif>true</AActif>");
+  EXPECT_EQ(Texte(parametres->GetRacine(), "PARAMETRESPUBLICATION/OPTIONS/PUBLICATIONAUTOMATIQUE"),
+            "1");
+  EXPECT_EQ(parametres->GetRacine().SelectionnerNoeud("TRACES_ICS").Attribut("ACTIF"), "1");
+  EXPECT_EQ(parametres->Sauvegardes, 1);
+}
+
 TEST_F(ServicesConsole, SupervisionReportsTheProvidersFailureInsideTheDocument) {
   EXPECT_NE(
       Texte(Appeler("-PortSurveillanceServeurHttp", "GetInformations"), "return").find("<ROOT/>"),

@@ -1,5 +1,8 @@
 #include "http/tests/fuzz/EntreesFuzzHttp.h"
 
+#include <cstdlib>
+
+#include "foundation/formatage/HttpChaine.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "http/brisquel/QsConnexionHttp.h"
 #include "http/commun/PlageAdressesIp.h"
@@ -8,6 +11,7 @@
 #include "http/espaces/TraitementRequeteFichiersExternes.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/flux/FluxSerialisable.h"
+#include "http/journaux/MasqueElementsSecrets.h"
 #include "http/nathan/GestionFormulairelNathan.h"
 #include "http/nathan/TraitementRequeteTestNathan.h"
 #include "http/nathan/ws_accountManagement.h"
@@ -16,7 +20,6 @@
 #include "http/soap/InvocateurSoap.h"
 #include "http/sortant/TransportSoapWinHTTP.h"
 #include "http/tests/soap/InterfaceSoapEssai.h"
-#include "foundation/formatage/HttpChaine.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 #include "platform/httpapi/LectureRequeteHttp.h"
 #include "platform/images/ImageBitmap.h"
@@ -286,6 +289,14 @@ void Soap(std::span<const uint8_t> AOctets) {
   Essayer([&] { invocateur.Distribuer("", Vue(AOctets)); });
 }
 
+// A body as the console's traces write it, its secrets masked; what holds no markup stays
+// as it came.
+void MasqueSecrets(std::span<const uint8_t> AOctets) {
+  const std::string_view texte = Vue(AOctets);
+  const std::string masque = MasquerElementsSecrets(texte, {"MotDePasse", "AMdp"});
+  if (texte.find('<') == std::string_view::npos && masque != texte) std::abort();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"http_editeur", &Editeur},
     {"http_ent", &Ent},
@@ -295,6 +306,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"http_flux_serialisable", &FluxSerialisable},
     {"http_textes", &Textes},
     {"http_soap", &Soap},
+    {"http_masque_secrets", &MasqueSecrets},
 };
 
 }  // namespace

@@ -151,6 +151,42 @@ TEST_F(JournauxTest, TracesJournalDoesNotTraceItsOwnConsultation) {
                          "\r\nPOST /page?x=1 HTTP/1.1\r\n\r\na=..\r\n");
 }
 
+// The bytes a peer sent, as the traces keep them: a password set through a service is written
+// masked, in the request and in the reply, and the file is for the server's account only, one
+// that an older run left open to others included.
+TEST_F(JournauxTest, TracesMaskTheSecretsOfTheBodiesInAFileOfTheOwnerOnly) {
+  auto journal =
+      Creer<TAvecHorloge<TTraceHttpCommun>>("Traces", "", true, 5, true, Chemin("Traces", ".txt"));
+  journal->SetElementsSecrets({"MotDePasse"});
+  journal->SetActif(true);
+  fs::create_directories(FDossier / "Traces");
+  const fs::path fichier = journal->GetNomFichierCourant();
+  std::ofstream(fichier, std::ios::binary) << "avant\r\n";
+  fs::permissions(fichier, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+  TRequeteEssai requete;
+  requete.Cible = "/calvane/administration/serveurhttp/ParametresMessagerie";
+  requete.Verbe = "POST";
+  requete.Corps =
+      "<AParametres><Identifiant>smtp</Identifiant><MotDePasse "
+      "xsi:type=\"xsd:string\">S3cr\xc3\xa9t</MotDePasse></AParametres>";
+  TRef<TEchangeConnexionHttp> echange = EchangeEssai(requete);
+  echange->SetTexteReponse("<ns:MotDePasse>Rendu</ns:MotDePasse>");
+  journal->EnregistrerEvenement(TReceptionDonneesRequeteHttp(TRef<IConnexionHttp>(echange.get())));
+  journal->EnregistrerEvenement(TEnvoiReponseHttp(TRef<IConnexionHttp>(echange.get())));
+  const std::string contenu = Lire(fichier.string());
+  EXPECT_NE(contenu.find("<Identifiant>smtp</Identifiant><MotDePasse "
+                         "xsi:type=\"xsd:string\">********</MotDePasse>"),
+            std::string::npos)
+      << contenu;
+  EXPECT_NE(contenu.find("<ns:MotDePasse>********</ns:MotDePasse>"), std::string::npos) << contenu;
+  EXPECT_EQ(contenu.find("S3cr"), std::string::npos) << contenu;
+  EXPECT_EQ(contenu.find("Rendu"), std::string::npos) << contenu;
+  EXPECT_EQ(contenu.rfind("avant\r\n", 0), 0u) << contenu;
+  EXPECT_EQ(fs::status(fichier).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(JournauxTest, SimplePeriodicJournalTracesItsDeactivation) {
   auto journal = Creer<TAvecHorloge<TJournalHttpPeriodiqueSimple>>(
       "Appli", false, 0, true, true, false, Chemin("Appli", ".trace"));
