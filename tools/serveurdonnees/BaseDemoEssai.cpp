@@ -736,6 +736,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   droits.AutEleve.ConsulterTrombinoscope = true;
   droits.AutVieEtablissement.ConsulterActualites = true;
   droits.AutVieEtablissement.ConsulterAgenda = true;
+  // She puts the school's events in the agenda.
+  droits.AutVieEtablissement.AutoriserSaisieAgendas = true;
   droits.AutVieEtablissement.ConsulterMenus = true;
   droits.AutInfos.AccesPageAccueil = true;
   droits.AccesTravailAFaire = true;

@@ -135,11 +135,11 @@
 // by "SAISIE GENRE" and its write genre, then by "SAISIE FICHIERS" and each file it carries
 // ("identifier:size") when it carries any. A roll call (genre 6), a lesson's homework (genre 5),
 // grades (1), report-card, transcript and general appraisals (3, 2, 4), a user's details (11), a
-// medical entry (13) and a parent's reason for an absence (29) are carried out on the
-// demonstration base: their changes are pushed before their answer and journalled with their
-// word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS", "APPRECIATIONS RELEVE",
-// "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE") and their count, or that word and "REFUSE"
-// when the entry does not read.
+// medical entry (13), a parent's reason for an absence (29) and a staff member's agenda event
+// (28) are carried out on the demonstration base: their changes are pushed before their answer
+// and journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS",
+// "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE", "AGENDA") and their
+// count, or that word and "REFUSE" when the entry does not read.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -177,6 +177,7 @@
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
+#include "tools/serveurdonnees/AgendaDemoEssai.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
@@ -303,7 +304,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {24, "DOSSIERS", AppliquerDossiersDemo},
     {29, "VIE SCOLAIRE", AppliquerMotifParentDemo},
     {19, "EVALUATIONS", AppliquerEvaluationsDemo},
-    {15, "COMPETENCES", AppliquerCompetencesDemo}};
+    {15, "COMPETENCES", AppliquerCompetencesDemo},
+    {28, "AGENDA", AppliquerAgendaDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

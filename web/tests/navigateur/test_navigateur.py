@@ -3424,6 +3424,69 @@ class NavigateurTest(unittest.TestCase):
             self.EnregistrerAppel("PETIT Léa", False)
 
 
+    # Agenda events entered by the school-life staff member.
+    def EvenementsAgenda(self):
+        return [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in
+                self.navigateur.find_elements(By.CSS_SELECTOR, "#id_agenda .Evenement")]
+
+    # Fills the agenda's new event on the outing's day (a day of the school year) and saves it;
+    # the messages the page shows afterwards.
+    def SaisirEvenement(self, titre, debut, fin, commentaire):
+        jour = re.match(r"(\d\d)/(\d\d)/(\d{4})", self.EvenementsAgenda()[0][0])
+        self.assertIsNotNone(jour, self.Diagnostic())
+        date = "%s-%s-%s" % (jour.group(3), jour.group(2), jour.group(1))
+        valeurs = {"id_date_debut_evenement": date, "id_heure_debut_evenement": debut,
+                   "id_date_fin_evenement": date, "id_heure_fin_evenement": fin}
+        for identifiant, valeur in valeurs.items():
+            self.navigateur.execute_script("document.getElementById(arguments[0]).value = arguments[1];",
+                                           identifiant, valeur)
+        self.navigateur.find_element(By.ID, "id_titre_evenement").send_keys(titre)
+        self.navigateur.find_element(By.ID, "id_commentaire_evenement").send_keys(commentaire)
+        saisies = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieAgenda")
+        self.navigateur.find_element(By.ID, "id_enregistrer_evenement").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieAgenda") > saisies,
+                 "l'événement n'est pas envoyé")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
+
+    # The school-life officer puts the delegates' meeting in the agenda: the tab read again, then
+    # in a new session, lists it with its hours and comment; an end before the start is refused
+    # under the title and nothing is added.
+    def test_la_vie_scolaire_saisit_un_evenement_de_l_agenda(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(9)
+        self.assertEqual(len(self.navigateur.find_elements(By.ID, "id_saisie_agenda")), 1, self.Diagnostic())
+        avant = self.EvenementsAgenda()
+        message = self.SaisirEvenement("Conseil de vie collégienne", "15:00", "14:00", "Salle 12")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        with open(self.journal_donnees, encoding="utf-8") as journal:
+            self.assertIn("AGENDA REFUSE", journal.read().splitlines())
+        self.Onglet(9)
+        self.assertEqual(self.EvenementsAgenda(), avant, self.Diagnostic())
+
+        message = self.SaisirEvenement("Réunion des délégués", "17:00", "18:30", "Salle polyvalente")
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        with open(self.journal_donnees, encoding="utf-8") as journal:
+            self.assertIn("AGENDA 1", journal.read().splitlines())
+        for lecture in ("relue", "nouvelle session"):
+            with self.subTest(lecture=lecture):
+                if lecture == "nouvelle session":
+                    self.Connecter(self.http, "viescolaire")
+                    self.Onglet(9)
+                reunions = [e for e in self.EvenementsAgenda() if e[2] == "Réunion des délégués"]
+                self.assertEqual(len(reunions), 1, self.Diagnostic())
+                self.assertRegex(reunions[0][0], r"^\d\d/\d\d/\d{4} 17:00")
+                self.assertRegex(reunions[0][1], r"^\d\d/\d\d/\d{4} 18:30")
+                self.assertEqual(reunions[0][3], "Salle polyvalente")
+        self.Capture("vie-scolaire-agenda.png")
+        # Not published: the pupils' agenda still holds their outing alone.
+        self.Connecter(self.http, "eleve")
+        self.Onglet(9)
+        self.assertEqual([e[2] for e in self.EvenementsAgenda()], ["Sortie au musée"], self.Diagnostic())
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

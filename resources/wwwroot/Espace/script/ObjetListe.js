@@ -1539,6 +1539,58 @@ ObjetListe.prototype.AfficherAgenda = function (aTitre, aDonnees) {
     }), "Evenement"));
 };
 
+// Under the agenda, a new event: its title, its start and end (day and hour), a comment and
+// whether the agenda's readers see it. AEnregistrer receives the entry's data.
+ObjetListe.prototype.AjouterSaisieAgenda = function (aEnregistrer) {
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouvel événement" }));
+  var aujourdhui = new Date();
+  var deux = function (aNombre) {
+    return (aNombre < 10 ? "0" : "") + aNombre;
+  };
+  var jour = aujourdhui.getFullYear() + "-" + deux(aujourdhui.getMonth() + 1) + "-" + deux(aujourdhui.getDate());
+  var champ = function (aId, aType, aLibelle, aValeur) {
+    return GElement("input", { type: aType, id: aId, "aria-label": aLibelle, value: aValeur });
+  };
+  var titre = champ("id_titre_evenement", "text", "Titre", "");
+  var dateDebut = champ("id_date_debut_evenement", "date", "Date de début", jour);
+  var heureDebut = champ("id_heure_debut_evenement", "time", "Heure de début", "08:00");
+  var dateFin = champ("id_date_fin_evenement", "date", "Date de fin", jour);
+  var heureFin = champ("id_heure_fin_evenement", "time", "Heure de fin", "09:00");
+  var commentaire = GElement("textarea", { id: "id_commentaire_evenement", rows: "3", cols: "60", "aria-label": "Commentaire" });
+  var publie = GElement("input", { type: "checkbox", id: "id_publie_evenement" });
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_evenement" });
+  // "dd/mm/yyyy hh:mm" of a date and an hour input; null when either is not filled in.
+  var moment = function (aDate, aHeure) {
+    var date = /^(\d{4})-(\d{2})-(\d{2})$/.exec(aDate.value);
+    var heure = /^(\d{2}):(\d{2})/.exec(aHeure.value);
+    return date && heure ? { _T: GTypeDateTime, V: date[3] + "/" + date[2] + "/" + date[1] + " " + heure[1] + ":" + heure[2] } : null;
+  };
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_evenement",
+    texte: "Enregistrer l'événement",
+    onclick: function () {
+      erreur.textContent = "";
+      var debut = moment(dateDebut, heureDebut);
+      var fin = moment(dateFin, heureFin);
+      if (!titre.value.trim() || !debut || !fin) {
+        erreur.textContent = "Le titre, le début et la fin de l'événement sont à renseigner.";
+        return;
+      }
+      bouton.disabled = true;
+      aEnregistrer({ Titre: titre.value.trim(), DateDebut: debut, DateFin: fin, Commentaire: commentaire.value,
+                     Publie: publie.checked });
+    }
+  });
+  var ligne = function (aLibelle, aChamps) {
+    return GElement("div", {}, [GElement("label", { for: aChamps[0].id, texte: aLibelle + " : " })].concat(aChamps));
+  };
+  this.zone.appendChild(GElement("div", { class: "Section", id: "id_saisie_agenda" }, [
+    ligne("Titre", [titre]), ligne("Début", [dateDebut, " ", heureDebut]), ligne("Fin", [dateFin, " ", heureFin]),
+    ligne("Commentaire", [commentaire]), GElement("label", {}, [publie, " Publié"]), GElement("br"), bouton, erreur
+  ]));
+};
+
 // A grade of the replies as a number of points; null when it is none ("-2", empty) or not a
 // number (a code such as absent).
 function GPointsNote(aTexte) {

@@ -692,8 +692,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
               return moi.ChoisirOnglet(aOnglet);
             });
           }
-          else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined)
+          else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined) {
             moi.liste.AfficherAgenda(titre, donnees);
+            moi.AjouterSaisieAgenda(signature, titre, aOnglet);
+          }
           // The council's lines and footer read as a report card's, the class's figures alone.
           else if (aOnglet === GOngletBulletin || aOnglet === GOngletConseilDeClasse) {
             moi.liste.AfficherBulletin(titre, aReponse);
@@ -2096,6 +2098,19 @@ TEspace.prototype.AjouterMotifsParents = function (aSignature, aTitre, aReponse)
   this.liste.AjouterMotifsParents(aReponse, motifs, function (aAbsence, aMotif) {
     moi.EnregistrerSaisie(aSignature, aTitre, "SaisieVieScolaire", { Absence: aAbsence, MotifParent: aMotif }, function () {
       return moi.ChoisirOnglet(GOngletVieScolaire);
+    });
+  });
+};
+
+// Under the agenda, a new event for those whose rights let them enter the agenda's events; the
+// page is read again once it is saved.
+TEspace.prototype.AjouterSaisieAgenda = function (aSignature, aTitre, aOnglet) {
+  var moi = this;
+  var autorisations = GValeurVariable(this.Ressource().autorisations) || {};
+  if (GValeurVariable(autorisations.AvecSaisieAgenda) !== true) return;
+  this.liste.AjouterSaisieAgenda(function (aDonnees) {
+    moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAgenda", aDonnees, function () {
+      return moi.ChoisirOnglet(aOnglet);
     });
   });
 };
