@@ -134,9 +134,10 @@
 // base's entry notifier, journalled "REPONSE SAISIE" once pushed. A web entry's line is followed
 // by "SAISIE GENRE" and its write genre, then by "SAISIE FICHIERS" and each file it carries
 // ("identifier:size") when it carries any. A roll call (genre 6), a lesson's homework (genre 5),
-// grades (1), report-card, transcript and general appraisals (3, 2, 4), a user's details (11), a
-// medical entry (13), a parent's reason for an absence (29) and a staff member's agenda event
-// (28) are carried out on the demonstration base: their changes are pushed before their answer
+// grades (1), report-card, transcript and general appraisals (3, 2, 4), a report card's and a
+// class council's appraisals (20, 27), an evaluation's levels (19), competences (15), a user's
+// details (11), a medical entry (13), a parent's reason for an absence (29) and a staff member's
+// agenda event (28) are carried out on the demonstration base: their changes are pushed before their answer
 // and journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS",
 // "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE", "AGENDA") and their
 // count, or that word and "REFUSE" when the entry does not read.
