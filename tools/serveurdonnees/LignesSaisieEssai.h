@@ -24,6 +24,8 @@ uint32_t LigneDeSaisieEssai(const boost::json::object* AElement, TXiClientServeu
 
 // The web members' genre of a teacher.
 inline constexpr int64_t KGenreEnseignant = 3;
+// The web members' genre of a staff member.
+inline constexpr int64_t KGenrePersonnel = 34;
 
 // The row of ATable of the entry's connected user ("InfosSaisie"'s "Utilisateur") when the user
 // is of genre AGenre among the web's members; 0 otherwise.

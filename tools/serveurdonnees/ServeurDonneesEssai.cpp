@@ -192,6 +192,7 @@
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/serveurdonnees/SuivisAbsenceRetardDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdreReseau.h"
@@ -295,7 +296,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {11, "INFORMATIONS", AppliquerInformationsDemo},
     {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
     {24, "DOSSIERS", AppliquerDossiersDemo},
-    {29, "VIE SCOLAIRE", AppliquerMotifParentDemo}};
+    {29, "VIE SCOLAIRE", AppliquerMotifParentDemo},
+    {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

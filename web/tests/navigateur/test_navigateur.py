@@ -3281,6 +3281,88 @@ class NavigateurTest(unittest.TestCase):
             self.EnregistrerAppel("PETIT Léa", False)
 
 
+    # The school-life officer's follow-ups of absences and lateness.
+
+    # Léa's lateness day, as the day's list of absences and lateness gives it ("JJ/MM/AAAA").
+    def JourDuRetardDeLea(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(73)
+        retards = [l for l in self.Lignes("#id_absences_et_retards tbody tr") if l[:3] == ["PETIT Léa", "4A", "Retard"]]
+        self.assertTrue(retards, self.Diagnostic())
+        return retards[0][3][:10]
+
+    # The follow-ups' tab on that day ("JJ/MM/AAAA"), once read.
+    def SuivisDuJour(self, jour):
+        self.Onglet(74)
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSuivisAbsenceRetard")
+        self.navigateur.execute_script(
+            "var c = document.getElementById('id_jour_suivis'); c.value = arguments[0];"
+            "c.dispatchEvent(new Event('change'));",
+            datetime.datetime.strptime(jour, "%d/%m/%Y").strftime("%Y-%m-%d"))
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSuivisAbsenceRetard")
+                 > lectures, "le jour choisi n'est pas lu")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # The lines of the day's follow-ups, each as its fields in words.
+    def LignesDeSuivi(self):
+        return [{c.find_element(By.TAG_NAME, "th").text: c.find_element(By.TAG_NAME, "td").text
+                 for c in bloc.find_elements(By.CSS_SELECTOR, "tr.LigneDonnees")}
+                for bloc in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_vue_xml table")]
+
+    # Fills the form of a new follow-up with that comment (the medium's value replaced by AValeur
+    # when given), sends it and waits for the page read again; the texts of the page's messages.
+    def EnregistrerSuivi(self, commentaire, valeur=None):
+        Select(self.navigateur.find_element(By.ID, "id_media_suivi")).select_by_visible_text("Téléphone")
+        if valeur is not None:
+            self.Espace("(function (c) { c.options[c.selectedIndex].value = %s; })"
+                        "(document.getElementById('id_media_suivi'))" % json.dumps(valeur))
+        self.navigateur.find_element(By.ID, "id_interlocuteur_suivi").send_keys("PETIT Marie")
+        self.navigateur.find_element(By.ID, "id_commentaire_suivi").send_keys(commentaire)
+        self.navigateur.find_element(By.ID, "id_enregistrer_suivi").click()
+        Attendre(lambda: "SaisieSuivisAbsenceRetard" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "le suivi n'est pas envoyé")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
+
+    # The officer calls Léa's mother about her lateness: the call is listed under it with its
+    # medium, her name, whom she spoke to and what was said, also in a new session.
+    def test_la_vie_scolaire_saisit_le_suivi_d_un_retard(self):
+        jour = self.JourDuRetardDeLea()
+        self.SuivisDuJour(jour)
+        evenements = Select(self.navigateur.find_element(By.ID, "id_evenement_suivi")).options
+        self.assertEqual(len(evenements), 1, self.Diagnostic())
+        self.assertIn("de 10", evenements[0].text)
+        message = self.EnregistrerSuivi("La mère apportera le mot demain")
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        attendu = {"Envoyé par": "Téléphone", "Envoyé par le personnel": "MARTIN Claire",
+                   "Interlocuteur": "PETIT Marie", "Commentaire": "La mère apportera le mot demain"}
+        for lecture in ("relue", "nouvelle session"):
+            with self.subTest(lecture=lecture):
+                if lecture == "nouvelle session":
+                    self.Connecter(self.http, "viescolaire")
+                    self.SuivisDuJour(jour)
+                lignes = self.LignesDeSuivi()
+                appel = [l for l in lignes if l.get("Commentaire") == attendu["Commentaire"]]
+                self.assertEqual(len(appel), 1, self.Diagnostic())
+                self.assertEqual({k: appel[0].get(k) for k in attendu}, attendu)
+                self.assertRegex(appel[0].get("Date", ""), r"^\d\d/\d\d/\d{4}")
+        self.Capture("viescolaire-saisie-suivi.png")
+
+    # A medium the school does not have is refused: the page says so under its title and the
+    # lateness keeps the follow-ups it had.
+    def test_un_suivi_par_un_moyen_inconnu_est_refuse(self):
+        jour = self.JourDuRetardDeLea()
+        self.SuivisDuJour(jour)
+        avant = self.LignesDeSuivi()
+        message = self.EnregistrerSuivi("Message jamais envoyé", "inconnu")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(self.http, "viescolaire")
+        self.SuivisDuJour(jour)
+        self.assertEqual(self.LignesDeSuivi(), avant, self.Diagnostic())
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -779,6 +779,47 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
   ]));
 };
 
+// Under the day's follow-ups, the form of a new exchange with the family about one of the day's
+// events (ASuivis, their head lines): the medium it went by among AMedias, whom the school spoke
+// to and what was said; AEnregistrer receives the entry's values.
+ObjetListe.prototype.AjouterSaisieSuivi = function (aSuivis, aMedias, aEnregistrer) {
+  if (aSuivis.length === 0) return;
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouveau suivi" }));
+  if (aMedias.length === 0) {
+    this.zone.appendChild(GMessage("Aucun moyen de communication", "", "information"));
+    return;
+  }
+  var option = function (aNoeud, aLibelle) {
+    return GElement("option", { value: aNoeud.getAttribute("N") || "", texte: aLibelle });
+  };
+  var evenement = GElement("select", { id: "id_evenement_suivi", "aria-label": "Événement" }, aSuivis.map(function (aSuivi) {
+    return option(aSuivi, GValeurFilsXml(aSuivi, "libellePere") || GValeurFilsXml(aSuivi, "date"));
+  }));
+  var media = GElement("select", { id: "id_media_suivi", "aria-label": "Envoyé par" }, aMedias.map(function (aMedia) {
+    return option(aMedia, aMedia.getAttribute("L") || "");
+  }));
+  var interlocuteur = GElement("input", { type: "text", id: "id_interlocuteur_suivi", "aria-label": "Interlocuteur" });
+  var commentaire = GElement("textarea", { id: "id_commentaire_suivi", rows: "3", cols: "60", "aria-label": "Commentaire" });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_suivi",
+    texte: "Enregistrer le suivi",
+    onclick: function () {
+      bouton.disabled = true;
+      // The exchange is entered as it happens: it is dated now.
+      aEnregistrer({ Suivi: { N: evenement.value }, Media: { N: media.value },
+                     Date: { _T: GTypeDateTime, V: GMomentSaisie(new Date()) },
+                     Interlocuteur: interlocuteur.value, Commentaire: commentaire.value });
+    }
+  });
+  this.zone.appendChild(GElement("div", { class: "Section" }, [
+    GElement("label", { for: "id_evenement_suivi", texte: "Événement : " }), evenement, GElement("br"),
+    GElement("label", { for: "id_media_suivi", texte: "Envoyé par : " }), media, GElement("br"),
+    GElement("label", { for: "id_interlocuteur_suivi", texte: "Interlocuteur : " }), interlocuteur, GElement("br"),
+    commentaire, GElement("br"), bouton
+  ]));
+};
+
 // The call sheet of a lesson: one row per pupil with a cell per column of the sheet, marked
 // where the pupil already has an entry of that column.
 // The call sheet: one line per pupil with the lesson's events and a box ticked when the pupil is
@@ -1549,6 +1590,15 @@ function GPointsNote(aTexte) {
 function GTexteNote(aTexte) {
   var texte = String(aTexte || "").trim();
   return texte === "-2" ? "" : texte;
+}
+
+// "dd/mm/yyyy hh:mm:00" of a moment, as a date-time of the entries.
+function GMomentSaisie(aDate) {
+  var deux = function (aNombre) {
+    return ("0" + aNombre).slice(-2);
+  };
+  return deux(aDate.getDate()) + "/" + deux(aDate.getMonth() + 1) + "/" + aDate.getFullYear() + " " + deux(aDate.getHours()) +
+    ":" + deux(aDate.getMinutes()) + ":00";
 }
 
 // "yyyy-mm-dd" of a date input from "dd/mm/yyyy", and back.

@@ -2465,14 +2465,27 @@ TEspace.prototype.SuivisAbsenceRetard = function (aSignature, aTitre, aChoix) {
       return;
     }
     var xml = "<PageSuivisAbsenceRetard><Eleve N=" + q + GXmlAttribut(eleve.N) + q + " G=" + q + GGenreEleve + q +
-      "/><DateDebut>" + GXmlAttribut(jour) + "</DateDebut></PageSuivisAbsenceRetard>";
+      "/><DateDebut>" + GXmlAttribut(jour) + "</DateDebut><AvecListeMedias>true</AvecListeMedias></PageSuivisAbsenceRetard>";
     return moi.AppelerPourEleve(aSignature, aTitre, "PageSuivisAbsenceRetard", xml, function (aReponse) {
       var titre = aTitre + " - " + (eleve.L || "") + " - " + jour;
       var racine = GRacineXmlReponse(aReponse);
       var suivis = GFilsXml(GFilsXml(racine, "Liste")[0], "Suivi");
       var message = racine ? GValeurFilsXml(racine, "message") : "";
+      // The media feed the entry form only: the page shows the follow-ups.
+      var medias = [];
+      GFilsXml(racine, "ListeMedias").forEach(function (aListe) {
+        medias = medias.concat(GFilsXml(aListe, "M"));
+        racine.removeChild(aListe);
+      });
       if (message || !suivis.length) moi.liste.AfficherMessage(titre, message || "Aucune absence ni aucun retard à suivre ce jour-là.", "information");
-      else moi.liste.AfficherXml(titre, aReponse);
+      else moi.liste.AfficherXml(titre, { xml: new XMLSerializer().serializeToString(racine) });
+      moi.liste.AjouterSaisieSuivi(suivis.filter(function (aSuivi) {
+        return (GFilsXml(aSuivi, "estPere")[0] || {}).textContent === "true";
+      }), medias, function (aDonnees) {
+        moi.EnregistrerSaisie(aSignature, aTitre, "SaisieSuivisAbsenceRetard", aDonnees, function () {
+          return moi.SuivisAbsenceRetard(aSignature, aTitre, Object.assign({}, choix, { eleve: eleve }));
+        });
+      });
       choisirClasseEtJour();
       moi.liste.AjouterChoixEleve("id_eleve_suivis", eleves, eleve, function (aAutre) {
         relire({ eleve: aAutre });
