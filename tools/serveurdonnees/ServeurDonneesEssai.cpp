@@ -192,6 +192,7 @@
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/serveurdonnees/PunitionsDemoEssai.h"
 #include "tools/serveurdonnees/SuivisAbsenceRetardDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
@@ -297,7 +298,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {13, "INFOS MEDICALES", AppliquerInfosMedicalesDemo},
     {24, "DOSSIERS", AppliquerDossiersDemo},
     {29, "VIE SCOLAIRE", AppliquerMotifParentDemo},
-    {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo}};
+    {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo},
+    {25, "PUNITIONS", AppliquerPunitionsDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

@@ -3363,6 +3363,59 @@ class NavigateurTest(unittest.TestCase):
         self.SuivisDuJour(jour)
         self.assertEqual(self.LignesDeSuivi(), avant, self.Diagnostic())
 
+    # The school-life officer's word on the punishments she supervises.
+
+    # The punishments' tab once read, with the session's choice of state.
+    def EtatPunition(self):
+        return Select(self.navigateur.find_element(By.ID, "id_etat_punition"))
+
+    # Says whether the chosen session was done (the session's value replaced by AValeur when
+    # given), sends it and waits for the tab read again; the texts of the page's messages.
+    def ReglerPunition(self, etat, valeur=None):
+        self.EtatPunition().select_by_visible_text(etat)
+        if valeur is not None:
+            self.Espace("(function (c) { c.options[c.selectedIndex].value = %s; })"
+                        "(document.getElementById('id_seance_punition'))" % json.dumps(valeur))
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PagePunitions")
+        self.navigateur.find_element(By.ID, "id_enregistrer_punition").click()
+        Attendre(lambda: "SaisiePunitions" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "la réalisation n'est pas envoyée")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return lectures, self.Message()
+
+    # The officer says that Léa did her detention: the tab read again, then in a new session,
+    # shows it done.
+    def test_la_vie_scolaire_dit_qu_une_retenue_est_effectuee(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(68)
+        seances = [o.text for o in Select(self.navigateur.find_element(By.ID, "id_seance_punition")).options]
+        self.assertEqual(len(seances), 1, self.Diagnostic())
+        self.assertRegex(seances[0], r"^PETIT Léa - Retenue - \d\d/\d\d/\d{4} 14:00$")
+        lectures, message = self.ReglerPunition("Effectuée")
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual(appels.count("PagePunitions"), lectures + 1, self.Diagnostic())
+        self.assertEqual(self.EtatPunition().first_selected_option.text, "Effectuée")
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(68)
+        self.assertEqual(self.EtatPunition().first_selected_option.text, "Effectuée", self.Diagnostic())
+        self.Capture("viescolaire-punition-effectuee.png")
+
+    # A session the school does not have is refused: the page says so under its title and the
+    # detention keeps its state.
+    def test_une_seance_de_punition_inconnue_est_refusee(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(68)
+        avant = self.EtatPunition().first_selected_option.text
+        etat = "Non effectuée" if avant == "Effectuée" else "Effectuée"
+        _, message = self.ReglerPunition(etat, "inconnue")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(68)
+        self.assertEqual(self.EtatPunition().first_selected_option.text, avant, self.Diagnostic())
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

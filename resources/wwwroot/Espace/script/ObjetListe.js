@@ -1364,6 +1364,63 @@ ObjetListe.prototype.AfficherPunitions = function (aTitre, aReponse) {
     ["Élève", "Classe", "Punition", "Demandée par", "Date", "Durée", "Motif de la demande"], lignes, "Punition");
 };
 
+// Under the punishments' table, the officer's word on a session she supervises: whether the
+// pupil did it, the session's state as saved chosen; AEnregistrer receives the entry's values.
+var GEtatPunitionEffectuee = "1";
+var GEtatPunitionNonEffectuee = "2";
+ObjetListe.prototype.AjouterSaisiePunition = function (aReponse, aEnregistrer) {
+  var seances = [];
+  GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListePunitions")[0], "Punition").forEach(function (aPunition) {
+    GFilsXml(aPunition, "ProgrammationPunition").forEach(function (aSeance) {
+      seances.push({ N: aSeance.getAttribute("N") || "", Etat: aSeance.getAttribute("G") || "",
+                     L: [GValeurFilsXml(aPunition, "Eleve"), GValeurFilsXml(aPunition, "Nature"),
+                         GTexteDate(GValeurFilsXml(aSeance, "DateExecution"))].join(" - ") });
+    });
+  });
+  if (seances.length === 0) return;
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Réalisation d'une punition" }));
+  var etat = GElement("select", { id: "id_etat_punition", "aria-label": "Réalisation" }, [
+    GElement("option", { value: "", texte: "Non renseignée" }),
+    GElement("option", { value: GEtatPunitionEffectuee, texte: "Effectuée" }),
+    GElement("option", { value: GEtatPunitionNonEffectuee, texte: "Non effectuée" })
+  ]);
+  var seance = GElement("select", {
+    id: "id_seance_punition",
+    "aria-label": "Punition",
+    onchange: function () {
+      montrerEtat();
+    }
+  }, seances.map(function (aSeance) {
+    return GElement("option", { value: aSeance.N, texte: aSeance.L });
+  }));
+  var montrerEtat = function () {
+    var saisi = (seances.filter(function (aUne) {
+      return aUne.N === seance.value;
+    })[0] || {}).Etat;
+    etat.value = saisi === GEtatPunitionEffectuee || saisi === GEtatPunitionNonEffectuee ? saisi : "";
+  };
+  montrerEtat();
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_punition" });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_punition",
+    texte: "Enregistrer",
+    onclick: function () {
+      erreur.textContent = "";
+      if (!etat.value) {
+        erreur.textContent = "Dire si la punition a été effectuée.";
+        return;
+      }
+      bouton.disabled = true;
+      aEnregistrer({ ProgrammationPunition: { N: seance.value },
+                     Effectuee: etat.value === GEtatPunitionEffectuee });
+    }
+  });
+  this.zone.appendChild(GElement("div", { class: "Section" }, [
+    GElement("label", { for: "id_seance_punition", texte: "Punition : " }), seance, " ", etat, " ", bouton, erreur
+  ]));
+};
+
 ObjetListe.prototype.AfficherDispenses = function (aTitre, aReponse) {
   var racine = this.PageXml(aTitre, aReponse);
   if (!racine) return;

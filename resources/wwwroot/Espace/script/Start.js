@@ -705,7 +705,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             if (!GValeurFilsXml(GRacineXmlReponse(aReponse), "Message")) return moi.RecapitulatifAbsences(signature);
           }
           else if (aOnglet === GOngletAbsencesEtRetards) moi.liste.AfficherAbsencesEtRetards(titre, aReponse);
-          else if (aOnglet === GOngletPunitions) moi.liste.AfficherPunitions(titre, aReponse);
+          else if (aOnglet === GOngletPunitions) {
+            moi.liste.AfficherPunitions(titre, aReponse);
+            moi.AjouterSaisiePunition(signature, titre, aReponse);
+          }
           else if (aOnglet === GOngletDispenses) moi.liste.AfficherDispenses(titre, aReponse);
           else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
           else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
@@ -2026,6 +2029,17 @@ TEspace.prototype.AjouterMotifsParents = function (aSignature, aTitre, aReponse)
   this.liste.AjouterMotifsParents(aReponse, motifs, function (aAbsence, aMotif) {
     moi.EnregistrerSaisie(aSignature, aTitre, "SaisieVieScolaire", { Absence: aAbsence, MotifParent: aMotif }, function () {
       return moi.ChoisirOnglet(GOngletVieScolaire);
+    });
+  });
+};
+
+// The officer says whether the pupil did a session of punishment; the tab is read again once it
+// is saved.
+TEspace.prototype.AjouterSaisiePunition = function (aSignature, aTitre, aReponse) {
+  var moi = this;
+  this.liste.AjouterSaisiePunition(aReponse, function (aDonnees) {
+    moi.EnregistrerSaisie(aSignature, aTitre, "SaisiePunitions", aDonnees, function () {
+      return moi.ChoisirOnglet(GOngletPunitions);
     });
   });
 };
