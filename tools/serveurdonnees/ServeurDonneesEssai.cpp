@@ -181,6 +181,7 @@
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
+#include "tools/serveurdonnees/CarnetCorrespondanceDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
@@ -299,7 +300,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {24, "DOSSIERS", AppliquerDossiersDemo},
     {29, "VIE SCOLAIRE", AppliquerMotifParentDemo},
     {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo},
-    {25, "PUNITIONS", AppliquerPunitionsDemo}};
+    {25, "PUNITIONS", AppliquerPunitionsDemo},
+    {30, "CARNET", AppliquerCarnetCorrespondanceDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

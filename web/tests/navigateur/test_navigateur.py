@@ -3416,6 +3416,59 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(68)
         self.assertEqual(self.EtatPunition().first_selected_option.text, avant, self.Diagnostic())
 
+    # The notes to the parents in the correspondence book.
+
+    # Writes that note in the book of the chosen pupil (her value replaced by AValeur when given),
+    # sends it and waits for the book read again; the texts of the page's messages.
+    def EcrireObservation(self, texte, valeur=None):
+        if valeur is not None:
+            self.navigateur.execute_script(
+                "var origine = GEspace.dialogue.Appeler.bind(GEspace.dialogue);"
+                "GEspace.dialogue.Appeler = function (n, p) {"
+                " if (n === 'SaisieCarnetCorrespondance') p.donnees.Eleve = { N: arguments[0] };"
+                " return origine(n, p); };", valeur)
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCarnetCorrespondance")
+        self.navigateur.find_element(By.ID, "id_observation_carnet").send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_observation").click()
+        Attendre(lambda: "SaisieCarnetCorrespondance" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "l'observation n'est pas envoyée")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return lectures, self.Message()
+
+    # The maths teacher writes to Léa's parents: the book read again, then in a new session, lists
+    # his note of today under his name, not yet seen; kept from the family, it stays off their
+    # space. The case's name sorts after the case that counts the book's notes.
+    def test_le_professeur_ecrit_aux_parents_dans_le_carnet(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(78)
+        texte = "Pensez à signer le carnet"
+        lectures, message = self.EcrireObservation(texte)
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual(appels.count("PageSaisieCarnetCorrespondance"), lectures + 1, self.Diagnostic())
+        aujourdhui = datetime.date.today().strftime("%d/%m/%Y")
+        attendu = [aujourdhui, "Observation aux parents", "DUPONT J.", texte, "Non vue"]
+        self.assertIn(attendu, self.Lignes("#id_carnet .ObservationCarnet"), self.Diagnostic())
+        self.Connecter(self.http, "professeur")
+        self.Onglet(78)
+        self.assertEqual([l for l in self.Lignes("#id_carnet .ObservationCarnet") if l[3] == texte], [attendu],
+                         self.Diagnostic())
+        self.Capture("professeur-observation-aux-parents.png")
+
+    # A note about a pupil the school does not have is refused: the page says so under its title
+    # and the book keeps its notes.
+    def test_une_observation_pour_un_eleve_inconnu_est_refusee(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(78)
+        avant = self.Lignes("#id_carnet .ObservationCarnet")
+        _, message = self.EcrireObservation("Observation perdue", "inconnu")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(self.http, "professeur")
+        self.Onglet(78)
+        self.assertEqual(self.Lignes("#id_carnet .ObservationCarnet"), avant, self.Diagnostic())
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

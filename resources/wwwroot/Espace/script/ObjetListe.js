@@ -1472,6 +1472,34 @@ ObjetListe.prototype.AfficherCarnetCorrespondance = function (aTitre, aEleves, a
     ["Date", "Genre", "Auteur", "Commentaire", "Vue par la famille"], lignes, "ObservationCarnet");
 };
 
+// Under the pupil's correspondence book, the form of a new note to the parents, which the family
+// sees on its space only when it is published; AEnregistrer receives the entry's values.
+ObjetListe.prototype.AjouterSaisieObservation = function (aEnregistrer) {
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouvelle observation aux parents" }));
+  var commentaire = GElement("textarea", { id: "id_observation_carnet", rows: "3", cols: "60", "aria-label": "Observation" });
+  var publiee = GElement("input", { type: "checkbox", id: "id_publiee_carnet" });
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_carnet" });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_observation",
+    texte: "Enregistrer l'observation",
+    onclick: function () {
+      erreur.textContent = "";
+      if (!commentaire.value.trim()) {
+        erreur.textContent = "L'observation est à écrire.";
+        return;
+      }
+      bouton.disabled = true;
+      // The note is written as it is entered: it is dated now.
+      aEnregistrer({ Commentaire: commentaire.value, Date: { _T: GTypeDateTime, V: GMomentSaisie(new Date()) },
+                     Publiee: publiee.checked });
+    }
+  });
+  this.zone.appendChild(GElement("div", { class: "Section" }, [
+    commentaire, GElement("br"), GElement("label", {}, [publiee, " Publiée aux familles"]), GElement("br"), bouton, erreur
+  ]));
+};
+
 // The news: each item with its category, its text (markup shown as text) and its signatory.
 ObjetListe.prototype.AfficherActualites = function (aTitre, aReponse) {
   this.Vider();

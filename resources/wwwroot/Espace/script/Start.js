@@ -2061,6 +2061,12 @@ TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
           return moi.CarnetCorrespondance(aSignature, aTitre, aAutre);
         });
       });
+      moi.liste.AjouterSaisieObservation(function (aDonnees) {
+        aDonnees.Eleve = { N: aChoisi.N };
+        moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCarnetCorrespondance", aDonnees, function () {
+          return moi.CarnetCorrespondance(aSignature, aTitre, aChoisi);
+        });
+      });
     });
   });
 };
