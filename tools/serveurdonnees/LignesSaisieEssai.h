@@ -27,6 +27,8 @@ inline constexpr int64_t KGenreEnseignant = 3;
 // The web's genres of a competence row and of a sub-item row.
 inline constexpr int64_t KGenreCompetenceSaisie = 25;
 inline constexpr int64_t KGenreSousItemSaisie = 28;
+// The web members' genre of a staff member.
+inline constexpr int64_t KGenrePersonnel = 34;
 
 // The row of ATable of the entry's connected user ("InfosSaisie"'s "Utilisateur") when the user
 // is of genre AGenre among the web's members; 0 otherwise.

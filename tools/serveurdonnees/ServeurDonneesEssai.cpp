@@ -136,11 +136,13 @@
 // ("identifier:size") when it carries any. A roll call (genre 6), a lesson's homework (genre 5),
 // grades (1), report-card, transcript and general appraisals (3, 2, 4), a report card's and a
 // class council's appraisals (20, 27), an evaluation's levels (19), competences (15), a user's
-// details (11), a medical entry (13), a parent's reason for an absence (29) and a staff member's
-// agenda event (28) are carried out on the demonstration base: their changes are pushed before their answer
-// and journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS",
-// "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE", "AGENDA") and their
-// count, or that word and "REFUSE" when the entry does not read.
+// details (11), a medical entry (13), a parent's reason for an absence (29), a staff member's
+// agenda event (28), a follow-up of an absence or lateness (26), a punishment session's state
+// (25) and a note of the correspondence book (30) are carried out on the demonstration base:
+// their changes are pushed before their answer and journalled with their word ("APPEL",
+// "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS
+// GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS", "PUNITIONS", "CARNET") and their count, or
+// that word and "REFUSE" when the entry does not read.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -183,6 +185,7 @@
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
+#include "tools/serveurdonnees/CarnetCorrespondanceDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
@@ -196,6 +199,8 @@
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/serveurdonnees/PunitionsDemoEssai.h"
+#include "tools/serveurdonnees/SuivisAbsenceRetardDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdreReseau.h"
@@ -306,7 +311,10 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {29, "VIE SCOLAIRE", AppliquerMotifParentDemo},
     {19, "EVALUATIONS", AppliquerEvaluationsDemo},
     {15, "COMPETENCES", AppliquerCompetencesDemo},
-    {28, "AGENDA", AppliquerAgendaDemo}};
+    {28, "AGENDA", AppliquerAgendaDemo},
+    {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo},
+    {25, "PUNITIONS", AppliquerPunitionsDemo},
+    {30, "CARNET", AppliquerCarnetCorrespondanceDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "foundation/invocation/ServiceInvocable.h"
 #include "foundation/basestockee/RuzBase.h"
 #include "foundation/basestockee/RuzXiClientServeur.h"
+#include "foundation/invocation/ServiceInvocable.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
@@ -60,6 +60,11 @@ std::optional<std::vector<uint8_t>> Commande(const TXiClientServeur_& ATable, ui
 IServiceAbsenceEleve* ServiceAbsenceEleveDemo() {
   TServicesDemo* services = ServicesDemo();
   return services ? services->Absences.get() : nullptr;
+}
+
+IServiceSuiviAbsenceRetard* ServiceSuiviAbsenceRetardDemo() {
+  TServicesDemo* services = ServicesDemo();
+  return services ? services->Suivis.get() : nullptr;
 }
 
 TChangementsVieScolaireDemo::TChangementsVieScolaireDemo() {

@@ -13,10 +13,14 @@
 namespace calvane {
 
 struct IServiceAbsenceEleve;
+struct IServiceSuiviAbsenceRetard;
 class TXiClientServeur_;
 
 // The absence service of the kept base; null before its image was made.
 IServiceAbsenceEleve* ServiceAbsenceEleveDemo();
+
+// The follow-up service of the kept base; null before its image was made.
+IServiceSuiviAbsenceRetard* ServiceSuiviAbsenceRetardDemo();
 
 // The rows of the absence, follow-up and canteen-absence tables when made, by Ident.
 class TChangementsVieScolaireDemo {

@@ -3486,6 +3486,194 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(9)
         self.assertEqual([e[2] for e in self.EvenementsAgenda()], ["Sortie au musée"], self.Diagnostic())
 
+    # The school-life officer's follow-ups of absences and lateness.
+
+    # Léa's lateness day, as the day's list of absences and lateness gives it ("JJ/MM/AAAA").
+    def JourDuRetardDeLea(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(73)
+        retards = [l for l in self.Lignes("#id_absences_et_retards tbody tr") if l[:3] == ["PETIT Léa", "4A", "Retard"]]
+        self.assertTrue(retards, self.Diagnostic())
+        return retards[0][3][:10]
+
+    # The follow-ups' tab on that day ("JJ/MM/AAAA"), once read.
+    def SuivisDuJour(self, jour):
+        self.Onglet(74)
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSuivisAbsenceRetard")
+        self.navigateur.execute_script(
+            "var c = document.getElementById('id_jour_suivis'); c.value = arguments[0];"
+            "c.dispatchEvent(new Event('change'));",
+            datetime.datetime.strptime(jour, "%d/%m/%Y").strftime("%Y-%m-%d"))
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSuivisAbsenceRetard")
+                 > lectures, "le jour choisi n'est pas lu")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # The lines of the day's follow-ups, each as its fields in words.
+    def LignesDeSuivi(self):
+        return [{c.find_element(By.TAG_NAME, "th").text: c.find_element(By.TAG_NAME, "td").text
+                 for c in bloc.find_elements(By.CSS_SELECTOR, "tr.LigneDonnees")}
+                for bloc in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_vue_xml table")]
+
+    # Fills the form of a new follow-up with that comment (the medium's value replaced by AValeur
+    # when given), sends it and waits for the page read again; the texts of the page's messages.
+    def EnregistrerSuivi(self, commentaire, valeur=None):
+        Select(self.navigateur.find_element(By.ID, "id_media_suivi")).select_by_visible_text("Téléphone")
+        if valeur is not None:
+            self.Espace("(function (c) { c.options[c.selectedIndex].value = %s; })"
+                        "(document.getElementById('id_media_suivi'))" % json.dumps(valeur))
+        self.navigateur.find_element(By.ID, "id_interlocuteur_suivi").send_keys("PETIT Marie")
+        self.navigateur.find_element(By.ID, "id_commentaire_suivi").send_keys(commentaire)
+        self.navigateur.find_element(By.ID, "id_enregistrer_suivi").click()
+        Attendre(lambda: "SaisieSuivisAbsenceRetard" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "le suivi n'est pas envoyé")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
+
+    # The officer calls Léa's mother about her lateness: the call is listed under it with its
+    # medium, her name, whom she spoke to and what was said, also in a new session.
+    def test_la_vie_scolaire_saisit_le_suivi_d_un_retard(self):
+        jour = self.JourDuRetardDeLea()
+        self.SuivisDuJour(jour)
+        evenements = Select(self.navigateur.find_element(By.ID, "id_evenement_suivi")).options
+        self.assertEqual(len(evenements), 1, self.Diagnostic())
+        self.assertIn("de 10", evenements[0].text)
+        message = self.EnregistrerSuivi("La mère apportera le mot demain")
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        attendu = {"Envoyé par": "Téléphone", "Envoyé par le personnel": "MARTIN Claire",
+                   "Interlocuteur": "PETIT Marie", "Commentaire": "La mère apportera le mot demain"}
+        for lecture in ("relue", "nouvelle session"):
+            with self.subTest(lecture=lecture):
+                if lecture == "nouvelle session":
+                    self.Connecter(self.http, "viescolaire")
+                    self.SuivisDuJour(jour)
+                lignes = self.LignesDeSuivi()
+                appel = [l for l in lignes if l.get("Commentaire") == attendu["Commentaire"]]
+                self.assertEqual(len(appel), 1, self.Diagnostic())
+                self.assertEqual({k: appel[0].get(k) for k in attendu}, attendu)
+                self.assertRegex(appel[0].get("Date", ""), r"^\d\d/\d\d/\d{4}")
+        self.Capture("viescolaire-saisie-suivi.png")
+
+    # A medium the school does not have is refused: the page says so under its title and the
+    # lateness keeps the follow-ups it had.
+    def test_un_suivi_par_un_moyen_inconnu_est_refuse(self):
+        jour = self.JourDuRetardDeLea()
+        self.SuivisDuJour(jour)
+        avant = self.LignesDeSuivi()
+        message = self.EnregistrerSuivi("Message jamais envoyé", "inconnu")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(self.http, "viescolaire")
+        self.SuivisDuJour(jour)
+        self.assertEqual(self.LignesDeSuivi(), avant, self.Diagnostic())
+
+    # The school-life officer's word on the punishments she supervises.
+
+    # The punishments' tab once read, with the session's choice of state.
+    def EtatPunition(self):
+        return Select(self.navigateur.find_element(By.ID, "id_etat_punition"))
+
+    # Says whether the chosen session was done (the session's value replaced by AValeur when
+    # given), sends it and waits for the tab read again; the texts of the page's messages.
+    def ReglerPunition(self, etat, valeur=None):
+        self.EtatPunition().select_by_visible_text(etat)
+        if valeur is not None:
+            self.Espace("(function (c) { c.options[c.selectedIndex].value = %s; })"
+                        "(document.getElementById('id_seance_punition'))" % json.dumps(valeur))
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PagePunitions")
+        self.navigateur.find_element(By.ID, "id_enregistrer_punition").click()
+        Attendre(lambda: "SaisiePunitions" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "la réalisation n'est pas envoyée")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return lectures, self.Message()
+
+    # The officer says that Léa did her detention: the tab read again, then in a new session,
+    # shows it done.
+    def test_la_vie_scolaire_dit_qu_une_retenue_est_effectuee(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(68)
+        seances = [o.text for o in Select(self.navigateur.find_element(By.ID, "id_seance_punition")).options]
+        self.assertEqual(len(seances), 1, self.Diagnostic())
+        self.assertRegex(seances[0], r"^PETIT Léa - Retenue - \d\d/\d\d/\d{4} 14:00$")
+        lectures, message = self.ReglerPunition("Effectuée")
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual(appels.count("PagePunitions"), lectures + 1, self.Diagnostic())
+        self.assertEqual(self.EtatPunition().first_selected_option.text, "Effectuée")
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(68)
+        self.assertEqual(self.EtatPunition().first_selected_option.text, "Effectuée", self.Diagnostic())
+        self.Capture("viescolaire-punition-effectuee.png")
+
+    # A session the school does not have is refused: the page says so under its title and the
+    # detention keeps its state.
+    def test_une_seance_de_punition_inconnue_est_refusee(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(68)
+        avant = self.EtatPunition().first_selected_option.text
+        etat = "Non effectuée" if avant == "Effectuée" else "Effectuée"
+        _, message = self.ReglerPunition(etat, "inconnue")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(68)
+        self.assertEqual(self.EtatPunition().first_selected_option.text, avant, self.Diagnostic())
+
+    # The notes to the parents in the correspondence book.
+
+    # Writes that note in the book of the chosen pupil (her value replaced by AValeur when given),
+    # sends it and waits for the book read again; the texts of the page's messages.
+    def EcrireObservation(self, texte, valeur=None):
+        if valeur is not None:
+            self.navigateur.execute_script(
+                "var origine = GEspace.dialogue.Appeler.bind(GEspace.dialogue);"
+                "GEspace.dialogue.Appeler = function (n, p) {"
+                " if (n === 'SaisieCarnetCorrespondance') p.donnees.Eleve = { N: arguments[0] };"
+                " return origine(n, p); };", valeur)
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCarnetCorrespondance")
+        self.navigateur.find_element(By.ID, "id_observation_carnet").send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_observation").click()
+        Attendre(lambda: "SaisieCarnetCorrespondance" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "l'observation n'est pas envoyée")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return lectures, self.Message()
+
+    # The maths teacher writes to Léa's parents: the book read again, then in a new session, lists
+    # his note of today under his name, not yet seen; kept from the family, it stays off their
+    # space. The case's name sorts after the case that counts the book's notes.
+    def test_le_professeur_ecrit_aux_parents_dans_le_carnet(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(78)
+        texte = "Pensez à signer le carnet"
+        lectures, message = self.EcrireObservation(texte)
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual(appels.count("PageSaisieCarnetCorrespondance"), lectures + 1, self.Diagnostic())
+        aujourdhui = datetime.date.today().strftime("%d/%m/%Y")
+        attendu = [aujourdhui, "Observation aux parents", "DUPONT J.", texte, "Non vue"]
+        self.assertIn(attendu, self.Lignes("#id_carnet .ObservationCarnet"), self.Diagnostic())
+        self.Connecter(self.http, "professeur")
+        self.Onglet(78)
+        self.assertEqual([l for l in self.Lignes("#id_carnet .ObservationCarnet") if l[3] == texte], [attendu],
+                         self.Diagnostic())
+        self.Capture("professeur-observation-aux-parents.png")
+
+    # A note about a pupil the school does not have is refused: the page says so under its title
+    # and the book keeps its notes.
+    def test_une_observation_pour_un_eleve_inconnu_est_refusee(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(78)
+        avant = self.Lignes("#id_carnet .ObservationCarnet")
+        _, message = self.EcrireObservation("Observation perdue", "inconnu")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(self.http, "professeur")
+        self.Onglet(78)
+        self.assertEqual(self.Lignes("#id_carnet .ObservationCarnet"), avant, self.Diagnostic())
+
 
 def main():
     global ARGUMENTS

@@ -779,6 +779,47 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
   ]));
 };
 
+// Under the day's follow-ups, the form of a new exchange with the family about one of the day's
+// events (ASuivis, their head lines): the medium it went by among AMedias, whom the school spoke
+// to and what was said; AEnregistrer receives the entry's values.
+ObjetListe.prototype.AjouterSaisieSuivi = function (aSuivis, aMedias, aEnregistrer) {
+  if (aSuivis.length === 0) return;
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouveau suivi" }));
+  if (aMedias.length === 0) {
+    this.zone.appendChild(GMessage("Aucun moyen de communication", "", "information"));
+    return;
+  }
+  var option = function (aNoeud, aLibelle) {
+    return GElement("option", { value: aNoeud.getAttribute("N") || "", texte: aLibelle });
+  };
+  var evenement = GElement("select", { id: "id_evenement_suivi", "aria-label": "Événement" }, aSuivis.map(function (aSuivi) {
+    return option(aSuivi, GValeurFilsXml(aSuivi, "libellePere") || GValeurFilsXml(aSuivi, "date"));
+  }));
+  var media = GElement("select", { id: "id_media_suivi", "aria-label": "Envoyé par" }, aMedias.map(function (aMedia) {
+    return option(aMedia, aMedia.getAttribute("L") || "");
+  }));
+  var interlocuteur = GElement("input", { type: "text", id: "id_interlocuteur_suivi", "aria-label": "Interlocuteur" });
+  var commentaire = GElement("textarea", { id: "id_commentaire_suivi", rows: "3", cols: "60", "aria-label": "Commentaire" });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_suivi",
+    texte: "Enregistrer le suivi",
+    onclick: function () {
+      bouton.disabled = true;
+      // The exchange is entered as it happens: it is dated now.
+      aEnregistrer({ Suivi: { N: evenement.value }, Media: { N: media.value },
+                     Date: { _T: GTypeDateTime, V: GMomentSaisie(new Date()) },
+                     Interlocuteur: interlocuteur.value, Commentaire: commentaire.value });
+    }
+  });
+  this.zone.appendChild(GElement("div", { class: "Section" }, [
+    GElement("label", { for: "id_evenement_suivi", texte: "Événement : " }), evenement, GElement("br"),
+    GElement("label", { for: "id_media_suivi", texte: "Envoyé par : " }), media, GElement("br"),
+    GElement("label", { for: "id_interlocuteur_suivi", texte: "Interlocuteur : " }), interlocuteur, GElement("br"),
+    commentaire, GElement("br"), bouton
+  ]));
+};
+
 // The call sheet of a lesson: one row per pupil with a cell per column of the sheet, marked
 // where the pupil already has an entry of that column.
 // The call sheet: one line per pupil with the lesson's events and a box ticked when the pupil is
@@ -1323,6 +1364,63 @@ ObjetListe.prototype.AfficherPunitions = function (aTitre, aReponse) {
     ["Élève", "Classe", "Punition", "Demandée par", "Date", "Durée", "Motif de la demande"], lignes, "Punition");
 };
 
+// Under the punishments' table, the officer's word on a session she supervises: whether the
+// pupil did it, the session's state as saved chosen; AEnregistrer receives the entry's values.
+var GEtatPunitionEffectuee = "1";
+var GEtatPunitionNonEffectuee = "2";
+ObjetListe.prototype.AjouterSaisiePunition = function (aReponse, aEnregistrer) {
+  var seances = [];
+  GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListePunitions")[0], "Punition").forEach(function (aPunition) {
+    GFilsXml(aPunition, "ProgrammationPunition").forEach(function (aSeance) {
+      seances.push({ N: aSeance.getAttribute("N") || "", Etat: aSeance.getAttribute("G") || "",
+                     L: [GValeurFilsXml(aPunition, "Eleve"), GValeurFilsXml(aPunition, "Nature"),
+                         GTexteDate(GValeurFilsXml(aSeance, "DateExecution"))].join(" - ") });
+    });
+  });
+  if (seances.length === 0) return;
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Réalisation d'une punition" }));
+  var etat = GElement("select", { id: "id_etat_punition", "aria-label": "Réalisation" }, [
+    GElement("option", { value: "", texte: "Non renseignée" }),
+    GElement("option", { value: GEtatPunitionEffectuee, texte: "Effectuée" }),
+    GElement("option", { value: GEtatPunitionNonEffectuee, texte: "Non effectuée" })
+  ]);
+  var seance = GElement("select", {
+    id: "id_seance_punition",
+    "aria-label": "Punition",
+    onchange: function () {
+      montrerEtat();
+    }
+  }, seances.map(function (aSeance) {
+    return GElement("option", { value: aSeance.N, texte: aSeance.L });
+  }));
+  var montrerEtat = function () {
+    var saisi = (seances.filter(function (aUne) {
+      return aUne.N === seance.value;
+    })[0] || {}).Etat;
+    etat.value = saisi === GEtatPunitionEffectuee || saisi === GEtatPunitionNonEffectuee ? saisi : "";
+  };
+  montrerEtat();
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_punition" });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_punition",
+    texte: "Enregistrer",
+    onclick: function () {
+      erreur.textContent = "";
+      if (!etat.value) {
+        erreur.textContent = "Dire si la punition a été effectuée.";
+        return;
+      }
+      bouton.disabled = true;
+      aEnregistrer({ ProgrammationPunition: { N: seance.value },
+                     Effectuee: etat.value === GEtatPunitionEffectuee });
+    }
+  });
+  this.zone.appendChild(GElement("div", { class: "Section" }, [
+    GElement("label", { for: "id_seance_punition", texte: "Punition : " }), seance, " ", etat, " ", bouton, erreur
+  ]));
+};
+
 ObjetListe.prototype.AfficherDispenses = function (aTitre, aReponse) {
   var racine = this.PageXml(aTitre, aReponse);
   if (!racine) return;
@@ -1372,6 +1470,34 @@ ObjetListe.prototype.AfficherCarnetCorrespondance = function (aTitre, aEleves, a
   });
   this.AjouterTableOuMessage("Aucune observation", "id_carnet",
     ["Date", "Genre", "Auteur", "Commentaire", "Vue par la famille"], lignes, "ObservationCarnet");
+};
+
+// Under the pupil's correspondence book, the form of a new note to the parents, which the family
+// sees on its space only when it is published; AEnregistrer receives the entry's values.
+ObjetListe.prototype.AjouterSaisieObservation = function (aEnregistrer) {
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouvelle observation aux parents" }));
+  var commentaire = GElement("textarea", { id: "id_observation_carnet", rows: "3", cols: "60", "aria-label": "Observation" });
+  var publiee = GElement("input", { type: "checkbox", id: "id_publiee_carnet" });
+  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_carnet" });
+  var bouton = GElement("button", {
+    type: "button",
+    id: "id_enregistrer_observation",
+    texte: "Enregistrer l'observation",
+    onclick: function () {
+      erreur.textContent = "";
+      if (!commentaire.value.trim()) {
+        erreur.textContent = "L'observation est à écrire.";
+        return;
+      }
+      bouton.disabled = true;
+      // The note is written as it is entered: it is dated now.
+      aEnregistrer({ Commentaire: commentaire.value, Date: { _T: GTypeDateTime, V: GMomentSaisie(new Date()) },
+                     Publiee: publiee.checked });
+    }
+  });
+  this.zone.appendChild(GElement("div", { class: "Section" }, [
+    commentaire, GElement("br"), GElement("label", {}, [publiee, " Publiée aux familles"]), GElement("br"), bouton, erreur
+  ]));
 };
 
 // The news: each item with its category, its text (markup shown as text) and its signatory.
@@ -1601,6 +1727,15 @@ function GPointsNote(aTexte) {
 function GTexteNote(aTexte) {
   var texte = String(aTexte || "").trim();
   return texte === "-2" ? "" : texte;
+}
+
+// "dd/mm/yyyy hh:mm:00" of a moment, as a date-time of the entries.
+function GMomentSaisie(aDate) {
+  var deux = function (aNombre) {
+    return ("0" + aNombre).slice(-2);
+  };
+  return deux(aDate.getDate()) + "/" + deux(aDate.getMonth() + 1) + "/" + aDate.getFullYear() + " " + deux(aDate.getHours()) +
+    ":" + deux(aDate.getMinutes()) + ":00";
 }
 
 // "yyyy-mm-dd" of a date input from "dd/mm/yyyy", and back.

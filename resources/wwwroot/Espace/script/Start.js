@@ -708,7 +708,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             if (!GValeurFilsXml(GRacineXmlReponse(aReponse), "Message")) return moi.RecapitulatifAbsences(signature);
           }
           else if (aOnglet === GOngletAbsencesEtRetards) moi.liste.AfficherAbsencesEtRetards(titre, aReponse);
-          else if (aOnglet === GOngletPunitions) moi.liste.AfficherPunitions(titre, aReponse);
+          else if (aOnglet === GOngletPunitions) {
+            moi.liste.AfficherPunitions(titre, aReponse);
+            moi.AjouterSaisiePunition(signature, titre, aReponse);
+          }
           else if (aOnglet === GOngletDispenses) moi.liste.AfficherDispenses(titre, aReponse);
           else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
           else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
@@ -2115,6 +2118,17 @@ TEspace.prototype.AjouterSaisieAgenda = function (aSignature, aTitre, aOnglet) {
   });
 };
 
+// The officer says whether the pupil did a session of punishment; the tab is read again once it
+// is saved.
+TEspace.prototype.AjouterSaisiePunition = function (aSignature, aTitre, aReponse) {
+  var moi = this;
+  this.liste.AjouterSaisiePunition(aReponse, function (aDonnees) {
+    moi.EnregistrerSaisie(aSignature, aTitre, "SaisiePunitions", aDonnees, function () {
+      return moi.ChoisirOnglet(GOngletPunitions);
+    });
+  });
+};
+
 // The correspondence book: the notes to the parents of a pupil of the teacher's first class.
 var GOngletCarnet = 78;
 var GEspaceProfesseur = 1;
@@ -2130,6 +2144,12 @@ TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
       moi.liste.AfficherCarnetCorrespondance(aTitre, aEleves, aChoisi, aReponse, function (aAutre) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.CarnetCorrespondance(aSignature, aTitre, aAutre);
+        });
+      });
+      moi.liste.AjouterSaisieObservation(function (aDonnees) {
+        aDonnees.Eleve = { N: aChoisi.N };
+        moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCarnetCorrespondance", aDonnees, function () {
+          return moi.CarnetCorrespondance(aSignature, aTitre, aChoisi);
         });
       });
     });
@@ -2619,14 +2639,27 @@ TEspace.prototype.SuivisAbsenceRetard = function (aSignature, aTitre, aChoix) {
       return;
     }
     var xml = "<PageSuivisAbsenceRetard><Eleve N=" + q + GXmlAttribut(eleve.N) + q + " G=" + q + GGenreEleve + q +
-      "/><DateDebut>" + GXmlAttribut(jour) + "</DateDebut></PageSuivisAbsenceRetard>";
+      "/><DateDebut>" + GXmlAttribut(jour) + "</DateDebut><AvecListeMedias>true</AvecListeMedias></PageSuivisAbsenceRetard>";
     return moi.AppelerPourEleve(aSignature, aTitre, "PageSuivisAbsenceRetard", xml, function (aReponse) {
       var titre = aTitre + " - " + (eleve.L || "") + " - " + jour;
       var racine = GRacineXmlReponse(aReponse);
       var suivis = GFilsXml(GFilsXml(racine, "Liste")[0], "Suivi");
       var message = racine ? GValeurFilsXml(racine, "message") : "";
+      // The media feed the entry form only: the page shows the follow-ups.
+      var medias = [];
+      GFilsXml(racine, "ListeMedias").forEach(function (aListe) {
+        medias = medias.concat(GFilsXml(aListe, "M"));
+        racine.removeChild(aListe);
+      });
       if (message || !suivis.length) moi.liste.AfficherMessage(titre, message || "Aucune absence ni aucun retard à suivre ce jour-là.", "information");
-      else moi.liste.AfficherXml(titre, aReponse);
+      else moi.liste.AfficherXml(titre, { xml: new XMLSerializer().serializeToString(racine) });
+      moi.liste.AjouterSaisieSuivi(suivis.filter(function (aSuivi) {
+        return (GFilsXml(aSuivi, "estPere")[0] || {}).textContent === "true";
+      }), medias, function (aDonnees) {
+        moi.EnregistrerSaisie(aSignature, aTitre, "SaisieSuivisAbsenceRetard", aDonnees, function () {
+          return moi.SuivisAbsenceRetard(aSignature, aTitre, Object.assign({}, choix, { eleve: eleve }));
+        });
+      });
       choisirClasseEtJour();
       moi.liste.AjouterChoixEleve("id_eleve_suivis", eleves, eleve, function (aAutre) {
         relire({ eleve: aAutre });

@@ -1,0 +1,55 @@
+#pragma once
+
+// What the tests of the demonstration base's entries share: an entry in clear of a user, and the
+// kept base with its school-life officer.
+
+#include <gtest/gtest.h>
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "tools/tests/BaseDemoPreparee.h"
+
+namespace calvane::essai {
+
+// The web members' genre of a pupil.
+inline constexpr int64_t KGenreEleveDemo = 4;
+
+// An entry in clear (its rows travel uncyphered) of the user of that row and genre.
+inline boost::json::object SaisieEnClair(uint32_t AUtilisateur, int64_t AGenre,
+                                         boost::json::object ADonnees) {
+  return boost::json::object{
+      {"donnees", std::move(ADonnees)},
+      {"InfosSaisie",
+       boost::json::object{{"Utilisateur", boost::json::object{{"N", std::to_string(AUtilisateur)},
+                                                               {"G", AGenre}}}}}};
+}
+
+// MARTIN, the base's school-life officer; 0 when the base has none.
+inline uint32_t PersonnelVieScolaireDemo(TBaseXiMrv& ABase) {
+  auto& personnels = TableDeBase<TXiPersonnel>(ABase);
+  for (const uint32_t numero : personnels.ListeNumeros().Items())
+    if (personnels.Donnees(numero).Nom == "MARTIN") return numero;
+  return 0;
+}
+
+// The kept demonstration base, and its school-life officer, who enters what the cases send.
+class TEssaiSaisieVieScolaireDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ImageBaseDemoPreparee();
+    FBase = BaseDemoGardee();
+    ASSERT_NE(FBase, nullptr);
+    FMartin = PersonnelVieScolaireDemo(*FBase);
+    ASSERT_NE(FMartin, 0u);
+  }
+
+  TBaseXiMrv* FBase = nullptr;
+  uint32_t FMartin = 0;
+};
+
+}  // namespace calvane::essai
