@@ -20,9 +20,6 @@ namespace calvane {
 
 namespace {
 
-// The genre of a staff member among the web's members.
-constexpr int64_t KGenrePersonnel = 34;
-
 // The text under ANom when it is a text of at most AMaximum characters.
 bool TexteAgenda(const boost::json::object* ADonnees, std::string_view ANom, int64_t AMaximum,
                  std::string& ATexte) {
