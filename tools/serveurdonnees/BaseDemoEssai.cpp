@@ -1,5 +1,6 @@
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -97,6 +98,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
@@ -1253,6 +1255,15 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   AjouterRetenueEtDispenseDemo(ABase, lea, dupont);
 }
 
+// Today's date, by the machine's clock.
+TDateTime AujourdhuiDemo() {
+  const std::chrono::year_month_day jour{
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+  return EncoderDate(static_cast<int32_t>(jour.year()),
+                     static_cast<int32_t>(unsigned(jour.month())),
+                     static_cast<int32_t>(unsigned(jour.day())));
+}
+
 // Publishes the menus tab in the pupils' and parents' spaces, desktop and mobile, lunches from
 // Monday to Friday, and this week's Monday lunch.
 void AjouterMenusDemo(TBaseXiMrv& ABase) {
@@ -1265,11 +1276,7 @@ void AjouterMenusDemo(TBaseXiMrv& ABase) {
                       TXiPublicationSurInternet::KTypeBooleen, "True");
   ParametreOngletDemo(publication, ON::Onglet_Menus, "JoursActif",
                       TXiPublicationSurInternet::KTypeEnsemble, "[1..5]");
-  const std::chrono::year_month_day jour{
-      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-  const TDateTime aujourdhui =
-      EncoderDate(static_cast<int32_t>(jour.year()), static_cast<int32_t>(unsigned(jour.month())),
-                  static_cast<int32_t>(unsigned(jour.day())));
+  const TDateTime aujourdhui = AujourdhuiDemo();
   auto& repas = TableDeBase<TXiInternetRepas>(ABase);
   TypeInternetRepas dejeuner = repas.NouvelArticle();
   dejeuner.Date = aujourdhui - (JourDeSemaine(aujourdhui) + 5) % 7;
@@ -1358,6 +1365,75 @@ void AjouterImageCategorieDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
   }
 }
 
+// A quiz of its owner, its content file kept where the quiz service puts its owner's quizzes.
+uint32_t CreerQCMDemo(
+    TBaseXiMrv& ABase, TypeQCM AQCM, const char* AFichier,
+    const std::string& AContenu = R"(<?xml version="1.0" encoding="UTF-8"?><quiz></quiz>)") {
+  auto& fichiers = TableDeBase<TXiFichierExterne>(ABase);
+  auto& qcms = TableDeBase<TXiQCM>(ABase);
+  AQCM.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{
+      0, kGenreFichierContenuQCM,
+      qcms.CheminContenuLibre(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, AFichier),
+      static_cast<int64_t>(AContenu.size()), TXiFichierExterne::ChecksumOctets(AContenu)});
+  const std::filesystem::path chemin = fichiers.CheminPhysique(AQCM.NumeroFichierExterne);
+  std::filesystem::create_directories(chemin.parent_path());
+  std::ofstream(chemin, std::ios::binary) << AContenu;
+  return qcms.Creer(AQCM);
+}
+
+// The quiz "Fractions égales" of three questions, one of each kind the pupil's page answers (a
+// single choice, a multiple choice, a short answer), and its run on 4A's last assessment (the
+// French one), open from today for a week, with the correction at the end. An assessment's run
+// leaves the homework book and the lessons' entries as they were; the maths assessment stays
+// free for a run of its own.
+void AjouterExecutionQCMDemo(TBaseXiMrv& ABase) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  uint32_t dupont = 0;
+  for (const uint32_t numero : professeurs)
+    if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
+  auto& devoirs = TableDeBase<TXiDevoir>(ABase);
+  uint32_t controle = 0;
+  for (const uint32_t numero : devoirs.ListeNumeros().Items())
+    controle = std::max(controle, numero);
+  if (controle == 0) return;
+  const std::string contenu =
+      R"(<?xml version="1.0" encoding="UTF-8"?><quiz>)"
+      R"(<question type="category"><category><text>Fractions</text></category></question>)"
+      R"(<question type="multichoice"><name><text>Moitié</text></name><questiontext>)"
+      R"(<text>Quelle fraction est égale à 2/4 ?</text></questiontext><defaultgrade>1)"
+      R"(</defaultgrade><single>true</single><answer fraction="100"><text>1/2</text></answer>)"
+      R"(<answer fraction="0"><text>1/3</text></answer><answer fraction="0"><text>2/3</text>)"
+      R"(</answer></question>)"
+      R"(<question type="multichoice"><name><text>Tiers</text></name><questiontext>)"
+      R"(<text>Quelles fractions sont égales à 1/3 ?</text></questiontext><defaultgrade>1)"
+      R"(</defaultgrade><single>false</single><answer fraction="50"><text>2/6</text></answer>)"
+      R"(<answer fraction="50"><text>3/9</text></answer><answer fraction="0"><text>3/6</text>)"
+      R"(</answer></question>)"
+      R"(<question type="shortanswer"><name><text>Somme</text></name><questiontext>)"
+      R"(<text>Combien font 1/4 + 1/4 ? (une fraction simplifiée)</text></questiontext>)"
+      R"(<defaultgrade>1</defaultgrade><answer fraction="100"><text>1/2</text></answer>)"
+      R"(</question></quiz>)";
+  TypeQCM qcm = TableDeBase<TXiQCM>(ABase).NouvelArticle();
+  qcm.Libelle = "Fractions égales";
+  qcm.GenreAuteur = qcm.GenreProprietaire = GPQ_Professeur;
+  qcm.NumeroAuteur = qcm.NumeroProprietaire = dupont;
+  qcm.NombreQuestionsTotal = 3;
+  // Written for his class, not shared in the school's library.
+  qcm.StatutPrive = true;
+  const uint32_t numeroQCM = CreerQCMDemo(ABase, qcm, "fractions-egales.xml", contenu);
+
+  const TDateTime aujourdhui = AujourdhuiDemo();
+  auto& executions = TableDeBase<TXiExecutionQCM>(ABase);
+  TypeExecutionQCM execution = executions.NouvelArticle();
+  execution.NumeroQCM = numeroQCM;
+  execution.DateDebutPublication = aujourdhui;
+  execution.DateFinPublication = aujourdhui + 7;
+  execution.NumeroDevoir = controle;
+  execution.AutoriserLaNavigation = true;
+  execution.ModeDiffusionCorrige = FBQ_CorrigeALaFin;
+  executions.Creer(execution);
+}
+
 // The teacher's quiz "Fractions" without questions, its content file of the quizzes' kind kept in
 // ADossier at the path the quiz service gives a teacher's quiz; the school's and the publisher's
 // libraries of quizzes.
@@ -1369,17 +1445,8 @@ void AjouterQCMDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
   uint32_t dupont = 0;
   for (const uint32_t numero : professeurs)
     if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
-  // A quiz of that owner, its content file kept where the quiz service puts its owner's quizzes.
-  const auto creer = [&](TypeQCM AQCM, const char* AFichier) {
-    const std::string contenu = R"(<?xml version="1.0" encoding="UTF-8"?><quiz></quiz>)";
-    AQCM.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{
-        0, kGenreFichierContenuQCM,
-        qcms.CheminContenuLibre(AQCM.GenreProprietaire, AQCM.NumeroProprietaire, AFichier),
-        static_cast<int64_t>(contenu.size()), TXiFichierExterne::ChecksumOctets(contenu)});
-    const std::filesystem::path chemin = fichiers.CheminPhysique(AQCM.NumeroFichierExterne);
-    std::filesystem::create_directories(chemin.parent_path());
-    std::ofstream(chemin, std::ios::binary) << contenu;
-    qcms.Creer(AQCM);
+  const auto creer = [&](const TypeQCM& AQCM, const char* AFichier) {
+    CreerQCMDemo(ABase, AQCM, AFichier);
   };
   TypeQCM qcm = qcms.NouvelArticle();
   qcm.Libelle = "Fractions";
@@ -1657,7 +1724,10 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       if (!AOptions.DossierImageCategorie.empty())
         AjouterImageCategorieDemo(*demo.Base, AOptions.DossierImageCategorie);
     }
-    if (!AOptions.DossierQCM.empty()) AjouterQCMDemo(*demo.Base, AOptions.DossierQCM);
+    if (!AOptions.DossierQCM.empty()) {
+      AjouterQCMDemo(*demo.Base, AOptions.DossierQCM);
+      if (AOptions.ExecutionQCM) AjouterExecutionQCMDemo(*demo.Base);
+    }
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);
     if (AOptions.DeuxEleves) AjouterDeuxiemeEleveDemo(*demo.Base);

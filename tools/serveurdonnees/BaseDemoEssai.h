@@ -46,6 +46,9 @@ struct TOptionsBaseDemo {
   // The folder where the quiz contents are kept; when set, the teacher has a quiz "Fractions"
   // without questions, its content file kept there.
   std::string DossierQCM;
+  // With the quizzes, his quiz "Fractions égales" of three questions, run on 4A's French
+  // assessment, open from today for a week.
+  bool ExecutionQCM = false;
   // With the quizzes, the publishers' folder (one sub-folder per publisher, one XML quiz file
   // each): the base's first load installs its files as the publishers' quizzes.
   std::string DossierEditeursQCM;

@@ -44,6 +44,9 @@
 //                                               its file in DOSSIER
 //   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
 //                                               content kept in DOSSIER
+//   --base-demo-execution-qcm                   with the quizzes, his quiz "Fractions égales"
+//                                               of three questions, run on 4A's French
+//                                               assessment, open from today for a week
 //   --base-demo-editeurs-qcm DOSSIER            with the quizzes, the publishers' quiz files of
 //                                               DOSSIER installed as their quizzes
 //   --base-demo-courriers DOSSIER               with it, two letter templates of the families,
@@ -200,6 +203,7 @@
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "tools/serveurdonnees/PunitionsDemoEssai.h"
+#include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
 #include "tools/serveurdonnees/SuivisAbsenceRetardDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
@@ -314,7 +318,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {28, "AGENDA", AppliquerAgendaDemo},
     {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo},
     {25, "PUNITIONS", AppliquerPunitionsDemo},
-    {30, "CARNET", AppliquerCarnetCorrespondanceDemo}};
+    {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
+    {36, "QCM REPONSES", AppliquerQCMReponsesDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -910,6 +915,11 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-eleves");
       seul != arguments.end()) {
     optionsDemo.DeuxEleves = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-execution-qcm");
+      seul != arguments.end()) {
+    optionsDemo.ExecutionQCM = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-enfants");

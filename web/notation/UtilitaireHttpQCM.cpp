@@ -196,9 +196,11 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::ExecutionQCMToJSON(
   const bool deDevoir = execution.NumeroDevoir != 0;
   const bool deRevision = requetes.EstDeRevision(ANumeroExecutionQCM);
 
+  // Ciphered as the session names its rows: the pupil's requests name the run back so.
+  TXmlUtilitaireXi ecrivain(executions, nullptr);
+  ecrivain.SetXmlDonnee(&FXmlDonnee);
   boost::json::object objet =
-      TXmlUtilitaireXi(executions, nullptr)
-          .ArticleToJSON(ANumeroExecutionQCM, {}, KGenreHttpExecutionQCM, -1, true);
+      ecrivain.ArticleToJSON(ANumeroExecutionQCM, {}, KGenreHttpExecutionQCM, -1, true);
   if (qcms.ArticleExiste(execution.NumeroQCM)) {
     const TypeQCM& qcm = qcms.Donnees(execution.NumeroQCM);
     DemanderContenuQCM(qcm.NumeroFichierExterne);

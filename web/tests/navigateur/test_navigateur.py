@@ -107,7 +107,7 @@ class Serveur:
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
              "--base-demo-remplacement", "--base-demo-creneaux-libres", "--base-demo-dossiers",
              "--base-demo-suivi-pluriannuel", "--base-demo-rencontres", "--base-demo-orientations",
-             "--base-demo-qcm", str(racine / (nom + "-qcm")), "--base-demo-infos-medicales",
+             "--base-demo-qcm", str(racine / (nom + "-qcm")), "--base-demo-execution-qcm", "--base-demo-infos-medicales",
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)] + list(options),
             racine)
@@ -3673,6 +3673,91 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "professeur")
         self.Onglet(78)
         self.assertEqual(self.Lignes("#id_carnet .ObservationCarnet"), avant, self.Diagnostic())
+
+    # A quiz run through the pupil's requests: the run that her transcript names, started, its
+    # questions read, one answer of each kind sent and read back from the server.
+
+    # Calls a request of the pupil's space from her page; the reply, or the refusal's words.
+    def AppelEleve(self, requete, donnees, onglet=12):
+        return self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            GEspace.dialogue.Appeler(arguments[0], {_Signature_: {membre: GElementSignature(GEspace.membre),
+                                                                  onglet: arguments[2]}, donnees: arguments[1]})
+              .then(function (aReponse) { fin({reponse: aReponse}); },
+                    function (aErreur) { fin({erreur: aErreur && aErreur.titre !== undefined ? [aErreur.code, aErreur.titre, aErreur.message] : String(aErreur)}); });
+        """, requete, donnees, onglet)
+
+    # The run of the first assessment of her transcript that carries one, as the transcript's
+    # reply (its page as XML) names it.
+    def ExecutionDuReleve(self):
+        self.navigateur.execute_script("""
+            var dialogue = GEspace.dialogue, appeler = dialogue.Appeler;
+            window.GReleveEssai = null;
+            dialogue.Appeler = function (aNom) {
+              var appel = appeler.apply(dialogue, arguments);
+              if (aNom === "PageReleve") appel.then(function (aReponse) { window.GReleveEssai = aReponse; });
+              return appel;
+            };""")
+        self.Onglet(12)
+        return self.navigateur.execute_script("""
+            var reponse = window.GReleveEssai;
+            if (!reponse || !reponse.xml) return null;
+            var document = new DOMParser().parseFromString(GValeurVariable(reponse.xml), "text/xml");
+            var execution = document.getElementsByTagName("ExcecutionQCM")[0];
+            return execution ? JSON.parse(execution.textContent) : null;""")
+
+    # The question at that place of her set, once the server holds the quiz's content (it
+    # asks her to wait until then); none before.
+    def QuestionQCM(self, execution, indice):
+        reponse = self.AppelEleve("ListeQCMQuestions", {"element": {"N": execution["N"], "G": 56},
+                                                        "indiceQuestion": indice})
+        self.assertIn("reponse", reponse, reponse)
+        donnees = reponse["reponse"].get("donnees", {})
+        if donnees.get("message") == "Veuillez patienter ...":
+            return None
+        questions = donnees["QCM"]["listeQuestions"]
+        self.assertEqual(len(questions), 1, donnees)
+        return questions[0]
+
+    def test_lea_repond_a_l_exercice_donne_a_sa_classe_et_relit_ses_reponses(self):
+        self.Connecter(self.http, "eleve")
+        execution = self.ExecutionDuReleve()
+        self.assertIsNotNone(execution, self.Espace("JSON.stringify(window.GReleveEssai)"))
+        self.assertTrue(execution.get("estEnPublication"), execution)
+        # Started: her set of three questions is drawn.
+        depart = self.AppelEleve("SaisieQCMReponses", {"executionQCM": {"N": execution["N"], "G": 56}})
+        self.assertIn("reponse", depart, (depart, execution))
+        self.assertIsNone(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');",
+                                                         depart["reponse"]), depart)
+        questions = []
+        for indice in range(3):
+            questions.append(Attendre(lambda: self.QuestionQCM(execution, indice),
+                                      "la question %d ne s'affiche pas" % indice))
+        texte = lambda v: v.get("V") if isinstance(v, dict) else v
+        # In the quiz's order, each with its statement and its choices.
+        self.assertEqual([texte(q["L"]) for q in questions], ["Moitié", "Tiers", "Somme"], questions)
+        self.assertEqual([texte(r["L"]) for r in questions[0]["listeReponses"]], ["1/2", "1/3", "2/3"])
+        self.assertEqual([texte(r["L"]) for r in questions[1]["listeReponses"]], ["2/6", "3/9", "3/6"])
+        self.assertEqual(texte(questions[2]["enonce"]), "Combien font 1/4 + 1/4 ? (une fraction simplifiée)")
+        # One answer of each kind: the first choice, the first two choices, a typed text.
+        envois = [(0, ["1"]), (1, ["1", "2"]), (2, ["1/2"])]
+        for indice, valeurs in envois:
+            with self.subTest(indice=indice):
+                envoi = self.AppelEleve("SaisieQCMReponses", {"executionQCM": {"N": execution["N"], "G": 56},
+                                                              "indiceQuestion": indice, "reponse": valeurs})
+                self.assertIn("reponse", envoi, envoi)
+                self.assertIsNone(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');",
+                                                                 envoi["reponse"]), envoi)
+        # Read again once her space is loaded anew (the run named in the new session's words),
+        # each question holds what she sent.
+        self.Connecter(self.http, "eleve")
+        execution = self.ExecutionDuReleve()
+        self.assertIsNotNone(execution, self.Diagnostic())
+        for indice, valeurs in envois:
+            with self.subTest(relue=indice):
+                relue = Attendre(lambda: self.QuestionQCM(execution, indice), "la question %d n'est pas relue" % indice)
+                self.assertEqual(relue.get("reponsesRepondant"), valeurs, relue)
+        self.assertEqual(self.ErreursScripts(), [])
 
 
 def main():

@@ -19,6 +19,7 @@
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "sessions/cryptage/CryptageXml.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/notation/UtilitaireHttpQCM.h"
@@ -276,6 +277,22 @@ TEST_F(UtilitaireHttpQCMTest, AnAssessmentRunNamesTheTeacherOfItsService) {
   TXmlUtilitaireXi serviceXml(services, nullptr);
   serviceXml.SetXmlDonnee(&FXmlDonnee);
   EXPECT_EQ(reference.at("N"), serviceXml.ArticleToJSON(numeroService, {}, -1, -1, false).at("N"));
+}
+
+// In a session that enciphers its rows the run is named in the session's words, so that the
+// requests naming it back (its questions, the pupil's answers) find it; a name in clear reads
+// as no run there.
+TEST_F(UtilitaireHttpQCMTest, ARunIsNamedAsTheSessionReadsItBack) {
+  const uint32_t execution = Execution(0, Lien(tGECDT_ContenuDeCours), 45990, 46010);
+  const TRef<ICryptageXml> cryptage = Creer<TCryptageXml>(12, true);
+  TPretCryptageXml pret(FXmlDonnee, cryptage.get());
+  const boost::json::object objet = *FUtilitaire->ExecutionQCMToJSON(execution, 0);
+  TXmlUtilitaireXi lecteur(TableDeBase<TXiExecutionQCM>(*FBase), nullptr);
+  lecteur.SetXmlDonnee(&FXmlDonnee);
+  uint32_t relu = 0;
+  ASSERT_TRUE(lecteur.GetNumeroJSON(&objet, relu)) << boost::json::serialize(objet);
+  EXPECT_EQ(relu, execution);
+  EXPECT_NE(objet.at("N"), boost::json::value(std::to_string(execution)));
 }
 
 TEST_F(UtilitaireHttpQCMTest, HomeworkOfAnEntryWithoutLessonNamesTheDetachedBook) {
