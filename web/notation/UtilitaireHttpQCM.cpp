@@ -472,6 +472,9 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::QuestionsToJSON(
       TJSONQ::SetInteger(&objet, "etatCloture", repondant.EtatExecutionQCM);
       const bool termine = repondant.EtatExecutionQCM != EQR_EnCours;
       const bool corrections = CorrectionsVisibles(ANumeroExecutionQCM);
+      // A pupil still answering reads his question without its correction, whatever the run
+      // shows once he is done: the answers' reply gives what the run corrects as he goes.
+      const bool correctionsDesQuestions = corrections && termine;
       TJSONQ::SetInteger(&objet, "secEcoulees",
                          SecondesEcouleesQCM(repondant.DTDemarrage, repondant.DTArret));
       std::vector<int32_t> positions;
@@ -490,9 +493,9 @@ std::optional<boost::json::object> TUtilitaireHttpQCM::QuestionsToJSON(
           continue;
         std::vector<std::string> reponses;
         const bool avecReponses = requetes.ReponsesQuestion(relation, position, reponses);
-        TJSONQ::AddElement(
-            liste, QuestionToJSON(question, position, AJSONCollections,
-                                  avecReponses ? &reponses : nullptr, &originale, corrections));
+        TJSONQ::AddElement(liste, QuestionToJSON(question, position, AJSONCollections,
+                                                 avecReponses ? &reponses : nullptr, &originale,
+                                                 correctionsDesQuestions));
       }
     }
   } else {

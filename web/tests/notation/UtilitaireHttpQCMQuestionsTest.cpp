@@ -194,6 +194,38 @@ TEST_F(UtilitaireHttpQCMQuestionsTest, APupilAnsweringSeesOnlyTheAskedQuestionWi
   EXPECT_FALSE(absent.contains("etatCloture"));
 }
 
+// Runs whose corrections a pupil may see once done: while he is still answering, the question
+// he asks comes without them, the short answer without its accepted answers.
+TEST_F(UtilitaireHttpQCMQuestionsTest, APupilStillAnsweringReadsNoCorrectionOfARunThatShowsThem) {
+  struct Cas {
+    const char* Nom;
+    bool Devoir;
+    bool PublierCorrige;
+    TypeModeDiffusionCorrige Mode;
+  };
+  const Cas cas[] = {
+      {"homework, corrected at the end", false, false, FBQ_CorrigeALaFin},
+      {"homework, corrected after each question", false, false, FBQ_CorrigeApresQuestion},
+      {"assessment, correction published", true, true, FBQ_CorrigeSans}};
+  for (const Cas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    const uint32_t execution = ExecutionQuestions(un.Devoir, un.PublierCorrige, un.Mode);
+    RepondantQuestions(execution, EQR_EnCours);
+    const boost::json::object choix =
+        *FUtilitaire->QuestionsToJSON(0, execution, 7, 1, true, nullptr);
+    ASSERT_EQ(Liste(choix).size(), 1u);
+    for (const boost::json::value& reponse :
+         Liste(choix)[0].as_object().at("listeReponses").as_array()) {
+      EXPECT_FALSE(reponse.as_object().contains("bonneReponse"));
+      EXPECT_FALSE(reponse.as_object().contains("feedback"));
+    }
+    const boost::json::object courte =
+        *FUtilitaire->QuestionsToJSON(0, execution, 7, 0, true, nullptr);
+    ASSERT_EQ(Liste(courte).size(), 1u);
+    EXPECT_FALSE(Liste(courte)[0].as_object().contains("listeReponses"));
+  }
+}
+
 TEST_F(UtilitaireHttpQCMQuestionsTest,
        AFinishedAssessmentListsItsQuestionsOnceItsCorrectionIsPublished) {
   const uint32_t cache = ExecutionQuestions(true, false, FBQ_CorrigeALaFin);
