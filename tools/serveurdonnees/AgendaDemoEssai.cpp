@@ -6,12 +6,12 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
-#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "storage/tables/internet/ServiceInternetEvenement.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/EntreeDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 #include "transport/client/AccesseursServices.h"
@@ -34,16 +34,13 @@ bool TexteAgenda(const boost::json::object* ADonnees, std::string_view ANom, int
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerAgendaDemo(
     const boost::json::object& ARacine) {
-  TBaseXiMrv* base = BaseDemoGardee();
-  if (!base) return std::nullopt;
-  const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
-  if (!cryptage) return std::nullopt;
-  const uint32_t personnel = UtilisateurDeSaisieEssai(
-      ARacine, KGenrePersonnel, TableDeBase<TXiPersonnel>(*base), cryptage->get());
-  if (personnel == 0) return std::nullopt;
+  const std::optional<TEntreePersonnelDemo> entree = LireEntreePersonnelDemo(ARacine);
+  if (!entree) return std::nullopt;
+  TBaseXiMrv* base = entree->Base;
+  const uint32_t personnel = entree->Personnel;
+  const boost::json::object* donnees = entree->Donnees;
 
   // Every value is read before anything changes.
-  const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
   std::string titre;
   if (!TexteAgenda(donnees, "Titre", KLongueurMaxTitreAgendaDemo, titre) ||
       titre.find_first_not_of(" \t\r\n") == std::string::npos)

@@ -5,6 +5,7 @@
 
 #include <boost/json.hpp>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -26,5 +27,18 @@ struct TEntreeDemo {
 // Nothing without a kept base, with a ciphering that does not read, or without the list.
 std::optional<TEntreeDemo> LireEntreeDemo(const boost::json::object& ARacine,
                                           std::string_view AListe, size_t AMax);
+
+// What a staff member's entry reads first: the base, the ciphering, the entry's "donnees" and
+// the staff member who makes it.
+struct TEntreePersonnelDemo {
+  TBaseXiMrv* Base = nullptr;
+  TRef<TCryptageXml> Cryptage;
+  const boost::json::object* Donnees = nullptr;
+  uint32_t Personnel = 0;
+};
+
+// Nothing without a kept base, with a ciphering that does not read, from a user who is not a
+// staff member, or without "donnees".
+std::optional<TEntreePersonnelDemo> LireEntreePersonnelDemo(const boost::json::object& ARacine);
 
 }  // namespace calvane

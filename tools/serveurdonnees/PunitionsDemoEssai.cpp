@@ -3,13 +3,13 @@
 #include "foundation/basestockee/RuzBase.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "services/viescolaire/ImplServiceMrv_ProgrammationPunition.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/EntreeDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 
@@ -39,19 +39,16 @@ TServiceProgrammationPunition* ServiceSeancesDemo(TBaseXiMrv& ABase) {
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerPunitionsDemo(
     const boost::json::object& ARacine) {
-  TBaseXiMrv* base = BaseDemoGardee();
-  if (!base) return std::nullopt;
-  const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
-  if (!cryptage) return std::nullopt;
-  const uint32_t personnel = UtilisateurDeSaisieEssai(
-      ARacine, KGenrePersonnel, TableDeBase<TXiPersonnel>(*base), cryptage->get());
-  if (personnel == 0) return std::nullopt;
+  const std::optional<TEntreePersonnelDemo> entree = LireEntreePersonnelDemo(ARacine);
+  if (!entree) return std::nullopt;
+  TBaseXiMrv* base = entree->Base;
+  TCryptageXml* cryptage = entree->Cryptage.get();
+  const uint32_t personnel = entree->Personnel;
+  const boost::json::object* donnees = entree->Donnees;
 
-  const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
-  if (!donnees) return std::nullopt;
   auto& seances = TableDeBase<TXiProgrammationPunition>(*base);
   const uint32_t seance = LigneDeSaisieEssai(
-      TJSONUtilitaire::GetObjet(donnees, "ProgrammationPunition"), seances, cryptage->get());
+      TJSONUtilitaire::GetObjet(donnees, "ProgrammationPunition"), seances, cryptage);
   bool effectuee = false;
   if (seance == 0 || !TJSONUtilitaire::GetBoolean(donnees, "Effectuee", effectuee))
     return std::nullopt;

@@ -4,12 +4,12 @@
 
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "storage/tables/absences/ServiceSuiviAbsenceRetard.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
+#include "tools/serveurdonnees/EntreeDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/ServicesVieScolaireDemoEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
@@ -35,23 +35,20 @@ bool TexteFacultatif(const boost::json::object* ADonnees, std::string_view ANom,
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerSuivisAbsenceRetardDemo(
     const boost::json::object& ARacine) {
-  TBaseXiMrv* base = BaseDemoGardee();
-  if (!base) return std::nullopt;
-  const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
-  if (!cryptage) return std::nullopt;
-  const uint32_t personnel = UtilisateurDeSaisieEssai(
-      ARacine, KGenrePersonnel, TableDeBase<TXiPersonnel>(*base), cryptage->get());
-  if (personnel == 0) return std::nullopt;
+  const std::optional<TEntreePersonnelDemo> entree = LireEntreePersonnelDemo(ARacine);
+  if (!entree) return std::nullopt;
+  TBaseXiMrv* base = entree->Base;
+  TCryptageXml* cryptage = entree->Cryptage.get();
+  const uint32_t personnel = entree->Personnel;
+  const boost::json::object* donnees = entree->Donnees;
 
   // Every value is read before anything changes.
-  const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
-  if (!donnees) return std::nullopt;
   auto& suivis = TableDeBase<TXiSuiviAbsenceRetard>(*base);
   auto& medias = TableDeBase<TXiMedia>(*base);
   const uint32_t tete =
-      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Suivi"), suivis, cryptage->get());
+      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Suivi"), suivis, cryptage);
   const uint32_t media =
-      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Media"), medias, cryptage->get());
+      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Media"), medias, cryptage);
   if (tete == 0 || media == 0 || !EstLigneDeTete(suivis.Donnees(tete)) ||
       !medias.Donnees(media).Envoi)
     return std::nullopt;
