@@ -8,6 +8,7 @@
 #include "foundation/texte/CasseAscii.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/journaux/MasqueElementsSecrets.h"
+#include "http/journaux/MasqueEntetesSecrets.h"
 #include "platform/texte/Utf.h"
 
 namespace calvane {
@@ -181,7 +182,7 @@ void TTraceHttpCommun::EnregistrerEvenement(const TEvenementHttp& AEvenement) {
       if (!parametres.empty() && parametres.front() == '?') parametres.erase(0, 1);
       Tracer(connexion.GetVerbeStr() + " " + chemin + (parametres.empty() ? "" : "?" + parametres) +
              " " + connexion.GetVersionHttp());
-      Tracer(connexion.GetEntetes());
+      Tracer(MasquerEntetesSecrets(connexion.GetEntetes()));
       break;
     }
     case TypeGenreEvenementHttp::GEH_DonneesRequete:

@@ -1,5 +1,6 @@
 #include "http/tests/fuzz/EntreesFuzzHttp.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/formatage/HttpChaine.h"
@@ -12,6 +13,7 @@
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/flux/FluxSerialisable.h"
 #include "http/journaux/MasqueElementsSecrets.h"
+#include "http/journaux/MasqueEntetesSecrets.h"
 #include "http/nathan/GestionFormulairelNathan.h"
 #include "http/nathan/TraitementRequeteTestNathan.h"
 #include "http/nathan/ws_accountManagement.h"
@@ -297,6 +299,18 @@ void MasqueSecrets(std::span<const uint8_t> AOctets) {
   if (texte.find('<') == std::string_view::npos && masque != texte) std::abort();
 }
 
+// A request's header lines as the traces write them: no line is lost or added, and a text
+// without a header line is copied as it came.
+void MasqueEntetes(std::span<const uint8_t> AOctets) {
+  const std::string_view texte = Vue(AOctets);
+  const std::string masque = MasquerEntetesSecrets(texte);
+  const auto lignes = [](std::string_view ATexte) {
+    return std::count(ATexte.begin(), ATexte.end(), '\n');
+  };
+  if (lignes(masque) != lignes(texte)) std::abort();
+  if (texte.find(':') == std::string_view::npos && masque != texte) std::abort();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"http_editeur", &Editeur},
     {"http_ent", &Ent},
@@ -307,6 +321,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"http_textes", &Textes},
     {"http_soap", &Soap},
     {"http_masque_secrets", &MasqueSecrets},
+    {"http_masque_entetes", &MasqueEntetes},
 };
 
 }  // namespace
