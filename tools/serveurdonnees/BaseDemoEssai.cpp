@@ -1345,6 +1345,56 @@ void AjouterActualitesDemo(TBaseXiMrv& ABase) {
   TableDeBase<TXiInternetRelationActualitePublic>(ABase).Creer(lue);
 }
 
+// Three questionnaires to 4A's families over the year, in the news items' category: a free answer
+// of at most 200 characters, a yes or no, and a list of workshops of which several may be chosen.
+void AjouterQuestionnairesDemo(TBaseXiMrv& ABase) {
+  auto& actualites = TableDeBase<TXiInternetInfosDiverses>(ABase);
+  auto& categories = TableDeBase<TXiInternetCategorie>(ABase);
+  const uint32_t classe = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
+  if (classe == 0 || categories.ListeNumeros().Items().empty()) return;
+  auto& enumeres = TableDeBase<TXiInternetEnumere>(ABase);
+  const uint32_t ateliers = enumeres.Creer(TypeInternetEnumere{0, "Ateliers du jeudi", true});
+  auto& reponses = TableDeBase<TXiInternetListeReponse>(ABase);
+  uint32_t rang = 0;
+  for (const char* atelier : {"Théâtre", "Échecs", "Chorale"})
+    reponses.Creer(TypeInternetListeReponse{0, ateliers, ++rang, atelier});
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const struct {
+    const char* Titre;
+    const char* Question;
+    const char* Texte;
+    TypeGenreReponseInternetInfosDiverses Genre;
+    uint32_t Enumere;
+    uint32_t Taille;
+  } questionnaires[] = {
+      {"Sortie au musée", "Vos remarques sur la sortie",
+       "<p>Dites-nous ce que votre enfant a retenu de la sortie.</p>", Textuelle, 0, 200},
+      {"Voyage en Espagne", "Votre enfant partira-t-il en Espagne ?",
+       "<p>Le voyage a lieu au printemps.</p>", OuiNon, 0, 0},
+      {"Ateliers du jeudi", "Quels ateliers votre enfant suivra-t-il ?",
+       "<p>Plusieurs ateliers peuvent être choisis.</p>", Enumere, ateliers, 0}};
+  for (const auto& un : questionnaires) {
+    TypeInternetInfosDiverses questionnaire = actualites.NouvelArticle();
+    questionnaire.NumeroCategorie = categories.ListeNumeros().Items().front();
+    questionnaire.NumeroEnumere = un.Enumere;
+    questionnaire.Titre = un.Titre;
+    questionnaire.TitreQuestion = un.Question;
+    questionnaire.TexteQuestion = un.Texte;
+    questionnaire.Signataire = "La direction";
+    questionnaire.GenreReponse = un.Genre;
+    questionnaire.TailleReponse = un.Taille;
+    questionnaire.DateCreation = questionnaire.DateDePublicationDebut = annee.GetPremiereDate();
+    questionnaire.DateDePublicationFin = annee.GetDerniereDate();
+    questionnaire.InfoPubliee = true;
+    questionnaire.ListePublics.Inclure(InternetPublic_Parent);
+    TypeInternetRelationActualitePublic destinataire;
+    destinataire.NumeroInternetActualite = actualites.Creer(questionnaire);
+    destinataire.NumeroPublic = classe;
+    destinataire.GenrePublic = InternetPublic_Classe;
+    TableDeBase<TXiInternetRelationActualitePublic>(ABase).Creer(destinataire);
+  }
+}
+
 // The news category's image, a file of the categories' kind in ADossier named after the category,
 // written there with the row that describes it.
 void AjouterImageCategorieDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
@@ -1721,6 +1771,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (AOptions.MenusEtActualites) {
       AjouterMenusDemo(*demo.Base);
       AjouterActualitesDemo(*demo.Base);
+      if (AOptions.Questionnaires) AjouterQuestionnairesDemo(*demo.Base);
       if (!AOptions.DossierImageCategorie.empty())
         AjouterImageCategorieDemo(*demo.Base, AOptions.DossierImageCategorie);
     }

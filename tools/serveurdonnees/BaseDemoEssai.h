@@ -36,6 +36,9 @@ struct TOptionsBaseDemo {
   // The families' menus and news tabs published, with this week's Monday lunch and a news
   // item for class 4A.
   bool MenusEtActualites = false;
+  // With the news, three questionnaires to 4A's families: a free answer, a yes or no, and a
+  // list of workshops to choose from.
+  bool Questionnaires = false;
   // The parents' replacements tab published, with week 30's Monday maths lesson replaced.
   bool Remplacement = false;
   // The teachers' free-slots tab published.
