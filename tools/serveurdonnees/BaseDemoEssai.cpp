@@ -136,6 +136,7 @@
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
@@ -1264,6 +1265,30 @@ TDateTime AujourdhuiDemo() {
                      static_cast<int32_t>(unsigned(jour.day())));
 }
 
+// Two memos of the school-life officer about Léa, written today: one shown to her teachers, one
+// kept for the school life.
+void AjouterMemosDemo(TBaseXiMrv& ABase) {
+  const uint32_t martin = PersonnelVieScolaireDemo(ABase);
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  uint32_t lea = 0;
+  for (const uint32_t numero : eleves.ListeNumeros().Items())
+    if (eleves.Donnees(numero).Nom == "PETIT") lea = numero;
+  if (martin == 0 || lea == 0) return;
+  auto& memos = TableDeBase<TXiMemoEleve>(ABase);
+  for (const auto& [texte, enseignants] :
+       {std::pair{"Lunettes cassées : la placer au premier rang", true},
+        std::pair{"Rendez-vous avec la famille à fixer", false}}) {
+    TypeMemoEleve memo = memos.NouvelArticle();
+    memo.Date = AujourdhuiDemo();
+    memo.NumeroEleve = lea;
+    memo.Texte = texte;
+    memo.GenreIndividu = GIA_Personnel;
+    memo.NumeroIndividu = martin;
+    memo.PublicationEnseignant = enseignants;
+    memos.Creer(memo);
+  }
+}
+
 // Publishes the menus tab in the pupils' and parents' spaces, desktop and mobile, lunches from
 // Monday to Friday, and this week's Monday lunch.
 void AjouterMenusDemo(TBaseXiMrv& ABase) {
@@ -1762,7 +1787,10 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     ConstruireBaseDemo(demo);
     AjouterProgressionDemo(*demo.Base);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
-    if (AOptions.VieScolaire) AjouterVieScolaireDemo(*demo.Base);
+    if (AOptions.VieScolaire) {
+      AjouterVieScolaireDemo(*demo.Base);
+      AjouterMemosDemo(*demo.Base);
+    }
     if (AOptions.Dispense) AjouterDispenseDemo(*demo.Base);
     if (AOptions.Remplacement) AjouterRemplacementDemo(*demo.Base);
     if (AOptions.CreneauxLibres)

@@ -30,8 +30,9 @@ struct TOptionsBaseDemo {
   bool InfosMedicales = false;
   // The teachers enter their pupils' school-life files through the base's file service.
   bool Dossiers = false;
-  // The pupils' absences published on the families' school-life tab, and the teachers'
-  // correspondence book with a note to Léa's parents.
+  // The pupils' absences published on the families' school-life tab, the teachers'
+  // correspondence book with a note to Léa's parents, and the school life's memos about Léa,
+  // one of them shown to her teachers.
   bool VieScolaire = false;
   // The families' menus and news tabs published, with this week's Monday lunch and a news
   // item for class 4A.

@@ -30,8 +30,9 @@
 //                                               school-life files carried out
 //   --base-demo-vie-scolaire                    with it, the pupils' absences published to
 //                                               the families, whose parents give their
-//                                               reasons, and the teachers' correspondence
-//                                               book with a note to Léa's parents
+//                                               reasons, the teachers' correspondence
+//                                               book with a note to Léa's parents, and a
+//                                               memo about Léa for her teachers
 //   --base-demo-dispense                        with it, Léa exempted from maths on the
 //                                               sixth Monday of the year, a whole date
 //   --base-demo-menus-et-actualites             with it, the families' menus and news tabs

@@ -3909,6 +3909,39 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(7)
         self.assertIsNotNone(self.SectionActualite("Réunion parents-professeurs", True), self.Diagnostic())
 
+    # The school life's memos about a pupil, on her sheet from the call sheet.
+
+    # The teacher opens Léa's sheet from the call sheet: under it, the memo the school life
+    # shows her teachers, of today, in words; the memo kept for the school life does not show.
+    def test_la_fiche_de_l_eleve_montre_ses_memos_en_alerte(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_feuille_appel .FicheEleve").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        aujourdhui = datetime.date.today().strftime("%d/%m/%Y")
+        self.assertEqual(self.Lignes("#id_fiche_eleve_memos .MemoEleve"),
+                         [[aujourdhui, "Lunettes cassées : la placer au premier rang"]], self.Diagnostic())
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ListeMemosEleves"]
+        self.assertEqual(appels, [29])
+        self.Capture("professeur-memos-eleve.png")
+
+    # Léa's father asking her memos from his own space is refused by the server: the memos are
+    # her teachers' alone.
+    def test_les_memos_d_un_eleve_sont_refuses_aux_parents(self):
+        self.Connecter(self.http, "parent")
+        resultat = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var lea = GElementSignature(GEspace.membre);
+            var appel = { _Signature_: { membre: lea, onglet: GEspace.ongletCourant },
+                          donnees: { eleve: lea, date: { _T: GTypeDateTime, V: arguments[0] } } };
+            GEspace.dialogue.Appeler("ListeMemosEleves", appel).then(function (r) {
+              fin({ erreur: GErreurReponse(r), memos: GDonneesReponse(r).listeMemosEleves || null });
+            }, function (e) { fin({ erreur: String(e && e.message || e), memos: null }); });
+        """, datetime.date.today().strftime("%d/%m/%Y"))
+        self.assertTrue(resultat["erreur"], resultat)
+        self.assertIsNone(resultat["memos"], resultat)
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

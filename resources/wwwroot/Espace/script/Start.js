@@ -1218,7 +1218,7 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
     }, requete === "PageSaisieAbsences" ? function (aEleve, aColonne) {
       return moi.DetailAbsences(aSignature, aCours, aReponse, aEleve, aColonne);
     } : null, requete === "PageSaisieAbsences" ? function (aEleve) {
-      return moi.FicheEleve(aSignature, aEleve);
+      return GFicheEtMemosEleve(moi, aSignature, aEleve, GDateDuCours(aCours));
     } : null);
   });
 };
