@@ -136,6 +136,7 @@
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
@@ -1264,6 +1265,30 @@ TDateTime AujourdhuiDemo() {
                      static_cast<int32_t>(unsigned(jour.day())));
 }
 
+// Two memos of the school-life officer about Léa, written today: one shown to her teachers, one
+// kept for the school life.
+void AjouterMemosDemo(TBaseXiMrv& ABase) {
+  const uint32_t martin = PersonnelVieScolaireDemo(ABase);
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  uint32_t lea = 0;
+  for (const uint32_t numero : eleves.ListeNumeros().Items())
+    if (eleves.Donnees(numero).Nom == "PETIT") lea = numero;
+  if (martin == 0 || lea == 0) return;
+  auto& memos = TableDeBase<TXiMemoEleve>(ABase);
+  for (const auto& [texte, enseignants] :
+       {std::pair{"Lunettes cassées : la placer au premier rang", true},
+        std::pair{"Rendez-vous avec la famille à fixer", false}}) {
+    TypeMemoEleve memo = memos.NouvelArticle();
+    memo.Date = AujourdhuiDemo();
+    memo.NumeroEleve = lea;
+    memo.Texte = texte;
+    memo.GenreIndividu = GIA_Personnel;
+    memo.NumeroIndividu = martin;
+    memo.PublicationEnseignant = enseignants;
+    memos.Creer(memo);
+  }
+}
+
 // Publishes the menus tab in the pupils' and parents' spaces, desktop and mobile, lunches from
 // Monday to Friday, and this week's Monday lunch.
 void AjouterMenusDemo(TBaseXiMrv& ABase) {
@@ -1343,6 +1368,56 @@ void AjouterActualitesDemo(TBaseXiMrv& ABase) {
   lue.GenrePublic = InternetPublic_Personnel;
   lue.ActualiteLu = true;
   TableDeBase<TXiInternetRelationActualitePublic>(ABase).Creer(lue);
+}
+
+// Three questionnaires to 4A's families over the year, in the news items' category: a free answer
+// of at most 200 characters, a yes or no, and a list of workshops of which several may be chosen.
+void AjouterQuestionnairesDemo(TBaseXiMrv& ABase) {
+  auto& actualites = TableDeBase<TXiInternetInfosDiverses>(ABase);
+  auto& categories = TableDeBase<TXiInternetCategorie>(ABase);
+  const uint32_t classe = TableDeBase<TXiClasse>(ABase).ChercherParNom("4A", false);
+  if (classe == 0 || categories.ListeNumeros().Items().empty()) return;
+  auto& enumeres = TableDeBase<TXiInternetEnumere>(ABase);
+  const uint32_t ateliers = enumeres.Creer(TypeInternetEnumere{0, "Ateliers du jeudi", true});
+  auto& reponses = TableDeBase<TXiInternetListeReponse>(ABase);
+  uint32_t rang = 0;
+  for (const char* atelier : {"Théâtre", "Échecs", "Chorale"})
+    reponses.Creer(TypeInternetListeReponse{0, ateliers, ++rang, atelier});
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  const struct {
+    const char* Titre;
+    const char* Question;
+    const char* Texte;
+    TypeGenreReponseInternetInfosDiverses Genre;
+    uint32_t Enumere;
+    uint32_t Taille;
+  } questionnaires[] = {
+      {"Sortie au musée", "Vos remarques sur la sortie",
+       "<p>Dites-nous ce que votre enfant a retenu de la sortie.</p>", Textuelle, 0, 200},
+      {"Voyage en Espagne", "Votre enfant partira-t-il en Espagne ?",
+       "<p>Le voyage a lieu au printemps.</p>", OuiNon, 0, 0},
+      {"Ateliers du jeudi", "Quels ateliers votre enfant suivra-t-il ?",
+       "<p>Plusieurs ateliers peuvent être choisis.</p>", Enumere, ateliers, 0}};
+  for (const auto& un : questionnaires) {
+    TypeInternetInfosDiverses questionnaire = actualites.NouvelArticle();
+    questionnaire.NumeroCategorie = categories.ListeNumeros().Items().front();
+    questionnaire.NumeroEnumere = un.Enumere;
+    questionnaire.Titre = un.Titre;
+    questionnaire.TitreQuestion = un.Question;
+    questionnaire.TexteQuestion = un.Texte;
+    questionnaire.Signataire = "La direction";
+    questionnaire.GenreReponse = un.Genre;
+    questionnaire.TailleReponse = un.Taille;
+    questionnaire.DateCreation = questionnaire.DateDePublicationDebut = annee.GetPremiereDate();
+    questionnaire.DateDePublicationFin = annee.GetDerniereDate();
+    questionnaire.InfoPubliee = true;
+    questionnaire.ListePublics.Inclure(InternetPublic_Parent);
+    TypeInternetRelationActualitePublic destinataire;
+    destinataire.NumeroInternetActualite = actualites.Creer(questionnaire);
+    destinataire.NumeroPublic = classe;
+    destinataire.GenrePublic = InternetPublic_Classe;
+    TableDeBase<TXiInternetRelationActualitePublic>(ABase).Creer(destinataire);
+  }
 }
 
 // The news category's image, a file of the categories' kind in ADossier named after the category,
@@ -1712,7 +1787,10 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     ConstruireBaseDemo(demo);
     AjouterProgressionDemo(*demo.Base);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
-    if (AOptions.VieScolaire) AjouterVieScolaireDemo(*demo.Base);
+    if (AOptions.VieScolaire) {
+      AjouterVieScolaireDemo(*demo.Base);
+      AjouterMemosDemo(*demo.Base);
+    }
     if (AOptions.Dispense) AjouterDispenseDemo(*demo.Base);
     if (AOptions.Remplacement) AjouterRemplacementDemo(*demo.Base);
     if (AOptions.CreneauxLibres)
@@ -1721,6 +1799,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (AOptions.MenusEtActualites) {
       AjouterMenusDemo(*demo.Base);
       AjouterActualitesDemo(*demo.Base);
+      if (AOptions.Questionnaires) AjouterQuestionnairesDemo(*demo.Base);
       if (!AOptions.DossierImageCategorie.empty())
         AjouterImageCategorieDemo(*demo.Base, AOptions.DossierImageCategorie);
     }

@@ -30,12 +30,16 @@ struct TOptionsBaseDemo {
   bool InfosMedicales = false;
   // The teachers enter their pupils' school-life files through the base's file service.
   bool Dossiers = false;
-  // The pupils' absences published on the families' school-life tab, and the teachers'
-  // correspondence book with a note to Léa's parents.
+  // The pupils' absences published on the families' school-life tab, the teachers'
+  // correspondence book with a note to Léa's parents, and the school life's memos about Léa,
+  // one of them shown to her teachers.
   bool VieScolaire = false;
   // The families' menus and news tabs published, with this week's Monday lunch and a news
   // item for class 4A.
   bool MenusEtActualites = false;
+  // With the news, three questionnaires to 4A's families: a free answer, a yes or no, and a
+  // list of workshops to choose from.
+  bool Questionnaires = false;
   // The parents' replacements tab published, with week 30's Monday maths lesson replaced.
   bool Remplacement = false;
   // The teachers' free-slots tab published.

@@ -30,13 +30,17 @@
 //                                               school-life files carried out
 //   --base-demo-vie-scolaire                    with it, the pupils' absences published to
 //                                               the families, whose parents give their
-//                                               reasons, and the teachers' correspondence
-//                                               book with a note to Léa's parents
+//                                               reasons, the teachers' correspondence
+//                                               book with a note to Léa's parents, and a
+//                                               memo about Léa for her teachers
 //   --base-demo-dispense                        with it, Léa exempted from maths on the
 //                                               sixth Monday of the year, a whole date
 //   --base-demo-menus-et-actualites             with it, the families' menus and news tabs
 //                                               published, with this week's Monday lunch and
 //                                               a news item for class 4A
+//   --base-demo-questionnaires                  with the news, three questionnaires to 4A's
+//                                               families: a free answer, a yes or no and a
+//                                               choice among workshops
 //   --base-demo-remplacement                    with it, the parents' replacements tab
 //                                               published, with a lesson of week 30 replaced
 //   --base-demo-creneaux-libres                 with it, the teachers' free-slots tab published
@@ -141,10 +145,12 @@
 // class council's appraisals (20, 27), an evaluation's levels (19), competences (15), a user's
 // details (11), a medical entry (13), a parent's reason for an absence (29), a staff member's
 // agenda event (28), a follow-up of an absence or lateness (26), a punishment session's state
-// (25) and a note of the correspondence book (30) are carried out on the demonstration base:
+// (25), a note of the correspondence book (30) and a reader's answer to a news item or its read
+// state, from the news tab (7) or the home page (31), are carried out on the demonstration base:
 // their changes are pushed before their answer and journalled with their word ("APPEL",
 // "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS
-// GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS", "PUNITIONS", "CARNET") and their count, or
+// GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS", "PUNITIONS", "CARNET", "ACTUALITES",
+// "ACCUEIL") and their count, or
 // that word and "REFUSE" when the entry does not read.
 
 #include <algorithm>
@@ -183,6 +189,7 @@
 #include "sessions/scolaire/I_NotifieurCSSaisieTrelvix.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
+#include "tools/serveurdonnees/ActualitesDemoEssai.h"
 #include "tools/serveurdonnees/AgendaDemoEssai.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
@@ -319,7 +326,9 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo},
     {25, "PUNITIONS", AppliquerPunitionsDemo},
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
-    {36, "QCM REPONSES", AppliquerQCMReponsesDemo}};
+    {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
+    {7, "ACTUALITES", AppliquerActualiteDemo},
+    {31, "ACCUEIL", AppliquerActualiteDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -889,6 +898,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-menus-et-actualites");
       seul != arguments.end()) {
     optionsDemo.MenusEtActualites = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-questionnaires");
+      seul != arguments.end()) {
+    optionsDemo.Questionnaires = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-remplacement");

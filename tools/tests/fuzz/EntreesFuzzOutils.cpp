@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sessions/json/JSONUtilitaire.h"
+#include "tools/serveurdonnees/ActualitesDemoEssai.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
@@ -79,6 +80,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_dossiers", &Saisie<&AppliquerDossiersDemo>},
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
+    {"tools_saisie_actualites", &Saisie<&AppliquerActualiteDemo>},
 };
 
 }  // namespace

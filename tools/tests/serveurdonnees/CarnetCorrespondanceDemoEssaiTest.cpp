@@ -34,9 +34,7 @@ class CarnetCorrespondanceDemo : public essai::TEssaiSaisieVieScolaireDemo {
   void SetUp() override {
     TEssaiSaisieVieScolaireDemo::SetUp();
     if (HasFatalFailure()) return;
-    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-    for (const uint32_t numero : professeurs.ListeNumeros().Items())
-      if (professeurs.Donnees(numero).Nom == "DUPONT") FDupont = numero;
+    FDupont = essai::ProfesseurDupontDemo(*FBase);
     ASSERT_NE(FDupont, 0u);
     // Made once: the base is the program's, and its school has no kind of notes to the parents
     // of its own.

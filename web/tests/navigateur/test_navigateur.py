@@ -3760,6 +3760,188 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
 
 
+    # The news read and answered: a family's questionnaires, a reader's "I have read it".
+
+    # A server whose base gives 4A's families three questionnaires beside the class's news item: a
+    # free answer of 200 characters at most, a yes or no, and workshops of which several may be
+    # chosen; started for the lot whose cases ask for it.
+    @classmethod
+    def ServeurQuestionnaires(cls):
+        if getattr(cls, "questionnaires", None) is None:
+            cls.questionnaires = Serveur(cls.racine, "questionnaires", False, cls.processus,
+                                         ["--base-demo-questionnaires"])
+        return cls.questionnaires
+
+    # The items of the page (of the home page's news block with accueil), each its title and the
+    # form that it carries.
+    def SectionActualite(self, titre, accueil=False):
+        selecteur = "#id_accueil_Actualites .Actualite" if accueil else "#id_page .Section.Actualite"
+        for section in self.navigateur.find_elements(By.CSS_SELECTOR, selecteur):
+            if section.find_element(By.CSS_SELECTOR, ".TitreActualite").text == titre:
+                return section
+        return None
+
+    # Clicks the item's button of that text (the entry's data changed by the script modifier
+    # before it goes, when given) and waits for the page read again; the texts of its messages.
+    def ValiderActualite(self, titre, bouton, entree, accueil=False, modifier=None):
+        if modifier is not None:
+            self.navigateur.execute_script(
+                "var entree = arguments[0], modifier = new Function('d', arguments[1]);"
+                "var origine = GEspace.dialogue.Appeler.bind(GEspace.dialogue);"
+                "GEspace.dialogue.Appeler = function (n, p) {"
+                " if (n === entree) modifier(p.donnees);"
+                " return origine.apply(null, arguments); };", entree, modifier)
+        section = self.SectionActualite(titre, accueil)
+        self.assertIsNotNone(section, self.Diagnostic())
+        avant = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count(entree)
+        [b for b in section.find_elements(By.TAG_NAME, "button") if b.text == bouton][0].click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count(entree) > avant,
+                 "la saisie %s n'est pas envoyée" % entree)
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
+
+    # The family's answers as the news tab shows them: each questionnaire's text or ticked
+    # choices, and its button's text.
+    def ReponsesActualites(self):
+        reponses = {}
+        for section in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Section.Actualite"):
+            titre = section.find_element(By.CSS_SELECTOR, ".TitreActualite").text
+            textes = [t.get_attribute("value") for t in section.find_elements(By.TAG_NAME, "textarea")]
+            choix = [c.find_element(By.XPATH, "..").text.strip()
+                     for c in section.find_elements(By.CSS_SELECTOR, "input") if c.is_selected()]
+            boutons = [b.text for b in section.find_elements(By.TAG_NAME, "button")]
+            reponses[titre] = (textes + choix, boutons)
+        return reponses
+
+    # Léa's father answers the free question and chooses two workshops from the news tab: each
+    # entry reads the page again, which shows his answers to change, in a new session too; the
+    # data server took them.
+    def test_la_famille_repond_aux_questionnaires(self):
+        serveur = self.ServeurQuestionnaires()
+        self.Connecter(serveur, "parent")
+        self.Onglet(8)
+        self.assertEqual(self.ErreursScripts(), [])
+        reponses = self.ReponsesActualites()
+        self.assertEqual(reponses["Sortie au musée"], ([""], ["Valider la réponse"]), self.Diagnostic())
+        self.assertEqual(reponses["Ateliers du jeudi"], ([], ["Valider la réponse"]))
+        self.assertEqual(reponses["Réunion parents-professeurs"][1], ["J'ai pris connaissance de cette information"])
+        self.SectionActualite("Sortie au musée").find_element(By.TAG_NAME, "textarea").send_keys("Une belle visite")
+        self.assertNotIn("Erreur", self.ValiderActualite("Sortie au musée", "Valider la réponse", "SaisieActualites"))
+        section = self.SectionActualite("Ateliers du jeudi")
+        for libelle in ("Théâtre", "Chorale"):
+            [c for c in section.find_elements(By.CSS_SELECTOR, "label.ChoixReponse") if c.text.strip() == libelle][0].click()
+        self.assertNotIn("Erreur", self.ValiderActualite("Ateliers du jeudi", "Valider la réponse", "SaisieActualites"))
+        attendu = {"Sortie au musée": (["Une belle visite"], ["Valider la modification"]),
+                   "Ateliers du jeudi": (["Théâtre", "Chorale"], ["Valider la modification"])}
+        for relue in ("page", "session"):
+            with self.subTest(relue=relue):
+                if relue == "session":
+                    self.Connecter(serveur, "parent")
+                    self.Onglet(8)
+                reponses = self.ReponsesActualites()
+                self.assertEqual({t: reponses[t] for t in attendu}, attendu, self.Diagnostic())
+        self.Capture("parent-questionnaires.png")
+        journal = serveur.journal_donnees.read_text(errors="replace")
+        self.assertEqual(journal.count("\nACTUALITES 1"), 2, journal[-2000:])
+
+    # An answer longer than the question allows, sent past the page's own limit, is refused by
+    # the data server: the page says so and the family's answer stays as it was.
+    def test_une_reponse_trop_longue_est_refusee(self):
+        serveur = self.ServeurQuestionnaires()
+        self.Connecter(serveur, "parent")
+        self.Onglet(8)
+        avant = self.ReponsesActualites()["Sortie au musée"][0]
+        self.SectionActualite("Sortie au musée").find_element(By.TAG_NAME, "textarea").send_keys("Trop long")
+        message = self.ValiderActualite("Sortie au musée", self.ReponsesActualites()["Sortie au musée"][1][0],
+                                        "SaisieActualites", modifier="d.Reponse.Texte = 'x'.repeat(201);")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(serveur, "parent")
+        self.Onglet(8)
+        self.assertEqual(self.ReponsesActualites()["Sortie au musée"][0], avant, self.Diagnostic())
+
+    # Léa says from her home page that she has read her class's news item: it leaves her home
+    # page, in a new session too, and stays on her news tab; the family answers the yes or no
+    # from its own home page, which then no longer shows it.
+    def test_les_actualites_lues_quittent_l_accueil(self):
+        serveur = self.ServeurQuestionnaires()
+        self.Connecter(serveur, "eleve")
+        self.Onglet(7)
+        self.assertEqual(self.ErreursScripts(), [])
+        message = self.ValiderActualite("Réunion parents-professeurs", "J'ai pris connaissance de cette information",
+                                        "SaisieAccueil", accueil=True)
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        for relue in ("page", "session"):
+            with self.subTest(relue=relue):
+                if relue == "session":
+                    self.Connecter(serveur, "eleve")
+                    self.Onglet(7)
+                self.assertIsNone(self.SectionActualite("Réunion parents-professeurs", True), self.Diagnostic())
+        self.Onglet(8)
+        self.assertIsNotNone(self.SectionActualite("Réunion parents-professeurs"), self.Diagnostic())
+        self.Connecter(serveur, "parent")
+        self.Onglet(7)
+        section = self.SectionActualite("Voyage en Espagne", True)
+        self.assertIsNotNone(section, self.Diagnostic())
+        self.assertEqual(section.find_elements(By.CSS_SELECTOR, "input"), [])
+        section.find_element(By.XPATH, ".//button[text()='Saisir une réponse']").click()
+        [c for c in section.find_elements(By.CSS_SELECTOR, "label.ChoixReponse") if c.text.strip() == "Oui"][0].click()
+        self.assertNotIn("Erreur", self.ValiderActualite("Voyage en Espagne", "Valider la réponse", "SaisieAccueil",
+                                                         accueil=True), self.Diagnostic())
+        self.assertIsNone(self.SectionActualite("Voyage en Espagne", True), self.Diagnostic())
+        self.Onglet(8)
+        self.assertEqual(self.ReponsesActualites()["Voyage en Espagne"], (["Oui"], ["Valider la modification"]))
+        self.Capture("parent-accueil-questionnaire.png")
+
+    # An entry of the home page that names no item of the school is refused: the page says so,
+    # and the item stays on the family's home page.
+    def test_une_lecture_d_actualite_inconnue_est_refusee(self):
+        serveur = self.ServeurQuestionnaires()
+        self.Connecter(serveur, "parent")
+        self.Onglet(7)
+        self.assertEqual(self.ErreursScripts(), [])
+        message = self.ValiderActualite("Réunion parents-professeurs", "J'ai pris connaissance de cette information",
+                                        "SaisieAccueil", accueil=True, modifier="d.Actualite.N = 'inconnu';")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(serveur, "parent")
+        self.Onglet(7)
+        self.assertIsNotNone(self.SectionActualite("Réunion parents-professeurs", True), self.Diagnostic())
+
+    # The school life's memos about a pupil, on her sheet from the call sheet.
+
+    # The teacher opens Léa's sheet from the call sheet: under it, the memo the school life
+    # shows her teachers, of today, in words; the memo kept for the school life does not show.
+    def test_la_fiche_de_l_eleve_montre_ses_memos_en_alerte(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_feuille_appel .FicheEleve").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        aujourdhui = datetime.date.today().strftime("%d/%m/%Y")
+        self.assertEqual(self.Lignes("#id_fiche_eleve_memos .MemoEleve"),
+                         [[aujourdhui, "Lunettes cassées : la placer au premier rang"]], self.Diagnostic())
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ListeMemosEleves"]
+        self.assertEqual(appels, [29])
+        self.Capture("professeur-memos-eleve.png")
+
+    # Léa's father asking her memos from his own space is refused by the server: the memos are
+    # her teachers' alone.
+    def test_les_memos_d_un_eleve_sont_refuses_aux_parents(self):
+        self.Connecter(self.http, "parent")
+        resultat = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var lea = GElementSignature(GEspace.membre);
+            var appel = { _Signature_: { membre: lea, onglet: GEspace.ongletCourant },
+                          donnees: { eleve: lea, date: { _T: GTypeDateTime, V: arguments[0] } } };
+            GEspace.dialogue.Appeler("ListeMemosEleves", appel).then(function (r) {
+              fin({ erreur: GErreurReponse(r), memos: GDonneesReponse(r).listeMemosEleves || null });
+            }, function (e) { fin({ erreur: String(e && e.message || e), memos: null }); });
+        """, datetime.date.today().strftime("%d/%m/%Y"))
+        self.assertTrue(resultat["erreur"], resultat)
+        self.assertIsNone(resultat["memos"], resultat)
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

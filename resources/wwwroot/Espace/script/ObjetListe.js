@@ -987,6 +987,7 @@ function GAfficherFicheEleve(aZone, aNom, aDonnees) {
       section("id_fiche_eleve_" + aListe[0] + "_" + aIndice, aListe[1], lignes(aPersonne, GChampsFicheEleve.Personne));
     });
   });
+  if (aDonnees.memosEnAlerte) GAfficherMemosEleve(aZone, aDonnees.memosEnAlerte);
 }
 
 // The weeks of the year in which the timetable's resource has lessons, as runs of weeks.

@@ -714,7 +714,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           }
           else if (aOnglet === GOngletDispenses) moi.liste.AfficherDispenses(titre, aReponse);
           else if (aOnglet === GOngletMenus) moi.liste.AfficherMenus(titre, aReponse);
-          else if (aOnglet === GOngletActualites) moi.liste.AfficherActualites(titre, aReponse);
+          else if (aOnglet === GOngletActualites) {
+            moi.liste.AfficherActualites(titre, aReponse);
+            GAjouterLecturesActualites(moi, signature, titre, aReponse,
+                                       moi.page.querySelectorAll(".Section.Actualite"), "SaisieActualites");
+          }
           else if (aOnglet === GOngletRemplacements) moi.liste.AfficherRemplacements(titre, aReponse);
           else if (aOnglet === GOngletCreneauxLibres) moi.liste.AfficherCreneauxLibres(titre, donnees, moi.general);
           else if (aOnglet === GOngletManuels) moi.liste.AfficherManuels(titre, donnees);
@@ -734,7 +738,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             }, function (aQCM) {
               return moi.ResultatsQCM(signature, aQCM);
             });
-          else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
+          else if (aOnglet === GOngletAccueil) {
+            moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
+            GAjouterLecturesActualites(moi, signature, titre, aReponse,
+                                       moi.page.querySelectorAll("#id_accueil_Actualites .Actualite"), "SaisieAccueil");
+          }
           else if (aOnglet === GOngletEquipePedagogique) moi.liste.AfficherEquipePedagogique(titre, aReponse);
           else if (aOnglet === GOngletCompteEleve) moi.liste.AfficherCompteEleve(titre, donnees);
           // The school's and the publisher's libraries of quizzes.
@@ -1210,7 +1218,7 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
     }, requete === "PageSaisieAbsences" ? function (aEleve, aColonne) {
       return moi.DetailAbsences(aSignature, aCours, aReponse, aEleve, aColonne);
     } : null, requete === "PageSaisieAbsences" ? function (aEleve) {
-      return moi.FicheEleve(aSignature, aEleve);
+      return GFicheEtMemosEleve(moi, aSignature, aEleve, GDateDuCours(aCours));
     } : null);
   });
 };
