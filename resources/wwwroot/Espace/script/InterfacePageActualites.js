@@ -12,18 +12,6 @@ var GGenreReponseTextuelle = "1";
 var GGenreReponseOuiNon = "2";
 var GGenreReponseEnumere = "3";
 
-// The ranks chosen in a set as the server writes it ("[1,3]", "[2..4]").
-function GRangsEnsemble(aTexte) {
-  var rangs = [];
-  String(aTexte || "").replace(/^\[|\]$/g, "").split(",").forEach(function (aPartie) {
-    var bornes = aPartie.split("..");
-    var debut = parseInt(bornes[0], 10);
-    var fin = bornes.length > 1 ? parseInt(bornes[1], 10) : debut;
-    for (var rang = debut; rang <= fin && rang <= 52; rang++) if (rang > 0) rangs.push(rang);
-  });
-  return rangs;
-}
-
 // The form of a questionnaire's answer, filled with the family's answer when it gave one: a
 // text of at most the question's size, a yes or no, or the answers of its list (one, or several
 // when the list allows it). Its "Lire" gives the entry's "Reponse", or a text that says what is
@@ -49,7 +37,7 @@ function GFormulaireReponseActualite(aActualite, aRang) {
     return zone;
   }
   var plusieurs = genre === GGenreReponseEnumere && GValeurFilsXml(reponse, "ChoixMultiple") === "oui";
-  var choisis = GRangsEnsemble(valeur ? valeur.textContent : "");
+  var choisis = GNombresEnsemble(valeur ? valeur.textContent : "");
   var cases = GFilsXml(reponse, "LibelleReponse").map(function (aLibelle, aIndice) {
     var choix = GElement("input", { type: plusieurs ? "checkbox" : "radio", name: id, id: id + "_" + (aIndice + 1),
                                     value: String(aIndice + 1) });
