@@ -1383,9 +1383,9 @@ uint32_t CreerQCMDemo(
 
 // The quiz "Fractions égales" of three questions, one of each kind the pupil's page answers (a
 // single choice, a multiple choice, a short answer), and its run on 4A's last assessment (the
-// French one), open from today for a week, with the correction at the end. An assessment's run
-// leaves the homework book and the lessons' entries as they were; the maths assessment stays
-// free for a run of its own.
+// French one), open from today for a week, with the correction at the end, and the pupils' quiz
+// tab published. An assessment's run leaves the homework book and the lessons' entries as they
+// were; the maths assessment stays free for a run of its own.
 void AjouterExecutionQCMDemo(TBaseXiMrv& ABase) {
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
   uint32_t dupont = 0;
@@ -1432,6 +1432,9 @@ void AjouterExecutionQCMDemo(TBaseXiMrv& ABase) {
   execution.AutoriserLaNavigation = true;
   execution.ModeDiffusionCorrige = FBQ_CorrigeALaFin;
   executions.Creer(execution);
+  // The pupils answer their quizzes on a tab the school publishes for them.
+  PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Eleve,
+                    TypeGenreOngletInternet::Onglet_QCM_Reponse);
 }
 
 // The teacher's quiz "Fractions" without questions, its content file of the quizzes' kind kept in

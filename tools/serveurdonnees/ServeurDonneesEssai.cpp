@@ -46,7 +46,8 @@
 //                                               content kept in DOSSIER
 //   --base-demo-execution-qcm                   with the quizzes, his quiz "Fractions égales"
 //                                               of three questions, run on 4A's French
-//                                               assessment, open from today for a week
+//                                               assessment, open from today for a week, and
+//                                               the pupils' quiz tab published
 //   --base-demo-editeurs-qcm DOSSIER            with the quizzes, the publishers' quiz files of
 //                                               DOSSIER installed as their quizzes
 //   --base-demo-courriers DOSSIER               with it, two letter templates of the families,
