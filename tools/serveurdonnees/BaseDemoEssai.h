@@ -47,7 +47,7 @@ struct TOptionsBaseDemo {
   // without questions, its content file kept there.
   std::string DossierQCM;
   // With the quizzes, his quiz "Fractions égales" of three questions, run on 4A's French
-  // assessment, open from today for a week.
+  // assessment, open from today for a week, and the pupils' quiz tab published.
   bool ExecutionQCM = false;
   // With the quizzes, the publishers' folder (one sub-folder per publisher, one XML quiz file
   // each): the base's first load installs its files as the publishers' quizzes.
