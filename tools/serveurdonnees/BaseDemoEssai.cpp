@@ -1385,16 +1385,19 @@ uint32_t CreerQCMDemo(
 // single choice, a multiple choice, a short answer), and its run on 4A's last assessment (the
 // French one), open from today for a week, with the correction at the end, and the pupils' quiz
 // tab published. An assessment's run leaves the homework book and the lessons' entries as they
-// were; the maths assessment stays free for a run of its own.
-void AjouterExecutionQCMDemo(TBaseXiMrv& ABase) {
+// were; with ACorrigeeParQuestion the quiz has a second run, on 4A's maths assessment.
+void AjouterExecutionQCMDemo(TBaseXiMrv& ABase, bool ACorrigeeParQuestion) {
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
   uint32_t dupont = 0;
   for (const uint32_t numero : professeurs)
     if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
   auto& devoirs = TableDeBase<TXiDevoir>(ABase);
   uint32_t controle = 0;
-  for (const uint32_t numero : devoirs.ListeNumeros().Items())
+  uint32_t premier = UINT32_MAX;
+  for (const uint32_t numero : devoirs.ListeNumeros().Items()) {
     controle = std::max(controle, numero);
+    premier = std::min(premier, numero);
+  }
   if (controle == 0) return;
   const std::string contenu =
       R"(<?xml version="1.0" encoding="UTF-8"?><quiz>)"
@@ -1432,6 +1435,14 @@ void AjouterExecutionQCMDemo(TBaseXiMrv& ABase) {
   execution.AutoriserLaNavigation = true;
   execution.ModeDiffusionCorrige = FBQ_CorrigeALaFin;
   executions.Creer(execution);
+  if (ACorrigeeParQuestion && premier != controle) {
+    // Its run on the maths assessment: half an hour, no going back, each answer corrected.
+    execution.NumeroDevoir = premier;
+    execution.AutoriserLaNavigation = false;
+    execution.ModeDiffusionCorrige = FBQ_CorrigeApresQuestion;
+    execution.DureeMaxQCM = TypeDuree::Minutes(30);
+    executions.Creer(execution);
+  }
   // The pupils answer their quizzes on a tab the school publishes for them.
   PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Eleve,
                     TypeGenreOngletInternet::Onglet_QCM_Reponse);
@@ -1729,7 +1740,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     }
     if (!AOptions.DossierQCM.empty()) {
       AjouterQCMDemo(*demo.Base, AOptions.DossierQCM);
-      if (AOptions.ExecutionQCM) AjouterExecutionQCMDemo(*demo.Base);
+      if (AOptions.ExecutionQCM)
+        AjouterExecutionQCMDemo(*demo.Base, AOptions.ExecutionQCMCorrigeeParQuestion);
     }
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);

@@ -48,6 +48,10 @@
 //                                               of three questions, run on 4A's French
 //                                               assessment, open from today for a week, and
 //                                               the pupils' quiz tab published
+//   --base-demo-qcm-corrige-par-question        with that run, a second one of the quiz on
+//                                               4A's maths assessment, limited to half an
+//                                               hour, without going back, corrected after
+//                                               each answer
 //   --base-demo-editeurs-qcm DOSSIER            with the quizzes, the publishers' quiz files of
 //                                               DOSSIER installed as their quizzes
 //   --base-demo-courriers DOSSIER               with it, two letter templates of the families,
@@ -921,6 +925,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-execution-qcm");
       seul != arguments.end()) {
     optionsDemo.ExecutionQCM = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-qcm-corrige-par-question");
+      seul != arguments.end()) {
+    optionsDemo.ExecutionQCMCorrigeeParQuestion = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-enfants");

@@ -3763,21 +3763,22 @@ class NavigateurTest(unittest.TestCase):
     # The pupil's quiz tab: the runs she has to answer, a run's questions answered with the
     # controls of their kind, her answers read back; the answer refused to those it is not for.
 
-    # Léa's quiz tab opened on the run "Fractions égales", started when she had not started it;
-    # the run's row of the tab's list.
-    def OuvrirExecutionQCM(self):
+    # Léa's quiz tab opened on the run "Fractions égales" of that subject, started when she had
+    # not started it; the run's row of the tab's list.
+    def OuvrirExecutionQCM(self, matiere="Français"):
         self.Onglet(87)
         self.assertEqual(self.ErreursScripts(), [])
         lignes = self.Lignes("#id_executions_qcm .ExecutionQCM")
-        self.assertEqual([l[0] for l in lignes], ["Fractions égales"], self.Diagnostic())
-        self.navigateur.find_element(By.ID, "id_repondre_qcm_0").click()
+        rangs = [i for i, l in enumerate(lignes) if l[:2] == ["Fractions égales", matiere]]
+        self.assertEqual(len(rangs), 1, (lignes, self.Diagnostic()))
+        self.navigateur.find_element(By.ID, "id_repondre_qcm_%d" % rangs[0]).click()
         self.AttendrePage()
         if self.navigateur.find_elements(By.ID, "id_commencer_qcm"):
             self.navigateur.find_element(By.ID, "id_commencer_qcm").click()
         Attendre(lambda: len(self.navigateur.find_elements(By.CSS_SELECTOR, ".QuestionQCM")) == 3,
                  "les questions ne s'affichent pas : " + self.Message())
         self.AttendrePage()
-        return lignes[0]
+        return lignes[rangs[0]]
 
     # The answer shown in the controls of the question at that place: the labels of the choices
     # ticked, or the texts of its fields.
@@ -3793,8 +3794,8 @@ class NavigateurTest(unittest.TestCase):
     def test_lea_repond_a_l_exercice_depuis_son_onglet_des_qcm(self):
         self.Connecter(self.http, "eleve")
         ligne = self.OuvrirExecutionQCM()
-        self.assertEqual(ligne[1:3], ["4A", "3"], ligne)
-        self.assertRegex(ligne[3], r"^\d\d/\d\d/\d{4}$", ligne)
+        self.assertEqual(ligne[2:4], ["4A", "3"], ligne)
+        self.assertRegex(ligne[4], r"^\d\d/\d\d/\d{4}$", ligne)
         reglages = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
                     for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_presentation_qcm tr")}
         self.assertEqual({c: reglages.get(c) for c in ("Questions", "Durée", "Navigation", "Corrigé")},
@@ -3886,6 +3887,49 @@ class NavigateurTest(unittest.TestCase):
         self.OuvrirExecutionQCM()
         self.assertEqual(self.ReponseAffichee(0), [], self.Diagnostic())
         self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_0").text, "")
+
+
+    # The server whose quiz has a second run, on 4A's maths assessment: half an hour, no going
+    # back, each answer corrected.
+    @classmethod
+    def ServeurQCMCorrige(cls):
+        if getattr(cls, "qcm_corrige", None) is None:
+            cls.qcm_corrige = Serveur(cls.racine, "qcm-corrige", False, cls.processus,
+                                      ["--base-demo-qcm-corrige-par-question"])
+        return cls.qcm_corrige
+
+    # The run says its half hour and that she may not go back; her answer comes back corrected,
+    # and the question answered can no longer be changed, in this session or the next.
+    def test_un_exercice_sans_retour_corrige_chaque_reponse_et_la_garde(self):
+        self.Connecter(self.ServeurQCMCorrige(), "eleve")
+        self.OuvrirExecutionQCM("MATHEMATIQUES")
+        reglages = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
+                    for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_presentation_qcm tr")}
+        self.assertEqual({c: reglages.get(c) for c in ("Durée", "Navigation", "Corrigé")},
+                         {"Durée": "limitée à 30 minutes", "Navigation": "Sans retour à la question précédente",
+                          "Corrigé": "Corrigé à chaque question"}, reglages)
+        self.navigateur.find_element(By.ID, "id_reponse_qcm_0_1").click()
+        self.navigateur.find_element(By.ID, "id_valider_qcm_0").click()
+        Attendre(lambda: self.navigateur.find_elements(By.ID, "id_corrige_qcm_0"),
+                 "la réponse n'est pas corrigée : " + self.Message())
+        self.AttendrePage()
+        self.assertEqual(self.Lignes("#id_corrige_qcm_0 .CorrigeQCM"),
+                         [["1/2", "Bonne réponse", ""], ["1/3", "Mauvaise réponse", ""], ["2/3", "Mauvaise réponse", ""]])
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_correction_qcm_0 .ReponsesDonneesQCM").text,
+                         "Vos réponses : 1/3")
+        self.Capture("eleve-qcm-corrige.png")
+        for session in ("même session", "nouvelle session"):
+            with self.subTest(session=session):
+                if session == "nouvelle session":
+                    self.Connecter(self.ServeurQCMCorrige(), "eleve")
+                    self.OuvrirExecutionQCM("MATHEMATIQUES")
+                self.assertEqual(self.ReponseAffichee(0), ["1/3"], self.Diagnostic())
+                self.assertTrue(all(not c.is_enabled() for c in self.navigateur.find_elements(
+                    By.CSS_SELECTOR, "#id_reponse_qcm_0 input")))
+                self.assertEqual(self.navigateur.find_elements(By.ID, "id_valider_qcm_0"), [])
+                # The questions not answered yet stay open.
+                self.assertTrue(self.navigateur.find_element(By.ID, "id_valider_qcm_1").is_enabled())
+        self.assertEqual(self.ErreursScripts(), [])
 
 
 def main():

@@ -68,14 +68,15 @@ ObjetListe.prototype.AfficherExecutionsQCM = function (aTitre, aExecutions, aOuv
     this.zone.appendChild(GMessage("Aucun exercice à faire.", "", "information"));
     return;
   }
-  var entetes = ["Exercice", "Classe", "Questions", "Disponible du", "au", ""];
+  var entetes = ["Exercice", "Matière", "Classe", "Questions", "Disponible du", "au", ""];
   this.zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_executions_qcm" }, [
     GElement("thead", {}, [GElement("tr", {}, entetes.map(function (aEntete) {
       return GElement("th", { texte: aEntete });
     }))]),
     GElement("tbody", {}, aExecutions.map(function (aExecution, aIndice) {
       var qcm = aExecution.QCM || {};
-      var cellules = [qcm.L || aExecution.L || "", GTexteValeur(aExecution.nomPublic), GTexteValeur(qcm.nbQuestionsTotal),
+      var cellules = [qcm.L || aExecution.L || "", GTexteValeur(aExecution.service), GTexteValeur(aExecution.nomPublic),
+                      GTexteValeur(qcm.nbQuestionsTotal),
                       GTexteValeur(aExecution.dateDebutPublication), GTexteValeur(aExecution.dateFinPublication)];
       var bouton = GElement("button", { type: "button", class: "RepondreQCM", id: "id_repondre_qcm_" + aIndice,
                                         texte: InterfacePageQCMReponse("RepondreQCM", "Répondre à l'exercice"),
@@ -154,6 +155,20 @@ function GControlesQuestionQCM(aQuestion, aIndice, aReponses) {
   } };
 }
 
+// Her answers to a question in words: a choice question's places read as their answers.
+function GTextesReponsesQCM(aQuestion) {
+  var genre = parseInt(GValeurVariable(aQuestion.G), 10) || 0;
+  var choix = genre === GGenresQuestionQCM.choixUnique || genre === GGenresQuestionQCM.choixMultiple ||
+    genre === GGenresQuestionQCM.vraiFaux;
+  return (aQuestion.reponsesRepondant || []).map(function (aValeur) {
+    if (!choix) return String(aValeur);
+    var reponse = (aQuestion.listeReponses || []).filter(function (aReponse, aRang) {
+      return String((parseInt(GValeurVariable(aReponse.P), 10) || aRang) + 1) === String(aValeur);
+    })[0];
+    return reponse ? GTexteHtmlQCM(reponse.L) : String(aValeur);
+  });
+}
+
 // The correction of a question the run shows: each answer with whether it was right, and what
 // she answered.
 function GCorrectionQuestionQCM(aQuestion, aIndice) {
@@ -165,7 +180,7 @@ function GCorrectionQuestionQCM(aQuestion, aIndice) {
   return GElement("div", { class: "Section CorrectionQCM", id: "id_correction_qcm_" + aIndice }, [
     GElement("div", { class: "LibelleObjet", texte: "Corrigé" }),
     GTableColonnes("id_corrige_qcm_" + aIndice, ["Réponse", "Corrigé", "Commentaire"], lignes, "CorrigeQCM"),
-    GElement("div", { class: "ReponsesDonneesQCM", texte: "Vos réponses : " + (aQuestion.reponsesRepondant || []).join(", ") })
+    GElement("div", { class: "ReponsesDonneesQCM", texte: "Vos réponses : " + GTextesReponsesQCM(aQuestion).join(", ") })
   ]);
 }
 
@@ -180,17 +195,18 @@ function GMemesReponsesQCM(aPremiere, aSeconde) {
 
 // The quiz tab: the tab's own read, then the runs to answer as the home page lists them.
 function GPageQCMReponse(aEspace, aSignature, aTitre) {
-  var moi = aEspace;
   var appel = { _Signature_: aSignature, donnees: {} };
   return aEspace.dialogue.Appeler("PageQCMReponse", appel).then(function (aReponse) {
-    if (moi.ongletCourant !== GOngletQCMReponse) return;
+    if (aEspace.ongletCourant !== GOngletQCMReponse) return;
     var erreur = GErreurReponse(aReponse);
-    if (erreur) return moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-    return moi.dialogue.Appeler("PageAccueil", appel).then(function (aAccueil) {
-      if (moi.ongletCourant !== GOngletQCMReponse) return;
+    if (erreur) return aEspace.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
+    // The runs to answer are those of her home page, which only a space publishing it serves.
+    if (!aEspace.OuvrirOnglet(GOngletAccueil, true)) return aEspace.liste.AfficherExecutionsQCM(aTitre, [], null);
+    return aEspace.dialogue.Appeler("PageAccueil", appel).then(function (aAccueil) {
+      if (aEspace.ongletCourant !== GOngletQCMReponse) return;
       var executions = GValeurVariable(GDonneesReponse(aAccueil).listeExecutionsQCM) || [];
-      moi.liste.AfficherExecutionsQCM(aTitre, executions, function (aExecution) {
-        GOuvrirExecutionQCM(moi, aSignature, aTitre, aExecution);
+      aEspace.liste.AfficherExecutionsQCM(aTitre, executions, function (aExecution) {
+        GOuvrirExecutionQCM(aEspace, aSignature, aTitre, aExecution);
       });
     });
   });
@@ -198,7 +214,6 @@ function GPageQCMReponse(aEspace, aSignature, aTitre) {
 
 // A run opened: its presentation, then her questions once she started it.
 function GOuvrirExecutionQCM(aEspace, aSignature, aTitre, aExecution) {
-  var moi = aEspace;
   var qcm = aExecution.QCM || {};
   var liste = aEspace.liste;
   liste.AfficherTitre(aTitre + " - " + (qcm.L || ""));
@@ -206,11 +221,17 @@ function GOuvrirExecutionQCM(aEspace, aSignature, aTitre, aExecution) {
   var zone = GElement("div", { class: "Section", id: "id_execution_qcm" });
   liste.zone.appendChild(zone);
   var etat = GValeurVariable(aExecution.etatCloture);
+  // A run not open yet is only presented.
+  if (etat === undefined && GValeurVariable(aExecution.estEnPublication) !== true) {
+    zone.appendChild(GMessage(InterfacePageQCMReponse("QCMPublieLe", "Exercice publié le") + " " +
+                              GTexteValeur(aExecution.dateDebutPublication), "", "information"));
+    return;
+  }
   if (etat === undefined) {
     zone.appendChild(GElement("button", { type: "button", id: "id_commencer_qcm",
                                           texte: InterfacePageQCMReponse("CommencerQCM", "Je commence à répondre"),
                                           onclick: function () {
-                                            moi.AppelerDepuisPage(aSignature, "SaisieQCMReponses", { executionQCM: GElementSignature(aExecution) },
+                                            aEspace.AppelerDepuisPage(aSignature, "SaisieQCMReponses", { executionQCM: GElementSignature(aExecution) },
                                                                   function (aReponse) {
                                               var erreur = GRefusSaisie(aReponse, "L'exercice n'a pas pu commencer.");
                                               if (erreur) {
@@ -219,7 +240,7 @@ function GOuvrirExecutionQCM(aEspace, aSignature, aTitre, aExecution) {
                                                 return;
                                               }
                                               aExecution.etatCloture = GEtatsExecutionQCM.enCours;
-                                              return GQuestionsExecutionQCM(moi, aSignature, aExecution, zone);
+                                              return GQuestionsExecutionQCM(aEspace, aSignature, aExecution, zone);
                                             });
                                           } }));
     return;
@@ -230,9 +251,8 @@ function GOuvrirExecutionQCM(aEspace, aSignature, aTitre, aExecution) {
 // Her question at that place, with her saved answer; asked again while the server fetches the
 // quiz's content. The reply's quiz, or null when the server holds none.
 function GQuestionQCM(aEspace, aSignature, aExecution, aIndice) {
-  var moi = aEspace;
   var essai = function (aReste) {
-    return moi.dialogue
+    return aEspace.dialogue
       .Appeler("ListeQCMQuestions", { _Signature_: aSignature, donnees: { element: GElementSignature(aExecution), indiceQuestion: aIndice } })
       .then(function (aReponse) {
         var donnees = GDonneesReponse(aReponse);
@@ -249,16 +269,15 @@ function GQuestionQCM(aEspace, aSignature, aExecution, aIndice) {
 
 // Her questions one under the other; a run she finished shows them with their correction.
 function GQuestionsExecutionQCM(aEspace, aSignature, aExecution, aZone) {
-  var moi = aEspace;
   var onglet = aSignature.onglet;
   aEspace.page.setAttribute("data-etat", "attente");
   var fin = function () {
-    if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
+    if (aEspace.ongletCourant === onglet) aEspace.page.setAttribute("data-etat", "pret");
   };
   while (aZone.firstChild) aZone.removeChild(aZone.firstChild);
   return GQuestionQCM(aEspace, aSignature, aExecution, 0)
     .then(function (aQCM) {
-      if (moi.ongletCourant !== onglet) return;
+      if (aEspace.ongletCourant !== onglet) return;
       if (!aQCM) {
         aZone.appendChild(GMessage(InterfacePageQCMReponse("FichierIndispo", "L'exercice n'est pas disponible."), "", "erreur"));
         return;
@@ -270,25 +289,30 @@ function GQuestionsExecutionQCM(aEspace, aSignature, aExecution, aZone) {
           ? InterfacePageQCMReponse("PhraseClotureDelaiMax", "Impossible de poursuivre cet exercice, le délais de réponse est dépassé.")
           : InterfacePageQCMReponse("PhraseCloture", "Cet exercice a déjà été terminé."), "", "information"));
         (aQCM.listeQuestions || []).forEach(function (aQuestion, aRang) {
-          aZone.appendChild(GBlocQuestionQCM(moi, aSignature, aExecution, aQuestion, aRang, nombre, false));
+          aZone.appendChild(GBlocQuestionQCM(aEspace, aSignature, aExecution, aQuestion, aRang, nombre, false));
         });
         return;
       }
       var premiere = (aQCM.listeQuestions || [])[0];
+      // A run that gave her no question set: the data server did not start it.
+      if (!premiere) {
+        aZone.appendChild(GMessage("Exercice non commencé", "Le serveur n'a pas commencé cet exercice pour vous.", "erreur"));
+        return;
+      }
       var questions = [Promise.resolve(premiere)];
       for (var indice = 1; indice < nombre; indice++)
-        questions.push(GQuestionQCM(moi, aSignature, aExecution, indice).then(function (aSuivant) {
+        questions.push(GQuestionQCM(aEspace, aSignature, aExecution, indice).then(function (aSuivant) {
           return aSuivant && (aSuivant.listeQuestions || [])[0];
         }));
       return Promise.all(questions).then(function (aQuestions) {
-        if (moi.ongletCourant !== onglet) return;
+        if (aEspace.ongletCourant !== onglet) return;
         aQuestions.forEach(function (aQuestion, aRang) {
-          if (aQuestion) aZone.appendChild(GBlocQuestionQCM(moi, aSignature, aExecution, aQuestion, aRang, nombre, true));
+          if (aQuestion) aZone.appendChild(GBlocQuestionQCM(aEspace, aSignature, aExecution, aQuestion, aRang, nombre, true));
         });
       });
     })
     .catch(function (aErreur) {
-      moi.AfficherErreur(aErreur, aZone);
+      aEspace.AfficherErreur(aErreur, aZone);
     })
     .then(fin, fin);
 }
@@ -296,7 +320,6 @@ function GQuestionsExecutionQCM(aEspace, aSignature, aExecution, aZone) {
 // One question: its place, name and statement, its answer controls and the button that sends
 // the answer, then the server's refusal or the answer it holds, read back.
 function GBlocQuestionQCM(aEspace, aSignature, aExecution, aQuestion, aRang, aNombre, aModifiable) {
-  var moi = aEspace;
   var indice = parseInt(GValeurVariable(aQuestion.P), 10);
   if (isNaN(indice)) indice = aRang;
   var reponses = aQuestion.reponsesRepondant || [];
@@ -314,11 +337,19 @@ function GBlocQuestionQCM(aEspace, aSignature, aExecution, aQuestion, aRang, aNo
     GElement("p", { class: "EnonceQCM", texte: GTexteHtmlQCM(aQuestion.enonce) }),
     controles.zone
   ]);
+  // Once saved, an answer without going back is kept as it is.
+  var figer = function () {
+    if (GValeurVariable(aExecution.autoriserLaNavigation) === true) return;
+    controles.champs.forEach(function (aChamp) {
+      aChamp.disabled = true;
+    });
+    if (bouton.parentNode) bouton.parentNode.removeChild(bouton);
+  };
   if (modifiable) {
     var bouton = GElement("button", { type: "button", class: "ValiderQCM", id: "id_valider_qcm_" + indice,
                                       texte: InterfacePageQCMReponse("Valider", "Valider"),
                                       onclick: function () {
-                                        GEnvoyerReponseQCM(moi, aSignature, aExecution, indice, controles.valeur(), etat, bouton);
+                                        GEnvoyerReponseQCM(aEspace, aSignature, aExecution, indice, controles.valeur(), etat, bouton, figer);
                                       } });
     bloc.appendChild(bouton);
   }
@@ -332,8 +363,7 @@ function GBlocQuestionQCM(aEspace, aSignature, aExecution, aQuestion, aRang, aNo
 
 // Her answer to one question sent; the server's refusal, the run's end or the correction it
 // gives, and the answer read back: said saved only when the server holds it.
-function GEnvoyerReponseQCM(aEspace, aSignature, aExecution, aIndice, aValeurs, aEtat, aBouton) {
-  var moi = aEspace;
+function GEnvoyerReponseQCM(aEspace, aSignature, aExecution, aIndice, aValeurs, aEtat, aBouton, aFiger) {
   var dire = function (aTitre, aMessage, aGenre) {
     while (aEtat.firstChild) aEtat.removeChild(aEtat.firstChild);
     aEtat.appendChild(aGenre ? GMessage(aTitre, aMessage, aGenre) : document.createTextNode(aTitre));
@@ -351,11 +381,12 @@ function GEnvoyerReponseQCM(aEspace, aSignature, aExecution, aIndice, aValeurs, 
         ? InterfacePageQCMReponse("PhraseClotureDelaiMax", "Impossible de poursuivre cet exercice, le délais de réponse est dépassé.")
         : InterfacePageQCMReponse("PhraseCloture", "Cet exercice a déjà été terminé."), "", "erreur");
     var corrigees = GValeurVariable(resultat.listeQuestions) || [];
-    return GQuestionQCM(moi, aSignature, aExecution, aIndice).then(function (aQCM) {
+    return GQuestionQCM(aEspace, aSignature, aExecution, aIndice).then(function (aQCM) {
       var relue = aQCM && (aQCM.listeQuestions || [])[0];
       if (!relue || !GMemesReponsesQCM(relue.reponsesRepondant, aValeurs))
         return dire("Réponse non enregistrée", "Le serveur ne tient pas cette réponse.", "erreur");
       dire("Réponse enregistrée");
+      aFiger();
       if (corrigees.length) aEtat.appendChild(GCorrectionQuestionQCM(Object.assign({}, corrigees[0], { reponsesRepondant: aValeurs }), aIndice));
     });
   }).then(function () {
