@@ -7,7 +7,6 @@ function InterfacePageQCMReponse(aCle, aDefaut) {
   return GTexte("ExecutionQCM." + aCle, aDefaut);
 }
 
-var GGenreExecutionQCM = 56;
 // The kinds of question, as the questions' replies number them.
 var GGenresQuestionQCM = {
   choixUnique: 1, choixMultiple: 2, vraiFaux: 3, numerique: 4, texte: 5, association: 6,
@@ -42,7 +41,6 @@ function GPresentationExecutionQCM(aExecution) {
     texte("corrige.fin_qcm", "Corrigé ") + texte("corrige.fin_qcm_gras", "à la fin")
   ];
   var lignes = [
-    [texte("LisezIndications", "A lire attentivement"), ""],
     ["Questions", String(nombre)],
     [texte("presentation.limite_temps", "Durée"), minutes > 0
       ? texte("presentation.limite_temps_gras", "limitée à %d").replace("%d", String(minutes)) + " " + texte("Minutes", "minutes")
@@ -55,7 +53,8 @@ function GPresentationExecutionQCM(aExecution) {
   if (execution.dateFinPublication !== undefined)
     lignes.push(["Disponible jusqu'au", GTexteValeur(execution.dateFinPublication)]);
   return GElement("table", { class: "TableDonnees", id: "id_presentation_qcm" }, [
-    GElement("tbody", {}, lignes.slice(1).map(function (aLigne) {
+    GElement("caption", { texte: texte("LisezIndications", "A lire attentivement") }),
+    GElement("tbody", {}, lignes.map(function (aLigne) {
       return GElement("tr", {}, [GElement("th", { texte: aLigne[0] }), GElement("td", { texte: aLigne[1] })]);
     }))
   ]);
