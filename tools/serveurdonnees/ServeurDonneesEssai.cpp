@@ -48,8 +48,9 @@
 //                                               of three questions, run on 4A's French
 //                                               assessment, open from today for a week, and
 //                                               the pupils' quiz tab published
-//   --base-demo-qcm-corrige-par-question        with that run, a second one of the quiz on
-//                                               4A's maths assessment, limited to half an
+//   --base-demo-qcm-corrige-par-question        with that run, his quiz "Nombres décimaux"
+//                                               (a single choice, a matching, a number) run
+//                                               on 4A's maths assessment, limited to half an
 //                                               hour, without going back, corrected after
 //                                               each answer
 //   --base-demo-editeurs-qcm DOSSIER            with the quizzes, the publishers' quiz files of

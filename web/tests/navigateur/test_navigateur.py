@@ -3763,13 +3763,13 @@ class NavigateurTest(unittest.TestCase):
     # The pupil's quiz tab: the runs she has to answer, a run's questions answered with the
     # controls of their kind, her answers read back; the answer refused to those it is not for.
 
-    # Léa's quiz tab opened on the run "Fractions égales" of that subject, started when she had
-    # not started it; the run's row of the tab's list.
-    def OuvrirExecutionQCM(self, matiere="Français"):
+    # Léa's quiz tab opened on the run of that quiz and subject, started when she had not
+    # started it; the run's row of the tab's list.
+    def OuvrirExecutionQCM(self, exercice="Fractions égales", matiere="Français"):
         self.Onglet(87)
         self.assertEqual(self.ErreursScripts(), [])
         lignes = self.Lignes("#id_executions_qcm .ExecutionQCM")
-        rangs = [i for i, l in enumerate(lignes) if l[:2] == ["Fractions égales", matiere]]
+        rangs = [i for i, l in enumerate(lignes) if l[:2] == [exercice, matiere]]
         self.assertEqual(len(rangs), 1, (lignes, self.Diagnostic()))
         self.navigateur.find_element(By.ID, "id_repondre_qcm_%d" % rangs[0]).click()
         self.AttendrePage()
@@ -3783,10 +3783,11 @@ class NavigateurTest(unittest.TestCase):
     # The answer shown in the controls of the question at that place: the labels of the choices
     # ticked, or the texts of its fields.
     def ReponseAffichee(self, indice):
-        return self.Espace("""Array.prototype.map.call(document.querySelectorAll('#id_reponse_qcm_%d input, #id_reponse_qcm_%d textarea'),
+        return self.Espace("""Array.prototype.map.call(document.querySelectorAll(
+            '#id_reponse_qcm_%d input, #id_reponse_qcm_%d textarea, #id_reponse_qcm_%d select'),
             function (c) { return c.type === 'radio' || c.type === 'checkbox'
                 ? (c.checked ? document.querySelector('label[for="' + c.id + '"]').textContent : null) : c.value; })
-            .filter(function (v) { return v !== null; })""" % (indice, indice))
+            .filter(function (v) { return v !== null; })""" % (indice, indice, indice))
 
     # Léa reads the run's settings in words, answers each question with the controls of its kind
     # (one choice, two choices, a typed fraction), sends each answer, which the page says saved
@@ -3889,8 +3890,8 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_0").text, "")
 
 
-    # The server whose quiz has a second run, on 4A's maths assessment: half an hour, no going
-    # back, each answer corrected.
+    # The server whose second quiz, "Nombres décimaux", is run on 4A's maths assessment: half an
+    # hour, no going back, each answer corrected.
     @classmethod
     def ServeurQCMCorrige(cls):
         if getattr(cls, "qcm_corrige", None) is None:
@@ -3898,11 +3899,12 @@ class NavigateurTest(unittest.TestCase):
                                       ["--base-demo-qcm-corrige-par-question"])
         return cls.qcm_corrige
 
-    # The run says its half hour and that she may not go back; her answer comes back corrected,
-    # and the question answered can no longer be changed, in this session or the next.
+    # The run says its half hour and that she may not go back; each answer (a choice, a matching
+    # by lists, a number typed) comes back corrected, and a question answered can no longer be
+    # changed, in this session or the next.
     def test_un_exercice_sans_retour_corrige_chaque_reponse_et_la_garde(self):
         self.Connecter(self.ServeurQCMCorrige(), "eleve")
-        self.OuvrirExecutionQCM("MATHEMATIQUES")
+        self.OuvrirExecutionQCM("Nombres décimaux", "MATHEMATIQUES")
         reglages = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
                     for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_presentation_qcm tr")}
         self.assertEqual({c: reglages.get(c) for c in ("Durée", "Navigation", "Corrigé")},
@@ -3917,18 +3919,37 @@ class NavigateurTest(unittest.TestCase):
                          [["1/2", "Bonne réponse", ""], ["1/3", "Mauvaise réponse", ""], ["2/3", "Mauvaise réponse", ""]])
         self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_correction_qcm_0 .ReponsesDonneesQCM").text,
                          "Vos réponses : 1/3")
+        # The matching's lists offer every decimal; the number is typed, as a short answer's text.
+        selects = [Select(c) for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_reponse_qcm_1 select")]
+        libelles = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_reponse_qcm_1 label")]
+        self.assertEqual(libelles, ["1/2", "1/4", "3/4"])
+        self.assertEqual([[o.text for o in c.options] for c in selects], [["Choisir", "0,25", "0,5", "0,75"]] * 3)
+        for choix, decimal in zip(selects, ["0,5", "0,25", "0,75"]):
+            choix.select_by_visible_text(decimal)
+        nombre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_reponse_qcm_2 input")
+        self.assertEqual(nombre.get_attribute("type"), "text")
+        nombre.send_keys("12")
+        for indice in (1, 2):
+            self.navigateur.find_element(By.ID, "id_valider_qcm_%d" % indice).click()
+            Attendre(lambda: self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text.startswith("Réponse"),
+                     "la réponse %d n'est pas dite : %s" % (indice, self.Message()))
+            self.AttendrePage()
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text.splitlines()[0],
+                             "Réponse enregistrée", self.Diagnostic())
+        self.assertEqual(self.Lignes("#id_corrige_qcm_1 .CorrigeQCM"),
+                         [["1/2", "0,5", ""], ["1/4", "0,25", ""], ["3/4", "0,75", ""]])
         self.Capture("eleve-qcm-corrige.png")
+        envois = [(0, ["1/3"]), (1, ["0,5", "0,25", "0,75"]), (2, ["12"])]
         for session in ("même session", "nouvelle session"):
             with self.subTest(session=session):
                 if session == "nouvelle session":
                     self.Connecter(self.ServeurQCMCorrige(), "eleve")
-                    self.OuvrirExecutionQCM("MATHEMATIQUES")
-                self.assertEqual(self.ReponseAffichee(0), ["1/3"], self.Diagnostic())
-                self.assertTrue(all(not c.is_enabled() for c in self.navigateur.find_elements(
-                    By.CSS_SELECTOR, "#id_reponse_qcm_0 input")))
-                self.assertEqual(self.navigateur.find_elements(By.ID, "id_valider_qcm_0"), [])
-                # The questions not answered yet stay open.
-                self.assertTrue(self.navigateur.find_element(By.ID, "id_valider_qcm_1").is_enabled())
+                    self.OuvrirExecutionQCM("Nombres décimaux", "MATHEMATIQUES")
+                for indice, valeurs in envois:
+                    self.assertEqual(self.ReponseAffichee(indice), valeurs, self.Diagnostic())
+                    self.assertTrue(all(not c.is_enabled() for c in self.navigateur.find_elements(
+                        By.CSS_SELECTOR, "#id_reponse_qcm_%d input, #id_reponse_qcm_%d select" % (indice, indice))))
+                    self.assertEqual(self.navigateur.find_elements(By.ID, "id_valider_qcm_%d" % indice), [])
         self.assertEqual(self.ErreursScripts(), [])
 
 

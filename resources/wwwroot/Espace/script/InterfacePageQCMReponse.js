@@ -146,8 +146,8 @@ function GControlesQuestionQCM(aQuestion, aIndice, aReponses) {
   } else if (genre === GGenresQuestionQCM.redaction) {
     ajouterChamp(GElement("textarea", { rows: "5", cols: "60" }), "Votre réponse", 0);
   } else {
-    ajouterChamp(GElement("input", genre === GGenresQuestionQCM.numerique ? { type: "number", step: "any" } : { type: "text" }),
-                 "Votre réponse", 0);
+    // A number to give reads as a short answer's text.
+    ajouterChamp(GElement("input", { type: "text" }), "Votre réponse", 0);
   }
   return { zone: zone, champs: champs, valeur: function () {
     return champs.map(function (aChamp) { return aChamp.value.trim(); });
