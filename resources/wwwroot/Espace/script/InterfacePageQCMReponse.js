@@ -89,6 +89,18 @@ ObjetListe.prototype.AfficherExecutionsQCM = function (aTitre, aExecutions, aOuv
   ]));
 };
 
+// Whether a question of that kind is answered by choosing among its answers.
+function GEstQuestionAChoixQCM(aGenre) {
+  return aGenre === GGenresQuestionQCM.choixUnique || aGenre === GGenresQuestionQCM.choixMultiple ||
+    aGenre === GGenresQuestionQCM.vraiFaux;
+}
+
+// The place from 1 of a choice among the question's answers, which an answer sends.
+function GPlaceReponseQCM(aReponse, aRang) {
+  var place = parseInt(GValeurVariable(aReponse.P), 10);
+  return String((isNaN(place) ? aRang : place) + 1);
+}
+
 // The answer controls of a question of that kind, her saved answer (texts) chosen; a function
 // gives the answer to send, as texts: the places from 1 of the chosen answers of a choice
 // question, else the texts typed or chosen, one per field.
@@ -102,11 +114,10 @@ function GControlesQuestionQCM(aQuestion, aIndice, aReponses) {
   var libelle = function (aReponse) {
     return GTexteHtmlQCM(aReponse.L);
   };
-  if (genre === GGenresQuestionQCM.choixUnique || genre === GGenresQuestionQCM.vraiFaux ||
-      genre === GGenresQuestionQCM.choixMultiple) {
+  if (GEstQuestionAChoixQCM(genre)) {
     var type = genre === GGenresQuestionQCM.choixMultiple ? "checkbox" : "radio";
     reponses.forEach(function (aReponse, aRang) {
-      var place = String((parseInt(GValeurVariable(aReponse.P), 10) || aRang) + 1);
+      var place = GPlaceReponseQCM(aReponse, aRang);
       var champ = GElement("input", { type: type, name: nom, value: place, id: nom + "_" + aRang });
       champ.checked = donnees.indexOf(place) >= 0;
       champs.push(champ);
@@ -156,13 +167,11 @@ function GControlesQuestionQCM(aQuestion, aIndice, aReponses) {
 
 // Her answers to a question in words: a choice question's places read as their answers.
 function GTextesReponsesQCM(aQuestion) {
-  var genre = parseInt(GValeurVariable(aQuestion.G), 10) || 0;
-  var choix = genre === GGenresQuestionQCM.choixUnique || genre === GGenresQuestionQCM.choixMultiple ||
-    genre === GGenresQuestionQCM.vraiFaux;
+  var choix = GEstQuestionAChoixQCM(parseInt(GValeurVariable(aQuestion.G), 10) || 0);
   return (aQuestion.reponsesRepondant || []).map(function (aValeur) {
     if (!choix) return String(aValeur);
     var reponse = (aQuestion.listeReponses || []).filter(function (aReponse, aRang) {
-      return String((parseInt(GValeurVariable(aReponse.P), 10) || aRang) + 1) === String(aValeur);
+      return GPlaceReponseQCM(aReponse, aRang) === String(aValeur);
     })[0];
     return reponse ? GTexteHtmlQCM(reponse.L) : String(aValeur);
   });
