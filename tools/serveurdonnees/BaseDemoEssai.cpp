@@ -1458,18 +1458,21 @@ uint32_t CreerQCMDemo(
 
 // The quiz "Fractions égales" of three questions, one of each kind the pupil's page answers (a
 // single choice, a multiple choice, a short answer), and its run on 4A's last assessment (the
-// French one), open from today for a week, with the correction at the end. An assessment's run
-// leaves the homework book and the lessons' entries as they were; the maths assessment stays
-// free for a run of its own.
-void AjouterExecutionQCMDemo(TBaseXiMrv& ABase) {
+// French one), open from today for a week, with the correction at the end, and the pupils' quiz
+// tab published. An assessment's run leaves the homework book and the lessons' entries as they
+// were; with ACorrigeeParQuestion a second quiz is run on 4A's maths assessment.
+void AjouterExecutionQCMDemo(TBaseXiMrv& ABase, bool ACorrigeeParQuestion) {
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
   uint32_t dupont = 0;
   for (const uint32_t numero : professeurs)
     if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
   auto& devoirs = TableDeBase<TXiDevoir>(ABase);
   uint32_t controle = 0;
-  for (const uint32_t numero : devoirs.ListeNumeros().Items())
+  uint32_t premier = UINT32_MAX;
+  for (const uint32_t numero : devoirs.ListeNumeros().Items()) {
     controle = std::max(controle, numero);
+    premier = std::min(premier, numero);
+  }
   if (controle == 0) return;
   const std::string contenu =
       R"(<?xml version="1.0" encoding="UTF-8"?><quiz>)"
@@ -1507,6 +1510,36 @@ void AjouterExecutionQCMDemo(TBaseXiMrv& ABase) {
   execution.AutoriserLaNavigation = true;
   execution.ModeDiffusionCorrige = FBQ_CorrigeALaFin;
   executions.Creer(execution);
+  if (ACorrigeeParQuestion && premier != controle) {
+    // The quiz "Nombres décimaux": a single choice, a matching and a number to give; its run
+    // on the maths assessment: half an hour, no going back, each answer corrected.
+    const std::string nombres =
+        R"(<?xml version="1.0" encoding="UTF-8"?><quiz>)"
+        R"(<question type="multichoice"><name><text>Moitié</text></name><questiontext>)"
+        R"(<text>Quelle fraction est égale à 0,5 ?</text></questiontext><defaultgrade>1)"
+        R"(</defaultgrade><single>true</single><answer fraction="100"><text>1/2</text></answer>)"
+        R"(<answer fraction="0"><text>1/3</text></answer><answer fraction="0"><text>2/3</text>)"
+        R"(</answer></question>)"
+        R"(<question type="matching"><name><text>Décimaux</text></name><questiontext>)"
+        R"(<text>Associez chaque fraction à son écriture décimale.</text></questiontext>)"
+        R"(<defaultgrade>1</defaultgrade><subquestion><text>1/2</text><answer><text>0,5)"
+        R"(</text></answer></subquestion><subquestion><text>1/4</text><answer><text>0,25)"
+        R"(</text></answer></subquestion><subquestion><text>3/4</text><answer><text>0,75)"
+        R"(</text></answer></subquestion></question>)"
+        R"(<question type="numerical"><name><text>Produit</text></name><questiontext>)"
+        R"(<text>Combien font 3 × 4 ?</text></questiontext><defaultgrade>1</defaultgrade>)"
+        R"(<answer fraction="100"><text>12</text></answer></question></quiz>)";
+    qcm.Libelle = "Nombres décimaux";
+    execution.NumeroQCM = CreerQCMDemo(ABase, qcm, "nombres-decimaux.xml", nombres);
+    execution.NumeroDevoir = premier;
+    execution.AutoriserLaNavigation = false;
+    execution.ModeDiffusionCorrige = FBQ_CorrigeApresQuestion;
+    execution.DureeMaxQCM = TypeDuree::Minutes(30);
+    executions.Creer(execution);
+  }
+  // The pupils answer their quizzes on a tab the school publishes for them.
+  PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(ABase), Espace_Eleve,
+                    TypeGenreOngletInternet::Onglet_QCM_Reponse);
 }
 
 // The teacher's quiz "Fractions" without questions, its content file of the quizzes' kind kept in
@@ -1805,7 +1838,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     }
     if (!AOptions.DossierQCM.empty()) {
       AjouterQCMDemo(*demo.Base, AOptions.DossierQCM);
-      if (AOptions.ExecutionQCM) AjouterExecutionQCMDemo(*demo.Base);
+      if (AOptions.ExecutionQCM)
+        AjouterExecutionQCMDemo(*demo.Base, AOptions.ExecutionQCMCorrigeeParQuestion);
     }
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);

@@ -51,8 +51,12 @@ struct TOptionsBaseDemo {
   // without questions, its content file kept there.
   std::string DossierQCM;
   // With the quizzes, his quiz "Fractions égales" of three questions, run on 4A's French
-  // assessment, open from today for a week.
+  // assessment, open from today for a week, and the pupils' quiz tab published.
   bool ExecutionQCM = false;
+  // With that run, his quiz "Nombres décimaux" (a single choice, a matching, a number) run on
+  // 4A's maths assessment, open from today for a week, limited to half an hour, without going
+  // back, corrected after each answer.
+  bool ExecutionQCMCorrigeeParQuestion = false;
   // With the quizzes, the publishers' folder (one sub-folder per publisher, one XML quiz file
   // each): the base's first load installs its files as the publishers' quizzes.
   std::string DossierEditeursQCM;

@@ -50,7 +50,13 @@
 //                                               content kept in DOSSIER
 //   --base-demo-execution-qcm                   with the quizzes, his quiz "Fractions égales"
 //                                               of three questions, run on 4A's French
-//                                               assessment, open from today for a week
+//                                               assessment, open from today for a week, and
+//                                               the pupils' quiz tab published
+//   --base-demo-qcm-corrige-par-question        with that run, his quiz "Nombres décimaux"
+//                                               (a single choice, a matching, a number) run
+//                                               on 4A's maths assessment, limited to half an
+//                                               hour, without going back, corrected after
+//                                               each answer
 //   --base-demo-editeurs-qcm DOSSIER            with the quizzes, the publishers' quiz files of
 //                                               DOSSIER installed as their quizzes
 //   --base-demo-courriers DOSSIER               with it, two letter templates of the families,
@@ -934,6 +940,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-execution-qcm");
       seul != arguments.end()) {
     optionsDemo.ExecutionQCM = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-qcm-corrige-par-question");
+      seul != arguments.end()) {
+    optionsDemo.ExecutionQCMCorrigeeParQuestion = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-enfants");

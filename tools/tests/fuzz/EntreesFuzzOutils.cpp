@@ -21,6 +21,7 @@
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
 #include "tools/tests/BaseDemoPreparee.h"
 
 namespace calvane::fuzz {
@@ -81,6 +82,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
     {"tools_saisie_actualites", &Saisie<&AppliquerActualiteDemo>},
+    {"tools_saisie_qcm_reponses", &Saisie<&AppliquerQCMReponsesDemo>},
 };
 
 }  // namespace

@@ -3942,6 +3942,199 @@ class NavigateurTest(unittest.TestCase):
         self.assertTrue(resultat["erreur"], resultat)
         self.assertIsNone(resultat["memos"], resultat)
 
+    # The pupil's quiz tab: the runs she has to answer, a run's questions answered with the
+    # controls of their kind, her answers read back; the answer refused to those it is not for.
+
+    # Léa's quiz tab opened on the run of that quiz and subject, started when she had not
+    # started it; the run's row of the tab's list.
+    def OuvrirExecutionQCM(self, exercice="Fractions égales", matiere="Français"):
+        self.Onglet(87)
+        self.assertEqual(self.ErreursScripts(), [])
+        lignes = self.Lignes("#id_executions_qcm .ExecutionQCM")
+        rangs = [i for i, l in enumerate(lignes) if l[:2] == [exercice, matiere]]
+        self.assertEqual(len(rangs), 1, (lignes, self.Diagnostic()))
+        self.navigateur.find_element(By.ID, "id_repondre_qcm_%d" % rangs[0]).click()
+        self.AttendrePage()
+        if self.navigateur.find_elements(By.ID, "id_commencer_qcm"):
+            self.navigateur.find_element(By.ID, "id_commencer_qcm").click()
+        Attendre(lambda: len(self.navigateur.find_elements(By.CSS_SELECTOR, ".QuestionQCM")) == 3,
+                 "les questions ne s'affichent pas : " + self.Message())
+        self.AttendrePage()
+        return lignes[rangs[0]]
+
+    # The answer shown in the controls of the question at that place: the labels of the choices
+    # ticked, or the texts of its fields.
+    def ReponseAffichee(self, indice):
+        return self.Espace("""Array.prototype.map.call(document.querySelectorAll(
+            '#id_reponse_qcm_%d input, #id_reponse_qcm_%d textarea, #id_reponse_qcm_%d select'),
+            function (c) { return c.type === 'radio' || c.type === 'checkbox'
+                ? (c.checked ? document.querySelector('label[for="' + c.id + '"]').textContent : null) : c.value; })
+            .filter(function (v) { return v !== null; })""" % (indice, indice, indice))
+
+    # Léa reads the run's settings in words, answers each question with the controls of its kind
+    # (one choice, two choices, a typed fraction), sends each answer, which the page says saved
+    # once the server gives it back, and finds them again in a new session.
+    def test_lea_repond_a_l_exercice_depuis_son_onglet_des_qcm(self):
+        self.Connecter(self.http, "eleve")
+        ligne = self.OuvrirExecutionQCM()
+        self.assertEqual(ligne[2:4], ["4A", "3"], ligne)
+        self.assertRegex(ligne[4], r"^\d\d/\d\d/\d{4}$", ligne)
+        reglages = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
+                    for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_presentation_qcm tr")}
+        self.assertEqual({c: reglages.get(c) for c in ("Questions", "Durée", "Navigation", "Corrigé")},
+                         {"Questions": "3", "Durée": "illimitée", "Navigation": "Retour à la question précédente",
+                          "Corrigé": "Corrigé à la fin"}, reglages)
+        legendes = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, ".QuestionQCM legend")]
+        self.assertEqual(legendes, ["Question 1/3 - Moitié", "Question 2/3 - Tiers", "Question 3/3 - Somme"])
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_question_qcm_2 .EnonceQCM").text,
+                         "Combien font 1/4 + 1/4 ? (une fraction simplifiée)")
+        # Each kind its controls: one choice among three, any of three, a text.
+        controles = [[c.get_attribute("type") for c in self.navigateur.find_elements(
+            By.CSS_SELECTOR, "#id_reponse_qcm_%d input" % i)] for i in range(3)]
+        self.assertEqual(controles, [["radio"] * 3, ["checkbox"] * 3, ["text"]])
+        envois = [(0, ["1/3"]), (1, ["3/9", "3/6"]), (2, ["2/4"])]
+        for indice, valeurs in envois:
+            with self.subTest(indice=indice):
+                if indice < 2:
+                    for champ in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_reponse_qcm_%d input" % indice):
+                        libelle = self.navigateur.find_element(By.CSS_SELECTOR, "label[for='%s']" % champ.get_attribute("id")).text
+                        if champ.is_selected() != (libelle in valeurs):
+                            champ.click()
+                else:
+                    champ = self.navigateur.find_element(By.CSS_SELECTOR, "#id_reponse_qcm_2 input")
+                    champ.clear()
+                    champ.send_keys(valeurs[0])
+                envoyes = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieQCMReponses")
+                self.navigateur.find_element(By.ID, "id_valider_qcm_%d" % indice).click()
+                Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieQCMReponses") > envoyes,
+                         "la réponse n'est pas envoyée")
+                self.AttendrePage()
+                self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text,
+                                 "Réponse enregistrée", self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+        self.Capture("eleve-qcm-reponses.png")
+        # A new session finds the run started and her answers chosen.
+        self.Connecter(self.http, "eleve")
+        self.OuvrirExecutionQCM()
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_commencer_qcm"), [])
+        for indice, valeurs in envois:
+            with self.subTest(relue=indice):
+                self.assertEqual(self.ReponseAffichee(indice), valeurs, self.Diagnostic())
+                self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text,
+                                 "Réponse enregistrée")
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] in ("PageQCMReponse", "ListeQCMQuestions")]
+        self.assertTrue(appels and set(appels) == {87}, appels)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # The lines of the data server's journal that say how it took the quiz answers.
+    def EntreesQCM(self, serveur):
+        texte = serveur.journal_donnees.read_text(errors="replace") if serveur.journal_donnees.exists() else ""
+        return [l for l in texte.splitlines() if l.startswith("QCM REPONSES")]
+
+    # An answer to Léa's run sent by an edited request, as her page sends it, from a space it is
+    # not for: the father's space refuses the request and ends the session; Hugo, a pupil of no
+    # class, has his taken by nobody. The data server receives neither as Léa's, and her run
+    # keeps her answers.
+    def test_la_reponse_a_l_exercice_de_lea_est_refusee_a_son_pere_et_a_un_autre_eleve(self):
+        serveur = self.ServeurDeuxEnfants()
+        self.Connecter(serveur, "eleve")
+        # The run as her home page names it.
+        accueil = self.AppelEleve("PageAccueil", {}, 87)
+        self.assertIn("reponse", accueil, accueil)
+        executions = accueil["reponse"]["donnees"]["listeExecutionsQCM"]
+        executions = executions.get("V") if isinstance(executions, dict) else executions
+        self.assertEqual(len(executions), 1, executions)
+        reference = {"N": executions[0]["N"], "G": 56}
+        saisie = {"executionQCM": reference, "indiceQuestion": 0, "reponse": ["1"]}
+        depart = self.AppelEleve("SaisieQCMReponses", {"executionQCM": reference}, 87)
+        self.assertIn("reponse", depart, depart)
+        avant = self.EntreesQCM(serveur)
+        cas = [("parent", COMPTES["parent"]), ("hugo", ("hugo.martin", "Demo8"))]
+        for nom, compte in cas:
+            with self.subTest(compte=nom):
+                self.Ouvrir(serveur, "parent" if nom == "parent" else "eleve")
+                self.SeConnecter(*compte)
+                self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+                self.AttendrePage()
+                envoi = self.AppelEleve("SaisieQCMReponses", saisie, 87)
+                if nom == "parent":
+                    # The space refuses the request before it reaches the data server.
+                    self.assertEqual(envoi.get("erreur", [None])[0], 4, envoi)
+                    self.assertEqual(self.EntreesQCM(serveur), avant)
+                else:
+                    Attendre(lambda: len(self.EntreesQCM(serveur)) > len(avant), "la réponse n'atteint pas le serveur de données")
+                    self.assertEqual(self.EntreesQCM(serveur)[len(avant):], ["QCM REPONSES REFUSE"], envoi)
+        # Léa's run holds none of them.
+        self.Connecter(serveur, "eleve")
+        self.OuvrirExecutionQCM()
+        self.assertEqual(self.ReponseAffichee(0), [], self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_0").text, "")
+
+
+    # The server whose second quiz, "Nombres décimaux", is run on 4A's maths assessment: half an
+    # hour, no going back, each answer corrected.
+    @classmethod
+    def ServeurQCMCorrige(cls):
+        if getattr(cls, "qcm_corrige", None) is None:
+            cls.qcm_corrige = Serveur(cls.racine, "qcm-corrige", False, cls.processus,
+                                      ["--base-demo-qcm-corrige-par-question"])
+        return cls.qcm_corrige
+
+    # The run says its half hour and that she may not go back; each answer (a choice, a matching
+    # by lists, a number typed) comes back corrected, and a question answered can no longer be
+    # changed, in this session or the next.
+    def test_un_exercice_sans_retour_corrige_chaque_reponse_et_la_garde(self):
+        self.Connecter(self.ServeurQCMCorrige(), "eleve")
+        self.OuvrirExecutionQCM("Nombres décimaux", "MATHEMATIQUES")
+        reglages = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
+                    for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_presentation_qcm tr")}
+        self.assertEqual({c: reglages.get(c) for c in ("Durée", "Navigation", "Corrigé")},
+                         {"Durée": "limitée à 30 minutes", "Navigation": "Sans retour à la question précédente",
+                          "Corrigé": "Corrigé à chaque question"}, reglages)
+        self.navigateur.find_element(By.ID, "id_reponse_qcm_0_1").click()
+        self.navigateur.find_element(By.ID, "id_valider_qcm_0").click()
+        Attendre(lambda: self.navigateur.find_elements(By.ID, "id_corrige_qcm_0"),
+                 "la réponse n'est pas corrigée : " + self.Message())
+        self.AttendrePage()
+        self.assertEqual(self.Lignes("#id_corrige_qcm_0 .CorrigeQCM"),
+                         [["1/2", "Bonne réponse", ""], ["1/3", "Mauvaise réponse", ""], ["2/3", "Mauvaise réponse", ""]])
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_correction_qcm_0 .ReponsesDonneesQCM").text,
+                         "Vos réponses : 1/3")
+        # The matching's lists offer every decimal; the number is typed, as a short answer's text.
+        selects = [Select(c) for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_reponse_qcm_1 select")]
+        libelles = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_reponse_qcm_1 label")]
+        self.assertEqual(libelles, ["1/2", "1/4", "3/4"])
+        self.assertEqual([[o.text for o in c.options] for c in selects], [["Choisir", "0,25", "0,5", "0,75"]] * 3)
+        for choix, decimal in zip(selects, ["0,5", "0,25", "0,75"]):
+            choix.select_by_visible_text(decimal)
+        nombre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_reponse_qcm_2 input")
+        self.assertEqual(nombre.get_attribute("type"), "text")
+        nombre.send_keys("12")
+        for indice in (1, 2):
+            self.navigateur.find_element(By.ID, "id_valider_qcm_%d" % indice).click()
+            Attendre(lambda: self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text.startswith("Réponse"),
+                     "la réponse %d n'est pas dite : %s" % (indice, self.Message()))
+            self.AttendrePage()
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text.splitlines()[0],
+                             "Réponse enregistrée", self.Diagnostic())
+        self.assertEqual(self.Lignes("#id_corrige_qcm_1 .CorrigeQCM"),
+                         [["1/2", "0,5", ""], ["1/4", "0,25", ""], ["3/4", "0,75", ""]])
+        self.Capture("eleve-qcm-corrige.png")
+        envois = [(0, ["1/3"]), (1, ["0,5", "0,25", "0,75"]), (2, ["12"])]
+        for session in ("même session", "nouvelle session"):
+            with self.subTest(session=session):
+                if session == "nouvelle session":
+                    self.Connecter(self.ServeurQCMCorrige(), "eleve")
+                    self.OuvrirExecutionQCM("Nombres décimaux", "MATHEMATIQUES")
+                for indice, valeurs in envois:
+                    self.assertEqual(self.ReponseAffichee(indice), valeurs, self.Diagnostic())
+                    self.assertTrue(all(not c.is_enabled() for c in self.navigateur.find_elements(
+                        By.CSS_SELECTOR, "#id_reponse_qcm_%d input, #id_reponse_qcm_%d select" % (indice, indice))))
+                    self.assertEqual(self.navigateur.find_elements(By.ID, "id_valider_qcm_%d" % indice), [])
+        self.assertEqual(self.ErreursScripts(), [])
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -622,6 +622,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
       if (aOnglet === GOngletCompte) return moi.Compte(signature, titre);
+      // The pupil's quiz tab answers its runs in a page of its own.
+      if (aOnglet === GOngletQCMReponse && moi.genreEspace === GEspaceEleve && typeof GPageQCMReponse === "function")
+        return GPageQCMReponse(moi, signature, titre);
       if (aOnglet === GOngletEvaluations && moi.genreEspace === GEspaceProfesseur) return moi.Evaluations(signature, titre);
       if (aOnglet === GOngletSuivisAbsenceRetard) return moi.SuivisAbsenceRetard(signature, titre);
       if (aOnglet === GOngletCarnet) return moi.CarnetCorrespondance(signature, titre);
@@ -829,6 +832,7 @@ var GOngletConseilDeClasse = 41;
 var GOngletCompteEleve = 22;
 var GOngletResultatsClasses = 64;
 var GOngletQCMSaisie = 85;
+var GOngletQCMReponse = 87;
 var GGenrePeriodeNotation = 2;
 var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
