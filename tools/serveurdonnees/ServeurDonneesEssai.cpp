@@ -141,11 +141,12 @@
 // class council's appraisals (20, 27), an evaluation's levels (19), competences (15), a user's
 // details (11), a medical entry (13), a parent's reason for an absence (29), a staff member's
 // agenda event (28), a follow-up of an absence or lateness (26), a punishment session's state
-// (25) and a note of the correspondence book (30) are carried out on the demonstration base:
-// their changes are pushed before their answer and journalled with their word ("APPEL",
-// "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS
-// GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS", "PUNITIONS", "CARNET") and their count, or
-// that word and "REFUSE" when the entry does not read.
+// (25), a note of the correspondence book (30) and a parent's orientation requests (8) are
+// carried out on the demonstration base: their changes are pushed before their answer and
+// journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS",
+// "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS",
+// "PUNITIONS", "CARNET", "ORIENTATIONS") and their count, or that word and "REFUSE" when the
+// entry does not read.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -190,6 +191,7 @@
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CarnetCorrespondanceDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
+#include "tools/serveurdonnees/DemandesOrientationDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
@@ -319,7 +321,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo},
     {25, "PUNITIONS", AppliquerPunitionsDemo},
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
-    {36, "QCM REPONSES", AppliquerQCMReponsesDemo}};
+    {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
+    {8, "ORIENTATIONS", AppliquerDemandesOrientationDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

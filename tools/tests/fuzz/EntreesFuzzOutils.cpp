@@ -12,6 +12,7 @@
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
+#include "tools/serveurdonnees/DemandesOrientationDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
@@ -79,6 +80,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_dossiers", &Saisie<&AppliquerDossiersDemo>},
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
+    {"tools_saisie_orientations", &Saisie<&AppliquerDemandesOrientationDemo>},
 };
 
 }  // namespace

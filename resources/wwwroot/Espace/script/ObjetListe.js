@@ -2688,6 +2688,18 @@ var GPhasesOrientation = [
   "Le second tour des demandes est clos ; le conseil de classe se réunit le %4.",
   "Décision du conseil de classe prise le %4."
 ];
+// The names of the specialities, options and establishments the requests page lists, by
+// identifier; an establishment's with its town and department.
+function GNomsOrientations(aDonnees) {
+  var noms = {};
+  ["Specialites", "Options", "Etablissements"].forEach(function (aListe) {
+    (GValeurVariable(aDonnees[aListe]) || []).forEach(function (aElement) {
+      var lieu = [GTexteValeur(aElement.Ville), GTexteValeur(aElement.CodePostal)].filter(Boolean).join(", ");
+      noms[aElement.N] = (aElement.L || "") + (lieu ? " (" + lieu + ")" : "");
+    });
+  });
+  return noms;
+}
 ObjetListe.prototype.AfficherOrientations = function (aTitre, aDonnees) {
   this.AfficherTitre(aTitre);
   var zone = this.zone;
@@ -2704,13 +2716,7 @@ ObjetListe.prototype.AfficherOrientations = function (aTitre, aDonnees) {
   }), "", "information"));
   var texte = aDonnees.TexteNiveau && GTexteValeur(aDonnees.TexteNiveau.TexteInformatif);
   if (texte) zone.appendChild(GElement("p", { class: "TexteNiveau", texte: GTexteHtml(texte) }));
-  var noms = {};
-  ["Specialites", "Options", "Etablissements"].forEach(function (aListe) {
-    (GValeurVariable(aDonnees[aListe]) || []).forEach(function (aElement) {
-      var lieu = [GTexteValeur(aElement.Ville), GTexteValeur(aElement.CodePostal)].filter(Boolean).join(", ");
-      noms[aElement.N] = (aElement.L || "") + (lieu ? " (" + lieu + ")" : "");
-    });
-  });
+  var noms = GNomsOrientations(aDonnees);
   var nommer = function (aListe) {
     return (GValeurVariable(aListe) || []).map(function (aElement) {
       return noms[typeof aElement === "object" ? aElement.N : aElement] || "";

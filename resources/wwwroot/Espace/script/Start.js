@@ -723,6 +723,12 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           // orientation choices.
           else if (aOnglet === GOngletSaisieOrientation) {
             moi.liste.AfficherOrientations(titre, donnees);
+            moi.liste.AjouterSaisieOrientations(donnees, function (aDemandes) {
+              var saisie = { Eleve: GElementSignature(moi.membre), Demandes: aDemandes };
+              moi.EnregistrerSaisie(signature, titre, "SaisieOrientations", saisie, function () {
+                return moi.ChoisirOnglet(GOngletSaisieOrientation);
+              });
+            });
             if (donnees.Niveau && moi.onglets.indexOf(GOngletListeOrientations) >= 0) return moi.ChoixOrientations(signature, donnees.Niveau);
           }
           else if (aOnglet === GOngletRencontreIndisponibilites)
