@@ -33,6 +33,9 @@ struct TOptionsBaseDemo {
   // The pupils' absences published on the families' school-life tab, and the teachers'
   // correspondence book with a note to Léa's parents.
   bool VieScolaire = false;
+  // With it, the pupils' lateness published on the families' school-life tab too, whose
+  // parents give their reasons among the school's, "Transport en commun" among them.
+  bool RetardsParents = false;
   // The families' menus and news tabs published, with this week's Monday lunch and a news
   // item for class 4A.
   bool MenusEtActualites = false;

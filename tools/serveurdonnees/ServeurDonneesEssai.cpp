@@ -32,6 +32,9 @@
 //                                               the families, whose parents give their
 //                                               reasons, and the teachers' correspondence
 //                                               book with a note to Léa's parents
+//   --base-demo-retards-parents                 with it, the pupils' lateness published to the
+//                                               families too, whose parents give their
+//                                               reasons ("Transport en commun" among them)
 //   --base-demo-dispense                        with it, Léa exempted from maths on the
 //                                               sixth Monday of the year, a whole date
 //   --base-demo-menus-et-actualites             with it, the families' menus and news tabs
@@ -908,6 +911,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");
       seul != arguments.end()) {
     optionsDemo.VieScolaire = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-retards-parents");
+      seul != arguments.end()) {
+    optionsDemo.RetardsParents = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-dispense");

@@ -20,6 +20,7 @@
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
+#include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "tools/tests/BaseDemoPreparee.h"
 
@@ -81,6 +82,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
     {"tools_saisie_orientations", &Saisie<&AppliquerDemandesOrientationDemo>},
+    {"tools_saisie_vie_scolaire", &Saisie<&AppliquerMotifParentDemo>},
 };
 
 }  // namespace

@@ -3877,6 +3877,86 @@ class NavigateurTest(unittest.TestCase):
             self.EffacerDemandesOrientation()
 
 
+    # The families' reasons for a lateness, on the school-life tab of Léa's father.
+
+    # A server whose base publishes the pupils' lateness to the families, whose parents give their
+    # reasons; started for the lot whose cases ask for it.
+    @classmethod
+    def ServeurRetardsParents(cls):
+        if getattr(cls, "retards_parents", None) is None:
+            cls.retards_parents = Serveur(cls.racine, "retards-parents", False, cls.processus,
+                                          ["--base-demo-retards-parents"])
+        return cls.retards_parents
+
+    def ChoixMotifRetardParent(self):
+        return Select(self.navigateur.find_element(By.ID, "id_motif_retard_parent_0"))
+
+    # Chooses the reason of Léa's lateness (the option's value replaced by valeur when given),
+    # sends it and waits for the tab read again or the refusal; the texts of the page's messages.
+    def DonnerMotifRetardParent(self, motif, valeur=None):
+        self.ChoixMotifRetardParent().select_by_visible_text(motif)
+        if valeur is not None:
+            self.Espace("(function (c) { c.options[c.selectedIndex].value = %s; })"
+                        "(document.getElementById('id_motif_retard_parent_0'))" % json.dumps(valeur))
+        envois = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieVieScolaire")
+        self.navigateur.find_element(By.ID, "id_enregistrer_motif_retard_parent_0").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieVieScolaire") > envois,
+                 "la raison du retard n'est pas envoyée")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
+
+    # The father gives the reason of Léa's lateness among the school's lateness reasons: the
+    # school takes it, and the tab read again, then in a new session, shows it chosen and waiting
+    # for the school-life staff; his daughter's own tab offers no such choice.
+    def test_le_parent_donne_la_raison_d_un_retard(self):
+        serveur = self.ServeurRetardsParents()
+        self.Connecter(serveur, "parent")
+        self.Onglet(19)
+        self.assertEqual(self.ErreursScripts(), [])
+        etiquette = self.navigateur.find_element(By.CSS_SELECTOR, "#id_retard_motif_parent_0 label").text
+        self.assertTrue(etiquette.startswith("Retard du "), self.Diagnostic())
+        self.assertIn("Transport en commun", [o.text for o in self.ChoixMotifRetardParent().options])
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PagePresence")
+        message = self.DonnerMotifRetardParent("Transport en commun")
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PagePresence"), lectures + 1)
+        with open(serveur.journal_donnees, encoding="utf-8") as journal:
+            self.assertIn("VIE SCOLAIRE 1", journal.read().splitlines())
+        for lecture in ("relue", "nouvelle session"):
+            with self.subTest(lecture=lecture):
+                if lecture == "nouvelle session":
+                    self.Connecter(serveur, "parent")
+                    self.Onglet(19)
+                self.assertEqual(self.ChoixMotifRetardParent().first_selected_option.text, "Transport en commun",
+                                 self.Diagnostic())
+                self.assertEqual(self.navigateur.find_element(
+                    By.CSS_SELECTOR, "#id_retard_motif_parent_0 .EtatMotifParent").text,
+                    "En attente d'acceptation par la vie scolaire")
+        self.Capture("parent-raison-retard.png")
+        self.Connecter(serveur, "eleve")
+        self.Onglet(19)
+        self.assertTrue([l for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire") if l[0] == "Retard"],
+                        self.Diagnostic())
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, ".MotifParent"), [])
+
+    # A reason edited in the page before it is sent, none of the school's, is refused: the page
+    # says so under its title and the lateness keeps the reason it had.
+    def test_une_raison_de_retard_inconnue_est_refusee(self):
+        serveur = self.ServeurRetardsParents()
+        self.Connecter(serveur, "parent")
+        self.Onglet(19)
+        avant = self.ChoixMotifRetardParent().first_selected_option.text
+        message = self.DonnerMotifRetardParent("Transport en commun", "inconnu")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(serveur, "parent")
+        self.Onglet(19)
+        self.assertEqual(self.ChoixMotifRetardParent().first_selected_option.text, avant, self.Diagnostic())
+        with open(serveur.journal_donnees, encoding="utf-8") as journal:
+            self.assertIn("VIE SCOLAIRE REFUSE", journal.read().splitlines())
+
+
 
 def main():
     global ARGUMENTS

@@ -2099,16 +2099,18 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
   });
 };
 
-// Under the child's school life, the parents give the reason of an absence among the school's
-// motives that the space's set-up lists; the page is read again once it is saved.
+// Under the child's school life, the parents give the reason of an absence or a lateness among
+// the school's reasons of its kind that the space's set-up lists; the page is read again once it
+// is saved.
 TEspace.prototype.AjouterMotifsParents = function (aSignature, aTitre, aReponse) {
   var moi = this;
   var motifs = GValeurVariable(this.miseEnPlace && this.miseEnPlace.listeMotifsAbsences) || [];
+  var motifsRetards = GValeurVariable(this.miseEnPlace && this.miseEnPlace.listeMotifsRetards) || [];
   this.liste.AjouterMotifsParents(aReponse, motifs, function (aAbsence, aMotif) {
     moi.EnregistrerSaisie(aSignature, aTitre, "SaisieVieScolaire", { Absence: aAbsence, MotifParent: aMotif }, function () {
       return moi.ChoisirOnglet(GOngletVieScolaire);
     });
-  });
+  }, motifsRetards);
 };
 
 // Under the agenda, a new event for those whose rights let them enter the agenda's events; the
