@@ -3842,22 +3842,31 @@ class NavigateurTest(unittest.TestCase):
             self.EffacerDemandesOrientation()
 
     # Choices edited in the page before they are sent, outside the school's list or not going
-    # with the orientation chosen, are refused by the school: the page says so under its title
-    # and Léa keeps no request.
+    # with the orientation chosen, are refused by the school, and requests sent for a pupil the
+    # father does not follow by the server: the page says so under its title and Léa keeps no
+    # request.
     def test_une_demande_d_orientation_hors_liste_est_refusee(self):
+        refus_du_serveur_de_donnees = "La saisie n'a pas été enregistrée."
         cas = {
-            "orientation inconnue": "(function (c) { c.options[c.selectedIndex].value = 'inconnu'; })"
-                                    "(document.getElementById('id_orientation_demande_1'))",
+            "orientation inconnue": ("(function (c) { c.options[c.selectedIndex].value = 'inconnu'; })"
+                                     "(document.getElementById('id_orientation_demande_1'))", refus_du_serveur_de_donnees),
             # CUISINE, CAP's speciality, offered under 2GT.
-            "spécialité d'une autre orientation":
+            "spécialité d'une autre orientation": (
                 "(function (o, s) { var cuisine = s.options[1].value; o.value = o.options[1].value;"
                 " o.onchange(); s = document.getElementById('id_specialite_demande_1');"
                 " var option = document.createElement('option'); option.value = cuisine; option.textContent = 'CUISINE';"
                 " s.appendChild(option); s.value = cuisine; })"
                 "(document.getElementById('id_orientation_demande_1'), document.getElementById('id_specialite_demande_1'))",
+                refus_du_serveur_de_donnees),
+            # The requests sent for a pupil the father does not follow.
+            "élève d'une autre famille": (
+                "(function (d) { var appeler = d.Appeler; d.Appeler = function (aNom, aAppel) {"
+                " if (aNom === 'SaisieOrientations') aAppel._Signature_.membre = {N: 'inconnu', G: 4};"
+                " return appeler.apply(this, arguments); }; })(GEspace.dialogue)",
+                "Vos droits sont insuffisants pour effectuer cette opération."),
         }
         try:
-            for nom, edition in cas.items():
+            for nom, (edition, raison) in cas.items():
                 with self.subTest(cas=nom):
                     self.Connecter(self.http, "parent")
                     self.Onglet(15)
@@ -3865,14 +3874,14 @@ class NavigateurTest(unittest.TestCase):
                     self.Espace(edition)
                     _, message = self.EnregistrerDemandesOrientation()
                     self.assertIn("Erreur", message, self.Diagnostic())
-                    self.assertIn("La saisie n'a pas été enregistrée.", message)
+                    self.assertIn(raison, message)
                     self.Connecter(self.http, "parent")
                     self.Onglet(15)
                     self.assertEqual(self.DemandesOrientation(), [], self.Diagnostic())
                     self.assertEqual(self.ChoixDemandeOrientation(1, "orientation").first_selected_option.text,
                                      "Aucune orientation")
             with open(self.journal_donnees, encoding="utf-8") as journal:
-                self.assertGreaterEqual(journal.read().splitlines().count("ORIENTATIONS REFUSE"), len(cas))
+                self.assertGreaterEqual(journal.read().splitlines().count("ORIENTATIONS REFUSE"), 2)
         finally:
             self.EffacerDemandesOrientation()
 
@@ -3955,6 +3964,75 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ChoixMotifRetardParent().first_selected_option.text, avant, self.Diagnostic())
         with open(serveur.journal_donnees, encoding="utf-8") as journal:
             self.assertIn("VIE SCOLAIRE REFUSE", journal.read().splitlines())
+
+
+    # A child's password given by her parent, on the child's account tab.
+
+    # Types the child's new password and its confirmation, sends them and waits for the answer;
+    # the form's message.
+    def ChangerMotDePasseEnfant(self, nouveau, confirmation=None):
+        for champ, valeur in (("id_nouveau_mdp_enfant", nouveau),
+                              ("id_confirmation_mdp_enfant", nouveau if confirmation is None else confirmation)):
+            element = self.navigateur.find_element(By.ID, champ)
+            element.clear()
+            element.send_keys(valeur)
+        self.navigateur.execute_script("document.getElementById('id_message_mdp_enfant').textContent = '';")
+        self.navigateur.find_element(By.ID, "id_changer_mdp_enfant").click()
+        return Attendre(lambda: self.navigateur.execute_script(
+            "var m = document.getElementById('id_message_mdp_enfant') || document.querySelector('#id_page .Message.erreur');"
+            " return m && m.textContent.trim();"), "le changement du mot de passe de l'enfant ne répond pas")
+
+    # Léa's father gives her a new password: refused while it breaks the school's rules or names
+    # a pupil who is not his, then taken; her account tab, read again and in a new session, shows
+    # it, and she logs in with it and no longer with the old one. On programs of their own: the
+    # other cases log in with her demonstration password.
+    def test_le_parent_change_le_mot_de_passe_de_son_enfant(self):
+        identifiant, ancien = COMPTES["eleve"]
+        nouveau = "Enfant2Demo"
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "mot-de-passe-enfant", False, processus)
+            self.Connecter(serveur, "parent")
+            self.Onglet(22)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertRegex(self.navigateur.find_element(By.ID, "id_regles_mdp_enfant").text, r"^De \d+ à 32 caractères")
+            self.assertEqual(self.ChangerMotDePasseEnfant("a1"), "La longueur du nouveau mot de passe n'est pas admise.")
+            self.assertEqual(self.ChangerMotDePasseEnfant(nouveau, "Autre"),
+                             "La confirmation ne reprend pas le nouveau mot de passe.")
+            # The request edited to name a pupil the father does not follow.
+            self.Espace("(function (d) { var appeler = d.Appeler; d.Appeler = function (aNom, aAppel) {"
+                        " if (aNom === 'SaisieMotDePasseEleve') aAppel._Signature_.membre = {N: 'inconnu', G: 4};"
+                        " return appeler.apply(this, arguments); }; })(GEspace.dialogue)")
+            self.assertEqual(self.ChangerMotDePasseEnfant(nouveau), "Vos droits sont insuffisants pour effectuer cette opération.",
+                             self.Diagnostic())
+            self.assertEqual(serveur.journal_donnees.read_text(errors="replace").count("MOT DE PASSE MODIFIE"), 0)
+            self.Connecter(serveur, "parent")
+            self.Onglet(22)
+            self.assertEqual(self.Lignes("#id_compte_eleve tbody tr")[1], ["Mot de passe", ancien], self.Diagnostic())
+            self.assertEqual(self.ChangerMotDePasseEnfant(nouveau), "Le mot de passe de l'enfant a été modifié.",
+                             self.Diagnostic())
+            self.assertEqual(serveur.journal_donnees.read_text(errors="replace").count("MOT DE PASSE MODIFIE"), 1)
+            for lecture in ("relue", "nouvelle session"):
+                with self.subTest(lecture=lecture):
+                    if lecture == "nouvelle session":
+                        self.Connecter(serveur, "parent")
+                        self.Onglet(22)
+                    self.assertEqual(self.Lignes("#id_compte_eleve tbody tr"),
+                                     [["Identifiant de connexion", identifiant], ["Mot de passe", nouveau]], self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Capture("parent-mot-de-passe-enfant.png")
+            self.Ouvrir(serveur, "eleve")
+            self.SeConnecter(identifiant, ancien)
+            self.assertIn("incorrect", self.AttendreConnexion())
+            self.Ouvrir(serveur, "eleve")
+            self.SeConnecter(identifiant, nouveau)
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
 
 
 

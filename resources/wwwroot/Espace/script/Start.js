@@ -742,7 +742,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             });
           else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
           else if (aOnglet === GOngletEquipePedagogique) moi.liste.AfficherEquipePedagogique(titre, aReponse);
-          else if (aOnglet === GOngletCompteEleve) moi.liste.AfficherCompteEleve(titre, donnees);
+          else if (aOnglet === GOngletCompteEleve) {
+            moi.liste.AfficherCompteEleve(titre, donnees);
+            if (GValeurVariable(donnees.Identifiant)) moi.AjouterMotDePasseEnfant(signature);
+          }
           // The school's and the publisher's libraries of quizzes.
           else if (requete[0] === "listeQCMCumuls") moi.liste.AfficherBibliothequeQCM(titre, donnees);
           else if (requete[0] === "ListeCDTProgressions") moi.liste.AfficherProgressions(titre, donnees, false);
@@ -2315,6 +2318,28 @@ TEspace.prototype.Compte = function (aSignature, aTitre) {
     moi.SeDeconnecter();
   }, this.miseEnPlace && this.miseEnPlace.reglesSaisieMDP);
   return Promise.resolve();
+};
+
+// Under the child's account, the parent gives the child a new password, enciphered as his own;
+// the tab is read again once the school took it, and says so.
+TEspace.prototype.AjouterMotDePasseEnfant = function (aSignature) {
+  var moi = this;
+  var dialogue = this.dialogue;
+  this.liste.AjouterSaisieMotDePasseEnfant(function (aNouveau) {
+    return GChiffrement.Chiffrer(aNouveau, dialogue.cle, dialogue.vecteur, false).then(function (aChiffre) {
+      return dialogue.Appeler("SaisieMotDePasseEleve", { _Signature_: aSignature, donnees: { motDePasse: aChiffre } });
+    }).then(function (aReponse) {
+      var refus = GDonneesReponse(aReponse).erreurMDP || (aReponse && aReponse.erreurMDP);
+      if (refus) return GRefusMotDePasse(refus);
+      var erreur = GRefusSaisie(aReponse, "Le mot de passe n'a pas été modifié.");
+      if (erreur) return erreur.message || erreur.titre;
+      return moi.ChoisirOnglet(GOngletCompteEleve).then(function () {
+        var message = document.getElementById("id_message_mdp_enfant");
+        if (message) message.appendChild(GMessage("Le mot de passe de l'enfant a été modifié.", "", "information"));
+        return null;
+      });
+    });
+  }, this.miseEnPlace && this.miseEnPlace.reglesSaisieMDP);
 };
 
 // The log-out tells the server, which ends the session, then the login page comes back.
