@@ -1256,6 +1256,20 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   AjouterRetenueEtDispenseDemo(ABase, lea, dupont);
 }
 
+// Publishes the pupils' lateness on the families' school-life tab, where the parents give the
+// reason of a lateness among the school's.
+void AjouterRetardsParentsDemo(TBaseXiMrv& ABase) {
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
+  for (const char* option : {"PublierRetards", "AutoriserSaisieParentRetard"})
+    ParametreOngletDemo(publication, TypeGenreOngletInternet::Onglet_Absences, option,
+                        TXiPublicationSurInternet::KTypeBooleen, "True");
+  auto& motifs = TableDeBase<TXiMotifRetard>(ABase);
+  TypeMotifRetard transport = motifs.NouvelArticle();
+  transport.Libelle = "Transport en commun";
+  transport.ADispositionParents = true;
+  motifs.Creer(transport);
+}
+
 // Today's date, by the machine's clock.
 TDateTime AujourdhuiDemo() {
   const std::chrono::year_month_day jour{
@@ -1824,6 +1838,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       AjouterVieScolaireDemo(*demo.Base);
       AjouterMemosDemo(*demo.Base);
     }
+    if (AOptions.RetardsParents) AjouterRetardsParentsDemo(*demo.Base);
     if (AOptions.Dispense) AjouterDispenseDemo(*demo.Base);
     if (AOptions.Remplacement) AjouterRemplacementDemo(*demo.Base);
     if (AOptions.CreneauxLibres)

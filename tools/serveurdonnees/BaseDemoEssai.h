@@ -34,6 +34,9 @@ struct TOptionsBaseDemo {
   // correspondence book with a note to Léa's parents, and the school life's memos about Léa,
   // one of them shown to her teachers.
   bool VieScolaire = false;
+  // With it, the pupils' lateness published on the families' school-life tab too, whose
+  // parents give their reasons among the school's, "Transport en commun" among them.
+  bool RetardsParents = false;
   // The families' menus and news tabs published, with this week's Monday lunch and a news
   // item for class 4A.
   bool MenusEtActualites = false;

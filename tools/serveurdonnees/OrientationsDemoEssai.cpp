@@ -20,6 +20,14 @@ void AjouterOrientationsDemo(TBaseXiMrv& ABase) {
   for (const uint32_t numero : niveaux.ListeNumeros().Items())
     if (niveaux.Donnees(numero).Libelle == "4EME") quatrieme = numero;
   if (quatrieme == 0) return;
+  // In the first round the families rank two requests, each with its speciality, the
+  // establishment they would like and a comment.
+  TypeNiveau niveau = niveaux.Donnees(quatrieme);
+  niveau.NombreMaxDemandeFamille[0] = 2;
+  niveau.OptionsDemandeFamille[0] = (1u << ODF_AvecSpecialite) |
+                                    (1u << ODF_AvecEtablissementDAccueil) |
+                                    (1u << ODF_AvecCommentaireFamille);
+  niveaux.Modifier(quatrieme, niveau);
   auto& orientations = TableDeBase<TXiOrientation>(ABase);
   const uint32_t general = orientations.Creer(TypeOrientation{0, "2GT", CycleIndetermine});
   const uint32_t cap = orientations.Creer(TypeOrientation{0, "CAP", CycleIndetermine});

@@ -33,6 +33,9 @@
 //                                               reasons, the teachers' correspondence
 //                                               book with a note to Léa's parents, and a
 //                                               memo about Léa for her teachers
+//   --base-demo-retards-parents                 with it, the pupils' lateness published to the
+//                                               families too, whose parents give their
+//                                               reasons ("Transport en commun" among them)
 //   --base-demo-dispense                        with it, Léa exempted from maths on the
 //                                               sixth Monday of the year, a whole date
 //   --base-demo-menus-et-actualites             with it, the families' menus and news tabs
@@ -151,13 +154,13 @@
 // class council's appraisals (20, 27), an evaluation's levels (19), competences (15), a user's
 // details (11), a medical entry (13), a parent's reason for an absence (29), a staff member's
 // agenda event (28), a follow-up of an absence or lateness (26), a punishment session's state
-// (25), a note of the correspondence book (30) and a reader's answer to a news item or its read
-// state, from the news tab (7) or the home page (31), are carried out on the demonstration base:
-// their changes are pushed before their answer and journalled with their word ("APPEL",
-// "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS
-// GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS", "PUNITIONS", "CARNET", "ACTUALITES",
-// "ACCUEIL") and their count, or
-// that word and "REFUSE" when the entry does not read.
+// (25), a note of the correspondence book (30), a reader's answer to a news item or its read
+// state, from the news tab (7) or the home page (31), and a parent's orientation requests (8)
+// are carried out on the demonstration base: their changes are pushed before their answer and
+// journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS",
+// "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS",
+// "PUNITIONS", "CARNET", "ACTUALITES", "ACCUEIL", "ORIENTATIONS") and their count, or that
+// word and "REFUSE" when the entry does not read.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -203,6 +206,7 @@
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CarnetCorrespondanceDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
+#include "tools/serveurdonnees/DemandesOrientationDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
@@ -334,7 +338,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
     {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
     {7, "ACTUALITES", AppliquerActualiteDemo},
-    {31, "ACCUEIL", AppliquerActualiteDemo}};
+    {31, "ACCUEIL", AppliquerActualiteDemo},
+    {8, "ORIENTATIONS", AppliquerDemandesOrientationDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -925,6 +930,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");
       seul != arguments.end()) {
     optionsDemo.VieScolaire = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-retards-parents");
+      seul != arguments.end()) {
+    optionsDemo.RetardsParents = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-dispense");

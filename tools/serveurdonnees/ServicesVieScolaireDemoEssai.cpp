@@ -13,6 +13,7 @@
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
+#include "services/viescolaire/ImplServiceMrv_Retard.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 
@@ -27,6 +28,7 @@ struct TServicesDemo {
   TRef<TServiceSuiviAbsenceRetard> Suivis;
   TRef<TServiceAbsenceRepas> Repas;
   TRef<TServiceControleDemiPension> Controles;
+  TRef<TServiceRetard> Retards;
 };
 
 TServicesDemo* ServicesDemo() {
@@ -39,6 +41,7 @@ TServicesDemo* ServicesDemo() {
   EnregistrerServiceSuiviAbsenceRetard();
   EnregistrerServiceAbsenceRepas();
   EnregistrerServiceControleDemiPension();
+  EnregistrerServiceRetard();
   services = std::make_unique<TServicesDemo>();
   TListeProxiesServicesInvocables& liste = ListeServicesDemo(*base, services->Liste);
   services->Absences = TServiceInvocable::CreerService<TServiceAbsenceEleve>(liste, *image, *base);
@@ -47,6 +50,7 @@ TServicesDemo* ServicesDemo() {
   services->Repas = TServiceInvocable::CreerService<TServiceAbsenceRepas>(liste, *image, *base);
   services->Controles =
       TServiceInvocable::CreerService<TServiceControleDemiPension>(liste, *image, *base);
+  services->Retards = TServiceInvocable::CreerService<TServiceRetard>(liste, *image, *base);
   return services.get();
 }
 
@@ -60,6 +64,11 @@ std::optional<std::vector<uint8_t>> Commande(const TXiClientServeur_& ATable, ui
 IServiceAbsenceEleve* ServiceAbsenceEleveDemo() {
   TServicesDemo* services = ServicesDemo();
   return services ? services->Absences.get() : nullptr;
+}
+
+IServiceRetard* ServiceRetardDemo() {
+  TServicesDemo* services = ServicesDemo();
+  return services ? services->Retards.get() : nullptr;
 }
 
 IServiceSuiviAbsenceRetard* ServiceSuiviAbsenceRetardDemo() {

@@ -1,9 +1,9 @@
 #pragma once
 
 // The school-life services of the kept demonstration base, made over it once and listed in it
-// as the data server lists its own: the pupils' absences and their follow-ups. An entry changes
-// the base through them; the packets of the commands that tell the clients what changed in
-// those two tables are taken by comparing the tables before and after it.
+// as the data server lists its own: the pupils' absences, their lateness and their follow-ups. An
+// entry changes the base through them; the packets of the commands that tell the clients what
+// changed in those two tables are taken by comparing the tables before and after it.
 
 #include <cstdint>
 #include <map>
@@ -13,11 +13,15 @@
 namespace calvane {
 
 struct IServiceAbsenceEleve;
+struct IServiceRetard;
 struct IServiceSuiviAbsenceRetard;
 class TXiClientServeur_;
 
 // The absence service of the kept base; null before its image was made.
 IServiceAbsenceEleve* ServiceAbsenceEleveDemo();
+
+// The lateness service of the kept base; null before its image was made.
+IServiceRetard* ServiceRetardDemo();
 
 // The follow-up service of the kept base; null before its image was made.
 IServiceSuiviAbsenceRetard* ServiceSuiviAbsenceRetardDemo();

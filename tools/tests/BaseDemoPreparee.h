@@ -35,6 +35,7 @@ inline const std::vector<uint8_t>& ImageBaseDemoPreparee() {
                           .Dossiers = true,
                           .DossierQCM = dossierQCM.Chemin.string(),
                           .ExecutionQCM = true,
+                          .Orientations = true,
                           .OperationsAnnee = true});
   }();
   return image;

@@ -13,6 +13,7 @@
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
+#include "tools/serveurdonnees/DemandesOrientationDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
@@ -20,6 +21,7 @@
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
+#include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
 #include "tools/tests/BaseDemoPreparee.h"
@@ -83,6 +85,8 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
     {"tools_saisie_actualites", &Saisie<&AppliquerActualiteDemo>},
     {"tools_saisie_qcm_reponses", &Saisie<&AppliquerQCMReponsesDemo>},
+    {"tools_saisie_orientations", &Saisie<&AppliquerDemandesOrientationDemo>},
+    {"tools_saisie_vie_scolaire", &Saisie<&AppliquerMotifParentDemo>},
 };
 
 }  // namespace

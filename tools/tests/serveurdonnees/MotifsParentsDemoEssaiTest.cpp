@@ -4,6 +4,8 @@
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
@@ -103,6 +105,83 @@ TEST_F(MotifParentDemo, ASettledAbsenceKeepsItsReason) {
   ASSERT_TRUE(commandes.has_value());
   EXPECT_TRUE(commandes->empty());
   EXPECT_EQ(MotifParent(absence), avant);
+}
+
+// An entry naming a lateness (its genre on the page's event) in clear.
+boost::json::object SaisieRetard(int64_t AUtilisateur, int64_t AGenreEvenement,
+                                 const std::string& ARetard, const std::string& AMotif) {
+  boost::json::object saisie = Saisie(AUtilisateur, KParent, ARetard, AMotif);
+  saisie["donnees"].as_object()["Absence"].as_object()["G"] = AGenreEvenement;
+  return saisie;
+}
+
+// The base's lateness reasons hold "Bus", which a parent may give.
+class MotifParentRetardDemo : public MotifParentDemo {
+ protected:
+  void SetUp() override {
+    MotifParentDemo::SetUp();
+    // Made once: the base is the program's.
+    static const uint32_t motif = [this] {
+      auto& motifs = TableDeBase<TXiMotifRetard>(*FBase);
+      if (motifs.GetMotifNonEncoreConnu() == 0) {
+        TypeMotifRetard inconnu = motifs.NouvelArticle();
+        inconnu.OrigineCreation = TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu;
+        inconnu.Libelle = "Motif non encore connu";
+        motifs.Creer(inconnu);
+      }
+      TypeMotifRetard transport = motifs.NouvelArticle();
+      transport.Libelle = "Bus";
+      transport.ADispositionParents = true;
+      return motifs.Creer(transport);
+    }();
+    FMotif = motif;
+  }
+  // A lateness of Léa, not yet settled, its reason not yet known, on a slot of its own.
+  uint32_t Retard() {
+    auto& retards = TableDeBase<TXiRetard>(*FBase);
+    TypeRetard retard = retards.NouvelArticle();
+    retard.NumeroEleve = 1;
+    retard.Place = ++FPlace;
+    retard.Duree = 5;
+    return retards.Creer(retard);
+  }
+  uint32_t MotifParentRetard(uint32_t ARetard) {
+    return TableDeBase<TXiRetard>(*FBase).Donnees(ARetard).NumeroMotifParent;
+  }
+};
+
+// The father's reason for a lateness is taken among the lateness reasons and told to the
+// clients as the lateness's change.
+TEST_F(MotifParentRetardDemo, TheParentsReasonIsTakenForHisChildsLateness) {
+  const uint32_t retard = Retard();
+  const auto commandes =
+      AppliquerMotifParentDemo(SaisieRetard(1, 14, std::to_string(retard), std::to_string(FMotif)));
+  ASSERT_TRUE(commandes.has_value());
+  EXPECT_EQ(commandes->size(), 1u);
+  EXPECT_EQ(MotifParentRetard(retard), FMotif);
+}
+
+// An event of another genre, a reason that is no lateness reason, a lateness the base does not
+// have or an entry of no parent is refused and changes nothing.
+TEST_F(MotifParentRetardDemo, AnEntryThatNamesNoLatenessOrReasonIsRefused) {
+  const uint32_t retard = Retard();
+  const uint32_t avant = MotifParentRetard(retard);
+  const std::string numero = std::to_string(retard);
+  const std::string motif = std::to_string(FMotif);
+  boost::json::object eleve = SaisieRetard(1, 14, numero, motif);
+  eleve["InfosSaisie"].as_object()["Utilisateur"].as_object()["G"] = KEleve;
+  const struct {
+    const char* Cas;
+    boost::json::object Saisie;
+  } refus[] = {{"autre genre", SaisieRetard(1, 41, numero, motif)},
+               {"raison inconnue", SaisieRetard(1, 14, numero, "999999")},
+               {"retard inconnu", SaisieRetard(1, 14, "999999", motif)},
+               {"parent inconnu", SaisieRetard(999, 14, numero, motif)},
+               {"élève", eleve}};
+  for (const auto& cas : refus) {
+    EXPECT_FALSE(AppliquerMotifParentDemo(cas.Saisie).has_value()) << cas.Cas;
+    EXPECT_EQ(MotifParentRetard(retard), avant) << cas.Cas;
+  }
 }
 
 }  // namespace

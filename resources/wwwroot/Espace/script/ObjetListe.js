@@ -1563,53 +1563,71 @@ ObjetListe.prototype.AfficherVieScolaire = function (aTitre, aReponse) {
     }), "EvenementVieScolaire"));
 };
 
-// The reasons the parents give for their child's absences, when the school lets them: one line
-// per absence that the school has neither settled nor given its own motive, with the school's
-// motives to choose from (the one given already chosen) and what the school made of it;
-// AEnregistrer receives the absence and the motive chosen.
-ObjetListe.prototype.AjouterMotifsParents = function (aReponse, aMotifs, aEnregistrer) {
+// The reasons the parents give for their child's absences and lateness, when the school lets
+// them: one line per absence or lateness that the school has neither settled nor given its own
+// reason, with the school's reasons of its kind to choose from (AMotifs for the absences,
+// AMotifsRetards for the lateness; the one given already chosen) and what the school made of
+// it; AEnregistrer receives the event and the reason chosen.
+ObjetListe.prototype.AjouterMotifsParents = function (aReponse, aMotifs, aEnregistrer, aMotifsRetards) {
   var racine = GRacineXmlReponse(aReponse);
   var autorisations = GFilsXml(racine, "Autorisations")[0];
-  if (!autorisations || GValeurFilsXml(autorisations, "SaisieMotifAbsence") !== "oui") return;
-  var absences = GFilsXml(racine, "Absence").filter(function (aAbsence) {
-    return aAbsence.getAttribute("G") === String(GGenreRessourceAbsence) && GValeurFilsXml(aAbsence, "Reglee") !== "oui" &&
-      !GFilsXml(aAbsence, "Motif").length;
-  });
-  if (!absences.length || !aMotifs.length) return;
-  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Raison des absences" }));
-  absences.forEach(function (aAbsence, aIndice) {
-    var donne = GFilsXml(aAbsence, "MotifParent")[0];
-    var choix = GElement("select", { id: "id_motif_parent_" + aIndice, "aria-label": "Raison de l'absence" },
-      [GElement("option", { value: "", texte: "Choisir une raison" })].concat(aMotifs.map(function (aMotif) {
-        var option = GElement("option", { value: aMotif.N, texte: aMotif.L || "" });
-        if (donne && donne.getAttribute("N") === aMotif.N) option.selected = true;
-        return option;
-      })));
-    var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_motif_parent_" + aIndice });
-    var bouton = GElement("button", {
-      type: "button",
-      id: "id_enregistrer_motif_parent_" + aIndice,
-      texte: "Donner la raison",
-      onclick: function () {
-        erreur.textContent = "";
-        if (!choix.value) {
-          erreur.textContent = "Choisissez la raison de l'absence.";
-          return;
-        }
-        bouton.disabled = true;
-        aEnregistrer({ N: aAbsence.getAttribute("N"), G: GGenreRessourceAbsence }, { N: choix.value });
-      }
+  if (!autorisations) return;
+  var genres = [
+    { genre: GGenreRessourceAbsence, autorisation: "SaisieMotifAbsence", motifs: aMotifs, prefixe: "id_motif_parent_",
+      titre: "Raison des absences", libelle: "Raison de l'absence", manque: "Choisissez la raison de l'absence.",
+      date: function (aEvenement) {
+        var fin = GValeurFilsXml(aEvenement, "DateFin");
+        return "Absence du " + GValeurFilsXml(aEvenement, "DateDebut") + (fin ? " au " + fin : "") + " : ";
+      } },
+    { genre: GGenreRessourceRetard, autorisation: "SaisieMotifRetard", motifs: aMotifsRetards || [], prefixe: "id_motif_retard_parent_",
+      titre: "Raison des retards", libelle: "Raison du retard", manque: "Choisissez la raison du retard.",
+      date: function (aEvenement) {
+        return "Retard du " + GValeurFilsXml(aEvenement, "Date") + " : ";
+      } }
+  ];
+  genres.forEach(function (aGenre) {
+    if (GValeurFilsXml(autorisations, aGenre.autorisation) !== "oui") return;
+    var evenements = GFilsXml(racine, "Absence").filter(function (aEvenement) {
+      return aEvenement.getAttribute("G") === String(aGenre.genre) && GValeurFilsXml(aEvenement, "Reglee") !== "oui" &&
+        !GFilsXml(aEvenement, "Motif").length;
     });
-    var fin = GValeurFilsXml(aAbsence, "DateFin");
-    this.zone.appendChild(GElement("div", { class: "Section MotifParent", id: "id_absence_motif_parent_" + aIndice }, [
-      GElement("label", { for: choix.id, texte: "Absence du " + GValeurFilsXml(aAbsence, "DateDebut") + (fin ? " au " + fin : "") + " : " }),
-      choix, " ", bouton,
-      GElement("div", { class: "EtatMotifParent", texte: GValeurFilsXml(aAbsence, "Message") }), erreur
-    ]));
+    if (!evenements.length || !aGenre.motifs.length) return;
+    this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: aGenre.titre }));
+    evenements.forEach(function (aEvenement, aIndice) {
+      var donne = GFilsXml(aEvenement, "MotifParent")[0];
+      var choix = GElement("select", { id: aGenre.prefixe + aIndice, "aria-label": aGenre.libelle },
+        [GElement("option", { value: "", texte: "Choisir une raison" })].concat(aGenre.motifs.map(function (aMotif) {
+          var option = GElement("option", { value: aMotif.N, texte: aMotif.L || "" });
+          if (donne && donne.getAttribute("N") === aMotif.N) option.selected = true;
+          return option;
+        })));
+      var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_" + aGenre.prefixe.slice(3) + aIndice });
+      var bouton = GElement("button", {
+        type: "button",
+        id: "id_enregistrer_" + aGenre.prefixe.slice(3) + aIndice,
+        texte: "Donner la raison",
+        onclick: function () {
+          erreur.textContent = "";
+          if (!choix.value) {
+            erreur.textContent = aGenre.manque;
+            return;
+          }
+          bouton.disabled = true;
+          aEnregistrer({ N: aEvenement.getAttribute("N"), G: aGenre.genre }, { N: choix.value });
+        }
+      });
+      this.zone.appendChild(GElement("div", { class: "Section MotifParent", id: "id_" + (aGenre.genre === GGenreRessourceAbsence ? "absence" : "retard") +
+                                              "_motif_parent_" + aIndice }, [
+        GElement("label", { for: choix.id, texte: aGenre.date(aEvenement) }),
+        choix, " ", bouton,
+        GElement("div", { class: "EtatMotifParent", texte: GValeurFilsXml(aEvenement, "Message") }), erreur
+      ]));
+    }, this);
   }, this);
 };
-// The genre of an absence among the school-life events.
+// The genres of an absence and of a lateness among the school-life events.
 var GGenreRessourceAbsence = 13;
+var GGenreRessourceRetard = 14;
 
 // The homework book: the homework by the day it is due, then the lessons' entries by date. The
 // mobile spaces' tabs of the homework and of the lessons' contents (ASections "travaux" or
@@ -2689,6 +2707,18 @@ var GPhasesOrientation = [
   "Le second tour des demandes est clos ; le conseil de classe se réunit le %4.",
   "Décision du conseil de classe prise le %4."
 ];
+// The names of the specialities, options and establishments the requests page lists, by
+// identifier; an establishment's with its town and department.
+function GNomsOrientations(aDonnees) {
+  var noms = {};
+  ["Specialites", "Options", "Etablissements"].forEach(function (aListe) {
+    (GValeurVariable(aDonnees[aListe]) || []).forEach(function (aElement) {
+      var lieu = [GTexteValeur(aElement.Ville), GTexteValeur(aElement.CodePostal)].filter(Boolean).join(", ");
+      noms[aElement.N] = (aElement.L || "") + (lieu ? " (" + lieu + ")" : "");
+    });
+  });
+  return noms;
+}
 ObjetListe.prototype.AfficherOrientations = function (aTitre, aDonnees) {
   this.AfficherTitre(aTitre);
   var zone = this.zone;
@@ -2705,13 +2735,7 @@ ObjetListe.prototype.AfficherOrientations = function (aTitre, aDonnees) {
   }), "", "information"));
   var texte = aDonnees.TexteNiveau && GTexteValeur(aDonnees.TexteNiveau.TexteInformatif);
   if (texte) zone.appendChild(GElement("p", { class: "TexteNiveau", texte: GTexteHtml(texte) }));
-  var noms = {};
-  ["Specialites", "Options", "Etablissements"].forEach(function (aListe) {
-    (GValeurVariable(aDonnees[aListe]) || []).forEach(function (aElement) {
-      var lieu = [GTexteValeur(aElement.Ville), GTexteValeur(aElement.CodePostal)].filter(Boolean).join(", ");
-      noms[aElement.N] = (aElement.L || "") + (lieu ? " (" + lieu + ")" : "");
-    });
-  });
+  var noms = GNomsOrientations(aDonnees);
   var nommer = function (aListe) {
     return (GValeurVariable(aListe) || []).map(function (aElement) {
       return noms[typeof aElement === "object" ? aElement.N : aElement] || "";

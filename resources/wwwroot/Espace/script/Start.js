@@ -730,6 +730,12 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           // orientation choices.
           else if (aOnglet === GOngletSaisieOrientation) {
             moi.liste.AfficherOrientations(titre, donnees);
+            moi.liste.AjouterSaisieOrientations(donnees, function (aDemandes) {
+              var saisie = { Eleve: GElementSignature(moi.membre), Demandes: aDemandes };
+              moi.EnregistrerSaisie(signature, titre, "SaisieOrientations", saisie, function () {
+                return moi.ChoisirOnglet(GOngletSaisieOrientation);
+              });
+            });
             if (donnees.Niveau && moi.onglets.indexOf(GOngletListeOrientations) >= 0) return moi.ChoixOrientations(signature, donnees.Niveau);
           }
           else if (aOnglet === GOngletRencontreIndisponibilites)
@@ -747,7 +753,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
                                        moi.page.querySelectorAll("#id_accueil_Actualites .Actualite"), "SaisieAccueil");
           }
           else if (aOnglet === GOngletEquipePedagogique) moi.liste.AfficherEquipePedagogique(titre, aReponse);
-          else if (aOnglet === GOngletCompteEleve) moi.liste.AfficherCompteEleve(titre, donnees);
+          else if (aOnglet === GOngletCompteEleve) {
+            moi.liste.AfficherCompteEleve(titre, donnees);
+            if (GValeurVariable(donnees.Identifiant)) moi.AjouterMotDePasseEnfant(signature);
+          }
           // The school's and the publisher's libraries of quizzes.
           else if (requete[0] === "listeQCMCumuls") moi.liste.AfficherBibliothequeQCM(titre, donnees);
           else if (requete[0] === "ListeCDTProgressions") moi.liste.AfficherProgressions(titre, donnees, false);
@@ -2105,16 +2114,18 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
   });
 };
 
-// Under the child's school life, the parents give the reason of an absence among the school's
-// motives that the space's set-up lists; the page is read again once it is saved.
+// Under the child's school life, the parents give the reason of an absence or a lateness among
+// the school's reasons of its kind that the space's set-up lists; the page is read again once it
+// is saved.
 TEspace.prototype.AjouterMotifsParents = function (aSignature, aTitre, aReponse) {
   var moi = this;
   var motifs = GValeurVariable(this.miseEnPlace && this.miseEnPlace.listeMotifsAbsences) || [];
+  var motifsRetards = GValeurVariable(this.miseEnPlace && this.miseEnPlace.listeMotifsRetards) || [];
   this.liste.AjouterMotifsParents(aReponse, motifs, function (aAbsence, aMotif) {
     moi.EnregistrerSaisie(aSignature, aTitre, "SaisieVieScolaire", { Absence: aAbsence, MotifParent: aMotif }, function () {
       return moi.ChoisirOnglet(GOngletVieScolaire);
     });
-  });
+  }, motifsRetards);
 };
 
 // Under the agenda, a new event for those whose rights let them enter the agenda's events; the
@@ -2319,6 +2330,28 @@ TEspace.prototype.Compte = function (aSignature, aTitre) {
     moi.SeDeconnecter();
   }, this.miseEnPlace && this.miseEnPlace.reglesSaisieMDP);
   return Promise.resolve();
+};
+
+// Under the child's account, the parent gives the child a new password, enciphered as his own;
+// the tab is read again once the school took it, and says so.
+TEspace.prototype.AjouterMotDePasseEnfant = function (aSignature) {
+  var moi = this;
+  var dialogue = this.dialogue;
+  this.liste.AjouterSaisieMotDePasseEnfant(function (aNouveau) {
+    return GChiffrement.Chiffrer(aNouveau, dialogue.cle, dialogue.vecteur, false).then(function (aChiffre) {
+      return dialogue.Appeler("SaisieMotDePasseEleve", { _Signature_: aSignature, donnees: { motDePasse: aChiffre } });
+    }).then(function (aReponse) {
+      var refus = GDonneesReponse(aReponse).erreurMDP || (aReponse && aReponse.erreurMDP);
+      if (refus) return GRefusMotDePasse(refus);
+      var erreur = GRefusSaisie(aReponse, "Le mot de passe n'a pas été modifié.");
+      if (erreur) return erreur.message || erreur.titre;
+      return moi.ChoisirOnglet(GOngletCompteEleve).then(function () {
+        var message = document.getElementById("id_message_mdp_enfant");
+        if (message) message.appendChild(GMessage("Le mot de passe de l'enfant a été modifié.", "", "information"));
+        return null;
+      });
+    });
+  }, this.miseEnPlace && this.miseEnPlace.reglesSaisieMDP);
 };
 
 // The log-out tells the server, which ends the session, then the login page comes back.
