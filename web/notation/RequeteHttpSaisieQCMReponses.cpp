@@ -19,8 +19,16 @@
 namespace calvane {
 
 void TRequeteHttpSaisieQCMReponses::TraiterReponse(TParametresHttpConsultation& AParametres,
-                                                   const boost::json::object&,
+                                                   const boost::json::object& AReponse,
                                                    const std::string& AParametresSaisie) {
+  AjouterCorrections(AParametres, AParametresSaisie);
+  // The data server's report too, as for every write: without it an answer that the data server
+  // refused would read as taken. Last, since a key added to the reply's root moves its data.
+  TRequeteHttpSaisie::TraiterReponse(AParametres, AReponse, AParametresSaisie);
+}
+
+void TRequeteHttpSaisieQCMReponses::AjouterCorrections(TParametresHttpConsultation& AParametres,
+                                                       const std::string& AParametresSaisie) {
   // The entry's own parameters, as they were forwarded.
   std::optional<boost::json::object> racine = TJSONUtilitaire::Parse(AParametresSaisie);
   const boost::json::object* donnees =
@@ -32,8 +40,7 @@ void TRequeteHttpSaisieQCMReponses::TraiterReponse(TParametresHttpConsultation& 
   TXmlUtilitaireXi lecteur(executions, nullptr);
   lecteur.SetXmlDonnee(&FUtilitaires.XmlDonnee());
   uint32_t execution = 0;
-  if (!lecteur.GetNumeroJSON(TJSONUtilitaire::GetObjet(donnees, "executionQCM"), execution))
-    return;
+  if (!lecteur.GetNumeroJSON(TJSONUtilitaire::GetObjet(donnees, "executionQCM"), execution)) return;
   TUtilitaireHttpQCM& utilitaire = FUtilitaires.QCM();
   if (!executions.ArticleExiste(execution) || !utilitaire.EstEnPublication(execution)) return;
   const TypeExecutionQCM ligne = executions.Donnees(execution);

@@ -9,9 +9,9 @@ namespace calvane {
 class TListeUtilitaires;
 
 // "SaisieQCMReponses": a pupil's answers to a quiz run go to the data server by the common
-// write road; once it has answered, the reply gives the run's state when it is over and the
-// corrected questions the run allows (the one just answered, or every one at the end). No
-// state between calls; main thread only.
+// write road; once it has answered, the reply gives its report, the run's state when it is
+// over and the corrected questions the run allows (the one just answered, or every one at the
+// end). No state between calls; main thread only.
 class TRequeteHttpSaisieQCMReponses : public TRequeteHttpSaisie {
   CALVANE_CLASSE(TRequeteHttpSaisieQCMReponses, TRequeteHttpSaisie)
 
@@ -26,6 +26,10 @@ class TRequeteHttpSaisieQCMReponses : public TRequeteHttpSaisie {
                       const std::string& AParametresSaisie) override;
 
  private:
+  // The run's state and its corrected questions, in the reply's data.
+  void AjouterCorrections(TParametresHttpConsultation& AParametres,
+                          const std::string& AParametresSaisie);
+
   TListeUtilitaires& FUtilitaires;
 };
 

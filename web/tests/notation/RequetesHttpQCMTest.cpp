@@ -82,9 +82,14 @@ class RequetesHttpQCMTest : public ::testing::Test {
     TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase).TCustomXi::Creer(&relation);
   }
 
-  // The pupil posts her answer to question AIndice; the data server takes it; her poll gets the
-  // reply's data.
-  boost::json::object Repondre(uint32_t AExecution, int64_t AIndice) {
+  // The pupil posts her answer to question AIndice; the data server answers AReponseDonnees
+  // (taken, by default); her poll gets the reply's data.
+  boost::json::object Repondre(uint32_t AExecution, int64_t AIndice,
+                               const std::string& AReponseDonnees = R"({"Reponse":{}})") {
+    return RepondreEntier(AExecution, AIndice, AReponseDonnees).Donnees();
+  }
+  TRegistreWebEssai::TAppelWeb RepondreEntier(uint32_t AExecution, int64_t AIndice,
+                                              const std::string& AReponseDonnees) {
     auto session = FRegistre.SessionWeb(Espace_Eleve, KEleve, {});
     // Named by its Ident, as the pupil's pages name it.
     const uint32_t ident = TableDeBase<TXiExecutionQCM>(*FBase).IdentDeNumero(AExecution);
@@ -102,11 +107,11 @@ class RequetesHttpQCMTest : public ::testing::Test {
         static_cast<uint32_t>(attente->at("Donnees").at("TraitementId").to_number<int64_t>());
     bool detruire = false;
     EXPECT_TRUE(FRegistre.DialogueWeb().ReceptionReponseSaisieTrelvix(
-        identifiant, session->Parametres().FNumeroSession, detruire, R"({"Reponse":{}})",
+        identifiant, session->Parametres().FNumeroSession, detruire, AReponseDonnees,
         &session->Parametres()));
     boost::json::object repetition = appel;
     repetition["_SignatureAttente_"] = *attente;
-    return FRegistre.AppelWeb(*session, "SaisieQCMReponses", repetition).Donnees();
+    return FRegistre.AppelWeb(*session, "SaisieQCMReponses", repetition);
   }
 
   static constexpr uint32_t KEleve = 7;
@@ -143,6 +148,24 @@ TEST_F(RequetesHttpQCMTest, AtTheEndNothingWhileRunningThenEverySubmittedQuestio
   const boost::json::object fin = Repondre(enCours, 1);
   EXPECT_EQ(fin.at("etatCloture"), static_cast<int>(EQR_Termine)) << boost::json::serialize(fin);
   EXPECT_EQ(fin.at("listeQuestions").as_array().size(), 2u) << boost::json::serialize(fin);
+}
+
+// The data server's refusal reaches the pupil as any write's report does, with its reasons; an
+// answer it took carries a report without error.
+TEST_F(RequetesHttpQCMTest, TheDataServersReportOfTheAnswerIsInTheReply) {
+  const uint32_t execution = Execution(FBQ_CorrigeApresQuestion);
+  Repondant(execution, EQR_EnCours);
+  const auto refus = RepondreEntier(
+      execution, 1,
+      R"({"Reponse":{},"Erreur_Saisie":true,"Messages_Erreur":["Exercice non attribué"]})");
+  const boost::json::value* rapport = refus.Reponse.if_contains("RapportSaisie");
+  ASSERT_NE(rapport, nullptr) << boost::json::serialize(refus.Reponse);
+  EXPECT_EQ(rapport->at("_erreurSaisie_"), true) << boost::json::serialize(*rapport);
+  EXPECT_EQ(rapport->at("_messagesErreur_").at(0), "Exercice non attribué");
+  const auto pris = RepondreEntier(execution, 1, R"({"Reponse":{}})");
+  ASSERT_TRUE(pris.Reponse.contains("RapportSaisie")) << boost::json::serialize(pris.Reponse);
+  EXPECT_FALSE(pris.Reponse.at("RapportSaisie").as_object().contains("_erreurSaisie_"));
+  EXPECT_EQ(pris.Donnees().at("listeQuestions").as_array().size(), 1u);
 }
 
 TEST_F(RequetesHttpQCMTest, WithoutCorrectionsTheAnswerHoldsNoQuestions) {
