@@ -3797,158 +3797,6 @@ class NavigateurTest(unittest.TestCase):
         [b for b in section.find_elements(By.TAG_NAME, "button") if b.text == bouton][0].click()
         Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count(entree) > avant,
                  "la saisie %s n'est pas envoyée" % entree)
-
-    # The families' orientation requests, on the requests tab of Léa's father.
-
-    # The choice of that field ("orientation", "specialite", "etablissement") of the request of
-    # that rank.
-    def ChoixDemandeOrientation(self, rang, champ):
-        return Select(self.navigateur.find_element(By.ID, "id_%s_demande_%d" % (champ, rang)))
-
-    # The rows of the requests that the tab shows.
-    def DemandesOrientation(self):
-        return self.Lignes("#id_demandes_orientation .DemandeOrientation")
-
-    # Sends the requests as the form stands and waits for the tab read again (or the refusal);
-    # the count of the tab's reads before, and the texts of the page's messages.
-    def EnregistrerDemandesOrientation(self):
-        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageOrientations")
-        envois = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieOrientations")
-        self.navigateur.find_element(By.ID, "id_enregistrer_orientations").click()
-        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieOrientations") > envois,
-                 "les demandes ne sont pas envoyées")
-        self.AttendrePage()
-        self.assertEqual(self.ErreursScripts(), [])
-        return lectures, self.Message()
-
-    # Léa's requests taken back, from a new session of her father.
-    def EffacerDemandesOrientation(self):
-        self.Connecter(self.http, "parent")
-        self.Onglet(15)
-        for rang in (1, 2):
-            self.ChoixDemandeOrientation(rang, "orientation").select_by_visible_text("Aucune orientation")
-        _, message = self.EnregistrerDemandesOrientation()
-        self.assertNotIn("Erreur", message, self.Diagnostic())
-        self.assertEqual(self.DemandesOrientation(), [])
-
-    # The father ranks CAP in cooking at LYCEE HUGO, with a word, before 2GT: the school takes
-    # both, and the tab read again, then in a new session, shows them as requested and the form
-    # as he left it.
-    def test_le_parent_demande_une_orientation(self):
-        self.Connecter(self.http, "parent")
-        self.Onglet(15)
-        try:
-            self.assertEqual(self.ErreursScripts(), [])
-            self.assertEqual([o.text for o in self.ChoixDemandeOrientation(1, "orientation").options],
-                             ["Aucune orientation", "2GT", "CAP"], self.Diagnostic())
-            self.assertEqual(self.ChoixDemandeOrientation(2, "orientation").first_selected_option.text, "Aucune orientation")
-            self.assertEqual(self.DemandesOrientation(), [])
-            self.ChoixDemandeOrientation(1, "orientation").select_by_visible_text("CAP")
-            self.assertEqual([o.text for o in self.ChoixDemandeOrientation(1, "specialite").options],
-                             ["Aucune spécialité", "CUISINE"])
-            self.ChoixDemandeOrientation(1, "specialite").select_by_visible_text("CUISINE")
-            etablissements = [o.text for o in self.ChoixDemandeOrientation(1, "etablissement").options]
-            self.assertEqual(len(etablissements), 2, etablissements)
-            self.assertTrue(etablissements[1].startswith("LYCEE HUGO"), etablissements)
-            self.ChoixDemandeOrientation(1, "etablissement").select_by_index(1)
-            self.navigateur.find_element(By.ID, "id_commentaire_demande_1").send_keys("Il aime cuisiner.")
-            self.ChoixDemandeOrientation(2, "orientation").select_by_visible_text("2GT")
-            lectures, message = self.EnregistrerDemandesOrientation()
-            self.assertNotIn("Erreur", message, self.Diagnostic())
-            appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
-            self.assertEqual(appels.count("PageOrientations"), lectures + 1, self.Diagnostic())
-            with open(self.journal_donnees, encoding="utf-8") as journal:
-                self.assertIn("ORIENTATIONS 2", journal.read().splitlines())
-            for lecture in ("relue", "nouvelle session"):
-                with self.subTest(lecture=lecture):
-                    if lecture == "nouvelle session":
-                        self.Connecter(self.http, "parent")
-                        self.Onglet(15)
-                    demandes = self.DemandesOrientation()
-                    self.assertEqual([d[:3] for d in demandes], [["1", "CAP", "CUISINE"], ["2", "2GT", ""]], self.Diagnostic())
-                    self.assertTrue(demandes[0][4].startswith("LYCEE HUGO"), demandes)
-                    self.assertEqual(demandes[0][5], "Il aime cuisiner.")
-                    self.assertEqual(self.ChoixDemandeOrientation(1, "orientation").first_selected_option.text, "CAP")
-                    self.assertEqual(self.ChoixDemandeOrientation(1, "specialite").first_selected_option.text, "CUISINE")
-                    self.assertTrue(self.ChoixDemandeOrientation(1, "etablissement").first_selected_option.text
-                                    .startswith("LYCEE HUGO"))
-                    self.assertEqual(self.navigateur.find_element(By.ID, "id_commentaire_demande_1").get_attribute("value"),
-                                     "Il aime cuisiner.")
-                    self.assertEqual(self.ChoixDemandeOrientation(2, "orientation").first_selected_option.text, "2GT")
-            self.Capture("parent-demandes-orientation.png")
-        finally:
-            self.EffacerDemandesOrientation()
-
-    # Choices edited in the page before they are sent, outside the school's list or not going
-    # with the orientation chosen, are refused by the school, and requests sent for a pupil the
-    # father does not follow by the server: the page says so under its title and Léa keeps no
-    # request.
-    def test_une_demande_d_orientation_hors_liste_est_refusee(self):
-        refus_du_serveur_de_donnees = "La saisie n'a pas été enregistrée."
-        cas = {
-            "orientation inconnue": ("(function (c) { c.options[c.selectedIndex].value = 'inconnu'; })"
-                                     "(document.getElementById('id_orientation_demande_1'))", refus_du_serveur_de_donnees),
-            # CUISINE, CAP's speciality, offered under 2GT.
-            "spécialité d'une autre orientation": (
-                "(function (o, s) { var cuisine = s.options[1].value; o.value = o.options[1].value;"
-                " o.onchange(); s = document.getElementById('id_specialite_demande_1');"
-                " var option = document.createElement('option'); option.value = cuisine; option.textContent = 'CUISINE';"
-                " s.appendChild(option); s.value = cuisine; })"
-                "(document.getElementById('id_orientation_demande_1'), document.getElementById('id_specialite_demande_1'))",
-                refus_du_serveur_de_donnees),
-            # The requests sent for a pupil the father does not follow.
-            "élève d'une autre famille": (
-                "(function (d) { var appeler = d.Appeler; d.Appeler = function (aNom, aAppel) {"
-                " if (aNom === 'SaisieOrientations') aAppel._Signature_.membre = {N: 'inconnu', G: 4};"
-                " return appeler.apply(this, arguments); }; })(GEspace.dialogue)",
-                "Vos droits sont insuffisants pour effectuer cette opération."),
-        }
-        try:
-            for nom, (edition, raison) in cas.items():
-                with self.subTest(cas=nom):
-                    self.Connecter(self.http, "parent")
-                    self.Onglet(15)
-                    self.ChoixDemandeOrientation(1, "orientation").select_by_visible_text("CAP")
-                    self.Espace(edition)
-                    _, message = self.EnregistrerDemandesOrientation()
-                    self.assertIn("Erreur", message, self.Diagnostic())
-                    self.assertIn(raison, message)
-                    self.Connecter(self.http, "parent")
-                    self.Onglet(15)
-                    self.assertEqual(self.DemandesOrientation(), [], self.Diagnostic())
-                    self.assertEqual(self.ChoixDemandeOrientation(1, "orientation").first_selected_option.text,
-                                     "Aucune orientation")
-            with open(self.journal_donnees, encoding="utf-8") as journal:
-                self.assertGreaterEqual(journal.read().splitlines().count("ORIENTATIONS REFUSE"), 2)
-        finally:
-            self.EffacerDemandesOrientation()
-
-
-    # The families' reasons for a lateness, on the school-life tab of Léa's father.
-
-    # A server whose base publishes the pupils' lateness to the families, whose parents give their
-    # reasons; started for the lot whose cases ask for it.
-    @classmethod
-    def ServeurRetardsParents(cls):
-        if getattr(cls, "retards_parents", None) is None:
-            cls.retards_parents = Serveur(cls.racine, "retards-parents", False, cls.processus,
-                                          ["--base-demo-retards-parents"])
-        return cls.retards_parents
-
-    def ChoixMotifRetardParent(self):
-        return Select(self.navigateur.find_element(By.ID, "id_motif_retard_parent_0"))
-
-    # Chooses the reason of Léa's lateness (the option's value replaced by valeur when given),
-    # sends it and waits for the tab read again or the refusal; the texts of the page's messages.
-    def DonnerMotifRetardParent(self, motif, valeur=None):
-        self.ChoixMotifRetardParent().select_by_visible_text(motif)
-        if valeur is not None:
-            self.Espace("(function (c) { c.options[c.selectedIndex].value = %s; })"
-                        "(document.getElementById('id_motif_retard_parent_0'))" % json.dumps(valeur))
-        envois = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieVieScolaire")
-        self.navigateur.find_element(By.ID, "id_enregistrer_motif_retard_parent_0").click()
-        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieVieScolaire") > envois,
-                 "la raison du retard n'est pas envoyée")
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
         return self.Message()
@@ -4285,6 +4133,162 @@ class NavigateurTest(unittest.TestCase):
                         By.CSS_SELECTOR, "#id_reponse_qcm_%d input, #id_reponse_qcm_%d select" % (indice, indice))))
                     self.assertEqual(self.navigateur.find_elements(By.ID, "id_valider_qcm_%d" % indice), [])
         self.assertEqual(self.ErreursScripts(), [])
+
+
+    # The families' orientation requests, on the requests tab of Léa's father.
+
+    # The choice of that field ("orientation", "specialite", "etablissement") of the request of
+    # that rank.
+    def ChoixDemandeOrientation(self, rang, champ):
+        return Select(self.navigateur.find_element(By.ID, "id_%s_demande_%d" % (champ, rang)))
+
+    # The rows of the requests that the tab shows.
+    def DemandesOrientation(self):
+        return self.Lignes("#id_demandes_orientation .DemandeOrientation")
+
+    # Sends the requests as the form stands and waits for the tab read again (or the refusal);
+    # the count of the tab's reads before, and the texts of the page's messages.
+    def EnregistrerDemandesOrientation(self):
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageOrientations")
+        envois = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieOrientations")
+        self.navigateur.find_element(By.ID, "id_enregistrer_orientations").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieOrientations") > envois,
+                 "les demandes ne sont pas envoyées")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return lectures, self.Message()
+
+    # Léa's requests taken back, from a new session of her father.
+    def EffacerDemandesOrientation(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(15)
+        for rang in (1, 2):
+            self.ChoixDemandeOrientation(rang, "orientation").select_by_visible_text("Aucune orientation")
+        _, message = self.EnregistrerDemandesOrientation()
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        self.assertEqual(self.DemandesOrientation(), [])
+
+    # The father ranks CAP in cooking at LYCEE HUGO, with a word, before 2GT: the school takes
+    # both, and the tab read again, then in a new session, shows them as requested and the form
+    # as he left it.
+    def test_le_parent_demande_une_orientation(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(15)
+        try:
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual([o.text for o in self.ChoixDemandeOrientation(1, "orientation").options],
+                             ["Aucune orientation", "2GT", "CAP"], self.Diagnostic())
+            self.assertEqual(self.ChoixDemandeOrientation(2, "orientation").first_selected_option.text, "Aucune orientation")
+            self.assertEqual(self.DemandesOrientation(), [])
+            self.ChoixDemandeOrientation(1, "orientation").select_by_visible_text("CAP")
+            self.assertEqual([o.text for o in self.ChoixDemandeOrientation(1, "specialite").options],
+                             ["Aucune spécialité", "CUISINE"])
+            self.ChoixDemandeOrientation(1, "specialite").select_by_visible_text("CUISINE")
+            etablissements = [o.text for o in self.ChoixDemandeOrientation(1, "etablissement").options]
+            self.assertEqual(len(etablissements), 2, etablissements)
+            self.assertTrue(etablissements[1].startswith("LYCEE HUGO"), etablissements)
+            self.ChoixDemandeOrientation(1, "etablissement").select_by_index(1)
+            self.navigateur.find_element(By.ID, "id_commentaire_demande_1").send_keys("Il aime cuisiner.")
+            self.ChoixDemandeOrientation(2, "orientation").select_by_visible_text("2GT")
+            lectures, message = self.EnregistrerDemandesOrientation()
+            self.assertNotIn("Erreur", message, self.Diagnostic())
+            appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+            self.assertEqual(appels.count("PageOrientations"), lectures + 1, self.Diagnostic())
+            with open(self.journal_donnees, encoding="utf-8") as journal:
+                self.assertIn("ORIENTATIONS 2", journal.read().splitlines())
+            for lecture in ("relue", "nouvelle session"):
+                with self.subTest(lecture=lecture):
+                    if lecture == "nouvelle session":
+                        self.Connecter(self.http, "parent")
+                        self.Onglet(15)
+                    demandes = self.DemandesOrientation()
+                    self.assertEqual([d[:3] for d in demandes], [["1", "CAP", "CUISINE"], ["2", "2GT", ""]], self.Diagnostic())
+                    self.assertTrue(demandes[0][4].startswith("LYCEE HUGO"), demandes)
+                    self.assertEqual(demandes[0][5], "Il aime cuisiner.")
+                    self.assertEqual(self.ChoixDemandeOrientation(1, "orientation").first_selected_option.text, "CAP")
+                    self.assertEqual(self.ChoixDemandeOrientation(1, "specialite").first_selected_option.text, "CUISINE")
+                    self.assertTrue(self.ChoixDemandeOrientation(1, "etablissement").first_selected_option.text
+                                    .startswith("LYCEE HUGO"))
+                    self.assertEqual(self.navigateur.find_element(By.ID, "id_commentaire_demande_1").get_attribute("value"),
+                                     "Il aime cuisiner.")
+                    self.assertEqual(self.ChoixDemandeOrientation(2, "orientation").first_selected_option.text, "2GT")
+            self.Capture("parent-demandes-orientation.png")
+        finally:
+            self.EffacerDemandesOrientation()
+
+    # Choices edited in the page before they are sent, outside the school's list or not going
+    # with the orientation chosen, are refused by the school, and requests sent for a pupil the
+    # father does not follow by the server: the page says so under its title and Léa keeps no
+    # request.
+    def test_une_demande_d_orientation_hors_liste_est_refusee(self):
+        refus_du_serveur_de_donnees = "La saisie n'a pas été enregistrée."
+        cas = {
+            "orientation inconnue": ("(function (c) { c.options[c.selectedIndex].value = 'inconnu'; })"
+                                     "(document.getElementById('id_orientation_demande_1'))", refus_du_serveur_de_donnees),
+            # CUISINE, CAP's speciality, offered under 2GT.
+            "spécialité d'une autre orientation": (
+                "(function (o, s) { var cuisine = s.options[1].value; o.value = o.options[1].value;"
+                " o.onchange(); s = document.getElementById('id_specialite_demande_1');"
+                " var option = document.createElement('option'); option.value = cuisine; option.textContent = 'CUISINE';"
+                " s.appendChild(option); s.value = cuisine; })"
+                "(document.getElementById('id_orientation_demande_1'), document.getElementById('id_specialite_demande_1'))",
+                refus_du_serveur_de_donnees),
+            # The requests sent for a pupil the father does not follow.
+            "élève d'une autre famille": (
+                "(function (d) { var appeler = d.Appeler; d.Appeler = function (aNom, aAppel) {"
+                " if (aNom === 'SaisieOrientations') aAppel._Signature_.membre = {N: 'inconnu', G: 4};"
+                " return appeler.apply(this, arguments); }; })(GEspace.dialogue)",
+                "Vos droits sont insuffisants pour effectuer cette opération."),
+        }
+        try:
+            for nom, (edition, raison) in cas.items():
+                with self.subTest(cas=nom):
+                    self.Connecter(self.http, "parent")
+                    self.Onglet(15)
+                    self.ChoixDemandeOrientation(1, "orientation").select_by_visible_text("CAP")
+                    self.Espace(edition)
+                    _, message = self.EnregistrerDemandesOrientation()
+                    self.assertIn("Erreur", message, self.Diagnostic())
+                    self.assertIn(raison, message)
+                    self.Connecter(self.http, "parent")
+                    self.Onglet(15)
+                    self.assertEqual(self.DemandesOrientation(), [], self.Diagnostic())
+                    self.assertEqual(self.ChoixDemandeOrientation(1, "orientation").first_selected_option.text,
+                                     "Aucune orientation")
+            with open(self.journal_donnees, encoding="utf-8") as journal:
+                self.assertGreaterEqual(journal.read().splitlines().count("ORIENTATIONS REFUSE"), 2)
+        finally:
+            self.EffacerDemandesOrientation()
+
+
+    # The families' reasons for a lateness, on the school-life tab of Léa's father.
+
+    # A server whose base publishes the pupils' lateness to the families, whose parents give their
+    # reasons; started for the lot whose cases ask for it.
+    @classmethod
+    def ServeurRetardsParents(cls):
+        if getattr(cls, "retards_parents", None) is None:
+            cls.retards_parents = Serveur(cls.racine, "retards-parents", False, cls.processus,
+                                          ["--base-demo-retards-parents"])
+        return cls.retards_parents
+
+    def ChoixMotifRetardParent(self):
+        return Select(self.navigateur.find_element(By.ID, "id_motif_retard_parent_0"))
+
+    # Chooses the reason of Léa's lateness (the option's value replaced by valeur when given),
+    # sends it and waits for the tab read again or the refusal; the texts of the page's messages.
+    def DonnerMotifRetardParent(self, motif, valeur=None):
+        self.ChoixMotifRetardParent().select_by_visible_text(motif)
+        if valeur is not None:
+            self.Espace("(function (c) { c.options[c.selectedIndex].value = %s; })"
+                        "(document.getElementById('id_motif_retard_parent_0'))" % json.dumps(valeur))
+        envois = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieVieScolaire")
+        self.navigateur.find_element(By.ID, "id_enregistrer_motif_retard_parent_0").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieVieScolaire") > envois,
+                 "la raison du retard n'est pas envoyée")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
 
     # The father gives the reason of Léa's lateness among the school's lateness reasons: the
     # school takes it, and the tab read again, then in a new session, shows it chosen and waiting
