@@ -20,6 +20,8 @@
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/serveurdonnees/RencontreDesiderataDemoEssai.h"
+#include "tools/serveurdonnees/RencontreIndisponibilitesDemoEssai.h"
 #include "tools/tests/BaseDemoPreparee.h"
 
 namespace calvane::fuzz {
@@ -79,6 +81,8 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_dossiers", &Saisie<&AppliquerDossiersDemo>},
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
+    {"tools_saisie_rencontre_indisponibilites", &Saisie<&AppliquerRencontreIndisponibilitesDemo>},
+    {"tools_saisie_rencontre_desiderata", &Saisie<&AppliquerRencontreDesiderataDemo>},
 };
 
 }  // namespace
