@@ -21,9 +21,9 @@ namespace calvane {
 
 namespace {
 
-constexpr uint32_t KMinutesParPlace = 5;
+constexpr uint32_t KMinutesParPlaceRencontre = 5;
 // A day holds no more slots than this.
-constexpr size_t KMaxPlaces = 1440 / KMinutesParPlace;
+constexpr size_t KMaxPlacesRencontre = 1440 / KMinutesParPlaceRencontre;
 
 // Whether the user takes part in the session: a teacher with his profile's right and a meeting
 // in it, a parent one of whose children has one.
@@ -61,11 +61,14 @@ std::optional<TypeIndisponibiliteRencontre> MinutesSaisies(TypeIndisponibiliteRe
   for (uint32_t minute = debut; minute < fin; ++minute) marquer(minute, false);
   const uint32_t heure = debut - debut % 60;
   for (const boost::json::value& place : APlaces) {
-    if (!place.is_int64() || place.as_int64() < 0 || place.as_int64() >= int64_t{KMaxPlaces})
+    if (!place.is_int64() || place.as_int64() < 0 ||
+        place.as_int64() >= int64_t{KMaxPlacesRencontre})
       return std::nullopt;
-    const uint32_t premiere = heure + static_cast<uint32_t>(place.as_int64()) * KMinutesParPlace;
+    const uint32_t premiere =
+        heure + static_cast<uint32_t>(place.as_int64()) * KMinutesParPlaceRencontre;
     if (premiere < debut || premiere >= fin) return std::nullopt;
-    for (uint32_t minute = premiere; minute < std::min(premiere + KMinutesParPlace, fin); ++minute)
+    for (uint32_t minute = premiere; minute < std::min(premiere + KMinutesParPlaceRencontre, fin);
+         ++minute)
       marquer(minute, true);
   }
   return AMinutes;
@@ -79,7 +82,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerRencontreIndisponibili
   if (!entree || !SaisitIndisponibilites(*entree)) return std::nullopt;
   const boost::json::array* places =
       TJSONUtilitaire::GetTableau(entree->Donnees, "placesIndisponibilites");
-  if (!places || places->size() > KMaxPlaces) return std::nullopt;
+  if (!places || places->size() > KMaxPlacesRencontre) return std::nullopt;
   TBaseXiMrv& base = *entree->Base;
   auto& disponibilites = TableDeBase<TXiDisponibiliteRencontre>(base);
   TypeIndisponibiliteRencontre avant;
