@@ -1867,7 +1867,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       AjouterEleveSansClasseDemo(*demo.Base);
     }
     if (AOptions.Rencontres) {
-      AjouterRencontresDemo(*demo.Base);
+      AjouterRencontresDemo(*demo.Base, AOptions.AutresRencontres);
       for (const uint32_t espace : {Espace_Parent, Espace_Professeur})
         for (const TypeGenreOngletInternet onglet :
              {TypeGenreOngletInternet::Onglet_Rencontre_Indisponibilites,

@@ -83,6 +83,10 @@ struct TOptionsBaseDemo {
   // The meeting tabs published to the parents and the teachers, with a parent-teacher evening
   // where Léa's father meets DUPONT.
   bool Rencontres = false;
+  // With the meetings, two more evenings of Léa's father and DUPONT, their meetings not placed:
+  // one in June taking wishes, its planning not published, one whose wishes closed before the
+  // year.
+  bool AutresRencontres = false;
   // The parents' orientation-choices tab published, with what 4A's level leads to.
   bool Orientations = false;
   // Class 3B, whose only pupil, Paul ROUX, has an internship of last year and none of this one.

@@ -88,6 +88,9 @@
 //   --base-demo-rencontres                      with it, the meeting tabs published to the
 //                                               parents and the teachers, with an evening
 //                                               where Léa's father meets her teacher at 17:20
+//   --base-demo-autres-rencontres               with --base-demo-rencontres, two more
+//                                               evenings: one in June taking wishes, one whose
+//                                               wishes closed before the year
 //   --base-demo-orientations                    with it, the parents' orientation-choices
 //                                               tab published, 4EME leading to 2GT and CAP
 //   --base-demo-stage-historique                with it, class 3B, whose only pupil, Paul
@@ -155,12 +158,14 @@
 // details (11), a medical entry (13), a parent's reason for an absence (29), a staff member's
 // agenda event (28), a follow-up of an absence or lateness (26), a punishment session's state
 // (25), a note of the correspondence book (30), a reader's answer to a news item or its read
-// state, from the news tab (7) or the home page (31), and a parent's orientation requests (8)
-// are carried out on the demonstration base: their changes are pushed before their answer and
+// state, from the news tab (7) or the home page (31), a parent's orientation requests (8), and
+// a teacher's or a parent's unavailabilities (37) and wishes (39) for a meeting session are
+// carried out on the demonstration base: their changes are pushed before their answer and
 // journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS",
 // "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS",
-// "PUNITIONS", "CARNET", "ACTUALITES", "ACCUEIL", "ORIENTATIONS") and their count, or that
-// word and "REFUSE" when the entry does not read.
+// "PUNITIONS", "CARNET", "ACTUALITES", "ACCUEIL", "ORIENTATIONS", "RENCONTRE INDISPONIBILITES",
+// "RENCONTRE DESIDERATA") and their count, or that word and "REFUSE" when the entry does not
+// read.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -221,6 +226,8 @@
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "tools/serveurdonnees/PunitionsDemoEssai.h"
 #include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
+#include "tools/serveurdonnees/RencontreDesiderataDemoEssai.h"
+#include "tools/serveurdonnees/RencontreIndisponibilitesDemoEssai.h"
 #include "tools/serveurdonnees/SuivisAbsenceRetardDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
@@ -339,7 +346,9 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
     {7, "ACTUALITES", AppliquerActualiteDemo},
     {31, "ACCUEIL", AppliquerActualiteDemo},
-    {8, "ORIENTATIONS", AppliquerDemandesOrientationDemo}};
+    {8, "ORIENTATIONS", AppliquerDemandesOrientationDemo},
+    {37, "RENCONTRE INDISPONIBILITES", AppliquerRencontreIndisponibilitesDemo},
+    {39, "RENCONTRE DESIDERATA", AppliquerRencontreDesiderataDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -985,6 +994,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-rencontres");
       seul != arguments.end()) {
     optionsDemo.Rencontres = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-autres-rencontres");
+      seul != arguments.end()) {
+    optionsDemo.AutresRencontres = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-orientations");

@@ -24,6 +24,8 @@
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
+#include "tools/serveurdonnees/RencontreDesiderataDemoEssai.h"
+#include "tools/serveurdonnees/RencontreIndisponibilitesDemoEssai.h"
 #include "tools/tests/BaseDemoPreparee.h"
 
 namespace calvane::fuzz {
@@ -87,6 +89,8 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_qcm_reponses", &Saisie<&AppliquerQCMReponsesDemo>},
     {"tools_saisie_orientations", &Saisie<&AppliquerDemandesOrientationDemo>},
     {"tools_saisie_vie_scolaire", &Saisie<&AppliquerMotifParentDemo>},
+    {"tools_saisie_rencontre_indisponibilites", &Saisie<&AppliquerRencontreIndisponibilitesDemo>},
+    {"tools_saisie_rencontre_desiderata", &Saisie<&AppliquerRencontreDesiderataDemo>},
 };
 
 }  // namespace

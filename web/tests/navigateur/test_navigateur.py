@@ -106,7 +106,8 @@ class Serveur:
             nom + "-donnees",
             [ARGUMENTS.donnees, "--base-demo", "--base-demo-radar-et-deplacements", "--base-demo-vie-scolaire", "--base-demo-menus-et-actualites",
              "--base-demo-remplacement", "--base-demo-creneaux-libres", "--base-demo-dossiers",
-             "--base-demo-suivi-pluriannuel", "--base-demo-rencontres", "--base-demo-orientations",
+             "--base-demo-suivi-pluriannuel", "--base-demo-rencontres", "--base-demo-autres-rencontres",
+             "--base-demo-orientations",
              "--base-demo-qcm", str(racine / (nom + "-qcm")), "--base-demo-execution-qcm", "--base-demo-infos-medicales",
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)] + list(options),
@@ -4409,6 +4410,129 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+
+
+    # The meetings' unavailabilities and wishes, entered by the parent and the teacher.
+
+    # The meeting tab's session that is named so, chosen in the page's list; the tab read again.
+    def SessionRencontre(self, libelle):
+        choix = Select(self.navigateur.find_element(By.ID, "id_session_rencontre"))
+        libelles = [o.text for o in choix.options]
+        rang = [i for i, l in enumerate(libelles) if l.startswith(libelle + " du ")]
+        self.assertEqual(len(rang), 1, libelles)
+        navigations = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("Navigation")
+        choix.select_by_index(rang[0])
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("Navigation") > navigations,
+                 "la session n'est pas lue")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitreSection").text
+                        .startswith(libelle + " du "), self.Diagnostic())
+
+    # Presses that button of the tab's form and waits for the write and the tab read again; the
+    # texts of the page's messages.
+    def EnregistrerRencontre(self, bouton, requete):
+        self.navigateur.find_element(By.ID, bouton).click()
+        Attendre(lambda: requete in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "la saisie n'est pas envoyée")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
+
+    # The slots of the unavailabilities' form, each with whether it is ticked.
+    def PlacesCochees(self):
+        return [(c.text, c.find_element(By.TAG_NAME, "input").is_selected())
+                for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_indisponibilites label")]
+
+    def CocherPlaces(self, heures):
+        for case in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_indisponibilites label"):
+            if (case.text in heures) != case.find_element(By.TAG_NAME, "input").is_selected():
+                case.find_element(By.TAG_NAME, "input").click()
+
+    # The teacher cannot come at 17:10 nor at 17:45 of the 4e evening: the tab read again, then in
+    # a new session, shows it. The parent's tab shows his own and the session's only.
+    def test_le_professeur_donne_ses_indisponibilites_de_rencontre(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(91)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertRegex(self.navigateur.find_element(By.ID, "id_fenetre_saisie_rencontre").text,
+                         r"^Les indisponibilités de cette session pourront être saisies jusqu'au \d\d/\d\d/\d{4}$")
+        # Every slot but the session's closed one, free at first.
+        self.assertEqual(self.PlacesCochees(), [("17:%02d" % m, False) for m in range(0, 55, 5)], self.Diagnostic())
+        self.CocherPlaces({"17:10", "17:45"})
+        message = self.EnregistrerRencontre("id_enregistrer_indisponibilites", "SaisieRencontreIndisponibilites")
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        attendu = [["17:10", "Indisponible"], ["17:45", "Indisponible"], ["17:55", "Session fermée"]]
+        places = lambda: [p for p in self.Lignes("#id_indisponibilites_rencontre tr.PlaceRencontre") if p[1]]
+        self.assertEqual(places(), attendu, self.Diagnostic())
+        self.Connecter(self.http, "professeur")
+        self.Onglet(91)
+        self.assertEqual(places(), attendu, self.Diagnostic())
+        self.assertEqual([h for h, coche in self.PlacesCochees() if coche], ["17:10", "17:45"])
+        self.Capture("professeur-indisponibilites-rencontre.png")
+        self.Connecter(self.http, "parent")
+        self.Onglet(91)
+        self.assertEqual(places(), [["17:40", "Indisponible"], ["17:55", "Session fermée"]], self.Diagnostic())
+
+    # Léa's father wishes no meeting with DUPONT in June: his tab read again, then in a new
+    # session, says so; the teacher's wishes tab no longer offers that meeting, while his 4e
+    # evening keeps its own.
+    def test_le_parent_donne_ses_desiderata_de_rencontre(self):
+        self.Connecter(self.http, "parent")
+        self.Onglet(92)
+        self.SessionRencontre("Entretiens de juin")
+        self.assertRegex(self.navigateur.find_element(By.ID, "id_fenetre_saisie_rencontre").text,
+                         r"^Les desiderata de cette session pourront être saisis jusqu'au \d\d/\d\d/\d{4}$")
+        voeu = lambda: Select(self.navigateur.find_element(By.CSS_SELECTOR, "#id_desiderata_rencontres select"))
+        self.assertEqual([o.text for o in voeu().options],
+                         ["Facultative", "Souhaitée", "Prioritaire", "Pas de rencontre"], self.Diagnostic())
+        self.assertEqual(voeu().first_selected_option.text, "Souhaitée")
+        self.assertIn("Pas de rencontre : La rencontre n'aura pas lieu",
+                      self.navigateur.find_element(By.ID, "id_legende_voeux").text)
+        voeu().select_by_visible_text("Pas de rencontre")
+        message = self.EnregistrerRencontre("id_enregistrer_desiderata", "SaisieRencontreDesiderata")
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        self.assertEqual(voeu().first_selected_option.text, "Pas de rencontre", self.Diagnostic())
+        self.Connecter(self.http, "parent")
+        self.Onglet(92)
+        self.SessionRencontre("Entretiens de juin")
+        self.assertEqual(voeu().first_selected_option.text, "Pas de rencontre", self.Diagnostic())
+        self.assertIn("DUPONT", self.Lignes("#id_desiderata_rencontres tr.DesiderataRencontre")[0][0])
+        self.Capture("parent-desiderata-rencontre.png")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(92)
+        self.assertEqual(len(self.Lignes("#id_rencontres tr.Rencontre")), 1, self.Diagnostic())
+        self.SessionRencontre("Entretiens de juin")
+        self.assertEqual(self.Lignes("#id_rencontres tr.Rencontre"), [], self.Diagnostic())
+        self.assertIn("Aucune rencontre", self.Message())
+
+    # The evening whose wishes closed before the year takes no unavailability: its tab says so
+    # and offers no form; an edited request naming it from the open evening's form is refused,
+    # the page saying so under its title, and the closed evening keeps none.
+    def test_des_indisponibilites_de_rencontre_hors_periode_sont_refusees(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(91)
+        self.SessionRencontre("Réunion de rentrée")
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_fenetre_saisie_rencontre").text,
+                         "La saisie des indisponibilités de cette session est clôturée")
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_saisie_indisponibilites"), [])
+        places = lambda: [p for p in self.Lignes("#id_indisponibilites_rencontre tr.PlaceRencontre") if p[1]]
+        avant = places()
+        self.SessionRencontre("Entretiens de juin")
+        self.navigateur.execute_script(
+            "var fermee = GEspace.SessionsRencontres().filter(function (s) { return s.L.indexOf('Réunion de rentrée') === 0; })[0];"
+            "var origine = GEspace.dialogue.Appeler.bind(GEspace.dialogue);"
+            "GEspace.dialogue.Appeler = function (n, p) {"
+            " if (n === 'SaisieRencontreIndisponibilites') p.donnees.sessionRencontre = GElementSignature(fermee);"
+            " return origine(n, p); };")
+        self.CocherPlaces({"17:30"})
+        message = self.EnregistrerRencontre("id_enregistrer_indisponibilites", "SaisieRencontreIndisponibilites")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(self.http, "professeur")
+        self.Onglet(91)
+        self.SessionRencontre("Réunion de rentrée")
+        self.assertEqual(places(), avant, self.Diagnostic())
 
 
 def main():

@@ -652,7 +652,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletSaisieAbsences) return moi.SaisieAbsences(signature, titre);
       if (aOnglet === GOngletCreneauxLibres) return moi.CreneauxLibres(signature, titre);
       if (aOnglet === GOngletStage) return moi.Stages(signature, titre);
-      var session = moi.SessionsRencontres()[0];
+      var session = moi.SessionRencontre();
       if (GOngletsRencontres.indexOf(aOnglet) >= 0 && !session) {
         moi.liste.AfficherMessage(titre, "Aucune session de rencontres.", "information");
         return;
@@ -738,9 +738,21 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             });
             if (donnees.Niveau && moi.onglets.indexOf(GOngletListeOrientations) >= 0) return moi.ChoixOrientations(signature, donnees.Niveau);
           }
-          else if (aOnglet === GOngletRencontreIndisponibilites)
+          else if (aOnglet === GOngletRencontreIndisponibilites) {
             moi.liste.AfficherIndisponibilitesRencontre(titre, session.L || "", donnees);
-          else if (GOngletsRencontres.indexOf(aOnglet) >= 0) moi.liste.AfficherRencontres(titre, session.L || "", donnees);
+            moi.AjouterChoixSessionRencontre(aOnglet, session);
+            // The user's unavailable slots of the session.
+            moi.AjouterSaisieRencontre(signature, titre, session, "SaisieRencontreIndisponibilites", "placesIndisponibilites",
+                                       moi.liste.AjouterSaisieIndisponibilitesRencontre.bind(moi.liste, donnees));
+          }
+          else if (GOngletsRencontres.indexOf(aOnglet) >= 0) {
+            moi.liste.AfficherRencontres(titre, session.L || "", donnees);
+            moi.AjouterChoixSessionRencontre(aOnglet, session);
+            // The user's wishes for his meetings of the session.
+            if (aOnglet === GOngletRencontreDesiderata)
+              moi.AjouterSaisieRencontre(signature, titre, session, "SaisieRencontreDesiderata", "listeRencontres",
+                                         moi.liste.AjouterSaisieDesiderataRencontre.bind(moi.liste, donnees));
+          }
           else if (aOnglet === GOngletQCMSaisie)
             moi.liste.AfficherQCM(titre, donnees, function (aQCM) {
               return moi.ExporterQCM(signature, aQCM);
@@ -831,6 +843,7 @@ var GOngletSuiviPluriannuel = 44;
 // The meeting tabs: unavailabilities, wishes, planning; they are about a meeting session.
 var GOngletsRencontres = [91, 92, 94];
 var GOngletRencontreIndisponibilites = 91;
+var GOngletRencontreDesiderata = 92;
 var GOngletListeOrientations = 14;
 var GOngletSaisieOrientation = 15;
 var GOngletActualites = 8;
@@ -2292,8 +2305,8 @@ TEspace.prototype.DonneesRequete = function (aOnglet) {
   if (aOnglet === GOngletAgenda) return { NumeroSemaine: 0 };
   // The textbooks with the teacher's classes and groups and their pupils.
   if (aOnglet === GOngletManuels) return { AvecClassesGroupes: true };
-  // The meetings of the first session the set-up lists.
-  if (GOngletsRencontres.indexOf(aOnglet) >= 0) return { sessionRencontre: GElementSignature(this.SessionsRencontres()[0]) };
+  // The meetings of the session chosen, at first the first the set-up lists.
+  if (GOngletsRencontres.indexOf(aOnglet) >= 0) return { sessionRencontre: GElementSignature(this.SessionRencontre()) };
   return {};
 };
 
@@ -2305,6 +2318,39 @@ TEspace.prototype.SessionsRencontres = function () {
   })[0];
   var liste = GValeurVariable((enfant && enfant.listeSessions) || (this.miseEnPlace && this.miseEnPlace.listeSessions)) || [];
   return Array.isArray(liste) ? liste : [];
+};
+
+// The session chosen among those the space lists for a meeting tab, and the page read again
+// for it. The meeting pages' own parts are those of InterfaceRencontreIndisponibilites.js and
+// InterfaceRencontreRecapitulatif.js.
+TEspace.prototype.AjouterChoixSessionRencontre = function (aOnglet, aSession) {
+  var moi = this;
+  this.liste.AjouterChoixSessionRencontre(this.SessionsRencontres(), aSession, function (aAutre) {
+    moi.numeroSessionRencontre = aAutre.N;
+    moi.ChoisirOnglet(aOnglet);
+  });
+};
+
+// The form of a meeting tab, which AAjouter adds: what it gives is sent about the session as
+// ACle of the write ANom; the tab is read again once it is saved.
+TEspace.prototype.AjouterSaisieRencontre = function (aSignature, aTitre, aSession, aNom, aCle, aAjouter) {
+  var moi = this;
+  aAjouter(function (aValeurs) {
+    var donnees = { sessionRencontre: GElementSignature(aSession) };
+    donnees[aCle] = aValeurs;
+    moi.EnregistrerSaisie(aSignature, aTitre, aNom, donnees, function () {
+      return moi.ChoisirOnglet(aSignature.onglet);
+    });
+  });
+};
+
+// The session the meeting tabs show: the one chosen on them, else the first the set-up lists.
+TEspace.prototype.SessionRencontre = function () {
+  var numero = this.numeroSessionRencontre;
+  var sessions = this.SessionsRencontres();
+  return sessions.filter(function (aSession) {
+    return numero !== undefined && aSession.N === numero;
+  })[0] || sessions[0];
 };
 
 // The account tab: the user's password, enciphered with the session's key and vector as the
