@@ -198,6 +198,7 @@
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
+#include "tools/serveurdonnees/LivretScolaireDemoEssai.h"
 #include "tools/serveurdonnees/ModesHostilesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
@@ -319,7 +320,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo},
     {25, "PUNITIONS", AppliquerPunitionsDemo},
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
-    {36, "QCM REPONSES", AppliquerQCMReponsesDemo}};
+    {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
+    {34, "LIVRET SCOLAIRE", AppliquerLivretScolaireDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

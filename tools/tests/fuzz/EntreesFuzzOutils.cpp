@@ -18,6 +18,7 @@
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
+#include "tools/serveurdonnees/LivretScolaireDemoEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "tools/tests/BaseDemoPreparee.h"
@@ -79,6 +80,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_dossiers", &Saisie<&AppliquerDossiersDemo>},
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
+    {"tools_saisie_livret_scolaire", &Saisie<&AppliquerLivretScolaireDemo>},
 };
 
 }  // namespace

@@ -3760,6 +3760,70 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
 
 
+    # The school booklet's entry: the yearly appraisals a teacher writes under his service's
+    # booklet, which the pupil then reads on her own.
+
+    def AppreciationAnnuelleDeLea(self):
+        champs = self.navigateur.find_elements(
+            By.CSS_SELECTOR, "#id_saisie_livret textarea[aria-label='Appréciation annuelle : PETIT Léa']")
+        self.assertEqual(len(champs), 1, self.Diagnostic())
+        return champs[0]
+
+    def EnregistrerAppreciationAnnuelleDeLea(self, aTexte):
+        avant = self.PrisesDuServeurDeDonnees("LIVRET SCOLAIRE")
+        champ = self.AppreciationAnnuelleDeLea()
+        champ.clear()
+        if aTexte:
+            champ.send_keys(aTexte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_livret").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurDeDonnees("LIVRET SCOLAIRE"), avant + 1)
+        self.assertEqual(self.AppreciationAnnuelleDeLea().get_property("value"), aTexte)
+
+    # Léa's mathematics teacher writes her yearly appraisal under his service's booklet: the page
+    # read again, and again once the browser opens the space anew, holds it; Léa reads it in her
+    # booklet; emptied, she has none.
+    def test_le_professeur_ecrit_l_appreciation_annuelle_du_livret_que_l_eleve_lit(self):
+        texte = "Une année <b>solide</b> en mathématiques"
+        self.Connecter(self.http, "professeur")
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_livret th")]
+        self.assertEqual(entetes[:2], ["Élève", "Appréciation annuelle"], self.Diagnostic())
+        self.assertEqual(self.AppreciationAnnuelleDeLea().get_property("value"), "")
+        self.EnregistrerAppreciationAnnuelleDeLea(texte)
+        # The entry, sent again while it waits for the data server, between the page and the page
+        # read again.
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] in ("SaisieLivretScolaire", "LivretScolaire")]
+        suite = [a for i, a in enumerate(appels) if i == 0 or appels[i - 1] != a]
+        self.assertEqual(suite, [("LivretScolaire", 83), ("SaisieLivretScolaire", 83), ("LivretScolaire", 83)], appels)
+        self.Capture("professeur-saisie-livret-scolaire.png")
+        try:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(83)
+            self.assertEqual(self.AppreciationAnnuelleDeLea().get_property("value"), texte)
+            self.Connecter(self.http, "eleve")
+            self.Onglet(83)
+            self.assertEqual(self.ErreursScripts(), [])
+            lignes = [l for l in self.Lignes("#id_page tbody tr") if texte in l]
+            self.assertEqual(len(lignes), 1, self.Diagnostic())
+            entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page thead th")]
+            self.assertIn("Appréciation annuelle", entetes, entetes)
+            # What the teacher typed is text for the pupil.
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page b"), [])
+            self.Capture("eleve-livret-appreciation-annuelle.png")
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(83)
+            self.EnregistrerAppreciationAnnuelleDeLea("")
+        self.Connecter(self.http, "eleve")
+        self.Onglet(83)
+        self.assertNotIn(texte, self.navigateur.find_element(By.ID, "id_page").text)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

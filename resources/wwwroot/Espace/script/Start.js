@@ -1649,6 +1649,12 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       eleves.push({ N: eleve.N, G: GGenreEleve, L: eleve.L });
     });
     afficher(eleves);
+    // The teachers' space loads the booklet's entry; the page is read again once it is taken.
+    if (eleves.length && moi.liste.AjouterSaisieLivretScolaire)
+      moi.liste.AjouterSaisieLivretScolaire(aReponse, function (aEleves) {
+        moi.EnregistrerSaisie(aSignature, aTitre, "SaisieLivretScolaire", { Service: { N: service.N }, ListeEleves: aEleves },
+                              moi.Livret);
+      });
   });
 };
 
