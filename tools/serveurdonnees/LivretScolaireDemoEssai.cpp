@@ -6,33 +6,16 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/notation/ServiceMrv_Appreciation.h"
 #include "sessions/json/JSONUtilitaire.h"
-#include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationsAnnuellesDemoEssai.h"
 #include "tools/serveurdonnees/EntreeDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
-#include "tools/serveurdonnees/TransactionDemoEssai.h"
-#include "transport/client/AccesseursServices.h"
 
 namespace calvane {
-
-namespace {
-
-// One pupil's yearly appraisal, under the key the booklet reads it by.
-struct TAppreciationAnnuelleSaisie {
-  uint32_t Eleve = 0;
-  uint32_t Niveau = 0;
-  uint32_t MetaMatiere = 0;
-  uint32_t Service = 0;
-  std::string Texte;
-};
-
-}  // namespace
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerLivretScolaireDemo(
     const boost::json::object& ARacine) {
@@ -59,9 +42,9 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerLivretScolaireDemo(
   // Every appraisal is read before anything changes.
   auto& eleves = TableDeBase<TXiEleve>(*base);
   auto& classes = TableDeBase<TXiClasse>(*base);
-  std::vector<TAppreciationAnnuelleSaisie> saisies;
+  std::vector<TAppreciationAnnuelleDemo> saisies;
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(entree->Liste)) {
-    TAppreciationAnnuelleSaisie saisie;
+    TAppreciationAnnuelleDemo saisie;
     saisie.Eleve = LigneDeSaisieEssai(element, eleves, cryptage);
     if (saisie.Eleve == 0 ||
         !TJSONUtilitaire::GetString(element, "AppreciationAnnuelle",
@@ -79,27 +62,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerLivretScolaireDemo(
   }
   if (saisies.size() != entree->Liste->size()) return std::nullopt;
 
-  auto& annuelles = TableDeBase<TXiAppreciationAnnuelle>(*base);
-  TChangementsLignesDemo changements({&annuelles});
-  DansTransactionDemo(*base, [&] {
-    const TRef<IServiceAppreciationAnnuelle> serviceAnnuelles =
-        ServiceListeCliente<IServiceAppreciationAnnuelle>(*base);
-    if (!serviceAnnuelles) throw Exception("Service des appréciations annuelles absent");
-    for (const TAppreciationAnnuelleSaisie& saisie : saisies) {
-      const uint32_t existante = annuelles.ChercherAppreciationAnnuelle(
-          saisie.Eleve, saisie.Niveau, saisie.MetaMatiere, saisie.Service);
-      if (existante != 0 && saisie.Texte.empty())
-        serviceAnnuelles->Supprimer(existante);
-      else if (existante != 0)
-        serviceAnnuelles->ModifierLibelle(existante, saisie.Texte);
-      else if (!saisie.Texte.empty()) {
-        uint32_t creee = 0;
-        serviceAnnuelles->Creer(saisie.Eleve, saisie.MetaMatiere, saisie.Niveau, saisie.Service,
-                                saisie.Texte, creee);
-      }
-    }
-  });
-  return changements.Commandes();
+  return EcrireAppreciationsAnnuellesDemo(*base, saisies);
 }
 
 }  // namespace calvane

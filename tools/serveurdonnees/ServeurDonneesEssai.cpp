@@ -79,6 +79,8 @@
 //                                               tab published, 4EME leading to 2GT and CAP
 //   --base-demo-stage-historique                with it, class 3B, whose only pupil, Paul
 //                                               ROUX, has an internship of last year only
+//   --base-demo-brevet                          with it, class 3C of the final year: Hugo ROCHE
+//                                               sits the exam, Marc BLANC teaches him maths
 //   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
 //                                               4A, with no teaching service yet
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
@@ -185,6 +187,7 @@
 #include "shared/communication/InterlocuteurDistant.h"
 #include "tools/serveurdonnees/AgendaDemoEssai.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationsBrevetDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
@@ -321,7 +324,9 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {25, "PUNITIONS", AppliquerPunitionsDemo},
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
     {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
-    {34, "LIVRET SCOLAIRE", AppliquerLivretScolaireDemo}};
+    {34, "LIVRET SCOLAIRE", AppliquerLivretScolaireDemo},
+    {21, "FICHE BREVET", AppliquerFicheBrevetDemo},
+    {18, "APPRECIATIONS BREVET", AppliquerAppreciationsBrevetDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -955,6 +960,11 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-orientations");
       seul != arguments.end()) {
     optionsDemo.Orientations = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-brevet");
+      seul != arguments.end()) {
+    optionsDemo.Brevet = true;
     arguments.erase(seul);
   }
   if (const auto seul =

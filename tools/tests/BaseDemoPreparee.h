@@ -18,6 +18,7 @@ inline const std::vector<uint8_t>& ImageBaseDemoPreparee() {
     return ImageBaseDemo({.RadarEtDeplacements = true,
                           .InfosMedicales = true,
                           .Dossiers = true,
+                          .Brevet = true,
                           .OperationsAnnee = true});
   }();
   return image;

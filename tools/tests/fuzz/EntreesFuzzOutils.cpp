@@ -9,6 +9,7 @@
 
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationsBrevetDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
@@ -81,6 +82,8 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
     {"tools_saisie_livret_scolaire", &Saisie<&AppliquerLivretScolaireDemo>},
+    {"tools_saisie_fiche_brevet", &Saisie<&AppliquerFicheBrevetDemo>},
+    {"tools_saisie_appreciations_brevet", &Saisie<&AppliquerAppreciationsBrevetDemo>},
 };
 
 }  // namespace

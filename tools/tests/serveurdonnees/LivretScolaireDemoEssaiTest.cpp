@@ -46,7 +46,8 @@ class LivretScolaireDemo : public ::testing::Test {
     auto& services = TableDeBase<TXiService>(*FBase);
     auto& matieres = TableDeBase<TXiMatiere>(*FBase);
     for (const uint32_t numero : services.ListeNumeros().Items())
-      if (matieres.Libelle(services.Donnees(numero).NumeroMatiere) == "MATHEMATIQUES")
+      if (matieres.Libelle(services.Donnees(numero).NumeroMatiere) == "MATHEMATIQUES" &&
+          services.Donnees(numero).NumeroProfesseur == FDupont)
         FMaths = numero;
     ASSERT_NE(FDupont, 0u);
     ASSERT_NE(FMaths, 0u);

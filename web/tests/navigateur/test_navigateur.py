@@ -215,6 +215,7 @@ class NavigateurTest(unittest.TestCase):
         cls.http = Serveur(cls.racine, "http", False, cls.processus)
         cls.https = None
         cls.deux_enfants = None
+        cls.brevet = None
         cls.journal_donnees = cls.http.journal_donnees
 
         cls.navigateur, cls.service = cls.NouveauNavigateur("profil")
@@ -3822,6 +3823,143 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "eleve")
         self.Onglet(83)
         self.assertNotIn(texte, self.navigateur.find_element(By.ID, "id_page").text)
+
+
+    # The lower-school exam's entries: a final-year class whose pupil sits the exam, his
+    # mathematics teacher who writes his exam appraisal, on the exam sheet or by discipline.
+
+    # A server whose base has class 3C of the final year: Hugo ROCHE sits the exam in maths and
+    # French, Marc BLANC teaches him maths; started for the lot whose cases ask for it.
+    @classmethod
+    def ServeurBrevet(cls):
+        if cls.brevet is None:
+            cls.brevet = Serveur(cls.racine, "brevet", False, cls.processus, ["--base-demo-brevet"])
+        return cls.brevet
+
+    def ConnecterCompte(self, serveur, page, identifiant, mot_de_passe):
+        self.Ouvrir(serveur, page)
+        self.SeConnecter(identifiant, mot_de_passe)
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+
+    def PrisesDuServeurBrevet(self, aMot, aIssue="1"):
+        journal = self.ServeurBrevet().journal_donnees
+        texte = journal.read_text(errors="replace") if journal.exists() else ""
+        return texte.count("\n%s %s\n" % (aMot, aIssue))
+
+    def ChampAppreciationBrevet(self, selecteur, libelle):
+        champs = self.navigateur.find_elements(
+            By.CSS_SELECTOR, "%s textarea[aria-label='Appréciation : %s']" % (selecteur, libelle))
+        self.assertEqual(len(champs), 1, self.Diagnostic())
+        return champs[0]
+
+    # Writes that appraisal in the field and sends the page's entry; the field of the page read
+    # again.
+    def EnregistrerAppreciationBrevet(self, selecteur, libelle, bouton, mot, texte):
+        avant = self.PrisesDuServeurBrevet(mot)
+        champ = self.ChampAppreciationBrevet(selecteur, libelle)
+        champ.clear()
+        if texte:
+            champ.send_keys(texte)
+        self.navigateur.find_element(By.ID, bouton).click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurBrevet(mot), avant + 1)
+        return self.ChampAppreciationBrevet(selecteur, libelle)
+
+    # Hugo's mathematics teacher writes his exam appraisal under his exam sheet, where French, which
+    # he does not teach, is text; the appraisals' tab of the discipline holds it and changes it;
+    # the sheet read again in a new session holds the change, and Hugo reads it on his own sheet.
+    def test_le_professeur_de_troisieme_ecrit_l_appreciation_du_brevet_que_l_eleve_lit(self):
+        serveur = self.ServeurBrevet()
+        self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+        self.Onglet(34)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn("ROCHE Hugo", self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text,
+                      self.Diagnostic())
+        self.assertEqual(self.ChampAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES").get_property("value"), "")
+        self.assertEqual(self.navigateur.find_elements(
+            By.CSS_SELECTOR, "#id_saisie_fiche_brevet textarea[aria-label='Appréciation : Français']"), [])
+        lignes = [[l.find_element(By.TAG_NAME, "th").text] + [c.text for c in l.find_elements(By.TAG_NAME, "td")]
+                  for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_fiche_brevet tbody tr")]
+        self.assertIn(["Français", ""], lignes, self.Diagnostic())
+        texte = "Des progrès <i>nets</i>"
+        champ = self.EnregistrerAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES",
+                                                   "id_enregistrer_fiche_brevet", "FICHE BREVET", texte)
+        self.assertEqual(champ.get_property("value"), texte)
+        self.assertIn("ROCHE Hugo", self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text)
+        self.Capture("professeur-fiche-brevet-saisie.png")
+        try:
+            self.Onglet(53)
+            self.assertEqual(self.ErreursScripts(), [])
+            entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_appreciations_brevet th")]
+            self.assertEqual(entetes[:4], ["Élève", "Série", "Moy. élève", "Appréciation"], self.Diagnostic())
+            champ = self.ChampAppreciationBrevet("#id_appreciations_brevet", "ROCHE Hugo")
+            self.assertEqual(champ.get_property("value"), texte)
+            texte = "Des progrès nets et réguliers"
+            champ = self.EnregistrerAppreciationBrevet("#id_appreciations_brevet", "ROCHE Hugo",
+                                                       "id_enregistrer_appreciations_brevet", "APPRECIATIONS BREVET", texte)
+            self.assertEqual(champ.get_property("value"), texte)
+            self.Capture("professeur-appreciations-brevet.png")
+            appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
+                      if a["nom"] in ("SaisieAppreciationsBrevetParDiscipline", "PageAppreciationsBrevetParDiscipline")]
+            suite = [a for i, a in enumerate(appels) if i == 0 or appels[i - 1] != a]
+            self.assertEqual(suite, [("PageAppreciationsBrevetParDiscipline", 53), ("SaisieAppreciationsBrevetParDiscipline", 53),
+                                     ("PageAppreciationsBrevetParDiscipline", 53)], appels)
+            self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+            self.Onglet(34)
+            self.assertEqual(self.ChampAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES").get_property("value"), texte)
+            self.ConnecterCompte(serveur, "eleve", "hugo.roche", "Demo9")
+            self.Onglet(34)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertIn(texte, self.navigateur.find_element(By.ID, "id_page").text, self.Diagnostic())
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page textarea"), [])
+            self.Capture("eleve-fiche-brevet-appreciation.png")
+        finally:
+            self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+            self.Onglet(34)
+            self.EnregistrerAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES",
+                                               "id_enregistrer_fiche_brevet", "FICHE BREVET", "")
+
+    # The sheet's entry edited to write the French appraisal, which the page does not offer Hugo's
+    # mathematics teacher, goes through the real listener: the data server refuses it, the page
+    # says so, and Hugo's French appraisal stays empty.
+    def test_l_appreciation_du_brevet_d_une_discipline_d_un_autre_professeur_est_refusee(self):
+        serveur = self.ServeurBrevet()
+        self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+        self.Onglet(34)
+        self.assertEqual(self.ErreursScripts(), [])
+        # The sheet's entry names French, the discipline the sheet read shows him as text.
+        self.navigateur.execute_script("""
+            var dialogue = GEspace.dialogue, appeler = dialogue.Appeler.bind(dialogue);
+            dialogue.Appeler = function (aNom, aParametres) {
+              if (aNom === "SaisieFicheBrevet") {
+                var fiche = GRacineXmlReponse(window.GFicheBrevetEssai);
+                var francais = GFilsXml(GFilsXml(fiche, "ListeDisciplines")[0], "Discipline").filter(function (d) {
+                  return d.getAttribute("L") === "Français"; })[0];
+                aParametres.donnees.ListeDisciplines.forEach(function (d) { d.N = francais.getAttribute("N"); });
+              }
+              var reponse = appeler(aNom, aParametres);
+              if (aNom === "PageFicheBrevet") reponse.then(function (r) { window.GFicheBrevetEssai = r; });
+              return reponse;
+            };""")
+        self.Onglet(34)
+        refus = self.PrisesDuServeurBrevet("FICHE BREVET", "REFUSE")
+        champ = self.ChampAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES")
+        champ.send_keys("Écrite à la place du professeur de français")
+        self.navigateur.find_element(By.ID, "id_enregistrer_fiche_brevet").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn("La saisie n'a pas été enregistrée.", self.Message(), self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurBrevet("FICHE BREVET", "REFUSE"), refus + 1)
+        self.Capture("professeur-fiche-brevet-refus.png")
+        self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+        self.Onglet(34)
+        lignes = [[l.find_element(By.TAG_NAME, "th").text] + [c.text for c in l.find_elements(By.TAG_NAME, "td")]
+                  for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_fiche_brevet tbody tr")]
+        self.assertIn(["Français", ""], lignes, self.Diagnostic())
+        self.assertEqual(self.ChampAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES").get_property("value"), "")
 
 
 def main():

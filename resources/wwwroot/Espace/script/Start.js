@@ -76,7 +76,7 @@ var GEspacesRequetes = { PagePresence: [2, 3, 4] };
 // Tabs whose pages are made of writes or of other requests: their labels only.
 var GLibellesOnglets = {
   11: "Vacances", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 30: "Appréciations du relevé",
-  38: "Graphiques", 83: "Livret scolaire"
+  38: "Graphiques", 83: "Livret scolaire", 53: "Appréciations du brevet"
 };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletEmploiDuTempsClasse = 60;
@@ -621,6 +621,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
+      // The teachers' space loads the exam appraisals' page.
+      if (typeof GPageAppreciationsBrevet === "function" && aOnglet === GOngletAppreciationsBrevet)
+        return GPageAppreciationsBrevet(moi, signature, titre);
       if (aOnglet === GOngletCompte) return moi.Compte(signature, titre);
       if (aOnglet === GOngletEvaluations && moi.genreEspace === GEspaceProfesseur) return moi.Evaluations(signature, titre);
       if (aOnglet === GOngletSuivisAbsenceRetard) return moi.SuivisAbsenceRetard(signature, titre);
@@ -1826,6 +1829,14 @@ TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) 
           return moi.FicheBrevetProfesseur(aSignature, aTitre, aAutre);
         });
       });
+      // The teachers' space loads the exam sheet's entry; the sheet is read again on the pupil.
+      if (moi.liste.AjouterSaisieFicheBrevet)
+        moi.liste.AjouterSaisieFicheBrevet(aReponse, function (aDisciplines) {
+          moi.EnregistrerSaisie(aSignature, aTitre, "SaisieFicheBrevet",
+                                { Eleve: { N: aChoisi.N, G: GGenreEleve }, ListeDisciplines: aDisciplines }, function () {
+            return moi.FicheBrevetProfesseur(aSignature, aTitre, aChoisi);
+          });
+        });
     });
   });
 };
