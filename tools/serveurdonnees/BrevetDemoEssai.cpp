@@ -9,16 +9,19 @@
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/familles/TableMrv_FamilleGenerique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/notation/TableMrv_AppreciationGenerique.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 
@@ -141,6 +144,24 @@ void AjouterBrevetDemo(TBaseXiMrv& ABase) {
   service = services.Donnees(serviceMaths);
   service.IdentServicePere = service.Ident;
   services.Modifier(serviceMaths, service);
+
+  // The teachers' profile opens the appraisals' assistant, where BLANC keeps his ready-made
+  // yearly appraisals.
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
+  const uint32_t profil = professeurs.Donnees(blanc).NumeroAutorisation;
+  if (profils.ArticleExiste(profil)) {
+    TypeAutorisationProfesseur droits = profils.Donnees(profil);
+    droits.AutInternet.AccesAssistantSaisie = true;
+    profils.Modifier(profil, droits);
+  }
+  TypeFamilleGenerique famille;
+  famille.Genre = FG_Annuelle;
+  famille.NumeroProfesseur = blanc;
+  famille.Libelle = "Bilan de l'année";
+  const uint32_t bilan = TableDeBase<TXiFamilleGenerique>(ABase).Creer(famille);
+  for (const char* texte : {"Travail sérieux et régulier.", "Des efforts à poursuivre."})
+    TableDeBase<TXiAppreciationGenerique>(ABase).Creer(
+        TypeAppreciationGenerique{0, bilan, texte, blanc});
 }
 
 }  // namespace calvane

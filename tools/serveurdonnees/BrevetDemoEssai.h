@@ -5,7 +5,8 @@
 // "hugo.roche", password "Demo9") sits the lower-school exam "Diplôme national du brevet" on
 // mathematics and French; his mathematics teacher Marc BLANC ("marc.blanc", "Demo10", with
 // DUPONT's rights) is the class's principal teacher and teaches it no other subject. DUPONT has
-// no service in 3C.
+// no service in 3C. The teachers' profile opens the appraisals' assistant, where BLANC keeps two
+// ready-made yearly appraisals.
 
 namespace calvane {
 

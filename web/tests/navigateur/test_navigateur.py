@@ -3962,6 +3962,44 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ChampAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES").get_property("value"), "")
 
 
+    # The teacher whose rights open the appraisals' assistant picks one of his ready-made yearly
+    # appraisals for Hugo on the exam appraisals' tab: it fills the field, and once sent the page
+    # read again holds it.
+    def test_l_assistant_donne_au_professeur_ses_appreciations_types_du_brevet(self):
+        serveur = self.ServeurBrevet()
+        self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+        self.Onglet(53)
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageAssistantSaisieAppreciations"]
+        self.assertEqual(appels, [53], self.Diagnostic())
+        choix = Select(self.navigateur.find_element(
+            By.CSS_SELECTOR, "#id_appreciations_brevet select[aria-label='Appréciations types : ROCHE Hugo']"))
+        # In the assistant's order.
+        self.assertEqual([o.text for o in choix.options],
+                         ["Appréciations types", "Des efforts à poursuivre.", "Travail sérieux et régulier."])
+        self.assertEqual(self.navigateur.find_element(
+            By.CSS_SELECTOR, "#id_appreciations_brevet optgroup").get_attribute("label"), "Bilan de l'année")
+        champ = self.ChampAppreciationBrevet("#id_appreciations_brevet", "ROCHE Hugo")
+        champ.clear()
+        choix.select_by_visible_text("Travail sérieux et régulier.")
+        self.assertEqual(champ.get_property("value"), "Travail sérieux et régulier.")
+        self.assertEqual(choix.first_selected_option.text, "Appréciations types")
+        choix.select_by_visible_text("Des efforts à poursuivre.")
+        texte = "Travail sérieux et régulier. Des efforts à poursuivre."
+        self.assertEqual(champ.get_property("value"), texte)
+        self.Capture("professeur-assistant-appreciations-brevet.png")
+        try:
+            avant = self.PrisesDuServeurBrevet("APPRECIATIONS BREVET")
+            self.navigateur.find_element(By.ID, "id_enregistrer_appreciations_brevet").click()
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(self.PrisesDuServeurBrevet("APPRECIATIONS BREVET"), avant + 1)
+            self.assertEqual(self.ChampAppreciationBrevet("#id_appreciations_brevet", "ROCHE Hugo").get_property("value"), texte)
+        finally:
+            self.EnregistrerAppreciationBrevet("#id_appreciations_brevet", "ROCHE Hugo",
+                                               "id_enregistrer_appreciations_brevet", "APPRECIATIONS BREVET", "")
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -7,9 +7,10 @@ function InterfacePageSaisieBrevet(aCle, aDefaut) {
 }
 
 // A table of appraisals, one line per row (a pupil or a discipline) with its figures and its
-// appraisal, a field for each row the teacher may write; AEnregistrer gets the rows whose
-// appraisal he changed, each with its new text (empty removes it). Nothing is shown without rows.
-function GSaisieAppreciationsBrevet(aId, aTitre, aEntetes, aLignes, aBouton, aEnregistrer) {
+// appraisal, a field for each row the teacher may write, under which the ready-made appraisals
+// ATypes (the assistant's categories, none without it) add their text to the field; AEnregistrer
+// gets the rows whose appraisal he changed, each with its new text (empty removes it).
+function GSaisieAppreciationsBrevet(aId, aTitre, aEntetes, aLignes, aBouton, aEnregistrer, aTypes) {
   var champs = [];
   var lignes = aLignes.map(function (aLigne) {
     var cellule;
@@ -18,7 +19,7 @@ function GSaisieAppreciationsBrevet(aId, aTitre, aEntetes, aLignes, aBouton, aEn
                                          "aria-label": "Appréciation : " + aLigne.L });
       champ.value = aLigne.texte;
       champs.push({ ligne: aLigne, element: champ, avant: aLigne.texte });
-      cellule = GElement("td", {}, [champ]);
+      cellule = GElement("td", {}, [champ, GChoixAppreciationType(aTypes || [], aLigne.L, champ)]);
     } else cellule = GElement("td", { texte: aLigne.texte });
     return GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: aLigne.L })].concat(
       aLigne.valeurs.map(function (aValeur) {
@@ -41,6 +42,52 @@ function GSaisieAppreciationsBrevet(aId, aTitre, aEntetes, aLignes, aBouton, aEn
       }));
     }));
   return section;
+}
+
+// A choice of the assistant's ready-made appraisals, by category, that adds the one chosen to
+// the field; none without any.
+function GChoixAppreciationType(aCategories, aLibelle, aChamp) {
+  var categories = aCategories.filter(function (aCategorie) {
+    return aCategorie.appreciations.length;
+  });
+  if (!categories.length) return null;
+  var textes = [];
+  var choix = GElement("select", { class: "AppreciationType", "aria-label": "Appréciations types : " + aLibelle,
+    onchange: function () {
+      var texte = textes[parseInt(choix.value, 10)];
+      choix.value = "";
+      if (texte === undefined) return;
+      aChamp.value = aChamp.value ? aChamp.value + " " + texte : texte;
+    }
+  }, [GElement("option", { value: "", texte: "Appréciations types" })].concat(categories.map(function (aCategorie) {
+    return GElement("optgroup", { label: aCategorie.L }, aCategorie.appreciations.map(function (aTexte) {
+      textes.push(aTexte);
+      return GElement("option", { value: String(textes.length - 1), texte: aTexte });
+    }));
+  })));
+  return GElement("div", {}, [choix]);
+}
+
+// The assistant's ready-made appraisals of the tab, by category, when the teacher's rights open
+// it; none otherwise.
+function GAppreciationsTypes(aEspace, aSignature) {
+  var autorisations = GValeurVariable(aEspace.Ressource().autorisations) || {};
+  if (GValeurVariable(autorisations.AssistantSaisieAppreciations) !== true) return Promise.resolve([]);
+  return aEspace.dialogue.Appeler("PageAssistantSaisieAppreciations", { _Signature_: aSignature, donnees: {} })
+    .then(function (aReponse) {
+      var categories = [];
+      (GValeurVariable(GDonneesReponse(aReponse).ListeTypesAppreciations) || []).forEach(function (aType) {
+        (GValeurVariable(aType.listeCategories) || []).forEach(function (aCategorie) {
+          categories.push({ L: aCategorie.L || "", appreciations: (GValeurVariable(aCategorie.listeAppreciations) || [])
+            .map(function (aAppreciation) {
+              return aAppreciation.L || "";
+            }).filter(function (aTexte) {
+              return aTexte !== "";
+            }) });
+        });
+      });
+      return categories;
+    });
 }
 
 // The text of a row's "Appreciation" element, empty without one.
@@ -90,7 +137,12 @@ function GPageAppreciationsBrevet(aEspace, aSignature, aTitre, aDiscipline) {
   var xml = "<PageAppreciationsBrevetParDiscipline><Classe N=" + q + GXmlAttribut(classe.N) + q + " G=" + q +
     GXmlAttribut(classe.G) + q + "/><MetaMatiere N=" + q + GXmlAttribut(discipline.N) + q +
     "/></PageAppreciationsBrevetParDiscipline>";
-  return aEspace.AppelerPourEleve(aSignature, aTitre, "PageAppreciationsBrevetParDiscipline", xml, function (aReponse) {
+  var types = [];
+  return GAppreciationsTypes(aEspace, aSignature).then(function (aTypes) {
+    types = aTypes;
+    return aEspace.AppelerPourEleve(aSignature, aTitre, "PageAppreciationsBrevetParDiscipline", xml, afficher);
+  });
+  function afficher(aReponse) {
     var racine = GRacineXmlReponse(aReponse);
     liste.AfficherTitre(aTitre + " - " + (classe.L || "") + " - " + (discipline.L || ""));
     if (disciplines.length > 1)
@@ -129,9 +181,9 @@ function GPageAppreciationsBrevet(aEspace, aSignature, aTitre, aDiscipline) {
         aEspace.EnregistrerSaisie(aSignature, aTitre, "SaisieAppreciationsBrevetParDiscipline", donnees, function () {
           return GPageAppreciationsBrevet(aEspace, aSignature, aTitre, discipline);
         });
-      }));
+      }, types));
     liste.zone.appendChild(GElement("div", { class: "Section", id: "id_moyenne_classe_brevet",
                                              texte: texte("Titre_MoyClasse", "Moy. classe") + " : " +
                                                GValeurFilsXml(racine, "MoyenneClasse") }));
-  });
+  }
 }
