@@ -162,6 +162,11 @@ void AjouterBrevetDemo(TBaseXiMrv& ABase) {
   for (const char* texte : {"Travail sérieux et régulier.", "Des efforts à poursuivre."})
     TableDeBase<TXiAppreciationGenerique>(ABase).Creer(
         TypeAppreciationGenerique{0, bilan, texte, blanc});
+  // And one for the report card's overall appraisal, which he writes as principal teacher.
+  famille.Genre = Globale;
+  famille.Libelle = "Bilan du trimestre";
+  TableDeBase<TXiAppreciationGenerique>(ABase).Creer(TypeAppreciationGenerique{
+      0, TableDeBase<TXiFamilleGenerique>(ABase).Creer(famille), "Bon trimestre.", blanc});
 }
 
 }  // namespace calvane

@@ -6,7 +6,7 @@
 // mathematics and French; his mathematics teacher Marc BLANC ("marc.blanc", "Demo10", with
 // DUPONT's rights) is the class's principal teacher and teaches it no other subject. DUPONT has
 // no service in 3C. The teachers' profile opens the appraisals' assistant, where BLANC keeps two
-// ready-made yearly appraisals.
+// ready-made yearly appraisals and one overall appraisal of the report card.
 
 namespace calvane {
 

@@ -4000,6 +4000,29 @@ class NavigateurTest(unittest.TestCase):
                                                "id_enregistrer_appreciations_brevet", "APPRECIATIONS BREVET", "")
 
 
+    # On the general appraisals' tab the assistant offers the principal teacher his ready-made
+    # appraisals of the report card under each field, which fill the field; Léa's teacher, who
+    # keeps none, is offered no choice.
+    def test_l_assistant_donne_au_professeur_principal_ses_appreciations_types_du_bulletin(self):
+        self.ConnecterCompte(self.ServeurBrevet(), "professeur", "marc.blanc", "Demo10")
+        self.Onglet(27)
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageAssistantSaisieAppreciations"]
+        self.assertEqual(appels, [27], self.Diagnostic())
+        choix = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page select[aria-label^='Appréciations types : ROCHE Hugo']")
+        self.assertTrue(choix, self.Diagnostic())
+        champ = choix[0].find_element(By.XPATH, "../preceding-sibling::textarea[1]")
+        avant = champ.get_property("value")
+        Select(choix[0]).select_by_visible_text("Bon trimestre.")
+        self.assertEqual(champ.get_property("value"), (avant + " " if avant else "") + "Bon trimestre.")
+        self.Capture("professeur-assistant-appreciations-generales.png")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(27)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertTrue(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page textarea"), self.Diagnostic())
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page select.AppreciationType"), [])
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

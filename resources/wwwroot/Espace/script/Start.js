@@ -1465,6 +1465,9 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
             enregistrer(0);
           }
         });
+        // The teachers' space loads the appraisals' assistant.
+        if (typeof GAjouterAssistantAppreciations === "function")
+          return GAjouterAssistantAppreciations(moi, aSignature, moi.liste.zone);
       });
   });
 };
@@ -1500,6 +1503,8 @@ TEspace.prototype.SaisieAppreciationsGenerales = function (aSignature, aTitre) {
           moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAppreciationsGenerales", donnees, moi.SaisieAppreciationsGenerales);
         }
       });
+      if (typeof GAjouterAssistantAppreciations === "function")
+        return GAjouterAssistantAppreciations(moi, aSignature, moi.liste.zone);
     });
 };
 
