@@ -2,10 +2,9 @@
 
 // The yearly appraisals that the web entries of the school booklet and of the exam write on the
 // kept demonstration base: each made, changed or removed (an empty text) under its full key
-// through the base's yearly-appraisal service, all in one transaction.
+// through the base's yearly-appraisal service.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,8 @@ struct TAppreciationAnnuelleDemo {
   std::string Texte;
 };
 
-// The command packets that tell the clients the rows made, changed or removed; nothing when the
-// changes cannot be told.
-std::optional<std::vector<std::vector<uint8_t>>> EcrireAppreciationsAnnuellesDemo(
-    TBaseXiMrv& ABase, const std::vector<TAppreciationAnnuelleDemo>& AAppreciations);
+// Inside the entry's transaction; raises when the base's service is missing.
+void EcrireAppreciationsAnnuellesDemo(TBaseXiMrv& ABase,
+                                      const std::vector<TAppreciationAnnuelleDemo>& AAppreciations);
 
 }  // namespace calvane

@@ -9,12 +9,15 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/AppreciationsAnnuellesDemoEssai.h"
+#include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
 #include "tools/serveurdonnees/EntreeDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
+#include "tools/serveurdonnees/TransactionDemoEssai.h"
 #include "web/notation/DroitsAppreciationBrevet.h"
 
 namespace calvane {
@@ -98,7 +101,9 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppreciationsBrevet(
   for (TAppreciationBrevetSaisie& saisie : saisies)
     annuelles.push_back(
         {saisie.Eleve, premierNiveau, saisie.MetaMatiere, 0, std::move(saisie.Texte)});
-  return EcrireAppreciationsAnnuellesDemo(base, annuelles);
+  TChangementsLignesDemo changements({&TableDeBase<TXiAppreciationAnnuelle>(base)});
+  DansTransactionDemo(base, [&] { EcrireAppreciationsAnnuellesDemo(base, annuelles); });
+  return changements.Commandes();
 }
 
 }  // namespace

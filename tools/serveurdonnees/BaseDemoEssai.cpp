@@ -158,6 +158,7 @@
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 #include "tools/serveurdonnees/EleveSansClasseDemoEssai.h"
 #include "tools/serveurdonnees/FratrieDemoEssai.h"
+#include "tools/serveurdonnees/LivretFiliereDemoEssai.h"
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
 #include "tools/serveurdonnees/RuzBaseDemoEssai.h"
@@ -1758,6 +1759,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       AjouterBrevetDemo(*demo.Base);
       PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Professeur,
                         TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBrevet_ParDiscipline);
+      if (AOptions.LivretFiliere) AjouterLivretFiliereDemo(*demo.Base);
     }
     if (AOptions.SuiviPluriannuel) {
       AjouterHistoriqueDemo(*demo.Base);

@@ -80,6 +80,8 @@ struct TOptionsBaseDemo {
   // principal and mathematics teacher Marc BLANC; the exam appraisals' tab published to the
   // teachers.
   bool Brevet = false;
+  // With it, Hugo's stream booklet: mathematics with two competence items fed by BLANC's service.
+  bool LivretFiliere = false;
   // DUPONT's Tuesday French lesson of 4A, for which no teaching service exists yet.
   bool CoursSansService = false;
   // The stored violations switched on, their record made from the timetable.

@@ -7,7 +7,6 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
-#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/familles/TableMrv_FamilleGenerique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -19,7 +18,6 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notes/Note.h"
-#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -115,22 +113,7 @@ void AjouterBrevetDemo(TBaseXiMrv& ABase) {
   eleves.Modifier(hugo, candidat);
   InscrireEleveDemo(ABase, hugo, troisiemeC);
 
-  auto& comptes = TableDeBase<TXiAuthentifiant>(ABase);
-  TypeAuthentifiant compte = comptes.NouvelArticle();
-  compte.GenreConnexion = GConnex_PersonnelProfs;
-  compte.Login.Creer("marc.blanc");
-  compte.Login.FModeComparaison = 3;
-  compte.MotDePasse.Creer("Demo10");
-  TypeProfesseur professeur = professeurs.NouvelArticle();
-  professeur.Nom = "BLANC";
-  professeur.Prenom = "Marc";
-  professeur.NumeroAutorisation = professeurs.Donnees(dupont).NumeroAutorisation;
-  professeur.NumeroStatut = professeurs.Donnees(dupont).NumeroStatut;
-  professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
-      professeur.NumeroAuthentifiantDalvarin = comptes.Creer(compte);
-  auto& contraintes = TableDeBase<TXiContraintesProfesseur>(ABase);
-  professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
-  const uint32_t blanc = professeurs.Creer(professeur);
+  const uint32_t blanc = CreerProfesseurDemo(ABase, "marc.blanc", "Demo10", "BLANC", "Marc");
   TableDeBase<TXiRelationClassePP>(ABase).Creer(TypeRelationClassePP{0, troisiemeC, blanc});
 
   auto& matieres = TableDeBase<TXiMatiere>(ABase);

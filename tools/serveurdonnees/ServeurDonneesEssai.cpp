@@ -81,6 +81,8 @@
 //                                               ROUX, has an internship of last year only
 //   --base-demo-brevet                          with it, class 3C of the final year: Hugo ROCHE
 //                                               sits the exam, Marc BLANC teaches him maths
+//   --base-demo-livret-filiere                  with the exam's class, Hugo's stream booklet:
+//                                               two maths items that BLANC evaluates
 //   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
 //                                               4A, with no teaching service yet
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
@@ -965,6 +967,11 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-brevet");
       seul != arguments.end()) {
     optionsDemo.Brevet = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-livret-filiere");
+      seul != arguments.end()) {
+    optionsDemo.LivretFiliere = true;
     arguments.erase(seul);
   }
   if (const auto seul =

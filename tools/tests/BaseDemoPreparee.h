@@ -19,6 +19,7 @@ inline const std::vector<uint8_t>& ImageBaseDemoPreparee() {
                           .InfosMedicales = true,
                           .Dossiers = true,
                           .Brevet = true,
+                          .LivretFiliere = true,
                           .OperationsAnnee = true});
   }();
   return image;

@@ -5,8 +5,11 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -142,6 +145,87 @@ TEST_F(LivretScolaireDemo, AnEntryBeyondTheTeachersServiceIsRefused) {
     EXPECT_EQ(AppreciationDeLea(), "Avant les refus") << cas.Cas;
   }
   ASSERT_TRUE(AppliquerLivretScolaireDemo(SaisieLivret(FDupont, KGenreEnseignant, FMaths, 1, "")));
+}
+
+// An entry in clear of that teacher: that pupil's level on that item in that service.
+boost::json::object SaisieNiveau(uint32_t AProfesseur, uint32_t AService, uint32_t AEleve,
+                                 uint32_t AItem, int64_t ANiveau) {
+  return essai::SaisieEnClair(
+      AProfesseur, KGenreEnseignant,
+      boost::json::object{
+          {"Service", boost::json::object{{"N", std::to_string(AService)}}},
+          {"ListeEleves", boost::json::array{boost::json::object{
+                              {"N", std::to_string(AEleve)},
+                              {"G", essai::KGenreEleveDemo},
+                              {"ListeCompetences",
+                               boost::json::array{boost::json::object{
+                                   {"N", std::to_string(AItem)}, {"Evaluation", ANiveau}}}}}}}});
+}
+
+// Hugo's stream booklet: his mathematics teacher BLANC, BLANC's service, the item "Chercher".
+class LivretFiliereDemo : public LivretScolaireDemo {
+ protected:
+  void SetUp() override {
+    LivretScolaireDemo::SetUp();
+    if (HasFatalFailure()) return;
+    for (const uint32_t numero : TableDeBase<TXiProfesseur>(*FBase).ListeNumeros().Items())
+      if (TableDeBase<TXiProfesseur>(*FBase).Donnees(numero).Nom == "BLANC") FBlanc = numero;
+    for (const uint32_t numero : TableDeBase<TXiEleve>(*FBase).ListeNumeros().Items())
+      if (TableDeBase<TXiEleve>(*FBase).Donnees(numero).Nom == "ROCHE") FHugo = numero;
+    auto& services = TableDeBase<TXiService>(*FBase);
+    for (const uint32_t numero : services.ListeNumeros().Items())
+      if (services.Donnees(numero).NumeroProfesseur == FBlanc) FServiceBlanc = numero;
+    auto& items = TableDeBase<TXiItemLivretScolaire>(*FBase);
+    for (const uint32_t numero : items.ListeNumeros().Items())
+      if (items.Donnees(numero).Libelle == "Chercher") FChercher = numero;
+    ASSERT_NE(FBlanc, 0u);
+    ASSERT_NE(FHugo, 0u);
+    ASSERT_NE(FServiceBlanc, 0u);
+    ASSERT_NE(FChercher, 0u);
+  }
+
+  int32_t NiveauDeHugo() {
+    return TableDeBase<TXiEvaluationLivretScolaire>(*FBase).GetEvaluation(FHugo, FChercher);
+  }
+
+  uint32_t FBlanc = 0, FHugo = 0, FServiceBlanc = 0, FChercher = 0;
+};
+
+// The service's teacher gives Hugo a level on an item of his stream's teaching, changes it, then
+// removes it: the booklet reads each.
+TEST_F(LivretFiliereDemo, TheServicesTeacherSetsAPupilsLevelOnABookletItem) {
+  for (const int64_t niveau : {3, 1, 0}) {
+    const auto commandes =
+        AppliquerLivretScolaireDemo(SaisieNiveau(FBlanc, FServiceBlanc, FHugo, FChercher, niveau));
+    ASSERT_TRUE(commandes.has_value()) << niveau;
+    EXPECT_EQ(commandes->size(), 1u) << niveau;
+    EXPECT_EQ(NiveauDeHugo(), niveau);
+  }
+}
+
+// A level past the teaching's last, below none, on an unknown item, by a teacher of another
+// class, or for a pupil whose stream does not teach the item: refused, nothing written.
+TEST_F(LivretFiliereDemo, ALevelBeyondThePupilsBookletIsRefused) {
+  ASSERT_TRUE(
+      AppliquerLivretScolaireDemo(SaisieNiveau(FBlanc, FServiceBlanc, FHugo, FChercher, 2)));
+  const struct {
+    const char* Cas;
+    boost::json::object Saisie;
+  } refus[] = {
+      {"niveau trop haut", SaisieNiveau(FBlanc, FServiceBlanc, FHugo, FChercher, 5)},
+      {"niveau négatif", SaisieNiveau(FBlanc, FServiceBlanc, FHugo, FChercher, -1)},
+      {"item inconnu", SaisieNiveau(FBlanc, FServiceBlanc, FHugo, 999999, 3)},
+      {"professeur d'une autre classe", SaisieNiveau(FDupont, FServiceBlanc, FHugo, FChercher, 3)},
+      {"élève d'une autre filière", SaisieNiveau(FDupont, FMaths, 1, FChercher, 3)},
+  };
+  for (const auto& cas : refus) {
+    EXPECT_FALSE(AppliquerLivretScolaireDemo(cas.Saisie).has_value()) << cas.Cas;
+    EXPECT_EQ(NiveauDeHugo(), 2) << cas.Cas;
+    EXPECT_EQ(TableDeBase<TXiEvaluationLivretScolaire>(*FBase).GetEvaluation(1, FChercher), 0)
+        << cas.Cas;
+  }
+  ASSERT_TRUE(
+      AppliquerLivretScolaireDemo(SaisieNiveau(FBlanc, FServiceBlanc, FHugo, FChercher, 0)));
 }
 
 }  // namespace

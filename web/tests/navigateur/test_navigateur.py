@@ -3829,11 +3829,13 @@ class NavigateurTest(unittest.TestCase):
     # mathematics teacher who writes his exam appraisal, on the exam sheet or by discipline.
 
     # A server whose base has class 3C of the final year: Hugo ROCHE sits the exam in maths and
-    # French, Marc BLANC teaches him maths; started for the lot whose cases ask for it.
+    # French, Marc BLANC teaches him maths, Hugo's stream booklet has two maths items; started for
+    # the lot whose cases ask for it.
     @classmethod
     def ServeurBrevet(cls):
         if cls.brevet is None:
-            cls.brevet = Serveur(cls.racine, "brevet", False, cls.processus, ["--base-demo-brevet"])
+            cls.brevet = Serveur(cls.racine, "brevet", False, cls.processus,
+                                ["--base-demo-brevet", "--base-demo-livret-filiere"])
         return cls.brevet
 
     def ConnecterCompte(self, serveur, page, identifiant, mot_de_passe):
@@ -4021,6 +4023,47 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         self.assertTrue(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page textarea"), self.Diagnostic())
         self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page select.AppreciationType"), [])
+
+
+    def NiveauLivretDeHugo(self):
+        choix = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_competences_livret select[aria-label='Chercher : ROCHE Hugo']")
+        self.assertEqual(len(choix), 1, self.Diagnostic())
+        return Select(choix[0])
+
+    # Hugo's mathematics teacher gives him a level in words on an item of his stream booklet, under
+    # his service's booklet: the booklet read again, and again in a new session, holds it; set back
+    # to none, the item has no level.
+    def test_le_professeur_evalue_les_competences_du_livret_de_l_eleve(self):
+        serveur = self.ServeurBrevet()
+        self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_competences_livret th")]
+        self.assertEqual(entetes[:3], ["Élève", "Chercher", "Raisonner"], self.Diagnostic())
+        choix = self.NiveauLivretDeHugo()
+        self.assertEqual(choix.first_selected_option.text, "Aucune")
+        self.assertEqual(len(choix.options), 5, [o.text for o in choix.options])
+        niveau = choix.options[3].text
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ListeCompetencesLivretScolaire"]
+        self.assertEqual(appels, [83])
+        try:
+            avant = self.PrisesDuServeurBrevet("LIVRET SCOLAIRE")
+            choix.select_by_visible_text(niveau)
+            self.navigateur.find_element(By.ID, "id_enregistrer_competences_livret").click()
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+            self.assertEqual(self.PrisesDuServeurBrevet("LIVRET SCOLAIRE"), avant + 1)
+            self.assertEqual(self.NiveauLivretDeHugo().first_selected_option.text, niveau)
+            self.Capture("professeur-competences-livret.png")
+            self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+            self.Onglet(83)
+            self.assertEqual(self.NiveauLivretDeHugo().first_selected_option.text, niveau)
+        finally:
+            self.NiveauLivretDeHugo().select_by_visible_text("Aucune")
+            self.navigateur.find_element(By.ID, "id_enregistrer_competences_livret").click()
+            self.AttendrePage()
+            self.assertEqual(self.NiveauLivretDeHugo().first_selected_option.text, "Aucune")
 
 
 def main():

@@ -1635,9 +1635,10 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
     afficher([]);
     return Promise.resolve();
   }
-  var service = classe.DisciplineLivret.filter(function (aDiscipline) {
+  var discipline = classe.DisciplineLivret.filter(function (aDiscipline) {
     return Array.isArray(aDiscipline.Service) && aDiscipline.Service.length;
-  })[0].Service[0];
+  })[0];
+  var service = discipline.Service[0];
   var xml = "<LivretScolaire><GenreAffichage>" + GGenreAffichageLivretParService + "</GenreAffichage><Classe N=" + q +
     GXmlAttribut(classe.N) + q + " G=" + q + GXmlAttribut(classe.G) + q + "/><Service N=" + q + GXmlAttribut(service.N) + q +
     "/></LivretScolaire>";
@@ -1663,6 +1664,8 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
         moi.EnregistrerSaisie(aSignature, aTitre, "SaisieLivretScolaire", { Service: { N: service.N }, ListeEleves: aEleves },
                               moi.Livret);
       });
+    if (eleves.length && typeof GCompetencesLivret === "function")
+      return GCompetencesLivret(moi, aSignature, aTitre, classe, discipline);
   });
 };
 
