@@ -3784,8 +3784,8 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.AppreciationAnnuelleDeLea().get_property("value"), aTexte)
 
     # Léa's mathematics teacher writes her yearly appraisal under his service's booklet: the page
-    # read again, and again once the browser opens the space anew, holds it; Léa reads it in her
-    # booklet; emptied, she has none.
+    # read again, and again once the browser opens the space anew, holds it; Léa and her father
+    # read it in her booklet; emptied, she has none.
     def test_le_professeur_ecrit_l_appreciation_annuelle_du_livret_que_l_eleve_lit(self):
         texte = "Une année <b>solide</b> en mathématiques"
         self.Connecter(self.http, "professeur")
@@ -3816,6 +3816,15 @@ class NavigateurTest(unittest.TestCase):
             # What the teacher typed is text for the pupil.
             self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page b"), [])
             self.Capture("eleve-livret-appreciation-annuelle.png")
+            # Her father reads it in her booklet, under its PDF.
+            self.Connecter(self.http, "parent")
+            self.Onglet(83)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertTrue(self.navigateur.find_elements(By.ID, "id_livret_scolaire"), self.Diagnostic())
+            lignes = [l for l in self.Lignes("#id_livret_enfant tbody tr") if texte in l]
+            self.assertEqual(len(lignes), 1, self.Diagnostic())
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page b"), [])
+            self.Capture("parent-livret-appreciation-annuelle.png")
         finally:
             self.Connecter(self.http, "professeur")
             self.Onglet(83)

@@ -1624,7 +1624,17 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
   }
   if (String(this.membre && this.membre.G) === String(GGenreEleve)) {
     afficher([this.membre]);
-    return Promise.resolve();
+    // The parents also read their child's booklet, under its PDF.
+    var classeEnfant = (this.DescriptionRessource() || {}).classeDEleve;
+    if (this.genreEspace !== GEspaceParent || !classeEnfant || moi.ongletCourant !== onglet) return Promise.resolve();
+    var xmlEnfant = "<LivretScolaire><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q +
+      "/><Classe N=" + q + GXmlAttribut(classeEnfant.N) + q + "/></LivretScolaire>";
+    return this.dialogue.Appeler("LivretScolaire", { _Signature_: aSignature, donnees: {}, xml: xmlEnfant }).then(function (aReponse) {
+      if (moi.ongletCourant !== onglet || GErreurReponse(aReponse)) return;
+      var zone = GElement("div", { class: "Section", id: "id_livret_enfant" });
+      moi.liste.zone.appendChild(zone);
+      new ObjetListe(zone).AfficherDonnees(aTitre, GDonneesReponse(aReponse));
+    });
   }
   var classe = this.ClassesDeLOnglet(GOngletLivret).filter(function (aClasse) {
     return Array.isArray(aClasse.DisciplineLivret) && aClasse.DisciplineLivret.some(function (aDiscipline) {
