@@ -153,11 +153,13 @@
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/violations/MrvGestionViolation.h"
+#include "tools/serveurdonnees/BrevetDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesHistoriquesDemoEssai.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 #include "tools/serveurdonnees/EleveSansClasseDemoEssai.h"
 #include "tools/serveurdonnees/FratrieDemoEssai.h"
+#include "tools/serveurdonnees/LivretFiliereDemoEssai.h"
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
 #include "tools/serveurdonnees/RuzBaseDemoEssai.h"
@@ -1881,6 +1883,12 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
                         TypeGenreOngletInternet::Onglet_Orientation);
     }
     if (AOptions.StageHistorique) AjouterStageHistoriqueDemo(*demo.Base);
+    if (AOptions.Brevet) {
+      AjouterBrevetDemo(*demo.Base);
+      PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Professeur,
+                        TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBrevet_ParDiscipline);
+      if (AOptions.LivretFiliere) AjouterLivretFiliereDemo(*demo.Base);
+    }
     if (AOptions.SuiviPluriannuel) {
       AjouterHistoriqueDemo(*demo.Base);
       for (const uint32_t espace : {Espace_Eleve, Espace_Parent, Espace_Professeur})

@@ -91,6 +91,12 @@ struct TOptionsBaseDemo {
   bool Orientations = false;
   // Class 3B, whose only pupil, Paul ROUX, has an internship of last year and none of this one.
   bool StageHistorique = false;
+  // Class 3C of the final year, its pupil Hugo ROCHE who sits the lower-school exam, and its
+  // principal and mathematics teacher Marc BLANC; the exam appraisals' tab published to the
+  // teachers.
+  bool Brevet = false;
+  // With it, Hugo's stream booklet: mathematics with two competence items fed by BLANC's service.
+  bool LivretFiliere = false;
   // DUPONT's Tuesday French lesson of 4A, for which no teaching service exists yet.
   bool CoursSansService = false;
   // The stored violations switched on, their record made from the timetable.

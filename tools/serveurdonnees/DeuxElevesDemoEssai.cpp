@@ -68,27 +68,32 @@ void AjouterDeuxiemeEleveDemo(TBaseXiMrv& ABase) {
   TableDeBase<TXiMotifAbsenceEleve>(ABase).Creer(malade);
 
   // A second teacher with DUPONT's rights and none of his services or lessons.
+  CreerProfesseurDemo(ABase, "claire.moreau", "Demo7", "MOREAU", "Claire");
+}
+
+uint32_t CreerProfesseurDemo(TBaseXiMrv& ABase, const char* ALogin, const char* AMotDePasse,
+                             const char* ANom, const char* APrenom) {
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
   uint32_t dupont = 0;
   for (const uint32_t numero : professeurs.ListeNumeros().Items())
     if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
-  if (dupont == 0) return;
+  if (dupont == 0) return 0;
   auto& comptes = TableDeBase<TXiAuthentifiant>(ABase);
   TypeAuthentifiant compteProfesseur = comptes.NouvelArticle();
   compteProfesseur.GenreConnexion = GConnex_PersonnelProfs;
-  compteProfesseur.Login.Creer("claire.moreau");
+  compteProfesseur.Login.Creer(ALogin);
   compteProfesseur.Login.FModeComparaison = 3;
-  compteProfesseur.MotDePasse.Creer("Demo7");
+  compteProfesseur.MotDePasse.Creer(AMotDePasse);
   TypeProfesseur professeur = professeurs.NouvelArticle();
-  professeur.Nom = "MOREAU";
-  professeur.Prenom = "Claire";
+  professeur.Nom = ANom;
+  professeur.Prenom = APrenom;
   professeur.NumeroAutorisation = professeurs.Donnees(dupont).NumeroAutorisation;
   professeur.NumeroStatut = professeurs.Donnees(dupont).NumeroStatut;
   professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
       professeur.NumeroAuthentifiantDalvarin = comptes.Creer(compteProfesseur);
   auto& contraintes = TableDeBase<TXiContraintesProfesseur>(ABase);
   professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
-  professeurs.Creer(professeur);
+  return professeurs.Creer(professeur);
 }
 
 }  // namespace calvane

@@ -16,6 +16,11 @@ class TBaseXiMrv;
 uint32_t CreerEleveDemo(TBaseXiMrv& ABase, const char* ALogin, const char* AMotDePasse,
                         const char* ANom, const char* APrenom);
 
+// A teacher with DUPONT's rights and a teacher login (compared as the demonstration's are), of
+// no service yet; 0 when the base has no DUPONT.
+uint32_t CreerProfesseurDemo(TBaseXiMrv& ABase, const char* ALogin, const char* AMotDePasse,
+                             const char* ANom, const char* APrenom);
+
 // The pupil in the class from the start of the year on.
 void InscrireEleveDemo(TBaseXiMrv& ABase, uint32_t AEleve, uint32_t AClasse);
 

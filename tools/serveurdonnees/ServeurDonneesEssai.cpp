@@ -95,6 +95,10 @@
 //                                               tab published, 4EME leading to 2GT and CAP
 //   --base-demo-stage-historique                with it, class 3B, whose only pupil, Paul
 //                                               ROUX, has an internship of last year only
+//   --base-demo-brevet                          with it, class 3C of the final year: Hugo ROCHE
+//                                               sits the exam, Marc BLANC teaches him maths
+//   --base-demo-livret-filiere                  with the exam's class, Hugo's stream booklet:
+//                                               two maths items that BLANC evaluates
 //   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
 //                                               4A, with no teaching service yet
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
@@ -206,6 +210,7 @@
 #include "tools/serveurdonnees/ActualitesDemoEssai.h"
 #include "tools/serveurdonnees/AgendaDemoEssai.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationsBrevetDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
@@ -220,6 +225,7 @@
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
+#include "tools/serveurdonnees/LivretScolaireDemoEssai.h"
 #include "tools/serveurdonnees/ModesHostilesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
@@ -348,7 +354,10 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {31, "ACCUEIL", AppliquerActualiteDemo},
     {8, "ORIENTATIONS", AppliquerDemandesOrientationDemo},
     {37, "RENCONTRE INDISPONIBILITES", AppliquerRencontreIndisponibilitesDemo},
-    {39, "RENCONTRE DESIDERATA", AppliquerRencontreDesiderataDemo}};
+    {39, "RENCONTRE DESIDERATA", AppliquerRencontreDesiderataDemo},
+    {34, "LIVRET SCOLAIRE", AppliquerLivretScolaireDemo},
+    {21, "FICHE BREVET", AppliquerFicheBrevetDemo},
+    {18, "APPRECIATIONS BREVET", AppliquerAppreciationsBrevetDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -1005,6 +1014,16 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-orientations");
       seul != arguments.end()) {
     optionsDemo.Orientations = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-brevet");
+      seul != arguments.end()) {
+    optionsDemo.Brevet = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-livret-filiere");
+      seul != arguments.end()) {
+    optionsDemo.LivretFiliere = true;
     arguments.erase(seul);
   }
   if (const auto seul =

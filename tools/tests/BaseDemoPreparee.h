@@ -36,6 +36,8 @@ inline const std::vector<uint8_t>& ImageBaseDemoPreparee() {
                           .DossierQCM = dossierQCM.Chemin.string(),
                           .ExecutionQCM = true,
                           .Orientations = true,
+                          .Brevet = true,
+                          .LivretFiliere = true,
                           .OperationsAnnee = true});
   }();
   return image;

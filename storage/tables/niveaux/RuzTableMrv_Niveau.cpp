@@ -106,6 +106,15 @@ void TGestionnaireArticlesInitiauxNiveau::CreerArticlesSysteme(bool ACreationInt
       // Ignored: the fixed level stays missing until a later load.
     }
   }
+  // Each kind designates its fixed level, found by origin, else by label, also when nothing may
+  // be made: what is asked of a level's kind (the final year of lower school, a class name's
+  // level) reads the designation.
+  int32_t genre = 0;
+  for (const TNiveauFixe& fixe : kNiveauxFixes) {
+    uint32_t numero = FTable.NiveauDOrigine(fixe.Origine);
+    if (numero == 0) numero = FTable.NiveauDeLibelle(ChaineRessource(fixe.Libelle));
+    FTable.DesignerNiveau(++genre, numero);
+  }
 }
 
 TRuzXi* InstancierTableStockee(const TXiNiveau*, TRuzBaseMrv& ARuzBase,

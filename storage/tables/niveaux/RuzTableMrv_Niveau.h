@@ -94,9 +94,10 @@ CALVANE_LECTEUR_NIVEAU_ANCIEN(TRuzNiveauMorvexAvant21_0_0, TypeRuzNiveauMorvexAv
 #undef CALVANE_LECTEUR_NIVEAU_ANCIEN
 
 // Ensures the ten fixed levels (sixth form to CAP2), a user's level of the
-// fixed label becoming the fixed one; with creation forbidden nothing
-// changes. The level services are not in this program yet: changes go to the
-// table itself and are recorded.
+// fixed label becoming the fixed one; with creation forbidden no row
+// changes. Then designates, for each of the ten kinds, its level: the row of
+// its origin, else of its label. The level services are not in this program
+// yet: changes go to the table itself and are recorded.
 class TGestionnaireArticlesInitiauxNiveau : public TGestionnaireArticlesInitiaux {
  public:
   explicit TGestionnaireArticlesInitiauxNiveau(TXiNiveau& ATable) : FTable(ATable) {}

@@ -10,6 +10,7 @@
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/ActualitesDemoEssai.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationsBrevetDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
@@ -20,6 +21,7 @@
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
+#include "tools/serveurdonnees/LivretScolaireDemoEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
@@ -91,6 +93,9 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_vie_scolaire", &Saisie<&AppliquerMotifParentDemo>},
     {"tools_saisie_rencontre_indisponibilites", &Saisie<&AppliquerRencontreIndisponibilitesDemo>},
     {"tools_saisie_rencontre_desiderata", &Saisie<&AppliquerRencontreDesiderataDemo>},
+    {"tools_saisie_livret_scolaire", &Saisie<&AppliquerLivretScolaireDemo>},
+    {"tools_saisie_fiche_brevet", &Saisie<&AppliquerFicheBrevetDemo>},
+    {"tools_saisie_appreciations_brevet", &Saisie<&AppliquerAppreciationsBrevetDemo>},
 };
 
 }  // namespace

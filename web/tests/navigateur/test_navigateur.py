@@ -216,6 +216,7 @@ class NavigateurTest(unittest.TestCase):
         cls.http = Serveur(cls.racine, "http", False, cls.processus)
         cls.https = None
         cls.deux_enfants = None
+        cls.brevet = None
         cls.journal_donnees = cls.http.journal_donnees
 
         cls.navigateur, cls.service = cls.NouveauNavigateur("profil")
@@ -4533,6 +4534,320 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(91)
         self.SessionRencontre("Réunion de rentrée")
         self.assertEqual(places(), avant, self.Diagnostic())
+
+
+    # The school booklet's entry: the yearly appraisals a teacher writes under his service's
+    # booklet, which the pupil then reads on her own.
+
+    def AppreciationAnnuelleDeLea(self):
+        champs = self.navigateur.find_elements(
+            By.CSS_SELECTOR, "#id_saisie_livret textarea[aria-label='Appréciation annuelle : PETIT Léa']")
+        self.assertEqual(len(champs), 1, self.Diagnostic())
+        return champs[0]
+
+    def EnregistrerAppreciationAnnuelleDeLea(self, aTexte):
+        avant = self.PrisesDuServeurDeDonnees("LIVRET SCOLAIRE")
+        champ = self.AppreciationAnnuelleDeLea()
+        champ.clear()
+        if aTexte:
+            champ.send_keys(aTexte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_livret").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurDeDonnees("LIVRET SCOLAIRE"), avant + 1)
+        self.assertEqual(self.AppreciationAnnuelleDeLea().get_property("value"), aTexte)
+
+    # Léa's mathematics teacher writes her yearly appraisal under his service's booklet: the page
+    # read again, and again once the browser opens the space anew, holds it; Léa and her father
+    # read it in her booklet; emptied, she has none.
+    def test_le_professeur_ecrit_l_appreciation_annuelle_du_livret_que_l_eleve_lit(self):
+        texte = "Une année <b>solide</b> en mathématiques"
+        self.Connecter(self.http, "professeur")
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_livret th")]
+        self.assertEqual(entetes[:2], ["Élève", "Appréciation annuelle"], self.Diagnostic())
+        self.assertEqual(self.AppreciationAnnuelleDeLea().get_property("value"), "")
+        self.EnregistrerAppreciationAnnuelleDeLea(texte)
+        # The entry, sent again while it waits for the data server, between the page and the page
+        # read again.
+        appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
+                  if a["nom"] in ("SaisieLivretScolaire", "LivretScolaire")]
+        suite = [a for i, a in enumerate(appels) if i == 0 or appels[i - 1] != a]
+        self.assertEqual(suite, [("LivretScolaire", 83), ("SaisieLivretScolaire", 83), ("LivretScolaire", 83)], appels)
+        self.Capture("professeur-saisie-livret-scolaire.png")
+        try:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(83)
+            self.assertEqual(self.AppreciationAnnuelleDeLea().get_property("value"), texte)
+            self.Connecter(self.http, "eleve")
+            self.Onglet(83)
+            self.assertEqual(self.ErreursScripts(), [])
+            lignes = [l for l in self.Lignes("#id_page tbody tr") if texte in l]
+            self.assertEqual(len(lignes), 1, self.Diagnostic())
+            entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page thead th")]
+            self.assertIn("Appréciation annuelle", entetes, entetes)
+            # What the teacher typed is text for the pupil.
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page b"), [])
+            self.Capture("eleve-livret-appreciation-annuelle.png")
+            # Her father reads it in her booklet, under its PDF.
+            self.Connecter(self.http, "parent")
+            self.Onglet(83)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertTrue(self.navigateur.find_elements(By.ID, "id_livret_scolaire"), self.Diagnostic())
+            lignes = [l for l in self.Lignes("#id_livret_enfant tbody tr") if texte in l]
+            self.assertEqual(len(lignes), 1, self.Diagnostic())
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page b"), [])
+            self.Capture("parent-livret-appreciation-annuelle.png")
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(83)
+            self.EnregistrerAppreciationAnnuelleDeLea("")
+        self.Connecter(self.http, "eleve")
+        self.Onglet(83)
+        self.assertNotIn(texte, self.navigateur.find_element(By.ID, "id_page").text)
+
+
+    # The lower-school exam's entries: a final-year class whose pupil sits the exam, his
+    # mathematics teacher who writes his exam appraisal, on the exam sheet or by discipline.
+
+    # A server whose base has class 3C of the final year: Hugo ROCHE sits the exam in maths and
+    # French, Marc BLANC teaches him maths, Hugo's stream booklet has two maths items; started for
+    # the lot whose cases ask for it.
+    @classmethod
+    def ServeurBrevet(cls):
+        if cls.brevet is None:
+            cls.brevet = Serveur(cls.racine, "brevet", False, cls.processus,
+                                ["--base-demo-brevet", "--base-demo-livret-filiere"])
+        return cls.brevet
+
+    def ConnecterCompte(self, serveur, page, identifiant, mot_de_passe):
+        self.Ouvrir(serveur, page)
+        self.SeConnecter(identifiant, mot_de_passe)
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+
+    def PrisesDuServeurBrevet(self, aMot, aIssue="1"):
+        journal = self.ServeurBrevet().journal_donnees
+        texte = journal.read_text(errors="replace") if journal.exists() else ""
+        return texte.count("\n%s %s\n" % (aMot, aIssue))
+
+    def ChampAppreciationBrevet(self, selecteur, libelle):
+        champs = self.navigateur.find_elements(
+            By.CSS_SELECTOR, "%s textarea[aria-label='Appréciation : %s']" % (selecteur, libelle))
+        self.assertEqual(len(champs), 1, self.Diagnostic())
+        return champs[0]
+
+    # Writes that appraisal in the field and sends the page's entry; the field of the page read
+    # again.
+    def EnregistrerAppreciationBrevet(self, selecteur, libelle, bouton, mot, texte):
+        avant = self.PrisesDuServeurBrevet(mot)
+        champ = self.ChampAppreciationBrevet(selecteur, libelle)
+        champ.clear()
+        if texte:
+            champ.send_keys(texte)
+        self.navigateur.find_element(By.ID, bouton).click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurBrevet(mot), avant + 1)
+        return self.ChampAppreciationBrevet(selecteur, libelle)
+
+    # Hugo's mathematics teacher writes his exam appraisal under his exam sheet, where French, which
+    # he does not teach, is text; the appraisals' tab of the discipline holds it and changes it;
+    # the sheet read again in a new session holds the change, and Hugo reads it on his own sheet.
+    def test_le_professeur_de_troisieme_ecrit_l_appreciation_du_brevet_que_l_eleve_lit(self):
+        serveur = self.ServeurBrevet()
+        self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+        self.Onglet(34)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn("ROCHE Hugo", self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text,
+                      self.Diagnostic())
+        self.assertEqual(self.ChampAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES").get_property("value"), "")
+        self.assertEqual(self.navigateur.find_elements(
+            By.CSS_SELECTOR, "#id_saisie_fiche_brevet textarea[aria-label='Appréciation : Français']"), [])
+        lignes = [[l.find_element(By.TAG_NAME, "th").text] + [c.text for c in l.find_elements(By.TAG_NAME, "td")]
+                  for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_fiche_brevet tbody tr")]
+        self.assertIn(["Français", ""], lignes, self.Diagnostic())
+        texte = "Des progrès <i>nets</i>"
+        champ = self.EnregistrerAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES",
+                                                   "id_enregistrer_fiche_brevet", "FICHE BREVET", texte)
+        self.assertEqual(champ.get_property("value"), texte)
+        self.assertIn("ROCHE Hugo", self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text)
+        self.Capture("professeur-fiche-brevet-saisie.png")
+        try:
+            self.Onglet(53)
+            self.assertEqual(self.ErreursScripts(), [])
+            entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_appreciations_brevet th")]
+            self.assertEqual(entetes[:4], ["Élève", "Série", "Moy. élève", "Appréciation"], self.Diagnostic())
+            champ = self.ChampAppreciationBrevet("#id_appreciations_brevet", "ROCHE Hugo")
+            self.assertEqual(champ.get_property("value"), texte)
+            texte = "Des progrès nets et réguliers"
+            champ = self.EnregistrerAppreciationBrevet("#id_appreciations_brevet", "ROCHE Hugo",
+                                                       "id_enregistrer_appreciations_brevet", "APPRECIATIONS BREVET", texte)
+            self.assertEqual(champ.get_property("value"), texte)
+            self.Capture("professeur-appreciations-brevet.png")
+            appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
+                      if a["nom"] in ("SaisieAppreciationsBrevetParDiscipline", "PageAppreciationsBrevetParDiscipline")]
+            suite = [a for i, a in enumerate(appels) if i == 0 or appels[i - 1] != a]
+            self.assertEqual(suite, [("PageAppreciationsBrevetParDiscipline", 53), ("SaisieAppreciationsBrevetParDiscipline", 53),
+                                     ("PageAppreciationsBrevetParDiscipline", 53)], appels)
+            self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+            self.Onglet(34)
+            self.assertEqual(self.ChampAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES").get_property("value"), texte)
+            self.ConnecterCompte(serveur, "eleve", "hugo.roche", "Demo9")
+            self.Onglet(34)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertIn(texte, self.navigateur.find_element(By.ID, "id_page").text, self.Diagnostic())
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page textarea"), [])
+            self.Capture("eleve-fiche-brevet-appreciation.png")
+        finally:
+            self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+            self.Onglet(34)
+            self.EnregistrerAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES",
+                                               "id_enregistrer_fiche_brevet", "FICHE BREVET", "")
+
+    # The sheet's entry edited to write the French appraisal, which the page does not offer Hugo's
+    # mathematics teacher, goes through the real listener: the data server refuses it, the page
+    # says so, and Hugo's French appraisal stays empty.
+    def test_l_appreciation_du_brevet_d_une_discipline_d_un_autre_professeur_est_refusee(self):
+        serveur = self.ServeurBrevet()
+        self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+        self.Onglet(34)
+        self.assertEqual(self.ErreursScripts(), [])
+        # The sheet's entry names French, the discipline the sheet read shows him as text.
+        self.navigateur.execute_script("""
+            var dialogue = GEspace.dialogue, appeler = dialogue.Appeler.bind(dialogue);
+            dialogue.Appeler = function (aNom, aParametres) {
+              if (aNom === "SaisieFicheBrevet") {
+                var fiche = GRacineXmlReponse(window.GFicheBrevetEssai);
+                var francais = GFilsXml(GFilsXml(fiche, "ListeDisciplines")[0], "Discipline").filter(function (d) {
+                  return d.getAttribute("L") === "Français"; })[0];
+                aParametres.donnees.ListeDisciplines.forEach(function (d) { d.N = francais.getAttribute("N"); });
+              }
+              var reponse = appeler(aNom, aParametres);
+              if (aNom === "PageFicheBrevet") reponse.then(function (r) { window.GFicheBrevetEssai = r; });
+              return reponse;
+            };""")
+        self.Onglet(34)
+        refus = self.PrisesDuServeurBrevet("FICHE BREVET", "REFUSE")
+        champ = self.ChampAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES")
+        champ.send_keys("Écrite à la place du professeur de français")
+        self.navigateur.find_element(By.ID, "id_enregistrer_fiche_brevet").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn("La saisie n'a pas été enregistrée.", self.Message(), self.Diagnostic())
+        self.assertEqual(self.PrisesDuServeurBrevet("FICHE BREVET", "REFUSE"), refus + 1)
+        self.Capture("professeur-fiche-brevet-refus.png")
+        self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+        self.Onglet(34)
+        lignes = [[l.find_element(By.TAG_NAME, "th").text] + [c.text for c in l.find_elements(By.TAG_NAME, "td")]
+                  for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_fiche_brevet tbody tr")]
+        self.assertIn(["Français", ""], lignes, self.Diagnostic())
+        self.assertEqual(self.ChampAppreciationBrevet("#id_saisie_fiche_brevet", "MATHEMATIQUES").get_property("value"), "")
+
+
+    # The teacher whose rights open the appraisals' assistant picks one of his ready-made yearly
+    # appraisals for Hugo on the exam appraisals' tab: it fills the field, and once sent the page
+    # read again holds it.
+    def test_l_assistant_donne_au_professeur_ses_appreciations_types_du_brevet(self):
+        serveur = self.ServeurBrevet()
+        self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+        self.Onglet(53)
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageAssistantSaisieAppreciations"]
+        self.assertEqual(appels, [53], self.Diagnostic())
+        choix = Select(self.navigateur.find_element(
+            By.CSS_SELECTOR, "#id_appreciations_brevet select[aria-label='Appréciations types : ROCHE Hugo']"))
+        # In the assistant's order.
+        self.assertEqual([o.text for o in choix.options],
+                         ["Appréciations types", "Des efforts à poursuivre.", "Travail sérieux et régulier."])
+        self.assertEqual(self.navigateur.find_element(
+            By.CSS_SELECTOR, "#id_appreciations_brevet optgroup").get_attribute("label"), "Bilan de l'année")
+        champ = self.ChampAppreciationBrevet("#id_appreciations_brevet", "ROCHE Hugo")
+        champ.clear()
+        choix.select_by_visible_text("Travail sérieux et régulier.")
+        self.assertEqual(champ.get_property("value"), "Travail sérieux et régulier.")
+        self.assertEqual(choix.first_selected_option.text, "Appréciations types")
+        choix.select_by_visible_text("Des efforts à poursuivre.")
+        texte = "Travail sérieux et régulier. Des efforts à poursuivre."
+        self.assertEqual(champ.get_property("value"), texte)
+        self.Capture("professeur-assistant-appreciations-brevet.png")
+        try:
+            avant = self.PrisesDuServeurBrevet("APPRECIATIONS BREVET")
+            self.navigateur.find_element(By.ID, "id_enregistrer_appreciations_brevet").click()
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(self.PrisesDuServeurBrevet("APPRECIATIONS BREVET"), avant + 1)
+            self.assertEqual(self.ChampAppreciationBrevet("#id_appreciations_brevet", "ROCHE Hugo").get_property("value"), texte)
+        finally:
+            self.EnregistrerAppreciationBrevet("#id_appreciations_brevet", "ROCHE Hugo",
+                                               "id_enregistrer_appreciations_brevet", "APPRECIATIONS BREVET", "")
+
+
+    # On the general appraisals' tab the assistant offers the principal teacher his ready-made
+    # appraisals of the report card under each field, which fill the field; Léa's teacher, who
+    # keeps none, is offered no choice.
+    def test_l_assistant_donne_au_professeur_principal_ses_appreciations_types_du_bulletin(self):
+        self.ConnecterCompte(self.ServeurBrevet(), "professeur", "marc.blanc", "Demo10")
+        self.Onglet(27)
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageAssistantSaisieAppreciations"]
+        self.assertEqual(appels, [27], self.Diagnostic())
+        choix = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page select[aria-label^='Appréciations types : ROCHE Hugo']")
+        self.assertTrue(choix, self.Diagnostic())
+        champ = choix[0].find_element(By.XPATH, "../preceding-sibling::textarea[1]")
+        avant = champ.get_property("value")
+        Select(choix[0]).select_by_visible_text("Bon trimestre.")
+        self.assertEqual(champ.get_property("value"), (avant + " " if avant else "") + "Bon trimestre.")
+        self.Capture("professeur-assistant-appreciations-generales.png")
+        self.Connecter(self.http, "professeur")
+        self.Onglet(27)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertTrue(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page textarea"), self.Diagnostic())
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page select.AppreciationType"), [])
+
+
+    def NiveauLivretDeHugo(self):
+        choix = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_competences_livret select[aria-label='Chercher : ROCHE Hugo']")
+        self.assertEqual(len(choix), 1, self.Diagnostic())
+        return Select(choix[0])
+
+    # Hugo's mathematics teacher gives him a level in words on an item of his stream booklet, under
+    # his service's booklet: the booklet read again, and again in a new session, holds it; set back
+    # to none, the item has no level.
+    def test_le_professeur_evalue_les_competences_du_livret_de_l_eleve(self):
+        serveur = self.ServeurBrevet()
+        self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_competences_livret th")]
+        self.assertEqual(entetes[:3], ["Élève", "Chercher", "Raisonner"], self.Diagnostic())
+        choix = self.NiveauLivretDeHugo()
+        self.assertEqual(choix.first_selected_option.text, "Aucune")
+        self.assertEqual(len(choix.options), 5, [o.text for o in choix.options])
+        niveau = choix.options[3].text
+        appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ListeCompetencesLivretScolaire"]
+        self.assertEqual(appels, [83])
+        try:
+            avant = self.PrisesDuServeurBrevet("LIVRET SCOLAIRE")
+            choix.select_by_visible_text(niveau)
+            self.navigateur.find_element(By.ID, "id_enregistrer_competences_livret").click()
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+            self.assertEqual(self.PrisesDuServeurBrevet("LIVRET SCOLAIRE"), avant + 1)
+            self.assertEqual(self.NiveauLivretDeHugo().first_selected_option.text, niveau)
+            self.Capture("professeur-competences-livret.png")
+            self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+            self.Onglet(83)
+            self.assertEqual(self.NiveauLivretDeHugo().first_selected_option.text, niveau)
+        finally:
+            self.NiveauLivretDeHugo().select_by_visible_text("Aucune")
+            self.navigateur.find_element(By.ID, "id_enregistrer_competences_livret").click()
+            self.AttendrePage()
+            self.assertEqual(self.NiveauLivretDeHugo().first_selected_option.text, "Aucune")
 
 
 def main():

@@ -76,7 +76,7 @@ var GEspacesRequetes = { PagePresence: [2, 3, 4] };
 // Tabs whose pages are made of writes or of other requests: their labels only.
 var GLibellesOnglets = {
   11: "Vacances", 21: "Compte", 23: "Saisie des notes", 25: "Appréciations", 30: "Appréciations du relevé",
-  38: "Graphiques", 83: "Livret scolaire"
+  38: "Graphiques", 83: "Livret scolaire", 53: "Appréciations du brevet"
 };
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletEmploiDuTempsClasse = 60;
@@ -621,6 +621,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
         return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
+      // The teachers' space loads the exam appraisals' page.
+      if (typeof GPageAppreciationsBrevet === "function" && aOnglet === GOngletAppreciationsBrevet)
+        return GPageAppreciationsBrevet(moi, signature, titre);
       if (aOnglet === GOngletCompte) return moi.Compte(signature, titre);
       // The pupil's quiz tab answers its runs in a page of its own.
       if (aOnglet === GOngletQCMReponse && moi.genreEspace === GEspaceEleve && typeof GPageQCMReponse === "function")
@@ -1496,6 +1499,9 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
             enregistrer(0);
           }
         });
+        // The teachers' space loads the appraisals' assistant.
+        if (typeof GAjouterAssistantAppreciations === "function")
+          return GAjouterAssistantAppreciations(moi, aSignature, moi.liste.zone);
       });
   });
 };
@@ -1531,6 +1537,8 @@ TEspace.prototype.SaisieAppreciationsGenerales = function (aSignature, aTitre) {
           moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAppreciationsGenerales", donnees, moi.SaisieAppreciationsGenerales);
         }
       });
+      if (typeof GAjouterAssistantAppreciations === "function")
+        return GAjouterAssistantAppreciations(moi, aSignature, moi.liste.zone);
     });
 };
 
@@ -1650,7 +1658,17 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
   }
   if (String(this.membre && this.membre.G) === String(GGenreEleve)) {
     afficher([this.membre]);
-    return Promise.resolve();
+    // The parents also read their child's booklet, under its PDF.
+    var classeEnfant = (this.DescriptionRessource() || {}).classeDEleve;
+    if (this.genreEspace !== GEspaceParent || !classeEnfant || moi.ongletCourant !== onglet) return Promise.resolve();
+    var xmlEnfant = "<LivretScolaire><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q +
+      "/><Classe N=" + q + GXmlAttribut(classeEnfant.N) + q + "/></LivretScolaire>";
+    return this.dialogue.Appeler("LivretScolaire", { _Signature_: aSignature, donnees: {}, xml: xmlEnfant }).then(function (aReponse) {
+      if (moi.ongletCourant !== onglet || GErreurReponse(aReponse)) return;
+      var zone = GElement("div", { class: "Section", id: "id_livret_enfant" });
+      moi.liste.zone.appendChild(zone);
+      new ObjetListe(zone).AfficherDonnees(aTitre, GDonneesReponse(aReponse));
+    });
   }
   var classe = this.ClassesDeLOnglet(GOngletLivret).filter(function (aClasse) {
     return Array.isArray(aClasse.DisciplineLivret) && aClasse.DisciplineLivret.some(function (aDiscipline) {
@@ -1661,9 +1679,10 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
     afficher([]);
     return Promise.resolve();
   }
-  var service = classe.DisciplineLivret.filter(function (aDiscipline) {
+  var discipline = classe.DisciplineLivret.filter(function (aDiscipline) {
     return Array.isArray(aDiscipline.Service) && aDiscipline.Service.length;
-  })[0].Service[0];
+  })[0];
+  var service = discipline.Service[0];
   var xml = "<LivretScolaire><GenreAffichage>" + GGenreAffichageLivretParService + "</GenreAffichage><Classe N=" + q +
     GXmlAttribut(classe.N) + q + " G=" + q + GXmlAttribut(classe.G) + q + "/><Service N=" + q + GXmlAttribut(service.N) + q +
     "/></LivretScolaire>";
@@ -1683,6 +1702,14 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       eleves.push({ N: eleve.N, G: GGenreEleve, L: eleve.L });
     });
     afficher(eleves);
+    // The teachers' space loads the booklet's entry; the page is read again once it is taken.
+    if (eleves.length && moi.liste.AjouterSaisieLivretScolaire)
+      moi.liste.AjouterSaisieLivretScolaire(aReponse, function (aEleves) {
+        moi.EnregistrerSaisie(aSignature, aTitre, "SaisieLivretScolaire", { Service: { N: service.N }, ListeEleves: aEleves },
+                              moi.Livret);
+      });
+    if (eleves.length && typeof GCompetencesLivret === "function")
+      return GCompetencesLivret(moi, aSignature, aTitre, classe, discipline);
   });
 };
 
@@ -1854,6 +1881,14 @@ TEspace.prototype.FicheBrevetProfesseur = function (aSignature, aTitre, aEleve) 
           return moi.FicheBrevetProfesseur(aSignature, aTitre, aAutre);
         });
       });
+      // The teachers' space loads the exam sheet's entry; the sheet is read again on the pupil.
+      if (moi.liste.AjouterSaisieFicheBrevet)
+        moi.liste.AjouterSaisieFicheBrevet(aReponse, function (aDisciplines) {
+          moi.EnregistrerSaisie(aSignature, aTitre, "SaisieFicheBrevet",
+                                { Eleve: { N: aChoisi.N, G: GGenreEleve }, ListeDisciplines: aDisciplines }, function () {
+            return moi.FicheBrevetProfesseur(aSignature, aTitre, aChoisi);
+          });
+        });
     });
   });
 };

@@ -167,5 +167,39 @@ TEST(NiveauxStockes, NiveauxFixes) {
   EXPECT_TRUE(encore.Journal().empty());
 }
 
+// Each kind designates its fixed level, by origin before label, also when no row may be made:
+// a loaded base answers the kind of its levels; a kind whose level is missing designates none.
+TEST(NiveauxStockes, ChaqueGenreDesigneSonNiveauFixe) {
+  auto base = CreerBaseXi<essai::TBaseMrvEssai>();
+  auto& niveaux = base->Table<TXiNiveau>();
+  TypeNiveau quatrieme = niveaux.NouvelArticle();
+  quatrieme.Libelle = "Quatrième";
+  quatrieme.OrigineCreation = OCN_Pre_4EME;
+  const uint32_t numeroQuatrieme = niveaux.Creer(quatrieme);
+  TypeNiveau troisieme = niveaux.NouvelArticle();
+  troisieme.Libelle = "3EME";
+  const uint32_t numeroTroisieme = niveaux.Creer(troisieme);
+  TypeNiveau autre = niveaux.NouvelArticle();
+  autre.Libelle = "4EME";
+  const uint32_t numeroAutre = niveaux.Creer(autre);
+
+  TGestionnaireArticlesInitiauxNiveau interdit(niveaux);
+  interdit.CreerArticlesSysteme(true);
+  EXPECT_EQ(niveaux.NombreArticles(), 3u);
+  EXPECT_EQ(niveaux.GenreDesigne(numeroQuatrieme), 3);
+  EXPECT_EQ(niveaux.GenreDesigne(numeroTroisieme), 4);
+  EXPECT_EQ(niveaux.GenreDesigne(numeroAutre), 0);
+  EXPECT_EQ(niveaux.NiveauDeNomDeClasse("6A"), 0u);
+
+  TGestionnaireArticlesInitiauxNiveau gestionnaire(niveaux);
+  gestionnaire.CreerArticlesSysteme(false);
+  const std::pair<const char*, int32_t> attendus[] = {
+      {"6EME", 1}, {"3EME", 4}, {"2NDE", 5}, {"TERMINALE", 7}, {"CAP2", 10}};
+  for (const auto& [libelle, genre] : attendus)
+    EXPECT_EQ(niveaux.GenreDesigne(NiveauDeLibelleEssai(niveaux, libelle)), genre) << libelle;
+  EXPECT_EQ(niveaux.GenreDesigne(numeroQuatrieme), 3);
+  EXPECT_EQ(niveaux.NiveauDeNomDeClasse("6A"), NiveauDeLibelleEssai(niveaux, "6EME"));
+}
+
 }  // namespace
 }  // namespace calvane
