@@ -141,11 +141,12 @@
 // class council's appraisals (20, 27), an evaluation's levels (19), competences (15), a user's
 // details (11), a medical entry (13), a parent's reason for an absence (29), a staff member's
 // agenda event (28), a follow-up of an absence or lateness (26), a punishment session's state
-// (25) and a note of the correspondence book (30) are carried out on the demonstration base:
-// their changes are pushed before their answer and journalled with their word ("APPEL",
-// "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS
-// GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS", "PUNITIONS", "CARNET") and their count, or
-// that word and "REFUSE" when the entry does not read.
+// (25), a note of the correspondence book (30) and a teacher's quiz made, changed or deleted (35)
+// are carried out on the demonstration base: their changes are pushed before their answer and
+// journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS",
+// "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS",
+// "PUNITIONS", "CARNET", "EXERCICE") and their count, or that word and "REFUSE" when the entry
+// does not read.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -203,6 +204,7 @@
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "tools/serveurdonnees/PunitionsDemoEssai.h"
+#include "tools/serveurdonnees/QCMDemoEssai.h"
 #include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
 #include "tools/serveurdonnees/SuivisAbsenceRetardDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
@@ -319,7 +321,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo},
     {25, "PUNITIONS", AppliquerPunitionsDemo},
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
-    {36, "QCM REPONSES", AppliquerQCMReponsesDemo}};
+    {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
+    {35, "EXERCICE", AppliquerQCMDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

@@ -20,6 +20,7 @@
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/serveurdonnees/QCMDemoEssai.h"
 #include "tools/tests/BaseDemoPreparee.h"
 
 namespace calvane::fuzz {
@@ -79,6 +80,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_dossiers", &Saisie<&AppliquerDossiersDemo>},
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
+    {"tools_saisie_qcm", &Saisie<&AppliquerQCMDemo>},
 };
 
 }  // namespace
