@@ -3760,6 +3760,142 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
 
 
+    # The teacher's quizzes made from their tab: the form under his list, for a new quiz or the
+    # one chosen.
+
+    # Fills the form shown with AReglages (the fields' ids without "id_" and "_qcm", a value or a
+    # Boolean), sends it (or deletes the quiz with ASupprimer) and waits for the tab read again;
+    # the texts of the page's messages.
+    def EnregistrerQCM(self, reglages, supprimer=False):
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("listeQCM")
+        for nom, valeur in reglages.items():
+            champ = self.navigateur.find_element(By.ID, "id_%s_qcm" % nom)
+            if isinstance(valeur, bool):
+                if champ.is_selected() != valeur:
+                    champ.click()
+            elif champ.tag_name == "select":
+                Select(champ).select_by_visible_text(valeur)
+            else:
+                champ.clear()
+                champ.send_keys(valeur)
+        self.navigateur.find_element(By.ID, "id_supprimer_qcm" if supprimer else "id_enregistrer_qcm").click()
+        Attendre(lambda: "SaisieQCM" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "l'exercice n'est pas envoyé")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return lectures, self.Message()
+
+    # The form of the quiz chosen: each field's value as the fields' names of EnregistrerQCM.
+    def FormulaireQCM(self, titre=None):
+        if titre is not None:
+            Select(self.navigateur.find_element(By.ID, "id_choix_qcm")).select_by_visible_text(titre)
+            Attendre(lambda: [c.get_attribute("value") for c in self.navigateur.find_elements(By.ID, "id_libelle_qcm")]
+                     == [titre], "le formulaire de l'exercice ne s'affiche pas")
+            self.AttendrePage()
+        return self.navigateur.execute_script("""
+            var valeurs = {};
+            Array.prototype.forEach.call(document.querySelectorAll("#id_formulaire_qcm input, #id_formulaire_qcm select"),
+              function (aChamp) {
+                var nom = aChamp.id.replace(/^id_/, "").replace(/_qcm$/, "");
+                valeurs[nom] = aChamp.type === "checkbox" ? aChamp.checked
+                  : aChamp.tagName === "SELECT" ? aChamp.options[aChamp.selectedIndex].text : aChamp.value;
+              });
+            return valeurs;""")
+
+    # The maths teacher makes a quiz for his 4th years, shared with the school, with the
+    # correction after each question and 20 minutes to answer; read in a new session, it is in
+    # his list with what he entered; changed, it keeps the change; deleted, it leaves the list.
+    def test_le_professeur_fait_un_exercice_le_relit_le_change_et_le_supprime(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.assertEqual(self.ErreursScripts(), [])
+        # A new quiz's form first, with the subjects of his class and the school's levels.
+        self.assertEqual(self.FormulaireQCM()["libelle"], "", self.Diagnostic())
+        matieres = [o.text for o in Select(self.navigateur.find_element(By.ID, "id_matiere_qcm")).options]
+        self.assertEqual(matieres, ["Aucun", "MATHEMATIQUES"], self.Diagnostic())
+        self.assertIn("4EME", [o.text for o in Select(self.navigateur.find_element(By.ID, "id_niveau_qcm")).options])
+        # What the form lacks is said before anything is sent.
+        _, message = self.EnregistrerQCMSansEnvoi({"libelle": "   "})
+        self.assertIn("Saisissez le nom de l'exercice.", message)
+        titre = "Calcul mental"
+        reglages = {"libelle": titre, "matiere": "MATHEMATIQUES", "niveau": "4EME", "partage": True,
+                    "corrige": "Corrigé à chaque question", "navigation": False, "questions": "0",
+                    "melanger_questions": True, "melanger_reponses": True, "duree": "20", "ressenti": True}
+        lectures, message = self.EnregistrerQCM(reglages)
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("listeQCM"), lectures + 1)
+        self.assertIn([titre, "0"], [l[:2] for l in self.Lignes("#id_qcm .QCM")], self.Diagnostic())
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        relu = self.FormulaireQCM(titre)
+        self.assertEqual(relu, reglages, self.Diagnostic())
+        self.Capture("professeur-saisie-qcm.png")
+        change = dict(reglages, libelle="Calcul mental rapide", corrige="Sans corrigé", duree="0", partage=False)
+        _, message = self.EnregistrerQCM(change)
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.assertEqual(self.FormulaireQCM("Calcul mental rapide"), change, self.Diagnostic())
+        self.assertNotIn(titre, [l[0] for l in self.Lignes("#id_qcm .QCM")])
+        _, message = self.EnregistrerQCM({}, supprimer=True)
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.assertNotIn("Calcul mental rapide", [l[0] for l in self.Lignes("#id_qcm .QCM")], self.Diagnostic())
+        self.assertEqual(self.Lignes("#id_qcm .QCM")[0][:2], ["Fractions", "0"])
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # Fills the form and presses its button, for an entry the page keeps to itself.
+    def EnregistrerQCMSansEnvoi(self, reglages):
+        envois = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieQCM")
+        for nom, valeur in reglages.items():
+            champ = self.navigateur.find_element(By.ID, "id_%s_qcm" % nom)
+            champ.clear()
+            champ.send_keys(valeur)
+        self.navigateur.find_element(By.ID, "id_enregistrer_qcm").click()
+        message = Attendre(lambda: self.navigateur.find_element(By.ID, "id_message_qcm").text.strip(),
+                           "le formulaire ne dit pas ce qui manque")
+        self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieQCM"), envois)
+        return envois, message
+
+    # A second teacher of the school, Claire MOREAU, sends the form of a new quiz edited to name
+    # her colleague's quiz of the school's library: the data server refuses it, the page says so,
+    # and his quiz stays as it was in the library. On programs of their own, with her in the base.
+    def test_l_exercice_d_un_autre_professeur_lui_est_refuse(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "deux-professeurs-qcm", False, processus, ["--base-demo-deux-eleves"])
+            self.Ouvrir(serveur, "professeur")
+            self.SeConnecter("claire.moreau", "Demo7")
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+            bibliotheque = self.navigateur.execute_async_script("""
+                var fin = arguments[arguments.length - 1];
+                GEspace.dialogue.Appeler("listeQCMCumuls", {_Signature_: {membre: GElementSignature(GEspace.membre), onglet: 86},
+                                                          donnees: {}})
+                  .then(function (aReponse) { fin(GDonneesReponse(aReponse).listeQCM || []); },
+                        function (aErreur) { fin(String(aErreur)); });""")
+            sien = [q for q in bibliotheque if isinstance(q, dict) and q.get("L") == "Proportionnalité"]
+            self.assertEqual(len(sien), 1, bibliotheque)
+            self.Onglet(85)
+            self.navigateur.execute_script(
+                "var origine = GEspace.dialogue.Appeler.bind(GEspace.dialogue);"
+                "GEspace.dialogue.Appeler = function (n, p) {"
+                " if (n === 'SaisieQCM') p.donnees.QCM = { N: arguments[0] };"
+                " return origine(n, p); };", sien[0]["N"])
+            _, message = self.EnregistrerQCM({"libelle": "Proportionnalité prise"})
+            self.assertIn("Erreur", message, self.Diagnostic())
+            self.assertIn("La saisie n'a pas été enregistrée.", message)
+            self.assertIn("EXERCICE REFUSE", serveur.journal_donnees.read_text(errors="replace"))
+            self.Onglet(86)
+            self.assertEqual(self.Lignes("#id_bibliotheque_qcm tbody tr"),
+                             [["MATHEMATIQUES", "4EME", "Proportionnalité", "4"]], self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -728,12 +728,15 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletRencontreIndisponibilites)
             moi.liste.AfficherIndisponibilitesRencontre(titre, session.L || "", donnees);
           else if (GOngletsRencontres.indexOf(aOnglet) >= 0) moi.liste.AfficherRencontres(titre, session.L || "", donnees);
-          else if (aOnglet === GOngletQCMSaisie)
+          // His quizzes, then the form of the one he chose, or of a new one.
+          else if (aOnglet === GOngletQCMSaisie) {
             moi.liste.AfficherQCM(titre, donnees, function (aQCM) {
               return moi.ExporterQCM(signature, aQCM);
             }, function (aQCM) {
               return moi.ResultatsQCM(signature, aQCM);
             });
+            return GSaisieQCM(moi, signature, titre, donnees, moi.qcmChoisi);
+          }
           else if (aOnglet === GOngletAccueil) moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
           else if (aOnglet === GOngletEquipePedagogique) moi.liste.AfficherEquipePedagogique(titre, aReponse);
           else if (aOnglet === GOngletCompteEleve) moi.liste.AfficherCompteEleve(titre, donnees);
