@@ -141,12 +141,13 @@
 // class council's appraisals (20, 27), an evaluation's levels (19), competences (15), a user's
 // details (11), a medical entry (13), a parent's reason for an absence (29), a staff member's
 // agenda event (28), a follow-up of an absence or lateness (26), a punishment session's state
-// (25), a note of the correspondence book (30) and a teacher's quiz made, changed or deleted (35)
-// are carried out on the demonstration base: their changes are pushed before their answer and
-// journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS",
-// "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS",
-// "PUNITIONS", "CARNET", "EXERCICE") and their count, or that word and "REFUSE" when the entry
-// does not read.
+// (25), a note of the correspondence book (30), a teacher's quiz made, changed or deleted (35) and
+// his new login (10) are carried out on the demonstration base: their changes are pushed before
+// their answer and journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES",
+// "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE",
+// "AGENDA", "SUIVIS", "PUNITIONS", "CARNET", "EXERCICE", "IDENTIFIANT") and their count, or that
+// word and "REFUSE" when the entry does not read; a refusal whose reason the data server tells its
+// user (a login already used) answers with it.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -196,6 +197,7 @@
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
+#include "tools/serveurdonnees/IdentifiantDemoEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
@@ -206,6 +208,7 @@
 #include "tools/serveurdonnees/PunitionsDemoEssai.h"
 #include "tools/serveurdonnees/QCMDemoEssai.h"
 #include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
+#include "tools/serveurdonnees/RefusSaisieDemoEssai.h"
 #include "tools/serveurdonnees/SuivisAbsenceRetardDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
@@ -322,7 +325,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {25, "PUNITIONS", AppliquerPunitionsDemo},
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
     {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
-    {35, "EXERCICE", AppliquerQCMDemo}};
+    {35, "EXERCICE", AppliquerQCMDemo},
+    {10, "IDENTIFIANT", AppliquerIdentifiantDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -334,13 +338,22 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
   std::optional<std::vector<Octets>> commandes;
   // Only the parameter changes of this entry are told with it.
   CommandesParametresDemo();
+  std::string raison;
   try {
     if (ASaisie.Racine) commandes = saisie->Appliquer(*ASaisie.Racine);
+  } catch (const ERefusSaisieDemo& refus) {
+    raison = refus.Message();
   } catch (const std::exception& erreur) {
     ALigne += "\n" + std::string(saisie->Journal) + " ECHEC " + erreur.what();
   }
   if (!commandes) {
     ALigne += "\n" + std::string(saisie->Journal) + " REFUSE";
+    // A refusal with its reason tells it to the user.
+    if (!raison.empty())
+      return boost::json::serialize(
+          boost::json::object{{"Erreur_Saisie", true},
+                              {"Messages_Erreur", boost::json::array{raison}},
+                              {"Reponse", boost::json::object{}}});
     return R"({"Erreur_Saisie":true,"Reponse":{}})";
   }
   for (const Octets& commande : CommandesParametresDemo())

@@ -15,6 +15,7 @@
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
+#include "tools/serveurdonnees/IdentifiantDemoEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
@@ -81,6 +82,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
     {"tools_saisie_qcm", &Saisie<&AppliquerQCMDemo>},
+    {"tools_saisie_identifiant", &Saisie<&AppliquerIdentifiantDemo>},
 };
 
 }  // namespace
