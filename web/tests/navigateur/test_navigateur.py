@@ -3896,6 +3896,54 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # A teacher's login, changed on his account tab.
+
+    # Types that login in the account tab's form and sends it; the form's message.
+    def ChangerIdentifiant(self, identifiant):
+        champ = self.navigateur.find_element(By.ID, "id_nouvel_identifiant")
+        champ.clear()
+        champ.send_keys(identifiant)
+        self.navigateur.execute_script("document.getElementById('id_message_identifiant').textContent = '';")
+        self.navigateur.find_element(By.ID, "id_changer_identifiant").click()
+        message = Attendre(lambda: self.navigateur.find_element(By.ID, "id_message_identifiant").text.strip(),
+                           "le changement d'identifiant ne répond pas")
+        self.AttendrePage()
+        return message
+
+    # The maths teacher is refused the login of the school-life officer, whatever its case, for
+    # the reason the data server gives; he takes another, logs out, is refused with the old one
+    # and let in with the new one. On programs of their own: the other cases log in as he was.
+    def test_le_professeur_change_son_identifiant_et_se_connecte_avec(self):
+        identifiant, mot_de_passe = COMPTES["professeur"]
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "identifiant", False, processus)
+            self.Connecter(serveur, "professeur")
+            self.Onglet(21)
+            self.assertEqual(self.ChangerIdentifiant("avec blanc"), "L'identifiant ne contient pas d'espace.")
+            self.assertEqual(self.ChangerIdentifiant("Claire.MARTIN"), "Cet identifiant est déjà utilisé !",
+                             self.Diagnostic())
+            self.assertEqual(self.ChangerIdentifiant("j.dupont"),
+                             "Votre identifiant a été modifié : connectez-vous désormais avec j.dupont.", self.Diagnostic())
+            journal = serveur.journal_donnees.read_text(errors="replace")
+            self.assertEqual((journal.count("IDENTIFIANT REFUSE"), journal.count("IDENTIFIANT 1")), (1, 1), journal)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Capture("professeur-compte-identifiant.png")
+            self.navigateur.find_element(By.ID, "id_deconnexion").click()
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_connexion"), "la déconnexion ne ramène pas la connexion")
+            self.SeConnecter(identifiant, mot_de_passe)
+            self.assertIn("incorrect", self.AttendreConnexion())
+            self.Ouvrir(serveur, "professeur")
+            self.SeConnecter("j.dupont", mot_de_passe)
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+            self.assertEqual(self.Espace("GEspace.Ressource().L"), "DUPONT J.")
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -2309,6 +2309,8 @@ TEspace.prototype.Compte = function (aSignature, aTitre) {
   }, function () {
     moi.SeDeconnecter();
   }, this.miseEnPlace && this.miseEnPlace.reglesSaisieMDP);
+  // A teacher also chooses his login.
+  if (this.genreEspace === GEspaceProfesseur) GSaisieIdentifiant(this, aSignature);
   return Promise.resolve();
 };
 
