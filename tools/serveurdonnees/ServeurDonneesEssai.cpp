@@ -141,13 +141,13 @@
 // class council's appraisals (20, 27), an evaluation's levels (19), competences (15), a user's
 // details (11), a medical entry (13), a parent's reason for an absence (29), a staff member's
 // agenda event (28), a follow-up of an absence or lateness (26), a punishment session's state
-// (25), a note of the correspondence book (30), a teacher's quiz made, changed or deleted (35) and
-// his new login (10) are carried out on the demonstration base: their changes are pushed before
-// their answer and journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES",
-// "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE",
-// "AGENDA", "SUIVIS", "PUNITIONS", "CARNET", "EXERCICE", "IDENTIFIANT") and their count, or that
-// word and "REFUSE" when the entry does not read; a refusal whose reason the data server tells its
-// user (a login already used) answers with it.
+// (25), a note of the correspondence book (30), a teacher's quiz made, changed or deleted (35),
+// his new login (10) and his end-of-internship appraisal (14) are carried out on the demonstration
+// base: their changes are pushed before their answer and journalled with their word ("APPEL",
+// "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES",
+// ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS", "PUNITIONS", "CARNET", "EXERCICE", "IDENTIFIANT",
+// "STAGE") and their count, or that word and "REFUSE" when the entry does not read; a refusal whose
+// reason the data server tells its user (a login already used) answers with it.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -187,6 +187,7 @@
 #include "shared/communication/InterlocuteurDistant.h"
 #include "tools/serveurdonnees/AgendaDemoEssai.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationFinDeStageDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
@@ -326,7 +327,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
     {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
     {35, "EXERCICE", AppliquerQCMDemo},
-    {10, "IDENTIFIANT", AppliquerIdentifiantDemo}};
+    {10, "IDENTIFIANT", AppliquerIdentifiantDemo},
+    {14, "STAGE", AppliquerAppreciationFinDeStageDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

@@ -9,6 +9,7 @@
 
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationFinDeStageDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
@@ -83,6 +84,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
     {"tools_saisie_qcm", &Saisie<&AppliquerQCMDemo>},
     {"tools_saisie_identifiant", &Saisie<&AppliquerIdentifiantDemo>},
+    {"tools_saisie_appreciation_fin_de_stage", &Saisie<&AppliquerAppreciationFinDeStageDemo>},
 };
 
 }  // namespace

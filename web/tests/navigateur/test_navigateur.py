@@ -3944,6 +3944,41 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # The end-of-internship appraisal of the teacher who follows Léa's internship.
+
+    # The maths teacher writes his appraisal of Léa's February internship under its page: read
+    # again, in a new session too, the form holds it and the page shows it; her father reads it
+    # on his child's internship page.
+    def test_le_professeur_ecrit_son_appreciation_de_fin_de_stage(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(42)
+        self.assertEqual(self.ErreursScripts(), [])
+        texte = "Léa s'est montrée curieuse et ponctuelle."
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageAppreciationFinDeStage")
+        zone = self.navigateur.find_element(By.ID, "id_appreciation_stage")
+        zone.clear()
+        zone.send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_appreciation_stage").click()
+        Attendre(lambda: "SaisieAppreciationFinDeStage" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "l'appréciation n'est pas envoyée")
+        self.AttendrePage()
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageAppreciationFinDeStage"),
+                         lectures + 1, self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_appreciation_stage").get_attribute("value"), texte)
+        self.Connecter(self.http, "professeur")
+        self.Onglet(42)
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_appreciation_stage").get_attribute("value"), texte,
+                         self.Diagnostic())
+        self.Capture("professeur-appreciation-stage.png")
+        self.Connecter(self.http, "parent")
+        self.Onglet(42)
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_appreciation_stage"), [])
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn(texte, [v for _, v in vue["lignes"]] + vue["sections"], vue)
+        self.assertEqual(self.ErreursScripts(), [])
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -2085,6 +2085,10 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
       var page = xml("PageAppreciationFinDeStage", eleve, "<Stage N=" + q + GXmlAttribut(stage.N) + q + "/>");
       return moi.AppelerPourEleve(aSignature, aTitre, "PageAppreciationFinDeStage", page, function (aPage) {
         moi.liste.AfficherXml(aTitre + (eleve.L ? " - " + eleve.L : ""), aPage);
+        if (moi.genreEspace === GEspaceProfesseur)
+          GSaisieAppreciationFinDeStage(moi, aSignature, aTitre, aPage, function () {
+            return moi.Stages(aSignature, aTitre, eleve, stage);
+          });
         moi.liste.AjouterChoix("id_stage", "Stage", stages, stage, function (aAutre) {
           moi.RelireDepuisPage(aSignature.onglet, function () {
             return moi.Stages(aSignature, aTitre, eleve, aAutre);
