@@ -156,6 +156,7 @@
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 #include "tools/serveurdonnees/EleveSansClasseDemoEssai.h"
+#include "tools/serveurdonnees/EntrepriseDemoEssai.h"
 #include "tools/serveurdonnees/FratrieDemoEssai.h"
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
@@ -1753,6 +1754,14 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
                         TypeGenreOngletInternet::Onglet_Orientation);
     }
     if (AOptions.StageHistorique) AjouterStageHistoriqueDemo(*demo.Base);
+    if (AOptions.Entreprise) {
+      AjouterEntrepriseDemo(*demo.Base);
+      for (const TypeGenreOngletInternet onglet :
+           {TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage,
+            TypeGenreOngletInternet::Onglet_Entreprise})
+        PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Entreprise,
+                          onglet);
+    }
     if (AOptions.SuiviPluriannuel) {
       AjouterHistoriqueDemo(*demo.Base);
       for (const uint32_t espace : {Espace_Eleve, Espace_Parent, Espace_Professeur})

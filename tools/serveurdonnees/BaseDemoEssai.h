@@ -76,6 +76,9 @@ struct TOptionsBaseDemo {
   bool Orientations = false;
   // Class 3B, whose only pupil, Paul ROUX, has an internship of last year and none of this one.
   bool StageHistorique = false;
+  // The company of Léa's internship with her tutor, Marc LEROY, and the companies' space
+  // publishing its internship and company tabs.
+  bool Entreprise = false;
   // DUPONT's Tuesday French lesson of 4A, for which no teaching service exists yet.
   bool CoursSansService = false;
   // The stored violations switched on, their record made from the timetable.

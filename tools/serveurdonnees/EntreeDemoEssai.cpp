@@ -1,6 +1,7 @@
 #include "tools/serveurdonnees/EntreeDemoEssai.h"
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -51,9 +52,15 @@ std::optional<TEntreePersonnelDemo> LireEntreePersonnelDemo(const boost::json::o
       ARacine, KGenrePersonnel, &TEntreePersonnelDemo::Personnel);
 }
 
-std::optional<TEntreeProfesseurDemo> LireEntreeProfesseurDemo(const boost::json::object& ARacine) {
-  return LireEntreeUtilisateurDemo<TEntreeProfesseurDemo, TXiProfesseur>(
-      ARacine, KGenreEnseignant, &TEntreeProfesseurDemo::Professeur);
+std::optional<TEntreeUtilisateurDemo> LireEntreeProfesseurDemo(const boost::json::object& ARacine) {
+  return LireEntreeUtilisateurDemo<TEntreeUtilisateurDemo, TXiProfesseur>(
+      ARacine, KGenreEnseignant, &TEntreeUtilisateurDemo::Utilisateur);
+}
+
+std::optional<TEntreeUtilisateurDemo> LireEntreeMaitreDeStageDemo(
+    const boost::json::object& ARacine) {
+  return LireEntreeUtilisateurDemo<TEntreeUtilisateurDemo, TXiMaitreDeStage>(
+      ARacine, KGenreMaitreDeStage, &TEntreeUtilisateurDemo::Utilisateur);
 }
 
 }  // namespace calvane

@@ -20,7 +20,7 @@ namespace calvane {
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerIdentifiantDemo(
     const boost::json::object& ARacine) {
-  const std::optional<TEntreeProfesseurDemo> entree = LireEntreeProfesseurDemo(ARacine);
+  const std::optional<TEntreeUtilisateurDemo> entree = LireEntreeProfesseurDemo(ARacine);
   if (!entree) return std::nullopt;
   TBaseXiMrv& base = *entree->Base;
 
@@ -44,7 +44,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerIdentifiantDemo(
     DansTransactionDemo(base, [&] {
       const TRef<IServiceProfesseur> service = ServiceListeCliente<IServiceProfesseur>(base);
       if (!service) throw Exception("Service des professeurs absent");
-      service->ModifierLoginInternet(entree->Professeur, login);
+      service->ModifierLoginInternet(entree->Utilisateur, login);
     });
   } catch (EResultat& erreur) {
     // The service's reason, such as a login another account already uses, is the user's to read.

@@ -117,11 +117,11 @@ void AppliquerReglages(const TReglagesQCMDemo& AReglages, TypeQCM& AQCM) {
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerQCMDemo(
     const boost::json::object& ARacine) {
-  const std::optional<TEntreeProfesseurDemo> entree = LireEntreeProfesseurDemo(ARacine);
+  const std::optional<TEntreeUtilisateurDemo> entree = LireEntreeProfesseurDemo(ARacine);
   if (!entree) return std::nullopt;
   TBaseXiMrv* base = entree->Base;
   TCryptageXml* cryptage = entree->Cryptage.get();
-  const uint32_t professeur = entree->Professeur;
+  const uint32_t professeur = entree->Utilisateur;
   const boost::json::object* donnees = entree->Donnees;
 
   // Every value is read before anything changes.

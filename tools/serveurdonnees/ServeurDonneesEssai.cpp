@@ -79,6 +79,11 @@
 //                                               tab published, 4EME leading to 2GT and CAP
 //   --base-demo-stage-historique                with it, class 3B, whose only pupil, Paul
 //                                               ROUX, has an internship of last year only
+//   --base-demo-entreprise                      with it, the company of Léa's internship,
+//                                               "Librairie du Centre", with her tutor Marc
+//                                               LEROY (login marc.leroy, password Demo8), and
+//                                               the companies' internship and company tabs
+//                                               published
 //   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
 //                                               4A, with no teaching service yet
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
@@ -142,12 +147,13 @@
 // details (11), a medical entry (13), a parent's reason for an absence (29), a staff member's
 // agenda event (28), a follow-up of an absence or lateness (26), a punishment session's state
 // (25), a note of the correspondence book (30), a teacher's quiz made, changed or deleted (35),
-// his new login (10) and his end-of-internship appraisal (14) are carried out on the demonstration
-// base: their changes are pushed before their answer and journalled with their word ("APPEL",
-// "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES",
-// ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS", "PUNITIONS", "CARNET", "EXERCICE", "IDENTIFIANT",
-// "STAGE") and their count, or that word and "REFUSE" when the entry does not read; a refusal whose
-// reason the data server tells its user (a login already used) answers with it.
+// his new login (10), a teacher's or a tutor's end-of-internship appraisal (14) and a tutor's
+// company details (22) are carried out on the demonstration base: their changes are pushed before
+// their answer and journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES",
+// "APPRECIATIONS", "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE",
+// "AGENDA", "SUIVIS", "PUNITIONS", "CARNET", "EXERCICE", "IDENTIFIANT", "STAGE", "ENTREPRISE") and
+// their count, or that word and "REFUSE" when the entry does not read; a refusal whose reason the
+// data server tells its user (a login already used) answers with it.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -200,6 +206,7 @@
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/IdentifiantDemoEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
+#include "tools/serveurdonnees/InfosEntrepriseDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/ModesHostilesEssai.h"
@@ -328,7 +335,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
     {35, "EXERCICE", AppliquerQCMDemo},
     {10, "IDENTIFIANT", AppliquerIdentifiantDemo},
-    {14, "STAGE", AppliquerAppreciationFinDeStageDemo}};
+    {14, "STAGE", AppliquerAppreciationFinDeStageDemo},
+    {22, "ENTREPRISE", AppliquerInfosEntrepriseDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -977,6 +985,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-stage-historique");
       seul != arguments.end()) {
     optionsDemo.StageHistorique = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-entreprise");
+      seul != arguments.end()) {
+    optionsDemo.Entreprise = true;
     arguments.erase(seul);
   }
   if (const auto seul =

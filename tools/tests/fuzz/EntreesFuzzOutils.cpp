@@ -18,6 +18,7 @@
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/IdentifiantDemoEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
+#include "tools/serveurdonnees/InfosEntrepriseDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
@@ -85,6 +86,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_qcm", &Saisie<&AppliquerQCMDemo>},
     {"tools_saisie_identifiant", &Saisie<&AppliquerIdentifiantDemo>},
     {"tools_saisie_appreciation_fin_de_stage", &Saisie<&AppliquerAppreciationFinDeStageDemo>},
+    {"tools_saisie_entreprise", &Saisie<&AppliquerInfosEntrepriseDemo>},
 };
 
 }  // namespace
