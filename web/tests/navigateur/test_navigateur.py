@@ -3979,6 +3979,73 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn(texte, [v for _, v in vue["lignes"]] + vue["sections"], vue)
         self.assertEqual(self.ErreursScripts(), [])
 
+    # Léa's internship tutor, in the companies' space: his appraisal of her internship and his
+    # company's details.
+
+    def ConnecterTuteur(self, serveur):
+        self.Ouvrir(serveur, "entreprise")
+        self.SeConnecter("marc.leroy", "Demo8")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+
+    # He writes his appraisal under her internship's page and changes his bookshop's address: read
+    # in a new session, both are his page's; her maths teacher reads the tutor's appraisal on her
+    # internship's page. On programs of their own, whose base has the company.
+    def test_le_tuteur_ecrit_son_appreciation_et_les_informations_de_son_entreprise(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "entreprise", False, processus, ["--base-demo-entreprise"])
+            self.ConnecterTuteur(serveur)
+            self.Onglet(42)
+            self.assertEqual(self.ErreursScripts(), [])
+            texte = "Léa a conseillé les clients avec sérieux."
+            zone = self.navigateur.find_element(By.ID, "id_appreciation_stage")
+            zone.clear()
+            zone.send_keys(texte)
+            self.navigateur.find_element(By.ID, "id_enregistrer_appreciation_stage").click()
+            Attendre(lambda: "SaisieAppreciationFinDeStage" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                     "l'appréciation n'est pas envoyée")
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.Onglet(69)
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_entreprise_Adresse1").get_attribute("value"),
+                             "12 rue des Lilas", self.Diagnostic())
+            # Nothing changed is said, not sent.
+            self.navigateur.find_element(By.ID, "id_enregistrer_entreprise").click()
+            self.assertEqual(Attendre(lambda: self.navigateur.find_element(By.ID, "id_message_entreprise").text.strip(),
+                                      "le formulaire ne dit rien"), "Aucune information n'a été modifiée.")
+            self.assertNotIn("SaisieEntreprise", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+            for champ, valeur in (("Adresse1", "14 rue des Lilas"), ("TelephoneFixe", "0143000001")):
+                element = self.navigateur.find_element(By.ID, "id_entreprise_" + champ)
+                element.clear()
+                element.send_keys(valeur)
+            self.navigateur.find_element(By.ID, "id_enregistrer_entreprise").click()
+            Attendre(lambda: "SaisieEntreprise" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                     "l'entreprise n'est pas envoyée")
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            journal = serveur.journal_donnees.read_text(errors="replace")
+            self.assertEqual((journal.count("STAGE 1"), journal.count("ENTREPRISE 1")), (1, 1), journal)
+            self.ConnecterTuteur(serveur)
+            self.Onglet(42)
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_appreciation_stage").get_attribute("value"), texte,
+                             self.Diagnostic())
+            self.Onglet(69)
+            self.assertEqual([self.navigateur.find_element(By.ID, "id_entreprise_" + c).get_attribute("value")
+                              for c in ("RaisonSociale", "Adresse1", "TelephoneFixe")],
+                             ["Librairie du Centre", "14 rue des Lilas", "0143000001"], self.Diagnostic())
+            self.Capture("entreprise-informations.png")
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Connecter(serveur, "professeur")
+            self.Onglet(42)
+            vue = self.VueXml()
+            self.assertIsNotNone(vue, self.Diagnostic())
+            self.assertIn(texte, [v for _, v in vue["lignes"]] + vue["sections"], vue)
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -770,6 +770,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
               return moi.AjouterRadar(moi.PremierTrimestre(GOngletReleve));
           }
+          // The tutor's company, which he enters under its details.
+          else if (aOnglet === GOngletEntreprise && moi.genreEspace === GEspaceEntreprise) {
+            moi.liste.AfficherXml(titre, aReponse);
+            GSaisieEntreprise(moi, signature, titre, aReponse);
+          }
           // A page that answers in XML shows it in the XML view.
           else if (!Object.keys(donnees).length && GRacineXmlReponse(aReponse)) moi.liste.AfficherXml(titre, aReponse);
           else moi.liste.AfficherDonnees(titre, donnees);
@@ -2025,6 +2030,9 @@ TEspace.prototype.CreneauxLibres = function (aSignature, aTitre, aClasse) {
 // pupil his internship list offers him, then the chosen internship with its tutors, teachers,
 // appraisals and follow-ups.
 var GOngletStage = 42;
+// The companies' space, whose tutors enter their appraisals and their company's details.
+var GEspaceEntreprise = 4;
+var GOngletEntreprise = 69;
 TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
   var moi = this;
   var q = GGuillemet;
@@ -2085,7 +2093,7 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
       var page = xml("PageAppreciationFinDeStage", eleve, "<Stage N=" + q + GXmlAttribut(stage.N) + q + "/>");
       return moi.AppelerPourEleve(aSignature, aTitre, "PageAppreciationFinDeStage", page, function (aPage) {
         moi.liste.AfficherXml(aTitre + (eleve.L ? " - " + eleve.L : ""), aPage);
-        if (moi.genreEspace === GEspaceProfesseur)
+        if (moi.genreEspace === GEspaceProfesseur || moi.genreEspace === GEspaceEntreprise)
           GSaisieAppreciationFinDeStage(moi, aSignature, aTitre, aPage, function () {
             return moi.Stages(aSignature, aTitre, eleve, stage);
           });
