@@ -4,6 +4,8 @@
 #include <string>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_Stage.h"
@@ -58,12 +60,23 @@ TEST_F(AppreciationFinDeStageDemo, HisAppraisalOfTheInternshipHeFollowsIsKept) {
 // An entry of no teacher, of a teacher who does not follow it, about no internship of the base,
 // or too long, changes nothing.
 TEST_F(AppreciationFinDeStageDemo, AnEntryBeyondHisInternshipsIsRefused) {
-  // A second teacher who follows no internship.
+  // A second teacher who follows no internship, made as the base's teachers are, so that the
+  // base still writes whole for the cases after this one.
   static const uint32_t autre = [this] {
-    TypeProfesseur professeur = TableDeBase<TXiProfesseur>(*FBase).NouvelArticle();
-    professeur.Ident = TableDeBase<TXiProfesseur>(*FBase).NouvelIdent();
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+    auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+    TypeAuthentifiant compte = comptes.NouvelArticle();
+    compte.GenreConnexion = GConnex_PersonnelProfs;
+    compte.Login.Creer("paul.bernard");
+    TypeProfesseur professeur = professeurs.NouvelArticle();
     professeur.Nom = "BERNARD";
-    return TableDeBase<TXiProfesseur>(*FBase).TCustomXi::Creer(&professeur);
+    professeur.NumeroAutorisation = professeurs.Donnees(FDupont).NumeroAutorisation;
+    professeur.NumeroStatut = professeurs.Donnees(FDupont).NumeroStatut;
+    professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
+        professeur.NumeroAuthentifiantDalvarin = comptes.Creer(compte);
+    auto& contraintes = TableDeBase<TXiContraintesProfesseur>(*FBase);
+    professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    return professeurs.Creer(professeur);
   }();
   ASSERT_NE(autre, 0u);
   const char* texte = "Appréciation refusée";
