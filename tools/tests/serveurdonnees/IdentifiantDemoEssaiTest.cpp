@@ -16,17 +16,8 @@
 namespace calvane {
 namespace {
 
-class IdentifiantDemo : public ::testing::Test {
+class IdentifiantDemo : public essai::TEssaiSaisieProfesseurDemo {
  protected:
-  void SetUp() override {
-    essai::ImageBaseDemoPreparee();
-    FBase = BaseDemoGardee();
-    ASSERT_NE(FBase, nullptr);
-    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-    for (const uint32_t numero : professeurs.ListeNumeros().Items())
-      if (professeurs.Donnees(numero).Nom == "DUPONT") FDupont = numero;
-    ASSERT_NE(FDupont, 0u);
-  }
   // The demonstration's login back, for the cases after this one.
   void TearDown() override {
     if (FDupont != 0 && Login() != "jean.dupont")
@@ -42,9 +33,6 @@ class IdentifiantDemo : public ::testing::Test {
     const uint32_t compte = TableDeBase<TXiProfesseur>(*FBase).Donnees(FDupont).NumeroAuthentifiant;
     return TableDeBase<TXiAuthentifiant>(*FBase).Donnees(compte).Login.EnClair();
   }
-
-  TBaseXiMrv* FBase = nullptr;
-  uint32_t FDupont = 0;
 };
 
 // His new login is his account's, told to the clients as that account's row.

@@ -32,16 +32,11 @@ boost::json::object Reglages(const std::string& ALibelle) {
                              {"NombreQuestionsSoumises", 2}};
 }
 
-class QCMDemo : public ::testing::Test {
+class QCMDemo : public essai::TEssaiSaisieProfesseurDemo {
  protected:
   void SetUp() override {
-    essai::ImageBaseDemoPreparee();
-    FBase = BaseDemoGardee();
-    ASSERT_NE(FBase, nullptr);
-    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-    for (const uint32_t numero : professeurs.ListeNumeros().Items())
-      if (professeurs.Donnees(numero).Nom == "DUPONT") FDupont = numero;
-    ASSERT_NE(FDupont, 0u);
+    TEssaiSaisieProfesseurDemo::SetUp();
+    if (HasFatalFailure()) return;
     auto& matieres = TableDeBase<TXiMatiere>(*FBase);
     for (const uint32_t numero : matieres.ListeNumeros().Items())
       if (matieres.Donnees(numero).Libelle == "MATHEMATIQUES") FMaths = numero;
@@ -78,8 +73,6 @@ class QCMDemo : public ::testing::Test {
     return trouves.size() == 1 ? trouves[0] : 0;
   }
 
-  TBaseXiMrv* FBase = nullptr;
-  uint32_t FDupont = 0;
   uint32_t FMaths = 0;
 };
 

@@ -11,6 +11,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "tools/tests/BaseDemoPreparee.h"
 
@@ -50,6 +51,23 @@ class TEssaiSaisieVieScolaireDemo : public ::testing::Test {
 
   TBaseXiMrv* FBase = nullptr;
   uint32_t FMartin = 0;
+};
+
+// The kept demonstration base, and its maths teacher, who enters what the cases send.
+class TEssaiSaisieProfesseurDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ImageBaseDemoPreparee();
+    FBase = BaseDemoGardee();
+    ASSERT_NE(FBase, nullptr);
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+    for (const uint32_t numero : professeurs.ListeNumeros().Items())
+      if (professeurs.Donnees(numero).Nom == "DUPONT") FDupont = numero;
+    ASSERT_NE(FDupont, 0u);
+  }
+
+  TBaseXiMrv* FBase = nullptr;
+  uint32_t FDupont = 0;
 };
 
 }  // namespace calvane::essai
