@@ -158,6 +158,7 @@
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 #include "tools/serveurdonnees/EleveSansClasseDemoEssai.h"
+#include "tools/serveurdonnees/EntrepriseDemoEssai.h"
 #include "tools/serveurdonnees/FratrieDemoEssai.h"
 #include "tools/serveurdonnees/LivretFiliereDemoEssai.h"
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
@@ -1888,6 +1889,14 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Professeur,
                         TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBrevet_ParDiscipline);
       if (AOptions.LivretFiliere) AjouterLivretFiliereDemo(*demo.Base);
+    }
+    if (AOptions.Entreprise) {
+      AjouterEntrepriseDemo(*demo.Base);
+      for (const TypeGenreOngletInternet onglet :
+           {TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage,
+            TypeGenreOngletInternet::Onglet_Entreprise})
+        PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Entreprise,
+                          onglet);
     }
     if (AOptions.SuiviPluriannuel) {
       AjouterHistoriqueDemo(*demo.Base);

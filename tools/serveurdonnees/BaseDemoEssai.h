@@ -97,6 +97,9 @@ struct TOptionsBaseDemo {
   bool Brevet = false;
   // With it, Hugo's stream booklet: mathematics with two competence items fed by BLANC's service.
   bool LivretFiliere = false;
+  // The company of Léa's internship with her tutor, Marc LEROY, and the companies' space
+  // publishing its internship and company tabs.
+  bool Entreprise = false;
   // DUPONT's Tuesday French lesson of 4A, for which no teaching service exists yet.
   bool CoursSansService = false;
   // The stored violations switched on, their record made from the timetable.

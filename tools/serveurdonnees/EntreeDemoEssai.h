@@ -41,4 +41,19 @@ struct TEntreePersonnelDemo {
 // staff member, or without "donnees".
 std::optional<TEntreePersonnelDemo> LireEntreePersonnelDemo(const boost::json::object& ARacine);
 
+// The same for a teacher's or an internship tutor's entry, the user who makes it in the staff
+// member's place.
+struct TEntreeUtilisateurDemo {
+  TBaseXiMrv* Base = nullptr;
+  TRef<TCryptageXml> Cryptage;
+  const boost::json::object* Donnees = nullptr;
+  uint32_t Utilisateur = 0;
+};
+
+// Nothing without a kept base, with a ciphering that does not read, from a user who is not a
+// teacher (a tutor), or without "donnees".
+std::optional<TEntreeUtilisateurDemo> LireEntreeProfesseurDemo(const boost::json::object& ARacine);
+std::optional<TEntreeUtilisateurDemo> LireEntreeMaitreDeStageDemo(
+    const boost::json::object& ARacine);
+
 }  // namespace calvane

@@ -29,6 +29,8 @@ inline constexpr int64_t KGenreCompetenceSaisie = 25;
 inline constexpr int64_t KGenreSousItemSaisie = 28;
 // The web members' genre of a staff member.
 inline constexpr int64_t KGenrePersonnel = 34;
+// The web members' genre of an internship tutor.
+inline constexpr int64_t KGenreMaitreDeStage = 32;
 
 // The row of ATable of the entry's connected user ("InfosSaisie"'s "Utilisateur") when the user
 // is of genre AGenre among the web's members; 0 otherwise.

@@ -99,6 +99,11 @@
 //                                               sits the exam, Marc BLANC teaches him maths
 //   --base-demo-livret-filiere                  with the exam's class, Hugo's stream booklet:
 //                                               two maths items that BLANC evaluates
+//   --base-demo-entreprise                      with it, the company of Léa's internship,
+//                                               "Librairie du Centre", with her tutor Marc
+//                                               LEROY (login marc.leroy, password Demo8), and
+//                                               the companies' internship and company tabs
+//                                               published
 //   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
 //                                               4A, with no teaching service yet
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
@@ -162,14 +167,17 @@
 // details (11), a medical entry (13), a parent's reason for an absence (29), a staff member's
 // agenda event (28), a follow-up of an absence or lateness (26), a punishment session's state
 // (25), a note of the correspondence book (30), a reader's answer to a news item or its read
-// state, from the news tab (7) or the home page (31), a parent's orientation requests (8), and
-// a teacher's or a parent's unavailabilities (37) and wishes (39) for a meeting session are
-// carried out on the demonstration base: their changes are pushed before their answer and
-// journalled with their word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS",
-// "APPRECIATIONS RELEVE", "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS",
-// "PUNITIONS", "CARNET", "ACTUALITES", "ACCUEIL", "ORIENTATIONS", "RENCONTRE INDISPONIBILITES",
-// "RENCONTRE DESIDERATA") and their count, or that word and "REFUSE" when the entry does not
-// read.
+// state, from the news tab (7) or the home page (31), a parent's orientation requests (8), a
+// teacher's or a parent's unavailabilities (37) and wishes (39) for a meeting session, a
+// teacher's quiz made, changed or deleted (35), his new login (10), a teacher's or a tutor's
+// end-of-internship appraisal (14) and a tutor's company details (22) are carried out on the
+// demonstration base: their changes are pushed before their answer and journalled with their
+// word ("APPEL", "CAHIER DE TEXTES", "NOTES", "APPRECIATIONS", "APPRECIATIONS RELEVE",
+// "APPRECIATIONS GENERALES", ..., "VIE SCOLAIRE", "AGENDA", "SUIVIS", "PUNITIONS", "CARNET",
+// "ACTUALITES", "ACCUEIL", "ORIENTATIONS", "RENCONTRE INDISPONIBILITES", "RENCONTRE
+// DESIDERATA", "EXERCICE", "IDENTIFIANT", "STAGE", "ENTREPRISE") and their count, or that word
+// and "REFUSE" when the entry does not read; a refusal whose reason the data server tells its
+// user (a login already used) answers with it.
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -210,6 +218,7 @@
 #include "tools/serveurdonnees/ActualitesDemoEssai.h"
 #include "tools/serveurdonnees/AgendaDemoEssai.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationFinDeStageDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsBrevetDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
@@ -222,7 +231,9 @@
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
+#include "tools/serveurdonnees/IdentifiantDemoEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
+#include "tools/serveurdonnees/InfosEntrepriseDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/LivretScolaireDemoEssai.h"
@@ -231,7 +242,9 @@
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
 #include "tools/serveurdonnees/PunitionsDemoEssai.h"
+#include "tools/serveurdonnees/QCMDemoEssai.h"
 #include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
+#include "tools/serveurdonnees/RefusSaisieDemoEssai.h"
 #include "tools/serveurdonnees/RencontreDesiderataDemoEssai.h"
 #include "tools/serveurdonnees/RencontreIndisponibilitesDemoEssai.h"
 #include "tools/serveurdonnees/SuivisAbsenceRetardDemoEssai.h"
@@ -357,7 +370,11 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {39, "RENCONTRE DESIDERATA", AppliquerRencontreDesiderataDemo},
     {34, "LIVRET SCOLAIRE", AppliquerLivretScolaireDemo},
     {21, "FICHE BREVET", AppliquerFicheBrevetDemo},
-    {18, "APPRECIATIONS BREVET", AppliquerAppreciationsBrevetDemo}};
+    {18, "APPRECIATIONS BREVET", AppliquerAppreciationsBrevetDemo},
+    {35, "EXERCICE", AppliquerQCMDemo},
+    {10, "IDENTIFIANT", AppliquerIdentifiantDemo},
+    {14, "STAGE", AppliquerAppreciationFinDeStageDemo},
+    {22, "ENTREPRISE", AppliquerInfosEntrepriseDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -369,13 +386,22 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
   std::optional<std::vector<Octets>> commandes;
   // Only the parameter changes of this entry are told with it.
   CommandesParametresDemo();
+  std::string raison;
   try {
     if (ASaisie.Racine) commandes = saisie->Appliquer(*ASaisie.Racine);
+  } catch (const ERefusSaisieDemo& refus) {
+    raison = refus.Message();
   } catch (const std::exception& erreur) {
     ALigne += "\n" + std::string(saisie->Journal) + " ECHEC " + erreur.what();
   }
   if (!commandes) {
     ALigne += "\n" + std::string(saisie->Journal) + " REFUSE";
+    // A refusal with its reason tells it to the user.
+    if (!raison.empty())
+      return boost::json::serialize(
+          boost::json::object{{"Erreur_Saisie", true},
+                              {"Messages_Erreur", boost::json::array{raison}},
+                              {"Reponse", boost::json::object{}}});
     return R"({"Erreur_Saisie":true,"Reponse":{}})";
   }
   for (const Octets& commande : CommandesParametresDemo())
@@ -1030,6 +1056,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-stage-historique");
       seul != arguments.end()) {
     optionsDemo.StageHistorique = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-entreprise");
+      seul != arguments.end()) {
+    optionsDemo.Entreprise = true;
     arguments.erase(seul);
   }
   if (const auto seul =

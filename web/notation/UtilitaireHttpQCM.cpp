@@ -78,6 +78,14 @@ int64_t MinutesQCM(const TypeDuree& ADuree) {
 void AjouterReferenceQCM(const TXmlDonnee& AXmlDonnee, boost::json::object& AObjet,
                          std::string_view ANom, uint32_t ANumero, TypeHttpRessource AGenre) {
   if (ANumero == 0) return;
+  // The reply builder has no builder of subjects by kind: their own writes them, with the
+  // subject's kind.
+  if (AGenre == TypeHttpRessource::HttpRessource_Matiere) {
+    if (AXmlDonnee.FMatiere && AXmlDonnee.FMatiere->Xi().ArticleExiste(ANumero))
+      AObjet[ANom] =
+          AXmlDonnee.FMatiere->ArticleToJSON(ANumero, {}, static_cast<int64_t>(AGenre), -1, true);
+    return;
+  }
   if (std::optional<boost::json::object> reference = AXmlDonnee.ArticleToJSON(ANumero, AGenre))
     AObjet[ANom] = std::move(*reference);
 }

@@ -10,6 +10,7 @@
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/ActualitesDemoEssai.h"
 #include "tools/serveurdonnees/AppelDemoEssai.h"
+#include "tools/serveurdonnees/AppreciationFinDeStageDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsBrevetDemoEssai.h"
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
@@ -18,13 +19,16 @@
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
+#include "tools/serveurdonnees/IdentifiantDemoEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
+#include "tools/serveurdonnees/InfosEntrepriseDemoEssai.h"
 #include "tools/serveurdonnees/InfosMedicalesDemoEssai.h"
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/LivretScolaireDemoEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/serveurdonnees/QCMDemoEssai.h"
 #include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
 #include "tools/serveurdonnees/RencontreDesiderataDemoEssai.h"
 #include "tools/serveurdonnees/RencontreIndisponibilitesDemoEssai.h"
@@ -96,6 +100,10 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_livret_scolaire", &Saisie<&AppliquerLivretScolaireDemo>},
     {"tools_saisie_fiche_brevet", &Saisie<&AppliquerFicheBrevetDemo>},
     {"tools_saisie_appreciations_brevet", &Saisie<&AppliquerAppreciationsBrevetDemo>},
+    {"tools_saisie_qcm", &Saisie<&AppliquerQCMDemo>},
+    {"tools_saisie_identifiant", &Saisie<&AppliquerIdentifiantDemo>},
+    {"tools_saisie_appreciation_fin_de_stage", &Saisie<&AppliquerAppreciationFinDeStageDemo>},
+    {"tools_saisie_entreprise", &Saisie<&AppliquerInfosEntrepriseDemo>},
 };
 
 }  // namespace

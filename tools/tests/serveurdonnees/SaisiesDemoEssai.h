@@ -61,4 +61,21 @@ class TEssaiSaisieVieScolaireDemo : public ::testing::Test {
   uint32_t FMartin = 0;
 };
 
+// The kept demonstration base, and its maths teacher, who enters what the cases send.
+class TEssaiSaisieProfesseurDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ImageBaseDemoPreparee();
+    FBase = BaseDemoGardee();
+    ASSERT_NE(FBase, nullptr);
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+    for (const uint32_t numero : professeurs.ListeNumeros().Items())
+      if (professeurs.Donnees(numero).Nom == "DUPONT") FDupont = numero;
+    ASSERT_NE(FDupont, 0u);
+  }
+
+  TBaseXiMrv* FBase = nullptr;
+  uint32_t FDupont = 0;
+};
+
 }  // namespace calvane::essai

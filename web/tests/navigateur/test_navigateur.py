@@ -4850,6 +4850,292 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(self.NiveauLivretDeHugo().first_selected_option.text, "Aucune")
 
 
+    # The teacher's quizzes made from their tab: the form under his list, for a new quiz or the
+    # one chosen.
+
+    # Fills the form shown with AReglages (the fields' ids without "id_" and "_qcm", a value or a
+    # Boolean), sends it (or deletes the quiz with ASupprimer) and waits for the tab read again;
+    # the texts of the page's messages.
+    def EnregistrerQCM(self, reglages, supprimer=False):
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("listeQCM")
+        for nom, valeur in reglages.items():
+            champ = self.navigateur.find_element(By.ID, "id_%s_qcm" % nom)
+            if isinstance(valeur, bool):
+                if champ.is_selected() != valeur:
+                    champ.click()
+            elif champ.tag_name == "select":
+                Select(champ).select_by_visible_text(valeur)
+            else:
+                champ.clear()
+                champ.send_keys(valeur)
+        self.navigateur.find_element(By.ID, "id_supprimer_qcm" if supprimer else "id_enregistrer_qcm").click()
+        Attendre(lambda: "SaisieQCM" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "l'exercice n'est pas envoyé")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return lectures, self.Message()
+
+    # The form of the quiz chosen: each field's value as the fields' names of EnregistrerQCM.
+    def FormulaireQCM(self, titre=None):
+        if titre is not None:
+            Select(self.navigateur.find_element(By.ID, "id_choix_qcm")).select_by_visible_text(titre)
+            Attendre(lambda: [c.get_attribute("value") for c in self.navigateur.find_elements(By.ID, "id_libelle_qcm")]
+                     == [titre], "le formulaire de l'exercice ne s'affiche pas")
+            self.AttendrePage()
+        return self.navigateur.execute_script("""
+            var valeurs = {};
+            Array.prototype.forEach.call(document.querySelectorAll("#id_formulaire_qcm input, #id_formulaire_qcm select"),
+              function (aChamp) {
+                var nom = aChamp.id.replace(/^id_/, "").replace(/_qcm$/, "");
+                valeurs[nom] = aChamp.type === "checkbox" ? aChamp.checked
+                  : aChamp.tagName === "SELECT" ? aChamp.options[aChamp.selectedIndex].text : aChamp.value;
+              });
+            return valeurs;""")
+
+    # The maths teacher makes a quiz for his 4th years, shared with the school, with the
+    # correction after each question and 20 minutes to answer; read in a new session, it is in
+    # his list with what he entered; changed, it keeps the change; deleted, it leaves the list.
+    def test_le_professeur_fait_un_exercice_le_relit_le_change_et_le_supprime(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.assertEqual(self.ErreursScripts(), [])
+        # A new quiz's form first, with the subjects of his class and the school's levels.
+        self.assertEqual(self.FormulaireQCM()["libelle"], "", self.Diagnostic())
+        matieres = [o.text for o in Select(self.navigateur.find_element(By.ID, "id_matiere_qcm")).options]
+        self.assertEqual(matieres, ["Aucun", "MATHEMATIQUES"], self.Diagnostic())
+        self.assertIn("4EME", [o.text for o in Select(self.navigateur.find_element(By.ID, "id_niveau_qcm")).options])
+        # What the form lacks is said before anything is sent.
+        _, message = self.EnregistrerQCMSansEnvoi({"libelle": "   "})
+        self.assertIn("Saisissez le nom de l'exercice.", message)
+        titre = "Calcul mental"
+        reglages = {"libelle": titre, "matiere": "MATHEMATIQUES", "niveau": "4EME", "partage": True,
+                    "corrige": "Corrigé à chaque question", "navigation": False, "questions": "0",
+                    "melanger_questions": True, "melanger_reponses": True, "duree": "20", "ressenti": True}
+        lectures, message = self.EnregistrerQCM(reglages)
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("listeQCM"), lectures + 1)
+        self.assertIn([titre, "0"], [l[:2] for l in self.Lignes("#id_qcm .QCM")], self.Diagnostic())
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        relu = self.FormulaireQCM(titre)
+        self.assertEqual(relu, reglages, self.Diagnostic())
+        self.Capture("professeur-saisie-qcm.png")
+        change = dict(reglages, libelle="Calcul mental rapide", corrige="Sans corrigé", duree="0", partage=False)
+        _, message = self.EnregistrerQCM(change)
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.assertEqual(self.FormulaireQCM("Calcul mental rapide"), change, self.Diagnostic())
+        self.assertNotIn(titre, [l[0] for l in self.Lignes("#id_qcm .QCM")])
+        _, message = self.EnregistrerQCM({}, supprimer=True)
+        self.assertNotIn("Erreur", message, self.Diagnostic())
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.assertNotIn("Calcul mental rapide", [l[0] for l in self.Lignes("#id_qcm .QCM")], self.Diagnostic())
+        self.assertEqual(self.Lignes("#id_qcm .QCM")[0][:2], ["Fractions", "0"])
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # Fills the form and presses its button, for an entry the page keeps to itself.
+    def EnregistrerQCMSansEnvoi(self, reglages):
+        envois = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieQCM")
+        for nom, valeur in reglages.items():
+            champ = self.navigateur.find_element(By.ID, "id_%s_qcm" % nom)
+            champ.clear()
+            champ.send_keys(valeur)
+        self.navigateur.find_element(By.ID, "id_enregistrer_qcm").click()
+        message = Attendre(lambda: self.navigateur.find_element(By.ID, "id_message_qcm").text.strip(),
+                           "le formulaire ne dit pas ce qui manque")
+        self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieQCM"), envois)
+        return envois, message
+
+    # A second teacher of the school, Claire MOREAU, sends the form of a new quiz edited to name
+    # her colleague's quiz of the school's library: the data server refuses it, the page says so,
+    # and his quiz stays as it was in the library. On programs of their own, with her in the base.
+    def test_l_exercice_d_un_autre_professeur_lui_est_refuse(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "deux-professeurs-qcm", False, processus, ["--base-demo-deux-eleves"])
+            self.Ouvrir(serveur, "professeur")
+            self.SeConnecter("claire.moreau", "Demo7")
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+            bibliotheque = self.navigateur.execute_async_script("""
+                var fin = arguments[arguments.length - 1];
+                GEspace.dialogue.Appeler("listeQCMCumuls", {_Signature_: {membre: GElementSignature(GEspace.membre), onglet: 86},
+                                                          donnees: {}})
+                  .then(function (aReponse) { fin(GDonneesReponse(aReponse).listeQCM || []); },
+                        function (aErreur) { fin(String(aErreur)); });""")
+            sien = [q for q in bibliotheque if isinstance(q, dict) and q.get("L") == "Proportionnalité"]
+            self.assertEqual(len(sien), 1, bibliotheque)
+            self.Onglet(85)
+            self.navigateur.execute_script(
+                "var origine = GEspace.dialogue.Appeler.bind(GEspace.dialogue);"
+                "GEspace.dialogue.Appeler = function (n, p) {"
+                " if (n === 'SaisieQCM') p.donnees.QCM = { N: arguments[0] };"
+                " return origine(n, p); };", sien[0]["N"])
+            _, message = self.EnregistrerQCM({"libelle": "Proportionnalité prise"})
+            self.assertIn("Erreur", message, self.Diagnostic())
+            self.assertIn("La saisie n'a pas été enregistrée.", message)
+            self.assertIn("EXERCICE REFUSE", serveur.journal_donnees.read_text(errors="replace"))
+            self.Onglet(86)
+            self.assertEqual(self.Lignes("#id_bibliotheque_qcm tbody tr"),
+                             [["MATHEMATIQUES", "4EME", "Proportionnalité", "4"]], self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+    # A teacher's login, changed on his account tab.
+
+    # Types that login in the account tab's form and sends it; the form's message.
+    def ChangerIdentifiant(self, identifiant):
+        champ = self.navigateur.find_element(By.ID, "id_nouvel_identifiant")
+        champ.clear()
+        champ.send_keys(identifiant)
+        self.navigateur.execute_script("document.getElementById('id_message_identifiant').textContent = '';")
+        self.navigateur.find_element(By.ID, "id_changer_identifiant").click()
+        message = Attendre(lambda: self.navigateur.find_element(By.ID, "id_message_identifiant").text.strip(),
+                           "le changement d'identifiant ne répond pas")
+        self.AttendrePage()
+        return message
+
+    # The maths teacher is refused the login of the school-life officer, whatever its case, for
+    # the reason the data server gives; he takes another, logs out, is refused with the old one
+    # and let in with the new one. On programs of their own: the other cases log in as he was.
+    def test_le_professeur_change_son_identifiant_et_se_connecte_avec(self):
+        identifiant, mot_de_passe = COMPTES["professeur"]
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "identifiant", False, processus)
+            self.Connecter(serveur, "professeur")
+            self.Onglet(21)
+            self.assertEqual(self.ChangerIdentifiant("avec blanc"), "L'identifiant ne contient pas d'espace.")
+            self.assertEqual(self.ChangerIdentifiant("Claire.MARTIN"), "Cet identifiant est déjà utilisé !",
+                             self.Diagnostic())
+            self.assertEqual(self.ChangerIdentifiant("j.dupont"),
+                             "Votre identifiant a été modifié : connectez-vous désormais avec j.dupont.", self.Diagnostic())
+            journal = serveur.journal_donnees.read_text(errors="replace")
+            self.assertEqual((journal.count("IDENTIFIANT REFUSE"), journal.count("IDENTIFIANT 1")), (1, 1), journal)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Capture("professeur-compte-identifiant.png")
+            self.navigateur.find_element(By.ID, "id_deconnexion").click()
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_connexion"), "la déconnexion ne ramène pas la connexion")
+            self.SeConnecter(identifiant, mot_de_passe)
+            self.assertIn("incorrect", self.AttendreConnexion())
+            self.Ouvrir(serveur, "professeur")
+            self.SeConnecter("j.dupont", mot_de_passe)
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+            self.assertEqual(self.Espace("GEspace.Ressource().L"), "DUPONT J.")
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+    # The end-of-internship appraisal of the teacher who follows Léa's internship.
+
+    # The maths teacher writes his appraisal of Léa's February internship under its page: read
+    # again, in a new session too, the form holds it and the page shows it; her father reads it
+    # on his child's internship page.
+    def test_le_professeur_ecrit_son_appreciation_de_fin_de_stage(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(42)
+        self.assertEqual(self.ErreursScripts(), [])
+        texte = "Léa s'est montrée curieuse et ponctuelle."
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageAppreciationFinDeStage")
+        zone = self.navigateur.find_element(By.ID, "id_appreciation_stage")
+        zone.clear()
+        zone.send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_appreciation_stage").click()
+        Attendre(lambda: "SaisieAppreciationFinDeStage" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "l'appréciation n'est pas envoyée")
+        self.AttendrePage()
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageAppreciationFinDeStage"),
+                         lectures + 1, self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_appreciation_stage").get_attribute("value"), texte)
+        self.Connecter(self.http, "professeur")
+        self.Onglet(42)
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_appreciation_stage").get_attribute("value"), texte,
+                         self.Diagnostic())
+        self.Capture("professeur-appreciation-stage.png")
+        self.Connecter(self.http, "parent")
+        self.Onglet(42)
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_appreciation_stage"), [])
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn(texte, [v for _, v in vue["lignes"]] + vue["sections"], vue)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # Léa's internship tutor, in the companies' space: his appraisal of her internship and his
+    # company's details.
+
+    def ConnecterTuteur(self, serveur):
+        self.Ouvrir(serveur, "entreprise")
+        self.SeConnecter("marc.leroy", "Demo8")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+
+    # He writes his appraisal under her internship's page and changes his bookshop's address: read
+    # in a new session, both are his page's; her maths teacher reads the tutor's appraisal on her
+    # internship's page. On programs of their own, whose base has the company.
+    def test_le_tuteur_ecrit_son_appreciation_et_les_informations_de_son_entreprise(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "entreprise", False, processus, ["--base-demo-entreprise"])
+            self.ConnecterTuteur(serveur)
+            self.Onglet(42)
+            self.assertEqual(self.ErreursScripts(), [])
+            texte = "Léa a conseillé les clients avec sérieux."
+            zone = self.navigateur.find_element(By.ID, "id_appreciation_stage")
+            zone.clear()
+            zone.send_keys(texte)
+            self.navigateur.find_element(By.ID, "id_enregistrer_appreciation_stage").click()
+            Attendre(lambda: "SaisieAppreciationFinDeStage" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                     "l'appréciation n'est pas envoyée")
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.Onglet(69)
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_entreprise_Adresse1").get_attribute("value"),
+                             "12 rue des Lilas", self.Diagnostic())
+            # Nothing changed is said, not sent.
+            self.navigateur.find_element(By.ID, "id_enregistrer_entreprise").click()
+            self.assertEqual(Attendre(lambda: self.navigateur.find_element(By.ID, "id_message_entreprise").text.strip(),
+                                      "le formulaire ne dit rien"), "Aucune information n'a été modifiée.")
+            self.assertNotIn("SaisieEntreprise", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+            for champ, valeur in (("Adresse1", "14 rue des Lilas"), ("TelephoneFixe", "0143000001")):
+                element = self.navigateur.find_element(By.ID, "id_entreprise_" + champ)
+                element.clear()
+                element.send_keys(valeur)
+            self.navigateur.find_element(By.ID, "id_enregistrer_entreprise").click()
+            Attendre(lambda: "SaisieEntreprise" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                     "l'entreprise n'est pas envoyée")
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            journal = serveur.journal_donnees.read_text(errors="replace")
+            self.assertEqual((journal.count("STAGE 1"), journal.count("ENTREPRISE 1")), (1, 1), journal)
+            self.ConnecterTuteur(serveur)
+            self.Onglet(42)
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_appreciation_stage").get_attribute("value"), texte,
+                             self.Diagnostic())
+            self.Onglet(69)
+            self.assertEqual([self.navigateur.find_element(By.ID, "id_entreprise_" + c).get_attribute("value")
+                              for c in ("RaisonSociale", "Adresse1", "TelephoneFixe")],
+                             ["Librairie du Centre", "14 rue des Lilas", "0143000001"], self.Diagnostic())
+            self.Capture("entreprise-informations.png")
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Connecter(serveur, "professeur")
+            self.Onglet(42)
+            vue = self.VueXml()
+            self.assertIsNotNone(vue, self.Diagnostic())
+            self.assertIn(texte, [v for _, v in vue["lignes"]] + vue["sections"], vue)
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

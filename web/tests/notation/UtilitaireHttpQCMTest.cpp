@@ -10,6 +10,7 @@
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
@@ -143,6 +144,46 @@ TEST_F(UtilitaireHttpQCMTest, QuizObjectCarriesItsOwnerSettingsAndPoints) {
   // Once a pupil answered an assessment run, the quiz is locked.
   Repondant(Execution(Devoir(), 0, 45990, 46010), 1, EQR_EnCours, "<reponses/>");
   EXPECT_EQ(FUtilitaire->QCMToJSON(FQCM, 0)->at("estVerrouille"), true);
+}
+
+// A quiz filed under a subject and a level names both, as the session reads them back: its
+// author's page shows them and sends them again.
+TEST_F(UtilitaireHttpQCMTest, QuizObjectNamesItsSubjectAndLevel) {
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  TypeMatiere sciences = matieres.NouvelArticle();
+  sciences.Ident = 900 + ++FIdents;
+  sciences.Libelle = "SCIENCES";
+  auto& niveaux = TableDeBase<TXiNiveau>(*FBase);
+  TypeNiveau cinquieme = niveaux.NouvelArticle();
+  cinquieme.Ident = 900 + ++FIdents;
+  cinquieme.Libelle = "5EME";
+  auto& qcms = TableDeBase<TXiQCM>(*FBase);
+  TypeQCM qcm = qcms.Donnees(FQCM);
+  qcm.NumeroMatiere = matieres.TCustomXi::Creer(&sciences);
+  qcm.NumeroNiveau = niveaux.TCustomXi::Creer(&cinquieme);
+  ASSERT_TRUE(qcms.TCustomXi::Modifier(FQCM, &qcm));
+  const TRef<ICryptageXml> cryptage = Creer<TCryptageXml>(12, true);
+  TPretCryptageXml pret(FXmlDonnee, cryptage.get());
+  const boost::json::object objet = *FUtilitaire->QCMToJSON(FQCM, -1);
+  const struct {
+    const char* Nom;
+    TXiClientServeur_& Table;
+    uint32_t Numero;
+    const char* Libelle;
+    int64_t Genre;
+  } cas[] = {{"matiere", matieres, qcm.NumeroMatiere, "SCIENCES", 16},
+             {"niveau", niveaux, qcm.NumeroNiveau, "5EME", 6}};
+  for (const auto& un : cas) {
+    ASSERT_TRUE(A(objet, un.Nom)) << un.Nom << " " << boost::json::serialize(objet);
+    const boost::json::object& reference = objet.at(un.Nom).as_object();
+    EXPECT_EQ(reference.at("L"), un.Libelle) << un.Nom;
+    EXPECT_EQ(reference.at("G"), un.Genre) << un.Nom;
+    TXmlUtilitaireXi lecteur(un.Table, nullptr);
+    lecteur.SetXmlDonnee(&FXmlDonnee);
+    uint32_t relu = 0;
+    ASSERT_TRUE(lecteur.GetNumeroJSON(&reference, relu)) << un.Nom;
+    EXPECT_EQ(relu, un.Numero) << un.Nom;
+  }
 }
 
 TEST_F(UtilitaireHttpQCMTest, EachKindOfRunHasItsPublicationWindow) {

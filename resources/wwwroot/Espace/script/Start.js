@@ -756,12 +756,15 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
               moi.AjouterSaisieRencontre(signature, titre, session, "SaisieRencontreDesiderata", "listeRencontres",
                                          moi.liste.AjouterSaisieDesiderataRencontre.bind(moi.liste, donnees));
           }
-          else if (aOnglet === GOngletQCMSaisie)
+          // His quizzes, then the form of the one he chose, or of a new one.
+          else if (aOnglet === GOngletQCMSaisie) {
             moi.liste.AfficherQCM(titre, donnees, function (aQCM) {
               return moi.ExporterQCM(signature, aQCM);
             }, function (aQCM) {
               return moi.ResultatsQCM(signature, aQCM);
             });
+            return GSaisieQCM(moi, signature, titre, donnees, moi.qcmChoisi);
+          }
           else if (aOnglet === GOngletAccueil) {
             moi.liste.AfficherAccueil(titre, aReponse, moi.OuvrirOnglet.bind(moi));
             GAjouterLecturesActualites(moi, signature, titre, aReponse,
@@ -801,6 +804,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             else moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
               return moi.AjouterRadar(moi.PremierTrimestre(GOngletReleve));
+          }
+          // The tutor's company, which he enters under its details.
+          else if (aOnglet === GOngletEntreprise && moi.genreEspace === GEspaceEntreprise) {
+            moi.liste.AfficherXml(titre, aReponse);
+            GSaisieEntreprise(moi, signature, titre, aReponse);
           }
           // A page that answers in XML shows it in the XML view.
           else if (!Object.keys(donnees).length && GRacineXmlReponse(aReponse)) moi.liste.AfficherXml(titre, aReponse);
@@ -2091,6 +2099,9 @@ TEspace.prototype.CreneauxLibres = function (aSignature, aTitre, aClasse) {
 // pupil his internship list offers him, then the chosen internship with its tutors, teachers,
 // appraisals and follow-ups.
 var GOngletStage = 42;
+// The companies' space, whose tutors enter their appraisals and their company's details.
+var GEspaceEntreprise = 4;
+var GOngletEntreprise = 69;
 TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
   var moi = this;
   var q = GGuillemet;
@@ -2151,6 +2162,10 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
       var page = xml("PageAppreciationFinDeStage", eleve, "<Stage N=" + q + GXmlAttribut(stage.N) + q + "/>");
       return moi.AppelerPourEleve(aSignature, aTitre, "PageAppreciationFinDeStage", page, function (aPage) {
         moi.liste.AfficherXml(aTitre + (eleve.L ? " - " + eleve.L : ""), aPage);
+        if (moi.genreEspace === GEspaceProfesseur || moi.genreEspace === GEspaceEntreprise)
+          GSaisieAppreciationFinDeStage(moi, aSignature, aTitre, aPage, function () {
+            return moi.Stages(aSignature, aTitre, eleve, stage);
+          });
         moi.liste.AjouterChoix("id_stage", "Stage", stages, stage, function (aAutre) {
           moi.RelireDepuisPage(aSignature.onglet, function () {
             return moi.Stages(aSignature, aTitre, eleve, aAutre);
@@ -2410,6 +2425,8 @@ TEspace.prototype.Compte = function (aSignature, aTitre) {
   }, function () {
     moi.SeDeconnecter();
   }, this.miseEnPlace && this.miseEnPlace.reglesSaisieMDP);
+  // A teacher also chooses his login.
+  if (this.genreEspace === GEspaceProfesseur) GSaisieIdentifiant(this, aSignature);
   return Promise.resolve();
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+// The company of Léa's internship, with her internship tutor: "Librairie du Centre", at 12 rue
+// des Lilas, whose tutor Marc LEROY (login marc.leroy, password Demo8) follows her February
+// internship. Made before the base's image, like the other additions.
+
+namespace calvane {
+
+class TBaseXiMrv;
+
+// Nothing when the base has no internship.
+void AjouterEntrepriseDemo(TBaseXiMrv& ABase);
+
+}  // namespace calvane
