@@ -41,19 +41,11 @@ class QCMDemo : public essai::TEssaiSaisieProfesseurDemo {
     for (const uint32_t numero : matieres.ListeNumeros().Items())
       if (matieres.Donnees(numero).Libelle == "MATHEMATIQUES") FMaths = numero;
     ASSERT_NE(FMaths, 0u);
-    // The quizzes' files are kept under a folder of the program's, declared once.
-    static const std::filesystem::path dossier = [] {
-      const std::filesystem::path chemin =
-          std::filesystem::path(::testing::TempDir()) / "calvane-qcm-demo";
-      std::filesystem::create_directories(chemin);
-      return chemin;
-    }();
-    static const bool declare = [this] {
-      TableDeBase<TXiFichierExterne>(*FBase).DeclarerGenre(
-          {kGenreFichierContenuQCM, dossier.string(), "QCM", {}});
-      return true;
-    }();
-    ASSERT_TRUE(declare);
+    // The prepared base keeps the quizzes' files in a folder of its own: the quiz made here
+    // goes beside "Fractions égales", whose run the pupils' entries read.
+    ASSERT_FALSE(TableDeBase<TXiFichierExterne>(*FBase)
+                     .GetRepertoireRacine(kGenreFichierContenuQCM)
+                     .empty());
   }
   boost::json::object Saisie(uint32_t AUtilisateur, boost::json::object ADonnees) {
     return essai::SaisieEnClair(AUtilisateur, KGenreEnseignant, std::move(ADonnees));
