@@ -190,6 +190,7 @@
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CarnetCorrespondanceDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
+#include "tools/serveurdonnees/CoursDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
@@ -297,6 +298,8 @@ struct TSaisieDemo {
   int64_t Genre;
   const char* Journal;
   std::optional<std::vector<Octets>> (*Appliquer)(const boost::json::object&);
+  // An entry whose refusals the data server explains, in place of the one above.
+  TResultatSaisieDemo (*AppliquerAvecRaisons)(const boost::json::object&) = nullptr;
 };
 constexpr TSaisieDemo KSaisiesDemo[] = {
     {6, "APPEL", AppliquerAppelDemo},
@@ -319,7 +322,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo},
     {25, "PUNITIONS", AppliquerPunitionsDemo},
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
-    {36, "QCM REPONSES", AppliquerQCMReponsesDemo}};
+    {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
+    {41, "COURS", nullptr, AppliquerCoursDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -329,16 +333,26 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
     if (candidate.Genre == ASaisie.Genre) saisie = &candidate;
   if (!saisie) return {};
   std::optional<std::vector<Octets>> commandes;
+  boost::json::array raisons;
   // Only the parameter changes of this entry are told with it.
   CommandesParametresDemo();
   try {
-    if (ASaisie.Racine) commandes = saisie->Appliquer(*ASaisie.Racine);
+    if (ASaisie.Racine && saisie->AppliquerAvecRaisons) {
+      TResultatSaisieDemo resultat = saisie->AppliquerAvecRaisons(*ASaisie.Racine);
+      commandes = std::move(resultat.Commandes);
+      raisons = std::move(resultat.MessagesErreur);
+    } else if (ASaisie.Racine) {
+      commandes = saisie->Appliquer(*ASaisie.Racine);
+    }
   } catch (const std::exception& erreur) {
     ALigne += "\n" + std::string(saisie->Journal) + " ECHEC " + erreur.what();
   }
   if (!commandes) {
     ALigne += "\n" + std::string(saisie->Journal) + " REFUSE";
-    return R"({"Erreur_Saisie":true,"Reponse":{}})";
+    if (raisons.empty()) return R"({"Erreur_Saisie":true,"Reponse":{}})";
+    return boost::json::serialize(boost::json::object{{"Erreur_Saisie", true},
+                                                      {"Messages_Erreur", std::move(raisons)},
+                                                      {"Reponse", boost::json::object{}}});
   }
   for (const Octets& commande : CommandesParametresDemo())
     GNotificationsAPousser.push_back(OrdreNotifications(commande));

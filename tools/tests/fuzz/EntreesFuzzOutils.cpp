@@ -12,6 +12,7 @@
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
+#include "tools/serveurdonnees/CoursDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
@@ -27,8 +28,9 @@ namespace calvane::fuzz {
 namespace {
 
 // A web entry's JSON carried out on the base. The stand-in reports any exception as the entry's
-// failure, so one is an answer; anything else is a fault.
-template <std::optional<std::vector<std::vector<uint8_t>>> (*Appliquer)(const boost::json::object&)>
+// failure, so one is an answer; anything else is a fault. Whatever the entry answers (its
+// commands, or its refusal's reasons) is the stand-in's to send.
+template <auto Appliquer>
 void Saisie(std::span<const uint8_t> AOctets) {
   essai::ImageBaseDemoPreparee();
   const std::optional<boost::json::object> racine = TJSONUtilitaire::Parse(Vue(AOctets));
@@ -79,6 +81,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_dossiers", &Saisie<&AppliquerDossiersDemo>},
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
+    {"tools_saisie_cours", &Saisie<&AppliquerCoursDemo>},
 };
 
 }  // namespace

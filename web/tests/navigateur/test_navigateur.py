@@ -215,6 +215,7 @@ class NavigateurTest(unittest.TestCase):
         cls.http = Serveur(cls.racine, "http", False, cls.processus)
         cls.https = None
         cls.deux_enfants = None
+        cls.cours = None
         cls.journal_donnees = cls.http.journal_donnees
 
         cls.navigateur, cls.service = cls.NouveauNavigateur("profil")
@@ -3757,6 +3758,104 @@ class NavigateurTest(unittest.TestCase):
             with self.subTest(relue=indice):
                 relue = Attendre(lambda: self.QuestionQCM(execution, indice), "la question %d n'est pas relue" % indice)
                 self.assertEqual(relue.get("reponsesRepondant"), valeurs, relue)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # A teacher's changes to his lessons: moved for one week from his timetable, read back in a
+    # new session and in his pupil's timetable; the data server's refusals shown as it gives
+    # them. A server of their own: the moves change the week the other cases read.
+    @classmethod
+    def ServeurCours(cls):
+        if cls.cours is None:
+            cls.cours = Serveur(cls.racine, "cours", False, cls.processus)
+        return cls.cours
+
+    # The hours of the lessons of the timetable shown, in the grid's order.
+    def HeuresDesCours(self):
+        return [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours .HeureCours")]
+
+    # A call of the teacher's space signed by the timetable's tab, its reply as it came.
+    def AppelProfesseur(self, requete, donnees):
+        reponse = self.AppelEleve(requete, donnees, 16)
+        self.assertIn("reponse", reponse, reponse)
+        return reponse["reponse"]
+
+    def test_le_professeur_deplace_son_cours_de_la_semaine_et_le_relit(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.assertEqual(self.HeuresDesCours(), ["08:00"], self.Diagnostic())
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        # Every possible place but its own offers the move.
+        boutons = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_evaluation_cours .DeplacerCours")
+        places = [int(b.get_attribute("data-place")) for b in boutons]
+        self.assertNotIn(0, places)
+        self.assertIn(2, places, self.Diagnostic())
+        bouton = [b for b in boutons if b.get_attribute("data-place") == "2"][0]
+        self.assertEqual(bouton.text, "Déplacer ici")
+        self.assertEqual(bouton.get_attribute("title"), "Déplacer le cours au Lundi 10:00")
+        bouton.click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        # Read again from the server: the lesson of the week is at 10:00.
+        self.assertEqual(self.HeuresDesCours(), ["10:00"], self.Diagnostic())
+        # Sent, and its answer waited for, on the timetable's tab.
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieCours"]
+        self.assertTrue(appels, self.Diagnostic())
+        self.assertEqual({a["onglet"] for a in appels}, {16})
+        self.Capture("professeur-cours-deplace.png")
+        # A new session reads it where it went; her timetable too.
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.assertEqual(self.HeuresDesCours(), ["10:00"], self.Diagnostic())
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        self.assertEqual(self.HeuresDesCours(), ["10:00"], self.Diagnostic())
+
+    def test_le_deplacement_d_un_cours_qui_n_est_pas_le_sien_ou_vers_une_place_prise_est_refuse(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        membre = self.Espace("GElementSignature(GEspace.membre)")
+        # Week 30: his Monday lesson (read in a week where it is given) is cancelled and another
+        # lesson of 4A, not his, takes its place; its sheet names that lesson.
+        semaine = self.AppelProfesseur("PageEmploiDuTemps", {"NumeroSemaine": 31, "Ressource": membre})
+        self.assertEqual(len(semaine["donnees"]["ListeCours"]), 1, semaine)
+        annule = semaine["donnees"]["ListeCours"][0]
+        fiche = self.AppelProfesseur("FicheCours", {"cours": {"N": annule["N"]}, "numeroSemaine": 30})
+        autres = [c for c in fiche["donnees"]["listeCours"] if c["N"] != annule["N"]]
+        self.assertEqual(len(autres), 1, fiche)
+        # The server refuses to forward a write that names a lesson he does not teach.
+        droits = "Vos droits sont insuffisants pour effectuer cette opération."
+        refus = self.AppelProfesseur("SaisieCours", {"cours": {"N": autres[0]["N"]}, "numeroSemaine": 30, "place": 3})
+        self.assertEqual(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');", refus),
+                         {"titre": "Erreur", "message": droits}, refus)
+        # The page says so in the server's words, and the week stays as it was.
+        self.Espace("(GEspace.semaineEmploi = 30)")
+        self.navigateur.execute_script("GDeplacerCours(GEspace, {membre: arguments[0], onglet: 16}, 'Emploi du temps',"
+                                       " {N: arguments[1]}, 3);", membre, autres[0]["N"])
+        self.AttendrePage()
+        self.assertIn(droits, self.Message(), self.Diagnostic())
+        relue = self.AppelProfesseur("FicheCours", {"cours": {"N": annule["N"]}, "numeroSemaine": 30})
+        self.assertEqual([c.get("place") for c in relue["donnees"]["listeCours"]],
+                         [c.get("place") for c in fiche["donnees"]["listeCours"]])
+        # Week 10: his Monday lesson and his support group's share 08:00; the support lesson
+        # moved to 11:00, the other one cannot go there too.
+        semaine = self.AppelProfesseur("PageEmploiDuTemps", {"NumeroSemaine": 10, "Ressource": membre})
+        lecons = semaine["donnees"]["ListeCours"]
+        debut = lambda c: int(c["Debut"]["V"] if isinstance(c["Debut"], dict) else c["Debut"])
+        self.assertEqual([debut(c) for c in lecons], [0, 0], semaine)
+        soutien = [c for c in lecons if c.get("estGAEV", {}).get("V") == "true"]
+        self.assertEqual(len(soutien), 1, semaine)
+        lecons = [soutien[0]] + [c for c in lecons if c is not soutien[0]]
+        deplace = self.AppelProfesseur("SaisieCours", {"cours": {"N": lecons[0]["N"]}, "numeroSemaine": 10, "place": 3})
+        self.assertIsNone(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');", deplace), deplace)
+        prise = self.AppelProfesseur("SaisieCours", {"cours": {"N": lecons[1]["N"]}, "numeroSemaine": 10, "place": 3})
+        self.assertEqual(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');", prise),
+                         {"titre": "Erreur", "message": "refus"}, prise)
+        semaine = self.AppelProfesseur("PageEmploiDuTemps", {"NumeroSemaine": 10, "Ressource": membre})
+        self.assertEqual(sorted(debut(c) for c in semaine["donnees"]["ListeCours"]), [0, 3], semaine)
         self.assertEqual(self.ErreursScripts(), [])
 
 

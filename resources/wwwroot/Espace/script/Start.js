@@ -1508,7 +1508,14 @@ TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
   return this.AppelerDepuisPage(aSignature, "EvaluationCours", donnees, function (aReponse) {
     var erreur = GErreurReponse(aReponse);
     if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
-    else moi.liste.AfficherEvaluationCours(aCours, aReponse, moi.general);
+    else {
+      moi.liste.AfficherEvaluationCours(aCours, aReponse, moi.general);
+      // The teacher moves the lesson from there.
+      if (moi.liste.AjouterDeplacementsCours)
+        moi.liste.AjouterDeplacementsCours(aCours, function (aPlace) {
+          GDeplacerCours(moi, aSignature, aTitre, aCours, aPlace);
+        });
+    }
   });
 };
 

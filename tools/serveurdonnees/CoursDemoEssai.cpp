@@ -1,0 +1,143 @@
+#include "tools/serveurdonnees/CoursDemoEssai.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "tools/serveurdonnees/BaseDemoEssai.h"
+#include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/LignesSaisieEssai.h"
+#include "tools/serveurdonnees/TransactionDemoEssai.h"
+
+namespace calvane {
+
+namespace {
+
+// The weeks of the school year a week number may name.
+constexpr int64_t KDerniereSemaineDemo = 52;
+
+TResultatSaisieDemo RefusDeDroits() {
+  TResultatSaisieDemo refus;
+  refus.MessagesErreur.emplace_back(boost::json::object{{"G", KErreurSaisieInterdictionDroits}});
+  return refus;
+}
+
+// Whether the lesson is given that week: neither cancelled nor moved away already.
+bool EstDonneDansSemaine(TBaseXiMrv& ABase, uint32_t ACours, const TypeDomaine& ASemaine) {
+  if (TableDeBase<TXiAnnulationCours>(ABase).EstAnnuleDansDomaine(ACours, ASemaine)) return false;
+  auto& substituts = TableDeBase<TXiRelationCoursSubstitut>(ABase);
+  for (const uint32_t relation : substituts.RelationsDeCoursNormal(ACours))
+    if (!(substituts.Donnees(relation).Domaine * ASemaine).EstVide()) return false;
+  return true;
+}
+
+}  // namespace
+
+TResultatSaisieDemo AppliquerCoursDemo(const boost::json::object& ARacine) {
+  TBaseXiMrv* base = BaseDemoGardee();
+  if (!base) return {};
+  const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
+  if (!cryptage) return {};
+  auto& professeurs = TableDeBase<TXiProfesseur>(*base);
+  const uint32_t professeur =
+      UtilisateurDeSaisieEssai(ARacine, KGenreEnseignant, professeurs, cryptage->get());
+  if (professeur == 0) return RefusDeDroits();
+  const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
+  int64_t semaine = 0, place = 0;
+  if (!TJSONUtilitaire::GetInteger(donnees, "numeroSemaine", semaine) || semaine < 1 ||
+      semaine > KDerniereSemaineDemo || !TJSONUtilitaire::GetInteger(donnees, "place", place) ||
+      place < 0)
+    return {};
+  auto& tableCours = TableDeBase<TXiCours>(*base);
+  const uint32_t cours =
+      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "cours"), tableCours, cryptage->get());
+  if (cours == 0) return {};
+  if (!professeurs.AutorisationDeProfesseur(professeur)
+           .AutInternet.AutGestionSemaine.DeplacerMesCours)
+    return RefusDeDroits();
+  TypeDomaine domaine;
+  domaine.AjouterSemaine(static_cast<int32_t>(semaine));
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*base);
+  // Another teacher's lesson, or his on other weeks only, is not his to move.
+  if (liens
+          .NumerosDeCoursEtRessourceDansDomaine(cours, TypeGenreRessource::Professeur, professeur,
+                                                domaine)
+          .empty())
+    return RefusDeDroits();
+  auto& substituts = TableDeBase<TXiRelationCoursSubstitut>(*base);
+  const TypeCours lecon = tableCours.Donnees(cours);
+  if (lecon.StatutCours != EnseignementNormal || !EstEtatPlace(lecon.Etat) ||
+      !lecon.DomaineCours.Contient(static_cast<int32_t>(semaine)) ||
+      !EstDonneDansSemaine(*base, cours, domaine))
+    return {};
+  const auto& grille = ParametresDeBase<TParametresGrille>(*base);
+  const int64_t placesParJour = grille.GetPlacesParJour();
+  const int64_t duree = std::max<int64_t>(lecon.Duree, 1);
+  if (placesParJour == 0 || place == static_cast<int64_t>(lecon.Place) ||
+      place + duree > static_cast<int64_t>(grille.GetPlacesParSemaine()) ||
+      place % placesParJour + duree > placesParJour)
+    return {};
+
+  // Each of its resources must be free there that week: no other lesson of theirs of that week
+  // covers one of the places it would take.
+  const std::vector<uint32_t> liensLecon = liens.NumerosDeCoursDansDomaine(cours, domaine);
+  for (const uint32_t lien : liensLecon) {
+    const TypeRelationCoursRessource& ressource = liens.Donnees(lien);
+    for (const uint32_t autre : liens.RelationsDeRessourceDansDomaine(
+             ressource.GenreRessource, ressource.NumeroRessource, domaine)) {
+      const uint32_t numero = liens.Donnees(autre).NumeroCours;
+      const TypeCours* occupe = tableCours.Article(numero, 0);
+      if (numero == cours || !occupe || !EstEtatPlace(occupe->Etat) ||
+          occupe->StatutCours == EnseignementAnnule ||
+          !occupe->DomaineCours.Contient(static_cast<int32_t>(semaine)) ||
+          !EstDonneDansSemaine(*base, numero, domaine))
+        continue;
+      const int64_t debut = occupe->Place;
+      const int64_t fin = debut + std::max<int64_t>(occupe->Duree, 1);
+      if (debut < place + duree && place < fin) return {};
+    }
+  }
+
+  TChangementsLignesDemo lignes({&tableCours, &liens, &substituts});
+  // A lesson already moved for that week alone is moved again where it is.
+  if (!substituts.RelationsDeCoursSubstitut(cours).empty() && lecon.DomaineCours == domaine) {
+    DansTransactionDemo(*base, [&] {
+      TypeCours deplace = lecon;
+      deplace.Place = static_cast<uint32_t>(place);
+      tableCours.Modifier(cours, deplace);
+    });
+    return {lignes.Commandes(), {}};
+  }
+  DansTransactionDemo(*base, [&] {
+    TypeCours deplace = lecon;
+    deplace.Ident = 0;
+    deplace.Place = static_cast<uint32_t>(place);
+    deplace.DomaineCours = domaine;
+    deplace.DomainePotentiel = domaine;
+    const uint32_t substitut = tableCours.Creer(deplace);
+    for (const uint32_t lien : liensLecon) {
+      TypeRelationCoursRessource copie = liens.Donnees(lien);
+      copie.Ident = 0;
+      copie.NumeroCours = substitut;
+      copie.DomaineRelation = domaine;
+      liens.Creer(copie);
+    }
+    TypeRelationCoursSubstitut relation;
+    relation.NumeroCoursNormal = cours;
+    relation.NumeroCoursSubstitut = substitut;
+    relation.Domaine = domaine;
+    substituts.Creer(relation);
+  });
+  return {lignes.Commandes(), {}};
+}
+
+}  // namespace calvane
