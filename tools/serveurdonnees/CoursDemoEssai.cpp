@@ -10,26 +10,18 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/grille/ParametresGrille.h"
-#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/EntreeCoursDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 
 namespace calvane {
 
 namespace {
-
-// The weeks of the school year a week number may name.
-constexpr int64_t KDerniereSemaineDemo = 52;
-
-TResultatSaisieDemo RefusDeDroits() {
-  TResultatSaisieDemo refus;
-  refus.MessagesErreur.emplace_back(boost::json::object{{"G", KErreurSaisieInterdictionDroits}});
-  return refus;
-}
 
 // Whether the lesson is given that week: neither cancelled nor moved away already.
 bool EstDonneDansSemaine(TBaseXiMrv& ABase, uint32_t ACours, const TypeDomaine& ASemaine) {
@@ -43,36 +35,19 @@ bool EstDonneDansSemaine(TBaseXiMrv& ABase, uint32_t ACours, const TypeDomaine& 
 }  // namespace
 
 TResultatSaisieDemo AppliquerCoursDemo(const boost::json::object& ARacine) {
-  TBaseXiMrv* base = BaseDemoGardee();
-  if (!base) return {};
-  const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
-  if (!cryptage) return {};
-  auto& professeurs = TableDeBase<TXiProfesseur>(*base);
-  const uint32_t professeur =
-      UtilisateurDeSaisieEssai(ARacine, KGenreEnseignant, professeurs, cryptage->get());
-  if (professeur == 0) return RefusDeDroits();
-  const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
-  int64_t semaine = 0, place = 0;
-  if (!TJSONUtilitaire::GetInteger(donnees, "numeroSemaine", semaine) || semaine < 1 ||
-      semaine > KDerniereSemaineDemo || !TJSONUtilitaire::GetInteger(donnees, "place", place) ||
-      place < 0)
-    return {};
+  auto lue = LireEntreeCoursDemo(ARacine, [](const TypeAutorisationModeEnseignant& ADroits) {
+    return ADroits.AutGestionSemaine.DeplacerMesCours;
+  });
+  if (auto* refus = std::get_if<TResultatSaisieDemo>(&lue)) return std::move(*refus);
+  const TEntreeCoursDemo& entree = std::get<TEntreeCoursDemo>(lue);
+  TBaseXiMrv* base = entree.Base;
+  const uint32_t cours = entree.Cours;
+  const int64_t semaine = entree.Semaine;
+  const TypeDomaine& domaine = entree.Domaine;
+  int64_t place = 0;
+  if (!TJSONUtilitaire::GetInteger(entree.Donnees, "place", place) || place < 0) return {};
   auto& tableCours = TableDeBase<TXiCours>(*base);
-  const uint32_t cours =
-      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "cours"), tableCours, cryptage->get());
-  if (cours == 0) return {};
-  if (!professeurs.AutorisationDeProfesseur(professeur)
-           .AutInternet.AutGestionSemaine.DeplacerMesCours)
-    return RefusDeDroits();
-  TypeDomaine domaine;
-  domaine.AjouterSemaine(static_cast<int32_t>(semaine));
   auto& liens = TableDeBase<TXiRelationCoursRessource>(*base);
-  // Another teacher's lesson, or his on other weeks only, is not his to move.
-  if (liens
-          .NumerosDeCoursEtRessourceDansDomaine(cours, TypeGenreRessource::Professeur, professeur,
-                                                domaine)
-          .empty())
-    return RefusDeDroits();
   auto& substituts = TableDeBase<TXiRelationCoursSubstitut>(*base);
   const TypeCours lecon = tableCours.Donnees(cours);
   if (lecon.StatutCours != EnseignementNormal || !EstEtatPlace(lecon.Etat) ||

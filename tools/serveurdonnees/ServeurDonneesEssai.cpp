@@ -192,6 +192,7 @@
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
 #include "tools/serveurdonnees/CoursDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
+#include "tools/serveurdonnees/ElevesGAEVDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
@@ -323,7 +324,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {25, "PUNITIONS", AppliquerPunitionsDemo},
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
     {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
-    {41, "COURS", nullptr, AppliquerCoursDemo}};
+    {41, "COURS", nullptr, AppliquerCoursDemo},
+    {43, "ELEVES GAEV", nullptr, AppliquerElevesGAEVDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.

@@ -14,6 +14,7 @@
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
 #include "tools/serveurdonnees/CoursDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
+#include "tools/serveurdonnees/ElevesGAEVDemoEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
@@ -82,6 +83,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
     {"tools_saisie_cours", &Saisie<&AppliquerCoursDemo>},
+    {"tools_saisie_eleves_gaev", &Saisie<&AppliquerElevesGAEVDemo>},
 };
 
 }  // namespace

@@ -44,9 +44,8 @@ class CoursDemo : public ::testing::Test {
     essai::ImageBaseDemoPreparee();
     FBase = BaseDemoGardee();
     ASSERT_NE(FBase, nullptr);
+    FDupont = essai::ProfesseurDemo(*FBase, "DUPONT");
     auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-    for (const uint32_t numero : professeurs.ListeNumeros().Items())
-      if (professeurs.Donnees(numero).Nom == "DUPONT") FDupont = numero;
     ASSERT_NE(FDupont, 0u);
     auto& cours = TableDeBase<TXiCours>(*FBase);
     auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);

@@ -3762,11 +3762,12 @@ class NavigateurTest(unittest.TestCase):
 
     # A teacher's changes to his lessons: moved for one week from his timetable, read back in a
     # new session and in his pupil's timetable; the data server's refusals shown as it gives
-    # them. A server of their own: the moves change the week the other cases read.
+    # them; the pupils of his support group's lesson chosen for its week. A server of their own,
+    # whose 4A has Tom BERNARD beside Léa: the changes touch the weeks the other cases read.
     @classmethod
     def ServeurCours(cls):
         if cls.cours is None:
-            cls.cours = Serveur(cls.racine, "cours", False, cls.processus)
+            cls.cours = Serveur(cls.racine, "cours", False, cls.processus, ["--base-demo-deux-eleves"])
         return cls.cours
 
     # The hours of the lessons of the timetable shown, in the grid's order.
@@ -3786,15 +3787,13 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.HeuresDesCours(), ["08:00"], self.Diagnostic())
         self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
         self.AttendrePage()
-        # Every possible place but its own offers the move.
-        boutons = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_evaluation_cours .DeplacerCours")
-        places = [int(b.get_attribute("data-place")) for b in boutons]
-        self.assertNotIn(0, places)
-        self.assertIn(2, places, self.Diagnostic())
-        bouton = [b for b in boutons if b.get_attribute("data-place") == "2"][0]
-        self.assertEqual(bouton.text, "Déplacer ici")
-        self.assertEqual(bouton.get_attribute("title"), "Déplacer le cours au Lundi 10:00")
-        bouton.click()
+        # Every possible place but its own is offered, by its day and hour.
+        choix = Select(self.navigateur.find_element(By.ID, "id_place_deplacement"))
+        places = {o.get_attribute("value"): o.text for o in choix.options}
+        self.assertNotIn("0", places)
+        self.assertEqual(places.get("2"), "Lundi 10:00", self.Diagnostic())
+        choix.select_by_visible_text("Lundi 10:00")
+        self.navigateur.find_element(By.ID, "id_deplacer_cours").click()
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
         self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
@@ -3857,6 +3856,63 @@ class NavigateurTest(unittest.TestCase):
         semaine = self.AppelProfesseur("PageEmploiDuTemps", {"NumeroSemaine": 10, "Ressource": membre})
         self.assertEqual(sorted(debut(c) for c in semaine["donnees"]["ListeCours"]), [0, 3], semaine)
         self.assertEqual(self.ErreursScripts(), [])
+
+    # The pupils of his support group's lesson of week 10, as its list shows them.
+    def ElevesGAEV(self):
+        Select(self.navigateur.find_element(By.ID, "id_semaine_emploi")).select_by_index(9)
+        self.AttendrePage()
+        self.assertEqual(self.Espace("GEspace.SemaineEmploi()"), 10)
+        boutons = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_cours_gaev .ElevesCoursGAEV")
+        self.assertEqual(len(boutons), 1, self.Diagnostic())
+        boutons[0].click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        lignes = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_eleves_gaev tr.EleveGAEV")
+        return {l.find_elements(By.TAG_NAME, "td")[1].text:
+                (l.find_element(By.CSS_SELECTOR, ".PresentGAEV").is_selected(), l.find_elements(By.TAG_NAME, "td")[2].text)
+                for l in lignes}
+
+    # The number of lessons of that pupil's week 10.
+    def LeconsSemaineSoutien(self, identifiant, mot_de_passe):
+        self.Ouvrir(self.ServeurCours(), "eleve")
+        self.SeConnecter(identifiant, mot_de_passe)
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        semaine = self.AppelEleve("PageEmploiDuTemps", {"NumeroSemaine": 10,
+                                                        "Ressource": self.Espace("GElementSignature(GEspace.membre)")}, 16)
+        self.assertIn("reponse", semaine, semaine)
+        return len(semaine["reponse"]["donnees"]["ListeCours"])
+
+    def test_le_professeur_choisit_les_eleves_de_son_cours_de_soutien_et_les_relit(self):
+        serveur = self.ServeurCours()
+        self.assertEqual(self.LeconsSemaineSoutien("tom.bernard", "Demo6"), 1)
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        # Léa is in the group, Tom of her class is not.
+        self.assertEqual(self.ElevesGAEV(), {"PETIT Léa": (True, "4A"), "BERNARD Tom": (False, "4A")}, self.Diagnostic())
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_eleves_gaev th")]
+        self.assertEqual(entetes, ["Suit le cours", "Élève", "Classe", "Options", "Remarque"])
+        for ligne in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_eleves_gaev tr.EleveGAEV"):
+            choix = ligne.find_element(By.CSS_SELECTOR, ".PresentGAEV")
+            if choix.is_selected() != ("BERNARD" in ligne.text):
+                choix.click()
+        self.navigateur.find_element(By.ID, "id_enregistrer_eleves_gaev").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        # Read again from the server: Tom attends, Léa no more.
+        lignes = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_eleves_gaev tr.EleveGAEV")
+        self.assertEqual({l.find_elements(By.TAG_NAME, "td")[1].text: l.find_element(By.CSS_SELECTOR, ".PresentGAEV").is_selected()
+                          for l in lignes}, {"PETIT Léa": False, "BERNARD Tom": True}, self.Diagnostic())
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieElevesGAEV"]
+        self.assertTrue(appels, self.Diagnostic())
+        self.assertEqual({a["onglet"] for a in appels}, {16})
+        self.Capture("professeur-eleves-soutien.png")
+        # A new session reads the same; Tom's week now holds the support lesson.
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.assertEqual(self.ElevesGAEV(), {"PETIT Léa": (False, "4A"), "BERNARD Tom": (True, "4A")}, self.Diagnostic())
+        self.assertEqual(self.LeconsSemaineSoutien("tom.bernard", "Demo6"), 2)
 
 
 def main():

@@ -7,24 +7,23 @@ function InterfaceSaisieCours(aCle, aDefaut) {
   return GTexte("SaisieCours." + aCle, aDefaut);
 }
 
-// Beside each possible place of the lesson's evaluation but its own, a button that moves it
-// there; ADeplacer receives the place of the week.
+// Under the lesson's evaluation, the possible places but its own to choose from, and what moves
+// it there; ADeplacer receives the place of the week.
 ObjetListe.prototype.AjouterDeplacementsCours = function (aCours, aDeplacer) {
   var zone = document.getElementById("id_evaluation_cours");
   if (!zone) return;
   var propre = parseInt(GValeurVariable(aCours.Debut), 10);
-  var lignes = zone.querySelectorAll("tr.PlaceCours");
-  Array.prototype.forEach.call(lignes, function (aLigne, aPlace) {
-    var cellule = GElement("td", { class: "DeplacementCours" });
-    aLigne.appendChild(cellule);
+  var choix = GElement("select", { id: "id_place_deplacement", title: "Nouvelle place du cours" });
+  Array.prototype.forEach.call(zone.querySelectorAll("tr.PlaceCours"), function (aLigne, aPlace) {
     if (!aLigne.classList.contains("Possible") || aPlace === propre) return;
-    var libelle = aLigne.firstChild ? aLigne.firstChild.textContent : "";
-    cellule.appendChild(GElement("button", {
-      type: "button", class: "DeplacerCours", "data-place": String(aPlace),
-      title: "Déplacer le cours au " + libelle, texte: "Déplacer ici", onclick: function () {
-        aDeplacer(aPlace);
-      } }));
+    choix.appendChild(GElement("option", { value: String(aPlace), texte: aLigne.firstChild ? aLigne.firstChild.textContent : "" }));
   });
+  if (!choix.options.length) return;
+  zone.appendChild(GElement("div", { class: "DeplacementCours" }, [
+    GElement("label", { for: "id_place_deplacement", texte: "Déplacer le cours au " }), choix, " ",
+    GElement("button", { type: "button", id: "id_deplacer_cours", texte: "Déplacer", onclick: function () {
+      aDeplacer(parseInt(choix.value, 10));
+    } })]));
 };
 
 // The lesson of the week shown moved to APlace, then the tab read again; a refusal of the data
@@ -41,4 +40,128 @@ function GDeplacerCours(aEspace, aSignature, aTitre, aCours, aPlace) {
     }
     return moi.ChoisirOnglet(aSignature.onglet);
   });
+}
+
+// Under the timetable, the week's lessons of his support groups, each with what opens the list
+// of its pupils; AOuvrir receives the lesson.
+ObjetListe.prototype.AjouterElevesCoursGAEV = function (aListeCours, aOuvrir) {
+  var lecons = (GValeurVariable(aListeCours) || []).filter(function (aCours) {
+    return String(GValeurVariable(aCours.estGAEV)) === "true";
+  });
+  if (!lecons.length) return;
+  var zone = GElement("div", { class: "Section", id: "id_cours_gaev" }, [
+    GElement("h3", { class: "TitreSection", texte: "Groupes de soutien de la semaine" })]);
+  lecons.forEach(function (aCours) {
+    zone.appendChild(GElement("div", { class: "CoursGAEV" }, [
+      GElement("span", { class: "LibelleCoursGAEV", texte: GLibelleCoursGAEV(aCours) }), " ",
+      GElement("button", { type: "button", class: "ElevesCoursGAEV", texte: "Choisir les élèves", onclick: function () {
+        aOuvrir(aCours);
+      } })]));
+  });
+  this.zone.appendChild(zone);
+};
+
+// "Lundi 02/11 08:00 - MATHEMATIQUES <4A>": the lesson's day, hour and what it is of.
+function GLibelleCoursGAEV(aCours) {
+  var date = GDateDepuisTexte(GValeurVariable(aCours.DateDuCours));
+  var quand = date ? GNomsJours[date.getDay()] + " " + ("0" + date.getDate()).slice(-2) + "/" +
+    ("0" + (date.getMonth() + 1)).slice(-2) + " " + ("0" + date.getHours()).slice(-2) + ":" +
+    ("0" + date.getMinutes()).slice(-2) : "";
+  var libelles = (GValeurVariable(aCours.Contenus) || []).filter(function (aContenu) {
+    return aContenu && aContenu.L;
+  }).map(function (aContenu) {
+    return aContenu.L;
+  });
+  return quand + (libelles.length ? " - " + libelles.join(" ") : "");
+}
+
+// The pupils who may attend the support lesson that week, as the server lists them: ticked those
+// of the group, with their class, their options and what keeps them elsewhere; AEnregistrer
+// receives the row elements of the pupils ticked.
+ObjetListe.prototype.AfficherElevesGAEV = function (aCours, aReponse, aEnregistrer) {
+  var ancienne = document.getElementById("id_eleves_gaev");
+  if (ancienne) ancienne.parentNode.removeChild(ancienne);
+  var racine = GRacineXmlReponse(aReponse);
+  var eleves = GFilsXml(GFilsXml(racine, "listeElevesGAEV")[0], "Eleve");
+  var zone = GElement("div", { class: "Section", id: "id_eleves_gaev" }, [
+    GElement("h3", { class: "TitreSection", texte: "Élèves du cours " + GLibelleCoursGAEV(aCours) })]);
+  this.zone.appendChild(zone);
+  if (!eleves.length) {
+    zone.appendChild(GMessage("Aucun élève ne peut suivre ce cours cette semaine.", "", "information"));
+    return;
+  }
+  var vrai = function (aEleve, aNom) {
+    var fils = GFilsXml(aEleve, aNom)[0];
+    return !!fils && fils.textContent === "true";
+  };
+  var cases = [];
+  var lignes = eleves.map(function (aEleve) {
+    var remarque = vrai(aEleve, "estAbsent") ? GValeurFilsXml(aEleve, "messageAbsent")
+      : GValeurFilsXml(aEleve, "messageOccupe") ||
+        (vrai(aEleve, "estPartiellementDesGroupes") && !vrai(aEleve, "estTotalementDesGroupes")
+          ? "Dans le groupe une partie de la semaine" : "");
+    var choix = GElement("input", { type: "checkbox", class: "PresentGAEV", "data-eleve": aEleve.getAttribute("N") || "",
+                                    title: "Suit le cours : " + (aEleve.getAttribute("L") || "") });
+    choix.checked = vrai(aEleve, "estPartiellementDesGroupes");
+    cases.push({ element: { N: aEleve.getAttribute("N"), G: GGenreEleve }, choix: choix });
+    return GElement("tr", { class: "EleveGAEV" }, [
+      GElement("td", {}, [choix]),
+      GElement("td", { texte: aEleve.getAttribute("L") || "" }),
+      GElement("td", { texte: GValeurFilsXml(aEleve, "classe") }),
+      GElement("td", { texte: GValeurFilsXml(aEleve, "options") }),
+      GElement("td", { texte: remarque })]);
+  });
+  zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_table_eleves_gaev" }, [
+    GElement("thead", {}, [GElement("tr", {}, ["Suit le cours", "Élève", "Classe", "Options", "Remarque"].map(function (aEntete) {
+      return GElement("th", { texte: aEntete });
+    }))]),
+    GElement("tbody", {}, lignes)]));
+  zone.appendChild(GElement("button", { type: "button", id: "id_enregistrer_eleves_gaev", texte: "Enregistrer les élèves du cours",
+                                        onclick: function () {
+    aEnregistrer(cases.filter(function (aCase) {
+      return aCase.choix.checked;
+    }).map(function (aCase) {
+      return aCase.element;
+    }));
+  } }));
+};
+
+// The list of the support lesson's pupils in the week shown, asked on the timetable's tab, then
+// the pupils ticked written and the list read again; a refusal is shown under the page.
+function GElevesCoursGAEV(aEspace, aSignature, aTitre, aCours) {
+  var moi = aEspace;
+  var onglet = aSignature.onglet;
+  var semaine = moi.SemaineEmploi();
+  var cours = GElementSignature(aCours);
+  var xml = "<ListeElevesGAEV><cours N=" + GGuillemet + GXmlAttribut(cours.N) + GGuillemet + "/><numeroSemaine>" +
+    semaine + "</numeroSemaine></ListeElevesGAEV>";
+  moi.page.setAttribute("data-etat", "attente");
+  var fin = function () {
+    if (moi.ongletCourant === onglet) moi.page.setAttribute("data-etat", "pret");
+  };
+  return moi.dialogue
+    .Appeler("ListeElevesGAEV", { _Signature_: aSignature, donnees: { cours: cours, numeroSemaine: semaine }, xml: xml })
+    .then(function (aReponse) {
+      if (moi.ongletCourant !== onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) {
+        moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
+        return;
+      }
+      moi.liste.AfficherElevesGAEV(aCours, aReponse, function (aEleves) {
+        moi.AppelerDepuisPage(aSignature, "SaisieElevesGAEV", { cours: cours, numeroSemaine: semaine, listeEleves: aEleves },
+                              function (aReponseSaisie) {
+          var refus = GRefusSaisie(aReponseSaisie, "Les élèves du cours n'ont pas été enregistrés.");
+          if (refus) {
+            moi.liste.AjouterMessage(refus.titre, refus.message || aTitre);
+            return;
+          }
+          return GElevesCoursGAEV(moi, aSignature, aTitre, aCours);
+        });
+      });
+    })
+    .catch(function (aErreur) {
+      moi.AfficherErreur(aErreur, moi.page);
+    })
+    .then(fin, fin);
 }

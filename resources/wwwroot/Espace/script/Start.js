@@ -683,6 +683,13 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             }, function (aCours) {
               return moi.FicheCours(signature, aCours);
             });
+            // The teacher chooses the pupils of his support groups' lessons from there.
+            var autorisations = GValeurVariable(moi.Ressource().autorisations) || {};
+            if (moi.liste.AjouterElevesCoursGAEV && aOnglet === GOngletsEmploiDuTemps[0] &&
+                GValeurVariable(autorisations.AvecGestionGroupesGAEV) === true)
+              moi.liste.AjouterElevesCoursGAEV(donnees.ListeCours, function (aCours) {
+                GElevesCoursGAEV(moi, signature, titre, aCours);
+              });
             moi.AjouterOutilsEmploiDuTemps(signature, donnees);
             return moi.SemainesDePresence(signature);
           }
