@@ -1718,6 +1718,14 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (AOptions.CreneauxLibres)
       PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Professeur,
                         TypeGenreOngletInternet::Onglet_CreneauxLibres);
+    if (AOptions.CreneauxLibres && AOptions.ReservationCreneaux) {
+      auto& profils = TableDeBase<TXiAutorisationProfesseur>(*demo.Base);
+      for (const uint32_t numero : profils.ListeNumeros().Items()) {
+        TypeAutorisationProfesseur profil = profils.Donnees(numero);
+        profil.AutInternet.AutGestionSemaine.ReserverCreneau = true;
+        profils.Modifier(numero, profil);
+      }
+    }
     if (AOptions.MenusEtActualites) {
       AjouterMenusDemo(*demo.Base);
       AjouterActualitesDemo(*demo.Base);

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
-#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -20,19 +18,6 @@
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 
 namespace calvane {
-
-namespace {
-
-// Whether the lesson is given that week: neither cancelled nor moved away already.
-bool EstDonneDansSemaine(TBaseXiMrv& ABase, uint32_t ACours, const TypeDomaine& ASemaine) {
-  if (TableDeBase<TXiAnnulationCours>(ABase).EstAnnuleDansDomaine(ACours, ASemaine)) return false;
-  auto& substituts = TableDeBase<TXiRelationCoursSubstitut>(ABase);
-  for (const uint32_t relation : substituts.RelationsDeCoursNormal(ACours))
-    if (!(substituts.Donnees(relation).Domaine * ASemaine).EstVide()) return false;
-  return true;
-}
-
-}  // namespace
 
 TResultatSaisieDemo AppliquerCoursDemo(const boost::json::object& ARacine) {
   auto lue = LireEntreeCoursDemo(ARacine, [](const TypeAutorisationModeEnseignant& ADroits) {
@@ -52,34 +37,18 @@ TResultatSaisieDemo AppliquerCoursDemo(const boost::json::object& ARacine) {
   const TypeCours lecon = tableCours.Donnees(cours);
   if (lecon.StatutCours != EnseignementNormal || !EstEtatPlace(lecon.Etat) ||
       !lecon.DomaineCours.Contient(static_cast<int32_t>(semaine)) ||
-      !EstDonneDansSemaine(*base, cours, domaine))
+      !EstDonneDansSemaineDemo(*base, cours, domaine))
     return {};
-  const auto& grille = ParametresDeBase<TParametresGrille>(*base);
-  const int64_t placesParJour = grille.GetPlacesParJour();
   const int64_t duree = std::max<int64_t>(lecon.Duree, 1);
-  if (placesParJour == 0 || place == static_cast<int64_t>(lecon.Place) ||
-      place + duree > static_cast<int64_t>(grille.GetPlacesParSemaine()) ||
-      place % placesParJour + duree > placesParJour)
+  if (place == static_cast<int64_t>(lecon.Place) || !PlacesDansGrilleDemo(*base, place, duree))
     return {};
-
-  // Each of its resources must be free there that week: no other lesson of theirs of that week
-  // covers one of the places it would take.
+  // Each of its resources must be free there that week.
   const std::vector<uint32_t> liensLecon = liens.NumerosDeCoursDansDomaine(cours, domaine);
   for (const uint32_t lien : liensLecon) {
     const TypeRelationCoursRessource& ressource = liens.Donnees(lien);
-    for (const uint32_t autre : liens.RelationsDeRessourceDansDomaine(
-             ressource.GenreRessource, ressource.NumeroRessource, domaine)) {
-      const uint32_t numero = liens.Donnees(autre).NumeroCours;
-      const TypeCours* occupe = tableCours.Article(numero, 0);
-      if (numero == cours || !occupe || !EstEtatPlace(occupe->Etat) ||
-          occupe->StatutCours == EnseignementAnnule ||
-          !occupe->DomaineCours.Contient(static_cast<int32_t>(semaine)) ||
-          !EstDonneDansSemaine(*base, numero, domaine))
-        continue;
-      const int64_t debut = occupe->Place;
-      const int64_t fin = debut + std::max<int64_t>(occupe->Duree, 1);
-      if (debut < place + duree && place < fin) return {};
-    }
+    if (!RessourceLibreDemo(*base, ressource.GenreRessource, ressource.NumeroRessource,
+                            entree.Semaine, place, duree, cours))
+      return {};
   }
 
   TChangementsLignesDemo lignes({&tableCours, &liens, &substituts});

@@ -1,8 +1,9 @@
 #pragma once
 
-// What a teacher's entry about one of his lessons in one week reads first, on the kept
-// demonstration base: the base, the session's ciphering of rows, the entry's "donnees", the
-// teacher, the week ("numeroSemaine") and the lesson ("cours").
+// What a teacher's entries about the lessons of one week share, on the kept demonstration base:
+// what they read first (the base, the session's ciphering of rows, the entry's "donnees", the
+// teacher, the week "numeroSemaine" and, for one of his lessons, the lesson "cours"), and
+// whether a place of that week is free for a resource.
 
 #include <boost/json/object.hpp>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "foundation/objet/Interface.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/ressources/GenreRessource.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "tools/serveurdonnees/ResultatSaisieDemoEssai.h"
 
@@ -37,5 +39,20 @@ TResultatSaisieDemo RefusSaisieDemoFauteDeDroits();
 // when there is no kept base, or the ciphering, the week or the lesson does not read.
 std::variant<TEntreeCoursDemo, TResultatSaisieDemo> LireEntreeCoursDemo(
     const boost::json::object& ARacine, bool (*ADroit)(const TypeAutorisationModeEnseignant&));
+
+// The same without a lesson: "Cours" stays 0.
+std::variant<TEntreeCoursDemo, TResultatSaisieDemo> LireEntreeSemaineDemo(
+    const boost::json::object& ARacine, bool (*ADroit)(const TypeAutorisationModeEnseignant&));
+
+// Whether APlaces places from APlace make a span of one day of the week's grid.
+bool PlacesDansGrilleDemo(TBaseXiMrv& ABase, int64_t APlace, int64_t APlaces);
+
+// Whether the resource has, that week, no lesson given there but ACours: none placed that
+// covers one of the APlaces places from APlace.
+bool RessourceLibreDemo(TBaseXiMrv& ABase, TypeGenreRessource AGenre, uint32_t ANumero,
+                        int32_t ASemaine, int64_t APlace, int64_t APlaces, uint32_t ACours = 0);
+
+// Whether the lesson is given that week: neither cancelled nor moved away already.
+bool EstDonneDansSemaineDemo(TBaseXiMrv& ABase, uint32_t ACours, const TypeDomaine& ASemaine);
 
 }  // namespace calvane

@@ -40,6 +40,8 @@
 //   --base-demo-remplacement                    with it, the parents' replacements tab
 //                                               published, with a lesson of week 30 replaced
 //   --base-demo-creneaux-libres                 with it, the teachers' free-slots tab published
+//   --base-demo-reservation-creneaux            with that tab, the teachers' profiles book the
+//                                               free slots they find
 //   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
 //                                               its file in DOSSIER
 //   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
@@ -191,6 +193,7 @@
 #include "tools/serveurdonnees/CarnetCorrespondanceDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
 #include "tools/serveurdonnees/CoursDemoEssai.h"
+#include "tools/serveurdonnees/CreneauxLibresDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/ElevesGAEVDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
@@ -325,7 +328,8 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
     {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
     {41, "COURS", nullptr, AppliquerCoursDemo},
-    {43, "ELEVES GAEV", nullptr, AppliquerElevesGAEVDemo}};
+    {43, "ELEVES GAEV", nullptr, AppliquerElevesGAEVDemo},
+    {38, "CRENEAUX LIBRES", nullptr, AppliquerCreneauxLibresDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -916,6 +920,12 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-creneaux-libres");
       seul != arguments.end()) {
     optionsDemo.CreneauxLibres = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-reservation-creneaux");
+      seul != arguments.end()) {
+    optionsDemo.ReservationCreneaux = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");

@@ -13,6 +13,7 @@
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
 #include "tools/serveurdonnees/CoursDemoEssai.h"
+#include "tools/serveurdonnees/CreneauxLibresDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
 #include "tools/serveurdonnees/ElevesGAEVDemoEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
@@ -84,6 +85,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
     {"tools_saisie_cours", &Saisie<&AppliquerCoursDemo>},
     {"tools_saisie_eleves_gaev", &Saisie<&AppliquerElevesGAEVDemo>},
+    {"tools_saisie_creneaux_libres", &Saisie<&AppliquerCreneauxLibresDemo>},
 };
 
 }  // namespace

@@ -38,15 +38,12 @@ boost::json::object Deplacement(uint32_t AUtilisateur, int64_t AGenre, uint32_t 
                           {"place", APlace}});
 }
 
-class CoursDemo : public ::testing::Test {
+class CoursDemo : public essai::TEssaiSaisieProfesseurDemo {
  protected:
   void SetUp() override {
-    essai::ImageBaseDemoPreparee();
-    FBase = BaseDemoGardee();
-    ASSERT_NE(FBase, nullptr);
-    FDupont = essai::ProfesseurDemo(*FBase, "DUPONT");
+    TEssaiSaisieProfesseurDemo::SetUp();
+    if (HasFatalFailure()) return;
     auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-    ASSERT_NE(FDupont, 0u);
     auto& cours = TableDeBase<TXiCours>(*FBase);
     auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
     // His Monday lesson of 08:00, every week of the year.
@@ -115,8 +112,6 @@ class CoursDemo : public ::testing::Test {
     return trouves;
   }
 
-  TBaseXiMrv* FBase = nullptr;
-  uint32_t FDupont = 0;
   uint32_t FLundi = 0;
   uint32_t FSoutien = 0;
   uint32_t FMoreau = 0;

@@ -38,13 +38,11 @@ boost::json::object ChoixEleves(uint32_t AUtilisateur, int64_t AGenre, uint32_t 
                           {"listeEleves", std::move(eleves)}});
 }
 
-class ElevesGAEVDemo : public ::testing::Test {
+class ElevesGAEVDemo : public essai::TEssaiSaisieProfesseurDemo {
  protected:
   void SetUp() override {
-    essai::ImageBaseDemoPreparee();
-    FBase = BaseDemoGardee();
-    ASSERT_NE(FBase, nullptr);
-    FDupont = essai::ProfesseurDemo(*FBase, "DUPONT");
+    TEssaiSaisieProfesseurDemo::SetUp();
+    if (HasFatalFailure()) return;
     auto& eleves = TableDeBase<TXiEleve>(*FBase);
     for (const uint32_t numero : eleves.ListeNumeros().Items())
       if (eleves.Donnees(numero).Nom == "PETIT" && eleves.Donnees(numero).Prenom == "Léa")
@@ -61,7 +59,7 @@ class ElevesGAEVDemo : public ::testing::Test {
           cours.Donnees(relation.NumeroCours).DomaineCours.Contient(KSemaineSoutien + 1))
         FLundi = relation.NumeroCours;
     }
-    ASSERT_TRUE(FDupont != 0 && FLea != 0 && FSoutien != 0 && FLundi != 0);
+    ASSERT_TRUE(FLea != 0 && FSoutien != 0 && FLundi != 0);
     auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
     for (const uint32_t numero :
          parties.NumerosPartiesDePartition(parties.Donnees(FPartie).NumeroPartition))
@@ -81,8 +79,7 @@ class ElevesGAEVDemo : public ::testing::Test {
     return false;
   }
 
-  TBaseXiMrv* FBase = nullptr;
-  uint32_t FDupont = 0, FLea = 0, FSoutien = 0, FPartie = 0, FAutrePartie = 0, FLundi = 0;
+  uint32_t FLea = 0, FSoutien = 0, FPartie = 0, FAutrePartie = 0, FLundi = 0;
   TDateTime FDebut = 0, FFin = 0;
 };
 

@@ -61,4 +61,19 @@ class TEssaiSaisieVieScolaireDemo : public ::testing::Test {
   uint32_t FMartin = 0;
 };
 
+// The kept demonstration base, and DUPONT, its teacher, who enters what the cases send.
+class TEssaiSaisieProfesseurDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ImageBaseDemoPreparee();
+    FBase = BaseDemoGardee();
+    ASSERT_NE(FBase, nullptr);
+    FDupont = ProfesseurDemo(*FBase, "DUPONT");
+    ASSERT_NE(FDupont, 0u);
+  }
+
+  TBaseXiMrv* FBase = nullptr;
+  uint32_t FDupont = 0;
+};
+
 }  // namespace calvane::essai

@@ -3767,7 +3767,8 @@ class NavigateurTest(unittest.TestCase):
     @classmethod
     def ServeurCours(cls):
         if cls.cours is None:
-            cls.cours = Serveur(cls.racine, "cours", False, cls.processus, ["--base-demo-deux-eleves"])
+            cls.cours = Serveur(cls.racine, "cours", False, cls.processus,
+                                ["--base-demo-deux-eleves", "--base-demo-reservation-creneaux"])
         return cls.cours
 
     # The hours of the lessons of the timetable shown, in the grid's order.
@@ -3784,7 +3785,9 @@ class NavigateurTest(unittest.TestCase):
         serveur = self.ServeurCours()
         self.Connecter(serveur, "professeur")
         self.Onglet(16)
-        self.assertEqual(self.HeuresDesCours(), ["08:00"], self.Diagnostic())
+        # His Monday lesson is the first of the week's grid (a slot booked on another day may
+        # follow it).
+        self.assertEqual(self.HeuresDesCours()[0], "08:00", self.Diagnostic())
         self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
         self.AttendrePage()
         # Every possible place but its own is offered, by its day and hour.
@@ -3798,19 +3801,20 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
         # Read again from the server: the lesson of the week is at 10:00.
-        self.assertEqual(self.HeuresDesCours(), ["10:00"], self.Diagnostic())
+        heures = self.HeuresDesCours()
+        self.assertEqual((heures[0], "08:00" in heures), ("10:00", False), self.Diagnostic())
         # Sent, and its answer waited for, on the timetable's tab.
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieCours"]
         self.assertTrue(appels, self.Diagnostic())
         self.assertEqual({a["onglet"] for a in appels}, {16})
         self.Capture("professeur-cours-deplace.png")
         # A new session reads it where it went; her timetable too.
-        self.Connecter(serveur, "professeur")
-        self.Onglet(16)
-        self.assertEqual(self.HeuresDesCours(), ["10:00"], self.Diagnostic())
-        self.Connecter(serveur, "eleve")
-        self.Onglet(16)
-        self.assertEqual(self.HeuresDesCours(), ["10:00"], self.Diagnostic())
+        for page in ("professeur", "eleve"):
+            with self.subTest(page=page):
+                self.Connecter(serveur, page)
+                self.Onglet(16)
+                heures = self.HeuresDesCours()
+                self.assertEqual((heures[0], "08:00" in heures), ("10:00", False), self.Diagnostic())
 
     def test_le_deplacement_d_un_cours_qui_n_est_pas_le_sien_ou_vers_une_place_prise_est_refuse(self):
         serveur = self.ServeurCours()
@@ -3913,6 +3917,49 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(16)
         self.assertEqual(self.ElevesGAEV(), {"PETIT Léa": (False, "4A"), "BERNARD Tom": (True, "4A")}, self.Diagnostic())
         self.assertEqual(self.LeconsSemaineSoutien("tom.bernard", "Demo6"), 2)
+
+    def test_le_professeur_reserve_un_creneau_libre_et_le_relit(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(93)
+        Select(self.navigateur.find_element(By.ID, "id_classe_creneaux_libres")).select_by_visible_text("4A")
+        self.AttendrePage()
+        self.assertIn(["Mardi 14:00", "Libre", ""], self.Lignes("#id_creneaux_libres .CreneauLibre"), self.Diagnostic())
+        # The free places only are offered, and the subjects of the lesson booked.
+        places = Select(self.navigateur.find_element(By.ID, "id_place_reservation"))
+        self.assertIn("Mardi 14:00", [o.text for o in places.options], self.Diagnostic())
+        places.select_by_visible_text("Mardi 14:00")
+        Select(self.navigateur.find_element(By.ID, "id_matiere_reservation")).select_by_visible_text("MATHEMATIQUES")
+        self.navigateur.find_element(By.ID, "id_reserver_creneau").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        # Searched again: the slot is his and his class's now, and no longer offered.
+        self.assertIn(["Mardi 14:00", "Occupé : DUPONT Jean, 4A", ""], self.Lignes("#id_creneaux_libres .CreneauLibre"),
+                      self.Diagnostic())
+        self.assertNotIn("Mardi 14:00", [o.text for o in Select(
+            self.navigateur.find_element(By.ID, "id_place_reservation")).options])
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieCreneauxLibres"]
+        self.assertTrue(appels, self.Diagnostic())
+        self.assertEqual({a["onglet"] for a in appels}, {93})
+        self.Capture("professeur-creneau-reserve.png")
+        # Booked again by an edited request, it is refused with the names of who is not free.
+        ressources = self.AppelEleve("CreneauxLibres", {"demandeRessources": True}, 93)["reponse"]["donnees"]
+        classe = [c for c in ressources["listeClasses"] if c.get("L") == "4A"][0]
+        maths = [m for m in ressources["listeMatieres"] if m.get("L") == "MATHEMATIQUES"][0]
+        semaine = self.Espace("GEspace.NumeroSemaine()")
+        prise = self.AppelEleve("SaisieCreneauxLibres", {"numeroSemaine": semaine, "place": 16, "dureeEnPlaces": 1,
+                                                         "matiere": {"N": maths["N"]},
+                                                         "classes": [{"N": classe["N"], "G": 1}]}, 93)["reponse"]
+        self.assertEqual(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');", prise),
+                         {"titre": "Erreur", "message": "Des ressources sont absentes (DUPONT Jean, 4A)."}, prise)
+        # His timetable and his pupil's hold the lesson booked, in a new session.
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.assertIn("14:00", self.HeuresDesCours(), self.Diagnostic())
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        self.assertIn("14:00", self.HeuresDesCours(), self.Diagnostic())
 
 
 def main():

@@ -165,3 +165,50 @@ function GElevesCoursGAEV(aEspace, aSignature, aTitre, aCours) {
     })
     .then(fin, fin);
 }
+
+// Under the free slots of the week, the free places to book, the subject of the lesson booked
+// (the teacher's own by default) and what books it; AReserver receives the place of the week and
+// the subject's element.
+ObjetListe.prototype.AjouterReservationCreneau = function (aDonnees, aRessources, aGeneral, aReserver) {
+  var libellePlace = GLibellesPlacesSemaine(aGeneral);
+  var places = GElement("select", { id: "id_place_reservation", title: "Créneau à réserver" });
+  (GValeurVariable(aDonnees.places) || []).forEach(function (aPlace, aIndice) {
+    if ((parseInt(GValeurVariable(aPlace.res), 10) || 0) === 4)
+      places.appendChild(GElement("option", { value: String(aIndice), texte: libellePlace(aIndice) }));
+  });
+  var defaut = GValeurVariable(aRessources.matiereDefaut) || {};
+  var matieres = GElement("select", { id: "id_matiere_reservation", title: "Matière du cours" });
+  var elements = (GValeurVariable(aRessources.listeMatieres) || []).filter(function (aMatiere) {
+    return aMatiere && aMatiere.N !== undefined;
+  });
+  elements.forEach(function (aMatiere, aIndice) {
+    var option = GElement("option", { value: String(aIndice), texte: aMatiere.L || "" });
+    option.selected = aMatiere.N === defaut.N;
+    matieres.appendChild(option);
+  });
+  if (!places.options.length || !elements.length) return;
+  this.zone.appendChild(GElement("div", { class: "Section", id: "id_reservation_creneau" }, [
+    GElement("h3", { class: "TitreSection", texte: "Réserver un créneau" }),
+    GElement("label", { for: "id_place_reservation", texte: "Créneau " }), places, " ",
+    GElement("label", { for: "id_matiere_reservation", texte: "Matière " }), matieres, " ",
+    GElement("button", { type: "button", id: "id_reserver_creneau", texte: "Réserver", onclick: function () {
+      var matiere = elements[parseInt(matieres.value, 10)];
+      aReserver(parseInt(places.value, 10), { N: matiere.N, G: matiere.G });
+    } })]));
+};
+
+// The free slot booked for the search ARecherche (its week, its length, its class), then the
+// free slots searched again; a refusal is shown with the data server's reasons.
+function GReserverCreneau(aEspace, aSignature, aTitre, aRecherche, aPlace, aMatiere, aRelire) {
+  var moi = aEspace;
+  var donnees = { numeroSemaine: aRecherche.numeroSemaine, place: aPlace, dureeEnPlaces: aRecherche.dureeEnPlaces,
+                  matiere: aMatiere, classes: aRecherche.classes || [] };
+  return moi.AppelerDepuisPage(aSignature, "SaisieCreneauxLibres", donnees, function (aReponse) {
+    var refus = GRefusSaisie(aReponse, "Le créneau n'a pas été réservé.");
+    if (refus) {
+      moi.liste.AjouterMessage(refus.titre, refus.message || aTitre);
+      return;
+    }
+    return aRelire();
+  });
+}

@@ -2021,6 +2021,14 @@ TEspace.prototype.CreneauxLibres = function (aSignature, aTitre, aClasse) {
     }
     return appeler(recherche, function (aDonnees) {
       moi.liste.AfficherCreneauxLibres(aTitre, aDonnees, moi.general, aRessources);
+      // A teacher whose rights allow it books a free slot from there.
+      var droitsCours = GValeurVariable((GValeurVariable(moi.Ressource().autorisations) || {}).cours) || {};
+      if (parClasse && moi.liste.AjouterReservationCreneau && GValeurVariable(droitsCours.avecReservationCreneauxLibres) === true)
+        moi.liste.AjouterReservationCreneau(aDonnees, aRessources, moi.general, function (aPlace, aMatiere) {
+          GReserverCreneau(moi, aSignature, aTitre, recherche, aPlace, aMatiere, function () {
+            return moi.CreneauxLibres(aSignature, aTitre, choisie && choisie.N !== undefined ? choisie : null);
+          });
+        });
       if (!ressources.length) return;
       var id = parClasse ? "id_classe_creneaux_libres" : "id_professeur_creneaux_libres";
       moi.liste.AjouterChoix(id, parClasse ? "Classe" : "Professeur", ressources, choisie, function (aAutre) {
