@@ -3961,6 +3961,22 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(16)
         self.assertIn("14:00", self.HeuresDesCours(), self.Diagnostic())
 
+    # On his phone the roll call starts from the lessons he may still call, today's among them,
+    # read from the mobile space's list of lessons rather than from his timetable.
+    def test_le_professeur_appelle_sur_mobile_depuis_la_liste_de_ses_cours(self):
+        self.Connecter(self.http, "mobile.professeur")
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal") if a.get("onglet") == 29]
+        self.assertEqual(appels, ["Navigation", "PageMobileListeCours", "PageMobileFeuilleAppel"])
+        choix = Select(self.navigateur.find_element(By.ID, "id_cours_appel_mobile"))
+        aujourdhui = datetime.date.today().strftime("%d/%m")
+        self.assertTrue(any(aujourdhui in o.text and "MATHEMATIQUES" in o.text for o in choix.options),
+                        [o.text for o in choix.options])
+        self.assertIn(aujourdhui, choix.first_selected_option.text)
+        self.assertIn(choix.first_selected_option.text, self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text)
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+
 
 def main():
     global ARGUMENTS

@@ -1206,6 +1206,9 @@ TEspace.prototype.ChargeDeTravail = function (aSignature, aCours, aSemaine, aPag
 var GEspaceMobileProfesseur = 8;
 TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
   var moi = this;
+  // On his phone, from the lessons he may still call.
+  if (this.genreEspace === GEspaceMobileProfesseur && typeof GAppelMobile === "function")
+    return GAppelMobile(this, aSignature, aTitre);
   var requete = this.genreEspace === GEspaceMobileProfesseur ? "PageMobileFeuilleAppel" : "PageSaisieAbsences";
   return this.PageDuPremierCours(aSignature, aTitre, requete, function (aCours) {
     return "<" + requete + ">" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(GDateDuCours(aCours).V) +
