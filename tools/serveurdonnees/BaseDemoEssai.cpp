@@ -1718,11 +1718,14 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (AOptions.CreneauxLibres)
       PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Professeur,
                         TypeGenreOngletInternet::Onglet_CreneauxLibres);
-    if (AOptions.CreneauxLibres && AOptions.ReservationCreneaux) {
+    if ((AOptions.CreneauxLibres && AOptions.ReservationCreneaux) || AOptions.AjoutProfesseurs) {
       auto& profils = TableDeBase<TXiAutorisationProfesseur>(*demo.Base);
       for (const uint32_t numero : profils.ListeNumeros().Items()) {
         TypeAutorisationProfesseur profil = profils.Donnees(numero);
-        profil.AutInternet.AutGestionSemaine.ReserverCreneau = true;
+        auto& semaine = profil.AutInternet.AutGestionSemaine;
+        semaine.ReserverCreneau =
+            semaine.ReserverCreneau || (AOptions.CreneauxLibres && AOptions.ReservationCreneaux);
+        semaine.AjouterProfMesCours = semaine.AjouterProfMesCours || AOptions.AjoutProfesseurs;
         profils.Modifier(numero, profil);
       }
     }

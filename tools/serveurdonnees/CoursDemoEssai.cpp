@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
-#include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
 #include "tools/serveurdonnees/EntreeCoursDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
@@ -19,69 +20,141 @@
 
 namespace calvane {
 
-TResultatSaisieDemo AppliquerCoursDemo(const boost::json::object& ARacine) {
-  auto lue = LireEntreeCoursDemo(ARacine, [](const TypeAutorisationModeEnseignant& ADroits) {
-    return ADroits.AutGestionSemaine.DeplacerMesCours;
-  });
-  if (auto* refus = std::get_if<TResultatSaisieDemo>(&lue)) return std::move(*refus);
-  const TEntreeCoursDemo& entree = std::get<TEntreeCoursDemo>(lue);
-  TBaseXiMrv* base = entree.Base;
-  const uint32_t cours = entree.Cours;
-  const int64_t semaine = entree.Semaine;
-  const TypeDomaine& domaine = entree.Domaine;
+namespace {
+
+// The lesson of that week alone: the lesson itself when it is of that week only, else a
+// substitute of its own for that week, at its place, with its resources of that week.
+uint32_t LeconDeLaSemaine(TBaseXiMrv& ABase, uint32_t ACours, const TypeDomaine& ADomaine) {
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  const TypeCours lecon = cours.Donnees(ACours);
+  if (lecon.DomaineCours == ADomaine) return ACours;
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
+  TypeCours copie = lecon;
+  copie.Ident = 0;
+  copie.DomaineCours = ADomaine;
+  copie.DomainePotentiel = ADomaine;
+  const uint32_t substitut = cours.Creer(copie);
+  for (const uint32_t lien : liens.NumerosDeCoursDansDomaine(ACours, ADomaine)) {
+    TypeRelationCoursRessource ressource = liens.Donnees(lien);
+    ressource.Ident = 0;
+    ressource.NumeroCours = substitut;
+    ressource.DomaineRelation = ADomaine;
+    liens.Creer(ressource);
+  }
+  TypeRelationCoursSubstitut relation;
+  relation.NumeroCoursNormal = ACours;
+  relation.NumeroCoursSubstitut = substitut;
+  relation.Domaine = ADomaine;
+  TableDeBase<TXiRelationCoursSubstitut>(ABase).Creer(relation);
+  return substitut;
+}
+
+// Whether the lesson may change that week: a placed lesson of teaching, given that week.
+bool EstModifiable(TBaseXiMrv& ABase, const TEntreeCoursDemo& AEntree, bool ARemplacement) {
+  const TypeCours& lecon = TableDeBase<TXiCours>(ABase).Donnees(AEntree.Cours);
+  return (lecon.StatutCours == EnseignementNormal ||
+          (ARemplacement && lecon.StatutCours == EnseignementRemplacement)) &&
+         EstEtatPlace(lecon.Etat) && lecon.DomaineCours.Contient(AEntree.Semaine) &&
+         EstDonneDansSemaineDemo(ABase, AEntree.Cours, AEntree.Domaine);
+}
+
+TResultatSaisieDemo Deplacer(const TEntreeCoursDemo& AEntree) {
+  TBaseXiMrv& base = *AEntree.Base;
   int64_t place = 0;
-  if (!TJSONUtilitaire::GetInteger(entree.Donnees, "place", place) || place < 0) return {};
-  auto& tableCours = TableDeBase<TXiCours>(*base);
-  auto& liens = TableDeBase<TXiRelationCoursRessource>(*base);
-  auto& substituts = TableDeBase<TXiRelationCoursSubstitut>(*base);
-  const TypeCours lecon = tableCours.Donnees(cours);
-  if (lecon.StatutCours != EnseignementNormal || !EstEtatPlace(lecon.Etat) ||
-      !lecon.DomaineCours.Contient(static_cast<int32_t>(semaine)) ||
-      !EstDonneDansSemaineDemo(*base, cours, domaine))
+  if (!TJSONUtilitaire::GetInteger(AEntree.Donnees, "place", place) ||
+      !EstModifiable(base, AEntree, false))
     return {};
+  auto& tableCours = TableDeBase<TXiCours>(base);
+  const TypeCours& lecon = tableCours.Donnees(AEntree.Cours);
   const int64_t duree = std::max<int64_t>(lecon.Duree, 1);
-  if (place == static_cast<int64_t>(lecon.Place) || !PlacesDansGrilleDemo(*base, place, duree))
+  if (place == static_cast<int64_t>(lecon.Place) || !PlacesDansGrilleDemo(base, place, duree))
     return {};
   // Each of its resources must be free there that week.
-  const std::vector<uint32_t> liensLecon = liens.NumerosDeCoursDansDomaine(cours, domaine);
-  for (const uint32_t lien : liensLecon) {
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(base);
+  for (const uint32_t lien : liens.NumerosDeCoursDansDomaine(AEntree.Cours, AEntree.Domaine)) {
     const TypeRelationCoursRessource& ressource = liens.Donnees(lien);
-    if (!RessourceLibreDemo(*base, ressource.GenreRessource, ressource.NumeroRessource,
-                            entree.Semaine, place, duree, cours))
+    if (!RessourceLibreDemo(base, ressource.GenreRessource, ressource.NumeroRessource,
+                            AEntree.Semaine, place, duree, AEntree.Cours))
       return {};
   }
-
-  TChangementsLignesDemo lignes({&tableCours, &liens, &substituts});
-  // A lesson already moved for that week alone is moved again where it is.
-  if (!substituts.RelationsDeCoursSubstitut(cours).empty() && lecon.DomaineCours == domaine) {
-    DansTransactionDemo(*base, [&] {
-      TypeCours deplace = lecon;
-      deplace.Place = static_cast<uint32_t>(place);
-      tableCours.Modifier(cours, deplace);
-    });
-    return {lignes.Commandes(), {}};
-  }
-  DansTransactionDemo(*base, [&] {
-    TypeCours deplace = lecon;
-    deplace.Ident = 0;
+  TChangementsLignesDemo lignes(
+      {&tableCours, &liens, &TableDeBase<TXiRelationCoursSubstitut>(base)});
+  DansTransactionDemo(base, [&] {
+    const uint32_t numero = LeconDeLaSemaine(base, AEntree.Cours, AEntree.Domaine);
+    TypeCours deplace = tableCours.Donnees(numero);
     deplace.Place = static_cast<uint32_t>(place);
-    deplace.DomaineCours = domaine;
-    deplace.DomainePotentiel = domaine;
-    const uint32_t substitut = tableCours.Creer(deplace);
-    for (const uint32_t lien : liensLecon) {
-      TypeRelationCoursRessource copie = liens.Donnees(lien);
-      copie.Ident = 0;
-      copie.NumeroCours = substitut;
-      copie.DomaineRelation = domaine;
-      liens.Creer(copie);
-    }
-    TypeRelationCoursSubstitut relation;
-    relation.NumeroCoursNormal = cours;
-    relation.NumeroCoursSubstitut = substitut;
-    relation.Domaine = domaine;
-    substituts.Creer(relation);
+    tableCours.Modifier(numero, deplace);
   });
   return {lignes.Commandes(), {}};
+}
+
+TResultatSaisieDemo AjouterProfesseurs(const TEntreeCoursDemo& AEntree) {
+  TBaseXiMrv& base = *AEntree.Base;
+  const boost::json::array* liste = TJSONUtilitaire::GetTableau(AEntree.Donnees, "professeurs");
+  if (!liste || liste->empty() || liste->size() > KMaxProfesseursAjoutesDemo ||
+      !EstModifiable(base, AEntree, true))
+    return {};
+  auto& professeurs = TableDeBase<TXiProfesseur>(base);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(base);
+  const TypeCours& lecon = TableDeBase<TXiCours>(base).Donnees(AEntree.Cours);
+  std::vector<uint32_t> ajoutes;
+  for (const boost::json::value& valeur : *liste) {
+    const uint32_t professeur =
+        valeur.is_object()
+            ? LigneDeSaisieEssai(&valeur.get_object(), professeurs, AEntree.Cryptage.get())
+            : 0;
+    if (professeur == 0 || std::find(ajoutes.begin(), ajoutes.end(), professeur) != ajoutes.end() ||
+        !liens
+             .NumerosDeCoursEtRessourceDansDomaine(AEntree.Cours, TypeGenreRessource::Professeur,
+                                                   professeur, AEntree.Domaine)
+             .empty())
+      return {};
+    ajoutes.push_back(professeur);
+  }
+  // A teacher who has another lesson there that week is not added: the data server says which.
+  TResultatSaisieDemo refus;
+  for (const uint32_t professeur : ajoutes)
+    if (!RessourceLibreDemo(base, TypeGenreRessource::Professeur, professeur, AEntree.Semaine,
+                            lecon.Place, std::max<int64_t>(lecon.Duree, 1), AEntree.Cours)) {
+      const TypeProfesseur& ligne = professeurs.Donnees(professeur);
+      refus.MessagesErreur.emplace_back(
+          boost::json::object{{"G", KErreurSaisieAjoutRessourceCours},
+                              {"L", ligne.Nom + (ligne.Prenom.empty() ? "" : " " + ligne.Prenom)}});
+    }
+  if (!refus.MessagesErreur.empty()) return refus;
+  auto& tableCours = TableDeBase<TXiCours>(base);
+  TChangementsLignesDemo lignes(
+      {&tableCours, &liens, &TableDeBase<TXiRelationCoursSubstitut>(base)});
+  DansTransactionDemo(base, [&] {
+    const uint32_t numero = LeconDeLaSemaine(base, AEntree.Cours, AEntree.Domaine);
+    for (const uint32_t professeur : ajoutes) {
+      TypeRelationCoursRessource lien = liens.NouvelArticle();
+      lien.NumeroCours = numero;
+      lien.GenreRessource = TypeGenreRessource::Professeur;
+      lien.NumeroRessource = professeur;
+      lien.DomaineRelation = AEntree.Domaine;
+      liens.Creer(lien);
+    }
+  });
+  return {lignes.Commandes(), {}};
+}
+
+}  // namespace
+
+TResultatSaisieDemo AppliquerCoursDemo(const boost::json::object& ARacine) {
+  // The change the entry makes decides the right it asks for.
+  const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
+  const bool deplacement = donnees && donnees->contains("place");
+  if (!deplacement && !(donnees && donnees->contains("professeurs"))) return {};
+  auto lue = LireEntreeCoursDemo(
+      ARacine, deplacement ? +[](const TypeAutorisationModeEnseignant&
+                                     ADroits) { return ADroits.AutGestionSemaine.DeplacerMesCours; }
+                           : +[](const TypeAutorisationModeEnseignant& ADroits) {
+                               return ADroits.AutGestionSemaine.AjouterProfMesCours;
+                             });
+  if (auto* refus = std::get_if<TResultatSaisieDemo>(&lue)) return std::move(*refus);
+  const TEntreeCoursDemo& entree = std::get<TEntreeCoursDemo>(lue);
+  return deplacement ? Deplacer(entree) : AjouterProfesseurs(entree);
 }
 
 }  // namespace calvane

@@ -42,6 +42,8 @@
 //   --base-demo-creneaux-libres                 with it, the teachers' free-slots tab published
 //   --base-demo-reservation-creneaux            with that tab, the teachers' profiles book the
 //                                               free slots they find
+//   --base-demo-ajout-professeurs               with it, the teachers' profiles add teachers to
+//                                               their lessons
 //   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
 //                                               its file in DOSSIER
 //   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
@@ -920,6 +922,12 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-creneaux-libres");
       seul != arguments.end()) {
     optionsDemo.CreneauxLibres = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-ajout-professeurs");
+      seul != arguments.end()) {
+    optionsDemo.AjoutProfesseurs = true;
     arguments.erase(seul);
   }
   if (const auto seul =

@@ -28,6 +28,8 @@ namespace {
 // The week in which MOREAU's lesson with 4A takes the place KPlaceMoreau.
 constexpr int32_t KSemaineMoreau = 40;
 constexpr int64_t KPlaceMoreau = 4;
+// The week in which MOREAU has a lesson of his own at the Monday lesson's place.
+constexpr int32_t KSemaineMoreauLundi = 41;
 
 boost::json::object Deplacement(uint32_t AUtilisateur, int64_t AGenre, uint32_t ACours,
                                 int64_t ASemaine, int64_t APlace) {
@@ -63,7 +65,7 @@ class CoursDemo : public essai::TEssaiSaisieProfesseurDemo {
     }
     ASSERT_NE(FSoutien, 0u);
     // Made once, the base being the program's: a second teacher of DUPONT's profile, with a
-    // lesson of 4A of his own in one week.
+    // lesson of 4A of his own in one week and one alone in another.
     static const std::pair<uint32_t, uint32_t> moreau = [&] {
       TypeProfesseur professeur = professeurs.NouvelArticle();
       professeur.Nom = "MOREAU";
@@ -96,6 +98,17 @@ class CoursDemo : public essai::TEssaiSaisieProfesseurDemo {
         lien.DomaineRelation = lecon.DomaineCours;
         liens.Creer(lien);
       }
+      // And, alone, the Monday 08:00 of week KSemaineMoreauLundi.
+      lecon.Place = 0;
+      lecon.DomaineCours.Vider();
+      lecon.DomaineCours.AjouterSemaine(KSemaineMoreauLundi);
+      lecon.DomainePotentiel = lecon.DomaineCours;
+      TypeRelationCoursRessource lien = liens.NouvelArticle();
+      lien.NumeroCours = cours.Creer(lecon);
+      lien.GenreRessource = TypeGenreRessource::Professeur;
+      lien.NumeroRessource = numero;
+      lien.DomaineRelation = lecon.DomaineCours;
+      liens.Creer(lien);
       return std::pair{numero, saLecon};
     }();
     std::tie(FMoreau, FLeconMoreau) = moreau;
@@ -220,6 +233,66 @@ TEST_F(CoursDemo, ATeacherWhoMayNotMoveHisLessonsIsRefused) {
   ASSERT_EQ(resultat.MessagesErreur.size(), 1u);
   EXPECT_EQ(resultat.MessagesErreur[0].as_object().at("G"), KErreurSaisieInterdictionDroits);
   EXPECT_TRUE(Substituts(27).empty());
+}
+
+boost::json::object Ajout(uint32_t AUtilisateur, uint32_t ACours, int64_t ASemaine,
+                          const std::vector<uint32_t>& AProfesseurs) {
+  boost::json::array professeurs;
+  for (const uint32_t professeur : AProfesseurs)
+    professeurs.emplace_back(boost::json::object{{"N", std::to_string(professeur)}, {"G", 3}});
+  return essai::SaisieEnClair(
+      AUtilisateur, KGenreEnseignant,
+      boost::json::object{{"cours", boost::json::object{{"N", std::to_string(ACours)}}},
+                          {"numeroSemaine", ASemaine},
+                          {"professeurs", std::move(professeurs)}});
+}
+
+// A teacher joins the lesson of that week alone when the lesson's teacher may add teachers and
+// the one added is free then; one who is not free is named in the refusal; without the right,
+// the refusal is for want of rights.
+TEST_F(CoursDemo, ATeacherJoinsTheLessonOfThatWeekWhenHeIsFree) {
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  const uint32_t numero = TableDeBase<TXiProfesseur>(*FBase).Donnees(FDupont).NumeroAutorisation;
+  TypeAutorisationProfesseur profil = profils.Donnees(numero);
+  ASSERT_FALSE(profil.AutInternet.AutGestionSemaine.AjouterProfMesCours);
+  const TResultatSaisieDemo sansDroit = AppliquerCoursDemo(Ajout(FDupont, FLundi, 32, {FMoreau}));
+  EXPECT_FALSE(sansDroit.Commandes.has_value());
+  ASSERT_EQ(sansDroit.MessagesErreur.size(), 1u);
+  EXPECT_EQ(sansDroit.MessagesErreur[0].as_object().at("G"), KErreurSaisieInterdictionDroits);
+
+  profil.AutInternet.AutGestionSemaine.AjouterProfMesCours = true;
+  profils.Modifier(numero, profil);
+  const TResultatSaisieDemo ajout = AppliquerCoursDemo(Ajout(FDupont, FLundi, 32, {FMoreau}));
+  const TResultatSaisieDemo occupe =
+      AppliquerCoursDemo(Ajout(FDupont, FLundi, KSemaineMoreauLundi, {FMoreau}));
+  const TResultatSaisieDemo deuxFois =
+      AppliquerCoursDemo(Ajout(FDupont, FLundi, 33, {FMoreau, FMoreau}));
+  profil.AutInternet.AutGestionSemaine.AjouterProfMesCours = false;
+  profils.Modifier(numero, profil);
+
+  ASSERT_TRUE(ajout.Commandes.has_value());
+  const std::vector<uint32_t> substituts = Substituts(32);
+  ASSERT_EQ(substituts.size(), 1u);
+  TypeDomaine semaine;
+  semaine.AjouterSemaine(32);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
+  EXPECT_EQ(TableDeBase<TXiCours>(*FBase).Donnees(substituts[0]).Place, 0u);
+  for (const uint32_t professeur : {FDupont, FMoreau})
+    EXPECT_EQ(liens
+                  .NumerosDeCoursEtRessourceDansDomaine(
+                      substituts[0], TypeGenreRessource::Professeur, professeur, semaine)
+                  .size(),
+              1u)
+        << professeur;
+  EXPECT_TRUE(Substituts(33).empty());
+
+  EXPECT_FALSE(occupe.Commandes.has_value());
+  ASSERT_EQ(occupe.MessagesErreur.size(), 1u);
+  EXPECT_EQ(occupe.MessagesErreur[0].as_object().at("G"), KErreurSaisieAjoutRessourceCours);
+  EXPECT_EQ(occupe.MessagesErreur[0].as_object().at("L"), "MOREAU");
+  EXPECT_TRUE(Substituts(KSemaineMoreauLundi).empty());
+  EXPECT_FALSE(deuxFois.Commandes.has_value());
+  EXPECT_TRUE(deuxFois.MessagesErreur.empty());
 }
 
 }  // namespace

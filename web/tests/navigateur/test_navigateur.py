@@ -3768,7 +3768,8 @@ class NavigateurTest(unittest.TestCase):
     def ServeurCours(cls):
         if cls.cours is None:
             cls.cours = Serveur(cls.racine, "cours", False, cls.processus,
-                                ["--base-demo-deux-eleves", "--base-demo-reservation-creneaux"])
+                                ["--base-demo-deux-eleves", "--base-demo-reservation-creneaux",
+                                 "--base-demo-ajout-professeurs"])
         return cls.cours
 
     # The hours of the lessons of the timetable shown, in the grid's order.
@@ -3976,6 +3977,48 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn(aujourdhui, choix.first_selected_option.text)
         self.assertIn(choix.first_selected_option.text, self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text)
         self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+
+    # The texts of the contents of his Monday lesson of the week, as the timetable shows it.
+    def ContenusLeconDuLundi(self):
+        cellules = [c for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")
+                    if "MATHEMATIQUES" in c.text]
+        self.assertTrue(cellules, self.Diagnostic())
+        return [e.text for e in cellules[0].find_elements(By.CSS_SELECTOR, ".ContenuCours")]
+
+    def test_le_professeur_ajoute_un_professeur_a_son_cours_et_le_relit(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        self.assertFalse(any("MOREAU" in t for t in self.ContenusLeconDuLundi()), self.Diagnostic())
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        # The teachers free to join it, MOREAU among them; not himself.
+        choix = Select(self.navigateur.find_element(By.ID, "id_professeur_ajoute"))
+        noms = [o.text for o in choix.options]
+        self.assertTrue(any("MOREAU" in n for n in noms), noms)
+        self.assertFalse(any("DUPONT" in n for n in noms), noms)
+        choix.select_by_visible_text([n for n in noms if "MOREAU" in n][0])
+        self.navigateur.find_element(By.ID, "id_ajouter_professeur_cours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] in ("RessourcesSaisieCours", "SaisieCours")]
+        self.assertEqual({(a["nom"], a["onglet"]) for a in appels}, {("RessourcesSaisieCours", 16), ("SaisieCours", 16)})
+        self.Capture("professeur-professeur-ajoute.png")
+        # His pupil's timetable names both teachers of the lesson; the new one has it in hers.
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        contenus = self.ContenusLeconDuLundi()
+        self.assertTrue(any("MOREAU" in t for t in contenus) and any("DUPONT" in t for t in contenus), contenus)
+        self.Ouvrir(serveur, "professeur")
+        self.SeConnecter("claire.moreau", "Demo7")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        self.Onglet(16)
+        self.ContenusLeconDuLundi()
 
 
 def main():

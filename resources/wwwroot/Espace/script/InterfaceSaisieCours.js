@@ -212,3 +212,50 @@ function GReserverCreneau(aEspace, aSignature, aTitre, aRecherche, aPlace, aMati
     return aRelire();
   });
 }
+
+// Under the lesson's evaluation, the teachers free to join it that week and what adds the one
+// chosen; AAjouter receives his element.
+ObjetListe.prototype.AjouterProfesseursCours = function (aProfesseurs, aAjouter) {
+  var zone = document.getElementById("id_evaluation_cours");
+  var professeurs = (aProfesseurs || []).filter(function (aProfesseur) {
+    return aProfesseur && aProfesseur.N !== undefined;
+  });
+  if (!zone || !professeurs.length) return;
+  var choix = GElement("select", { id: "id_professeur_ajoute", title: "Professeur à ajouter au cours" },
+                       professeurs.map(function (aProfesseur, aIndice) {
+                         return GElement("option", { value: String(aIndice), texte: aProfesseur.L || "" });
+                       }));
+  zone.appendChild(GElement("div", { class: "AjoutProfesseurCours" }, [
+    GElement("label", { for: "id_professeur_ajoute", texte: "Ajouter au cours " }), choix, " ",
+    GElement("button", { type: "button", id: "id_ajouter_professeur_cours", texte: "Ajouter", onclick: function () {
+      aAjouter(professeurs[parseInt(choix.value, 10)]);
+    } })]));
+};
+
+// The teachers the server finds free for the lesson of the week shown, offered under its
+// evaluation; the one chosen joins it and the tab is read again, or the data server's refusal is
+// shown with its reasons.
+function GProfesseursDuCours(aEspace, aSignature, aTitre, aCours) {
+  var moi = aEspace;
+  var donnees = { numeroSemaine: moi.SemaineEmploi(), cours: GElementSignature(aCours), genreRessource: GGenreProfesseur };
+  return moi.dialogue.Appeler("RessourcesSaisieCours", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) {
+      moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
+      return;
+    }
+    moi.liste.AjouterProfesseursCours(GValeurVariable(GDonneesReponse(aReponse).liste), function (aProfesseur) {
+      var saisie = { cours: donnees.cours, numeroSemaine: donnees.numeroSemaine,
+                     professeurs: [{ N: aProfesseur.N, G: GGenreProfesseur }] };
+      moi.AppelerDepuisPage(aSignature, "SaisieCours", saisie, function (aSaisie) {
+        var refus = GRefusSaisie(aSaisie, "Le professeur n'a pas été ajouté au cours.");
+        if (refus) {
+          moi.liste.AjouterMessage(refus.titre, refus.message || aTitre);
+          return;
+        }
+        return moi.ChoisirOnglet(aSignature.onglet);
+      });
+    });
+  });
+}

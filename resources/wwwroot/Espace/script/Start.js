@@ -1520,11 +1520,14 @@ TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
     if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
     else {
       moi.liste.AfficherEvaluationCours(aCours, aReponse, moi.general);
-      // The teacher moves the lesson from there.
+      // The teacher moves the lesson from there, and adds teachers to it when his rights allow.
       if (moi.liste.AjouterDeplacementsCours)
         moi.liste.AjouterDeplacementsCours(aCours, function (aPlace) {
           GDeplacerCours(moi, aSignature, aTitre, aCours, aPlace);
         });
+      var droitsCours = GValeurVariable((GValeurVariable(moi.Ressource().autorisations) || {}).cours) || {};
+      if (moi.liste.AjouterProfesseursCours && GValeurVariable(droitsCours.modifierProfesseurs) === true)
+        return GProfesseursDuCours(moi, aSignature, aTitre, aCours);
     }
   });
 };
