@@ -7,6 +7,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -139,22 +140,75 @@ TResultatSaisieDemo AjouterProfesseurs(const TEntreeCoursDemo& AEntree) {
   return {lignes.Commandes(), {}};
 }
 
+// The lesson's memo of that week, in place of the one it had; a blank text leaves it none. The
+// memos of its other weeks stay as they are.
+TResultatSaisieDemo EcrireMemo(const TEntreeCoursDemo& AEntree) {
+  TBaseXiMrv& base = *AEntree.Base;
+  std::string texte;
+  if (!TJSONUtilitaire::GetString(AEntree.Donnees, "memo", 0, texte) ||
+      !EstModifiable(base, AEntree, true))
+    return {};
+  // A memo longer than the lesson shows is refused, not cut.
+  const auto caracteres = std::count_if(texte.begin(), texte.end(), [](char AOctet) {
+    return (static_cast<unsigned char>(AOctet) & 0xC0) != 0x80;
+  });
+  if (caracteres > KLongueurMaxMemoDemo) return {};
+  auto& memos = TableDeBase<TXiMemoCours>(base);
+  TChangementsLignesDemo lignes({&memos});
+  DansTransactionDemo(base, [&] {
+    for (const uint32_t numero : memos.MemosDeCoursDansDomaine(AEntree.Cours, AEntree.Domaine)) {
+      TypeMemoCours memo = memos.Donnees(numero);
+      memo.Domaine.EnleverDomaine(AEntree.Domaine);
+      if (memo.Domaine.EstVide())
+        memos.Supprimer(numero);
+      else
+        memos.Modifier(numero, memo);
+    }
+    if (texte.find_first_not_of(" \t\r\n") == std::string::npos) return;
+    TypeMemoCours memo = memos.NouvelArticle();
+    memo.Libelle = texte;
+    memo.NumeroCours = AEntree.Cours;
+    memo.Domaine = AEntree.Domaine;
+    memos.Creer(memo);
+  });
+  return {lignes.Commandes(), {}};
+}
+
+// The changes an entry may make, each with the right it asks for.
+struct TChangementCours {
+  const char* Cle;
+  bool (*Droit)(const TypeAutorisationModeEnseignant&);
+  TResultatSaisieDemo (*Appliquer)(const TEntreeCoursDemo&);
+};
+constexpr TChangementCours KChangementsCours[] = {
+    {"place",
+     [](const TypeAutorisationModeEnseignant& ADroits) {
+       return ADroits.AutGestionSemaine.DeplacerMesCours;
+     },
+     Deplacer},
+    {"professeurs",
+     [](const TypeAutorisationModeEnseignant& ADroits) {
+       return ADroits.AutGestionSemaine.AjouterProfMesCours;
+     },
+     AjouterProfesseurs},
+    {"memo",
+     [](const TypeAutorisationModeEnseignant& ADroits) {
+       return ADroits.AutGestionSemaine.ModifierMemoMesCours;
+     },
+     EcrireMemo}};
+
 }  // namespace
 
 TResultatSaisieDemo AppliquerCoursDemo(const boost::json::object& ARacine) {
   // The change the entry makes decides the right it asks for.
   const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
-  const bool deplacement = donnees && donnees->contains("place");
-  if (!deplacement && !(donnees && donnees->contains("professeurs"))) return {};
-  auto lue = LireEntreeCoursDemo(
-      ARacine, deplacement ? +[](const TypeAutorisationModeEnseignant&
-                                     ADroits) { return ADroits.AutGestionSemaine.DeplacerMesCours; }
-                           : +[](const TypeAutorisationModeEnseignant& ADroits) {
-                               return ADroits.AutGestionSemaine.AjouterProfMesCours;
-                             });
-  if (auto* refus = std::get_if<TResultatSaisieDemo>(&lue)) return std::move(*refus);
-  const TEntreeCoursDemo& entree = std::get<TEntreeCoursDemo>(lue);
-  return deplacement ? Deplacer(entree) : AjouterProfesseurs(entree);
+  for (const TChangementCours& changement : KChangementsCours) {
+    if (!donnees || !donnees->contains(changement.Cle)) continue;
+    auto lue = LireEntreeCoursDemo(ARacine, changement.Droit);
+    if (auto* refus = std::get_if<TResultatSaisieDemo>(&lue)) return std::move(*refus);
+    return changement.Appliquer(std::get<TEntreeCoursDemo>(lue));
+  }
+  return {};
 }
 
 }  // namespace calvane

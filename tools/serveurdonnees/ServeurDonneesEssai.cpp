@@ -42,8 +42,8 @@
 //   --base-demo-creneaux-libres                 with it, the teachers' free-slots tab published
 //   --base-demo-reservation-creneaux            with that tab, the teachers' profiles book the
 //                                               free slots they find
-//   --base-demo-ajout-professeurs               with it, the teachers' profiles add teachers to
-//                                               their lessons
+//   --base-demo-modification-cours              with it, the teachers' profiles add teachers to
+//                                               their lessons and write their memos
 //   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
 //                                               its file in DOSSIER
 //   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
@@ -925,9 +925,9 @@ int Executer(const std::vector<std::string>& AArguments) {
     arguments.erase(seul);
   }
   if (const auto seul =
-          std::find(arguments.begin(), arguments.end(), "--base-demo-ajout-professeurs");
+          std::find(arguments.begin(), arguments.end(), "--base-demo-modification-cours");
       seul != arguments.end()) {
-    optionsDemo.AjoutProfesseurs = true;
+    optionsDemo.ModificationCours = true;
     arguments.erase(seul);
   }
   if (const auto seul =

@@ -11,6 +11,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -293,6 +294,55 @@ TEST_F(CoursDemo, ATeacherJoinsTheLessonOfThatWeekWhenHeIsFree) {
   EXPECT_TRUE(Substituts(KSemaineMoreauLundi).empty());
   EXPECT_FALSE(deuxFois.Commandes.has_value());
   EXPECT_TRUE(deuxFois.MessagesErreur.empty());
+}
+
+boost::json::object Memo(uint32_t ACours, int64_t ASemaine, const std::string& ATexte,
+                         uint32_t AUtilisateur) {
+  return essai::SaisieEnClair(
+      AUtilisateur, KGenreEnseignant,
+      boost::json::object{{"cours", boost::json::object{{"N", std::to_string(ACours)}}},
+                          {"numeroSemaine", ASemaine},
+                          {"memo", ATexte}});
+}
+
+// The memo is the lesson's for that week alone, and a blank one takes it away; a memo longer than
+// the lesson shows is refused, and without the right the refusal is for want of rights.
+TEST_F(CoursDemo, TheMemoIsTheLessonsForThatWeekAlone) {
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  const uint32_t numero = TableDeBase<TXiProfesseur>(*FBase).Donnees(FDupont).NumeroAutorisation;
+  TypeAutorisationProfesseur profil = profils.Donnees(numero);
+  ASSERT_FALSE(profil.AutInternet.AutGestionSemaine.ModifierMemoMesCours);
+  const TResultatSaisieDemo sansDroit =
+      AppliquerCoursDemo(Memo(FLundi, 34, "Apporter le compas", FDupont));
+  profil.AutInternet.AutGestionSemaine.ModifierMemoMesCours = true;
+  profils.Modifier(numero, profil);
+  const auto memo = [this](int32_t ASemaine) {
+    std::string texte;
+    TableDeBase<TXiMemoCours>(*FBase).LibelleMemoSemaine(FLundi, ASemaine, texte);
+    return texte;
+  };
+  const TResultatSaisieDemo ecrit =
+      AppliquerCoursDemo(Memo(FLundi, 34, "Apporter le compas", FDupont));
+  const std::string lu = memo(34), voisin = memo(35);
+  const TResultatSaisieDemo tropLong =
+      AppliquerCoursDemo(Memo(FLundi, 34, std::string(KLongueurMaxMemoDemo + 1, 'x'), FDupont));
+  const std::string apresTropLong = memo(34);
+  const TResultatSaisieDemo efface = AppliquerCoursDemo(Memo(FLundi, 34, " ", FDupont));
+  profil.AutInternet.AutGestionSemaine.ModifierMemoMesCours = false;
+  profils.Modifier(numero, profil);
+
+  EXPECT_FALSE(sansDroit.Commandes.has_value());
+  ASSERT_EQ(sansDroit.MessagesErreur.size(), 1u);
+  EXPECT_EQ(sansDroit.MessagesErreur[0].as_object().at("G"), KErreurSaisieInterdictionDroits);
+  ASSERT_TRUE(ecrit.Commandes.has_value());
+  EXPECT_EQ(lu, "Apporter le compas");
+  EXPECT_EQ(voisin, "");
+  EXPECT_FALSE(tropLong.Commandes.has_value());
+  EXPECT_TRUE(tropLong.MessagesErreur.empty());
+  EXPECT_EQ(apresTropLong, "Apporter le compas");
+  ASSERT_TRUE(efface.Commandes.has_value());
+  EXPECT_EQ(memo(34), "");
+  EXPECT_TRUE(Substituts(34).empty());
 }
 
 }  // namespace

@@ -3760,16 +3760,19 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(relue.get("reponsesRepondant"), valeurs, relue)
         self.assertEqual(self.ErreursScripts(), [])
 
-    # A teacher's changes to his lessons: moved for one week from his timetable, read back in a
-    # new session and in his pupil's timetable; the data server's refusals shown as it gives
-    # them; the pupils of his support group's lesson chosen for its week. A server of their own,
-    # whose 4A has Tom BERNARD beside Léa: the changes touch the weeks the other cases read.
+    # A teacher's changes to his lessons, each read back in a new session and on the other side
+    # where it shows: a lesson moved for one week, a teacher added to it, its memo written; the
+    # data server's refusals shown as it gives them; the pupils of his support group's lesson
+    # chosen for its week; a free slot booked. A server of their own, whose 4A has Tom BERNARD
+    # beside Léa, with a second teacher, Claire MOREAU, and whose teachers book free slots, add
+    # teachers to their lessons and write their memos: the changes touch the weeks the other
+    # cases read.
     @classmethod
     def ServeurCours(cls):
         if cls.cours is None:
             cls.cours = Serveur(cls.racine, "cours", False, cls.processus,
                                 ["--base-demo-deux-eleves", "--base-demo-reservation-creneaux",
-                                 "--base-demo-ajout-professeurs"])
+                                 "--base-demo-modification-cours"])
         return cls.cours
 
     # The hours of the lessons of the timetable shown, in the grid's order.
@@ -4019,6 +4022,30 @@ class NavigateurTest(unittest.TestCase):
         self.AttendrePage()
         self.Onglet(16)
         self.ContenusLeconDuLundi()
+
+    # The memo of his Monday lesson of the week, written under its evaluation, is read back on
+    # the lesson's sheet and in the form when it opens again.
+    def test_le_professeur_ecrit_le_memo_de_son_cours_et_le_relit(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        memo = self.navigateur.find_element(By.ID, "id_memo_cours")
+        memo.clear()
+        memo.send_keys("Apporter le compas")
+        self.navigateur.find_element(By.ID, "id_enregistrer_memo").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .FicheCours").click()
+        self.AttendrePage()
+        self.assertEqual(dict(self.Lignes("#id_fiche_cours_0 tbody tr")).get("Mémo"), "Apporter le compas", self.Diagnostic())
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_memo_cours").get_attribute("value"), "Apporter le compas")
 
 
 def main():

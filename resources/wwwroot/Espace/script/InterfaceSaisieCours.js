@@ -259,3 +259,32 @@ function GProfesseursDuCours(aEspace, aSignature, aTitre, aCours) {
     });
   });
 }
+
+// Under the lesson's evaluation, its memo of the week shown, which the teacher writes; AEnregistrer
+// receives the text (an empty one leaves the lesson no memo).
+ObjetListe.prototype.AjouterMemoCours = function (aCours, aEnregistrer) {
+  var zone = document.getElementById("id_evaluation_cours");
+  if (!zone) return;
+  var texte = GElement("textarea", { id: "id_memo_cours", rows: "2", cols: "60", maxlength: "1000" });
+  texte.value = aCours.memo !== undefined ? GTexteValeur(aCours.memo) : "";
+  zone.appendChild(GElement("div", { class: "MemoCours" }, [
+    GElement("label", { for: "id_memo_cours", texte: "Mémo du cours de la semaine" }), GElement("br"), texte, GElement("br"),
+    GElement("button", { type: "button", id: "id_enregistrer_memo", texte: "Enregistrer le mémo", onclick: function () {
+      aEnregistrer(texte.value);
+    } })]));
+};
+
+// The memo of the lesson of the week shown written, then the tab read again; a refusal is shown
+// with the data server's reasons.
+function GMemoDuCours(aEspace, aSignature, aTitre, aCours, aTexte) {
+  var moi = aEspace;
+  var donnees = { cours: GElementSignature(aCours), numeroSemaine: moi.SemaineEmploi(), memo: aTexte };
+  return moi.AppelerDepuisPage(aSignature, "SaisieCours", donnees, function (aReponse) {
+    var refus = GRefusSaisie(aReponse, "Le mémo n'a pas été enregistré.");
+    if (refus) {
+      moi.liste.AjouterMessage(refus.titre, refus.message || aTitre);
+      return;
+    }
+    return moi.ChoisirOnglet(aSignature.onglet);
+  });
+}

@@ -1520,12 +1520,17 @@ TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
     if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
     else {
       moi.liste.AfficherEvaluationCours(aCours, aReponse, moi.general);
-      // The teacher moves the lesson from there, and adds teachers to it when his rights allow.
+      // The teacher moves the lesson from there, writes its memo and adds teachers to it when his
+      // rights allow.
       if (moi.liste.AjouterDeplacementsCours)
         moi.liste.AjouterDeplacementsCours(aCours, function (aPlace) {
           GDeplacerCours(moi, aSignature, aTitre, aCours, aPlace);
         });
       var droitsCours = GValeurVariable((GValeurVariable(moi.Ressource().autorisations) || {}).cours) || {};
+      if (moi.liste.AjouterMemoCours && GValeurVariable(droitsCours.modifierMemo) === true)
+        moi.liste.AjouterMemoCours(aCours, function (aTexte) {
+          GMemoDuCours(moi, aSignature, aTitre, aCours, aTexte);
+        });
       if (moi.liste.AjouterProfesseursCours && GValeurVariable(droitsCours.modifierProfesseurs) === true)
         return GProfesseursDuCours(moi, aSignature, aTitre, aCours);
     }
