@@ -26,20 +26,28 @@ ObjetListe.prototype.AjouterDeplacementsCours = function (aCours, aDeplacer) {
     } })]));
 };
 
-// The lesson of the week shown moved to APlace, then the tab read again; a refusal of the data
-// server is shown with its reasons, the rights' one among them.
-// AEspace is the teacher's space, whose script loads after this one.
-function GDeplacerCours(aEspace, aSignature, aTitre, aCours, aPlace) {
+// A change (ADonnees, beside the lesson and the week shown) to the lesson of the week shown,
+// then the tab read again; a refusal of the data server is shown with its reasons, the rights'
+// one among them, else with ARefus. AEspace is the teacher's space, whose script loads after
+// this one.
+function GSaisieCours(aEspace, aSignature, aTitre, aCours, aDonnees, aRefus) {
   var moi = aEspace;
-  var donnees = { cours: GElementSignature(aCours), numeroSemaine: moi.SemaineEmploi(), place: aPlace };
+  var donnees = { cours: GElementSignature(aCours), numeroSemaine: moi.SemaineEmploi() };
+  for (var cle in aDonnees) donnees[cle] = aDonnees[cle];
   return moi.AppelerDepuisPage(aSignature, "SaisieCours", donnees, function (aReponse) {
-    var erreur = GRefusSaisie(aReponse, "Le cours n'a pas été déplacé : sa nouvelle place n'est pas libre.");
+    var erreur = GRefusSaisie(aReponse, aRefus);
     if (erreur) {
       moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
       return;
     }
     return moi.ChoisirOnglet(aSignature.onglet);
   });
+}
+
+// The lesson of the week shown moved to APlace.
+function GDeplacerCours(aEspace, aSignature, aTitre, aCours, aPlace) {
+  return GSaisieCours(aEspace, aSignature, aTitre, aCours, { place: aPlace },
+                      "Le cours n'a pas été déplacé : sa nouvelle place n'est pas libre.");
 }
 
 // Under the timetable, the week's lessons of his support groups, each with what opens the list
@@ -246,16 +254,8 @@ function GProfesseursDuCours(aEspace, aSignature, aTitre, aCours) {
       return;
     }
     moi.liste.AjouterProfesseursCours(GValeurVariable(GDonneesReponse(aReponse).liste), function (aProfesseur) {
-      var saisie = { cours: donnees.cours, numeroSemaine: donnees.numeroSemaine,
-                     professeurs: [{ N: aProfesseur.N, G: GGenreProfesseur }] };
-      moi.AppelerDepuisPage(aSignature, "SaisieCours", saisie, function (aSaisie) {
-        var refus = GRefusSaisie(aSaisie, "Le professeur n'a pas été ajouté au cours.");
-        if (refus) {
-          moi.liste.AjouterMessage(refus.titre, refus.message || aTitre);
-          return;
-        }
-        return moi.ChoisirOnglet(aSignature.onglet);
-      });
+      GSaisieCours(moi, aSignature, aTitre, aCours, { professeurs: [{ N: aProfesseur.N, G: GGenreProfesseur }] },
+                   "Le professeur n'a pas été ajouté au cours.");
     });
   });
 }
@@ -274,17 +274,7 @@ ObjetListe.prototype.AjouterMemoCours = function (aCours, aEnregistrer) {
     } })]));
 };
 
-// The memo of the lesson of the week shown written, then the tab read again; a refusal is shown
-// with the data server's reasons.
+// The memo of the lesson of the week shown written.
 function GMemoDuCours(aEspace, aSignature, aTitre, aCours, aTexte) {
-  var moi = aEspace;
-  var donnees = { cours: GElementSignature(aCours), numeroSemaine: moi.SemaineEmploi(), memo: aTexte };
-  return moi.AppelerDepuisPage(aSignature, "SaisieCours", donnees, function (aReponse) {
-    var refus = GRefusSaisie(aReponse, "Le mémo n'a pas été enregistré.");
-    if (refus) {
-      moi.liste.AjouterMessage(refus.titre, refus.message || aTitre);
-      return;
-    }
-    return moi.ChoisirOnglet(aSignature.onglet);
-  });
+  return GSaisieCours(aEspace, aSignature, aTitre, aCours, { memo: aTexte }, "Le mémo n'a pas été enregistré.");
 }
