@@ -4,6 +4,7 @@
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -191,6 +192,18 @@ const TypeEnsembleCardinal& TPorteeSaisie::ElevesDuCours(uint32_t ACours) {
                                      TypeGenreRessource::PartieDivision})
       for (uint32_t ressource : liens->RessourcesDeGenre(ACours, genre).Items())
         for (uint32_t eleve : inscriptions->ElevesDeRessourceToutesDates(ressource, genre).Items())
+          eleves->second.Add(eleve);
+  // A part of a support partition stands for its whole class: its teacher chooses, week by
+  // week, which of the class's pupils attend its lessons.
+  auto* parties = TablePortee<TXiPartieDeClasse>(FBase);
+  if (nouveau && liens && inscriptions && parties)
+    for (uint32_t partie :
+         liens->RessourcesDeGenre(ACours, TypeGenreRessource::PartieDivision).Items())
+      if (parties->ValeurPartition(partie))
+        for (uint32_t eleve : inscriptions
+                                  ->ElevesDeRessourceToutesDates(parties->NumeroClasse(partie),
+                                                                 TypeGenreRessource::Classe)
+                                  .Items())
           eleves->second.Add(eleve);
   return eleves->second;
 }

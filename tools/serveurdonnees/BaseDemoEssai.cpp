@@ -1847,6 +1847,18 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (AOptions.CreneauxLibres)
       PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Professeur,
                         TypeGenreOngletInternet::Onglet_CreneauxLibres);
+    if ((AOptions.CreneauxLibres && AOptions.ReservationCreneaux) || AOptions.ModificationCours) {
+      auto& profils = TableDeBase<TXiAutorisationProfesseur>(*demo.Base);
+      for (const uint32_t numero : profils.ListeNumeros().Items()) {
+        TypeAutorisationProfesseur profil = profils.Donnees(numero);
+        auto& semaine = profil.AutInternet.AutGestionSemaine;
+        semaine.ReserverCreneau =
+            semaine.ReserverCreneau || (AOptions.CreneauxLibres && AOptions.ReservationCreneaux);
+        semaine.AjouterProfMesCours = semaine.AjouterProfMesCours || AOptions.ModificationCours;
+        semaine.ModifierMemoMesCours = semaine.ModifierMemoMesCours || AOptions.ModificationCours;
+        profils.Modifier(numero, profil);
+      }
+    }
     if (AOptions.MenusEtActualites) {
       AjouterMenusDemo(*demo.Base);
       AjouterActualitesDemo(*demo.Base);

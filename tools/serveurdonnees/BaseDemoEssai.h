@@ -47,6 +47,10 @@ struct TOptionsBaseDemo {
   bool Remplacement = false;
   // The teachers' free-slots tab published.
   bool CreneauxLibres = false;
+  // With it, the teachers' profiles book the free slots they find.
+  bool ReservationCreneaux = false;
+  // The teachers' profiles add teachers to their lessons and write their memos.
+  bool ModificationCours = false;
   // With the news, the folder where the news category's image is kept, as the category's file;
   // empty for a category without image.
   std::string DossierImageCategorie;

@@ -47,6 +47,10 @@
 //   --base-demo-remplacement                    with it, the parents' replacements tab
 //                                               published, with a lesson of week 30 replaced
 //   --base-demo-creneaux-libres                 with it, the teachers' free-slots tab published
+//   --base-demo-reservation-creneaux            with that tab, the teachers' profiles book the
+//                                               free slots they find
+//   --base-demo-modification-cours              with it, the teachers' profiles add teachers to
+//                                               their lessons and write their memos
 //   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
 //                                               its file in DOSSIER
 //   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
@@ -225,8 +229,11 @@
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CarnetCorrespondanceDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
+#include "tools/serveurdonnees/CoursDemoEssai.h"
+#include "tools/serveurdonnees/CreneauxLibresDemoEssai.h"
 #include "tools/serveurdonnees/DemandesOrientationDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
+#include "tools/serveurdonnees/ElevesGAEVDemoEssai.h"
 #include "tools/serveurdonnees/EnregistrementsServeurDonneesEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
@@ -340,6 +347,8 @@ struct TSaisieDemo {
   int64_t Genre;
   const char* Journal;
   std::optional<std::vector<Octets>> (*Appliquer)(const boost::json::object&);
+  // An entry whose refusals the data server explains, in place of the one above.
+  TResultatSaisieDemo (*AppliquerAvecRaisons)(const boost::json::object&) = nullptr;
 };
 constexpr TSaisieDemo KSaisiesDemo[] = {
     {6, "APPEL", AppliquerAppelDemo},
@@ -374,7 +383,10 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {35, "EXERCICE", AppliquerQCMDemo},
     {10, "IDENTIFIANT", AppliquerIdentifiantDemo},
     {14, "STAGE", AppliquerAppreciationFinDeStageDemo},
-    {22, "ENTREPRISE", AppliquerInfosEntrepriseDemo}};
+    {22, "ENTREPRISE", AppliquerInfosEntrepriseDemo},
+    {41, "COURS", nullptr, AppliquerCoursDemo},
+    {43, "ELEVES GAEV", nullptr, AppliquerElevesGAEVDemo},
+    {38, "CRENEAUX LIBRES", nullptr, AppliquerCreneauxLibresDemo}};
 
 // An entry of those on the demonstration base: its changes go to the clients before its answer,
 // which reports a refusal when the entry does not read; empty for any other entry.
@@ -384,25 +396,29 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
     if (candidate.Genre == ASaisie.Genre) saisie = &candidate;
   if (!saisie) return {};
   std::optional<std::vector<Octets>> commandes;
+  boost::json::array raisons;
   // Only the parameter changes of this entry are told with it.
   CommandesParametresDemo();
-  std::string raison;
   try {
-    if (ASaisie.Racine) commandes = saisie->Appliquer(*ASaisie.Racine);
+    if (ASaisie.Racine && saisie->AppliquerAvecRaisons) {
+      TResultatSaisieDemo resultat = saisie->AppliquerAvecRaisons(*ASaisie.Racine);
+      commandes = std::move(resultat.Commandes);
+      raisons = std::move(resultat.MessagesErreur);
+    } else if (ASaisie.Racine) {
+      commandes = saisie->Appliquer(*ASaisie.Racine);
+    }
   } catch (const ERefusSaisieDemo& refus) {
-    raison = refus.Message();
+    raisons.emplace_back(refus.Message());
   } catch (const std::exception& erreur) {
     ALigne += "\n" + std::string(saisie->Journal) + " ECHEC " + erreur.what();
   }
   if (!commandes) {
     ALigne += "\n" + std::string(saisie->Journal) + " REFUSE";
-    // A refusal with its reason tells it to the user.
-    if (!raison.empty())
-      return boost::json::serialize(
-          boost::json::object{{"Erreur_Saisie", true},
-                              {"Messages_Erreur", boost::json::array{raison}},
-                              {"Reponse", boost::json::object{}}});
-    return R"({"Erreur_Saisie":true,"Reponse":{}})";
+    // A refusal with its reasons tells them to the user.
+    if (raisons.empty()) return R"({"Erreur_Saisie":true,"Reponse":{}})";
+    return boost::json::serialize(boost::json::object{{"Erreur_Saisie", true},
+                                                      {"Messages_Erreur", std::move(raisons)},
+                                                      {"Reponse", boost::json::object{}}});
   }
   for (const Octets& commande : CommandesParametresDemo())
     GNotificationsAPousser.push_back(OrdreNotifications(commande));
@@ -969,6 +985,18 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-creneaux-libres");
       seul != arguments.end()) {
     optionsDemo.CreneauxLibres = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-modification-cours");
+      seul != arguments.end()) {
+    optionsDemo.ModificationCours = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-reservation-creneaux");
+      seul != arguments.end()) {
+    optionsDemo.ReservationCreneaux = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vie-scolaire");

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
@@ -307,10 +309,10 @@ TEST_F(ControleContenuSaisie, EveryRegisteredWriteIsRefusedWhenItNamesRowsOutsid
             << ligne;
         // A pupil or member named in the pupils', parents' or companies' spaces, in whatever
         // form, is refused by the signature check first; what it lets by, the content check.
-        EXPECT_TRUE(
-            ligne.find("TControleSecuriteContenuSaisie - " + requete.Nom + " - ") !=
-                std::string::npos ||
-            ligne.find("TControleSecuriteSignatureXml - " + requete.Nom + " - ") != std::string::npos)
+        EXPECT_TRUE(ligne.find("TControleSecuriteContenuSaisie - " + requete.Nom + " - ") !=
+                        std::string::npos ||
+                    ligne.find("TControleSecuriteSignatureXml - " + requete.Nom + " - ") !=
+                        std::string::npos)
             << ligne;
         ++refus;
       }
@@ -404,6 +406,46 @@ TEST_F(ControleContenuSaisie, APrincipalTeacherReachesHisClassAndItsPupils) {
     };
     EXPECT_EQ(saisir({{"Classe", Ligne<TXiClasse>(classe)}}), transmise);
     EXPECT_EQ(saisir({{"ListeEleves", boost::json::array{Ligne<TXiEleve>(eleve)}}}), transmise);
+  }
+}
+
+// The teacher of a support group's lesson chooses its pupils among its class's: a pupil of the
+// class outside the group is his to name with the lesson, a pupil of another class is not; a
+// part that is not of a support partition gives only its own pupils.
+TEST_F(ControleContenuSaisie, ASupportLessonReachesEveryPupilOfItsClass) {
+  TInscriptionRequeteHttp eleves;
+  for (const TInscriptionRequeteHttp& requete : FRegistre->Inscriptions())
+    if (requete.Nom == "SaisieElevesGAEV") eleves = requete;
+  ASSERT_EQ(eleves.Code, 43);
+  const auto lecon = [this](bool ASoutien) {
+    const uint32_t partie = NouvellePartie(F3B, ASoutien ? "Soutien" : "Demi-groupe");
+    auto& parties = Table<TXiPartieDeClasse>();
+    auto& partitions = Table<TXiPartition>();
+    TypePartition partition = partitions.Donnees(parties.Donnees(partie).NumeroPartition);
+    partition.Gaev = ASoutien;
+    partitions.Modifier(parties.Donnees(partie).NumeroPartition, partition);
+    const uint32_t cours = NouveauCours(20, essai::SemainesBaseXiMrv(1, 44), FFrancais);
+    Lien(cours, TypeGenreRessource::Professeur, FAutre);
+    Lien(cours, TypeGenreRessource::PartieDivision, partie);
+    return cours;
+  };
+  const uint32_t soutien = lecon(true);
+  const uint32_t demiGroupe = lecon(false);
+  const struct {
+    const char* Nom;
+    uint32_t Cours;
+    uint32_t Eleve;
+    bool Transmise;
+  } cas[] = {{"eleve de la classe hors du groupe", soutien, FEleve3B, true},
+             {"eleve d'une autre classe", soutien, FEleve3A, false},
+             {"partie sans soutien", demiGroupe, FEleve3B, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(Transmise(eleves, TGenreContenu::Espace_Professeur,
+                        {{"cours", Ligne<TXiCours>(c.Cours)},
+                         {"numeroSemaine", 10},
+                         {"listeEleves", boost::json::array{Ligne<TXiEleve>(c.Eleve, 4)}}}),
+              c.Transmise);
   }
 }
 

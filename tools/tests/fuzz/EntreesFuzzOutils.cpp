@@ -15,8 +15,11 @@
 #include "tools/serveurdonnees/AppreciationsDemoEssai.h"
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesDemoEssai.h"
+#include "tools/serveurdonnees/CoursDemoEssai.h"
+#include "tools/serveurdonnees/CreneauxLibresDemoEssai.h"
 #include "tools/serveurdonnees/DemandesOrientationDemoEssai.h"
 #include "tools/serveurdonnees/DossiersDemoEssai.h"
+#include "tools/serveurdonnees/ElevesGAEVDemoEssai.h"
 #include "tools/serveurdonnees/EvaluationsDemoEssai.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "tools/serveurdonnees/IdentifiantDemoEssai.h"
@@ -39,8 +42,9 @@ namespace calvane::fuzz {
 namespace {
 
 // A web entry's JSON carried out on the base. The stand-in reports any exception as the entry's
-// failure, so one is an answer; anything else is a fault.
-template <std::optional<std::vector<std::vector<uint8_t>>> (*Appliquer)(const boost::json::object&)>
+// failure, so one is an answer; anything else is a fault. Whatever the entry answers (its
+// commands, or its refusal's reasons) is the stand-in's to send.
+template <auto Appliquer>
 void Saisie(std::span<const uint8_t> AOctets) {
   essai::ImageBaseDemoPreparee();
   const std::optional<boost::json::object> racine = TJSONUtilitaire::Parse(Vue(AOctets));
@@ -104,6 +108,9 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_identifiant", &Saisie<&AppliquerIdentifiantDemo>},
     {"tools_saisie_appreciation_fin_de_stage", &Saisie<&AppliquerAppreciationFinDeStageDemo>},
     {"tools_saisie_entreprise", &Saisie<&AppliquerInfosEntrepriseDemo>},
+    {"tools_saisie_cours", &Saisie<&AppliquerCoursDemo>},
+    {"tools_saisie_eleves_gaev", &Saisie<&AppliquerElevesGAEVDemo>},
+    {"tools_saisie_creneaux_libres", &Saisie<&AppliquerCreneauxLibresDemo>},
 };
 
 }  // namespace

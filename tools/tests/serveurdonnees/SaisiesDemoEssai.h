@@ -38,12 +38,17 @@ inline uint32_t PersonnelVieScolaireDemo(TBaseXiMrv& ABase) {
   return 0;
 }
 
-// DUPONT, the base's teacher; 0 when the base has none.
-inline uint32_t ProfesseurDupontDemo(TBaseXiMrv& ABase) {
+// The base's teacher of that surname; 0 when the base has none.
+inline uint32_t ProfesseurDemo(TBaseXiMrv& ABase, const std::string& ANom) {
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
   for (const uint32_t numero : professeurs.ListeNumeros().Items())
-    if (professeurs.Donnees(numero).Nom == "DUPONT") return numero;
+    if (professeurs.Donnees(numero).Nom == ANom) return numero;
   return 0;
+}
+
+// DUPONT, the base's teacher; 0 when the base has none.
+inline uint32_t ProfesseurDupontDemo(TBaseXiMrv& ABase) {
+  return ProfesseurDemo(ABase, "DUPONT");
 }
 
 // The kept demonstration base, and its school-life officer, who enters what the cases send.
@@ -61,16 +66,14 @@ class TEssaiSaisieVieScolaireDemo : public ::testing::Test {
   uint32_t FMartin = 0;
 };
 
-// The kept demonstration base, and its maths teacher, who enters what the cases send.
+// The kept demonstration base, and DUPONT, its teacher, who enters what the cases send.
 class TEssaiSaisieProfesseurDemo : public ::testing::Test {
  protected:
   void SetUp() override {
     ImageBaseDemoPreparee();
     FBase = BaseDemoGardee();
     ASSERT_NE(FBase, nullptr);
-    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-    for (const uint32_t numero : professeurs.ListeNumeros().Items())
-      if (professeurs.Donnees(numero).Nom == "DUPONT") FDupont = numero;
+    FDupont = ProfesseurDemo(*FBase, "DUPONT");
     ASSERT_NE(FDupont, 0u);
   }
 

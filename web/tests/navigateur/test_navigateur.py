@@ -217,6 +217,7 @@ class NavigateurTest(unittest.TestCase):
         cls.https = None
         cls.deux_enfants = None
         cls.brevet = None
+        cls.cours = None
         cls.journal_donnees = cls.http.journal_donnees
 
         cls.navigateur, cls.service = cls.NouveauNavigateur("profil")
@@ -3760,6 +3761,293 @@ class NavigateurTest(unittest.TestCase):
                 relue = Attendre(lambda: self.QuestionQCM(execution, indice), "la question %d n'est pas relue" % indice)
                 self.assertEqual(relue.get("reponsesRepondant"), valeurs, relue)
         self.assertEqual(self.ErreursScripts(), [])
+
+    # A teacher's changes to his lessons, each read back in a new session and on the other side
+    # where it shows: a lesson moved for one week, a teacher added to it, its memo written; the
+    # data server's refusals shown as it gives them; the pupils of his support group's lesson
+    # chosen for its week; a free slot booked. A server of their own, whose 4A has Tom BERNARD
+    # beside Léa, with a second teacher, Claire MOREAU, and whose teachers book free slots, add
+    # teachers to their lessons and write their memos: the changes touch the weeks the other
+    # cases read.
+    @classmethod
+    def ServeurCours(cls):
+        if cls.cours is None:
+            cls.cours = Serveur(cls.racine, "cours", False, cls.processus,
+                                ["--base-demo-deux-eleves", "--base-demo-reservation-creneaux",
+                                 "--base-demo-modification-cours"])
+        return cls.cours
+
+    # The hours of the lessons of the timetable shown, in the grid's order.
+    def HeuresDesCours(self):
+        return [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours .HeureCours")]
+
+    # A call of the teacher's space signed by the timetable's tab, its reply as it came.
+    def AppelProfesseur(self, requete, donnees):
+        reponse = self.AppelEleve(requete, donnees, 16)
+        self.assertIn("reponse", reponse, reponse)
+        return reponse["reponse"]
+
+    def test_le_professeur_deplace_son_cours_de_la_semaine_et_le_relit(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        # His Monday lesson is the first of the week's grid (a slot booked on another day may
+        # follow it).
+        self.assertEqual(self.HeuresDesCours()[0], "08:00", self.Diagnostic())
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        # Every possible place but its own is offered, by its day and hour.
+        choix = Select(self.navigateur.find_element(By.ID, "id_place_deplacement"))
+        places = {o.get_attribute("value"): o.text for o in choix.options}
+        self.assertNotIn("0", places)
+        self.assertEqual(places.get("2"), "Lundi 10:00", self.Diagnostic())
+        choix.select_by_visible_text("Lundi 10:00")
+        self.navigateur.find_element(By.ID, "id_deplacer_cours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        # Read again from the server: the lesson of the week is at 10:00.
+        heures = self.HeuresDesCours()
+        self.assertEqual((heures[0], "08:00" in heures), ("10:00", False), self.Diagnostic())
+        # Sent, and its answer waited for, on the timetable's tab.
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieCours"]
+        self.assertTrue(appels, self.Diagnostic())
+        self.assertEqual({a["onglet"] for a in appels}, {16})
+        self.Capture("professeur-cours-deplace.png")
+        # A new session reads it where it went; her timetable too.
+        for page in ("professeur", "eleve"):
+            with self.subTest(page=page):
+                self.Connecter(serveur, page)
+                self.Onglet(16)
+                heures = self.HeuresDesCours()
+                self.assertEqual((heures[0], "08:00" in heures), ("10:00", False), self.Diagnostic())
+
+    def test_le_deplacement_d_un_cours_qui_n_est_pas_le_sien_ou_vers_une_place_prise_est_refuse(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        membre = self.Espace("GElementSignature(GEspace.membre)")
+        # Week 30: his Monday lesson (read in a week where it is given) is cancelled and another
+        # lesson of 4A, not his, takes its place; its sheet names that lesson.
+        semaine = self.AppelProfesseur("PageEmploiDuTemps", {"NumeroSemaine": 31, "Ressource": membre})
+        self.assertEqual(len(semaine["donnees"]["ListeCours"]), 1, semaine)
+        annule = semaine["donnees"]["ListeCours"][0]
+        fiche = self.AppelProfesseur("FicheCours", {"cours": {"N": annule["N"]}, "numeroSemaine": 30})
+        autres = [c for c in fiche["donnees"]["listeCours"] if c["N"] != annule["N"]]
+        self.assertEqual(len(autres), 1, fiche)
+        # The server refuses to forward a write that names a lesson he does not teach.
+        droits = "Vos droits sont insuffisants pour effectuer cette opération."
+        refus = self.AppelProfesseur("SaisieCours", {"cours": {"N": autres[0]["N"]}, "numeroSemaine": 30, "place": 3})
+        self.assertEqual(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');", refus),
+                         {"titre": "Erreur", "message": droits}, refus)
+        # The page says so in the server's words, and the week stays as it was.
+        self.Espace("(GEspace.semaineEmploi = 30)")
+        self.navigateur.execute_script("GDeplacerCours(GEspace, {membre: arguments[0], onglet: 16}, 'Emploi du temps',"
+                                       " {N: arguments[1]}, 3);", membre, autres[0]["N"])
+        self.AttendrePage()
+        self.assertIn(droits, self.Message(), self.Diagnostic())
+        relue = self.AppelProfesseur("FicheCours", {"cours": {"N": annule["N"]}, "numeroSemaine": 30})
+        self.assertEqual([c.get("place") for c in relue["donnees"]["listeCours"]],
+                         [c.get("place") for c in fiche["donnees"]["listeCours"]])
+        # Week 10: his Monday lesson and his support group's share 08:00; the support lesson
+        # moved to 11:00, the other one cannot go there too.
+        semaine = self.AppelProfesseur("PageEmploiDuTemps", {"NumeroSemaine": 10, "Ressource": membre})
+        lecons = semaine["donnees"]["ListeCours"]
+        debut = lambda c: int(c["Debut"]["V"] if isinstance(c["Debut"], dict) else c["Debut"])
+        self.assertEqual([debut(c) for c in lecons], [0, 0], semaine)
+        soutien = [c for c in lecons if c.get("estGAEV", {}).get("V") == "true"]
+        self.assertEqual(len(soutien), 1, semaine)
+        lecons = [soutien[0]] + [c for c in lecons if c is not soutien[0]]
+        deplace = self.AppelProfesseur("SaisieCours", {"cours": {"N": lecons[0]["N"]}, "numeroSemaine": 10, "place": 3})
+        self.assertIsNone(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');", deplace), deplace)
+        prise = self.AppelProfesseur("SaisieCours", {"cours": {"N": lecons[1]["N"]}, "numeroSemaine": 10, "place": 3})
+        self.assertEqual(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');", prise),
+                         {"titre": "Erreur", "message": "refus"}, prise)
+        semaine = self.AppelProfesseur("PageEmploiDuTemps", {"NumeroSemaine": 10, "Ressource": membre})
+        self.assertEqual(sorted(debut(c) for c in semaine["donnees"]["ListeCours"]), [0, 3], semaine)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # The pupils of his support group's lesson of week 10, as its list shows them.
+    def ElevesGAEV(self):
+        Select(self.navigateur.find_element(By.ID, "id_semaine_emploi")).select_by_index(9)
+        self.AttendrePage()
+        self.assertEqual(self.Espace("GEspace.SemaineEmploi()"), 10)
+        boutons = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_cours_gaev .ElevesCoursGAEV")
+        self.assertEqual(len(boutons), 1, self.Diagnostic())
+        boutons[0].click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        lignes = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_eleves_gaev tr.EleveGAEV")
+        return {l.find_elements(By.TAG_NAME, "td")[1].text:
+                (l.find_element(By.CSS_SELECTOR, ".PresentGAEV").is_selected(), l.find_elements(By.TAG_NAME, "td")[2].text)
+                for l in lignes}
+
+    # The number of lessons of that pupil's week 10.
+    def LeconsSemaineSoutien(self, identifiant, mot_de_passe):
+        self.Ouvrir(self.ServeurCours(), "eleve")
+        self.SeConnecter(identifiant, mot_de_passe)
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        semaine = self.AppelEleve("PageEmploiDuTemps", {"NumeroSemaine": 10,
+                                                        "Ressource": self.Espace("GElementSignature(GEspace.membre)")}, 16)
+        self.assertIn("reponse", semaine, semaine)
+        return len(semaine["reponse"]["donnees"]["ListeCours"])
+
+    def test_le_professeur_choisit_les_eleves_de_son_cours_de_soutien_et_les_relit(self):
+        serveur = self.ServeurCours()
+        self.assertEqual(self.LeconsSemaineSoutien("tom.bernard", "Demo6"), 1)
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        # Léa is in the group, Tom of her class is not.
+        self.assertEqual(self.ElevesGAEV(), {"PETIT Léa": (True, "4A"), "BERNARD Tom": (False, "4A")}, self.Diagnostic())
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_eleves_gaev th")]
+        self.assertEqual(entetes, ["Suit le cours", "Élève", "Classe", "Options", "Remarque"])
+        for ligne in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_eleves_gaev tr.EleveGAEV"):
+            choix = ligne.find_element(By.CSS_SELECTOR, ".PresentGAEV")
+            if choix.is_selected() != ("BERNARD" in ligne.text):
+                choix.click()
+        self.navigateur.find_element(By.ID, "id_enregistrer_eleves_gaev").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        # Read again from the server: Tom attends, Léa no more.
+        lignes = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_eleves_gaev tr.EleveGAEV")
+        self.assertEqual({l.find_elements(By.TAG_NAME, "td")[1].text: l.find_element(By.CSS_SELECTOR, ".PresentGAEV").is_selected()
+                          for l in lignes}, {"PETIT Léa": False, "BERNARD Tom": True}, self.Diagnostic())
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieElevesGAEV"]
+        self.assertTrue(appels, self.Diagnostic())
+        self.assertEqual({a["onglet"] for a in appels}, {16})
+        self.Capture("professeur-eleves-soutien.png")
+        # A new session reads the same; Tom's week now holds the support lesson.
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.assertEqual(self.ElevesGAEV(), {"PETIT Léa": (False, "4A"), "BERNARD Tom": (True, "4A")}, self.Diagnostic())
+        self.assertEqual(self.LeconsSemaineSoutien("tom.bernard", "Demo6"), 2)
+
+    def test_le_professeur_reserve_un_creneau_libre_et_le_relit(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(93)
+        Select(self.navigateur.find_element(By.ID, "id_classe_creneaux_libres")).select_by_visible_text("4A")
+        self.AttendrePage()
+        self.assertIn(["Mardi 14:00", "Libre", ""], self.Lignes("#id_creneaux_libres .CreneauLibre"), self.Diagnostic())
+        # The free places only are offered, and the subjects of the lesson booked.
+        places = Select(self.navigateur.find_element(By.ID, "id_place_reservation"))
+        self.assertIn("Mardi 14:00", [o.text for o in places.options], self.Diagnostic())
+        places.select_by_visible_text("Mardi 14:00")
+        Select(self.navigateur.find_element(By.ID, "id_matiere_reservation")).select_by_visible_text("MATHEMATIQUES")
+        self.navigateur.find_element(By.ID, "id_reserver_creneau").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        # Searched again: the slot is his and his class's now, and no longer offered.
+        self.assertIn(["Mardi 14:00", "Occupé : DUPONT Jean, 4A", ""], self.Lignes("#id_creneaux_libres .CreneauLibre"),
+                      self.Diagnostic())
+        self.assertNotIn("Mardi 14:00", [o.text for o in Select(
+            self.navigateur.find_element(By.ID, "id_place_reservation")).options])
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieCreneauxLibres"]
+        self.assertTrue(appels, self.Diagnostic())
+        self.assertEqual({a["onglet"] for a in appels}, {93})
+        self.Capture("professeur-creneau-reserve.png")
+        # Booked again by an edited request, it is refused with the names of who is not free.
+        ressources = self.AppelEleve("CreneauxLibres", {"demandeRessources": True}, 93)["reponse"]["donnees"]
+        classe = [c for c in ressources["listeClasses"] if c.get("L") == "4A"][0]
+        maths = [m for m in ressources["listeMatieres"] if m.get("L") == "MATHEMATIQUES"][0]
+        semaine = self.Espace("GEspace.NumeroSemaine()")
+        prise = self.AppelEleve("SaisieCreneauxLibres", {"numeroSemaine": semaine, "place": 16, "dureeEnPlaces": 1,
+                                                         "matiere": {"N": maths["N"]},
+                                                         "classes": [{"N": classe["N"], "G": 1}]}, 93)["reponse"]
+        self.assertEqual(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');", prise),
+                         {"titre": "Erreur", "message": "Des ressources sont absentes (DUPONT Jean, 4A)."}, prise)
+        # His timetable and his pupil's hold the lesson booked, in a new session.
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.assertIn("14:00", self.HeuresDesCours(), self.Diagnostic())
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        self.assertIn("14:00", self.HeuresDesCours(), self.Diagnostic())
+
+    # On his phone the roll call starts from the lessons he may still call, today's among them,
+    # read from the mobile space's list of lessons rather than from his timetable.
+    def test_le_professeur_appelle_sur_mobile_depuis_la_liste_de_ses_cours(self):
+        self.Connecter(self.http, "mobile.professeur")
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal") if a.get("onglet") == 29]
+        self.assertEqual(appels, ["Navigation", "PageMobileListeCours", "PageMobileFeuilleAppel"])
+        choix = Select(self.navigateur.find_element(By.ID, "id_cours_appel_mobile"))
+        aujourdhui = datetime.date.today().strftime("%d/%m")
+        self.assertTrue(any(aujourdhui in o.text and "MATHEMATIQUES" in o.text for o in choix.options),
+                        [o.text for o in choix.options])
+        self.assertIn(aujourdhui, choix.first_selected_option.text)
+        self.assertIn(choix.first_selected_option.text, self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text)
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+
+    # The texts of the contents of his Monday lesson of the week, as the timetable shows it.
+    def ContenusLeconDuLundi(self):
+        cellules = [c for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")
+                    if "MATHEMATIQUES" in c.text]
+        self.assertTrue(cellules, self.Diagnostic())
+        return [e.text for e in cellules[0].find_elements(By.CSS_SELECTOR, ".ContenuCours")]
+
+    def test_le_professeur_ajoute_un_professeur_a_son_cours_et_le_relit(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        self.assertFalse(any("MOREAU" in t for t in self.ContenusLeconDuLundi()), self.Diagnostic())
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        # The teachers free to join it, MOREAU among them; not himself.
+        choix = Select(self.navigateur.find_element(By.ID, "id_professeur_ajoute"))
+        noms = [o.text for o in choix.options]
+        self.assertTrue(any("MOREAU" in n for n in noms), noms)
+        self.assertFalse(any("DUPONT" in n for n in noms), noms)
+        choix.select_by_visible_text([n for n in noms if "MOREAU" in n][0])
+        self.navigateur.find_element(By.ID, "id_ajouter_professeur_cours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] in ("RessourcesSaisieCours", "SaisieCours")]
+        self.assertEqual({(a["nom"], a["onglet"]) for a in appels}, {("RessourcesSaisieCours", 16), ("SaisieCours", 16)})
+        self.Capture("professeur-professeur-ajoute.png")
+        # His pupil's timetable names both teachers of the lesson; the new one has it in hers.
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        contenus = self.ContenusLeconDuLundi()
+        self.assertTrue(any("MOREAU" in t for t in contenus) and any("DUPONT" in t for t in contenus), contenus)
+        self.Ouvrir(serveur, "professeur")
+        self.SeConnecter("claire.moreau", "Demo7")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        self.Onglet(16)
+        self.ContenusLeconDuLundi()
+
+    # The memo of his Monday lesson of the week, written under its evaluation, is read back on
+    # the lesson's sheet and in the form when it opens again.
+    def test_le_professeur_ecrit_le_memo_de_son_cours_et_le_relit(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        memo = self.navigateur.find_element(By.ID, "id_memo_cours")
+        memo.clear()
+        memo.send_keys("Apporter le compas")
+        self.navigateur.find_element(By.ID, "id_enregistrer_memo").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .FicheCours").click()
+        self.AttendrePage()
+        self.assertEqual(dict(self.Lignes("#id_fiche_cours_0 tbody tr")).get("Mémo"), "Apporter le compas", self.Diagnostic())
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_memo_cours").get_attribute("value"), "Apporter le compas")
 
 
     # The news read and answered: a family's questionnaires, a reader's "I have read it".

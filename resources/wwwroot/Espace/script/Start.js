@@ -689,6 +689,13 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             }, function (aCours) {
               return moi.FicheCours(signature, aCours);
             });
+            // The teacher chooses the pupils of his support groups' lessons from there.
+            var autorisations = GValeurVariable(moi.Ressource().autorisations) || {};
+            if (moi.liste.AjouterElevesCoursGAEV && aOnglet === GOngletsEmploiDuTemps[0] &&
+                GValeurVariable(autorisations.AvecGestionGroupesGAEV) === true)
+              moi.liste.AjouterElevesCoursGAEV(donnees.ListeCours, function (aCours) {
+                GElevesCoursGAEV(moi, signature, titre, aCours);
+              });
             moi.AjouterOutilsEmploiDuTemps(signature, donnees);
             return moi.SemainesDePresence(signature);
           }
@@ -1244,6 +1251,9 @@ TEspace.prototype.ChargeDeTravail = function (aSignature, aCours, aSemaine, aPag
 var GEspaceMobileProfesseur = 8;
 TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
   var moi = this;
+  // On his phone, from the lessons he may still call.
+  if (this.genreEspace === GEspaceMobileProfesseur && typeof GAppelMobile === "function")
+    return GAppelMobile(this, aSignature, aTitre);
   var requete = this.genreEspace === GEspaceMobileProfesseur ? "PageMobileFeuilleAppel" : "PageSaisieAbsences";
   return this.PageDuPremierCours(aSignature, aTitre, requete, function (aCours) {
     return "<" + requete + ">" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(GDateDuCours(aCours).V) +
@@ -1558,7 +1568,22 @@ TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
   return this.AppelerDepuisPage(aSignature, "EvaluationCours", donnees, function (aReponse) {
     var erreur = GErreurReponse(aReponse);
     if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
-    else moi.liste.AfficherEvaluationCours(aCours, aReponse, moi.general);
+    else {
+      moi.liste.AfficherEvaluationCours(aCours, aReponse, moi.general);
+      // The teacher moves the lesson from there, writes its memo and adds teachers to it when his
+      // rights allow.
+      if (moi.liste.AjouterDeplacementsCours)
+        moi.liste.AjouterDeplacementsCours(aCours, function (aPlace) {
+          GDeplacerCours(moi, aSignature, aTitre, aCours, aPlace);
+        });
+      var droitsCours = GValeurVariable((GValeurVariable(moi.Ressource().autorisations) || {}).cours) || {};
+      if (moi.liste.AjouterMemoCours && GValeurVariable(droitsCours.modifierMemo) === true)
+        moi.liste.AjouterMemoCours(aCours, function (aTexte) {
+          GMemoDuCours(moi, aSignature, aTitre, aCours, aTexte);
+        });
+      if (moi.liste.AjouterProfesseursCours && GValeurVariable(droitsCours.modifierProfesseurs) === true)
+        return GProfesseursDuCours(moi, aSignature, aTitre, aCours);
+    }
   });
 };
 
@@ -2084,6 +2109,14 @@ TEspace.prototype.CreneauxLibres = function (aSignature, aTitre, aClasse) {
     }
     return appeler(recherche, function (aDonnees) {
       moi.liste.AfficherCreneauxLibres(aTitre, aDonnees, moi.general, aRessources);
+      // A teacher whose rights allow it books a free slot from there.
+      var droitsCours = GValeurVariable((GValeurVariable(moi.Ressource().autorisations) || {}).cours) || {};
+      if (parClasse && moi.liste.AjouterReservationCreneau && GValeurVariable(droitsCours.avecReservationCreneauxLibres) === true)
+        moi.liste.AjouterReservationCreneau(aDonnees, aRessources, moi.general, function (aPlace, aMatiere) {
+          GReserverCreneau(moi, aSignature, aTitre, recherche, aPlace, aMatiere, function () {
+            return moi.CreneauxLibres(aSignature, aTitre, choisie && choisie.N !== undefined ? choisie : null);
+          });
+        });
       if (!ressources.length) return;
       var id = parClasse ? "id_classe_creneaux_libres" : "id_professeur_creneaux_libres";
       moi.liste.AjouterChoix(id, parClasse ? "Classe" : "Professeur", ressources, choisie, function (aAutre) {
