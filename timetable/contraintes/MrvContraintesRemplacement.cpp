@@ -131,6 +131,8 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces,
   for (uint32_t jour = 0; jour < contexte.InfoBase.JoursParSemaine && parJour > 0; ++jour) {
     if (!contexte.JourEstAEvaluer(jour)) continue;
     for (uint32_t place = jour * parJour; place < (jour + 1) * parJour; ++place) {
+      // A course tried at one place reads that start alone.
+      if (!contexte.PlaceEstAEvaluer(place)) continue;
       TypeDomaine horsTrou;
       PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
         const uint32_t suivant = FPremierePlaceCousinSuivant[Indice(place, ASemaine)];
@@ -170,6 +172,18 @@ void TContrainteRemplacementOuDejaPresent::Finaliser(TValeursPlaces& AValeursPla
   const bool demiJourneeActive =
       !contexte.DiagnosticsInactifs().Contient(DiagRemplacementHorsDemiJourneePresence);
   const uint32_t jours = std::min<uint32_t>(contexte.InfoBase.JoursParSemaine, 7);
+  // A course tried at one place, as each candidate of a trial is, has that start refused
+  // alone: the day's others are read by no one.
+  const bool placeUnique = contexte.OptionsEvaluation.Contient(oeAvecPlaceUnique);
+  auto interdire = [&](const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin,
+                       uint32_t ADuree, const TMasqueCours* AMasque, uint32_t ACause) {
+    if (placeUnique)
+      AValeursPlaces.InterdireAuDebut(contexte.CoursAEvaluer.PlaceUnique, ASemaines, ADebut, AFin,
+                                      ADuree, AMasque, ACause, DiagnoPourRessource);
+    else
+      AValeursPlaces.Interdire(ASemaines, ADebut, AFin, ADuree, AMasque, nullptr, ACause,
+                               DiagnoPourRessource, true);
+  };
   for (uint32_t jour = 0; jour < jours && parJour > 0; ++jour) {
     if (!contexte.JourEstAEvaluer(jour)) continue;
     const uint32_t debutJour = jour * parJour;
@@ -177,18 +191,16 @@ void TContrainteRemplacementOuDejaPresent::Finaliser(TValeursPlaces& AValeursPla
       return ADomaine - (FDomaineOuCousins * FOccupation[jour][APartie]);
     };
     if (const TypeDomaine semaines = absence(pjJournee); !semaines.EstVide() && journeeActive)
-      AValeursPlaces.Interdire(semaines, debutJour, debutJour + parJour - 1, 0, nullptr, nullptr,
-                               DiagRemplacementHorsJourneePresence, DiagnoPourRessource, true);
+      interdire(semaines, debutJour, debutJour + parJour - 1, 0, nullptr,
+                DiagRemplacementHorsJourneePresence);
     if (!demiJourneeActive) continue;
     if (const TypeDomaine semaines = absence(pjMatin); !semaines.EstVide() && FFinDemiPension > 0)
-      AValeursPlaces.Interdire(semaines, debutJour, debutJour + FFinDemiPension - 1, duree, masque,
-                               nullptr, DiagRemplacementHorsDemiJourneePresence,
-                               DiagnoPourRessource, true);
+      interdire(semaines, debutJour, debutJour + FFinDemiPension - 1, duree, masque,
+                DiagRemplacementHorsDemiJourneePresence);
     if (const TypeDomaine semaines = absence(pjSoir);
         !semaines.EstVide() && FDebutDemiPension < parJour)
-      AValeursPlaces.Interdire(semaines, debutJour + FDebutDemiPension, debutJour + parJour - 1,
-                               duree, masque, nullptr, DiagRemplacementHorsDemiJourneePresence,
-                               DiagnoPourRessource, true);
+      interdire(semaines, debutJour + FDebutDemiPension, debutJour + parJour - 1, duree, masque,
+                DiagRemplacementHorsDemiJourneePresence);
   }
   TContrainteRepartitionDemiJournees::Finaliser(AValeursPlaces, ADomaine);
 }

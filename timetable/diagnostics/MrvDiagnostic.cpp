@@ -284,7 +284,7 @@ void TDiagnostics::AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANum
 void TDiagnostics::AjouterPourPlage(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
                                     uint32_t ACauseDiagno, TypeGenreDiagnostic) {
   const TypeDomaine semaines = ADomaine * FDomaineFiltre;
-  if (semaines.EstVide() || (FContexte && FContexte->AvecPlaceUnique)) return;
+  if (semaines.EstVide() || SansPlages()) return;
   for (uint32_t place = ADebut; place <= AFin && place < FNombrePlaces; ++place)
     FTable[kEntreePlage].ODiagnostic->Ajouter(semaines, place, ACauseDiagno, 0, 0, 0);
 }

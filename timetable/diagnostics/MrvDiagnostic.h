@@ -162,6 +162,8 @@ class TDiagnostics {
     return AIndice < FTable.size() ? FTable[AIndice].ODiagnostic.get() : nullptr;
   }
   bool AvecCouleursPartielles() const { return FAvecCouleursPartielles; }
+  // A run at one place keeps no ranges: AjouterPourPlage adds nothing then.
+  bool SansPlages() const { return FContexte && FContexte->AvecPlaceUnique; }
 
  private:
   bool HorsPlaceUnique(uint32_t APlace) const;

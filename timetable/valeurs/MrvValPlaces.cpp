@@ -320,6 +320,21 @@ TypeDomaine TValeursPlaces::InterdireSurPlace(const TypeDomaine& ADomaine, uint3
                    true, AGenants);
 }
 
+TypeDomaine TValeursPlaces::InterdireAuDebut(uint32_t APlace, const TypeDomaine& ADomaine,
+                                             uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                             const TMasqueCours* AMasque, uint32_t ACauseDiagno,
+                                             TypeGenreDiagnostic AGenreDiagno) {
+  TypeDomaine refusees;
+  if (ACauseDiagno == DiagAucun || AFin < ADebut) return refusees;
+  ViderJusteRefuses();
+  if (CalculerDebuts(ADebut, AFin, ADuree, AMasque, nullptr, ADomaine, mpPremierDecalage))
+    for (size_t i = 0; i < FDebuts.size(); ++i)
+      if (FDebuts[i] == APlace)
+        refusees = InterdireDomaineBrut(FSemainesDebut[i], APlace, ACauseDiagno, AGenreDiagno, {});
+  if (FDiagnostics) NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+  return refusees;
+}
+
 void TValeursPlaces::InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut,
                                                       uint32_t AFin, uint32_t ADuree,
                                                       const TMasqueCours* AMasque,
@@ -338,6 +353,8 @@ void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t AD
                                         uint32_t ADuree, uint32_t ACauseDiagno,
                                         TypeGenreDiagnostic AGenreDiagno) {
   if (ADomaine.EstVide() || !FDiagnostics) return;
+  // Neither collector keeps a range at one place: nothing to work out for them.
+  if (FDiagnostics->SansPlages() && (!FDiagsAssouplis || FDiagsAssouplis->SansPlages())) return;
   const uint32_t duree = ADuree != 0 ? ADuree : (Contexte ? Contexte->CoursAEvaluer.Duree : 1);
   for (uint32_t place = ADebut; place <= AFin; ++place) {
     TypeDomaine impossibles = ADomaine;

@@ -101,6 +101,11 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   TypeDomaine InterdireSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
                                 const TMasqueCours* AMasque, uint32_t ACauseDiagno,
                                 TypeGenreDiagnostic AGenreDiagno, const TGenants& AGenants = {});
+  // Interdire's refusal (with its blue range) at the one start APlace, the range's other
+  // starts left as they are: for a run at one place, which reads no other start.
+  TypeDomaine InterdireAuDebut(uint32_t APlace, const TypeDomaine& ADomaine, uint32_t ADebut,
+                               uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
+                               uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
   // Every start of the range but ADebut itself, on the mask weeks of each.
   void InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
                                         uint32_t ADuree, const TMasqueCours* AMasque,

@@ -155,5 +155,68 @@ INSTANTIATE_TEST_SUITE_P(Cas, PrioriteAUnePlaceParCas,
                                            TypeCasPrioriteAUnePlace{"CommenceApres", 14, 19, true}),
                          [](const auto& AInfo) { return AInfo.param.Nom; });
 
+struct TypeCasAUnePlace {
+  std::string Nom;
+  bool DansTrou;  // else present already that day or half-day
+  uint32_t Duree;
+  std::vector<std::pair<uint32_t, uint32_t>> Cousins;  // place, duration
+};
+
+class RemplacementAUnePlaceParCas : public Remplacement,
+                                    public ::testing::WithParamInterface<TypeCasAUnePlace> {};
+
+// A course tried at one place, as the candidates of a trial are, is refused there for the
+// same reasons as when every start of the week is evaluated, whichever start of the day it is.
+TEST_P(RemplacementAUnePlaceParCas, LaPlaceEvalueeGardeSesRaisons) {
+  const TypeCasAUnePlace& cas = GetParam();
+  if (cas.DansTrou)
+    Preparer(ncContrainteDeCousin,
+             std::make_unique<TContrainteRemplacementDansTrou>(FEssai.Base.get()));
+  else
+    Preparer(ncContrainteDeCousin,
+             std::make_unique<TContrainteRemplacementOuDejaPresent>(FEssai.Base.get()));
+  for (const auto& [place, duree] : cas.Cousins) CoursDuProf(duree, place);
+  const uint32_t cours = Cours(cas.Duree);
+  Lien(cours, Professeur, FProf);
+  const TypeDomaine semaines = DomaineDe({1, 2});
+  const TypeDiagnostics raisons{DiagRemplacementHorsTrou, DiagRemplacementHorsJourneePresence,
+                                DiagRemplacementHorsDemiJourneePresence};
+  // Each start's answer on each week: possible, and the replacement's reasons there.
+  using TypeReponses = std::vector<std::pair<bool, TypeDiagnostics>>;
+  auto reponses = [&](uint32_t APlace) {
+    TypeReponses resultat;
+    for (int32_t semaine : {1, 2})
+      resultat.emplace_back(FValeurs.Possible(semaine, APlace),
+                            FValeurs.DiagnosticsALaPlace(APlace, DomaineDe({semaine})) * raisons);
+    return resultat;
+  };
+  constexpr uint32_t kPlaces = kParJour + 2;
+  Evaluer(cours, semaines);
+  std::vector<TypeReponses> toutes;
+  size_t refusees = 0;
+  for (uint32_t place = 0; place < kPlaces; ++place) {
+    toutes.push_back(reponses(place));
+    if (!toutes.back().front().first) ++refusees;
+  }
+  // The cases refuse some starts and leave others.
+  ASSERT_GT(refusees, 0U);
+  ASSERT_LT(refusees, kPlaces);
+  for (uint32_t place = 0; place < kPlaces; ++place) {
+    SCOPED_TRACE(place);
+    FJeu->DiagnosticCoursAPlaceUnique(TypeDateEffet{}, cours, semaines, place, FValeurs, {},
+                                      nullptr, nullptr, cModeManuel, nullptr);
+    EXPECT_EQ(reponses(place), toutes[place]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RemplacementAUnePlaceParCas,
+    ::testing::Values(TypeCasAUnePlace{"DansUnTrou", true, 1, {{2, 2}, {6, 2}}},
+                      TypeCasAUnePlace{"DansUnTrouDeuxPlaces", true, 2, {{1, 2}, {5, 2}}},
+                      TypeCasAUnePlace{"DejaPresentLeMatin", false, 1, {{1, 1}}},
+                      TypeCasAUnePlace{"DejaPresentLeMatinDeuxPlaces", false, 2, {{1, 1}}},
+                      TypeCasAUnePlace{"DejaPresentLApresMidi", false, 2, {{7, 2}}}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
+
 }  // namespace
 }  // namespace calvane

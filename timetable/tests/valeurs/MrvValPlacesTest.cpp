@@ -66,6 +66,36 @@ TEST_P(EcritureGrille, RefuseLesDebutsQuiCouvrentLaPlageSurLesSemainesDuMasque) 
   EXPECT_EQ(refusees, attendues);
 }
 
+// A run at one place refuses its start alone: what the range's refusal writes there, and
+// nothing at any other start, whichever start it is.
+TEST_P(EcritureGrille, UnSeulDebutRefuseCeQueLaPlageYRefuse) {
+  const CasEcriture& cas = GetParam();
+  if (!cas.Exclus.empty()) GTEST_SKIP() << "the one start's refusal takes no exclusions";
+  const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
+  TContexteContraintes contexte(info);
+  contexte.CoursAEvaluer.Duree = 1;
+  std::optional<TMasqueCours> masque;
+  if (cas.Masque) {
+    masque.emplace(static_cast<uint32_t>(cas.Masque->size()), TypeDomaine::Plein());
+    for (uint32_t k = 0; k < cas.Masque->size(); ++k) masque->Ajouter((*cas.Masque)[k], k, 7, 0);
+  }
+  for (uint32_t debut = 0; debut < info.PlacesParSemaine; ++debut) {
+    SCOPED_TRACE(debut);
+    TValeursPlaces grille(info);
+    grille.Initialiser(&contexte, nullptr, nullptr, TypeDomaine::Plein(), cas.Surdiagnostic);
+    grille.ActiverSurdiagnostic(true);
+    const TypeDomaine refusees =
+        grille.InterdireAuDebut(debut, kOperation, cas.Debut, cas.Fin, cas.Duree,
+                                masque ? &*masque : nullptr, DiagOccupe, DiagnoPourRessource);
+    auto i = cas.Refusees.find(debut);
+    const TypeDomaine attendues = i == cas.Refusees.end() ? TypeDomaine() : i->second;
+    EXPECT_EQ(refusees, attendues);
+    for (uint32_t place = 0; place < info.PlacesParSemaine; ++place)
+      EXPECT_EQ(grille.PlacesImpossibles(place), place == debut ? attendues : TypeDomaine())
+          << "place " << place;
+  }
+}
+
 const TypeDomaine W1 = DomaineDe({1});
 const TypeDomaine W2 = DomaineDe({2});
 
