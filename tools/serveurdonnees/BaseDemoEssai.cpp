@@ -1056,6 +1056,9 @@ void AjouterRadarEtDeplacementsDemo(TBaseXiMrv& ABase) {
   }
 }
 
+// The external files' kind of the documents attached to the homework book.
+constexpr uint32_t KGenreFichierDocumentJointDemo = 1;
+
 // Whether the teachers may attach documents to their homework-book entries, and of how many
 // kilobytes when given.
 void LimiterPiecesJointesDemo(TBaseXiMrv& ABase, bool AJoindre,
@@ -1771,6 +1774,12 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     }
     if (AOptions.TailleMaxDocJoint || AOptions.SansPiecesJointes)
       LimiterPiecesJointesDemo(*demo.Base, !AOptions.SansPiecesJointes, AOptions.TailleMaxDocJoint);
+    if (!AOptions.DossierDocumentsJoints.empty())
+      TableDeBase<TXiFichierExterne>(*demo.Base)
+          .DeclarerGenre({KGenreFichierDocumentJointDemo,
+                          AOptions.DossierDocumentsJoints,
+                          "DocumentsJoints",
+                          {}});
     if (AOptions.InfosMedicales) AjouterInfosMedicalesDemo(*demo.Base);
     if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
     // Last: the additions above find Léa by her surname, which her brother shares.

@@ -5,19 +5,25 @@
 #include <string>
 #include <utility>
 
-#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/basestockee/RuzBase.h"
 #include "foundation/basestockee/RuzXiClientServeur.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
+#include "services/cahierdetexte/ImplServiceMrv_DocumentJoint.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
+#include "services/cahierdetexte/ImplServiceMrv_RelationDocumentJointTAF.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
 #include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
@@ -38,6 +44,7 @@ struct TServicesCahierDeTextesDemo {
   TListeProxiesServicesInvocables Liste;
   TRef<TServiceCahierDeTexte> Cahiers;
   TRef<TServiceTravailAFaire> Travaux;
+  TRef<TServiceDocumentJoint> Documents;
 };
 
 TServicesCahierDeTextesDemo* ServicesDemo(TBaseXiMrv& ABase) {
@@ -48,6 +55,8 @@ TServicesCahierDeTextesDemo* ServicesDemo(TBaseXiMrv& ABase) {
   TListeProxiesServicesInvocables& liste = ListeServicesDemo(ABase, services.Liste);
   services.Cahiers = TServiceInvocable::CreerService<TServiceCahierDeTexte>(liste, *image, ABase);
   services.Travaux = TServiceInvocable::CreerService<TServiceTravailAFaire>(liste, *image, ABase);
+  services.Documents = TServiceInvocable::CreerService<TServiceDocumentJoint>(liste, *image, ABase);
+  TServiceInvocable::CreerService<TServiceRelationDocumentJointTAF>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceCategorieCahierDeTexte>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceRelationCahierDeTexteElement>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceContenuDeCours>(liste, *image, ABase);
@@ -73,10 +82,59 @@ std::vector<uint32_t> Nouveaux(const TCustomXi& ATable, const std::vector<uint32
   return nouveaux;
 }
 
+// A homework to make, with the documents to attach to it: their names and their bytes.
+struct TTravailDemo {
+  TypeTravailAFaire Travail;
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> Documents;
+};
+
+// The documents a homework names, each with the bytes of the file the entry carries; nothing
+// when one does not read, names no file of the entry or has a name that would choose a path.
+std::optional<std::vector<std::pair<std::string, std::vector<uint8_t>>>> DocumentsDeTravail(
+    const boost::json::object* ATravail, const TFichiersSaisieDemo& AFichiers) {
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> documents;
+  if (!ATravail || !ATravail->contains("ListeDocumentsJoints")) return documents;
+  const boost::json::array* liste = TJSONUtilitaire::GetTableau(ATravail, "ListeDocumentsJoints");
+  if (!liste || liste->size() > KMaxDocumentsTravailDemo) return std::nullopt;
+  for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(liste)) {
+    std::string identifiant, nom;
+    if (!TJSONUtilitaire::GetString(element, "IDFichier", 64, identifiant) ||
+        !TJSONUtilitaire::GetString(element, "L", KLongueurMaxNomDocumentDemo, nom) ||
+        !NomDocumentJointDemoValide(nom))
+      return std::nullopt;
+    const auto fichier = AFichiers.find(identifiant);
+    if (fichier == AFichiers.end()) return std::nullopt;
+    for (const auto& [autre, octets] : documents)
+      if (autre == nom) return std::nullopt;
+    documents.emplace_back(std::move(nom),
+                           std::vector<uint8_t>(fichier->second.begin(), fichier->second.end()));
+  }
+  if (documents.size() != liste->size()) return std::nullopt;
+  return documents;
+}
+
 }  // namespace
+
+bool NomDocumentJointDemoValide(std::string_view ANom) {
+  if (ANom.empty() || ANom.size() > KLongueurMaxNomDocumentDemo ||
+      ANom.find_first_not_of('.') == std::string_view::npos)
+    return false;
+  constexpr std::string_view KInterdits = "?*,\"~/\\<>:|";
+  for (const char caractere : ANom) {
+    const auto octet = static_cast<unsigned char>(caractere);
+    if (octet < 0x20 || octet == 0x7F || KInterdits.find(caractere) != std::string_view::npos)
+      return false;
+  }
+  return true;
+}
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
     const boost::json::object& ARacine) {
+  return AppliquerCahierDeTextesDocumentsDemo(ARacine, {});
+}
+
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDocumentsDemo(
+    const boost::json::object& ARacine, const TFichiersSaisieDemo& AFichiers) {
   TBaseXiMrv* base = BaseDemoGardee();
   if (!base) return std::nullopt;
   const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
@@ -95,18 +153,30 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
     return std::nullopt;
 
   // Every homework is read before anything changes: an entry is carried out whole or not at all.
-  std::vector<TypeTravailAFaire> travaux;
+  std::vector<TTravailDemo> travaux;
+  bool avecDocuments = false;
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(liste)) {
     std::string texte;
-    TypeTravailAFaire travail;
+    TTravailDemo travail;
     if (!TJSONUtilitaire::GetString(element, "Descriptif", KLongueurMaxTravailDemo, texte) ||
-        texte.empty() || !TJSONUtilitaire::GetDateTime(element, "PourLe", false, travail.Date) ||
-        travail.Date <= 0)
+        texte.empty() ||
+        !TJSONUtilitaire::GetDateTime(element, "PourLe", false, travail.Travail.Date) ||
+        travail.Travail.Date <= 0)
       return std::nullopt;
-    travail.Libelle = "<p>" + TGenerationPageHtml::TexteHtml(texte) + "</p>";
+    travail.Travail.Libelle = "<p>" + TGenerationPageHtml::TexteHtml(texte) + "</p>";
+    auto documents = DocumentsDeTravail(element, AFichiers);
+    if (!documents) return std::nullopt;
+    avecDocuments = avecDocuments || !documents->empty();
+    travail.Documents = std::move(*documents);
     travaux.push_back(std::move(travail));
   }
   if (travaux.size() != liste->size()) return std::nullopt;
+  // A document belongs to the teacher who enters it.
+  const uint32_t professeur =
+      avecDocuments ? UtilisateurDeSaisieEssai(ARacine, KGenreEnseignant,
+                                               TableDeBase<TXiProfesseur>(*base), cryptage->get())
+                    : 0;
+  if (avecDocuments && professeur == 0) return std::nullopt;
   TServicesCahierDeTextesDemo* services = ServicesDemo(*base);
   if (!services) return std::nullopt;
 
@@ -115,6 +185,12 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
   auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(*base);
   const std::vector<uint32_t> cahiersAvant = Numeros(cahiers);
   const std::vector<uint32_t> liensAvant = Numeros(liens);
+  auto& fichiers = TableDeBase<TXiFichierExterne>(*base);
+  auto& documents = TableDeBase<TXiDocumentJoint>(*base);
+  auto& liensDocuments = TableDeBase<TXiRelationDocumentJointTAF>(*base);
+  const std::vector<uint32_t> fichiersAvant = Numeros(fichiers);
+  const std::vector<uint32_t> documentsAvant = Numeros(documents);
+  const std::vector<uint32_t> liensDocumentsAvant = Numeros(liensDocuments);
   TypeDomaine domaine;
   domaine.AjouterSemaine(static_cast<int32_t>(semaine));
   try {
@@ -125,10 +201,18 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
         services->Cahiers->Creer(cours, domaine, cahier);
         services->Cahiers->ModifierPublication(cahier, true);
       }
-      for (const TypeTravailAFaire& travail : travaux) {
+      for (const TTravailDemo& travail : travaux) {
         uint32_t numero = 0, lien = 0;
-        services->Travaux->CreerDeCahierDeTexte(cahier, G2_AFaire, travail.Libelle, travail.Date,
-                                                numero, lien);
+        services->Travaux->CreerDeCahierDeTexte(cahier, G2_AFaire, travail.Travail.Libelle,
+                                                travail.Travail.Date, numero, lien);
+        for (const auto& [nom, octets] : travail.Documents) {
+          uint32_t contenu = 0, cahierCree = 0, dossierCree = 0, document = 0;
+          TypeClasseurEdition classeur;
+          classeur.NumeroClasseur = cahier;
+          services->Documents->CreerAvecElement(professeur, "", nom, octets, DJ_Fichier,
+                                                tGECDT_TravailAFaire, contenu, numero, classeur,
+                                                cahierCree, dossierCree, document);
+        }
       }
       return {};
     });
@@ -149,6 +233,13 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
   for (const uint32_t lien : Nouveaux(liens, liensAvant))
     if (!commande(tableTravaux, liens.Donnees(lien).NumeroElementCDT) || !commande(liens, lien))
       return std::nullopt;
+  // A document's file before the document, the document before what attaches it.
+  for (const uint32_t fichier : Nouveaux(fichiers, fichiersAvant))
+    if (!commande(fichiers, fichier)) return std::nullopt;
+  for (const uint32_t document : Nouveaux(documents, documentsAvant))
+    if (!commande(documents, document)) return std::nullopt;
+  for (const uint32_t lien : Nouveaux(liensDocuments, liensDocumentsAvant))
+    if (!commande(liensDocuments, lien)) return std::nullopt;
   return commandes;
 }
 

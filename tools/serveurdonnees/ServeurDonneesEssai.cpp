@@ -84,6 +84,8 @@
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
 //                                               of up to KO kilobytes to the homework book
 //   --base-demo-sans-pieces-jointes             with it, the teachers may attach none
+//   --base-demo-documents-joints DOSSIER        with it, the files of the documents attached to
+//                                               the homework book kept in DOSSIER
 //   --base-demo-violations                      with it, the stored violations switched on,
 //                                               their record made from the timetable
 //   --parametres FICHIER                        the user parameters sent with it
@@ -297,10 +299,13 @@ struct TSaisieDemo {
   int64_t Genre;
   const char* Journal;
   std::optional<std::vector<Octets>> (*Appliquer)(const boost::json::object&);
+  // An entry that takes the files it carries along.
+  std::optional<std::vector<Octets>> (*AppliquerAvecFichiers)(const boost::json::object&,
+                                                              const TFichiersSaisieDemo&) = nullptr;
 };
 constexpr TSaisieDemo KSaisiesDemo[] = {
     {6, "APPEL", AppliquerAppelDemo},
-    {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
+    {5, "CAHIER DE TEXTES", nullptr, AppliquerCahierDeTextesDocumentsDemo},
     {1, "NOTES", AppliquerNotesDemo},
     {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
     {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
@@ -332,7 +337,10 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
   // Only the parameter changes of this entry are told with it.
   CommandesParametresDemo();
   try {
-    if (ASaisie.Racine) commandes = saisie->Appliquer(*ASaisie.Racine);
+    if (ASaisie.Racine)
+      commandes = saisie->AppliquerAvecFichiers
+                      ? saisie->AppliquerAvecFichiers(*ASaisie.Racine, ASaisie.ContenusFichiers)
+                      : saisie->Appliquer(*ASaisie.Racine);
   } catch (const std::exception& erreur) {
     ALigne += "\n" + std::string(saisie->Journal) + " ECHEC " + erreur.what();
   }
@@ -971,6 +979,12 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-pieces-jointes");
       option != arguments.end() && option + 1 != arguments.end()) {
     optionsDemo.TailleMaxDocJoint = std::atoi((option + 1)->c_str());
+    arguments.erase(option, option + 2);
+  }
+  if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-documents-joints");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    optionsDemo.DossierDocumentsJoints = *(option + 1);
     arguments.erase(option, option + 2);
   }
   if (const auto seul =

@@ -39,6 +39,18 @@ void Saisie(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A homework-book entry with the files it carries: two files of the entry, one of them empty,
+// that its documents may name or not.
+void SaisieCahierDeTextesDocuments(std::span<const uint8_t> AOctets) {
+  essai::ImageBaseDemoPreparee();
+  const std::optional<boost::json::object> racine = TJSONUtilitaire::Parse(Vue(AOctets));
+  if (!racine) return;
+  try {
+    AppliquerCahierDeTextesDocumentsDemo(*racine, {{"f1", "%PDF-1.4"}, {"f2", ""}});
+  } catch (const std::exception&) {
+  }
+}
+
 // A call's request block, read as the stand-in reads every call it serves: the lists' calls, the
 // web entry's genre, JSON and answer, and a password entry.
 void Requete(std::span<const uint8_t> AOctets) {
@@ -70,6 +82,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_empreintes_cache", &Empreintes},
     {"tools_saisie_appel", &Saisie<&AppliquerAppelDemo>},
     {"tools_saisie_cahier_de_textes", &Saisie<&AppliquerCahierDeTextesDemo>},
+    {"tools_saisie_cahier_de_textes_documents", &SaisieCahierDeTextesDocuments},
     {"tools_saisie_notes", &Saisie<&AppliquerNotesDemo>},
     {"tools_saisie_appreciations", &Saisie<&AppliquerAppreciationsDemo>},
     {"tools_saisie_informations", &Saisie<&AppliquerInformationsDemo>},
