@@ -3759,6 +3759,70 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(relue.get("reponsesRepondant"), valeurs, relue)
         self.assertEqual(self.ErreursScripts(), [])
 
+    # The homework book's attached documents: a server whose teachers may attach files of up to
+    # 100 kilobytes, kept by its data server, with a pupil of another class, Paul ROUX of 3B.
+    @classmethod
+    def ServeurDocumentsJoints(cls):
+        if getattr(cls, "documents_joints", None) is None:
+            dossier = cls.racine / "documents-joints"
+            dossier.mkdir()
+            cls.documents_joints = Serveur(cls.racine, "documents-joints", False, cls.processus,
+                                           ["--base-demo-pieces-jointes", "100", "--base-demo-documents-joints",
+                                            str(dossier), "--base-demo-stage-historique"])
+        return cls.documents_joints
+
+    # The teacher attaches a file to the homework he sets: announced, sent and confirmed before
+    # the write that names it; the data server and then the server's copy hold the same bytes,
+    # and Léa, of the lesson's class, finds it under its name beside her homework, which Paul, of
+    # another class, does not.
+    def test_un_document_joint_au_travail_a_faire_parvient_a_l_eleve_de_la_classe(self):
+        serveur = self.ServeurDocumentsJoints()
+        octets = b"%PDF-1.4\n" + bytes(range(256)) + "énoncé".encode("utf-8")
+        fichier = self.racine / "Exercices chapitre 4.pdf"
+        fichier.write_bytes(octets)
+        self.Connecter(serveur, "professeur")
+        self.Onglet(28)
+        choix = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_documents_joints"),
+                         "le choix des documents joints ne s'affiche pas : " + self.Diagnostic())[0]
+        self.assertIn("100 Ko", self.navigateur.find_element(By.CSS_SELECTOR, "label[for=id_documents_joints]").text)
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Faire les exercices joints")
+        choix.send_keys(str(fichier))
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                 == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+        self.AttendrePage()
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        debut = appels.index("AnnonceTransfertDeFichier")
+        self.assertEqual(appels[debut:debut + 4], ["AnnonceTransfertDeFichier", "UploadFichier",
+                                                  "ConfirmationTransfertDeFichier", "SaisieCahierDeTextes"])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn("SAISIE FICHIERS f1:%d" % len(octets), serveur.journal_donnees.read_text(errors="replace"))
+        # The server's copy of the file comes from the data server once it learnt the document.
+        cache = serveur.dossier / "donnees" / "Serveurs" / "Essai" / "CacheFichiersExternes"
+        Attendre(lambda: any(f.read_bytes() == octets for f in cache.rglob("Exercices chapitre 4.pdf")),
+                 "le fichier joint n'arrive pas du serveur de données")
+
+        self.Connecter(serveur, "eleve")
+        self.Onglet(17)
+        lien = Attendre(lambda: [l for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_documents_joints_travaux a")
+                                 if l.get_attribute("href")], "le document joint ne s'affiche pas : " + self.Diagnostic())[0]
+        self.assertEqual(lien.text, "Exercices chapitre 4.pdf")
+        self.assertIn("MATHEMATIQUES", self.navigateur.find_element(By.ID, "id_documents_joints_travaux").text)
+        self.assertIn("FichiersExternes/", lien.get_attribute("href"))
+        self.Capture("eleve-document-joint.png")
+        self.assertEqual(self.ErreursScripts(), [])
+
+        # Paul, of 3B, sees no such document.
+        self.Ouvrir(serveur, "eleve")
+        self.SeConnecter("paul.roux", "Demo8")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        self.Onglet(17)
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_documents_joints_travaux"), [])
+        self.assertEqual(self.ErreursScripts(), [])
+
 
 def main():
     global ARGUMENTS

@@ -691,6 +691,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.AjouterChoixRessource(signature, function () {
               return moi.ChoisirOnglet(aOnglet);
             });
+            if (GSectionsCahierDeTextes[aOnglet] !== "contenus") return GAjouterDocumentsJointsCahierDeTextes(moi, donnees);
           }
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined) {
             moi.liste.AfficherAgenda(titre, donnees);
@@ -1155,9 +1156,11 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
   }, function (aTitrePage, aReponse, aCours, aSemaine) {
     moi.liste.AfficherSaisieCahierDeTextes(aTitrePage, aReponse, function (aTravail) {
       var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine, ListeTravailAFaire: [aTravail] };
-      moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", donnees, moi.SaisieCahierDeTextes);
+      GEnregistrerTravailAvecDocuments(moi, aSignature, aTitre, donnees, moi.SaisieCahierDeTextes);
     });
-    return moi.TravailDuCours(aSignature, aCours, aSemaine).then(function () {
+    return GAjouterChoixDocumentsJoints(moi, aSignature).then(function () {
+      return moi.TravailDuCours(aSignature, aCours, aSemaine);
+    }).then(function () {
       return moi.ChargeDeTravail(aSignature, aCours, aSemaine, aReponse);
     });
   });
