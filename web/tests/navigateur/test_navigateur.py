@@ -3771,11 +3771,25 @@ class NavigateurTest(unittest.TestCase):
                                             str(dossier), "--base-demo-stage-historique"])
         return cls.documents_joints
 
+    # The bytes the page at that address downloads in the browser, in base 64, or its status when
+    # the server refuses it.
+    def Telecharger(self, adresse):
+        return self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            fetch(arguments[0]).then(function (r) {
+              if (!r.ok) return fin({ statut: r.status });
+              return r.arrayBuffer().then(function (b) {
+                var octets = new Uint8Array(b), texte = "";
+                for (var i = 0; i < octets.length; i++) texte += String.fromCharCode(octets[i]);
+                fin({ statut: r.status, octets: btoa(texte) });
+              });
+            }, function (e) { fin({ erreur: String(e) }); });""", adresse)
+
     # The teacher attaches a file to the homework he sets: announced, sent and confirmed before
-    # the write that names it; the data server and then the server's copy hold the same bytes,
-    # and Léa, of the lesson's class, finds it under its name beside her homework, which Paul, of
-    # another class, does not.
-    def test_un_document_joint_au_travail_a_faire_parvient_a_l_eleve_de_la_classe(self):
+    # the write that names it; Léa, of the lesson's class, downloads the same bytes from her
+    # homework book; the same address edited by one digit, or asked in the session of Paul, of
+    # another class, who sees no such document, is refused.
+    def test_un_document_joint_au_travail_a_faire_se_telecharge_chez_l_eleve_de_la_classe(self):
         serveur = self.ServeurDocumentsJoints()
         octets = b"%PDF-1.4\n" + bytes(range(256)) + "énoncé".encode("utf-8")
         fichier = self.racine / "Exercices chapitre 4.pdf"
@@ -3810,15 +3824,25 @@ class NavigateurTest(unittest.TestCase):
                                  if l.get_attribute("href")], "le document joint ne s'affiche pas : " + self.Diagnostic())[0]
         self.assertEqual(lien.text, "Exercices chapitre 4.pdf")
         self.assertIn("MATHEMATIQUES", self.navigateur.find_element(By.ID, "id_documents_joints_travaux").text)
-        self.assertIn("FichiersExternes/", lien.get_attribute("href"))
+        adresse = lien.get_attribute("href")
+        recu = self.Telecharger(adresse)
+        self.assertEqual(recu.get("statut"), 200, recu)
+        self.assertEqual(base64.b64decode(recu["octets"]), octets)
         self.Capture("eleve-document-joint.png")
-        self.assertEqual(self.ErreursScripts(), [])
+        jeton = re.search(r"FichiersExternes/([0-9A-F]+)/", adresse).group(1)
+        autre = jeton[:-1] + ("0" if jeton[-1] != "0" else "1")
+        self.assertEqual(self.Telecharger(adresse.replace(jeton, autre)).get("statut"), 404)
+        # The refusals are the only errors the console shows.
+        self.assertTrue(all("404" in e for e in self.ErreursScripts()))
 
-        # Paul, of 3B, sees no such document.
         self.Ouvrir(serveur, "eleve")
         self.SeConnecter("paul.roux", "Demo8")
         self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
         self.AttendrePage()
+        dans_sa_session = re.sub(r"Session=\d+", "Session=" + str(self.Espace("GEspace.dialogue.session")), adresse)
+        self.assertNotEqual(dans_sa_session, adresse)
+        self.assertEqual(self.Telecharger(dans_sa_session).get("statut"), 404)
+        self.assertTrue(all("404" in e for e in self.ErreursScripts()))
         self.Onglet(17)
         self.assertEqual(self.navigateur.find_elements(By.ID, "id_documents_joints_travaux"), [])
         self.assertEqual(self.ErreursScripts(), [])
