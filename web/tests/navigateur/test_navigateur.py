@@ -3847,6 +3847,41 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.navigateur.find_elements(By.ID, "id_documents_joints_travaux"), [])
         self.assertEqual(self.ErreursScripts(), [])
 
+    # A file larger than the teacher may attach is said on the form and nothing is sent; sent
+    # all the same (the page's bound lifted), the server keeps the file back and the data server
+    # refuses the homework that names it, which the page says.
+    def test_un_document_trop_grand_n_est_pas_joint(self):
+        serveur = self.ServeurDocumentsJoints()
+        fichier = self.racine / "trop-grand.pdf"
+        fichier.write_bytes(b"%PDF-1.4\n" + b"x" * 100001)
+        for contourne in (False, True):
+            with self.subTest(contourne=contourne):
+                self.Connecter(serveur, "professeur")
+                self.Onglet(28)
+                choix = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_documents_joints"),
+                                 "le choix des documents joints ne s'affiche pas : " + self.Diagnostic())[0]
+                if contourne:
+                    self.navigateur.execute_script("GEspace.tailleDocumentsJoints = 1000;")
+                self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Lire le document trop grand")
+                choix.send_keys(str(fichier))
+                appels = len(self.Espace("GEspace.dialogue.journal"))
+                self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+                if not contourne:
+                    self.assertEqual(self.navigateur.find_element(By.ID, "id_erreur_travail").text,
+                                     "Le fichier « trop-grand.pdf » dépasse la taille autorisée (100 Ko).")
+                    self.assertEqual(self.Espace("GEspace.dialogue.journal")[appels:], [])
+                    self.assertTrue(self.navigateur.find_element(By.ID, "id_enregistrer_travail").is_enabled())
+                else:
+                    refus = serveur.journal_donnees.read_text(errors="replace").count("CAHIER DE TEXTES REFUSE")
+                    Attendre(lambda: "SaisieCahierDeTextes" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")[appels:]],
+                             "la saisie n'est pas envoyée : " + self.Diagnostic())
+                    self.AttendrePage()
+                    self.assertIn("La saisie n'a pas été enregistrée.", self.Message(), self.Diagnostic())
+                    journal = serveur.journal_donnees.read_text(errors="replace")
+                    self.assertEqual(journal.count("CAHIER DE TEXTES REFUSE"), refus + 1)
+                    self.assertNotIn("f1:100010", journal)
+                self.assertEqual(self.ErreursScripts(), [])
+
 
 def main():
     global ARGUMENTS
