@@ -152,6 +152,7 @@
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/violations/MrvGestionViolation.h"
+#include "tools/serveurdonnees/CahierDetacheDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesHistoriquesDemoEssai.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
@@ -1756,6 +1757,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
                         TypeGenreOngletInternet::Onglet_Orientation);
     }
     if (AOptions.StageHistorique) AjouterStageHistoriqueDemo(*demo.Base);
+    if (AOptions.CahierDetache) AjouterCahierDetacheDemo(*demo.Base);
     if (AOptions.SuiviPluriannuel) {
       AjouterHistoriqueDemo(*demo.Base);
       for (const uint32_t espace : {Espace_Eleve, Espace_Parent, Espace_Professeur})

@@ -5,9 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/basestockee/RuzBase.h"
 #include "foundation/basestockee/RuzXiClientServeur.h"
-#include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
@@ -18,54 +16,15 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
-#include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
-#include "services/cahierdetexte/ImplServiceMrv_ContenuDeCours.h"
-#include "services/cahierdetexte/ImplServiceMrv_DocumentJoint.h"
-#include "services/cahierdetexte/ImplServiceMrv_RelationCahierDeTexteElement.h"
-#include "services/cahierdetexte/ImplServiceMrv_RelationDocumentJointTAF.h"
-#include "services/cahierdetexte/ImplServiceMrv_RelationTravailAFaireEleve.h"
-#include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
-#include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
-#include "services/notation/ImplServiceMrv_ExecutionQCM.h"
-#include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
+#include "tools/serveurdonnees/ServicesCahierDeTextesDemoEssai.h"
 #include "web/fichiers/GenerationPageHtml.h"
 
 namespace calvane {
 
 namespace {
-
-// The homework-book services of the kept base, as the data server runs them on its copy.
-struct TServicesCahierDeTextesDemo {
-  // Their list when the base has none of its own.
-  TListeProxiesServicesInvocables Liste;
-  TRef<TServiceCahierDeTexte> Cahiers;
-  TRef<TServiceTravailAFaire> Travaux;
-  TRef<TServiceDocumentJoint> Documents;
-};
-
-TServicesCahierDeTextesDemo* ServicesDemo(TBaseXiMrv& ABase) {
-  static TServicesCahierDeTextesDemo services;
-  if (services.Cahiers) return &services;
-  TRuzBase* image = ImageBaseDemoGardee();
-  if (!image) return nullptr;
-  TListeProxiesServicesInvocables& liste = ListeServicesDemo(ABase, services.Liste);
-  services.Cahiers = TServiceInvocable::CreerService<TServiceCahierDeTexte>(liste, *image, ABase);
-  services.Travaux = TServiceInvocable::CreerService<TServiceTravailAFaire>(liste, *image, ABase);
-  services.Documents = TServiceInvocable::CreerService<TServiceDocumentJoint>(liste, *image, ABase);
-  TServiceInvocable::CreerService<TServiceRelationDocumentJointTAF>(liste, *image, ABase);
-  TServiceInvocable::CreerService<TServiceCategorieCahierDeTexte>(liste, *image, ABase);
-  TServiceInvocable::CreerService<TServiceRelationCahierDeTexteElement>(liste, *image, ABase);
-  TServiceInvocable::CreerService<TServiceContenuDeCours>(liste, *image, ABase);
-  TServiceInvocable::CreerService<TServiceVisaCahierDeTexte>(liste, *image, ABase);
-  TServiceInvocable::CreerService<TServiceRelationTravailAFaireEleve>(liste, *image, ABase);
-  TServiceInvocable::CreerService<TServiceExecutionQCM>(liste, *image, ABase);
-  TServiceInvocable::CreerService<TServiceRelationExecutionQCMRepondant>(liste, *image, ABase);
-  return &services;
-}
 
 std::vector<uint32_t> Numeros(const TCustomXi& ATable) {
   const TypeListeCardinal numeros = ATable.ListeNumeros();
@@ -98,8 +57,9 @@ std::optional<std::vector<std::pair<std::string, std::vector<uint8_t>>>> Documen
   if (!liste || liste->size() > KMaxDocumentsTravailDemo) return std::nullopt;
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(liste)) {
     std::string identifiant, nom;
-    if (!TJSONUtilitaire::GetString(element, "IDFichier", 64, identifiant) ||
-        !TJSONUtilitaire::GetString(element, "L", KLongueurMaxNomDocumentDemo, nom) ||
+    // Read whole: a longer name is refused, not cut.
+    if (!TJSONUtilitaire::GetString(element, "IDFichier", 0, identifiant) ||
+        identifiant.size() > 64 || !TJSONUtilitaire::GetString(element, "L", 0, nom) ||
         !NomDocumentJointDemoValide(nom))
       return std::nullopt;
     const auto fichier = AFichiers.find(identifiant);
@@ -177,7 +137,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDocument
                                                TableDeBase<TXiProfesseur>(*base), cryptage->get())
                     : 0;
   if (avecDocuments && professeur == 0) return std::nullopt;
-  TServicesCahierDeTextesDemo* services = ServicesDemo(*base);
+  TServicesCahierDeTextesDemo* services = ServicesCahierDeTextesDemo(*base);
   if (!services) return std::nullopt;
 
   auto& cahiers = TableDeBase<TXiCahierDeTexte>(*base);

@@ -86,6 +86,8 @@
 //   --base-demo-sans-pieces-jointes             with it, the teachers may attach none
 //   --base-demo-documents-joints DOSSIER        with it, the files of the documents attached to
 //                                               the homework book kept in DOSSIER
+//   --base-demo-cahier-detache                  with it, DUPONT's maths entry of 4A of week 18
+//                                               detached from its lesson
 //   --base-demo-violations                      with it, the stored violations switched on,
 //                                               their record made from the timetable
 //   --parametres FICHIER                        the user parameters sent with it
@@ -204,8 +206,10 @@
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/serveurdonnees/ProgressionsDemoEssai.h"
 #include "tools/serveurdonnees/PunitionsDemoEssai.h"
 #include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
+#include "tools/serveurdonnees/RattachementCDTDemoEssai.h"
 #include "tools/serveurdonnees/SuivisAbsenceRetardDemoEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
@@ -306,6 +310,8 @@ struct TSaisieDemo {
 constexpr TSaisieDemo KSaisiesDemo[] = {
     {6, "APPEL", AppliquerAppelDemo},
     {5, "CAHIER DE TEXTES", nullptr, AppliquerCahierDeTextesDocumentsDemo},
+    {23, "PROGRESSIONS", AppliquerProgressionsDemo},
+    {42, "RATTACHEMENT CAHIER DE TEXTES", AppliquerRattachementCDTDemo},
     {1, "NOTES", AppliquerNotesDemo},
     {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
     {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
@@ -991,6 +997,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-sans-pieces-jointes");
       seul != arguments.end()) {
     optionsDemo.SansPiecesJointes = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-cahier-detache");
+      seul != arguments.end()) {
+    optionsDemo.CahierDetache = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-violations");

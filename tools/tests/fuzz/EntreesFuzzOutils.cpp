@@ -20,6 +20,8 @@
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/serveurdonnees/ProgressionsDemoEssai.h"
+#include "tools/serveurdonnees/RattachementCDTDemoEssai.h"
 #include "tools/tests/BaseDemoPreparee.h"
 
 namespace calvane::fuzz {
@@ -83,6 +85,8 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_appel", &Saisie<&AppliquerAppelDemo>},
     {"tools_saisie_cahier_de_textes", &Saisie<&AppliquerCahierDeTextesDemo>},
     {"tools_saisie_cahier_de_textes_documents", &SaisieCahierDeTextesDocuments},
+    {"tools_saisie_progressions", &Saisie<&AppliquerProgressionsDemo>},
+    {"tools_saisie_rattachement_cdt", &Saisie<&AppliquerRattachementCDTDemo>},
     {"tools_saisie_notes", &Saisie<&AppliquerNotesDemo>},
     {"tools_saisie_appreciations", &Saisie<&AppliquerAppreciationsDemo>},
     {"tools_saisie_informations", &Saisie<&AppliquerInformationsDemo>},
