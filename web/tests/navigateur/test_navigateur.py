@@ -3759,17 +3759,18 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(relue.get("reponsesRepondant"), valeurs, relue)
         self.assertEqual(self.ErreursScripts(), [])
 
-    # The homework book's attached documents: a server whose teachers may attach files of up to
-    # 100 kilobytes, kept by its data server, with a pupil of another class, Paul ROUX of 3B.
+    # The homework book's documents, progressions and detached entries: a server whose teachers
+    # may attach files of up to 100 kilobytes, kept by its data server, with a pupil of another
+    # class, Paul ROUX of 3B, and DUPONT's maths entry of 4A of week 18 detached from its lesson.
     @classmethod
-    def ServeurDocumentsJoints(cls):
-        if getattr(cls, "documents_joints", None) is None:
+    def ServeurCahierDeTextes(cls):
+        if getattr(cls, "cahier_de_textes", None) is None:
             dossier = cls.racine / "documents-joints"
             dossier.mkdir()
-            cls.documents_joints = Serveur(cls.racine, "documents-joints", False, cls.processus,
+            cls.cahier_de_textes = Serveur(cls.racine, "cahier-de-textes", False, cls.processus,
                                            ["--base-demo-pieces-jointes", "100", "--base-demo-documents-joints",
-                                            str(dossier), "--base-demo-stage-historique"])
-        return cls.documents_joints
+                                            str(dossier), "--base-demo-stage-historique", "--base-demo-cahier-detache"])
+        return cls.cahier_de_textes
 
     # The bytes the page at that address downloads in the browser, in base 64, or its status when
     # the server refuses it.
@@ -3790,7 +3791,7 @@ class NavigateurTest(unittest.TestCase):
     # homework book; the same address edited by one digit, or asked in the session of Paul, of
     # another class, who sees no such document, is refused.
     def test_un_document_joint_au_travail_a_faire_se_telecharge_chez_l_eleve_de_la_classe(self):
-        serveur = self.ServeurDocumentsJoints()
+        serveur = self.ServeurCahierDeTextes()
         octets = b"%PDF-1.4\n" + bytes(range(256)) + "énoncé".encode("utf-8")
         fichier = self.racine / "Exercices chapitre 4.pdf"
         fichier.write_bytes(octets)
@@ -3851,7 +3852,7 @@ class NavigateurTest(unittest.TestCase):
     # all the same (the page's bound lifted), the server keeps the file back and the data server
     # refuses the homework that names it, which the page says.
     def test_un_document_trop_grand_n_est_pas_joint(self):
-        serveur = self.ServeurDocumentsJoints()
+        serveur = self.ServeurCahierDeTextes()
         fichier = self.racine / "trop-grand.pdf"
         fichier.write_bytes(b"%PDF-1.4\n" + b"x" * 100001)
         for contourne in (False, True):
@@ -3880,6 +3881,71 @@ class NavigateurTest(unittest.TestCase):
                     journal = serveur.journal_donnees.read_text(errors="replace")
                     self.assertEqual(journal.count("CAHIER DE TEXTES REFUSE"), refus + 1)
                     self.assertNotIn("f1:100010", journal)
+                self.assertEqual(self.ErreursScripts(), [])
+
+    # The teacher's entry that a change of the timetable detached from its lesson is listed under
+    # the homework-book form; attached to the lesson the form shows, it leaves the list and the
+    # lesson's homework book holds its content, read again after a new login.
+    def test_un_cahier_de_textes_detache_est_affecte_au_cours_affiche(self):
+        serveur = self.ServeurCahierDeTextes()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(28)
+        lignes = Attendre(lambda: self.Lignes("#id_liste_cahiers_a_rattacher tbody tr"),
+                          "les cahiers de textes à réaffecter ne s'affichent pas : " + self.Diagnostic())
+        self.assertEqual(len(lignes), 1, lignes)
+        self.assertEqual([lignes[0][0], lignes[0][2], lignes[0][3]], ["4A", "18", "Les fractions (suite)"])
+        titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+        bouton = self.navigateur.find_element(By.ID, "id_rattacher_cahier_0")
+        self.assertEqual(bouton.text, "Affecter au cours du " + titre.split(" - ", 1)[1])
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+        bouton.click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                 == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+        self.AttendrePage()
+        self.assertIn("SaisieRattachementCDT", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertRegex(serveur.journal_donnees.read_text(errors="replace"), r"RATTACHEMENT CAHIER DE TEXTES \d+\n")
+        for relue in (False, True):
+            with self.subTest(relue=relue):
+                if relue:
+                    self.Connecter(serveur, "professeur")
+                    self.Onglet(28)
+                Attendre(lambda: "ListeCDTPourRattachement" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                         "la liste des cahiers à réaffecter n'est pas demandée")
+                self.AttendrePage()
+                self.assertEqual(self.navigateur.find_elements(By.ID, "id_cahiers_a_rattacher"), [])
+                livre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .Section .TableDonnees")
+                self.assertIn("Les fractions (suite)", livre.text, self.Diagnostic())
+                self.assertEqual(self.ErreursScripts(), [])
+
+    # The teacher's new progression, its subject and level chosen among those he teaches, is
+    # listed with its first folder and content once the data server took it, and after a new
+    # login.
+    def test_une_progression_saisie_par_le_professeur_est_relue(self):
+        serveur = self.ServeurCahierDeTextes()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(71)
+        Attendre(lambda: self.navigateur.find_elements(By.ID, "id_saisie_progression"),
+                 "le formulaire de la progression ne s'affiche pas : " + self.Diagnostic())
+        matiere = Select(self.navigateur.find_element(By.ID, "id_matiere_progression")).first_selected_option.text
+        self.assertIn("MATHEMATIQUES - ", [o.text[:16] for o in Select(
+            self.navigateur.find_element(By.ID, "id_matiere_progression")).options])
+        for champ, valeur in (("id_titre_progression", "Fractions en 4e"), ("id_dossier_progression", "Chapitre 1 : les fractions"),
+                              ("id_contenu_progression", "Fractions égales")):
+            self.navigateur.find_element(By.ID, champ).send_keys(valeur)
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("Navigation")
+        self.navigateur.find_element(By.ID, "id_enregistrer_progression").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("Navigation") == lectures + 1,
+                 "l'onglet n'est pas relu : " + self.Diagnostic())
+        self.AttendrePage()
+        self.assertIn("SaisieCDTProgressions", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+        attendu = ["Fractions en 4e"] + matiere.split(" - ", 1) + ["Chapitre 1 : les fractions", "Fractions égales"]
+        for relue in (False, True):
+            with self.subTest(relue=relue):
+                if relue:
+                    self.Connecter(serveur, "professeur")
+                    self.Onglet(71)
+                self.assertIn(attendu, self.Lignes("#id_progressions tbody tr"), self.Diagnostic())
                 self.assertEqual(self.ErreursScripts(), [])
 
 

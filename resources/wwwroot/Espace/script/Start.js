@@ -740,7 +740,13 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletCompteEleve) moi.liste.AfficherCompteEleve(titre, donnees);
           // The school's and the publisher's libraries of quizzes.
           else if (requete[0] === "listeQCMCumuls") moi.liste.AfficherBibliothequeQCM(titre, donnees);
-          else if (requete[0] === "ListeCDTProgressions") moi.liste.AfficherProgressions(titre, donnees, false);
+          else if (requete[0] === "ListeCDTProgressions") {
+            moi.liste.AfficherProgressions(titre, donnees, false);
+            if (aOnglet === GOngletDefinitionProgressions)
+              return GAjouterSaisieProgression(moi, signature, titre, function () {
+                return moi.ChoisirOnglet(aOnglet);
+              });
+          }
           else if (aOnglet === GOngletResultatsClasses) {
             var classe = moi.ClassesDeLOnglet(aOnglet)[0];
             moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
@@ -1131,6 +1137,7 @@ function GXmlCours(aCours) {
 // The parameters of the progressions' list: the teacher's own, or with ADeCours those he may use
 // for the lesson of AXmlCours; the subjects by level are not asked for.
 var GOngletAffectationProgression = 75;
+var GOngletDefinitionProgressions = 71;
 function GXmlProgressions(aRequete, aDeCours, aXmlCours) {
   return "<" + aRequete + "><AvecMatiereNiveau>false</AvecMatiereNiveau><ProgressionsDeCours>" + (aDeCours ? "true" : "false") +
     "</ProgressionsDeCours>" + aXmlCours + "</" + aRequete + ">";
@@ -1162,6 +1169,8 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
       return moi.TravailDuCours(aSignature, aCours, aSemaine);
     }).then(function () {
       return moi.ChargeDeTravail(aSignature, aCours, aSemaine, aReponse);
+    }).then(function () {
+      return GAjouterCahiersARattacher(moi, aSignature, aTitre, aCours, aSemaine, moi.SaisieCahierDeTextes);
     });
   });
 };
