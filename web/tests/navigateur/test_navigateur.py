@@ -3774,7 +3774,7 @@ class NavigateurTest(unittest.TestCase):
 
     # The bytes the page at that address downloads in the browser, in base 64, or its status when
     # the server refuses it.
-    def Telecharger(self, adresse):
+    def TelechargerDocument(self, adresse):
         return self.navigateur.execute_async_script("""
             var fin = arguments[arguments.length - 1];
             fetch(arguments[0]).then(function (r) {
@@ -3826,13 +3826,13 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(lien.text, "Exercices chapitre 4.pdf")
         self.assertIn("MATHEMATIQUES", self.navigateur.find_element(By.ID, "id_documents_joints_travaux").text)
         adresse = lien.get_attribute("href")
-        recu = self.Telecharger(adresse)
+        recu = self.TelechargerDocument(adresse)
         self.assertEqual(recu.get("statut"), 200, recu)
         self.assertEqual(base64.b64decode(recu["octets"]), octets)
         self.Capture("eleve-document-joint.png")
         jeton = re.search(r"FichiersExternes/([0-9A-F]+)/", adresse).group(1)
         autre = jeton[:-1] + ("0" if jeton[-1] != "0" else "1")
-        self.assertEqual(self.Telecharger(adresse.replace(jeton, autre)).get("statut"), 404)
+        self.assertEqual(self.TelechargerDocument(adresse.replace(jeton, autre)).get("statut"), 404)
         # The refusals are the only errors the console shows.
         self.assertTrue(all("404" in e for e in self.ErreursScripts()))
 
@@ -3842,7 +3842,7 @@ class NavigateurTest(unittest.TestCase):
         self.AttendrePage()
         dans_sa_session = re.sub(r"Session=\d+", "Session=" + str(self.Espace("GEspace.dialogue.session")), adresse)
         self.assertNotEqual(dans_sa_session, adresse)
-        self.assertEqual(self.Telecharger(dans_sa_session).get("statut"), 404)
+        self.assertEqual(self.TelechargerDocument(dans_sa_session).get("statut"), 404)
         self.assertTrue(all("404" in e for e in self.ErreursScripts()))
         self.Onglet(17)
         self.assertEqual(self.navigateur.find_elements(By.ID, "id_documents_joints_travaux"), [])
@@ -3947,6 +3947,30 @@ class NavigateurTest(unittest.TestCase):
                     self.Onglet(71)
                 self.assertIn(attendu, self.Lignes("#id_progressions tbody tr"), self.Diagnostic())
                 self.assertEqual(self.ErreursScripts(), [])
+
+    # The homework the teacher sets from his lesson is read under that lesson's sheet in Léa's
+    # timetable, with the day it is due.
+    def test_la_fiche_d_un_cours_montre_son_cahier_de_textes(self):
+        serveur = self.ServeurCahierDeTextes()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(28)
+        pour_le = [l for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_cdt tbody tr")
+                   if l.find_element(By.TAG_NAME, "th").text == "Travail à faire pour le"][0].find_element(By.TAG_NAME, "td").text
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Réviser les fractions")
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                 == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+        self.AttendrePage()
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .FicheCours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn(["Travail à faire pour le " + pour_le[:10], "Réviser les fractions"], self.Lignes("#id_fiche_cdt tbody tr"),
+                      self.Diagnostic())
+        self.assertEqual([a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "FicheCDT"], [16])
+        self.Capture("eleve-fiche-cdt.png")
 
 
 def main():

@@ -743,7 +743,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (requete[0] === "ListeCDTProgressions") {
             moi.liste.AfficherProgressions(titre, donnees, false);
             if (aOnglet === GOngletDefinitionProgressions)
-              return GAjouterSaisieProgression(moi, signature, titre, function () {
+              return GAjouterSaisieProgression(moi, signature, titre, aReponse, function () {
                 return moi.ChoisirOnglet(aOnglet);
               });
           }
@@ -889,9 +889,10 @@ var GXmlOnglets = {
     if (this.genreEspace !== GEspaceProfesseur) return this.XmlElevePeriode(aRequete, GOngletConseilDeClasse);
     return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse);
   },
-  // The teacher's own progressions, with their folders and contents.
+  // The teacher's own progressions, with their folders and contents, and the subjects he
+  // teaches by level, which a new progression is for.
   71: function (aRequete) {
-    return GXmlProgressions(aRequete, false, "");
+    return GXmlProgressions(aRequete, false, "", true);
   },
   // The account of the child the parent follows.
   22: function (aRequete) {
@@ -1135,11 +1136,12 @@ function GXmlCours(aCours) {
 }
 
 // The parameters of the progressions' list: the teacher's own, or with ADeCours those he may use
-// for the lesson of AXmlCours; the subjects by level are not asked for.
+// for the lesson of AXmlCours; the subjects he teaches by level with AAvecMatiereNiveau.
 var GOngletAffectationProgression = 75;
 var GOngletDefinitionProgressions = 71;
-function GXmlProgressions(aRequete, aDeCours, aXmlCours) {
-  return "<" + aRequete + "><AvecMatiereNiveau>false</AvecMatiereNiveau><ProgressionsDeCours>" + (aDeCours ? "true" : "false") +
+function GXmlProgressions(aRequete, aDeCours, aXmlCours, aAvecMatiereNiveau) {
+  return "<" + aRequete + "><AvecMatiereNiveau>" + (aAvecMatiereNiveau ? "true" : "false") +
+    "</AvecMatiereNiveau><ProgressionsDeCours>" + (aDeCours ? "true" : "false") +
     "</ProgressionsDeCours>" + aXmlCours + "</" + aRequete + ">";
 }
 
@@ -1259,7 +1261,10 @@ TEspace.prototype.FicheCours = function (aSignature, aCours) {
   var donnees = { cours: GElementSignature(aCours), numeroSemaine: this.SemaineEmploi() };
   var ressource = this.DonneesRequete(aSignature.onglet).Ressource;
   if (ressource) donnees.ressource = ressource;
-  return this.AppelerSansRefus("FicheCours", { _Signature_: aSignature, donnees: donnees }).then(GDonneesReponse);
+  var moi = this;
+  return this.AppelerSansRefus("FicheCours", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+    return GAjouterFicheCDT(moi, aSignature, aCours, GDonneesReponse(aReponse));
+  });
 };
 
 // Under the timetable, the weeks in which the tab's resource really has lessons; a tab without a
