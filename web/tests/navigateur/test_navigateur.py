@@ -3946,6 +3946,9 @@ class NavigateurTest(unittest.TestCase):
                     self.Connecter(serveur, "professeur")
                     self.Onglet(71)
                 self.assertIn(attendu, self.Lignes("#id_progressions tbody tr"), self.Diagnostic())
+                # Its content's detail, as the progressions' contents are asked for by element.
+                self.assertIn("Fractions égales", [l[0] for l in self.Lignes("#id_detail_contenus_progressions tbody tr")],
+                              self.Diagnostic())
                 self.assertEqual(self.ErreursScripts(), [])
 
     # The homework the teacher sets from his lesson is read under that lesson's sheet in Léa's

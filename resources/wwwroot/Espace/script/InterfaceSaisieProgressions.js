@@ -60,3 +60,47 @@ function GAjouterSaisieProgression(aEspace, aSignature, aTitre, aListe, aRelire)
     bouton, erreur
   ]));
 }
+
+// The most elements whose detail one page asks for.
+var GMaxElementsDetailProgressions = 200;
+
+// Under the progressions, the detail of their contents and homework as the teacher wrote them:
+// each one's title, category and text, asked for the elements the list AListe gives.
+function GAjouterDetailProgressions(aEspace, aSignature, aListe) {
+  var moi = aEspace;
+  var q = GGuillemet;
+  var elements = [];
+  var parcourir = function (aDossiers, aProfondeur) {
+    (aDossiers || []).forEach(function (aDossier) {
+      (aDossier.listeElements || []).forEach(function (aElement) {
+        if (aElement.N !== undefined && elements.length < GMaxElementsDetailProgressions)
+          elements.push("<ElementCDT N=" + q + GXmlAttribut(aElement.N) + q + " G=" + q + GXmlAttribut(aElement.G) + q + "/>");
+      });
+      if (aProfondeur < 16) parcourir(aDossier.ListeDossiers, aProfondeur + 1);
+    });
+  };
+  (GValeurVariable(GDonneesReponse(aListe).ListeProgressions) || []).forEach(function (aProgression) {
+    parcourir(aProgression.ListeDossiers, 0);
+  });
+  if (!elements.length) return Promise.resolve();
+  var xml = "<ListeContenuTAFsEtContenus>" + elements.join("") + "</ListeContenuTAFsEtContenus>";
+  return aEspace.dialogue.Appeler("ListeContenuTAFsEtContenus", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) {
+      moi.liste.AjouterMessage(erreur.titre, erreur.message || erreur.titre);
+      return;
+    }
+    var donnees = GDonneesReponse(aReponse);
+    var lignes = ((donnees.Contenus || {}).ContenuDeCours || []).map(function (aContenu) {
+      return [aContenu.L || "", (aContenu.Categorie && aContenu.Categorie.L) || "", GTexteHtml(aContenu.Descriptif)];
+    }).concat(((donnees.ListeTravauxAFaire || {}).TravailAFaire || []).map(function (aTravail) {
+      return ["Travail à faire", "", GTexteHtml(aTravail.Descriptif)];
+    }));
+    if (!lignes.length) return;
+    moi.liste.zone.appendChild(GElement("div", { class: "Section", id: "id_detail_progressions" }, [
+      GElement("h3", { class: "TitreSection", texte: "Détail des contenus" }),
+      GTableColonnes("id_detail_contenus_progressions", ["Contenu", "Catégorie", "Description"], lignes, "DetailContenuProgression")
+    ]));
+  });
+}

@@ -742,10 +742,12 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (requete[0] === "listeQCMCumuls") moi.liste.AfficherBibliothequeQCM(titre, donnees);
           else if (requete[0] === "ListeCDTProgressions") {
             moi.liste.AfficherProgressions(titre, donnees, false);
-            if (aOnglet === GOngletDefinitionProgressions)
-              return GAjouterSaisieProgression(moi, signature, titre, aReponse, function () {
+            if (aOnglet === GOngletDefinitionProgressions) {
+              GAjouterSaisieProgression(moi, signature, titre, aReponse, function () {
                 return moi.ChoisirOnglet(aOnglet);
               });
+              return GAjouterDetailProgressions(moi, signature, aReponse);
+            }
           }
           else if (aOnglet === GOngletResultatsClasses) {
             var classe = moi.ClassesDeLOnglet(aOnglet)[0];
