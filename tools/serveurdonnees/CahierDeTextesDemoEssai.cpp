@@ -41,36 +41,56 @@ std::vector<uint32_t> Nouveaux(const TCustomXi& ATable, const std::vector<uint32
   return nouveaux;
 }
 
-// A homework to make, with the documents to attach to it: their names and their bytes.
+// A homework to make, with the documents to attach to it: the new ones, their names and their
+// bytes, and those the teacher gave before.
 struct TTravailDemo {
   TypeTravailAFaire Travail;
   std::vector<std::pair<std::string, std::vector<uint8_t>>> Documents;
+  std::vector<uint32_t> DocumentsDonnes;
 };
 
-// The documents a homework names, each with the bytes of the file the entry carries; nothing
-// when one does not read, names no file of the entry or has a name that would choose a path.
-std::optional<std::vector<std::pair<std::string, std::vector<uint8_t>>>> DocumentsDeTravail(
-    const boost::json::object* ATravail, const TFichiersSaisieDemo& AFichiers) {
-  std::vector<std::pair<std::string, std::vector<uint8_t>>> documents;
-  if (!ATravail || !ATravail->contains("ListeDocumentsJoints")) return documents;
+// What a homework's documents are read with: the teacher's documents and the session's cipher
+// of their rows, the teacher (0 when the entry is not a teacher's) and the entry's files.
+struct TLectureDocumentsDemo {
+  TXiDocumentJoint& Documents;
+  TCryptageXml* Cryptage;
+  uint32_t Professeur;
+  const TFichiersSaisieDemo& Fichiers;
+};
+
+// The documents a homework names: each new one with the bytes of the file the entry carries,
+// each given before a document of the teacher's own; false when one does not read, names no
+// file of the entry, has a name that would choose a path or is another's.
+bool LireDocumentsDeTravail(const boost::json::object* ATravail,
+                            const TLectureDocumentsDemo& ALecture, TTravailDemo& ATravailDemo) {
+  auto& documents = ATravailDemo.Documents;
+  if (!ATravail || !ATravail->contains("ListeDocumentsJoints")) return true;
   const boost::json::array* liste = TJSONUtilitaire::GetTableau(ATravail, "ListeDocumentsJoints");
-  if (!liste || liste->size() > KMaxDocumentsTravailDemo) return std::nullopt;
+  if (!liste || liste->size() > KMaxDocumentsTravailDemo || ALecture.Professeur == 0) return false;
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(liste)) {
+    if (element->contains("N")) {
+      const uint32_t donne = LigneDeSaisieEssai(element, ALecture.Documents, ALecture.Cryptage);
+      if (donne == 0 || ALecture.Documents.Donnees(donne).NumeroProfesseur != ALecture.Professeur ||
+          std::find(ATravailDemo.DocumentsDonnes.begin(), ATravailDemo.DocumentsDonnes.end(),
+                    donne) != ATravailDemo.DocumentsDonnes.end())
+        return false;
+      ATravailDemo.DocumentsDonnes.push_back(donne);
+      continue;
+    }
     std::string identifiant, nom;
     // Read whole: a longer name is refused, not cut.
     if (!TJSONUtilitaire::GetString(element, "IDFichier", 0, identifiant) ||
         identifiant.size() > 64 || !TJSONUtilitaire::GetString(element, "L", 0, nom) ||
         !NomDocumentJointDemoValide(nom))
-      return std::nullopt;
-    const auto fichier = AFichiers.find(identifiant);
-    if (fichier == AFichiers.end()) return std::nullopt;
+      return false;
+    const auto fichier = ALecture.Fichiers.find(identifiant);
+    if (fichier == ALecture.Fichiers.end()) return false;
     for (const auto& [autre, octets] : documents)
-      if (autre == nom) return std::nullopt;
+      if (autre == nom) return false;
     documents.emplace_back(std::move(nom),
                            std::vector<uint8_t>(fichier->second.begin(), fichier->second.end()));
   }
-  if (documents.size() != liste->size()) return std::nullopt;
-  return documents;
+  return documents.size() + ATravailDemo.DocumentsDonnes.size() == liste->size();
 }
 
 }  // namespace
@@ -113,30 +133,26 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDocument
     return std::nullopt;
 
   // Every homework is read before anything changes: an entry is carried out whole or not at all.
+  // A document belongs to the teacher who enters it.
+  const TLectureDocumentsDemo lecture{
+      TableDeBase<TXiDocumentJoint>(*base), cryptage->get(),
+      UtilisateurDeSaisieEssai(ARacine, KGenreEnseignant, TableDeBase<TXiProfesseur>(*base),
+                               cryptage->get()),
+      AFichiers};
+  const uint32_t professeur = lecture.Professeur;
   std::vector<TTravailDemo> travaux;
-  bool avecDocuments = false;
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(liste)) {
     std::string texte;
     TTravailDemo travail;
     if (!TJSONUtilitaire::GetString(element, "Descriptif", KLongueurMaxTravailDemo, texte) ||
         texte.empty() ||
         !TJSONUtilitaire::GetDateTime(element, "PourLe", false, travail.Travail.Date) ||
-        travail.Travail.Date <= 0)
+        travail.Travail.Date <= 0 || !LireDocumentsDeTravail(element, lecture, travail))
       return std::nullopt;
     travail.Travail.Libelle = "<p>" + TGenerationPageHtml::TexteHtml(texte) + "</p>";
-    auto documents = DocumentsDeTravail(element, AFichiers);
-    if (!documents) return std::nullopt;
-    avecDocuments = avecDocuments || !documents->empty();
-    travail.Documents = std::move(*documents);
     travaux.push_back(std::move(travail));
   }
   if (travaux.size() != liste->size()) return std::nullopt;
-  // A document belongs to the teacher who enters it.
-  const uint32_t professeur =
-      avecDocuments ? UtilisateurDeSaisieEssai(ARacine, KGenreEnseignant,
-                                               TableDeBase<TXiProfesseur>(*base), cryptage->get())
-                    : 0;
-  if (avecDocuments && professeur == 0) return std::nullopt;
   TServicesCahierDeTextesDemo* services = ServicesCahierDeTextesDemo(*base);
   if (!services) return std::nullopt;
 
@@ -172,6 +188,13 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDocument
           services->Documents->CreerAvecElement(professeur, "", nom, octets, DJ_Fichier,
                                                 tGECDT_TravailAFaire, contenu, numero, classeur,
                                                 cahierCree, dossierCree, document);
+        }
+        for (const uint32_t donne : travail.DocumentsDonnes) {
+          uint32_t contenu = 0, cahierCree = 0, dossierCree = 0;
+          TypeClasseurEdition classeur;
+          classeur.NumeroClasseur = cahier;
+          services->Documents->AjouterAElement(donne, professeur, tGECDT_TravailAFaire, contenu,
+                                               numero, classeur, cahierCree, dossierCree);
         }
       }
       return {};

@@ -6,7 +6,8 @@
 // homework with its due date. The entry's root holds "InfosSaisie"
 // and "donnees": "Cours" (a row), "NumeroSemaine" and "ListeTravailAFaire", each homework with
 // "Descriptif" (plain text) and "PourLe" (a date-time), and "ListeDocumentsJoints": the files the
-// teacher attaches to it, each with "IDFichier" (the file the entry carries) and "L" (its name).
+// teacher attaches to it, each a new one with "IDFichier" (the file the entry carries) and "L"
+// (its name), or one he gave before, a row ("N") of his documents.
 
 #include <boost/json/object.hpp>
 #include <cstdint>
@@ -37,10 +38,10 @@ bool NomDocumentJointDemoValide(std::string_view ANom);
 // other; nothing when the entry does not read or names a row the base lacks.
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
     const boost::json::object& ARacine);
-// The same with the files the entry carries: each document a homework names is made from its
-// file, owned by the teacher who enters it, and attached to it; a document whose file the entry
-// does not carry (the web server keeps back a file larger than the teacher may attach) refuses
-// the entry.
+// The same with the files the entry carries: each new document a homework names is made from its
+// file, owned by the teacher who enters it, and attached to it, as is each of his documents it
+// names; a document whose file the entry does not carry (the web server keeps back a file larger
+// than the teacher may attach), or another teacher's, refuses the entry.
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDocumentsDemo(
     const boost::json::object& ARacine, const TFichiersSaisieDemo& AFichiers);
 

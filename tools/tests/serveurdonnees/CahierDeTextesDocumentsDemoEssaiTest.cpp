@@ -165,6 +165,48 @@ TEST_F(CahierDeTextesDocumentsDemo, ANameThatWouldChooseAPathOrAMissingFileRefus
   }
 }
 
+// A document the teacher gave before goes with a new homework as it is: attached to it, with no
+// new document nor file; one of another teacher's, or a row the base lacks, refuses the entry.
+TEST_F(CahierDeTextesDocumentsDemo, ADocumentGivenBeforeIsAttachedAgainIfItIsHis) {
+  auto& documents = TableDeBase<TXiDocumentJoint>(*FBase);
+  auto& liens = TableDeBase<TXiRelationDocumentJointTAF>(*FBase);
+  const std::set<uint32_t> avant = Lignes(documents);
+  ASSERT_TRUE(AppliquerCahierDeTextesDocumentsDemo(
+      Saisie(boost::json::array{Document("f1", "Fiche de révision.pdf")}), {{"f1", "révision"}}));
+  uint32_t donne = 0;
+  for (const uint32_t numero : Lignes(documents))
+    if (!avant.count(numero)) donne = numero;
+  ASSERT_NE(donne, 0u);
+  const auto attaches = [&]() {
+    size_t nombre = 0;
+    for (const uint32_t lien : liens) nombre += liens.Donnees(lien).NumeroDocumentJoint == donne;
+    return nombre;
+  };
+  const std::set<uint32_t> documentsAvant = Lignes(documents);
+  const std::set<uint32_t> fichiersAvant = Lignes(TableDeBase<TXiFichierExterne>(*FBase));
+  ASSERT_TRUE(AppliquerCahierDeTextesDocumentsDemo(
+      Saisie(boost::json::array{boost::json::object{{"N", std::to_string(donne)}}}), {}));
+  EXPECT_EQ(attaches(), 2u);
+  EXPECT_EQ(Lignes(documents), documentsAvant);
+  EXPECT_EQ(Lignes(TableDeBase<TXiFichierExterne>(*FBase)), fichiersAvant);
+
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  // A colleague made as DUPONT is, under another name.
+  TypeProfesseur autre = professeurs.Donnees(FDupont);
+  autre.Ident = 0;
+  autre.Nom = "DURAND";
+  TypeDocumentJoint sien = documents.NouvelArticle();
+  sien.NumeroProfesseur = professeurs.Creer(autre);
+  sien.LienExterne.LibellePublie = "Sien.pdf";
+  const uint32_t autreDocument = documents.Creer(sien);
+  for (const uint32_t refuse : {autreDocument, 999999u}) {
+    SCOPED_TRACE(refuse);
+    EXPECT_FALSE(AppliquerCahierDeTextesDocumentsDemo(
+        Saisie(boost::json::array{boost::json::object{{"N", std::to_string(refuse)}}}), {}));
+  }
+  EXPECT_EQ(attaches(), 2u);
+}
+
 TEST(NomDocumentJointDemo, APlainFileNameIsTaken) {
   for (const char* nom : {"cours.pdf", "Fiche d'exercices (1).odt", "énoncé.txt", ".profil"})
     EXPECT_TRUE(NomDocumentJointDemoValide(nom)) << nom;
