@@ -3975,6 +3975,48 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual([a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "FicheCDT"], [16])
         self.Capture("eleve-fiche-cdt.png")
 
+    # A document the teacher gave is offered again under the form, over the whole year before the
+    # lesson: ticked, it goes with a new homework without being sent again, and Léa finds it under
+    # both.
+    def test_un_document_deja_donne_est_joint_a_un_nouveau_travail(self):
+        serveur = self.ServeurCahierDeTextes()
+        fichier = self.racine / "Fiche de révision.pdf"
+        fichier.write_bytes(b"%PDF-1.4\nfiche de revision")
+        self.Connecter(serveur, "professeur")
+        self.Onglet(28)
+
+        def Enregistrer(travail):
+            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys(travail)
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                     == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+
+        Attendre(lambda: self.navigateur.find_elements(By.ID, "id_documents_joints"),
+                 "le choix des documents joints ne s'affiche pas : " + self.Diagnostic())[0].send_keys(str(fichier))
+        Enregistrer("Lire la fiche de révision")
+        envois = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("UploadFichier")
+        coches = Attendre(lambda: [c for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_documents_donnes div")
+                                   if c.text == "Fiche de révision.pdf"], "le document donné n'est pas proposé : " + self.Diagnostic())
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_periode_documents_donnes")).first_selected_option.text,
+                         "sur toute l'année")
+        coches[0].find_element(By.TAG_NAME, "input").click()
+        Enregistrer("Refaire les exercices de la fiche")
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual(appels.count("UploadFichier"), envois)
+        self.assertIn("ListeDocumentsJoints", appels)
+        self.assertEqual(self.ErreursScripts(), [])
+
+        self.Connecter(serveur, "eleve")
+        self.Onglet(17)
+        liens = Attendre(lambda: [l for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_documents_joints_travaux a")
+                                  if l.text == "Fiche de révision.pdf" and l.get_attribute("href")],
+                         "le document joint ne s'affiche pas : " + self.Diagnostic())
+        self.assertEqual(len(liens), 2, self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+
 
 def main():
     global ARGUMENTS

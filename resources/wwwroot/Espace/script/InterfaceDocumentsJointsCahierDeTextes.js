@@ -61,9 +61,10 @@ ObjetMessage.prototype.Televerser = function (aFichier, aNomFichier, aIdFichier,
   });
 };
 
-// Whether the teacher may attach documents to his homework and up to how many kilobytes, from
-// the homework book's general settings; none when he may not.
-function GTailleDocumentsJoints(aEspace, aSignature) {
+// Whether the teacher may attach documents to his homework and up to how many kilobytes (0 when
+// he may not), and the periods before the lesson over which he looks for those he gave, from the
+// homework book's general settings.
+function GReglagesDocumentsJoints(aEspace, aSignature) {
   var q = GGuillemet;
   var membre = aEspace.membre || {};
   var xml = "<PageSaisieCahierDeTextes_General><Ressource N=" + q + GXmlAttribut(membre.N) + q + " G=" + q +
@@ -75,34 +76,91 @@ function GTailleDocumentsJoints(aEspace, aSignature) {
         var noeud = GFilsXml(racine, aNom)[0];
         return noeud ? noeud.textContent : "";
       };
-      if (!racine || texte("PublierDocuments") !== "true") return 0;
-      return parseInt(texte("TailleDocuments"), 10) || 0;
+      var periodes = GFilsXml(GFilsXml(racine, "ListePeriodes")[0], "Periode").map(function (aPeriode) {
+        return { G: parseInt(aPeriode.getAttribute("G"), 10) || 0, L: aPeriode.getAttribute("L") || "" };
+      }).filter(function (aPeriode) {
+        return GJoursPeriodesDocuments[aPeriode.G] !== undefined && aPeriode.L;
+      });
+      var publier = racine && texte("PublierDocuments") === "true";
+      return { taille: publier ? parseInt(texte("TailleDocuments"), 10) || 0 : 0, periodes: periodes };
     });
 }
 
-// Beside the new homework's text, the files to attach to it, when the teacher may attach some.
-function GAjouterChoixDocumentsJoints(aEspace, aSignature) {
+// The days before the lesson that each look-back period of the search covers; the whole year
+// from its first day.
+var GJoursPeriodesDocuments = { 1: 15, 2: 30, 3: 91, 4: 182, 5: null };
+
+// A date as the replies write a day.
+function GJourDocuments(aDate) {
+  return { _T: GTypeDateTime, V: ("0" + aDate.getDate()).slice(-2) + "/" + ("0" + (aDate.getMonth() + 1)).slice(-2) + "/" +
+    aDate.getFullYear() };
+}
+
+// Beside the new homework's text, the files to attach to it and the documents the teacher gave
+// before over the period he chooses before the lesson of that week, when he may attach some.
+function GAjouterChoixDocumentsJoints(aEspace, aSignature, aCours, aSemaine, aPage) {
   var moi = aEspace;
-  return GTailleDocumentsJoints(aEspace, aSignature).then(function (aTaille) {
+  return GReglagesDocumentsJoints(aEspace, aSignature).then(function (aReglages) {
     var bouton = document.getElementById("id_enregistrer_travail");
-    moi.tailleDocumentsJoints = aTaille;
-    if (moi.ongletCourant !== aSignature.onglet || !bouton || aTaille <= 0) return;
+    var taille = aReglages.taille;
+    moi.tailleDocumentsJoints = taille;
+    moi.documentsDonnes = [];
+    if (moi.ongletCourant !== aSignature.onglet || !bouton || taille <= 0) return;
     var choix = GElement("input", { type: "file", id: "id_documents_joints", multiple: "multiple",
                                     "aria-label": "Documents joints au travail à faire" });
     bouton.parentNode.insertBefore(GElement("div", { class: "Section" }, [
-      GElement("label", { for: "id_documents_joints", texte: "Documents joints (" + aTaille + " Ko au plus chacun) : " }),
+      GElement("label", { for: "id_documents_joints", texte: "Documents joints (" + taille + " Ko au plus chacun) : " }),
       choix]), bouton);
+    var racine = GRacineXmlReponse(aPage);
+    var debutCours = racine ? GDateDepuisTexte((GFilsXml(racine, "DateCoursDeb")[0] || {}).textContent || "") : null;
+    if (!debutCours || !aReglages.periodes.length) return;
+    var liste = GElement("div", { id: "id_documents_donnes" });
+    var periode = GElement("select", { id: "id_periode_documents_donnes", "aria-label": "Documents déjà donnés" },
+      aReglages.periodes.map(function (aPeriode) {
+        return GElement("option", { value: String(aPeriode.G), texte: aPeriode.L });
+      }));
+    periode.value = String(aReglages.periodes[aReglages.periodes.length - 1].G);
+    var chercher = function () {
+      var jours = GJoursPeriodesDocuments[parseInt(periode.value, 10)];
+      var jour = new Date(debutCours.getFullYear(), debutCours.getMonth(), debutCours.getDate());
+      var debut = jours === null ? GDateDepuisTexte(GValeurVariable(moi.general.PremiereDate) || "") || jour
+        : new Date(jour.getFullYear(), jour.getMonth(), jour.getDate() - jours);
+      var parametres = { cours: GElementSignature(aCours), numeroSemaine: aSemaine, memeMatiere: false, memeMatiereClasseGroupe: false,
+                         dateDebut: GJourDocuments(debut),
+                         dateFin: GJourDocuments(new Date(jour.getFullYear(), jour.getMonth(), jour.getDate() + 1)) };
+      return moi.dialogue.Appeler("ListeDocumentsJoints", { _Signature_: aSignature, donnees: parametres }).then(function (aReponse) {
+        while (liste.firstChild) liste.removeChild(liste.firstChild);
+        var documents = GErreurReponse(aReponse) ? [] : GValeurVariable(GDonneesReponse(aReponse).listeDocumentsJoints) || [];
+        moi.documentsDonnes = Array.isArray(documents) ? documents : [];
+        if (!moi.documentsDonnes.length) liste.appendChild(GElement("span", { texte: "Aucun document donné sur cette période." }));
+        moi.documentsDonnes.forEach(function (aDocument, aIndice) {
+          var coche = GElement("input", { type: "checkbox", id: "id_document_donne_" + aIndice, value: String(aIndice) });
+          liste.appendChild(GElement("div", {}, [coche, GElement("label", { for: coche.id, texte: aDocument.L || "" })]));
+        });
+      });
+    };
+    periode.onchange = chercher;
+    bouton.parentNode.insertBefore(GElement("div", { class: "Section" }, [
+      GElement("label", { for: "id_periode_documents_donnes", texte: "Documents déjà donnés : " }), periode, liste]), bouton);
+    return chercher();
   });
 }
 
-// The homework the teacher writes, with the files he chose: each file sent first under the
-// write's identifier, then the write naming them. A file larger than he may attach is said and
-// nothing is sent; the form is read again by ARelire once the data server took the write.
+// The homework the teacher writes, with the files he chose and the documents he gave before that
+// he ticked: each file sent first under the write's identifier, then the write naming them all. A
+// file larger than he may attach is said and nothing is sent; the form is read again by ARelire
+// once the data server took the write.
 function GEnregistrerTravailAvecDocuments(aEspace, aSignature, aTitre, aDonnees, aRelire) {
   var moi = aEspace;
   var choix = document.getElementById("id_documents_joints");
   var fichiers = choix && choix.files ? Array.prototype.slice.call(choix.files) : [];
-  if (!fichiers.length) return aEspace.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", aDonnees, aRelire);
+  var donnes = Array.prototype.map.call(document.querySelectorAll("#id_documents_donnes input:checked"), function (aCoche) {
+    return GElementSignature((aEspace.documentsDonnes || [])[parseInt(aCoche.value, 10)]);
+  }).filter(function (aDocument) {
+    return aDocument.N !== undefined;
+  });
+  if (!fichiers.length && !donnes.length)
+    return aEspace.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", aDonnees, aRelire);
   var limite = (aEspace.tailleDocumentsJoints || 0) * 1000;
   var tropGrand = fichiers.filter(function (aFichier) {
     return aFichier.size > limite;
@@ -120,7 +178,7 @@ function GEnregistrerTravailAvecDocuments(aEspace, aSignature, aTitre, aDonnees,
     return { IDFichier: "f" + (aIndice + 1), L: aFichier.name };
   });
   aDonnees.ListeTravailAFaire.forEach(function (aTravail) {
-    aTravail.ListeDocumentsJoints = documents;
+    aTravail.ListeDocumentsJoints = documents.concat(donnes);
   });
   aEspace.page.setAttribute("data-etat", "attente");
   var envois = fichiers.reduce(function (aAvant, aFichier, aIndice) {

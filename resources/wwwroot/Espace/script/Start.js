@@ -1169,7 +1169,7 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
       var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine, ListeTravailAFaire: [aTravail] };
       GEnregistrerTravailAvecDocuments(moi, aSignature, aTitre, donnees, moi.SaisieCahierDeTextes);
     });
-    return GAjouterChoixDocumentsJoints(moi, aSignature).then(function () {
+    return GAjouterChoixDocumentsJoints(moi, aSignature, aCours, aSemaine, aReponse).then(function () {
       return moi.TravailDuCours(aSignature, aCours, aSemaine);
     }).then(function () {
       return moi.ChargeDeTravail(aSignature, aCours, aSemaine, aReponse);
