@@ -3821,9 +3821,12 @@ class NavigateurTest(unittest.TestCase):
 
         self.Connecter(serveur, "eleve")
         self.Onglet(17)
-        lien = Attendre(lambda: [l for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_documents_joints_travaux a")
-                                 if l.get_attribute("href")], "le document joint ne s'affiche pas : " + self.Diagnostic())[0]
-        self.assertEqual(lien.text, "Exercices chapitre 4.pdf")
+        # The other cases of this server may have attached documents of their own.
+        liens = Attendre(lambda: [l for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_documents_joints_travaux a")
+                                  if l.text == "Exercices chapitre 4.pdf" and l.get_attribute("href")],
+                         "le document joint ne s'affiche pas : " + self.Diagnostic())
+        self.assertEqual(len(liens), 1)
+        lien = liens[0]
         self.assertIn("MATHEMATIQUES", self.navigateur.find_element(By.ID, "id_documents_joints_travaux").text)
         adresse = lien.get_attribute("href")
         recu = self.TelechargerDocument(adresse)
