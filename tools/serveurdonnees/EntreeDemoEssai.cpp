@@ -2,6 +2,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
@@ -32,6 +33,21 @@ std::optional<TEntreePersonnelDemo> LireEntreePersonnelDemo(const boost::json::o
   entree.Personnel = UtilisateurDeSaisieEssai(
       ARacine, KGenrePersonnel, TableDeBase<TXiPersonnel>(*entree.Base), entree.Cryptage.get());
   if (entree.Personnel == 0) return std::nullopt;
+  entree.Donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
+  if (!entree.Donnees) return std::nullopt;
+  return entree;
+}
+
+std::optional<TEntreeProfesseurDemo> LireEntreeProfesseurDemo(const boost::json::object& ARacine) {
+  TEntreeProfesseurDemo entree;
+  entree.Base = BaseDemoGardee();
+  if (!entree.Base) return std::nullopt;
+  std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
+  if (!cryptage) return std::nullopt;
+  entree.Cryptage = std::move(*cryptage);
+  entree.Professeur = UtilisateurDeSaisieEssai(
+      ARacine, KGenreEnseignant, TableDeBase<TXiProfesseur>(*entree.Base), entree.Cryptage.get());
+  if (entree.Professeur == 0) return std::nullopt;
   entree.Donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
   if (!entree.Donnees) return std::nullopt;
   return entree;

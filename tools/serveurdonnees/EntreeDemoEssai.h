@@ -41,4 +41,17 @@ struct TEntreePersonnelDemo {
 // staff member, or without "donnees".
 std::optional<TEntreePersonnelDemo> LireEntreePersonnelDemo(const boost::json::object& ARacine);
 
+// What a teacher's entry reads first: the base, the ciphering, the entry's "donnees" and the
+// teacher who makes it.
+struct TEntreeProfesseurDemo {
+  TBaseXiMrv* Base = nullptr;
+  TRef<TCryptageXml> Cryptage;
+  const boost::json::object* Donnees = nullptr;
+  uint32_t Professeur = 0;
+};
+
+// Nothing without a kept base, with a ciphering that does not read, from a user who is not a
+// teacher, or without "donnees".
+std::optional<TEntreeProfesseurDemo> LireEntreeProfesseurDemo(const boost::json::object& ARacine);
+
 }  // namespace calvane

@@ -17,6 +17,7 @@
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/EntreeDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/ServicesCahierDeTextesDemoEssai.h"
 
@@ -36,19 +37,18 @@ bool LireTitre(const boost::json::object* ADonnees, const char* ANom, std::strin
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerProgressionsDemo(
     const boost::json::object& ARacine) {
-  TBaseXiMrv* base = BaseDemoGardee();
-  if (!base) return std::nullopt;
-  const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
-  if (!cryptage) return std::nullopt;
-  const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
-  const uint32_t professeur = UtilisateurDeSaisieEssai(
-      ARacine, KGenreEnseignant, TableDeBase<TXiProfesseur>(*base), cryptage->get());
-  const uint32_t matiere = LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Matiere"),
-                                              TableDeBase<TXiMatiere>(*base), cryptage->get());
+  const std::optional<TEntreeProfesseurDemo> entree = LireEntreeProfesseurDemo(ARacine);
+  if (!entree) return std::nullopt;
+  TBaseXiMrv* base = entree->Base;
+  const boost::json::object* donnees = entree->Donnees;
+  const uint32_t professeur = entree->Professeur;
+  const uint32_t matiere =
+      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Matiere"),
+                         TableDeBase<TXiMatiere>(*base), entree->Cryptage.get());
   const uint32_t niveau = LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Niveau"),
-                                             TableDeBase<TXiNiveau>(*base), cryptage->get());
+                                             TableDeBase<TXiNiveau>(*base), entree->Cryptage.get());
   std::string titre, dossier, contenu;
-  if (professeur == 0 || matiere == 0 || niveau == 0 || !LireTitre(donnees, "Titre", titre) ||
+  if (matiere == 0 || niveau == 0 || !LireTitre(donnees, "Titre", titre) ||
       !LireTitre(donnees, "Dossier", dossier) || !LireTitre(donnees, "Contenu", contenu))
     return std::nullopt;
   TServicesCahierDeTextesDemo* services = ServicesCahierDeTextesDemo(*base);

@@ -16,6 +16,7 @@
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/EntreeDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/ServicesCahierDeTextesDemoEssai.h"
 
@@ -48,21 +49,20 @@ bool ProfesseurDuCours(TXiRelationCoursRessource& ALiens, uint32_t ACours, uint3
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerRattachementCDTDemo(
     const boost::json::object& ARacine) {
-  TBaseXiMrv* base = BaseDemoGardee();
-  if (!base) return std::nullopt;
-  const std::optional<TRef<TCryptageXml>> cryptage = CryptageDeSaisieEssai(ARacine);
-  if (!cryptage) return std::nullopt;
-  const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
-  const uint32_t professeur = UtilisateurDeSaisieEssai(
-      ARacine, KGenreEnseignant, TableDeBase<TXiProfesseur>(*base), cryptage->get());
+  const std::optional<TEntreeProfesseurDemo> entree = LireEntreeProfesseurDemo(ARacine);
+  if (!entree) return std::nullopt;
+  TBaseXiMrv* base = entree->Base;
+  const boost::json::object* donnees = entree->Donnees;
+  const uint32_t professeur = entree->Professeur;
+  TCryptageXml* cryptage = entree->Cryptage.get();
   auto& cahiers = TableDeBase<TXiCahierDeTexte>(*base);
   auto& tableCours = TableDeBase<TXiCours>(*base);
-  const uint32_t cahier = LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "CahierDeTextes"),
-                                             cahiers, cryptage->get());
+  const uint32_t cahier =
+      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "CahierDeTextes"), cahiers, cryptage);
   const uint32_t cours =
-      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Cours"), tableCours, cryptage->get());
+      LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Cours"), tableCours, cryptage);
   int64_t semaine = 0;
-  if (professeur == 0 || cahier == 0 || cours == 0 ||
+  if (cahier == 0 || cours == 0 ||
       !TJSONUtilitaire::GetInteger(donnees, "NumeroSemaine", semaine) || semaine < 1 ||
       semaine > 62 ||
       !tableCours.Donnees(cours).DomaineCours.Contient(static_cast<int32_t>(semaine)))

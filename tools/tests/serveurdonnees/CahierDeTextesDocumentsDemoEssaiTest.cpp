@@ -35,9 +35,7 @@ class CahierDeTextesDocumentsDemo : public ::testing::Test {
     essai::ImageBaseDemoPreparee();
     FBase = BaseDemoGardee();
     ASSERT_NE(FBase, nullptr);
-    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-    for (const uint32_t numero : professeurs)
-      if (professeurs.Donnees(numero).Nom == "DUPONT") FDupont = numero;
+    FDupont = essai::ProfesseurDupontDemo(*FBase);
     ASSERT_NE(FDupont, 0u);
     auto& cours = TableDeBase<TXiCours>(*FBase);
     for (const uint32_t numero : cours)

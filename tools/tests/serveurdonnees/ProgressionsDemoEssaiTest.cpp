@@ -27,9 +27,7 @@ class ProgressionsDemo : public ::testing::Test {
     essai::ImageBaseDemoPreparee();
     FBase = BaseDemoGardee();
     ASSERT_NE(FBase, nullptr);
-    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-    for (const uint32_t numero : professeurs)
-      if (professeurs.Donnees(numero).Nom == "DUPONT") FDupont = numero;
+    FDupont = essai::ProfesseurDupontDemo(*FBase);
     for (const uint32_t numero : TableDeBase<TXiMatiere>(*FBase))
       if (FMatiere == 0) FMatiere = numero;
     for (const uint32_t numero : TableDeBase<TXiNiveau>(*FBase))

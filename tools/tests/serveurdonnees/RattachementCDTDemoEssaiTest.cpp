@@ -35,9 +35,7 @@ class RattachementCDTDemo : public ::testing::Test {
     for (const uint32_t numero : cahiers)
       if (cahiers.Donnees(numero).NumeroDetachementCDT != 0) FCahier = numero;
     ASSERT_NE(FCahier, 0u);
-    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
-    for (const uint32_t numero : professeurs)
-      if (professeurs.Donnees(numero).Nom == "DUPONT") FDupont = numero;
+    FDupont = essai::ProfesseurDupontDemo(*FBase);
     auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
     for (const uint32_t lien : liens)
       if (liens.Donnees(lien).GenreRessource == Professeur &&

@@ -11,6 +11,7 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "tools/tests/BaseDemoPreparee.h"
 
@@ -34,6 +35,14 @@ inline uint32_t PersonnelVieScolaireDemo(TBaseXiMrv& ABase) {
   auto& personnels = TableDeBase<TXiPersonnel>(ABase);
   for (const uint32_t numero : personnels.ListeNumeros().Items())
     if (personnels.Donnees(numero).Nom == "MARTIN") return numero;
+  return 0;
+}
+
+// DUPONT, the base's teacher; 0 when the base has none.
+inline uint32_t ProfesseurDupontDemo(TBaseXiMrv& ABase) {
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "DUPONT") return numero;
   return 0;
 }
 
