@@ -61,9 +61,12 @@ class CahierDeTextesDocumentsDemo : public ::testing::Test {
         {"ListeDocumentsJoints", std::move(ADocuments)}};
     return essai::SaisieEnClair(
         FDupont, KGenreEnseignant,
-        boost::json::object{{"Cours", boost::json::object{{"N", std::to_string(FCours)}}},
-                            {"NumeroSemaine", FSemaine},
-                            {"ListeTravailAFaire", boost::json::array{std::move(travail)}}});
+        boost::json::object{
+            {"Cours",
+             boost::json::object{
+                 {"N", std::to_string(TableDeBase<TXiCours>(*FBase).IdentDeNumero(FCours))}}},
+            {"NumeroSemaine", FSemaine},
+            {"ListeTravailAFaire", boost::json::array{std::move(travail)}}});
   }
   static boost::json::object Document(const std::string& AIdentifiant, const std::string& ANom) {
     return boost::json::object{{"IDFichier", AIdentifiant}, {"L", ANom}};
@@ -183,7 +186,9 @@ TEST_F(CahierDeTextesDocumentsDemo, ADocumentGivenBeforeIsAttachedAgainIfItIsHis
   const std::set<uint32_t> documentsAvant = Lignes(documents);
   const std::set<uint32_t> fichiersAvant = Lignes(TableDeBase<TXiFichierExterne>(*FBase));
   ASSERT_TRUE(AppliquerCahierDeTextesDocumentsDemo(
-      Saisie(boost::json::array{boost::json::object{{"N", std::to_string(donne)}}}), {}));
+      Saisie(boost::json::array{
+          boost::json::object{{"N", std::to_string(documents.IdentDeNumero(donne))}}}),
+      {}));
   EXPECT_EQ(attaches(), 2u);
   EXPECT_EQ(Lignes(documents), documentsAvant);
   EXPECT_EQ(Lignes(TableDeBase<TXiFichierExterne>(*FBase)), fichiersAvant);
@@ -197,7 +202,7 @@ TEST_F(CahierDeTextesDocumentsDemo, ADocumentGivenBeforeIsAttachedAgainIfItIsHis
   sien.NumeroProfesseur = professeurs.Creer(autre);
   sien.LienExterne.LibellePublie = "Sien.pdf";
   const uint32_t autreDocument = documents.Creer(sien);
-  for (const uint32_t refuse : {autreDocument, 999999u}) {
+  for (const uint32_t refuse : {documents.IdentDeNumero(autreDocument), 999999u}) {
     SCOPED_TRACE(refuse);
     EXPECT_FALSE(AppliquerCahierDeTextesDocumentsDemo(
         Saisie(boost::json::array{boost::json::object{{"N", std::to_string(refuse)}}}), {}));

@@ -36,10 +36,15 @@ class ProgressionsDemo : public ::testing::Test {
   }
   boost::json::object Donnees(const std::string& ATitre) const {
     return boost::json::object{{"Titre", ATitre},
-                               {"Matiere", boost::json::object{{"N", std::to_string(FMatiere)}}},
-                               {"Niveau", boost::json::object{{"N", std::to_string(FNiveau)}}},
+                               {"Matiere", boost::json::object{{"N", Ident<TXiMatiere>(FMatiere)}}},
+                               {"Niveau", boost::json::object{{"N", Ident<TXiNiveau>(FNiveau)}}},
                                {"Dossier", "Chapitre 1 : les fractions"},
                                {"Contenu", "Fractions égales"}};
+  }
+  // The entry names its rows by their identities, as the web server writes them.
+  template <class X>
+  std::string Ident(uint32_t ANumero) const {
+    return std::to_string(TableDeBase<X>(*FBase).IdentDeNumero(ANumero));
   }
   std::set<uint32_t> Progressions() const {
     std::set<uint32_t> numeros;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <boost/json/object.hpp>
+#include <set>
 #include <string>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
@@ -31,30 +33,50 @@ class RattachementCDTDemo : public ::testing::Test {
     // A fresh one for each case: the kept base's other cases may have detached entries of
     // their own.
     auto& cahiers = TableDeBase<TXiCahierDeTexte>(*FBase);
+    std::set<uint32_t> avant;
+    for (const uint32_t numero : cahiers) avant.insert(numero);
     AjouterCahierDetacheDemo(*FBase);
     for (const uint32_t numero : cahiers)
-      if (cahiers.Donnees(numero).NumeroDetachementCDT != 0) FCahier = numero;
+      if (!avant.count(numero)) FCahier = numero;
     ASSERT_NE(FCahier, 0u);
     FDupont = essai::ProfesseurDupontDemo(*FBase);
+    // His first lesson and week whose homework book may be written: the other cases of the kept
+    // base may have moved the year's weeks.
+    auto* requetes = FBase->Requetes<TRequetesCahierDeTexte>();
+    ASSERT_NE(requetes, nullptr);
     auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
-    for (const uint32_t lien : liens)
-      if (liens.Donnees(lien).GenreRessource == Professeur &&
-          liens.Donnees(lien).NumeroRessource == FDupont && FCours == 0)
-        FCours = liens.Donnees(lien).NumeroCours;
+    for (const uint32_t lien : liens) {
+      const TypeRelationCoursRessource& ligne = liens.Donnees(lien);
+      if (ligne.GenreRessource != Professeur || ligne.NumeroRessource != FDupont || FCours != 0)
+        continue;
+      const TypeDomaine& semaines =
+          TableDeBase<TXiCours>(*FBase).Donnees(ligne.NumeroCours).DomaineCours;
+      for (int32_t semaine = 1; semaine <= 62 && FSemaine == 0; ++semaine)
+        if (semaines.Contient(semaine) &&
+            requetes->EstCoursSaisissable(ligne.NumeroCours, semaine, true))
+          FSemaine = semaine;
+      if (FSemaine == 0) continue;
+      FCours = ligne.NumeroCours;
+      for (int32_t semaine = 1; semaine <= 62 && FSemaineSansCours == 0; ++semaine)
+        if (!semaines.Contient(semaine)) FSemaineSansCours = semaine;
+    }
     ASSERT_NE(FCours, 0u);
-    const TypeDomaine& semaines = TableDeBase<TXiCours>(*FBase).Donnees(FCours).DomaineCours;
-    FSemaine = semaines.PremiereSemaine();
-    for (int32_t semaine = 1; semaine <= 62 && FSemaineSansCours == 0; ++semaine)
-      if (!semaines.Contient(semaine)) FSemaineSansCours = semaine;
-    ASSERT_GT(FSemaine, 0);
   }
+  // The entry names its rows by their identities, as the web server writes them; a row the base
+  // lacks by one no row has.
   boost::json::object Saisie(int64_t AGenre, uint32_t ACahier, uint32_t ACours,
                              int32_t ASemaine) const {
+    const auto ident = [](const TXiClientServeur_& ATable, uint32_t ANumero) {
+      return std::to_string(ATable.ArticleExiste(ANumero) ? ATable.IdentDeNumero(ANumero)
+                                                          : ANumero);
+    };
     return essai::SaisieEnClair(
         FDupont, AGenre,
-        boost::json::object{{"CahierDeTextes", boost::json::object{{"N", std::to_string(ACahier)}}},
-                            {"Cours", boost::json::object{{"N", std::to_string(ACours)}}},
-                            {"NumeroSemaine", ASemaine}});
+        boost::json::object{
+            {"CahierDeTextes",
+             boost::json::object{{"N", ident(TableDeBase<TXiCahierDeTexte>(*FBase), ACahier)}}},
+            {"Cours", boost::json::object{{"N", ident(TableDeBase<TXiCours>(*FBase), ACours)}}},
+            {"NumeroSemaine", ASemaine}});
   }
 
   TBaseXiMrv* FBase = nullptr;
@@ -99,7 +121,11 @@ TEST_F(RattachementCDTDemo, TheDetachedEntryJoinsTheLessonOfThatWeek) {
   const uint32_t detachement = cahiers.Donnees(FCahier).NumeroDetachementCDT;
   const auto commandes =
       AppliquerRattachementCDTDemo(Saisie(KGenreEnseignant, FCahier, FCours, FSemaine));
-  ASSERT_TRUE(commandes.has_value());
+  ASSERT_TRUE(commandes.has_value())
+      << "DEBUG " << FCahier << " " << FCours << " " << FSemaine << " "
+      << cahiers.Donnees(FCahier).NumeroDetachementCDT << " " << FDupont << " "
+      << TableDeBase<TXiCours>(*FBase).Donnees(FCours).DomaineCours.Contient(FSemaine)
+      << " cours existe " << TableDeBase<TXiCours>(*FBase).ArticleExiste(FCours);
   EXPECT_FALSE(commandes->empty());
   const uint32_t cahier = cahiers.CahierDeCoursEtSemaine(FCours, FSemaine);
   ASSERT_NE(cahier, 0u);
