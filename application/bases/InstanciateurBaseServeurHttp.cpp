@@ -23,6 +23,7 @@
 #include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "storage/bases/ConvertisseursBaseMrv.h"
 #include "storage/bases/CvlRuzBaseServeurHttp.h"
+#include "storage/cadre/I_SynchronisationFichiersPublies.h"
 #include "storage/debug/ImplDebugRuzBase.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/verificateurs/VerificationBaseMrv.h"
@@ -104,9 +105,13 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
     fichiers.InitialiserConfiguration(std::string());
     // The base's identifier, and so the folders of its files, is known once it has been read.
     TXiFichierExterne* table = &fichiers;
+    // The spaces' published names of its files, listed at the end of the load, follow them.
     image->AbonnerEvenements([table](TRuzBase&, TypeEvenementRuzBase AEvenement) {
-      if (AEvenement == TypeEvenementRuzBase::evt_FinLectureBase)
-        table->InitialiserConfiguration(std::string());
+      if (AEvenement != TypeEvenementRuzBase::evt_FinLectureBase) return;
+      table->InitialiserConfiguration(std::string());
+      if (TRef<ISynchronisationFichiersPublies> publies =
+              TSingletonDictionnaireExtensions::Extension<ISynchronisationFichiersPublies>())
+        publies->RacinesRedeclarees(*table);
     });
     // And follows it when the data server gives the base another one.
     base->AttacherObjet(

@@ -1,10 +1,12 @@
 #include "application/bases/SuiviIdentificateurBaseFichiersExternes.h"
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/cadre/I_SynchronisationFichiersPublies.h"
 
 namespace calvane {
 
@@ -32,8 +34,13 @@ void TSuiviIdentificateurBaseFichiersExternes::IdentificateurModifie(TPublisher&
                                                                      const TypeSegments&,
                                                                      std::any&) {
   const TParametresPropriete* propriete = FBase.Blocs().Propriete;
-  DeclarerRacinesFichiersExternes(TableDeBase<TXiFichierExterne>(FBase), FDossiers,
+  auto& fichiers = TableDeBase<TXiFichierExterne>(FBase);
+  DeclarerRacinesFichiersExternes(fichiers, FDossiers,
                                   propriete ? propriete->GetIdentificateurBase() : 0);
+  // The spaces' published names of the base's files follow their folders.
+  if (TRef<ISynchronisationFichiersPublies> publies =
+          TSingletonDictionnaireExtensions::Extension<ISynchronisationFichiersPublies>())
+    publies->RacinesRedeclarees(fichiers);
 }
 
 }  // namespace calvane

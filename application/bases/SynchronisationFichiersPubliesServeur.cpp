@@ -35,6 +35,13 @@ void TSynchronisationFichiersPubliesServeur::StopperSynchronisation() {
   FFichiers->StopperSynchronisation();
 }
 
+void TSynchronisationFichiersPubliesServeur::RacinesRedeclarees(TXiFichierExterne& ATable) {
+  if (FTable != &ATable || !FFichiers) return;
+  // The rows keep their paths; the published names hold the kinds' folders, which moved.
+  FFichiers->StopperSynchronisation();
+  FFichiers->DemarrerSynchronisation(ATable, GenresFichiersPublies(ATable));
+}
+
 void TSynchronisationFichiersPubliesServeur::Detacher() {
   StopperSynchronisation();
   FFichiers = nullptr;

@@ -28,6 +28,7 @@ class TSynchronisationFichiersPubliesServeur : public TObjetInterfacable,
 
   void DemarrerSynchronisation(TRuzBase& ABase, TXiFichierExterne& ATable) override;
   void StopperSynchronisation() override;
+  void RacinesRedeclarees(TXiFichierExterne& ATable) override;
   // Stops, then lets go of the manager before it is freed: a base that still holds this
   // object then starts and stops nothing.
   void Detacher();

@@ -16,6 +16,9 @@ struct ISynchronisationFichiersPublies : virtual IInterface {
   // ATable belongs to ABase and lives until StopperSynchronisation.
   virtual void DemarrerSynchronisation(TRuzBase& ABase, TXiFichierExterne& ATable) = 0;
   virtual void StopperSynchronisation() = 0;
+  // The kinds' folders of ATable were declared anew (the base took another identifier): what it
+  // publishes is listed again under them. Nothing for a table it does not follow.
+  virtual void RacinesRedeclarees(TXiFichierExterne& ATable) = 0;
 
  protected:
   ~ISynchronisationFichiersPublies() = default;

@@ -154,6 +154,7 @@
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/violations/MrvGestionViolation.h"
 #include "tools/serveurdonnees/BrevetDemoEssai.h"
+#include "tools/serveurdonnees/CahierDetacheDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesHistoriquesDemoEssai.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
@@ -1060,6 +1061,9 @@ void AjouterRadarEtDeplacementsDemo(TBaseXiMrv& ABase) {
   }
 }
 
+// The external files' kind of the documents attached to the homework book.
+constexpr uint32_t KGenreFichierDocumentJointDemo = 1;
+
 // Whether the teachers may attach documents to their homework-book entries, and of how many
 // kilobytes when given.
 void LimiterPiecesJointesDemo(TBaseXiMrv& ABase, bool AJoindre,
@@ -1910,6 +1914,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
         PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Entreprise,
                           onglet);
     }
+    if (AOptions.CahierDetache) AjouterCahierDetacheDemo(*demo.Base);
     if (AOptions.SuiviPluriannuel) {
       AjouterHistoriqueDemo(*demo.Base);
       for (const uint32_t espace : {Espace_Eleve, Espace_Parent, Espace_Professeur})
@@ -1928,6 +1933,12 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     }
     if (AOptions.TailleMaxDocJoint || AOptions.SansPiecesJointes)
       LimiterPiecesJointesDemo(*demo.Base, !AOptions.SansPiecesJointes, AOptions.TailleMaxDocJoint);
+    if (!AOptions.DossierDocumentsJoints.empty())
+      TableDeBase<TXiFichierExterne>(*demo.Base)
+          .DeclarerGenre({KGenreFichierDocumentJointDemo,
+                          AOptions.DossierDocumentsJoints,
+                          "DocumentsJoints",
+                          {}});
     if (AOptions.InfosMedicales) AjouterInfosMedicalesDemo(*demo.Base);
     if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
     // Last: the additions above find Léa by her surname, which her brother shares.

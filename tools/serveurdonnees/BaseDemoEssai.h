@@ -115,6 +115,11 @@ struct TOptionsBaseDemo {
   std::optional<int32_t> TailleMaxDocJoint;
   // The teachers may attach no document to the homework book, whatever their size.
   bool SansPiecesJointes = false;
+  // The folder where the files of the documents the teachers attach to the homework book are
+  // kept; without it, an entry that attaches one is refused.
+  std::string DossierDocumentsJoints;
+  // DUPONT's maths entry of 4A of the eighteenth week detached from its lesson.
+  bool CahierDetache = false;
   // The year move, the year change and the grid conversion among the base's services, the year
   // opening on a Monday, and DUPONT's Thursday history lesson of 4A in the third week only.
   bool OperationsAnnee = false;

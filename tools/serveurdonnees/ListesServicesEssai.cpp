@@ -235,8 +235,10 @@ class TSaisieLueEssai : public TObjetInterfacable, public virtual IServiceTrelvi
   void SaisieTrelvix(uint32_t ANumeroSession, uint32_t AIdSaisie, bool, const std::string& AJSON,
                      TDictionnaireFlux* AFichiers, int32_t AIdentConnexion) override {
     if (AFichiers)
-      for (const auto& [identifiant, flux] : AFichiers->Flux())
+      for (const auto& [identifiant, flux] : AFichiers->Flux()) {
         FFichiers.emplace_back(identifiant, flux ? flux->Size() : 0);
+        if (flux) FContenus[identifiant] = std::string(flux->Octets());
+      }
     FNumeroSession = ANumeroSession;
     FIdSaisie = AIdSaisie;
     FJSON = AJSON;
@@ -256,6 +258,7 @@ class TSaisieLueEssai : public TObjetInterfacable, public virtual IServiceTrelvi
   std::string FJSON;
   int32_t FIdentConnexion = 0;
   std::vector<std::pair<std::string, int64_t>> FFichiers;
+  std::map<std::string, std::string> FContenus;
 };
 
 // Keeps the parameters of the calls made through it instead of sending them.
@@ -346,6 +349,7 @@ std::optional<TSaisieEssai> LireSaisieEssai(const std::vector<uint8_t>& ARequete
   saisie.IdSaisie = lue->FIdSaisie;
   saisie.IdentConnexion = lue->FIdentConnexion;
   saisie.Fichiers = std::move(lue->FFichiers);
+  saisie.ContenusFichiers = std::move(lue->FContenus);
   saisie.ParametresRetour = std::move(retour);
   saisie.Racine = TJSONUtilitaire::Parse(saisie.JSON);
   const boost::json::value* genre =

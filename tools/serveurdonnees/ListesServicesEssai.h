@@ -8,6 +8,7 @@
 
 #include <boost/json/object.hpp>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,6 +57,8 @@ struct TSaisieEssai {
   int32_t IdentConnexion = 0;
   // The files the entry carries: their identifiers in name order, and their sizes.
   std::vector<std::pair<std::string, int64_t>> Fichiers;
+  // Their bytes, by identifier, as the data server keeps what the entry brings.
+  std::map<std::string, std::string> ContenusFichiers;
   // The parameters the call's answer carries back, as the data server's skeleton writes them
   // (the files' dictionary goes back to the caller).
   std::vector<uint8_t> ParametresRetour;

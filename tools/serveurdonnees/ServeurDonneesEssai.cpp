@@ -113,6 +113,10 @@
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
 //                                               of up to KO kilobytes to the homework book
 //   --base-demo-sans-pieces-jointes             with it, the teachers may attach none
+//   --base-demo-documents-joints DOSSIER        with it, the files of the documents attached to
+//                                               the homework book kept in DOSSIER
+//   --base-demo-cahier-detache                  with it, DUPONT's maths entry of 4A of week 18
+//                                               detached from its lesson
 //   --base-demo-violations                      with it, the stored violations switched on,
 //                                               their record made from the timetable
 //   --parametres FICHIER                        the user parameters sent with it
@@ -248,9 +252,11 @@
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/serveurdonnees/ProgressionsDemoEssai.h"
 #include "tools/serveurdonnees/PunitionsDemoEssai.h"
 #include "tools/serveurdonnees/QCMDemoEssai.h"
 #include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
+#include "tools/serveurdonnees/RattachementCDTDemoEssai.h"
 #include "tools/serveurdonnees/RefusSaisieDemoEssai.h"
 #include "tools/serveurdonnees/RencontreDesiderataDemoEssai.h"
 #include "tools/serveurdonnees/RencontreIndisponibilitesDemoEssai.h"
@@ -349,10 +355,15 @@ struct TSaisieDemo {
   std::optional<std::vector<Octets>> (*Appliquer)(const boost::json::object&);
   // An entry whose refusals the data server explains, in place of the one above.
   TResultatSaisieDemo (*AppliquerAvecRaisons)(const boost::json::object&) = nullptr;
+  // An entry that takes the files it carries along.
+  std::optional<std::vector<Octets>> (*AppliquerAvecFichiers)(const boost::json::object&,
+                                                              const TFichiersSaisieDemo&) = nullptr;
 };
 constexpr TSaisieDemo KSaisiesDemo[] = {
     {6, "APPEL", AppliquerAppelDemo},
-    {5, "CAHIER DE TEXTES", AppliquerCahierDeTextesDemo},
+    {5, "CAHIER DE TEXTES", nullptr, nullptr, AppliquerCahierDeTextesDocumentsDemo},
+    {23, "PROGRESSIONS", AppliquerProgressionsDemo},
+    {42, "RATTACHEMENT CAHIER DE TEXTES", AppliquerRattachementCDTDemo},
     {1, "NOTES", AppliquerNotesDemo},
     {3, "APPRECIATIONS", AppliquerAppreciationsDemo},
     {2, "APPRECIATIONS RELEVE", AppliquerAppreciationsReleveDemo},
@@ -405,7 +416,9 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
       commandes = std::move(resultat.Commandes);
       raisons = std::move(resultat.MessagesErreur);
     } else if (ASaisie.Racine) {
-      commandes = saisie->Appliquer(*ASaisie.Racine);
+      commandes = saisie->AppliquerAvecFichiers
+                      ? saisie->AppliquerAvecFichiers(*ASaisie.Racine, ASaisie.ContenusFichiers)
+                      : saisie->Appliquer(*ASaisie.Racine);
     }
   } catch (const ERefusSaisieDemo& refus) {
     raisons.emplace_back(refus.Message());
@@ -1103,10 +1116,21 @@ int Executer(const std::vector<std::string>& AArguments) {
     optionsDemo.TailleMaxDocJoint = std::atoi((option + 1)->c_str());
     arguments.erase(option, option + 2);
   }
+  if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-documents-joints");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    optionsDemo.DossierDocumentsJoints = *(option + 1);
+    arguments.erase(option, option + 2);
+  }
   if (const auto seul =
           std::find(arguments.begin(), arguments.end(), "--base-demo-sans-pieces-jointes");
       seul != arguments.end()) {
     optionsDemo.SansPiecesJointes = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-cahier-detache");
+      seul != arguments.end()) {
+    optionsDemo.CahierDetache = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-violations");

@@ -5,8 +5,11 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/SynchronisationFichiersPubliesServeur.h"
 #include "foundation/basestockee/RuzBase.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "web/fichiers/GestionnaireFichiersPublies.h"
 
@@ -93,6 +96,26 @@ TEST_F(SynchronisationFichiersPubliesServeur, LetGoOfItStartsNothing) {
   FSynchronisation->DemarrerSynchronisation(*FImage, Fichiers());
   FSynchronisation->StopperSynchronisation();
   EXPECT_EQ(FFichiers.GetNbrFichiersExternes(), 0);
+}
+
+// When the base takes its identifier after the load, its kinds' folders move under it: the files
+// published before and after are named under the new folders, where the server's copies are
+// kept, and not under the folders of the load.
+TEST_F(SynchronisationFichiersPubliesServeur, ThePublishedNamesFollowTheBasesNewIdentifier) {
+  TSingletonDictionnaireExtensions::Ajouter<ISynchronisationFichiersPublies>(FSynchronisation);
+  const uint32_t avant = Fichier(1, "1\\cours.pdf");
+  FSynchronisation->DemarrerSynchronisation(*FImage, Fichiers());
+  auto& base = dynamic_cast<TBaseXiMrv&>(*FBase);
+  ASSERT_NE(base.Blocs().Propriete, nullptr);
+  base.Blocs().Propriete->SetIdentificateurBase(4321);
+  const uint32_t apres = Fichier(1, "1\\exercices.pdf");
+  TSingletonDictionnaireExtensions::SupprimerExtension(ISynchronisationFichiersPublies::IID);
+  for (const uint32_t numero : {avant, apres}) {
+    TInfosPublicationFichierExterne* infos = FFichiers.GetInfosPublicationFichierExterne(numero);
+    ASSERT_NE(infos, nullptr) << numero;
+    EXPECT_EQ(infos->Nom(), "DocJoint\\4321\\" + Fichiers().Donnees(numero).CheminRelatif);
+  }
+  EXPECT_EQ(FFichiers.GetNbrFichiersExternes(), 2);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class TFichiersPubliesEssai : public TObjetInterfacable,
     Table = nullptr;
     if (RefuserArret) throw std::runtime_error("arrêt refusé");
   }
+  void RacinesRedeclarees(TXiFichierExterne&) override { Trace += "racines;"; }
   std::string Trace;
   TXiFichierExterne* Table = nullptr;
   bool RefuserArret = false;

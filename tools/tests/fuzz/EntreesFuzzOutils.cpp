@@ -31,8 +31,10 @@
 #include "tools/serveurdonnees/MotDePasseDemoEssai.h"
 #include "tools/serveurdonnees/MotifsParentsDemoEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
+#include "tools/serveurdonnees/ProgressionsDemoEssai.h"
 #include "tools/serveurdonnees/QCMDemoEssai.h"
 #include "tools/serveurdonnees/QCMReponsesDemoEssai.h"
+#include "tools/serveurdonnees/RattachementCDTDemoEssai.h"
 #include "tools/serveurdonnees/RencontreDesiderataDemoEssai.h"
 #include "tools/serveurdonnees/RencontreIndisponibilitesDemoEssai.h"
 #include "tools/tests/BaseDemoPreparee.h"
@@ -51,6 +53,18 @@ void Saisie(std::span<const uint8_t> AOctets) {
   if (!racine) return;
   try {
     Appliquer(*racine);
+  } catch (const std::exception&) {
+  }
+}
+
+// A homework-book entry with the files it carries: two files of the entry, one of them empty,
+// that its documents may name or not.
+void SaisieCahierDeTextesDocuments(std::span<const uint8_t> AOctets) {
+  essai::ImageBaseDemoPreparee();
+  const std::optional<boost::json::object> racine = TJSONUtilitaire::Parse(Vue(AOctets));
+  if (!racine) return;
+  try {
+    AppliquerCahierDeTextesDocumentsDemo(*racine, {{"f1", "%PDF-1.4"}, {"f2", ""}});
   } catch (const std::exception&) {
   }
 }
@@ -86,6 +100,9 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_empreintes_cache", &Empreintes},
     {"tools_saisie_appel", &Saisie<&AppliquerAppelDemo>},
     {"tools_saisie_cahier_de_textes", &Saisie<&AppliquerCahierDeTextesDemo>},
+    {"tools_saisie_cahier_de_textes_documents", &SaisieCahierDeTextesDocuments},
+    {"tools_saisie_progressions", &Saisie<&AppliquerProgressionsDemo>},
+    {"tools_saisie_rattachement_cdt", &Saisie<&AppliquerRattachementCDTDemo>},
     {"tools_saisie_notes", &Saisie<&AppliquerNotesDemo>},
     {"tools_saisie_appreciations", &Saisie<&AppliquerAppreciationsDemo>},
     {"tools_saisie_informations", &Saisie<&AppliquerInformationsDemo>},

@@ -4049,6 +4049,267 @@ class NavigateurTest(unittest.TestCase):
         self.AttendrePage()
         self.assertEqual(self.navigateur.find_element(By.ID, "id_memo_cours").get_attribute("value"), "Apporter le compas")
 
+    # The homework book's documents, progressions and detached entries: a server whose teachers
+    # may attach files of up to 100 kilobytes, kept by its data server, with a pupil of another
+    # class, Paul ROUX of 3B, and DUPONT's maths entry of 4A of week 18 detached from its lesson.
+    @classmethod
+    def ServeurCahierDeTextes(cls):
+        if getattr(cls, "cahier_de_textes", None) is None:
+            dossier = cls.racine / "documents-joints"
+            dossier.mkdir()
+            cls.cahier_de_textes = Serveur(cls.racine, "cahier-de-textes", False, cls.processus,
+                                           ["--base-demo-pieces-jointes", "100", "--base-demo-documents-joints",
+                                            str(dossier), "--base-demo-stage-historique", "--base-demo-cahier-detache"])
+        return cls.cahier_de_textes
+
+    # The bytes the page at that address downloads in the browser, in base 64, or its status when
+    # the server refuses it.
+    def TelechargerDocument(self, adresse):
+        return self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            fetch(arguments[0]).then(function (r) {
+              if (!r.ok) return fin({ statut: r.status });
+              return r.arrayBuffer().then(function (b) {
+                var octets = new Uint8Array(b), texte = "";
+                for (var i = 0; i < octets.length; i++) texte += String.fromCharCode(octets[i]);
+                fin({ statut: r.status, octets: btoa(texte) });
+              });
+            }, function (e) { fin({ erreur: String(e) }); });""", adresse)
+
+    # The teacher attaches a file to the homework he sets: announced, sent and confirmed before
+    # the write that names it; Léa, of the lesson's class, downloads the same bytes from her
+    # homework book; the same address edited by one digit, or asked in the session of Paul, of
+    # another class, who sees no such document, is refused.
+    def test_un_document_joint_au_travail_a_faire_se_telecharge_chez_l_eleve_de_la_classe(self):
+        serveur = self.ServeurCahierDeTextes()
+        octets = b"%PDF-1.4\n" + bytes(range(256)) + "énoncé".encode("utf-8")
+        fichier = self.racine / "Exercices chapitre 4.pdf"
+        fichier.write_bytes(octets)
+        self.Connecter(serveur, "professeur")
+        self.Onglet(28)
+        choix = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_documents_joints"),
+                         "le choix des documents joints ne s'affiche pas : " + self.Diagnostic())[0]
+        self.assertIn("100 Ko", self.navigateur.find_element(By.CSS_SELECTOR, "label[for=id_documents_joints]").text)
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Faire les exercices joints")
+        choix.send_keys(str(fichier))
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                 == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+        self.AttendrePage()
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        debut = appels.index("AnnonceTransfertDeFichier")
+        self.assertEqual(appels[debut:debut + 4], ["AnnonceTransfertDeFichier", "UploadFichier",
+                                                  "ConfirmationTransfertDeFichier", "SaisieCahierDeTextes"])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn("SAISIE FICHIERS f1:%d" % len(octets), serveur.journal_donnees.read_text(errors="replace"))
+        # The server's copy of the file comes from the data server once it learnt the document.
+        cache = serveur.dossier / "donnees" / "Serveurs" / "Essai" / "CacheFichiersExternes"
+        Attendre(lambda: any(f.read_bytes() == octets for f in cache.rglob("Exercices chapitre 4.pdf")),
+                 "le fichier joint n'arrive pas du serveur de données")
+
+        self.Connecter(serveur, "eleve")
+        self.Onglet(17)
+        # The other cases of this server may have attached documents of their own.
+        liens = Attendre(lambda: [l for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_documents_joints_travaux a")
+                                  if l.text == "Exercices chapitre 4.pdf" and l.get_attribute("href")],
+                         "le document joint ne s'affiche pas : " + self.Diagnostic())
+        self.assertEqual(len(liens), 1)
+        lien = liens[0]
+        self.assertIn("MATHEMATIQUES", self.navigateur.find_element(By.ID, "id_documents_joints_travaux").text)
+        adresse = lien.get_attribute("href")
+        recu = self.TelechargerDocument(adresse)
+        self.assertEqual(recu.get("statut"), 200, recu)
+        self.assertEqual(base64.b64decode(recu["octets"]), octets)
+        self.Capture("eleve-document-joint.png")
+        jeton = re.search(r"FichiersExternes/([0-9A-F]+)/", adresse).group(1)
+        autre = jeton[:-1] + ("0" if jeton[-1] != "0" else "1")
+        self.assertEqual(self.TelechargerDocument(adresse.replace(jeton, autre)).get("statut"), 404)
+        # The refusals are the only errors the console shows.
+        self.assertTrue(all("404" in e for e in self.ErreursScripts()))
+
+        self.Ouvrir(serveur, "eleve")
+        self.SeConnecter("paul.roux", "Demo8")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        dans_sa_session = re.sub(r"Session=\d+", "Session=" + str(self.Espace("GEspace.dialogue.session")), adresse)
+        self.assertNotEqual(dans_sa_session, adresse)
+        self.assertEqual(self.TelechargerDocument(dans_sa_session).get("statut"), 404)
+        self.assertTrue(all("404" in e for e in self.ErreursScripts()))
+        self.Onglet(17)
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_documents_joints_travaux"), [])
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # A file larger than the teacher may attach is said on the form and nothing is sent; sent
+    # all the same (the page's bound lifted), the server keeps the file back and the data server
+    # refuses the homework that names it, which the page says.
+    def test_un_document_trop_grand_n_est_pas_joint(self):
+        serveur = self.ServeurCahierDeTextes()
+        fichier = self.racine / "trop-grand.pdf"
+        fichier.write_bytes(b"%PDF-1.4\n" + b"x" * 100001)
+        for contourne in (False, True):
+            with self.subTest(contourne=contourne):
+                self.Connecter(serveur, "professeur")
+                self.Onglet(28)
+                choix = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_documents_joints"),
+                                 "le choix des documents joints ne s'affiche pas : " + self.Diagnostic())[0]
+                if contourne:
+                    self.navigateur.execute_script("GEspace.tailleDocumentsJoints = 1000;")
+                self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Lire le document trop grand")
+                choix.send_keys(str(fichier))
+                appels = len(self.Espace("GEspace.dialogue.journal"))
+                self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+                if not contourne:
+                    self.assertEqual(self.navigateur.find_element(By.ID, "id_erreur_travail").text,
+                                     "Le fichier « trop-grand.pdf » dépasse la taille autorisée (100 Ko).")
+                    self.assertEqual(self.Espace("GEspace.dialogue.journal")[appels:], [])
+                    self.assertTrue(self.navigateur.find_element(By.ID, "id_enregistrer_travail").is_enabled())
+                else:
+                    refus = serveur.journal_donnees.read_text(errors="replace").count("CAHIER DE TEXTES REFUSE")
+                    Attendre(lambda: "SaisieCahierDeTextes" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")[appels:]],
+                             "la saisie n'est pas envoyée : " + self.Diagnostic())
+                    self.AttendrePage()
+                    self.assertIn("La saisie n'a pas été enregistrée.", self.Message(), self.Diagnostic())
+                    journal = serveur.journal_donnees.read_text(errors="replace")
+                    self.assertEqual(journal.count("CAHIER DE TEXTES REFUSE"), refus + 1)
+                    self.assertNotIn("f1:100010", journal)
+                self.assertEqual(self.ErreursScripts(), [])
+
+    # The teacher's entry that a change of the timetable detached from its lesson is listed under
+    # the homework-book form; attached to the lesson the form shows, it leaves the list and the
+    # lesson's homework book holds its content, read again after a new login.
+    def test_un_cahier_de_textes_detache_est_affecte_au_cours_affiche(self):
+        serveur = self.ServeurCahierDeTextes()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(28)
+        lignes = Attendre(lambda: self.Lignes("#id_liste_cahiers_a_rattacher tbody tr"),
+                          "les cahiers de textes à réaffecter ne s'affichent pas : " + self.Diagnostic())
+        self.assertEqual(len(lignes), 1, lignes)
+        self.assertEqual([lignes[0][0], lignes[0][2], lignes[0][3]], ["4A", "18", "Les fractions (suite)"])
+        titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+        bouton = self.navigateur.find_element(By.ID, "id_rattacher_cahier_0")
+        self.assertEqual(bouton.text, "Affecter au cours du " + titre.split(" - ", 1)[1])
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+        bouton.click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                 == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+        self.AttendrePage()
+        self.assertIn("SaisieRattachementCDT", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertRegex(serveur.journal_donnees.read_text(errors="replace"), r"RATTACHEMENT CAHIER DE TEXTES \d+\n")
+        for relue in (False, True):
+            with self.subTest(relue=relue):
+                if relue:
+                    self.Connecter(serveur, "professeur")
+                    self.Onglet(28)
+                Attendre(lambda: "ListeCDTPourRattachement" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                         "la liste des cahiers à réaffecter n'est pas demandée")
+                self.AttendrePage()
+                self.assertEqual(self.navigateur.find_elements(By.ID, "id_cahiers_a_rattacher"), [])
+                livre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .Section .TableDonnees")
+                self.assertIn("Les fractions (suite)", livre.text, self.Diagnostic())
+                self.assertEqual(self.ErreursScripts(), [])
+
+    # The teacher's new progression, its subject and level chosen among those he teaches, is
+    # listed with its first folder and content once the data server took it, and after a new
+    # login.
+    def test_une_progression_saisie_par_le_professeur_est_relue(self):
+        serveur = self.ServeurCahierDeTextes()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(71)
+        Attendre(lambda: self.navigateur.find_elements(By.ID, "id_saisie_progression"),
+                 "le formulaire de la progression ne s'affiche pas : " + self.Diagnostic())
+        matiere = Select(self.navigateur.find_element(By.ID, "id_matiere_progression")).first_selected_option.text
+        self.assertIn("MATHEMATIQUES - ", [o.text[:16] for o in Select(
+            self.navigateur.find_element(By.ID, "id_matiere_progression")).options])
+        for champ, valeur in (("id_titre_progression", "Fractions en 4e"), ("id_dossier_progression", "Chapitre 1 : les fractions"),
+                              ("id_contenu_progression", "Fractions égales")):
+            self.navigateur.find_element(By.ID, champ).send_keys(valeur)
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("Navigation")
+        self.navigateur.find_element(By.ID, "id_enregistrer_progression").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("Navigation") == lectures + 1,
+                 "l'onglet n'est pas relu : " + self.Diagnostic())
+        self.AttendrePage()
+        self.assertIn("SaisieCDTProgressions", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+        attendu = ["Fractions en 4e"] + matiere.split(" - ", 1) + ["Chapitre 1 : les fractions", "Fractions égales"]
+        for relue in (False, True):
+            with self.subTest(relue=relue):
+                if relue:
+                    self.Connecter(serveur, "professeur")
+                    self.Onglet(71)
+                self.assertIn(attendu, self.Lignes("#id_progressions tbody tr"), self.Diagnostic())
+                # Its content's detail, as the progressions' contents are asked for by element.
+                self.assertIn("Fractions égales", [l[0] for l in self.Lignes("#id_detail_contenus_progressions tbody tr")],
+                              self.Diagnostic())
+                self.assertEqual(self.ErreursScripts(), [])
+
+    # The homework the teacher sets from his lesson is read under that lesson's sheet in Léa's
+    # timetable, with the day it is due.
+    def test_la_fiche_d_un_cours_montre_son_cahier_de_textes(self):
+        serveur = self.ServeurCahierDeTextes()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(28)
+        pour_le = [l for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_cdt tbody tr")
+                   if l.find_element(By.TAG_NAME, "th").text == "Travail à faire pour le"][0].find_element(By.TAG_NAME, "td").text
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Réviser les fractions")
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                 == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+        self.AttendrePage()
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .FicheCours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertIn(["Travail à faire pour le " + pour_le[:10], "Réviser les fractions"], self.Lignes("#id_fiche_cdt tbody tr"),
+                      self.Diagnostic())
+        self.assertEqual([a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "FicheCDT"], [16])
+        self.Capture("eleve-fiche-cdt.png")
+
+    # A document the teacher gave is offered again under the form, over the whole year before the
+    # lesson: ticked, it goes with a new homework without being sent again, and Léa finds it under
+    # both.
+    def test_un_document_deja_donne_est_joint_a_un_nouveau_travail(self):
+        serveur = self.ServeurCahierDeTextes()
+        fichier = self.racine / "Fiche de révision.pdf"
+        fichier.write_bytes(b"%PDF-1.4\nfiche de revision")
+        self.Connecter(serveur, "professeur")
+        self.Onglet(28)
+
+        def Enregistrer(travail):
+            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys(travail)
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                     == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+
+        Attendre(lambda: self.navigateur.find_elements(By.ID, "id_documents_joints"),
+                 "le choix des documents joints ne s'affiche pas : " + self.Diagnostic())[0].send_keys(str(fichier))
+        Enregistrer("Lire la fiche de révision")
+        envois = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("UploadFichier")
+        coches = Attendre(lambda: [c for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_documents_donnes div")
+                                   if c.text == "Fiche de révision.pdf"], "le document donné n'est pas proposé : " + self.Diagnostic())
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_periode_documents_donnes")).first_selected_option.text,
+                         "sur toute l'année")
+        coches[0].find_element(By.TAG_NAME, "input").click()
+        Enregistrer("Refaire les exercices de la fiche")
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+        self.assertEqual(appels.count("UploadFichier"), envois)
+        self.assertIn("ListeDocumentsJoints", appels)
+        self.assertEqual(self.ErreursScripts(), [])
+
+        self.Connecter(serveur, "eleve")
+        self.Onglet(17)
+        liens = Attendre(lambda: [l for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_documents_joints_travaux a")
+                                  if l.text == "Fiche de révision.pdf" and l.get_attribute("href")],
+                         "le document joint ne s'affiche pas : " + self.Diagnostic())
+        self.assertEqual(len(liens), 2, self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+
 
     # The news read and answered: a family's questionnaires, a reader's "I have read it".
 

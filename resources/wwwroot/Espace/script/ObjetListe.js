@@ -395,6 +395,7 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer, aFiche
         return aFiche.demander(cours);
       }, function (aDonnees) {
         GAfficherFicheCours(aFiche.zone, aDonnees);
+        if (aDonnees.ficheCDT) GAfficherFicheCDT(aFiche.zone, aDonnees.ficheCDT);
       })] : [])
   );
 };

@@ -353,18 +353,19 @@ ObjetMessage.prototype.MaxRepetitions = 150;
 // One call; its reply data as the handler wrote them. AVecteurSuivant is the vector that the
 // server uses from this call's reply on (the first call delivers it). A call leaves only once
 // the one before it has its reply: its order number is the one that reply gave, and the server
-// refuses a second call sent with the same number.
-ObjetMessage.prototype.Appeler = function (aNom, aDonnees, aVecteurSuivant) {
+// refuses a second call sent with the same number. AIdSaisie names the files a write takes along,
+// sent before it under that identifier.
+ObjetMessage.prototype.Appeler = function (aNom, aDonnees, aVecteurSuivant, aIdSaisie) {
   var moi = this;
   var appel = this.precedent.then(function () {
-    return moi.Envoyer(aNom, aDonnees, aVecteurSuivant, 0);
+    return moi.Envoyer(aNom, aDonnees, aVecteurSuivant, 0, aIdSaisie);
   });
   var rien = function () {};
   this.precedent = appel.then(rien, rien);
   return appel;
 };
 
-ObjetMessage.prototype.Envoyer = function (aNom, aDonnees, aVecteurSuivant, aRepetition) {
+ObjetMessage.prototype.Envoyer = function (aNom, aDonnees, aVecteurSuivant, aRepetition, aIdSaisie) {
   var moi = this;
   var ordre = this.compteur;
   var cle = this.cle;
@@ -385,12 +386,12 @@ ObjetMessage.prototype.Envoyer = function (aNom, aDonnees, aVecteurSuivant, aRep
       return fetch("appelfonction/" + moi.session + "/" + numeroOrdre, {
         method: "POST",
         headers: { "Content-Type": "application/json" },
-        body: JSON.stringify({
+        body: JSON.stringify(Object.assign({
           nom: aNom,
           session: moi.session,
           numeroOrdre: numeroOrdre,
           donneesSec: aDonneesSec
-        })
+        }, aIdSaisie ? { idSaisie: aIdSaisie } : {}))
       }).catch(function () {
         // No answer at all (the server stopped, the network cut): the browser's own words are
         // not for the user.
@@ -436,7 +437,7 @@ ObjetMessage.prototype.Envoyer = function (aNom, aDonnees, aVecteurSuivant, aRep
         return new Promise(function (aResoudre) {
           setTimeout(aResoudre, 200);
         }).then(function () {
-          return moi.Envoyer(aNom, suite, undefined, repetition);
+          return moi.Envoyer(aNom, suite, undefined, repetition, aIdSaisie);
         });
       }
       return aReponse;

@@ -704,6 +704,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.AjouterChoixRessource(signature, function () {
               return moi.ChoisirOnglet(aOnglet);
             });
+            if (GSectionsCahierDeTextes[aOnglet] !== "contenus") return GAjouterDocumentsJointsCahierDeTextes(moi, donnees);
           }
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined) {
             moi.liste.AfficherAgenda(titre, donnees);
@@ -784,7 +785,15 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           }
           // The school's and the publisher's libraries of quizzes.
           else if (requete[0] === "listeQCMCumuls") moi.liste.AfficherBibliothequeQCM(titre, donnees);
-          else if (requete[0] === "ListeCDTProgressions") moi.liste.AfficherProgressions(titre, donnees, false);
+          else if (requete[0] === "ListeCDTProgressions") {
+            moi.liste.AfficherProgressions(titre, donnees, false);
+            if (aOnglet === GOngletDefinitionProgressions) {
+              GAjouterSaisieProgression(moi, signature, titre, aReponse, function () {
+                return moi.ChoisirOnglet(aOnglet);
+              });
+              return GAjouterDetailProgressions(moi, signature, aReponse);
+            }
+          }
           else if (aOnglet === GOngletResultatsClasses) {
             var classe = moi.ClassesDeLOnglet(aOnglet)[0];
             moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
@@ -934,9 +943,10 @@ var GXmlOnglets = {
     if (this.genreEspace !== GEspaceProfesseur) return this.XmlElevePeriode(aRequete, GOngletConseilDeClasse);
     return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse);
   },
-  // The teacher's own progressions, with their folders and contents.
+  // The teacher's own progressions, with their folders and contents, and the subjects he
+  // teaches by level, which a new progression is for.
   71: function (aRequete) {
-    return GXmlProgressions(aRequete, false, "");
+    return GXmlProgressions(aRequete, false, "", true);
   },
   // The account of the child the parent follows.
   22: function (aRequete) {
@@ -1180,10 +1190,12 @@ function GXmlCours(aCours) {
 }
 
 // The parameters of the progressions' list: the teacher's own, or with ADeCours those he may use
-// for the lesson of AXmlCours; the subjects by level are not asked for.
+// for the lesson of AXmlCours; the subjects he teaches by level with AAvecMatiereNiveau.
 var GOngletAffectationProgression = 75;
-function GXmlProgressions(aRequete, aDeCours, aXmlCours) {
-  return "<" + aRequete + "><AvecMatiereNiveau>false</AvecMatiereNiveau><ProgressionsDeCours>" + (aDeCours ? "true" : "false") +
+var GOngletDefinitionProgressions = 71;
+function GXmlProgressions(aRequete, aDeCours, aXmlCours, aAvecMatiereNiveau) {
+  return "<" + aRequete + "><AvecMatiereNiveau>" + (aAvecMatiereNiveau ? "true" : "false") +
+    "</AvecMatiereNiveau><ProgressionsDeCours>" + (aDeCours ? "true" : "false") +
     "</ProgressionsDeCours>" + aXmlCours + "</" + aRequete + ">";
 }
 
@@ -1207,10 +1219,14 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
   }, function (aTitrePage, aReponse, aCours, aSemaine) {
     moi.liste.AfficherSaisieCahierDeTextes(aTitrePage, aReponse, function (aTravail) {
       var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine, ListeTravailAFaire: [aTravail] };
-      moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", donnees, moi.SaisieCahierDeTextes);
+      GEnregistrerTravailAvecDocuments(moi, aSignature, aTitre, donnees, moi.SaisieCahierDeTextes);
     });
-    return moi.TravailDuCours(aSignature, aCours, aSemaine).then(function () {
+    return GAjouterChoixDocumentsJoints(moi, aSignature, aCours, aSemaine, aReponse).then(function () {
+      return moi.TravailDuCours(aSignature, aCours, aSemaine);
+    }).then(function () {
       return moi.ChargeDeTravail(aSignature, aCours, aSemaine, aReponse);
+    }).then(function () {
+      return GAjouterCahiersARattacher(moi, aSignature, aTitre, aCours, aSemaine, moi.SaisieCahierDeTextes);
     });
   });
 };
@@ -1302,7 +1318,10 @@ TEspace.prototype.FicheCours = function (aSignature, aCours) {
   var donnees = { cours: GElementSignature(aCours), numeroSemaine: this.SemaineEmploi() };
   var ressource = this.DonneesRequete(aSignature.onglet).Ressource;
   if (ressource) donnees.ressource = ressource;
-  return this.AppelerSansRefus("FicheCours", { _Signature_: aSignature, donnees: donnees }).then(GDonneesReponse);
+  var moi = this;
+  return this.AppelerSansRefus("FicheCours", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+    return GAjouterFicheCDT(moi, aSignature, aCours, GDonneesReponse(aReponse));
+  });
 };
 
 // Under the timetable, the weeks in which the tab's resource really has lessons; a tab without a
