@@ -1,0 +1,59 @@
+// Security: the sessions' expiry, the suspension of suspicious addresses and the privileged
+// addresses. They change only while the spaces are not published.
+function PageSecuriteConsole() {
+  var cle = function (aNom, aDefaut) { return G.texte("pageParametresSecurite." + aNom, aDefaut); };
+  return {
+    nom: "securite",
+    titre: G.texte("pageConsoleAdministration.onglets", 2, "Paramètres de sécurité"),
+    afficher: function (aConteneur, aConsole) {
+      return aConsole.appeler("GestionSecurite", "GetInfosSecurite").then(function (aInfos) {
+        var fige = aConsole.publie() || !aConsole.modifiable();
+        var durees = GTraductions.get("pageParametresSecurite.durees") || [];
+        var choixDuree = G.element("select", { id: "id_duree_suspension" }, durees.map(function (aTexte, aRang) {
+          return G.element("option", { value: String(aRang), texte: aTexte });
+        }));
+        choixDuree.value = String(aInfos.DureeQuarantaine);
+        var adresses = aInfos.ListeIPAdressesPrivilegiees || [];
+        if (fige) aConteneur.appendChild(G.element("div", { class: "Message", texte: cle("labelArreterPublicationPourModifierParametres", "") }));
+        aConteneur.appendChild(G.element("fieldset", {}, [
+          G.element("legend", { texte: cle("suspendreIP", "") }),
+          G.caseACocher("id_quarantaine", cle("messageSuspendreIP1", ""), aInfos.QuarantaineIPSuspecte),
+          G.champ(cle("messageNbrTentatives", ""), G.saisie("id_tentatives", aInfos.NbrTentativesAvantBlacklist, "number")),
+          G.champ(cle("dureeSuspension", ""), choixDuree),
+          G.bouton("id_effacer_liste_noire", G.texte("console.effacerListeNoire", "Lever toutes les suspensions"), function () {
+            aConsole.enregistrer([["GestionSecurite", "EffacerBlackList"]]);
+          })
+        ]));
+        aConteneur.appendChild(G.element("fieldset", {}, [
+          G.element("legend", { texte: cle("deconnexionAutomatiqueTitre", "") }),
+          G.element("div", { class: "Champ" }, [
+            G.element("label", { for: "id_expiration", texte: cle("deconnexionAutomatique1", "") }),
+            G.saisie("id_expiration", aInfos.DureeExpirationSession, "number"),
+            " " + cle("minutes", "minutes") + " " + cle("deconnexionAutomatique2", "")
+          ])
+        ]));
+        aConteneur.appendChild(G.element("fieldset", {}, [
+          G.element("legend", { texte: G.texte("console.adressesPrivilegiees", "Adresses IP privilégiées") }),
+          G.element("ul", { id: "id_adresses_privilegiees" }, adresses.map(function (aAdresse) {
+            return G.element("li", {}, [aAdresse + " ", G.bouton("", G.texte("liste.supprimer", "Supprimer"), function () {
+              aConsole.enregistrer([["GestionSecurite", "SupprimerIPAdressePrivilegiee", { AIPAdresse: aAdresse }]]);
+            })]);
+          })),
+          G.saisie("id_nouvelle_adresse", ""),
+          G.bouton("id_ajouter_adresse", G.texte("liste.creer", "Créer"), function () {
+            aConsole.enregistrer([["GestionSecurite", "AjouterIPAdressePrivilegiee", { AIPAdresse: G.valeur("id_nouvelle_adresse") }]]);
+          })
+        ]));
+        aConteneur.appendChild(G.bouton("id_valider_securite", G.texte("pageParametrageCAS.valider", "Valider"), function () {
+          aConsole.enregistrer([
+            ["GestionSecurite", "SetQuarantaineIPSuspecte", { AQuarantaine: G.valeur("id_quarantaine") }],
+            ["GestionSecurite", "SetNbrTentativesAvantBlacklist", { ANbrTentatives: G.valeur("id_tentatives") }],
+            ["GestionSecurite", "SetDureeQuarantaineIPSuspecte", { ADuree: G.valeur("id_duree_suspension") }],
+            ["GestionSecurite", "SetDureeExpirationSession", { ADureeExpirationSession: G.valeur("id_expiration") }]
+          ]);
+        }));
+        if (fige) Array.prototype.forEach.call(aConteneur.querySelectorAll("input, select, button"), function (aControle) { aControle.disabled = true; });
+      });
+    }
+  };
+}
