@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""The administration console's page in a real browser: headless Chromium drives the console of
+the server (made administrable), which is connected to the stand-in data server serving the
+demonstration base. What the page changes is read back from the server through the console's
+own SOAP services, as any of its callers would.
+
+    test_console.py --programme SERVEUR --donnees SERVEUR_DONNEES --configuration CONFIG_HTTP
+                    --courriel SERVEUR_COURRIEL --resultats DOSSIER
+
+The programs are those of test_navigateur.py, started and ended the same way.
+"""
+import argparse
+import json
+import pathlib
+import re
+import shutil
+import sys
+import tempfile
+import unittest
+import urllib.request
+import xml.etree.ElementTree as ET
+
+import test_navigateur
+from selenium.webdriver.common.by import By
+from test_navigateur import Attendre, Serveur
+
+ADMINISTRABLE = '<PARAMETRESSERVICEWEBADMIN VERSION="1"><ADMINISTRABLE>1</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>'
+RACINE_CONSOLE = "/calvane/administration/serveurhttp/"
+
+
+class ConsoleTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.resultats = pathlib.Path(test_navigateur.ARGUMENTS.resultats)
+        shutil.rmtree(cls.resultats, ignore_errors=True)
+        cls.resultats.mkdir(parents=True)
+        cls.racine = pathlib.Path(tempfile.mkdtemp(prefix="calvane-console."))
+        cls.processus = []
+        cls.log = []
+        try:
+            cls.serveur = Serveur(cls.racine, "console", False, cls.processus, courriel=True, sections=ADMINISTRABLE)
+            # The same browser as the spaces' suite, with a profile of its own.
+            cls.navigateur, cls.service = test_navigateur.NavigateurTest.NouveauNavigateur.__func__(cls, "profil")
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        navigateur = getattr(cls, "navigateur", None)
+        if navigateur is not None:
+            try:
+                cls.log.extend(navigateur.get_log("browser"))
+                navigateur.quit()
+            finally:
+                cls.service.stop()
+        with open(cls.resultats / "navigateur.log", "w", encoding="utf-8") as fichier:
+            for entree in cls.log:
+                fichier.write(json.dumps(entree, ensure_ascii=False) + "\n")
+        for processus in reversed(cls.processus):
+            processus.Arreter()
+        for nom in ("console-donnees.erreurs", "console.erreurs"):
+            if (cls.racine / nom).exists():
+                shutil.copy(cls.racine / nom, cls.resultats / nom)
+        if test_navigateur.os.environ.get("CALVANE_GARDER_DOSSIER") != "1":
+            shutil.rmtree(cls.racine, ignore_errors=True)
+
+    def tearDown(self):
+        self.navigateur.save_screenshot(str(self.resultats / (self.id().split(".")[-1] + ".png")))
+        # Every case leaves the spaces published, as the others expect them.
+        if not self.Soap("EtatServeurHttp", "GetInfosEtatServeurHttp")["Actif"]:
+            self.Soap("PublicationServeur", "Publier")
+
+    def Url(self, page):
+        return "http://127.0.0.1:%d%s%s" % (self.serveur.port_console, RACINE_CONSOLE, page)
+
+    # An rpc/encoded call of the console's service from this machine, as its own callers make
+    # it: the reply's return value (a dict for a record), or the fault's text.
+    def Soap(self, service, operation, parametres=""):
+        espace = "urn:CvSvcAdminServeurHttp-Port" + service
+        enveloppe = (
+            '<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"'
+            ' soap:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/"><soap:Body><ns:%s xmlns:ns="%s">%s</ns:%s>'
+            "</soap:Body></soap:Envelope>" % (operation, espace, parametres, operation))
+        requete = urllib.request.Request(self.Url(service), data=enveloppe.encode(), headers={
+            "Content-Type": "text/xml; charset=utf-8", "SOAPAction": '"%s#%s"' % (espace, operation)})
+        with urllib.request.urlopen(requete, timeout=test_navigateur.DELAI) as reponse:
+            document = ET.fromstring(reponse.read())
+        faute = document.find(".//faultstring")
+        if faute is not None:
+            return {"faute": faute.text}
+        corps = document.find("{http://schemas.xmlsoap.org/soap/envelope/}Body")
+        retour = list(list(corps)[0])
+        if not retour:
+            return None
+        champs = list(retour[0])
+        if not champs:
+            return retour[0].text or ""
+        return {champ.tag: (champ.text == "true" if champ.text in ("true", "false") else champ.text or "")
+                for champ in champs}
+
+    def ErreursScripts(self):
+        entrees = self.navigateur.get_log("browser")
+        self.log.extend(entrees)
+        return [entree["message"] for entree in entrees if entree["level"] == "SEVERE"
+                and entree.get("source") in ("javascript", "console-api", "network")]
+
+    def Script(self, texte, *arguments):
+        return self.navigateur.execute_script(texte, *arguments)
+
+    def Texte(self, identifiant):
+        return self.Script("var e = document.getElementById(arguments[0]); return e ? e.textContent : null;",
+                           identifiant)
+
+    # The console opened anew, once its first tab is read from the server.
+    def Ouvrir(self):
+        self.navigateur.get(self.Url("index.html"))
+        Attendre(lambda: self.Script("var p = document.querySelector('#id_page > .Contenu');"
+                                     "return p && p.getAttribute('data-chargee') === '1';"),
+                 "la console ne montre pas sa page : " + self.Script("return document.body.innerText;"))
+
+    def Onglet(self, nom):
+        self.navigateur.find_element(By.ID, "id_onglet_" + nom).click()
+        Attendre(lambda: self.Script("var p = document.getElementById('id_page_' + arguments[0]);"
+                                     "return p && p.getAttribute('data-chargee') === '1';", nom),
+                 "l'onglet %s ne s'affiche pas" % nom)
+
+    def Saisir(self, identifiant, valeur):
+        champ = self.navigateur.find_element(By.ID, identifiant)
+        champ.clear()
+        champ.send_keys(valeur)
+
+    def Cliquer(self, identifiant):
+        self.navigateur.find_element(By.ID, identifiant).click()
+
+    # The text of the message line once the page has written one.
+    def Message(self):
+        return Attendre(lambda: self.Script(
+            "var m = document.querySelector('#id_message .Message');"
+            "return m ? [m.textContent, m.classList.contains('erreur')] : null;"), "la console ne dit rien")
+
+    def Publication(self, publier):
+        attendu = "Base publiée" if publier else "Non publiée"
+        if self.Texte("id_publication") != attendu:
+            self.Cliquer("id_commande_publication")
+        Attendre(lambda: self.Texte("id_publication") == attendu, "la publication ne devient pas : " + attendu)
+
+    def test_la_console_montre_l_etat_et_la_surveillance_du_serveur(self):
+        self.Ouvrir()
+        self.assertEqual(self.ErreursScripts(), [])
+        # The texts are the server's own, never the keys of its texts script.
+        self.assertEqual(self.Texte("id_publication"), "Base publiée")
+        self.assertEqual(self.Texte("id_commande_publication"), "Arrêter la publication")
+        self.assertEqual(self.Script("return Array.prototype.map.call(document.querySelectorAll('#id_onglets button'),"
+                                     " function (b) { return b.textContent; }).slice(0, 3);"),
+                         ["Paramètres de publication", "Intégration dans un ENT", "Paramètres de sécurité"])
+        version = self.Soap("EtatServeurHttp", "GetInfosVersion")
+        self.assertTrue(self.Texte("id_version").startswith(
+            "%s.%s.%s.%s" % (version["NoVersion"], version["NoSousVersion"], version["NoRelease"],
+                             version["NoSousRelease"])), self.Texte("id_version"))
+        self.Onglet("surveillance")
+        lignes = dict(self.Script(
+            "return Array.prototype.map.call(document.querySelectorAll('#id_surveillance tr'),"
+            " function (l) { return [l.getAttribute('data-nom'), l.querySelector('td').textContent]; });"))
+        self.assertEqual((lignes.get("CONNECTEAUSERVEUR"), lignes.get("BASECHARGEE"), lignes.get("SITEPUBLIE")),
+                         ("true", "true", "true"), lignes)
+        # Stopped from the page, the state and the supervision say so; published again, too.
+        self.Publication(False)
+        self.assertEqual(self.Texte("id_commande_publication"), "Publier la base")
+        self.assertFalse(self.Soap("EtatServeurHttp", "GetInfosEtatServeurHttp")["Actif"])
+        self.Onglet("surveillance")
+        self.assertIn("<SITEPUBLIE>false</SITEPUBLIE>", self.Soap("SurveillanceServeurHttp", "GetInformations"))
+        self.assertEqual(self.Script("return document.querySelector('#id_surveillance tr[data-nom=SITEPUBLIE] td').textContent;"),
+                         "false")
+        self.Publication(True)
+        self.assertTrue(self.Soap("EtatServeurHttp", "GetInfosEtatServeurHttp")["Actif"])
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # A setting typed in a tab is what the server then holds, and what the page shows again
+    # once it is loaded anew.
+    def test_un_reglage_saisi_dans_la_console_est_celui_que_le_serveur_tient(self):
+        cas = [
+            ("messagerie", "id_smtp_NomExpediteur", "Secrétariat du collège", "ParametresMessagerie",
+             "GetParametresMessagerie", "NomExpediteur"),
+            ("messagerie", "id_smtp_PortTcpServeur", "2525", "ParametresMessagerie", "GetParametresMessagerie",
+             "PortTcpServeur"),
+            ("ent", "id_nom_ent", "portail.ent", "PublicationENT", "GetInfosENT", "NomIdentifiantENT"),
+            ("ent", "id_port_public_ws_ent", "8443", "PublicationENT", "GetInfosENT", "PortPublicWSENT"),
+            ("publication", "id_adresse_publique", "http://college.demo/calvane", "PublicationServeur",
+             "GetInfosPublication", "AdressePublique"),
+        ]
+        valider = {"messagerie": "id_valider_messagerie", "ent": "id_valider_ent",
+                   "publication": "id_valider_publication"}
+        for onglet, champ, valeur, service, lecture, element in cas:
+            with self.subTest(champ=champ):
+                avant = self.Soap(service, lecture)
+                self.assertNotEqual(avant[element], valeur)
+                self.Ouvrir()
+                self.Onglet(onglet)
+                self.Saisir(champ, valeur)
+                self.Cliquer(valider[onglet])
+                self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
+                apres = self.Soap(service, lecture)
+                self.assertEqual(apres[element], valeur)
+                # Nothing else of the record moved.
+                self.assertEqual({k: v for k, v in apres.items() if k != element},
+                                 {k: v for k, v in avant.items() if k != element})
+                self.Ouvrir()
+                self.Onglet(onglet)
+                self.assertEqual(self.Script("return document.getElementById(arguments[0]).value;", champ), valeur)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # The mail password is never shown; saved with its field left empty, it stays stored.
+    def test_le_mot_de_passe_de_la_messagerie_ne_revient_pas_et_reste_garde(self):
+        self.Ouvrir()
+        self.Onglet("messagerie")
+        self.Saisir("id_smtp_MotDePasse", "Secret1")
+        self.Cliquer("id_valider_messagerie")
+        self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
+        self.assertEqual(self.Script("return document.getElementById('id_smtp_MotDePasse').value;"), "")
+        self.assertEqual(self.Soap("ParametresMessagerie", "GetParametresMessagerie")["MotDePasse"], "")
+        # The page keeps nothing of it.
+        self.assertEqual(self.Script("return JSON.stringify(localStorage) + JSON.stringify(sessionStorage)"
+                                     " + document.cookie;"), "{}{}")
+        stockage = self.serveur.dossier / "donnees" / "QuelmSorbalint" / "CALVANE" / "Commun" / "Config.xcfg"
+        chiffre = re.search(r"<MotDePasseChiffre>([^<]+)</MotDePasseChiffre>", stockage.read_text(encoding="utf-8"))
+        self.assertIsNotNone(chiffre, stockage.read_text(encoding="utf-8"))
+        self.Onglet("messagerie")
+        self.Cliquer("id_valider_messagerie")
+        self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
+        self.assertIn("<MotDePasseChiffre>%s</MotDePasseChiffre>" % chiffre.group(1), stockage.read_text(encoding="utf-8"))
+
+    # A port the server refuses is told with its own words, and the port stays.
+    def test_un_port_refuse_est_dit_avec_les_mots_du_serveur(self):
+        cas = [
+            (False, "70000", "Le port doit être un nombre de 1 à 65535."),
+            (False, "0", "Le port doit être un nombre de 1 à 65535."),
+            (False, "80a", "Le port doit être un nombre de 1 à 65535."),
+            (True, "8090", "Modification impossible"),
+        ]
+        reglages = self.serveur.dossier / "donnees" / "Serveurs" / "Essai" / "ServeurHttpCalvane.xcfg"
+        port = "<PORT>%d</PORT>" % self.serveur.port
+        for publie, valeur, message in cas:
+            with self.subTest(port=valeur, publie=publie):
+                self.Ouvrir()
+                self.Publication(publie)
+                self.Saisir("id_port_publication", valeur)
+                self.Cliquer("id_valider_publication")
+                self.assertEqual(self.Message(), [message, True])
+                self.assertIn(port, reglages.read_text(encoding="utf-8"))
+        self.Publication(True)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # A journal switched on from the page records the console's calls; its file is listed and
+    # read in the page.
+    def test_un_journal_active_depuis_la_console_se_lit_dans_la_page(self):
+        self.Ouvrir()
+        self.Onglet("journaux")
+        etat = lambda: self.Script("var e = document.querySelector('#id_journaux tr[data-journal=Console_Traces]"
+                                   " .EtatJournal'); return e ? e.textContent : null;")
+        self.assertEqual(etat(), "Le journal est désactivé.")
+        self.Cliquer("id_basculer_Console_Traces")
+        Attendre(lambda: etat() == "Le journal est activé.", "le journal ne s'active pas : " + str(etat()))
+        try:
+            self.Onglet("surveillance")
+            self.Onglet("journaux")
+            self.Cliquer("id_journal_Console_Traces")
+            Attendre(lambda: self.Script("var z = document.getElementById('id_fichiers_journal');"
+                                         "return z && z.getAttribute('data-chargee') === '1';"), "les fichiers ne s'affichent pas")
+            self.navigateur.find_element(By.CSS_SELECTOR, "#id_liste_fichiers button").click()
+            contenu = Attendre(lambda: self.Texte("id_contenu_journal"), "le fichier ne se lit pas")
+            self.assertIn("GetInformations", contenu)
+            self.assertIn("POST /SurveillanceServeurHttp", contenu)
+        finally:
+            self.Onglet("journaux")
+            self.Cliquer("id_basculer_Console_Traces")
+            Attendre(lambda: etat() == "Le journal est désactivé.", "le journal ne se désactive pas")
+        self.assertEqual(self.ErreursScripts(), [])
+
+
+def main():
+    lecteur = argparse.ArgumentParser()
+    for option in ("--programme", "--donnees", "--configuration", "--courriel", "--resultats"):
+        lecteur.add_argument(option, required=True)
+    test_navigateur.ARGUMENTS, reste = lecteur.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + reste, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
