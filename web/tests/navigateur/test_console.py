@@ -177,37 +177,67 @@ class ConsoleTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
 
     # A setting typed in a tab is what the server then holds, and what the page shows again
-    # once it is loaded anew.
+    # once it is loaded anew. The security and CAS settings change while nothing is published;
+    # the CAS addresses that the server deduces from its address follow it.
     def test_un_reglage_saisi_dans_la_console_est_celui_que_le_serveur_tient(self):
         cas = [
             ("messagerie", "id_smtp_NomExpediteur", "Secrétariat du collège", "ParametresMessagerie",
-             "GetParametresMessagerie", "NomExpediteur"),
+             "GetParametresMessagerie", "NomExpediteur", True, ()),
             ("messagerie", "id_smtp_PortTcpServeur", "2525", "ParametresMessagerie", "GetParametresMessagerie",
-             "PortTcpServeur"),
-            ("ent", "id_nom_ent", "portail.ent", "PublicationENT", "GetInfosENT", "NomIdentifiantENT"),
-            ("ent", "id_port_public_ws_ent", "8443", "PublicationENT", "GetInfosENT", "PortPublicWSENT"),
+             "PortTcpServeur", True, ()),
+            ("ent", "id_nom_ent", "portail.ent", "PublicationENT", "GetInfosENT", "NomIdentifiantENT", True, ()),
+            ("ent", "id_port_public_ws_ent", "8443", "PublicationENT", "GetInfosENT", "PortPublicWSENT", True, ()),
             ("publication", "id_adresse_publique", "http://college.demo/calvane", "PublicationServeur",
-             "GetInfosPublication", "AdressePublique"),
+             "GetInfosPublication", "AdressePublique", True, ()),
+            ("securite", "id_tentatives", "7", "GestionSecurite", "GetInfosSecurite",
+             "NbrTentativesAvantBlacklist", False, ()),
+            ("securite", "id_expiration", "45", "GestionSecurite", "GetInfosSecurite", "DureeExpirationSession",
+             False, ()),
+            ("ent", "id_url_serveur_cas", "https://cas.college.demo/cas", "GestionCAS", "GetParametresCAS",
+             "URLServeurCAS", False, ("URLAuthentificationCAS", "URLValidationCAS")),
         ]
         valider = {"messagerie": "id_valider_messagerie", "ent": "id_valider_ent",
-                   "publication": "id_valider_publication"}
-        for onglet, champ, valeur, service, lecture, element in cas:
+                   "publication": "id_valider_publication", "securite": "id_valider_securite"}
+        for onglet, champ, valeur, service, lecture, element, publie, suivent in cas:
             with self.subTest(champ=champ):
                 avant = self.Soap(service, lecture)
                 self.assertNotEqual(avant[element], valeur)
                 self.Ouvrir()
+                self.Publication(publie)
                 self.Onglet(onglet)
                 self.Saisir(champ, valeur)
-                self.Cliquer(valider[onglet])
+                self.Cliquer("id_valider_cas" if champ.endswith("_cas") else valider[onglet])
                 self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
                 apres = self.Soap(service, lecture)
                 self.assertEqual(apres[element], valeur)
                 # Nothing else of the record moved.
-                self.assertEqual({k: v for k, v in apres.items() if k != element},
-                                 {k: v for k, v in avant.items() if k != element})
+                garde = lambda valeurs: {k: v for k, v in valeurs.items() if k != element and k not in suivent}
+                self.assertEqual(garde(apres), garde(avant))
                 self.Ouvrir()
                 self.Onglet(onglet)
                 self.assertEqual(self.Script("return document.getElementById(arguments[0]).value;", champ), valeur)
+        self.Publication(True)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # A CAS address that cannot be one is refused in the console's words before anything is sent.
+    def test_une_adresse_cas_invalide_est_refusee_sans_rien_envoyer(self):
+        cas = [
+            ("id_url_serveur_cas", "cas.college.demo", "L'URL doit commencer par http:// ou https://"),
+            ("id_url_login_perso", "https://cas.college.demo/entree", "L'URL d'authentification doit se terminer par /login"),
+            ("id_url_validation_perso", "https://cas.college.demo/valider",
+             "L'URL de validation doit se terminer par /serviceValidate"),
+        ]
+        avant = self.Soap("GestionCAS", "GetParametresCAS")
+        self.Ouvrir()
+        self.Publication(False)
+        for champ, valeur, message in cas:
+            with self.subTest(champ=champ):
+                self.Onglet("ent")
+                self.Saisir(champ, valeur)
+                self.Cliquer("id_valider_cas")
+                self.assertEqual(self.Message(), [message, True])
+                self.assertEqual(self.Soap("GestionCAS", "GetParametresCAS"), avant)
+        self.Publication(True)
         self.assertEqual(self.ErreursScripts(), [])
 
     # The mail password is never shown; saved with its field left empty, it stays stored.
