@@ -39,6 +39,16 @@ class ConsoleTest(unittest.TestCase):
         cls.log = []
         try:
             cls.serveur = Serveur(cls.racine, "console", False, cls.processus, courriel=True, sections=ADMINISTRABLE)
+
+            # The console does not listen when one of its files is not as declared.
+            def Ecoute():
+                try:
+                    urllib.request.urlopen(cls.Url(cls, "index.html"), timeout=test_navigateur.DELAI).close()
+                    return True
+                except OSError:
+                    return False
+
+            Attendre(Ecoute, "la console n'écoute pas : ses fichiers ont-ils leurs valeurs de contrôle ?")
             # The same browser as the spaces' suite, with a profile of its own.
             cls.navigateur, cls.service = test_navigateur.NavigateurTest.NouveauNavigateur.__func__(cls, "profil")
         except BaseException:
@@ -281,9 +291,9 @@ class ConsoleTest(unittest.TestCase):
         self.Publication(True)
         self.assertEqual(self.ErreursScripts(), [])
 
-    # A journal switched on from the page records the console's calls; its file is listed and
-    # read in the page.
-    def test_un_journal_active_depuis_la_console_se_lit_dans_la_page(self):
+    # A journal switched on from the page records the console's calls; its file is listed,
+    # read and deleted in the page.
+    def test_un_journal_active_depuis_la_console_se_lit_et_s_efface_dans_la_page(self):
         self.Ouvrir()
         self.Onglet("journaux")
         etat = lambda: self.Script("var e = document.querySelector('#id_journaux tr[data-journal=Console_Traces]"
@@ -305,6 +315,15 @@ class ConsoleTest(unittest.TestCase):
             self.Onglet("journaux")
             self.Cliquer("id_basculer_Console_Traces")
             Attendre(lambda: etat() == "Le journal est désactivé.", "le journal ne se désactive pas")
+        # Switched off, its file is deleted from the page: the server lists none.
+        self.Cliquer("id_journal_Console_Traces")
+        Attendre(lambda: self.Script("var z = document.getElementById('id_fichiers_journal');"
+                                     "return z && z.getAttribute('data-chargee') === '1';"), "les fichiers ne s'affichent pas")
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_liste_fichiers li button + button").click()
+        Attendre(lambda: self.Script("var m = document.querySelector('#id_fichiers_journal .Message');"
+                                     "return m && m.textContent === 'Aucun fichier trouvé';"), "le fichier n'est pas effacé")
+        with urllib.request.urlopen(self.Url("log.html?n=Console_Traces"), timeout=test_navigateur.DELAI) as reponse:
+            self.assertIn("Aucun fichier trouvé", reponse.read().decode())
         self.assertEqual(self.ErreursScripts(), [])
 
 

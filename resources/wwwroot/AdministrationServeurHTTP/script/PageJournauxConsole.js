@@ -66,16 +66,24 @@ function PageJournauxConsole() {
       aZone.removeAttribute("data-chargee");
       var contenu = G.element("pre", { id: "id_contenu_journal", class: "Trace" });
       return lire(aConsole, "?n=" + encodeURIComponent(aNom)).then(function (aTexte) {
-        var fichiers = liens(aTexte).filter(function (aLien) { return aLien.parametres.d && !aLien.parametres.a; });
+        var tous = liens(aTexte);
+        var fichiers = tous.filter(function (aLien) { return aLien.parametres.d && !aLien.parametres.a; });
+        // An administrable journal's files may be deleted: the page gives their link.
+        var effacement = function (aFichier) {
+          return tous.filter(function (aLien) { return aLien.parametres.a === "effacer" && aLien.parametres.d === aFichier; })[0];
+        };
         aZone.appendChild(G.element("h3", { texte: aNom }));
         if (!fichiers.length) aZone.appendChild(G.element("div", { class: "Message", texte: libelle("aucunFichier", "Aucun fichier trouvé") }));
         aZone.appendChild(G.element("ul", { id: "id_liste_fichiers" }, fichiers.map(function (aFichier) {
+          var effacer = effacement(aFichier.parametres.d);
           return G.element("li", {}, [G.bouton("", aFichier.parametres.d, function () {
             lire(aConsole, aFichier.requete).then(function (aLignes) {
               contenu.textContent = aLignes;
               contenu.setAttribute("data-fichier", aFichier.parametres.d);
             }, function () {});
-          })]);
+          }), effacer ? G.bouton("", libelle("effacer", "Effacer"), function () {
+            lire(aConsole, effacer.requete).then(function () { page.afficherFichiers(aZone, aConsole, aNom); }, function () {});
+          }) : null]);
         })));
         aZone.appendChild(contenu);
         aZone.setAttribute("data-chargee", "1");
