@@ -35,7 +35,8 @@ void VerifierConsoleWeb() {
                                    "Main", "ObjetApplicationConsoles", "PageConnexionsConsole",
                                    "PageENTConsole", "PageJournauxConsole",
                                    "PageMessagerieConsole", "PagePublicationConsole",
-                                   "PageSecuriteConsole", "PageSurveillanceConsole"}));
+                                   "PageSecuriteConsole", "PageSurveillanceConsole",
+                                   "SectionIdentificationCASConsole"}));
   std::unique_ptr<TCvlGestionnaireTraductionAdminServeurHttp> traductions =
       CreerGestionnaireTraductionConsole(*declaration);
   const std::string page = traductions->GetPage(0);

@@ -28,6 +28,18 @@ ADMINISTRABLE = '<PARAMETRESSERVICEWEBADMIN VERSION="1"><ADMINISTRABLE>1</ADMINI
 RACINE_CONSOLE = "/calvane/administration/serveurhttp/"
 
 
+# A reply's element as a value: its items as a list, its fields as a dict, else its text.
+def Valeur(element):
+    enfants = list(element)
+    if enfants and all(enfant.tag == "item" for enfant in enfants):
+        return [Valeur(enfant) for enfant in enfants]
+    if enfants:
+        return {enfant.tag: Valeur(enfant) for enfant in enfants}
+    if element.get("{http://schemas.xmlsoap.org/soap/encoding/}arrayType"):
+        return []
+    return element.text == "true" if element.text in ("true", "false") else element.text or ""
+
+
 class ConsoleTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -101,13 +113,7 @@ class ConsoleTest(unittest.TestCase):
             return {"faute": faute.text}
         corps = document.find("{http://schemas.xmlsoap.org/soap/envelope/}Body")
         retour = list(list(corps)[0])
-        if not retour:
-            return None
-        champs = list(retour[0])
-        if not champs:
-            return retour[0].text or ""
-        return {champ.tag: (champ.text == "true" if champ.text in ("true", "false") else champ.text or "")
-                for champ in champs}
+        return Valeur(retour[0]) if retour else None
 
     def ErreursScripts(self):
         entrees = self.navigateur.get_log("browser")
@@ -247,6 +253,48 @@ class ConsoleTest(unittest.TestCase):
                 self.Cliquer("id_valider_cas")
                 self.assertEqual(self.Message(), [message, True])
                 self.assertEqual(self.Soap("GestionCAS", "GetParametresCAS"), avant)
+        self.Publication(True)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # How the spaces recognise a CAS user, typed in its window, is what the server then holds
+    # (the school's number in the school base) and what the window shows again.
+    def test_l_identification_des_utilisateurs_cas_saisie_est_celle_que_le_serveur_tient(self):
+        avant = self.Soap("GestionCAS", "GetParametresCAS")
+        self.Ouvrir()
+        self.Publication(False)
+        self.Onglet("ent")
+        self.Cliquer("id_parametres_identification_cas")
+        self.Saisir("id_cas_GE_Espace_Parent", "National_2;Parents")
+        self.Saisir("id_cas_AUC_Nom", "sn")
+        self.Saisir("id_cas_numero", "0751234A")
+        self.Script("document.getElementById('id_cas_mode').value = 'MPC_RefuserAcces';")
+        self.Cliquer("id_cas_attribut")
+        self.Cliquer("id_valider_identification_cas")
+        self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
+        apres = self.Soap("GestionCAS", "GetParametresCAS")
+        categories = {c["Espace"]: c["Categories"] for c in apres["CorrespondancesEspacesCategories"]}
+        self.assertEqual(categories["GE_Espace_Parent"], "National_2;Parents")
+        self.assertEqual({c["Espace"]: c["Categories"] for c in avant["CorrespondancesEspacesCategories"]
+                          if c["Espace"] != "GE_Espace_Parent"},
+                         {e: c for e, c in categories.items() if e != "GE_Espace_Parent"})
+        self.assertEqual({a["Genre"]: a["Nom"] for a in apres["AttributsCAS"]},
+                         dict({a["Genre"]: a["Nom"] for a in avant["AttributsCAS"]}, AUC_Nom="sn"))
+        self.assertEqual((apres["ModePremiereConnexion"], apres["UtiliserAttributLogin"]), ("MPC_RefuserAcces", True))
+        self.assertEqual(self.Soap("GestionCAS", "GetNumeroEtablissement"), "0751234A")
+        self.Ouvrir()
+        self.Onglet("ent")
+        self.assertEqual(self.Script("return ['id_cas_GE_Espace_Parent', 'id_cas_AUC_Nom', 'id_cas_numero', 'id_cas_mode']"
+                                     ".map(function (i) { return document.getElementById(i).value; })"
+                                     ".concat([document.getElementById('id_cas_attribut').checked]);"),
+                         ["National_2;Parents", "sn", "0751234A", "MPC_RefuserAcces", True])
+        # A search by the product's identifier without a recipient for the export is refused in
+        # the console's words, and nothing is sent.
+        self.Cliquer("id_parametres_identification_cas")
+        self.Script("document.getElementById('id_cas_mode').value = 'MPC_ChercherParIdProduit';"
+                    "document.getElementById('id_cas_destinataire').value = 'DEC_Aucun';")
+        self.Cliquer("id_valider_identification_cas")
+        self.assertEqual(self.Message(), ["Le destinataire ne doit pas être vide.", True])
+        self.assertEqual(self.Soap("GestionCAS", "GetParametresCAS"), apres)
         self.Publication(True)
         self.assertEqual(self.ErreursScripts(), [])
 

@@ -16,6 +16,7 @@ function TDialogueSoapConsole(aUrlWsdl) {
   this.urlWsdl = aUrlWsdl;
   this.services = null;
   this.types = {};
+  this.enumerations = {};
 }
 
 TDialogueSoapConsole.prototype.envoyer = function (aUrl, aCorps, aEntetes) {
@@ -99,8 +100,20 @@ TDialogueSoapConsole.prototype.lireWsdl = function (aTexte) {
       aType.getElementsByTagNameNS("http://www.w3.org/2001/XMLSchema", "element"),
       function (aElement) { return aElement.getAttribute("name"); });
   });
+  var enumerations = {};
+  dans("http://www.w3.org/2001/XMLSchema", "simpleType").forEach(function (aType) {
+    enumerations[aType.getAttribute("name")] = Array.prototype.map.call(
+      aType.getElementsByTagNameNS("http://www.w3.org/2001/XMLSchema", "enumeration"),
+      function (aValeur) { return aValeur.getAttribute("value"); });
+  });
   this.services = services;
   this.types = types;
+  this.enumerations = enumerations;
+};
+
+// The values of an enumeration of the WSDL, in their order (their ordinals).
+TDialogueSoapConsole.prototype.enumeration = function (aNom) {
+  return (this.enumerations || {})[aNom] || [];
 };
 
 TDialogueSoapConsole.prototype.charger = function () {

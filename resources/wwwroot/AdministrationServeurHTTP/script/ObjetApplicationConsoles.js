@@ -53,6 +53,6 @@ var GApplicationConsole = {
 
   valeur: function (aId) {
     var element = document.getElementById(aId);
-    return element.type === "checkbox" ? element.checked : element.value;
+    return element.type === "checkbox" || element.type === "radio" ? element.checked : element.value;
   }
 };

@@ -2,17 +2,30 @@
 // CAS server that identifies the spaces' users.
 function PageENTConsole() {
   var ent = function (aNom, aRang, aDefaut) { return G.texte("pageENT." + aNom, aRang, aDefaut); };
-  var cas = function (aNom, aDefaut) { return G.texte("pageParametrageCAS." + aNom, aDefaut); };
+  var texteCas = function (aNom, aDefaut) { return G.texte("pageParametrageCAS." + aNom, aDefaut); };
   var genres = ["GRE_Professeur", "GRE_Parent", "GRE_Eleve"];
   return {
     nom: "ent",
     titre: G.texte("pageConsoleAdministration.onglets", 1, "Intégration dans un ENT"),
     afficher: function (aConteneur, aConsole) {
       var infos;
+      var cas;
+      var exportCas = { Destinataire: "DEC_Aucun", CodeRapprochement: "", UrlExport: "", ExportAutoActif: false };
+      var numero = "";
+      // The export and the school's number are the school base's: without one, the rest shows.
+      var deLaBase = function (aOperation, aSuite) {
+        return aConsole.appeler("GestionCAS", aOperation).then(aSuite, function () {});
+      };
       return aConsole.appeler("PublicationENT", "GetInfosENT").then(function (aInfos) {
         infos = aInfos;
         return aConsole.appeler("GestionCAS", "GetParametresCAS");
       }).then(function (aCas) {
+        cas = aCas;
+        return deLaBase("GetInfoExportCasIdProduit", function (aExport) { exportCas = aExport; });
+      }).then(function () {
+        return deLaBase("GetNumeroEtablissement", function (aNumero) { numero = aNumero; });
+      }).then(function () {
+        var aCas = cas;
         var identifiants = [ent("identifiantENT", "")].concat(GTraductions.get("pageENT.identifiants") || []);
         var ressources = genres.map(function (aGenre, aRang) {
           var ressource = (infos.InfosRessourcesENT || []).filter(function (r) { return r.Genre === aGenre; })[0] || {};
@@ -58,7 +71,9 @@ function PageENTConsole() {
           });
           aConsole.enregistrer(appels);
         }));
-        aConteneur.appendChild(SectionCASConsole(aConsole, aCas, cas));
+        var section = SectionCASConsole(aConsole, aCas, texteCas);
+        section.appendChild(SectionIdentificationCASConsole(aConsole, aCas, exportCas, numero, aConsole.publie() || !aConsole.modifiable()));
+        aConteneur.appendChild(section);
       });
     }
   };
