@@ -192,6 +192,27 @@ class ConsoleTest(unittest.TestCase):
         self.assertTrue(self.Soap("EtatServeurHttp", "GetInfosEtatServeurHttp")["Actif"])
         self.assertEqual(self.ErreursScripts(), [])
 
+    # Every tab shows what the server answers, published or not, without a script error, a
+    # fault or a text missing (a key of the texts script, or nothing, in its place).
+    def test_chaque_onglet_s_affiche_avec_les_textes_du_serveur(self):
+        onglets = ["publication", "ent", "securite", "messagerie", "connexions", "surveillance", "journaux"]
+        self.Ouvrir()
+        for publie in (True, False):
+            self.Publication(publie)
+            for onglet in onglets:
+                with self.subTest(onglet=onglet, publie=publie):
+                    self.Onglet(onglet)
+                    texte = self.Script("return document.body.innerText;")
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.assertIsNone(self.Script("var m = document.querySelector('#id_message .Message');"
+                                                  "return m ? m.textContent : null;"), texte)
+                    self.assertNotRegex(texte, r"\b(undefined|null|NaN)\b|\b(page[A-Z]\w*|fenetre\w+|console|zoneInfos\w*)\.\w", texte)
+                    vides = self.Script(
+                        "return Array.prototype.filter.call(document.querySelectorAll('#id_page label, #id_page legend,"
+                        " #id_page button'), function (e) { return e.textContent.trim() === ''; }).length;")
+                    self.assertEqual(vides, 0, texte)
+        self.Publication(True)
+
     # A setting typed in a tab is what the server then holds, and what the page shows again
     # once it is loaded anew. The security and CAS settings change while nothing is published;
     # the CAS addresses that the server deduces from its address follow it.
