@@ -319,6 +319,28 @@ class ConsoleTest(unittest.TestCase):
         self.Publication(True)
         self.assertEqual(self.ErreursScripts(), [])
 
+    # The automatic update typed in its tab is what the server's update client stores (the
+    # server sends none back: the tab always starts from nothing).
+    def test_la_mise_a_jour_saisie_est_celle_que_le_client_de_mise_a_jour_garde(self):
+        cas = [
+            (True, "04:07", True, {"MajAutomatique": "-1", "HeureMaj": "247", "MajDemarrage": "-1"}),
+            (False, "02:30", False, {"MajAutomatique": "0", "HeureMaj": "150", "MajDemarrage": "0"}),
+        ]
+        stockage = self.serveur.dossier / "donnees" / "Serveurs" / "Essai" / "ParametresMaj.xcfg"
+        for active, heure, demarrage, attendu in cas:
+            with self.subTest(heure=heure):
+                self.Ouvrir()
+                self.Onglet("connexions")
+                for identifiant, coche in (("id_maj_active", active), ("id_maj_demarrage", demarrage)):
+                    if self.navigateur.find_element(By.ID, identifiant).is_selected() != coche:
+                        self.Cliquer(identifiant)
+                self.Script("document.getElementById('id_maj_heure').value = arguments[0];", heure)
+                self.Cliquer("id_valider_maj")
+                self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
+                valeurs = ET.fromstring(stockage.read_text(encoding="utf-8")).find("TypeParamClientSvcMajV1").attrib
+                self.assertEqual({cle: valeurs.get(cle) for cle in attendu}, attendu, valeurs)
+        self.assertEqual(self.ErreursScripts(), [])
+
     # The mail password is never shown; saved with its field left empty, it stays stored.
     def test_le_mot_de_passe_de_la_messagerie_ne_revient_pas_et_reste_garde(self):
         self.Ouvrir()
