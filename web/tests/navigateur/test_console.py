@@ -214,8 +214,8 @@ class ConsoleTest(unittest.TestCase):
         self.Publication(True)
 
     # A setting typed in a tab is what the server then holds, and what the page shows again
-    # once it is loaded anew. The security and CAS settings change while nothing is published;
-    # the CAS addresses that the server deduces from its address follow it.
+    # once it is loaded anew. The CAS settings change while nothing is published; the CAS
+    # addresses that the server deduces from its address follow it.
     def test_un_reglage_saisi_dans_la_console_est_celui_que_le_serveur_tient(self):
         cas = [
             ("messagerie", "id_smtp_NomExpediteur", "Secrétariat du collège", "ParametresMessagerie",
@@ -227,7 +227,7 @@ class ConsoleTest(unittest.TestCase):
             ("publication", "id_adresse_publique", "http://college.demo/calvane", "PublicationServeur",
              "GetInfosPublication", "AdressePublique", True, ()),
             ("securite", "id_tentatives", "7", "GestionSecurite", "GetInfosSecurite",
-             "NbrTentativesAvantBlacklist", False, ()),
+             "NbrTentativesAvantBlacklist", True, ()),
             ("securite", "id_expiration", "45", "GestionSecurite", "GetInfosSecurite", "DureeExpirationSession",
              False, ()),
             ("ent", "id_url_serveur_cas", "https://cas.college.demo/cas", "GestionCAS", "GetParametresCAS",
@@ -253,6 +253,31 @@ class ConsoleTest(unittest.TestCase):
                 self.Ouvrir()
                 self.Onglet(onglet)
                 self.assertEqual(self.Script("return document.getElementById(arguments[0]).value;", champ), valeur)
+        self.Publication(True)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # The privileged addresses are added and removed while nothing is published; the server
+    # holds them sorted, and the page shows them so.
+    def test_les_adresses_privilegiees_s_ajoutent_et_s_enlevent_hors_publication(self):
+        self.Ouvrir()
+        self.Publication(True)
+        self.Onglet("securite")
+        self.assertFalse(self.navigateur.find_element(By.ID, "id_ajouter_adresse").is_enabled())
+        self.Publication(False)
+        self.Onglet("securite")
+        for adresse in ("192.168.1.20", "10.0.0.5"):
+            self.Saisir("id_nouvelle_adresse", adresse)
+            self.Cliquer("id_ajouter_adresse")
+            self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
+        liste = lambda: self.Script("return Array.prototype.map.call(document.querySelectorAll('#id_adresses_privilegiees li'),"
+                                    " function (l) { return l.firstChild.textContent.trim(); });")
+        attendues = self.Soap("GestionSecurite", "GetInfosSecurite")["ListeIPAdressesPrivilegiees"]
+        self.assertEqual(sorted(attendues), ["10.0.0.5", "192.168.1.20"])
+        self.assertEqual(liste(), attendues)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_adresses_privilegiees li button").click()
+        self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
+        self.assertEqual(self.Soap("GestionSecurite", "GetInfosSecurite")["ListeIPAdressesPrivilegiees"], attendues[1:])
+        self.assertEqual(liste(), attendues[1:])
         self.Publication(True)
         self.assertEqual(self.ErreursScripts(), [])
 

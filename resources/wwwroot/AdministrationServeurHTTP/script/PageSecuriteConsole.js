@@ -1,5 +1,6 @@
 // Security: the sessions' expiry, the suspension of suspicious addresses and the privileged
-// addresses. They change only while the spaces are not published.
+// addresses. The privileged addresses change only while the spaces are not published; the
+// suspensions are lifted only while they are (there are none otherwise).
 function PageSecuriteConsole() {
   var cle = function (aNom, aDefaut) { return G.texte("pageParametresSecurite." + aNom, aDefaut); };
   return {
@@ -7,14 +8,14 @@ function PageSecuriteConsole() {
     titre: G.texte("pageConsoleAdministration.onglets", 2, "Paramètres de sécurité"),
     afficher: function (aConteneur, aConsole) {
       return aConsole.appeler("GestionSecurite", "GetInfosSecurite").then(function (aInfos) {
-        var fige = aConsole.publie() || !aConsole.modifiable();
+        var publie = aConsole.publie();
+        var modifiable = aConsole.modifiable();
         var durees = GTraductions.get("pageParametresSecurite.durees") || [];
         var choixDuree = G.element("select", { id: "id_duree_suspension" }, durees.map(function (aTexte, aRang) {
           return G.element("option", { value: String(aRang), texte: aTexte });
         }));
         choixDuree.value = String(aInfos.DureeQuarantaine);
         var adresses = aInfos.ListeIPAdressesPrivilegiees || [];
-        if (fige) aConteneur.appendChild(G.element("div", { class: "Message", texte: cle("labelArreterPublicationPourModifierParametres", "") }));
         aConteneur.appendChild(G.element("fieldset", {}, [
           G.element("legend", { texte: cle("suspendreIP", "") }),
           G.caseACocher("id_quarantaine", cle("messageSuspendreIP1", ""), aInfos.QuarantaineIPSuspecte),
@@ -32,8 +33,9 @@ function PageSecuriteConsole() {
             " " + cle("minutes", "minutes") + " " + cle("deconnexionAutomatique2", "")
           ])
         ]));
-        aConteneur.appendChild(G.element("fieldset", {}, [
+        var privilegiees = G.element("fieldset", {}, [
           G.element("legend", { texte: G.texte("console.adressesPrivilegiees", "Adresses IP privilégiées") }),
+          publie ? G.element("div", { class: "Message", texte: cle("labelArreterPublicationPourModifierParametres", "") }) : null,
           G.element("ul", { id: "id_adresses_privilegiees" }, adresses.map(function (aAdresse) {
             return G.element("li", {}, [aAdresse + " ", G.bouton("", G.texte("liste.supprimer", "Supprimer"), function () {
               aConsole.enregistrer([["GestionSecurite", "SupprimerIPAdressePrivilegiee", { AIPAdresse: aAdresse }]]);
@@ -43,7 +45,8 @@ function PageSecuriteConsole() {
           G.bouton("id_ajouter_adresse", G.texte("liste.creer", "Créer"), function () {
             aConsole.enregistrer([["GestionSecurite", "AjouterIPAdressePrivilegiee", { AIPAdresse: G.valeur("id_nouvelle_adresse") }]]);
           })
-        ]));
+        ]);
+        aConteneur.appendChild(privilegiees);
         aConteneur.appendChild(G.bouton("id_valider_securite", G.texte("pageParametrageCAS.valider", "Valider"), function () {
           aConsole.enregistrer([
             ["GestionSecurite", "SetQuarantaineIPSuspecte", { AQuarantaine: G.valeur("id_quarantaine") }],
@@ -52,7 +55,12 @@ function PageSecuriteConsole() {
             ["GestionSecurite", "SetDureeExpirationSession", { ADureeExpirationSession: G.valeur("id_expiration") }]
           ]);
         }));
-        if (fige) Array.prototype.forEach.call(aConteneur.querySelectorAll("input, select, button"), function (aControle) { aControle.disabled = true; });
+        var figer = function (aControles) {
+          Array.prototype.forEach.call(aControles, function (aControle) { aControle.disabled = true; });
+        };
+        if (!modifiable) figer(aConteneur.querySelectorAll("input, select, button"));
+        if (publie) figer(privilegiees.querySelectorAll("input, button"));
+        else figer([aConteneur.querySelector("#id_effacer_liste_noire")]);
       });
     }
   };
