@@ -366,6 +366,49 @@ class ConsoleTest(unittest.TestCase):
                 self.assertEqual({cle: valeurs.get(cle) for cle in attendu}, attendu, valeurs)
         self.assertEqual(self.ErreursScripts(), [])
 
+    # The protocol and the listening address typed while nothing is published are what the
+    # server's settings then hold; the spaces publish again on them.
+    def test_le_protocole_et_l_adresse_d_ecoute_saisis_sont_ceux_des_reglages(self):
+        reglages = self.serveur.dossier / "donnees" / "Serveurs" / "Essai" / "ServeurHttpCalvane.xcfg"
+        publication = lambda: ET.fromstring(reglages.read_text(encoding="utf-8")).find(
+            "PARAMETRESSERVEURHTTPESPACES/PUBLICATION")
+        cas = [("true", "127.0.0.1", "true"), ("false", "", "false")]
+        self.Ouvrir()
+        self.Publication(False)
+        for protocole, adresse, attendu in cas:
+            with self.subTest(protocole=protocole):
+                self.Onglet("publication")
+                self.Script("document.getElementById('id_protocole').value = arguments[0];", protocole)
+                if adresse:
+                    self.Saisir("id_interface_ecoute", adresse)
+                self.Cliquer("id_valider_publication")
+                self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
+                self.assertEqual(publication().findtext("HTTPS"), attendu)
+                # An empty field keeps the address.
+                self.assertEqual(publication().findtext("INTERFACEECOUTE"), "127.0.0.1")
+        self.Publication(True)
+        with urllib.request.urlopen(self.serveur.Url("eleve"), timeout=test_navigateur.DELAI) as reponse:
+            self.assertEqual(reponse.status, 200)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # The rich clients' external address set in the console is what the parameter files that
+    # the publication tab links to then give (the port kept to its digits).
+    def test_l_adresse_des_clients_lourds_est_celle_des_fichiers_de_parametres(self):
+        self.Ouvrir()
+        self.Onglet("connexions")
+        self.Saisir("id_cl_designation", "Collège")
+        self.Saisir("id_cl_adresse", "calvane.college.demo")
+        self.Saisir("id_cl_port", "160 01")
+        self.Cliquer("id_valider_client_lourd")
+        self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
+        self.Onglet("publication")
+        lien = Attendre(lambda: self.Script(
+            "var a = document.querySelector('#id_installations a[data-operation=GetURLInstallCalvaneClientPreConfigure]');"
+            "return a ? a.href : null;"), "le lien des paramètres du client ne s'affiche pas")
+        with urllib.request.urlopen(lien, timeout=test_navigateur.DELAI) as reponse:
+            self.assertEqual(reponse.read().decode("utf-8"), "Serveur=Collège:calvane.college.demo:16001")
+        self.assertEqual(self.ErreursScripts(), [])
+
     # The mail password is never shown; saved with its field left empty, it stays stored.
     def test_le_mot_de_passe_de_la_messagerie_ne_revient_pas_et_reste_garde(self):
         self.Ouvrir()
