@@ -51,6 +51,17 @@ var GApplicationConsole = {
     return this.element("button", { id: aId, type: "button", texte: aLibelle, onclick: aAction });
   },
 
+  // The calls of single-value setters of a service: each [operation, parameter, field] sends
+  // the field's value.
+  setteurs: function (aService, aSetteurs) {
+    var self = this;
+    return aSetteurs.map(function (aSetteur) {
+      var parametres = {};
+      parametres[aSetteur[1]] = self.valeur(aSetteur[2]);
+      return [aService, aSetteur[0], parametres];
+    });
+  },
+
   valeur: function (aId) {
     var element = document.getElementById(aId);
     return element.type === "checkbox" || element.type === "radio" ? element.checked : element.value;

@@ -54,15 +54,15 @@ function PageENTConsole() {
           G.champ(ent("motDePasse", "Mot de passe"), G.element("input", { id: "id_mdp_ent", type: "password", autocomplete: "new-password", maxlength: "12" }))
         ])));
         aConteneur.appendChild(G.bouton("id_valider_ent", G.texte("pageParametrageCAS.valider", "Valider"), function () {
-          var appels = [
-            ["PublicationENT", "SetPublication", { APublication: G.valeur("id_publication_ent") }],
-            ["PublicationENT", "SetAdressePubliqueWSENT", { AAdressePubliqueWSENT: G.valeur("id_adresse_ws_ent") }],
-            ["PublicationENT", "SetPortPublicWSENT", { APortPublicWSENT: G.valeur("id_port_public_ws_ent") }],
-            ["PublicationENT", "SetPortPriveWSENT", { APort: G.valeur("id_port_prive_ws_ent") }],
-            ["PublicationENT", "SetIPEntranteENT", { AIPEntrante: G.valeur("id_ip_entrante_ent") }],
-            ["PublicationENT", "SetLogTotalENT", { ALogTotalENT: G.valeur("id_log_total_ent") }],
-            ["PublicationENT", "SetNomIdentifiantENT", { ANom: G.valeur("id_nom_ent") }]
-          ];
+          var appels = G.setteurs("PublicationENT", [
+            ["SetPublication", "APublication", "id_publication_ent"],
+            ["SetAdressePubliqueWSENT", "AAdressePubliqueWSENT", "id_adresse_ws_ent"],
+            ["SetPortPublicWSENT", "APortPublicWSENT", "id_port_public_ws_ent"],
+            ["SetPortPriveWSENT", "APort", "id_port_prive_ws_ent"],
+            ["SetIPEntranteENT", "AIPEntrante", "id_ip_entrante_ent"],
+            ["SetLogTotalENT", "ALogTotalENT", "id_log_total_ent"],
+            ["SetNomIdentifiantENT", "ANom", "id_nom_ent"]
+          ]);
           // An empty field keeps the stored password, which the server never sends back.
           if (G.valeur("id_mdp_ent") !== "") appels.push(["PublicationENT", "SetMotDePasseIdentifiantENT", { AMdp: G.valeur("id_mdp_ent") }]);
           genres.forEach(function (aGenre) {
@@ -105,14 +105,14 @@ function SectionCASConsole(aConsole, aCas, aTexte) {
     G.bouton("id_valider_cas", aTexte("valider", "Valider"), function () {
       var erreur = ErreurUrlsCAS(aTexte);
       if (erreur) return aConsole.message(erreur, true);
-      aConsole.enregistrer([
-        ["GestionCAS", "SetActivationCAS", { AActivationCAS: G.valeur("id_activation_cas") }],
-        ["GestionCAS", "SetConfigStandard", { AConfigStandard: G.valeur("id_config_standard") }],
-        ["GestionCAS", "SetURLServeurCAS", { AURLServeurCAS: G.valeur("id_url_serveur_cas") }],
-        ["GestionCAS", "SetURLLoginCAS_Perso", { AURLLoginCAS: G.valeur("id_url_login_perso") }],
-        ["GestionCAS", "SetURLValidationCAS_Perso", { AURLValidationCAS: G.valeur("id_url_validation_perso") }],
-        ["GestionCAS", "SetAccesDirectAuxEspaces", { AActivation: G.valeur("id_acces_direct") }]
-      ]);
+      aConsole.enregistrer(G.setteurs("GestionCAS", [
+        ["SetActivationCAS", "AActivationCAS", "id_activation_cas"],
+        ["SetConfigStandard", "AConfigStandard", "id_config_standard"],
+        ["SetURLServeurCAS", "AURLServeurCAS", "id_url_serveur_cas"],
+        ["SetURLLoginCAS_Perso", "AURLLoginCAS", "id_url_login_perso"],
+        ["SetURLValidationCAS_Perso", "AURLValidationCAS", "id_url_validation_perso"],
+        ["SetAccesDirectAuxEspaces", "AActivation", "id_acces_direct"]
+      ]));
     })
   ]);
   if (fige) Array.prototype.forEach.call(section.querySelectorAll("input, button"), function (aControle) { aControle.disabled = true; });

@@ -48,12 +48,12 @@ function PageSecuriteConsole() {
         ]);
         aConteneur.appendChild(privilegiees);
         aConteneur.appendChild(G.bouton("id_valider_securite", G.texte("pageParametrageCAS.valider", "Valider"), function () {
-          aConsole.enregistrer([
-            ["GestionSecurite", "SetQuarantaineIPSuspecte", { AQuarantaine: G.valeur("id_quarantaine") }],
-            ["GestionSecurite", "SetNbrTentativesAvantBlacklist", { ANbrTentatives: G.valeur("id_tentatives") }],
-            ["GestionSecurite", "SetDureeQuarantaineIPSuspecte", { ADuree: G.valeur("id_duree_suspension") }],
-            ["GestionSecurite", "SetDureeExpirationSession", { ADureeExpirationSession: G.valeur("id_expiration") }]
-          ]);
+          aConsole.enregistrer(G.setteurs("GestionSecurite", [
+            ["SetQuarantaineIPSuspecte", "AQuarantaine", "id_quarantaine"],
+            ["SetNbrTentativesAvantBlacklist", "ANbrTentatives", "id_tentatives"],
+            ["SetDureeQuarantaineIPSuspecte", "ADuree", "id_duree_suspension"],
+            ["SetDureeExpirationSession", "ADureeExpirationSession", "id_expiration"]
+          ]));
         }));
         var figer = function (aControles) {
           Array.prototype.forEach.call(aControles, function (aControle) { aControle.disabled = true; });
