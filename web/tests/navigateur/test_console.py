@@ -190,6 +190,11 @@ class ConsoleTest(unittest.TestCase):
                          "false")
         self.Publication(True)
         self.assertTrue(self.Soap("EtatServeurHttp", "GetInfosEtatServeurHttp")["Actif"])
+        # Stopped and started by another caller, the state shown follows at the next tab.
+        for operation, attendu in (("Arreter", "Non publiée"), ("Publier", "Base publiée")):
+            self.assertIsNone(self.Soap("PublicationServeur", operation))
+            self.Onglet("publication")
+            self.assertEqual(self.Texte("id_publication"), attendu)
         self.assertEqual(self.ErreursScripts(), [])
 
     # Every tab shows what the server answers, published or not, without a script error, a

@@ -24,10 +24,7 @@ Main.prototype.start = function (aParametres) {
   });
   this.pages = PagesConsole();
   this.afficherOnglets();
-  var self = this;
-  return this.actualiserEtat().then(function () {
-    return self.afficherPage(self.ongletCourant);
-  });
+  return this.afficherPage(this.ongletCourant);
 };
 
 // A call of a service; its fault is shown in the message line and ends the chain.
@@ -90,13 +87,10 @@ Main.prototype.afficherEtat = function () {
 Main.prototype.changerPublication = function (aPublier) {
   var self = this;
   this.message("");
-  return this.appeler("PublicationServeur", aPublier ? "Publier" : "Arreter").then(function () {
-    return self.actualiserEtat();
-  }, function () {
-    return self.actualiserEtat();
-  }).then(function () {
+  var afficher = function () {
     return self.afficherPage(self.ongletCourant, true);
-  });
+  };
+  return this.appeler("PublicationServeur", aPublier ? "Publier" : "Arreter").then(afficher, afficher);
 };
 
 Main.prototype.afficherOnglets = function () {
@@ -111,7 +105,8 @@ Main.prototype.afficherOnglets = function () {
   });
 };
 
-// The page of that tab, read again from the server each time it is shown.
+// The page of that tab, read again from the server each time it is shown, after the server's
+// state (another administrator may have stopped or started the publication meanwhile).
 Main.prototype.afficherPage = function (aRang, aGarderMessage) {
   this.ongletCourant = aRang;
   if (!aGarderMessage) this.message("");
@@ -121,7 +116,9 @@ Main.prototype.afficherPage = function (aRang, aGarderMessage) {
   var conteneur = G.element("div", { id: "id_page_" + page.nom, class: "Contenu" });
   this.zonePage.appendChild(conteneur);
   var self = this;
-  return Promise.resolve(page.afficher(conteneur, this)).catch(function () {}).then(function () {
+  return this.actualiserEtat().then(function () {
+    return page.afficher(conteneur, self);
+  }).catch(function () {}).then(function () {
     conteneur.setAttribute("data-chargee", "1");
     self.zonePage.setAttribute("data-page", page.nom);
   });
