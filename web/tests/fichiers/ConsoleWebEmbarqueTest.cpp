@@ -30,7 +30,13 @@ void VerifierConsoleWeb() {
   std::unique_ptr<TDeclarationFichiersHttp> declaration = CreerDeclarationFichiersConsole();
   ASSERT_FALSE(declaration->ExisteFichiersIncorrects())
       << declaration->GetMessageFichiersIncorrects();
-  EXPECT_EQ(declaration->GetListeFichiersJs(0), std::set<std::string>{"ObjetApplicationConsoles"});
+  EXPECT_EQ(declaration->GetListeFichiersJs(0),
+            (std::set<std::string>{"ChargementConsole", "DialogueSoapConsole", "ListePagesConsole",
+                                   "Main", "ObjetApplicationConsoles", "PageConnexionsConsole",
+                                   "PageENTConsole", "PageJournauxConsole",
+                                   "PageMessagerieConsole", "PagePublicationConsole",
+                                   "PageSecuriteConsole", "PageSurveillanceConsole",
+                                   "SectionIdentificationCASConsole"}));
   std::unique_ptr<TCvlGestionnaireTraductionAdminServeurHttp> traductions =
       CreerGestionnaireTraductionConsole(*declaration);
   const std::string page = traductions->GetPage(0);

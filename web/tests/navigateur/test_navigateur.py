@@ -99,7 +99,7 @@ class Serveur:
     """The server with its own folders, publishing the spaces on a free port; with courriel, the
     school's mail settings name a stand-in mail server that keeps each mail in self.courriels."""
 
-    def __init__(self, racine, nom, https, processus, options=(), courriel=False):
+    def __init__(self, racine, nom, https, processus, options=(), courriel=False, sections=""):
         self.dossier = racine / nom
         self.journal_donnees = racine / (nom + "-donnees.journal")
         donnees = Processus(
@@ -172,12 +172,15 @@ class Serveur:
             '</PUBLICATIONAUTOMATIQUE></OPTIONS></PARAMETRESPUBLICATION><PARAMETRESSERVEURHTTPESPACES VERSION="3">'
             "<PUBLICATION><PORT>%d</PORT><INTERFACEECOUTE></INTERFACEECOUTE><HTTPS>%s</HTTPS><PREFIXE>calvane"
             "</PREFIXE><ADRESSEPUBLIC>%s://127.0.0.1:%d/calvane</ADRESSEPUBLIC></PUBLICATION>"
-            "</PARAMETRESSERVEURHTTPESPACES></ROOT>\n"
-            % (version, port_donnees, self.port, "true" if https else "false", self.schema, self.port),
+            "</PARAMETRESSERVEURHTTPESPACES>%s</ROOT>\n"
+            % (version, port_donnees, self.port, "true" if https else "false", self.schema, self.port, sections),
             encoding="utf-8",
         )
+        # The port of the server's administration console, which listens when the sections
+        # make it administrable.
+        self.port_console = PortLibre()
         self.processus = Processus(
-            nom, [ARGUMENTS.programme, "-Serveur", "Essai", "-Port", str(PortLibre())], racine, env)
+            nom, [ARGUMENTS.programme, "-Serveur", "Essai", "-Port", str(self.port_console)], racine, env)
         processus.append(self.processus)
         journal = serveur / "Journaux" / "ServeurHttp" / "Application"
 
