@@ -4406,6 +4406,70 @@ class NavigateurTest(unittest.TestCase):
                 programme.Arreter()
 
 
+    # How an average was worked out
+
+    # The calculation of a subject's average asked under the transcript: the subject chosen, its
+    # formula (the grades over their coefficients) ends on the average the transcript shows.
+    def CalculMoyenne(self, matiere):
+        choix = Select(self.navigateur.find_element(By.ID, "id_service_calcul_moyenne"))
+        options = [o.text for o in choix.options if o.text.startswith(matiere)]
+        self.assertEqual(len(options), 1, [o.text for o in choix.options])
+        choix.select_by_visible_text(options[0])
+        self.navigateur.find_element(By.ID, "id_afficher_calcul_moyenne").click()
+        return Attendre(lambda: self.navigateur.execute_script("""
+            var zone = document.getElementById("id_resultat_calcul_moyenne");
+            if (!zone || document.getElementById("id_afficher_calcul_moyenne").disabled) return null;
+            var formule = zone.querySelector("#id_formule_moyenne");
+            if (!formule && !zone.querySelector(".Message")) return null;
+            var resultat = formule && formule.querySelector("td.resultat");
+            return {titre: (zone.querySelector("h4") || {}).textContent || "", texte: zone.innerText,
+                    resultat: resultat ? resultat.textContent.trim() : null,
+                    numerateur: formule ? (formule.querySelector("td.numera") || {}).textContent || "" : "",
+                    scripts: zone.querySelectorAll("script").length};
+        """), "le calcul de la moyenne ne s'affiche pas")
+
+    def test_le_calcul_d_une_moyenne_du_releve_finit_sur_la_moyenne_affichee(self):
+        for page in ("eleve", "parent", "professeur"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(12)
+                self.assertEqual(self.ErreursScripts(), [])
+                releve = self.Releve()
+                self.assertIsNotNone(releve, self.Diagnostic())
+                self.assertIn("Moyenne de l'élève", releve["entetes"], releve)
+                lignes = [l for l in releve["lignes"] if l["Moyenne de l'élève"].strip()]
+                self.assertTrue(lignes, releve)
+                ligne = lignes[0]
+                matiere = ligne["Matière"]
+                calcul = self.CalculMoyenne(matiere)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(calcul["resultat"], ligne["Moyenne de l'élève"].strip(), (calcul, ligne))
+                self.assertIn(matiere.split(" (")[0], calcul["titre"], calcul)
+                # The grades of the subject stand over the fraction.
+                premiere = ligne["Devoirs"].split("/")[0].strip()
+                self.assertIn(premiere, calcul["numerateur"], (calcul, ligne))
+                self.assertEqual(calcul["scripts"], 0)
+                appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+                self.assertIn("MethodeCalculMoyenne", appels)
+                self.Capture("%s-calcul-moyenne.png" % page)
+
+    # The server answers the calculation in the teachers', families' and tutors' spaces only:
+    # asked by the school-life staff, the space's control refuses it and no formula comes.
+    def test_le_calcul_d_une_moyenne_est_refuse_a_la_vie_scolaire(self):
+        self.Connecter(self.http, "viescolaire")
+        reponse = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var q = GGuillemet;
+            var xml = "<MethodeCalculMoyenne><Periode N=" + q + "1" + q + " G=" + q + GGenrePeriodeNotation + q +
+              "/></MethodeCalculMoyenne>";
+            GEspace.dialogue.Appeler("MethodeCalculMoyenne",
+              {_Signature_: {membre: GElementSignature(GEspace.membre), onglet: 12}, donnees: {}, xml: xml})
+              .then(function (r) { fin({reponse: JSON.stringify(r)}); },
+                    function (e) { fin({refus: String(e && (e.titre || e.message) || e)}); });
+        """)
+        self.assertEqual(reponse, {"refus": "Accès refusé"})
+
+
 
 def main():
     global ARGUMENTS

@@ -781,6 +781,7 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (parametresXml) {
             if (aOnglet === GOngletReleve) {
               moi.liste.AfficherReleve(titre, aReponse);
+              moi.AjouterMethodesCalculMoyenne(signature, aReponse, moi.membre, moi.PremierTrimestre(GOngletReleve));
               moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFReleve, "Relevé de notes");
             }
             else moi.liste.AfficherXml(titre, aReponse);
@@ -1756,8 +1757,21 @@ TEspace.prototype.PagePeriodeDEleveDuProfesseur = function (aSignature, aTitre, 
 
 // A teacher's transcript tab: the first-term transcript of a pupil of his first class.
 TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre) {
-  return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, null, "PageReleve", ObjetListe.prototype.AfficherReleve,
-                                            "id_eleve_releve");
+  var moi = this;
+  return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, null, "PageReleve",
+    function (aTitrePage, aReponse, aChoisi, aTrimestre) {
+      moi.liste.AfficherReleve(aTitrePage, aReponse);
+      moi.AjouterMethodesCalculMoyenne(aSignature, aReponse, aChoisi, aTrimestre);
+    }, "id_eleve_releve");
+};
+
+// Under a transcript, the calculation of a subject's average, asked on the transcript's tab.
+TEspace.prototype.AjouterMethodesCalculMoyenne = function (aSignature, aReponse, aEleve, aTrimestre) {
+  var moi = this;
+  if (!this.liste.AjouterMethodesCalculMoyenne) return;
+  this.liste.AjouterMethodesCalculMoyenne(aReponse, aEleve, aTrimestre, function (aXml) {
+    return moi.dialogue.Appeler("MethodeCalculMoyenne", { _Signature_: aSignature, donnees: {}, xml: aXml });
+  });
 };
 
 // The report card of a pupil of the teacher's first class, as the family reads it.
