@@ -4470,6 +4470,32 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(reponse, {"refus": "Accès refusé"})
 
 
+    # The reasons a parent may choose
+
+    # The father's choices for Léa's absence and lateness hold the reasons the school leaves to
+    # the parents, not the one it keeps for itself ("Sans excuses") nor the reason not yet known,
+    # which is no reason.
+    def test_le_parent_choisit_parmi_les_raisons_laissees_aux_parents(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            self.Connecter(self.http, "parent")
+            self.Onglet(19)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual([o.text for o in self.ChoixMotifParent().options],
+                             ["Choisir une raison", "Rendez-vous médical"], self.Diagnostic())
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+        self.Connecter(self.ServeurRetardsParents(), "parent")
+        self.Onglet(19)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual([o.text for o in self.ChoixMotifRetardParent().options],
+                         ["Choisir une raison", "Transport en commun"], self.Diagnostic())
+
+
 
 def main():
     global ARGUMENTS
