@@ -4470,6 +4470,25 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(reponse, {"refus": "Accès refusé"})
 
 
+    # Under the class results the teacher asks how a pupil's average in a subject was worked out:
+    # the formula ends on the average of the pupil's row in that subject's column.
+    def test_le_calcul_d_une_moyenne_du_tableau_de_la_classe_finit_sur_sa_case(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(64)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_resultats_classe thead th")]
+        lignes = self.Lignes("#id_resultats_classe tbody tr")
+        lea = [l for l in lignes if l[0] == "PETIT Léa"]
+        self.assertEqual(len(lea), 1, self.Diagnostic())
+        colonne = [i for i, e in enumerate(entetes) if e.startswith("MATHEMATIQUES")]
+        self.assertEqual(len(colonne), 1, entetes)
+        Select(self.navigateur.find_element(By.ID, "id_eleve_calcul_moyenne")).select_by_visible_text("PETIT Léa")
+        calcul = self.CalculMoyenne("MATHEMATIQUES")
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(calcul["resultat"], lea[0][colonne[0]], (calcul, lea, entetes))
+        self.assertIn("PETIT Léa, MATHEMATIQUES", calcul["titre"], calcul)
+        self.Capture("professeur-calcul-moyenne-classe.png")
+
     # The reasons a parent may choose
 
     # The father's choices for Léa's absence and lateness hold the reasons the school leaves to

@@ -26,37 +26,36 @@ function GFormuleCalculMoyenne(aHtml) {
   return zone;
 }
 
-// The subjects of the transcript in which the pupil has an average, a choice of one and its
-// calculation asked of the server for the pupil, the class and the term of the transcript.
-// ADemander(aXml) answers the server's reply.
-ObjetListe.prototype.AjouterMethodesCalculMoyenne = function (aReponse, aEleve, aTrimestre, aDemander) {
-  var racine = GRacineXmlReponse(aReponse);
-  if (!racine || !aEleve || !aTrimestre || !document.getElementById("id_releve")) return;
-  var services = GFilsXml(GFilsXml(racine, "ListeServices")[0], "Service").filter(function (aService) {
-    return aService.getAttribute("N") && GValeurFilsXml(aService, "MoyenneEleve");
-  });
-  if (!services.length) return;
-  var classe = GFilsXml(racine, "Classe")[0];
-  var choix = GElement("select", { id: "id_service_calcul_moyenne", "aria-label": "Matière" }, services.map(function (aService, aIndice) {
-    var professeur = GValeurFilsXml(aService, "Professeur");
-    return GElement("option", { value: String(aIndice),
-                                texte: GValeurFilsXml(aService, "Matiere") + (professeur ? " (" + professeur + ")" : "") });
-  }));
+// A choice of a pupil (with AChoixEleve, a page of a class's pupils) and of a subject, and the
+// calculation of that pupil's average in it asked of the server for the class and the term of
+// the page: AEleves are {N, L}, AServices {N, G, L}, AClasse {N, G} or null. ADemander(aXml)
+// answers the server's reply.
+ObjetListe.prototype.AjouterMethodesCalculMoyenne = function (aEleves, aServices, aClasse, aTrimestre, aDemander, aChoixEleve) {
+  if (!aEleves.length || !aServices.length || !aTrimestre) return;
+  var options = function (aListe) {
+    return aListe.map(function (aElement, aIndice) {
+      return GElement("option", { value: String(aIndice), texte: aElement.L || "" });
+    });
+  };
+  var choixEleve = GElement("select", { id: "id_eleve_calcul_moyenne", "aria-label": "Élève" }, options(aEleves));
+  var choix = GElement("select", { id: "id_service_calcul_moyenne", "aria-label": "Matière" }, options(aServices));
   var resultat = GElement("div", { class: "ResultatCalculMoyenne", id: "id_resultat_calcul_moyenne" });
   var bouton = GElement("button", {
     type: "button",
     id: "id_afficher_calcul_moyenne",
     texte: "Afficher le calcul de la moyenne",
     onclick: function () {
-      var service = services[parseInt(choix.value, 10) || 0];
+      var eleve = aEleves[parseInt(choixEleve.value, 10) || 0];
+      var service = aServices[parseInt(choix.value, 10) || 0];
       var q = GGuillemet;
       var element = function (aNom, aN, aG) {
-        return "<" + aNom + " N=" + q + GXmlAttribut(aN) + q + (aG !== undefined && aG !== null && aG !== "" ? " G=" + q + GXmlAttribut(aG) + q : "") + "/>";
+        return "<" + aNom + " N=" + q + GXmlAttribut(aN) + q +
+          (aG !== undefined && aG !== null && aG !== "" ? " G=" + q + GXmlAttribut(aG) + q : "") + "/>";
       };
-      var xml = "<MethodeCalculMoyenne>" + element("Eleve", aEleve.N, GGenreEleve) +
-        (classe && classe.getAttribute("N") ? element("Classe", classe.getAttribute("N"), classe.getAttribute("G") || "1") : "") +
-        element("Service", service.getAttribute("N"), service.getAttribute("G")) +
-        element("Periode", aTrimestre.N, GGenrePeriodeNotation) + "</MethodeCalculMoyenne>";
+      var xml = "<MethodeCalculMoyenne>" + element("Eleve", eleve.N, GGenreEleve) +
+        (aClasse && aClasse.N ? element("Classe", aClasse.N, aClasse.G || "1") : "") +
+        element("Service", service.N, service.G) + element("Periode", aTrimestre.N, GGenrePeriodeNotation) +
+        "</MethodeCalculMoyenne>";
       bouton.disabled = true;
       resultat.textContent = "";
       Promise.resolve(aDemander(xml)).then(function (aReponseCalcul) {
@@ -71,8 +70,8 @@ ObjetListe.prototype.AjouterMethodesCalculMoyenne = function (aReponse, aEleve, 
           resultat.appendChild(GMessage("Aucun calcul à afficher.", "", "information"));
           return;
         }
-        resultat.appendChild(GElement("h4", { class: "TitreCalculMoyenne",
-                                              texte: "Calcul de la moyenne : " + GValeurFilsXml(service, "Matiere") }));
+        resultat.appendChild(GElement("h4", { class: "TitreCalculMoyenne", texte: "Calcul de la moyenne : " +
+                                              (aChoixEleve ? (eleve.L || "") + ", " : "") + (service.L || "") }));
         resultat.appendChild(GFormuleCalculMoyenne(formule.textContent));
       }, function (aErreur) {
         resultat.appendChild(GMessage("Erreur", GMessageErreur(aErreur), "erreur"));
@@ -81,8 +80,38 @@ ObjetListe.prototype.AjouterMethodesCalculMoyenne = function (aReponse, aEleve, 
       });
     }
   });
+  var champs = aChoixEleve ? [GElement("label", { for: choixEleve.id, texte: "Élève : " }), choixEleve, " "] : [];
   this.zone.appendChild(GElement("div", { class: "Section", id: "id_calcul_moyenne" }, [
-    GElement("h3", { class: "TitreSection", texte: "Calcul des moyennes" }),
-    GElement("label", { for: choix.id, texte: "Matière : " }), choix, " ", bouton, resultat
-  ]));
+    GElement("h3", { class: "TitreSection", texte: "Calcul des moyennes" })
+  ].concat(champs, [GElement("label", { for: choix.id, texte: "Matière : " }), choix, " ", bouton, resultat])));
+};
+
+// Under a transcript: the subjects in which the pupil has an average, for her class.
+ObjetListe.prototype.AjouterMethodesCalculMoyenneReleve = function (aReponse, aEleve, aTrimestre, aDemander) {
+  var racine = GRacineXmlReponse(aReponse);
+  if (!racine || !aEleve || !document.getElementById("id_releve")) return;
+  var services = GFilsXml(GFilsXml(racine, "ListeServices")[0], "Service").filter(function (aService) {
+    return aService.getAttribute("N") && GValeurFilsXml(aService, "MoyenneEleve");
+  }).map(function (aService) {
+    var professeur = GValeurFilsXml(aService, "Professeur");
+    return { N: aService.getAttribute("N"), G: aService.getAttribute("G"),
+             L: GValeurFilsXml(aService, "Matiere") + (professeur ? " (" + professeur + ")" : "") };
+  });
+  var classe = GFilsXml(racine, "Classe")[0];
+  this.AjouterMethodesCalculMoyenne([aEleve], services, classe ? { N: classe.getAttribute("N"), G: classe.getAttribute("G") } : null,
+                                    aTrimestre, aDemander);
+};
+
+// Under the class results: each pupil of the table and each subject of the class.
+ObjetListe.prototype.AjouterMethodesCalculMoyenneClasse = function (aDonnees, aClasse, aTrimestre, aDemander) {
+  if (!document.getElementById("id_resultats_classe")) return;
+  var eleves = (GValeurVariable(aDonnees.ListeEleves) || []).filter(function (aEleve) {
+    return aEleve.N;
+  });
+  var services = (GValeurVariable(aDonnees.ListeServices) || []).filter(function (aService) {
+    return aService.N;
+  }).map(function (aService) {
+    return { N: aService.N, G: aService.G, L: aService.L || GTexteValeur(aService.Matiere) };
+  });
+  this.AjouterMethodesCalculMoyenne(eleves, services, aClasse, aTrimestre, aDemander, true);
 };

@@ -763,6 +763,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletResultatsClasses) {
             var classe = moi.ClassesDeLOnglet(aOnglet)[0];
             moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
+            moi.AjouterMethodesCalculMoyenne(signature, "AjouterMethodesCalculMoyenneClasse", donnees,
+                                             classe ? { N: classe.N, G: 1 } : null, moi.PremierTrimestre(aOnglet));
           }
           else if (aOnglet === GOngletInfosPerso)
             moi.liste.AfficherInfosPerso(titre, aReponse, function (aDonnees) {
@@ -781,7 +783,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (parametresXml) {
             if (aOnglet === GOngletReleve) {
               moi.liste.AfficherReleve(titre, aReponse);
-              moi.AjouterMethodesCalculMoyenne(signature, aReponse, moi.membre, moi.PremierTrimestre(GOngletReleve));
+              moi.AjouterMethodesCalculMoyenne(signature, "AjouterMethodesCalculMoyenneReleve", aReponse, moi.membre,
+                                               moi.PremierTrimestre(GOngletReleve));
               moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFReleve, "Relevé de notes");
             }
             else moi.liste.AfficherXml(titre, aReponse);
@@ -1761,15 +1764,16 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre) {
   return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, null, "PageReleve",
     function (aTitrePage, aReponse, aChoisi, aTrimestre) {
       moi.liste.AfficherReleve(aTitrePage, aReponse);
-      moi.AjouterMethodesCalculMoyenne(aSignature, aReponse, aChoisi, aTrimestre);
+      moi.AjouterMethodesCalculMoyenne(aSignature, "AjouterMethodesCalculMoyenneReleve", aReponse, aChoisi, aTrimestre);
     }, "id_eleve_releve");
 };
 
-// Under a transcript, the calculation of a subject's average, asked on the transcript's tab.
-TEspace.prototype.AjouterMethodesCalculMoyenne = function (aSignature, aReponse, aEleve, aTrimestre) {
+// Under a transcript or the class results (AAjouter, the list's function that reads the page),
+// the calculation of an average, asked on the page's tab.
+TEspace.prototype.AjouterMethodesCalculMoyenne = function (aSignature, aAjouter, aPage, aChoix, aTrimestre) {
   var moi = this;
-  if (!this.liste.AjouterMethodesCalculMoyenne) return;
-  this.liste.AjouterMethodesCalculMoyenne(aReponse, aEleve, aTrimestre, function (aXml) {
+  if (!this.liste[aAjouter]) return;
+  this.liste[aAjouter](aPage, aChoix, aTrimestre, function (aXml) {
     return moi.dialogue.Appeler("MethodeCalculMoyenne", { _Signature_: aSignature, donnees: {}, xml: aXml });
   });
 };
