@@ -4470,6 +4470,33 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(reponse, {"refus": "Accès refusé"})
 
 
+    # The formula is the server's HTML: what could run in the page is left out of it, its table
+    # and its grades (with a decimal comma) stay.
+    def test_la_formule_d_une_moyenne_ne_fait_rien_tourner_dans_la_page(self):
+        self.Ouvrir(self.http, "eleve")
+        vue = self.navigateur.execute_script("""
+            window.formuleExecutee = [];
+            var zone = GFormuleCalculMoyenne(
+              "<table class='tableFormule'><tr><td class='numera' onclick='formuleExecutee.push(1)'>12.50 + 7.25</td>" +
+              "<td class='resultat'><a href='javascript:formuleExecutee.push(2)'>9.88</a></td></tr></table>" +
+              "<script>formuleExecutee.push(3)</script><img src='x' onerror='formuleExecutee.push(4)'>" +
+              "<iframe src='javascript:parent.formuleExecutee.push(5)'></iframe>");
+            document.body.appendChild(zone);
+            zone.querySelector("td.numera").click();
+            zone.querySelector("a").click();
+            return {numerateur: zone.querySelector("td.numera").textContent,
+                    resultat: zone.querySelector("td.resultat").textContent,
+                    scripts: zone.querySelectorAll("script, iframe").length,
+                    gestionnaires: Array.prototype.filter.call(zone.querySelectorAll("*"), function (e) {
+                      return Array.prototype.some.call(e.attributes, function (a) {
+                        return /^on/i.test(a.name) || /javascript:/i.test(a.value); }); }).length};
+        """)
+        # The image's failed load, had its handler stayed, comes after the page's own work.
+        executees = Attendre(lambda: self.navigateur.execute_script(
+            "return document.readyState === 'complete' ? [formuleExecutee.slice()] : null;"), "la page ne se charge pas")[0]
+        self.assertEqual(vue, {"numerateur": "12,50 + 7,25", "resultat": "9,88", "scripts": 0, "gestionnaires": 0})
+        self.assertEqual(executees, [])
+
     # Under the class results the teacher asks how a pupil's average in a subject was worked out:
     # the formula ends on the average of the pupil's row in that subject's column.
     def test_le_calcul_d_une_moyenne_du_tableau_de_la_classe_finit_sur_sa_case(self):

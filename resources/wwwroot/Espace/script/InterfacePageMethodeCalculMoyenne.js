@@ -1,5 +1,6 @@
-// Under a transcript: how the pupil's average of a subject was worked out, the grades with
-// their coefficients, the bonuses and the rounding, as the server writes its formula.
+// Under a transcript or the class results: how a pupil's average in a subject was worked out,
+// the grades with their coefficients, the bonuses and the rounding, as the server writes its
+// formula.
 
 // The formula's HTML, read into a document of its own and brought over without what could run
 // in the page (scripts, frames, handlers, links to scripts); its grades come with the server's
