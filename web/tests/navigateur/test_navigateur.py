@@ -4479,7 +4479,7 @@ class NavigateurTest(unittest.TestCase):
             var zone = GFormuleCalculMoyenne(
               "<table class='tableFormule'><tr><td class='numera' onclick='formuleExecutee.push(1)'>12.50 + 7.25</td>" +
               "<td class='resultat'><a href='javascript:formuleExecutee.push(2)'>9.88</a></td></tr></table>" +
-              "<script>formuleExecutee.push(3)</script><img src='x' onerror='formuleExecutee.push(4)'>" +
+              "<script>formuleExecutee.push(3)</script><img src='data:,' onerror='formuleExecutee.push(4)'>" +
               "<iframe src='javascript:parent.formuleExecutee.push(5)'></iframe>");
             document.body.appendChild(zone);
             zone.querySelector("td.numera").click();
@@ -4491,11 +4491,13 @@ class NavigateurTest(unittest.TestCase):
                       return Array.prototype.some.call(e.attributes, function (a) {
                         return /^on/i.test(a.name) || /javascript:/i.test(a.value); }); }).length};
         """)
-        # The image's failed load, had its handler stayed, comes after the page's own work.
+        # The image's failed decoding, had its handler stayed, comes once the image is done with.
         executees = Attendre(lambda: self.navigateur.execute_script(
-            "return document.readyState === 'complete' ? [formuleExecutee.slice()] : null;"), "la page ne se charge pas")[0]
+            "var image = document.querySelector('#id_formule_moyenne img');"
+            "return image && image.complete ? [formuleExecutee.slice()] : null;"), "l'image ne se termine pas")[0]
         self.assertEqual(vue, {"numerateur": "12,50 + 7,25", "resultat": "9,88", "scripts": 0, "gestionnaires": 0})
         self.assertEqual(executees, [])
+        self.assertEqual(self.ErreursScripts(), [])
 
     # Under the class results the teacher asks how a pupil's average in a subject was worked out:
     # the formula ends on the average of the pupil's row in that subject's column.
