@@ -3797,6 +3797,9 @@ class NavigateurTest(unittest.TestCase):
         [b for b in section.find_elements(By.TAG_NAME, "button") if b.text == bouton][0].click()
         Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count(entree) > avant,
                  "la saisie %s n'est pas envoyée" % entree)
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
 
     # The families' orientation requests, on the requests tab of Léa's father.
 
