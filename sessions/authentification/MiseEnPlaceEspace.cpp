@@ -12,6 +12,8 @@
 #include "http/console/TraitementRequeteHebergementRedirection.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/espaces/TraitementRequeteVersion.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -553,16 +555,20 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
     Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_FicheBrevet));
   FermetureJeton(AParametres);
   EnvoiEmailEtablissement(AParametres);
-  // The reasons a parent may give for an absence or a lateness.
-  const auto motifs = [&AParametres](const char* ANom, const TXmlUtilitaireXi* AUtilitaire) {
-    if (!AUtilitaire) return;
+  // The reasons a parent may give for an absence or a lateness: those the school leaves to the
+  // parents, in the order of their labels; never the reason not yet known, which is no reason.
+  const auto motifs = [&AParametres]<typename TTable>(const char* ANom,
+                                                      const TXmlUtilitaireXi* AUtilitaire) {
+    auto* table = AUtilitaire ? dynamic_cast<TTable*>(&AUtilitaire->Xi()) : nullptr;
+    if (!table) return;
     boost::json::array liste;
-    for (uint32_t numero : AUtilitaire->Xi())
+    for (uint32_t numero : table->MotifsADispositionParents())
       liste.push_back(AUtilitaire->ArticleToJSON(numero, {}, -1, -1, true));
     AParametres.ReponseAppel()[ANom] = std::move(liste);
   };
-  motifs("listeMotifsAbsences", FContexte.XmlDonnee.FMotifAbsenceEleve);
-  motifs("listeMotifsRetards", FContexte.XmlDonnee.FMotifRetard);
+  motifs.operator()<TXiMotifAbsenceEleve>("listeMotifsAbsences",
+                                          FContexte.XmlDonnee.FMotifAbsenceEleve);
+  motifs.operator()<TXiMotifRetard>("listeMotifsRetards", FContexte.XmlDonnee.FMotifRetard);
   return true;
 }
 

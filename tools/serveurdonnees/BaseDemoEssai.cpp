@@ -1223,8 +1223,8 @@ void AjouterRetenueEtDispenseDemo(TBaseXiMrv& ABase, uint32_t ALea, uint32_t ADu
 }
 
 // Publishes the pupils' absences on the school-life tab of the families' spaces, where the
-// parents give the reason of an absence among the school's, and the teachers' correspondence
-// book.
+// parents give the reason of an absence among those the school leaves to them (not the one it
+// keeps for itself), and the teachers' correspondence book.
 void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
   for (const char* option : {"PublierAbsences", "AutoriserSaisieParentAbsence"})
@@ -1234,7 +1234,12 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   rendezVous.Libelle = "Rendez-vous médical";
   rendezVous.Sante = true;
   rendezVous.Recevable = true;
+  rendezVous.ADispositionParents = true;
   TableDeBase<TXiMotifAbsenceEleve>(ABase).Creer(rendezVous);
+  TypeMotifAbsenceEleve sansExcuses;
+  sansExcuses.Libelle = "Sans excuses";
+  sansExcuses.HorsEtablissement = true;
+  TableDeBase<TXiMotifAbsenceEleve>(ABase).Creer(sansExcuses);
   // The teachers' correspondence book, with the maths teacher's note to Léa's parents.
   PublierOngletDemo(publication, Espace_Professeur,
                     TypeGenreOngletInternet::Onglet_Saisie_CarnetCorrespondance);
@@ -1264,7 +1269,7 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
 }
 
 // Publishes the pupils' lateness on the families' school-life tab, where the parents give the
-// reason of a lateness among the school's.
+// reason of a lateness among those the school leaves to them (not the one it keeps for itself).
 void AjouterRetardsParentsDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
   for (const char* option : {"PublierRetards", "AutoriserSaisieParentRetard"})
@@ -1275,6 +1280,9 @@ void AjouterRetardsParentsDemo(TBaseXiMrv& ABase) {
   transport.Libelle = "Transport en commun";
   transport.ADispositionParents = true;
   motifs.Creer(transport);
+  TypeMotifRetard sansExcuses = motifs.NouvelArticle();
+  sansExcuses.Libelle = "Sans excuses";
+  motifs.Creer(sansExcuses);
 }
 
 // Today's date, by the machine's clock.

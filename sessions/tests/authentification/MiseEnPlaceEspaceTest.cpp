@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/console/TraitementRequeteHebergementRedirection.h"
@@ -165,16 +168,29 @@ TEST_F(MiseEnPlaceEspaceTest, AChildWithAPublishersTextbookOpensTheSessionsTextb
   EXPECT_FALSE(eleve(false));
 }
 
-// A parent's space lists the absence and lateness reasons of the school.
-TEST_F(MiseEnPlaceEspaceTest, AParentGetsTheAbsenceAndLatenessReasons) {
+// A parent's space lists the absence and lateness reasons the school leaves to the parents, in
+// the order of their labels: not those it keeps for itself, nor the reason not yet known.
+TEST_F(MiseEnPlaceEspaceTest, AParentGetsTheReasonsLeftToTheParents) {
   auto& motifsAbsence = FBase.Base->Table<TXiMotifAbsenceEleve>();
-  TypeMotifAbsenceEleve maladie = motifsAbsence.NouvelArticle();
-  maladie.Libelle = "Maladie";
-  motifsAbsence.Creer(maladie);
+  for (const auto& [libelle, parents, origine] :
+       {std::tuple{"Maladie", true, OCMAE_Utilisateur},
+        std::tuple{"Sans excuses", false, OCMAE_Expl_SansExcuses},
+        std::tuple{"Accident", true, OCMAE_Utilisateur},
+        std::tuple{"Motif non encore connu", false, OCMAE_Expl_MotifNonEncoreConnu}}) {
+    TypeMotifAbsenceEleve motif = motifsAbsence.NouvelArticle();
+    motif.Libelle = libelle;
+    motif.ADispositionParents = parents;
+    motif.OrigineCreation = origine;
+    motifsAbsence.Creer(motif);
+  }
   auto& motifsRetard = FBase.Base->Table<TXiMotifRetard>();
-  TypeMotifRetard transport = motifsRetard.NouvelArticle();
-  transport.Libelle = "Transport";
-  motifsRetard.Creer(transport);
+  for (const auto& [libelle, parents] :
+       {std::pair{"Transport", true}, std::pair{"Panne de réveil", false}}) {
+    TypeMotifRetard motif = motifsRetard.NouvelArticle();
+    motif.Libelle = libelle;
+    motif.ADispositionParents = parents;
+    motifsRetard.Creer(motif);
+  }
   FRegistre->Requetes->Enfants[FBase.Responsable] = {FBase.Eleve};
   auto parent = Session(TG::Espace_Parent);
   TAppelMiseEnPlace identification, authentification;
@@ -186,12 +202,8 @@ TEST_F(MiseEnPlaceEspaceTest, AParentGetsTheAbsenceAndLatenessReasons) {
       liste.emplace_back(motif.at("L").as_string());
     return liste;
   };
-  const std::vector<std::string> absences = libelles("listeMotifsAbsences");
-  EXPECT_EQ(absences.size(), motifsAbsence.NombreArticles());
-  EXPECT_NE(std::find(absences.begin(), absences.end(), "Maladie"), absences.end());
-  const std::vector<std::string> retards = libelles("listeMotifsRetards");
-  EXPECT_EQ(retards.size(), motifsRetard.NombreArticles());
-  EXPECT_NE(std::find(retards.begin(), retards.end(), "Transport"), retards.end());
+  EXPECT_EQ(libelles("listeMotifsAbsences"), (std::vector<std::string>{"Accident", "Maladie"}));
+  EXPECT_EQ(libelles("listeMotifsRetards"), std::vector<std::string>{"Transport"});
 }
 
 TEST_F(MiseEnPlaceEspaceTest, AParentWithoutPupilIsRefusedAndStaysIdentified) {

@@ -5688,6 +5688,144 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # How an average was worked out
+
+    # The calculation of a subject's average asked under the transcript: the subject chosen, its
+    # formula (the grades over their coefficients) ends on the average the transcript shows.
+    def CalculMoyenne(self, matiere):
+        choix = Select(self.navigateur.find_element(By.ID, "id_service_calcul_moyenne"))
+        options = [o.text for o in choix.options if o.text.startswith(matiere)]
+        self.assertEqual(len(options), 1, [o.text for o in choix.options])
+        choix.select_by_visible_text(options[0])
+        self.navigateur.find_element(By.ID, "id_afficher_calcul_moyenne").click()
+        return Attendre(lambda: self.navigateur.execute_script("""
+            var zone = document.getElementById("id_resultat_calcul_moyenne");
+            if (!zone || document.getElementById("id_afficher_calcul_moyenne").disabled) return null;
+            var formule = zone.querySelector("#id_formule_moyenne");
+            if (!formule && !zone.querySelector(".Message")) return null;
+            var resultat = formule && formule.querySelector("td.resultat");
+            return {titre: (zone.querySelector("h4") || {}).textContent || "", texte: zone.innerText,
+                    resultat: resultat ? resultat.textContent.trim() : null,
+                    numerateur: formule ? (formule.querySelector("td.numera") || {}).textContent || "" : "",
+                    scripts: zone.querySelectorAll("script").length};
+        """), "le calcul de la moyenne ne s'affiche pas")
+
+    def test_le_calcul_d_une_moyenne_du_releve_finit_sur_la_moyenne_affichee(self):
+        for page in ("eleve", "parent", "professeur"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(12)
+                self.assertEqual(self.ErreursScripts(), [])
+                releve = self.Releve()
+                self.assertIsNotNone(releve, self.Diagnostic())
+                self.assertIn("Moyenne de l'élève", releve["entetes"], releve)
+                lignes = [l for l in releve["lignes"] if l["Moyenne de l'élève"].strip()]
+                self.assertTrue(lignes, releve)
+                ligne = lignes[0]
+                matiere = ligne["Matière"]
+                calcul = self.CalculMoyenne(matiere)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(calcul["resultat"], ligne["Moyenne de l'élève"].strip(), (calcul, ligne))
+                self.assertIn(matiere.split(" (")[0], calcul["titre"], calcul)
+                # The grades of the subject stand over the fraction.
+                premiere = ligne["Devoirs"].split("/")[0].strip()
+                self.assertIn(premiere, calcul["numerateur"], (calcul, ligne))
+                self.assertEqual(calcul["scripts"], 0)
+                appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
+                self.assertIn("MethodeCalculMoyenne", appels)
+                self.Capture("%s-calcul-moyenne.png" % page)
+
+    # The server answers the calculation in the teachers', families' and tutors' spaces only:
+    # asked by the school-life staff, the space's control refuses it and no formula comes.
+    def test_le_calcul_d_une_moyenne_est_refuse_a_la_vie_scolaire(self):
+        self.Connecter(self.http, "viescolaire")
+        reponse = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var q = GGuillemet;
+            var xml = "<MethodeCalculMoyenne><Periode N=" + q + "1" + q + " G=" + q + GGenrePeriodeNotation + q +
+              "/></MethodeCalculMoyenne>";
+            GEspace.dialogue.Appeler("MethodeCalculMoyenne",
+              {_Signature_: {membre: GElementSignature(GEspace.membre), onglet: 12}, donnees: {}, xml: xml})
+              .then(function (r) { fin({reponse: JSON.stringify(r)}); },
+                    function (e) { fin({refus: String(e && (e.titre || e.message) || e)}); });
+        """)
+        self.assertEqual(reponse, {"refus": "Accès refusé"})
+
+
+    # The formula is the server's HTML: what could run in the page is left out of it, its table
+    # and its grades (with a decimal comma) stay.
+    def test_la_formule_d_une_moyenne_ne_fait_rien_tourner_dans_la_page(self):
+        self.Ouvrir(self.http, "eleve")
+        vue = self.navigateur.execute_script("""
+            window.formuleExecutee = [];
+            var zone = GFormuleCalculMoyenne(
+              "<table class='tableFormule'><tr><td class='numera' onclick='formuleExecutee.push(1)'>12.50 + 7.25</td>" +
+              "<td class='resultat'><a href='javascript:formuleExecutee.push(2)'>9.88</a></td></tr></table>" +
+              "<script>formuleExecutee.push(3)</script><img src='data:,' onerror='formuleExecutee.push(4)'>" +
+              "<iframe src='javascript:parent.formuleExecutee.push(5)'></iframe>");
+            document.body.appendChild(zone);
+            zone.querySelector("td.numera").click();
+            zone.querySelector("a").click();
+            return {numerateur: zone.querySelector("td.numera").textContent,
+                    resultat: zone.querySelector("td.resultat").textContent,
+                    scripts: zone.querySelectorAll("script, iframe").length,
+                    gestionnaires: Array.prototype.filter.call(zone.querySelectorAll("*"), function (e) {
+                      return Array.prototype.some.call(e.attributes, function (a) {
+                        return /^on/i.test(a.name) || /javascript:/i.test(a.value); }); }).length};
+        """)
+        # The image's failed decoding, had its handler stayed, comes once the image is done with.
+        executees = Attendre(lambda: self.navigateur.execute_script(
+            "var image = document.querySelector('#id_formule_moyenne img');"
+            "return image && image.complete ? [formuleExecutee.slice()] : null;"), "l'image ne se termine pas")[0]
+        self.assertEqual(vue, {"numerateur": "12,50 + 7,25", "resultat": "9,88", "scripts": 0, "gestionnaires": 0})
+        self.assertEqual(executees, [])
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # Under the class results the teacher asks how a pupil's average in a subject was worked out:
+    # the formula ends on the average of the pupil's row in that subject's column.
+    def test_le_calcul_d_une_moyenne_du_tableau_de_la_classe_finit_sur_sa_case(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(64)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_resultats_classe thead th")]
+        lignes = self.Lignes("#id_resultats_classe tbody tr")
+        lea = [l for l in lignes if l[0] == "PETIT Léa"]
+        self.assertEqual(len(lea), 1, self.Diagnostic())
+        colonne = [i for i, e in enumerate(entetes) if e.startswith("MATHEMATIQUES")]
+        self.assertEqual(len(colonne), 1, entetes)
+        Select(self.navigateur.find_element(By.ID, "id_eleve_calcul_moyenne")).select_by_visible_text("PETIT Léa")
+        calcul = self.CalculMoyenne("MATHEMATIQUES")
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(calcul["resultat"], lea[0][colonne[0]], (calcul, lea, entetes))
+        self.assertIn("PETIT Léa, MATHEMATIQUES", calcul["titre"], calcul)
+        self.Capture("professeur-calcul-moyenne-classe.png")
+
+    # The reasons a parent may choose
+
+    # The father's choices for Léa's absence and lateness hold the reasons the school leaves to
+    # the parents, not the one it keeps for itself ("Sans excuses") nor the reason not yet known,
+    # which is no reason.
+    def test_le_parent_choisit_parmi_les_raisons_laissees_aux_parents(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            self.Connecter(self.http, "parent")
+            self.Onglet(19)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual([o.text for o in self.ChoixMotifParent().options],
+                             ["Choisir une raison", "Rendez-vous médical"], self.Diagnostic())
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+        self.Connecter(self.ServeurRetardsParents(), "parent")
+        self.Onglet(19)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual([o.text for o in self.ChoixMotifRetardParent().options],
+                         ["Choisir une raison", "Transport en commun"], self.Diagnostic())
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

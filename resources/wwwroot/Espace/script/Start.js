@@ -797,6 +797,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletResultatsClasses) {
             var classe = moi.ClassesDeLOnglet(aOnglet)[0];
             moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
+            moi.AjouterMethodesCalculMoyenne(signature, "AjouterMethodesCalculMoyenneClasse", donnees,
+                                             classe ? { N: classe.N, G: 1 } : null, moi.PremierTrimestre(aOnglet));
           }
           else if (aOnglet === GOngletInfosPerso)
             moi.liste.AfficherInfosPerso(titre, aReponse, function (aDonnees) {
@@ -815,6 +817,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (parametresXml) {
             if (aOnglet === GOngletReleve) {
               moi.liste.AfficherReleve(titre, aReponse);
+              moi.AjouterMethodesCalculMoyenne(signature, "AjouterMethodesCalculMoyenneReleve", aReponse, moi.membre,
+                                               moi.PremierTrimestre(GOngletReleve));
               moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFReleve, "Relevé de notes");
             }
             else moi.liste.AfficherXml(titre, aReponse);
@@ -1848,8 +1852,22 @@ TEspace.prototype.PagePeriodeDEleveDuProfesseur = function (aSignature, aTitre, 
 
 // A teacher's transcript tab: the first-term transcript of a pupil of his first class.
 TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre) {
-  return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, null, "PageReleve", ObjetListe.prototype.AfficherReleve,
-                                            "id_eleve_releve");
+  var moi = this;
+  return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, null, "PageReleve",
+    function (aTitrePage, aReponse, aChoisi, aTrimestre) {
+      moi.liste.AfficherReleve(aTitrePage, aReponse);
+      moi.AjouterMethodesCalculMoyenne(aSignature, "AjouterMethodesCalculMoyenneReleve", aReponse, aChoisi, aTrimestre);
+    }, "id_eleve_releve");
+};
+
+// Under a transcript or the class results (AAjouter, the list's function that reads the page),
+// the calculation of an average, asked on the page's tab.
+TEspace.prototype.AjouterMethodesCalculMoyenne = function (aSignature, aAjouter, aPage, aChoix, aTrimestre) {
+  var moi = this;
+  if (!this.liste[aAjouter]) return;
+  this.liste[aAjouter](aPage, aChoix, aTrimestre, function (aXml) {
+    return moi.dialogue.Appeler("MethodeCalculMoyenne", { _Signature_: aSignature, donnees: {}, xml: aXml });
+  });
 };
 
 // The report card of a pupil of the teacher's first class, as the family reads it.
