@@ -357,7 +357,7 @@ TTypeParametre Decrire() {
     TTypeParametre t = Valeur<T>(TypeGenreParametre::Chaine, "string", 4, 4);
     t.ChampsGeres = true;
     return t;
-  } else if constexpr (std::is_same_v<T, TChaineCompacte>) {
+  } else if constexpr (std::is_same_v<T, TChaineCompacte> || std::is_same_v<T, TChaineRare>) {
     // To peers, a string as any other.
     TTypeParametre t = Valeur<T>(TypeGenreParametre::Chaine, "string", 4, 4);
     t.ChampsGeres = true;

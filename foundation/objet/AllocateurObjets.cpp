@@ -10,8 +10,11 @@ namespace {
 
 // The largest block made for foreseen elements: a larger count takes several. Blocks of that
 // size are served from the memory the allocator already holds (what a read let go so far),
-// where one block of the whole count would take fresh pages beside it.
-constexpr size_t kOctetsMaxBlocPrevu = 64 * 1024;
+// where one block of the whole count would take fresh pages beside it. With blocks of 32 KB, a
+// school's second load beside a first one held peaked lower than with 64 KB at most sizes (600
+// to 3,900 pupils) and never more than a twentieth of its image higher, where 64 KB blocks
+// peaked up to 0.7 times the image higher.
+constexpr size_t kOctetsMaxBlocPrevu = 32 * 1024;
 
 }  // namespace
 

@@ -27,7 +27,7 @@ class TAllocateurParBloc {
   void* Allouer();
   void Liberer(void* AElement);
   // ANombre elements are coming: the next blocks, when needed, hold just what they need
-  // beyond the room left (in blocks of 64 KB at most), instead of the next sizes of the growth.
+  // beyond the room left (in blocks of 32 KB at most), instead of the next sizes of the growth.
   void Prevoir(int32_t ANombre);
   // Frees every block, newest first; the next block is as large as the first one was.
   void Clear();
@@ -61,8 +61,8 @@ class TAllocateurParBloc {
   }
 
  private:
-  // A block holds its elements alone: a header inside it took a block of 64 KB of elements to
-  // the general allocator's next size, a quarter larger.
+  // A block holds its elements alone: a header inside it took a block of 32 or 64 KB of
+  // elements to the general allocator's next size, a quarter larger.
   struct TBloc {
     std::byte* PremierElement;
     size_t NombreElements;

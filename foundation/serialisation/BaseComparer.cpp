@@ -40,6 +40,12 @@ int32_t ComparerTolerant(T AGauche, T ADroite) {
 }
 
 // The text of a short string: a length byte, then Windows-1252 bytes.
+template <class T>
+int32_t ComparerTextesStockes(const void* AGauche, const void* ADroite) {
+  return ComparerSelonLocale(static_cast<const T*>(AGauche)->Vue(),
+                             static_cast<const T*>(ADroite)->Vue(), kComparaisonIgnorerCasse);
+}
+
 std::string TexteCourt(const void* AValeur) {
   const auto* octets = static_cast<const char*>(AValeur);
   return DecoderTexte(std::string_view(octets + 1, static_cast<uint8_t>(octets[0])),
@@ -125,9 +131,10 @@ int32_t TBaseComparer::ComparerTexte(const void* AGauche, const void* ADroite) {
                              *static_cast<const std::string*>(ADroite), kComparaisonIgnorerCasse);
 }
 int32_t TBaseComparer::ComparerTexteCompacte(const void* AGauche, const void* ADroite) {
-  return ComparerSelonLocale(static_cast<const TChaineCompacte*>(AGauche)->Vue(),
-                             static_cast<const TChaineCompacte*>(ADroite)->Vue(),
-                             kComparaisonIgnorerCasse);
+  return ComparerTextesStockes<TChaineCompacte>(AGauche, ADroite);
+}
+int32_t TBaseComparer::ComparerTexteRare(const void* AGauche, const void* ADroite) {
+  return ComparerTextesStockes<TChaineRare>(AGauche, ADroite);
 }
 int32_t TBaseComparer::ComparerShortString(const void* AGauche, const void* ADroite) {
   return ComparerSelonLocale(TexteCourt(AGauche), TexteCourt(ADroite), 0);
@@ -177,7 +184,9 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TInfoType* AInfos, 
     case G::tkClass:
       return &TBaseComparer::ComparerTObject;
     case G::tkUString:
-      return AInfos->Texte ? &TBaseComparer::ComparerTexteCompacte : &TBaseComparer::ComparerTexte;
+      if (!AInfos->Texte) return &TBaseComparer::ComparerTexte;
+      return AInfos->Taille == sizeof(TChaineRare) ? &TBaseComparer::ComparerTexteRare
+                                                   : &TBaseComparer::ComparerTexteCompacte;
     default:
       return nullptr;
   }

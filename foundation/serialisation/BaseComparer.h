@@ -35,8 +35,9 @@ struct TBaseComparer {
   // UTF-8 strings in the user's locale, case-sensitive / ignoring case.
   static int32_t ComparerString(const void* AGauche, const void* ADroite);
   static int32_t ComparerTexte(const void* AGauche, const void* ADroite);
-  // The same ignoring case over a stored row's texts (TChaineCompacte).
+  // The same ignoring case over a stored row's texts (TChaineCompacte, TChaineRare).
   static int32_t ComparerTexteCompacte(const void* AGauche, const void* ADroite);
+  static int32_t ComparerTexteRare(const void* AGauche, const void* ADroite);
   // Short strings: a length byte, then the characters in the ANSI code page.
   static int32_t ComparerShortString(const void* AGauche, const void* ADroite);
   static int32_t ComparerShortTexte(const void* AGauche, const void* ADroite);

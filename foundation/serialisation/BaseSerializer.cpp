@@ -35,6 +35,16 @@ int32_t EnLongInt(M AMode, void* AContenu, IFormatterTypesSimples& AFormateur) {
       [&](int32_t& v) { return AFormateur.LireLongInt(v); });
 }
 
+// A stored row's text: left as the formatter leaves a std::string, read or not.
+template <class T>
+int32_t SerialiserTexteStocke(M AMode, T& AChaine, IFormatterTypesSimples& AFormateur) {
+  if (AMode == M::mSerialise) return AFormateur.EcrireString(AChaine.Vue());
+  std::string texte(AChaine.Vue());
+  const int32_t r = AFormateur.LireString(texte);
+  AChaine = texte;
+  return r;
+}
+
 }  // namespace
 
 int32_t TBaseSerialiseur::SerialiserBool(M AMode, void* AContenu,
@@ -87,13 +97,12 @@ int32_t TBaseSerialiseur::SerialiserString(M AMode, void* AContenu,
 
 int32_t TBaseSerialiseur::SerialiserChaineCompacte(M AMode, void* AContenu,
                                                    IFormatterTypesSimples& AFormateur) {
-  auto& chaine = Valeur<TChaineCompacte>(AContenu);
-  if (AMode == M::mSerialise) return AFormateur.EcrireString(chaine.Vue());
-  // Left as the formatter leaves a std::string, read or not.
-  std::string texte(chaine.Vue());
-  const int32_t r = AFormateur.LireString(texte);
-  chaine = texte;
-  return r;
+  return SerialiserTexteStocke(AMode, Valeur<TChaineCompacte>(AContenu), AFormateur);
+}
+
+int32_t TBaseSerialiseur::SerialiserChaineRare(M AMode, void* AContenu,
+                                               IFormatterTypesSimples& AFormateur) {
+  return SerialiserTexteStocke(AMode, Valeur<TChaineRare>(AContenu), AFormateur);
 }
 
 int32_t TBaseSerialiseur::SerialiserShortString(M AMode, void* AContenu,
@@ -174,8 +183,9 @@ TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TInfoType* AInfos,
     case G::tkString:
       return &TBaseSerialiseur::SerialiserShortString;
     case G::tkUString:
-      return AInfos->Texte ? &TBaseSerialiseur::SerialiserChaineCompacte
-                           : &TBaseSerialiseur::SerialiserString;
+      if (!AInfos->Texte) return &TBaseSerialiseur::SerialiserString;
+      return AInfos->Taille == sizeof(TChaineRare) ? &TBaseSerialiseur::SerialiserChaineRare
+                                                   : &TBaseSerialiseur::SerialiserChaineCompacte;
     default:
       return nullptr;
   }

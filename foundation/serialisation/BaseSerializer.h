@@ -26,9 +26,11 @@ struct TBaseSerialiseur {
                                      IFormatterTypesSimples& AFormateur);
   static int32_t SerialiserString(TypeModeSerialisation AMode, void* AContenu,
                                   IFormatterTypesSimples& AFormateur);
-  // A stored row's text (TChaineCompacte), as the formatter's string.
+  // A stored row's text (TChaineCompacte, TChaineRare), as the formatter's string.
   static int32_t SerialiserChaineCompacte(TypeModeSerialisation AMode, void* AContenu,
                                           IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserChaineRare(TypeModeSerialisation AMode, void* AContenu,
+                                      IFormatterTypesSimples& AFormateur);
   static int32_t SerialiserShortString(TypeModeSerialisation AMode, void* AContenu,
                                        IFormatterTypesSimples& AFormateur);
 

@@ -68,7 +68,7 @@ struct TAccesTableauDynamique {
 };
 
 // How a reader reaches a text held otherwise than as a std::string (a stored row's
-// TChaineCompacte): its bytes, and their replacement.
+// TChaineCompacte or TChaineRare, told apart by their size): its bytes, and their replacement.
 struct TAccesTexte {
   std::string_view (*Lire)(const void* ATexte);
   void (*Ecrire)(void* ATexte, std::string_view AValeur);
@@ -198,21 +198,22 @@ CALVANE_DESCRIPTION_TYPE(std::string, "string", TypeGenre::tkUString);
 CALVANE_DESCRIPTION_TYPE(const TClasse*, "TClass", TypeGenre::tkClass);
 
 namespace detail {
+template <size_t N>
 inline constexpr TAccesTexte kAccesChaineCompacte{
-    [](const void* ATexte) { return static_cast<const TChaineCompacte*>(ATexte)->Vue(); },
+    [](const void* ATexte) { return static_cast<const TChaineCompacteDe<N>*>(ATexte)->Vue(); },
     [](void* ATexte, std::string_view AValeur) {
-      static_cast<TChaineCompacte*>(ATexte)->assign(AValeur.data(), AValeur.size());
+      static_cast<TChaineCompacteDe<N>*>(ATexte)->assign(AValeur.data(), AValeur.size());
     }};
 }  // namespace detail
 
-// A stored row's text: a text as any other, to every reader.
-template <>
-struct TDescriptionType<TChaineCompacte> {
+// A stored row's text, in 16 bytes or in 8: a text as any other, to every reader.
+template <size_t N>
+struct TDescriptionType<TChaineCompacteDe<N>> {
   static const TInfoType& Info() {
     static constexpr TInfoType info = [] {
       TInfoType i{"string", TypeGenre::tkUString};
-      i.Taille = sizeof(TChaineCompacte);
-      i.Texte = &detail::kAccesChaineCompacte;
+      i.Taille = N;
+      i.Texte = &detail::kAccesChaineCompacte<N>;
       return i;
     }();
     return info;

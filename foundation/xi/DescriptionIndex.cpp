@@ -49,8 +49,11 @@ bool LectureTexte(TComparateur_ AComparateur, TypeChampPrefixe& AGenre, uint32_t
     AGenre = TypeChampPrefixe::TexteCourt;
   else if (AComparateur == &B::ComparerTexteCompacte)
     AGenre = TypeChampPrefixe::TexteCompacte;
+  else if (AComparateur == &B::ComparerTexteRare)
+    AGenre = TypeChampPrefixe::TexteRare;
   ADrapeaux = AComparateur == &B::ComparerTexte || AComparateur == &B::ComparerShortTexte ||
-                      AComparateur == &B::ComparerTexteCompacte
+                      AComparateur == &B::ComparerTexteCompacte ||
+                      AComparateur == &B::ComparerTexteRare
                   ? kComparaisonIgnorerCasse
                   : 0;
   return AGenre != TypeChampPrefixe::Entier;
@@ -66,6 +69,8 @@ std::string_view TexteDuChamp(const char* AChamp, TypeChampPrefixe AGenre, std::
       return ATampon;
     case TypeChampPrefixe::TexteCompacte:
       return reinterpret_cast<const TChaineCompacte*>(AChamp)->Vue();
+    case TypeChampPrefixe::TexteRare:
+      return reinterpret_cast<const TChaineRare*>(AChamp)->Vue();
     default:
       return *reinterpret_cast<const std::string*>(AChamp);
   }

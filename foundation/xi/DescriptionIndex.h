@@ -26,7 +26,7 @@ class TDescriptionIndex {
   // flipped for signed integers, all bits for a descending field; for a text,
   // the first `Octets` bytes of its sort key. A text ends the prefix, so its
   // comparison flags are the description's.
-  enum class TypeChampPrefixe : uint8_t { Entier, Texte, TexteCourt, TexteCompacte };
+  enum class TypeChampPrefixe : uint8_t { Entier, Texte, TexteCourt, TexteCompacte, TexteRare };
   struct TChampPrefixe {
     int32_t Offset;
     uint8_t Octets;

@@ -61,7 +61,7 @@ struct TypeScolaritePrecedente {
   TDateTime DateDebutScolarite = 0;
   TDateTime DateFinScolarite = 0;
   uint32_t NumeroEtablissement = 0;
-  TChaineCompacte NomClasse;
+  TChaineRare NomClasse;
 };
 BOOST_DESCRIBE_STRUCT(TypeScolaritePrecedente, (),
                       (NumeroMEF, NumeroStatutEleve, DateDebutScolarite, DateFinScolarite,
@@ -75,7 +75,7 @@ BOOST_DESCRIBE_STRUCT(TypeInfoParents, (), (Orphelin, Pupille))
 
 struct TypeNumeroSecuriteSociale {
   TChaineCompacte Numero;
-  TChaineCompacte Cle;
+  TChaineRare Cle;
 };
 BOOST_DESCRIBE_STRUCT(TypeNumeroSecuriteSociale, (), (Numero, Cle))
 
@@ -85,14 +85,17 @@ inline constexpr uint32_t kIdPrvNonAttribue = 0xFFFFFFFF;
 // The record is described in two parts: a description lists at most 52 fields. A loaded base
 // holds a record per pupil, its largest: each part lies in memory by alignment (its texts, dates
 // and sub-records, then its numbers, then its flags), which leaves no padding between them, while
-// its description keeps the order in which it is sent and shown.
+// its description keeps the order in which it is sent and shown. The texts that most pupils
+// leave empty (second and third first names, the previous year's class, the social security
+// key, insurance policy, division, number in the establishment, room, dormitory, canteen
+// identifier) take 8 bytes each instead of 16.
 struct TypeElevePremiersChamps {
   uint32_t Ident = 0;
   uint32_t NumeroCivilite = 0;
   TChaineCompacte Nom;
   TChaineCompacte Prenom;
-  TChaineCompacte Prenom2;
-  TChaineCompacte Prenom3;
+  TChaineRare Prenom2;
+  TChaineRare Prenom3;
   TChaineCompacte NumeroNational;
   TypeInfoNaissance InfoNaissance;
   TypeScolariteActive ScolariteActive;
@@ -148,13 +151,13 @@ inline constexpr bool kDispositionPropre<TypeElevePremiersChamps> = true;
 struct TypeEleve : TypeElevePremiersChamps {
   uint32_t NumeroCompagnieAssurance = 0;
   TypeNumeroSecuriteSociale NumeroSecuriteSociale;
-  TChaineCompacte PoliceAssurance;
-  TChaineCompacte NomDivisionGEP;
-  TChaineCompacte NumeroDansEtablissement;
+  TChaineRare PoliceAssurance;
+  TChaineRare NomDivisionGEP;
+  TChaineRare NumeroDansEtablissement;
   TDateTime DateModifSconet = 0;
-  TChaineCompacte NumeroChambre;
-  TChaineCompacte Dortoir;
-  TChaineCompacte IdentifiantSelf;
+  TChaineRare NumeroChambre;
+  TChaineRare Dortoir;
+  TChaineRare IdentifiantSelf;
   uint32_t NumeroMutuelle = 0;
   uint32_t NumeroRaisonNonCotisationMutuelle = 0;
   uint32_t NumeroEleveGEP = 0;

@@ -78,8 +78,9 @@ bool LireSuiteEntiers(IFormatter& AFormateur, TSuite ASuite, void* AElements, in
 TSerialiseurArticle::TSerialiseurArticle(const TInfoType& AType) {
   Compiler(AType, 0, "");
   for (const TEtape& etape : FEtapes) {
-    const bool chaine =
-        etape.Genre == TypeEtape::Chaine || etape.Genre == TypeEtape::ChaineCompacte;
+    const bool chaine = etape.Genre == TypeEtape::Chaine ||
+                        etape.Genre == TypeEtape::ChaineCompacte ||
+                        etape.Genre == TypeEtape::ChaineRare;
     if (chaine || etape.Genre == TypeEtape::Tableau) FLargeurFixe = -1;
     if (chaine || (etape.Genre == TypeEtape::Tableau && etape.Element->FAvecChaines))
       FAvecChaines = true;
@@ -142,8 +143,10 @@ void TSerialiseurArticle::Compiler(const TInfoType& AType, int32_t AOffset,
     case TypeGenre::tkWString:
     case TypeGenre::tkUString:
       FDisposition.push_back({AChemin, -1});
-      FEtapes.push_back(
-          {AType.Texte ? TypeEtape::ChaineCompacte : TypeEtape::Chaine, AOffset, 0, 0, 0});
+      FEtapes.push_back({!AType.Texte                          ? TypeEtape::Chaine
+                         : AType.Taille == sizeof(TChaineRare) ? TypeEtape::ChaineRare
+                                                               : TypeEtape::ChaineCompacte,
+                         AOffset, 0, 0, 0});
       return;
     case TypeGenre::tkRecord:
       if (AType.NbChamps == 0) {
@@ -267,10 +270,13 @@ void TSerialiseurArticle::EcrireSelon(IFormatter& AFormateur, const void* AEnreg
         break;
       }
       case TypeEtape::Chaine:
-      case TypeEtape::ChaineCompacte: {
+      case TypeEtape::ChaineCompacte:
+      case TypeEtape::ChaineRare: {
         const std::string_view chaine =
             etape.Genre == TypeEtape::Chaine
                 ? std::string_view(*reinterpret_cast<const std::string*>(champ))
+            : etape.Genre == TypeEtape::ChaineRare
+                ? reinterpret_cast<const TChaineRare*>(champ)->Vue()
                 : reinterpret_cast<const TChaineCompacte*>(champ)->Vue();
         const std::string encode =
             AEncodage == TypeEncodage::UTF8 ? std::string() : EncoderTexte(chaine, AEncodage);
@@ -302,6 +308,30 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, TBinaryFormatter* AB
   // would take the stream's position back from the formatter's cursor).
   const auto enPlace = [ABinaire](int32_t ANombre) -> const uint8_t* {
     return ABinaire && ANombre >= 0 ? ABinaire->LireEnPlace(static_cast<size_t>(ANombre)) : nullptr;
+  };
+  // A stored row's text of either size, read in place when the formatter lends its bytes.
+  const auto lireTexteStocke = [&](auto& texte) {
+    if (const uint8_t* lu = enPlace(4)) {
+      const auto compte = detail::DecoderLE<int32_t>(lu);
+      const uint8_t* lus = compte == 0 ? lu : enPlace(compte);
+      if (!lus) [[unlikely]] {
+        const std::string horsPlace = LireTexteHorsPlace(AFormateur, flux, compte);
+        texte = AEncodage == TypeEncodage::UTF8 ? horsPlace : DecoderTexte(horsPlace, AEncodage);
+        return;
+      }
+      const std::string_view octets(reinterpret_cast<const char*>(lus),
+                                    static_cast<size_t>(compte));
+      if (AEncodage == TypeEncodage::UTF8)
+        texte.assign(octets.data(), octets.size());
+      else
+        texte = DecoderTexte(octets, AEncodage);
+      return;
+    }
+    const int32_t compte = LireCompte(AFormateur);
+    if (compte > (flux ? flux->Restant() : kTailleSansFlux)) throw EReadError(kErreurLecture);
+    std::string lus(static_cast<size_t>(compte), '\0');
+    LireExactement(AFormateur, lus.data(), compte);
+    texte = AEncodage == TypeEncodage::UTF8 ? lus : DecoderTexte(lus, AEncodage);
   };
   for (const TEtape& etape : FEtapes) {
     uint8_t* champ = octets + etape.Offset;
@@ -346,32 +376,12 @@ void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, TBinaryFormatter* AB
         if (AEncodage != TypeEncodage::UTF8) texte = DecoderTexte(texte, AEncodage);
         break;
       }
-      case TypeEtape::ChaineCompacte: {
-        auto& texte = *reinterpret_cast<TChaineCompacte*>(champ);
-        if (const uint8_t* lu = enPlace(4)) {
-          const auto compte = detail::DecoderLE<int32_t>(lu);
-          const uint8_t* lus = compte == 0 ? lu : enPlace(compte);
-          if (!lus) [[unlikely]] {
-            const std::string horsPlace = LireTexteHorsPlace(AFormateur, flux, compte);
-            texte =
-                AEncodage == TypeEncodage::UTF8 ? horsPlace : DecoderTexte(horsPlace, AEncodage);
-            break;
-          }
-          const std::string_view octets(reinterpret_cast<const char*>(lus),
-                                        static_cast<size_t>(compte));
-          if (AEncodage == TypeEncodage::UTF8)
-            texte.assign(octets.data(), octets.size());
-          else
-            texte = DecoderTexte(octets, AEncodage);
-          break;
-        }
-        const int32_t compte = LireCompte(AFormateur);
-        if (compte > (flux ? flux->Restant() : kTailleSansFlux)) throw EReadError(kErreurLecture);
-        std::string lus(static_cast<size_t>(compte), '\0');
-        LireExactement(AFormateur, lus.data(), compte);
-        texte = AEncodage == TypeEncodage::UTF8 ? lus : DecoderTexte(lus, AEncodage);
+      case TypeEtape::ChaineCompacte:
+        lireTexteStocke(*reinterpret_cast<TChaineCompacte*>(champ));
         break;
-      }
+      case TypeEtape::ChaineRare:
+        lireTexteStocke(*reinterpret_cast<TChaineRare*>(champ));
+        break;
       case TypeEtape::Tableau: {
         const int32_t compte = LireCompte(AFormateur);
         // Elements that would take, in memory, more than four times the whole

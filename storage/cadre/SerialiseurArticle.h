@@ -63,8 +63,17 @@ class TSerialiseurArticle {
   int32_t LargeurFixe() const { return FLargeurFixe; }
 
  private:
-  // Chaine: a std::string; ChaineCompacte: a stored row's text (TChaineCompacte).
-  enum class TypeEtape : uint8_t { Octets, Extended, Ensemble, Chaine, ChaineCompacte, Tableau };
+  // Chaine: a std::string; ChaineCompacte, ChaineRare: a stored row's text (TChaineCompacte,
+  // TChaineRare).
+  enum class TypeEtape : uint8_t {
+    Octets,
+    Extended,
+    Ensemble,
+    Chaine,
+    ChaineCompacte,
+    ChaineRare,
+    Tableau
+  };
   // A dynamic array whose elements are 4-byte Integers or Cardinals stored as
   // they lie in memory, which a binary formatter reads as one run.
   enum class TypeSuiteEntiers : uint8_t { Aucune, Integers, Cardinals };

@@ -3,7 +3,7 @@
 // Copies every field of a stored record into the field of the in-memory row
 // (or back) that has its name and its type; the other fields keep their
 // value. The declaration order of the two records does not matter. A text is
-// a text whether a record holds it as a std::string or as a TChaineCompacte.
+// a text whether a record holds it as a std::string, a TChaineCompacte or a TChaineRare.
 
 #include <algorithm>
 #include <array>
@@ -52,7 +52,8 @@ struct TChampsHomonymes {
 
 template <class T>
 inline constexpr bool KEstTexteChamp =
-    std::is_same_v<T, std::string> || std::is_same_v<T, TChaineCompacte>;
+    std::is_same_v<T, std::string> || std::is_same_v<T, TChaineCompacte> ||
+    std::is_same_v<T, TChaineRare>;
 
 // Copies the field ChampSource into ChampDest when both have the same type, or are both texts.
 template <class ChampSource, class ChampDest, class Source, class Destination>

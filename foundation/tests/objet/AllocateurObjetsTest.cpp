@@ -57,8 +57,8 @@ TEST(AllocateurParBloc, ForeseenElementsTakeOneBlockOfTheirSizeAndLeaveTheGrowth
   EXPECT_TRUE(OuvreUnBloc(allocateur));
 }
 
-TEST(AllocateurParBloc, ManyForeseenElementsTakeBlocksOf64KBAtMostFilledToTheLast) {
-  // 10,000 elements of 16 bytes: three blocks of 4,096 at most, end to end within each.
+TEST(AllocateurParBloc, ManyForeseenElementsTakeBlocksOf32KBAtMostFilledToTheLast) {
+  // 10,000 elements of 16 bytes: five blocks of 2,048 at most, end to end within each.
   TAllocateurParBloc allocateur(16, 10);
   allocateur.Prevoir(10000);
   int32_t ruptures = 0;
@@ -67,11 +67,11 @@ TEST(AllocateurParBloc, ManyForeseenElementsTakeBlocksOf64KBAtMostFilledToTheLas
     auto* element = static_cast<std::byte*>(allocateur.Allouer());
     if (element != precedent + allocateur.TailleElement()) {
       ++ruptures;
-      EXPECT_TRUE(i == 4096 || i == 8192) << i;
+      EXPECT_EQ(i % 2048, 0) << i;
     }
     precedent = element;
   }
-  EXPECT_EQ(ruptures, 2);
+  EXPECT_EQ(ruptures, 4);
   EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), 10);
   // Nothing foreseen is left over: the next element opens the growth's first block.
   EXPECT_TRUE(OuvreUnBloc(allocateur));

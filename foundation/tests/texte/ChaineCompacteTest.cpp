@@ -1,5 +1,6 @@
-// A stored row's text in 16 bytes: its own behaviour as a text, and a record holding it read,
-// written, compared, shown and indexed exactly as the same record holding std::string.
+// A stored row's text in 16 bytes, and in 8 for the fields most rows leave empty: its own
+// behaviour as a text, and a record holding it read, written, compared, shown and indexed
+// exactly as the same record holding std::string.
 
 #include <gtest/gtest.h>
 
@@ -278,6 +279,118 @@ TEST(ChaineCompacteChamps, WrittenAndReadAsTheSameStrings) {
   EXPECT_EQ(nom.FSerialiseur(TypeModeSerialisation::mDeserialise, &ligne.Nom, formateur), 24);
   EXPECT_EQ(ligne.Nom, Texte(20));
   EXPECT_EQ(ligne.Prenom, "reste");
+}
+
+// Lengths on both sides of what 8 bytes hold in place.
+constexpr CasLongueur kCasLongueursRares[] = {{0, true},   {1, true},    {6, true},
+                                              {7, true},   {8, false},   {9, false},
+                                              {16, false}, {300, false}, {70000, false}};
+
+TEST(ChaineRare, HoldsEveryLengthInEightBytes) {
+  EXPECT_EQ(sizeof(TChaineRare), 8u);
+  for (const CasLongueur& cas : kCasLongueursRares) {
+    const std::string attendu = Texte(cas.Longueur, 'A');
+    SCOPED_TRACE(cas.Longueur);
+    const TChaineRare rare(attendu);
+    EXPECT_EQ(rare.EnPlace(), cas.EnPlace);
+    EXPECT_EQ(rare.size(), cas.Longueur);
+    EXPECT_EQ(rare.empty(), cas.Longueur == 0);
+    EXPECT_EQ(rare.Vue(), attendu);
+    EXPECT_EQ(rare.c_str()[cas.Longueur], '\0');
+    // Through a text of the other size and back.
+    const TChaineCompacte compacte(rare.Vue());
+    EXPECT_EQ(compacte, attendu);
+    EXPECT_EQ(TChaineRare(compacte.Vue()), attendu);
+  }
+  const TChaineRare vide;
+  EXPECT_TRUE(vide.EnPlace());
+  EXPECT_EQ(vide.c_str()[0], '\0');
+}
+
+// Every pair of lengths, in place and on the heap: what is left after each move, copy and
+// assignment, the sanitizer finding a block lost or freed twice.
+TEST(ChaineRare, KeepsItsBytesThroughMovesCopiesAndAssignments) {
+  for (const CasLongueur& a : kCasLongueursRares)
+    for (const CasLongueur& b : kCasLongueursRares) {
+      SCOPED_TRACE(std::to_string(a.Longueur) + " then " + std::to_string(b.Longueur));
+      const std::string premier = Texte(a.Longueur, 'a'), second = Texte(b.Longueur, 'K');
+      TChaineRare rare(second);
+      rare = TChaineRare(premier);
+      EXPECT_EQ(rare.Vue(), premier);
+      TChaineRare copie(rare);
+      copie += second;
+      EXPECT_EQ(copie, premier + second);
+      EXPECT_EQ(rare, premier);
+      rare = copie;
+      TChaineRare deplacee = std::move(copie);
+      EXPECT_EQ(deplacee, premier + second);
+      EXPECT_EQ(rare, deplacee);
+      rare.assign(rare.data() + a.Longueur, b.Longueur);
+      EXPECT_EQ(rare, second);
+      rare.clear();
+      EXPECT_TRUE(rare.empty());
+    }
+}
+
+// The record of the tests above with its texts in 8 bytes: described by its own comparer and
+// serialiser, and, over the same rows, the same order, index keys, prefixes, bytes and text.
+struct TypeLigneRare {
+  uint32_t Ident = 0;
+  TChaineRare Nom;
+  int32_t Rang = 0;
+  TChaineRare Prenom;
+};
+BOOST_DESCRIBE_STRUCT(TypeLigneRare, (), (Ident, Nom, Rang, Prenom))
+
+TypeLigneRare Rare(const TypeLigneChaines& ALigne) {
+  return {ALigne.Ident, ALigne.Nom, ALigne.Rang, ALigne.Prenom};
+}
+
+TEST(ChaineRareChamps, DescribedAsATextOfEightBytes) {
+  const TInfoType& type = InfoType<TChaineRare>();
+  EXPECT_EQ(type.Genre, TypeGenre::tkUString);
+  EXPECT_EQ(type.Taille, 8);
+  EXPECT_EQ(type.Nom, InfoType<std::string>().Nom);
+  TChaineRare texte(Texte(20));
+  type.Texte->Ecrire(&texte, "lu");
+  EXPECT_EQ(type.Texte->Lire(&texte), "lu");
+  EXPECT_TRUE(texte.EnPlace());
+  const TInfoChamp* prenom = Champs<TypeLigneRare>().GetInfoChamp("Prenom");
+  ASSERT_NE(prenom, nullptr);
+  EXPECT_EQ(prenom->FComparateur, &TBaseComparer::ComparerTexteRare);
+  EXPECT_EQ(prenom->FSerialiseur, &TBaseSerialiseur::SerialiserChaineRare);
+}
+
+TEST(ChaineRareChamps, ComparedIndexedShownAndWrittenAsTheSameStrings) {
+  const TComparateur_ chaines = Champs<TypeLigneChaines>().GetInfoChamp("Prenom")->FComparateur;
+  const TComparateur_ rares = Champs<TypeLigneRare>().GetInfoChamp("Prenom")->FComparateur;
+  const TDescriptionIndex indexChaines(
+      TComparateurChamps::CreerDepuisChamps({"Prenom", "!Nom"}, Champs<TypeLigneChaines>()));
+  const TDescriptionIndex indexRares(
+      TComparateurChamps::CreerDepuisChamps({"Prenom", "!Nom"}, Champs<TypeLigneRare>()));
+  ASSERT_EQ(indexRares.NbChampsCleComplete(), indexChaines.NbChampsCleComplete());
+  for (const TypeLigneChaines& ligne : Lignes()) {
+    const TypeLigneRare rare = Rare(ligne);
+    SCOPED_TRACE(ligne.Nom + " / " + ligne.Prenom);
+    for (const TypeLigneChaines& autre : Lignes()) {
+      const TypeLigneRare autreRare = Rare(autre);
+      ASSERT_EQ(rares(&rare.Prenom, &autreRare.Prenom), chaines(&ligne.Prenom, &autre.Prenom));
+      ASSERT_EQ(Signe(indexRares.Comparateur()->ComparerArticles(&rare, &autreRare, 4)),
+                Signe(indexChaines.Comparateur()->ComparerArticles(&ligne, &autre, 4)));
+    }
+    std::string cleChaines, cleRares;
+    EXPECT_EQ(indexRares.CleComplete(&rare, cleRares),
+              indexChaines.CleComplete(&ligne, cleChaines));
+    EXPECT_EQ(cleRares, cleChaines);
+    EXPECT_EQ(indexRares.Prefixe(&rare), indexChaines.Prefixe(&ligne));
+    EXPECT_EQ(Champs<TypeLigneRare>().StrContenu(&rare, true),
+              Champs<TypeLigneChaines>().StrContenu(&ligne, true));
+    const std::vector<uint8_t> octets = Ecrits(ligne);
+    EXPECT_EQ(Ecrits(rare), octets);
+    const TypeLigneRare lue = Lus(octets, TypeLigneRare{5, Texte(12), 5, "y"});
+    EXPECT_EQ(lue.Nom, ligne.Nom);
+    EXPECT_EQ(lue.Prenom, ligne.Prenom);
+  }
 }
 
 }  // namespace

@@ -247,9 +247,9 @@ TEST(SerialiseurArticle, LuEnPlaceCommeParLesOperationsDuFormateur) {
   }
 }
 
-// A stored row's texts (TChaineCompacte) where a record held std::string: the same stored bytes
-// in either encoding, read back to the same texts, with the same error and position from bytes
-// cut anywhere, in place or through the formatter's operations.
+// A stored row's texts (TChaineCompacte, TChaineRare) where a record held std::string: the same
+// stored bytes in either encoding, read back to the same texts, with the same error and position
+// from bytes cut anywhere, in place or through the formatter's operations.
 struct TypeSousTextes {
   uint16_t Mot = 0;
   std::string Texte;
@@ -266,23 +266,29 @@ struct TypeRuzTextes {
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzTextes, (), (Vide, Court, Ident, Quinze, Seize, Long, Sous))
 
-struct TypeSousCompacte {
+// The same fields with the texts of a stored row, of either size.
+template <class TTexte>
+struct TypeSousStocke {
   uint16_t Mot = 0;
-  TChaineCompacte Texte;
+  TTexte Texte;
+  BOOST_DESCRIBE_CLASS(TypeSousStocke, (), (Mot, Texte), (), ())
 };
-BOOST_DESCRIBE_STRUCT(TypeSousCompacte, (), (Mot, Texte))
-struct TypeRuzCompacte {
-  TChaineCompacte Vide;
-  TChaineCompacte Court;
+template <class TTexte>
+struct TypeRuzStocke {
+  TTexte Vide;
+  TTexte Court;
   uint32_t Ident = 0;
-  TChaineCompacte Quinze;
-  TChaineCompacte Seize;
-  TChaineCompacte Long;
-  std::vector<TypeSousCompacte> Sous;
+  TTexte Quinze;
+  TTexte Seize;
+  TTexte Long;
+  std::vector<TypeSousStocke<TTexte>> Sous;
+  BOOST_DESCRIBE_CLASS(TypeRuzStocke, (), (Vide, Court, Ident, Quinze, Seize, Long, Sous), (), ())
 };
-BOOST_DESCRIBE_STRUCT(TypeRuzCompacte, (), (Vide, Court, Ident, Quinze, Seize, Long, Sous))
+using TypeRuzCompacte = TypeRuzStocke<TChaineCompacte>;
+using TypeRuzRare = TypeRuzStocke<TChaineRare>;
 
-TEST(SerialiseurArticle, TextesCompactsStockesCommeDesChaines) {
+// Texts of every length beside their stored sizes, in a sub-record's list too.
+TypeRuzTextes TextesStockes() {
   TypeRuzTextes chaines;
   chaines.Court = "été";
   chaines.Ident = 0x01020304;
@@ -290,14 +296,21 @@ TEST(SerialiseurArticle, TextesCompactsStockesCommeDesChaines) {
   chaines.Seize = "seize octets, là";  // 17 bytes in memory, 16 in Windows-1252
   chaines.Long = "un texte bien plus long que ce qu'un article tient en place";
   chaines.Sous = {{1, "à€"}, {2, ""}, {3, "zéro virgule cinq"}};
-  TypeRuzCompacte compacte;
+  return chaines;
+}
+
+// Every field of `chaines` set in a record of stored texts, checked as above; ARelu, the record
+// read back from the texts' bytes.
+template <class TypeRuz>
+void VerifierStockesCommeDesChaines(const TypeRuzTextes& chaines, TypeRuz& ARelu) {
+  TypeRuz compacte;
+  compacte.Vide = chaines.Vide;
   compacte.Court = chaines.Court;
   compacte.Ident = chaines.Ident;
   compacte.Quinze = chaines.Quinze;
   compacte.Seize = chaines.Seize;
   compacte.Long = chaines.Long;
   for (const TypeSousTextes& sous : chaines.Sous) compacte.Sous.push_back({sous.Mot, sous.Texte});
-
   for (const TypeEncodage encodage : {TypeEncodage::UTF8, TypeEncodage::Windows1252}) {
     SCOPED_TRACE(encodage == TypeEncodage::UTF8 ? "UTF-8" : "Windows-1252");
     const auto ecrire = [&](const auto& AValeur) {
@@ -334,11 +347,17 @@ TEST(SerialiseurArticle, TextesCompactsStockesCommeDesChaines) {
         TCustomMemoryStream externe(Vue(octets));
         const auto attendu = lire(TypeRuzTextes{}, memoire, lever);
         ASSERT_EQ(std::get<0>(attendu), longueur < complet.size());
-        ASSERT_EQ(lire(TypeRuzCompacte{}, memoireCompacte, lever), attendu);
-        ASSERT_EQ(lire(TypeRuzCompacte{}, externe, lever), attendu);
+        ASSERT_EQ(lire(TypeRuz{}, memoireCompacte, lever), attendu);
+        ASSERT_EQ(lire(TypeRuz{}, externe, lever), attendu);
       }
   }
-  const TypeRuzCompacte relu = Lire<TypeRuzCompacte>(Ecrire(chaines));
+  ARelu = Lire<TypeRuz>(Ecrire(chaines));
+}
+
+TEST(SerialiseurArticle, TextesCompactsStockesCommeDesChaines) {
+  const TypeRuzTextes chaines = TextesStockes();
+  TypeRuzCompacte relu;
+  VerifierStockesCommeDesChaines(chaines, relu);
   EXPECT_EQ(relu.Court, chaines.Court);
   EXPECT_EQ(relu.Seize, chaines.Seize);
   EXPECT_FALSE(relu.Seize.EnPlace());
@@ -346,6 +365,24 @@ TEST(SerialiseurArticle, TextesCompactsStockesCommeDesChaines) {
   EXPECT_EQ(relu.Long, chaines.Long);
   ASSERT_EQ(relu.Sous.size(), 3u);
   EXPECT_EQ(relu.Sous[0].Texte, "à€");
+  EXPECT_EQ(relu.Sous[2].Texte, chaines.Sous[2].Texte);
+}
+
+// The same with texts of 8 bytes, which hold 7 in place.
+TEST(SerialiseurArticle, TextesRaresStockesCommeDesChaines) {
+  TypeRuzTextes chaines = TextesStockes();
+  chaines.Vide = "sept oc";
+  TypeRuzRare relu;
+  VerifierStockesCommeDesChaines(chaines, relu);
+  EXPECT_EQ(relu.Vide, "sept oc");
+  EXPECT_TRUE(relu.Vide.EnPlace());
+  EXPECT_EQ(relu.Court, chaines.Court);
+  EXPECT_TRUE(relu.Court.EnPlace());
+  EXPECT_EQ(relu.Quinze, chaines.Quinze);
+  EXPECT_FALSE(relu.Quinze.EnPlace());
+  EXPECT_EQ(relu.Long, chaines.Long);
+  ASSERT_EQ(relu.Sous.size(), 3u);
+  EXPECT_EQ(relu.Sous[1].Texte, "");
   EXPECT_EQ(relu.Sous[2].Texte, chaines.Sous[2].Texte);
 }
 

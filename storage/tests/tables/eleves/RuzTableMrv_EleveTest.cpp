@@ -312,12 +312,8 @@ TEST(ElevesStockes, ReferencesObligatoires) {
   }
 }
 
-// A current row converts to the row and back to the same record.
-TEST(ElevesStockes, LigneCouranteAllerRetour) {
-  TBaseEtImage image = ImageEleves({24, 0, 0, 0}, PQS_CALVANE);
-  const ReferencesEleve references(image);
-  auto* table = dynamic_cast<TRuzEleve*>(image.Ruz->GetRuzDonneeParNom("ELEVE"));
-  ASSERT_NE(table, nullptr);
+// A current row whose references the image's tables hold.
+TypeRuzEleve LigneCourante() {
   TypeRuzEleve ruz;
   ruz.Ident = 9;
   ruz.Nom = "Martin";
@@ -327,6 +323,32 @@ TEST(ElevesStockes, LigneCouranteAllerRetour) {
   ruz.IdentAuthentifiantCAS = 103;
   ruz.IdentLiveEdu = 301;
   ruz.IdentFiliere = 401;
+  return ruz;
+}
+
+// The record converted back to a row that is written to ARuz's bytes.
+void VerifierMemesOctets(TRuzEleve& ATable, const TypeRuzEleve& ARuz, const TypeEleve& AArticle) {
+  TRef<IErreur> erreur;
+  TypeRuzEleve relu;
+  ATable.ConvertirVersRuz(AArticle, relu, TRuzXiMrv::kModeLecture, 0, erreur);
+  EXPECT_FALSE(erreur) << essai::Messages(erreur);
+  const TSerialiseurArticle& serialiseur = TSerialiseurArticle::De<TypeRuzEleve>();
+  TMemoryStream avant;
+  TMemoryStream apres;
+  TBinaryFormatter ecritureAvant(avant);
+  TBinaryFormatter ecritureApres(apres);
+  serialiseur.Ecrire(ecritureAvant, &ARuz);
+  serialiseur.Ecrire(ecritureApres, &relu);
+  EXPECT_EQ(Contenu(apres), Contenu(avant));
+}
+
+// A current row converts to the row and back to the same record.
+TEST(ElevesStockes, LigneCouranteAllerRetour) {
+  TBaseEtImage image = ImageEleves({24, 0, 0, 0}, PQS_CALVANE);
+  const ReferencesEleve references(image);
+  auto* table = dynamic_cast<TRuzEleve*>(image.Ruz->GetRuzDonneeParNom("ELEVE"));
+  ASSERT_NE(table, nullptr);
+  TypeRuzEleve ruz = LigneCourante();
   ruz.RegimeHebdomadaire = {1, 2, 3, 0, 0, 0, 0};
   ruz.NumeroSecuriteSociale.Numero = "1234";
   ruz.NumeroSecuriteSociale.Cle = "56";
@@ -339,17 +361,45 @@ TEST(ElevesStockes, LigneCouranteAllerRetour) {
   table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
   EXPECT_FALSE(erreur) << essai::Messages(erreur);
   EXPECT_FALSE(article.EstExtrait);
-  TypeRuzEleve relu;
-  table->ConvertirVersRuz(article, relu, TRuzXiMrv::kModeLecture, 0, erreur);
+  VerifierMemesOctets(*table, ruz, article);
+}
+
+// The current version's image, with the tables a current row refers to.
+class ElevesStockesCourants : public testing::Test {
+ protected:
+  TBaseEtImage FImage = ImageEleves({24, 0, 0, 0}, PQS_CALVANE);
+  const ReferencesEleve FReferences{FImage};
+  TRuzEleve* FTable = dynamic_cast<TRuzEleve*>(FImage.Ruz->GetRuzDonneeParNom("ELEVE"));
+};
+
+// The texts that most pupils leave empty, held in 8 bytes: every one filled, some within the
+// seven bytes held in place and some past them, converts to the row and back to the same bytes.
+TEST_F(ElevesStockesCourants, TextesRaresAllerRetour) {
+  ASSERT_NE(FTable, nullptr);
+  TypeRuzEleve ruz = LigneCourante();
+  ruz.Prenom2 = "Marie-Hélène";
+  ruz.Prenom3 = "Léa";
+  ruz.ScolaritePrecedente.NomClasse = "3e B";
+  ruz.NumeroSecuriteSociale.Cle = "56";
+  ruz.PoliceAssurance = "POL-2026-000417";
+  ruz.NomDivisionGEP = "TERMINALE GÉNÉRALE 2";
+  ruz.NumeroDansEtablissement = "1234567";
+  ruz.NumeroChambre = "B-214-bis";
+  ruz.Dortoir = "Nord";
+  ruz.IdentifiantSelf = "12345678";
+  TypeEleve article;
+  TRef<IErreur> erreur;
+  FTable->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
   EXPECT_FALSE(erreur) << essai::Messages(erreur);
-  const TSerialiseurArticle& serialiseur = TSerialiseurArticle::De<TypeRuzEleve>();
-  TMemoryStream avant;
-  TMemoryStream apres;
-  TBinaryFormatter ecritureAvant(avant);
-  TBinaryFormatter ecritureApres(apres);
-  serialiseur.Ecrire(ecritureAvant, &ruz);
-  serialiseur.Ecrire(ecritureApres, &relu);
-  EXPECT_EQ(Contenu(apres), Contenu(avant));
+  EXPECT_EQ(article.Prenom2, "Marie-Hélène");
+  EXPECT_FALSE(article.Prenom2.EnPlace());
+  EXPECT_TRUE(article.Prenom3.EnPlace());
+  EXPECT_EQ(article.ScolaritePrecedente.NomClasse, "3e B");
+  EXPECT_EQ(article.NumeroDansEtablissement, "1234567");
+  EXPECT_TRUE(article.NumeroDansEtablissement.EnPlace());
+  EXPECT_EQ(article.IdentifiantSelf, "12345678");
+  EXPECT_FALSE(article.IdentifiantSelf.EnPlace());
+  VerifierMemesOctets(*FTable, ruz, article);
 }
 
 TEST(ElevesStockes, LigneHistoriqueOctetParOctet) {
