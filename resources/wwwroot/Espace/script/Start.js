@@ -1386,8 +1386,11 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
       GXmlAttribut(aGenre !== undefined ? aGenre : aRessource.G) + q + "/>";
   };
   var services = [];
+  var qcms = [];
   var lireServices = this.ServicesDeLaSemaine(aSignature).then(function (aServices) {
     services = aServices;
+    // The quizzes he may give with an assessment.
+    if (services.length) return GQCMsDuDevoir(moi, aSignature).then(function (aQCMs) { qcms = aQCMs; });
   });
   return lireServices.then(function () {
     if (moi.ongletCourant !== onglet) return;
@@ -1417,6 +1420,7 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
           }).then(fin, fin);
         };
         moi.liste.AfficherSaisieNotes(aTitre, services, index, aReponse, choix.devoir || null, {
+          QCMs: qcms,
           Service: function (aIndex) {
             relire({ service: aIndex });
           },
