@@ -23,14 +23,15 @@ std::optional<TExecutionQCMDevoirDemo> LireExecutionQCMDevoirDemo(
   execution.QCM = LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(AExecution, "QCM"), qcms, ACryptage);
   if (execution.QCM == 0 ||
       !TJSONUtilitaire::GetDateTime(AExecution, "DateDebutPublication", false, execution.Debut) ||
-      !TJSONUtilitaire::GetDateTime(AExecution, "DateFinPublication", false, execution.Fin))
+      !TJSONUtilitaire::GetDateTime(AExecution, "DateFinPublication", false, execution.Fin) ||
+      execution.Debut <= 0 || execution.Fin <= 0)
     return std::nullopt;
   // A teacher gives his own quizzes: the library's are copied to his before they are run.
   const TypeQCM& qcm = qcms.Donnees(execution.QCM);
   const uint32_t professeur = TableDeBase<TXiService>(ABase).Donnees(AService).NumeroProfesseur;
   if (qcm.GenreProprietaire != GPQ_Professeur || qcm.NumeroProprietaire != professeur)
     throw ERefusSaisieDemo("Ce QCM n'est pas l'un de vos QCM.");
-  if (execution.Debut <= 0 || execution.Fin < execution.Debut)
+  if (execution.Fin < execution.Debut)
     throw ERefusSaisieDemo("La fin de la publication du QCM précède son début.");
   return execution;
 }
