@@ -1,18 +1,22 @@
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <utility>
 
-#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/basestockee/RuzBase.h"
 #include "foundation/basestockee/RuzXiClientServeur.h"
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/cahierdetexte/ImplServiceMrv_CahierDeTexte.h"
 #include "services/cahierdetexte/ImplServiceMrv_CategorieCahierDeTexte.h"
@@ -25,6 +29,7 @@
 #include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
+#include "tools/serveurdonnees/ExecutionQCMDevoirDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "web/fichiers/GenerationPageHtml.h"
 
@@ -38,6 +43,7 @@ struct TServicesCahierDeTextesDemo {
   TListeProxiesServicesInvocables Liste;
   TRef<TServiceCahierDeTexte> Cahiers;
   TRef<TServiceTravailAFaire> Travaux;
+  TRef<TServiceExecutionQCM> Executions;
 };
 
 TServicesCahierDeTextesDemo* ServicesDemo(TBaseXiMrv& ABase) {
@@ -53,7 +59,7 @@ TServicesCahierDeTextesDemo* ServicesDemo(TBaseXiMrv& ABase) {
   TServiceInvocable::CreerService<TServiceContenuDeCours>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceVisaCahierDeTexte>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceRelationTravailAFaireEleve>(liste, *image, ABase);
-  TServiceInvocable::CreerService<TServiceExecutionQCM>(liste, *image, ABase);
+  services.Executions = TServiceInvocable::CreerService<TServiceExecutionQCM>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceRelationExecutionQCMRepondant>(liste, *image, ABase);
   return &services;
 }
@@ -96,6 +102,10 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
 
   // Every homework is read before anything changes: an entry is carried out whole or not at all.
   std::vector<TypeTravailAFaire> travaux;
+  // The quiz each homework is done with, 0 for none.
+  std::vector<uint32_t> qcms;
+  const uint32_t professeur = UtilisateurDeSaisieEssai(
+      ARacine, KGenreEnseignant, TableDeBase<TXiProfesseur>(*base), cryptage->get());
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(liste)) {
     std::string texte;
     TypeTravailAFaire travail;
@@ -104,6 +114,15 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
         travail.Date <= 0)
       return std::nullopt;
     travail.Libelle = "<p>" + TGenerationPageHtml::TexteHtml(texte) + "</p>";
+    uint32_t qcm = 0;
+    if (element->contains("ExecutionQCM")) {
+      qcm = QCMDuProfesseurDemo(
+          *base,
+          TJSONUtilitaire::GetObjet(TJSONUtilitaire::GetObjet(element, "ExecutionQCM"), "QCM"),
+          cryptage->get(), professeur);
+      if (qcm == 0) return std::nullopt;
+    }
+    qcms.push_back(qcm);
     travaux.push_back(std::move(travail));
   }
   if (travaux.size() != liste->size()) return std::nullopt;
@@ -115,6 +134,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
   auto& liens = TableDeBase<TXiRelationCahierDeTexteElement>(*base);
   const std::vector<uint32_t> cahiersAvant = Numeros(cahiers);
   const std::vector<uint32_t> liensAvant = Numeros(liens);
+  auto& executions = TableDeBase<TXiExecutionQCM>(*base);
+  const std::vector<uint32_t> executionsAvant = Numeros(executions);
   TypeDomaine domaine;
   domaine.AjouterSemaine(static_cast<int32_t>(semaine));
   try {
@@ -125,10 +146,15 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
         services->Cahiers->Creer(cours, domaine, cahier);
         services->Cahiers->ModifierPublication(cahier, true);
       }
-      for (const TypeTravailAFaire& travail : travaux) {
+      for (size_t i = 0; i < travaux.size(); ++i) {
         uint32_t numero = 0, lien = 0;
-        services->Travaux->CreerDeCahierDeTexte(cahier, G2_AFaire, travail.Libelle, travail.Date,
-                                                numero, lien);
+        services->Travaux->CreerDeCahierDeTexte(cahier, G2_AFaire, travaux[i].Libelle,
+                                                travaux[i].Date, numero, lien);
+        // The homework's quiz opens today and closes with the day it is due.
+        uint32_t execution = 0;
+        if (qcms[i] != 0)
+          services->Executions->CreerDefault(qcms[i], std::floor(TUtilitaireDateTime::Maintenant()),
+                                             travaux[i].Date, MQZ_NoteSans, 0, lien, execution);
       }
       return {};
     });
@@ -149,6 +175,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDemo(
   for (const uint32_t lien : Nouveaux(liens, liensAvant))
     if (!commande(tableTravaux, liens.Donnees(lien).NumeroElementCDT) || !commande(liens, lien))
       return std::nullopt;
+  for (const uint32_t execution : Nouveaux(executions, executionsAvant))
+    if (!commande(executions, execution)) return std::nullopt;
   return commandes;
 }
 

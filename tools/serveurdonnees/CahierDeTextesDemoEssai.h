@@ -5,7 +5,9 @@
 // transaction: the lesson's entry for the week (made, published, when it has none) gets each
 // homework with its due date. The entry's root holds "InfosSaisie"
 // and "donnees": "Cours" (a row), "NumeroSemaine" and "ListeTravailAFaire", each homework with
-// "Descriptif" (plain text) and "PourLe" (a date-time).
+// "Descriptif" (plain text) and "PourLe" (a date-time); a homework done with one of the teacher's
+// quizzes has "ExecutionQCM" with its "QCM" (a row): the run opens today and closes with the day
+// the homework is due.
 
 #include <boost/json/object.hpp>
 #include <cstdint>

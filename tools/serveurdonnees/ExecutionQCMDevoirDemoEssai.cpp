@@ -14,23 +14,32 @@
 
 namespace calvane {
 
+uint32_t QCMDuProfesseurDemo(TBaseXiMrv& ABase, const boost::json::object* AElement,
+                             TCryptageXml* ACryptage, uint32_t AProfesseur) {
+  auto& qcms = TableDeBase<TXiQCM>(ABase);
+  const uint32_t numero = LigneDeSaisieEssai(AElement, qcms, ACryptage);
+  if (numero == 0) return 0;
+  // A teacher gives his own quizzes: the library's are copied to his before they are run.
+  const TypeQCM& qcm = qcms.Donnees(numero);
+  if (AProfesseur == 0 || qcm.GenreProprietaire != GPQ_Professeur ||
+      qcm.NumeroProprietaire != AProfesseur)
+    throw ERefusSaisieDemo("Ce QCM n'est pas l'un de vos QCM.");
+  return numero;
+}
+
 std::optional<TExecutionQCMDevoirDemo> LireExecutionQCMDevoirDemo(
     TBaseXiMrv& ABase, const boost::json::object* AExecution, TCryptageXml* ACryptage,
     uint32_t AService) {
   if (!AExecution) return std::nullopt;
-  auto& qcms = TableDeBase<TXiQCM>(ABase);
   TExecutionQCMDevoirDemo execution;
-  execution.QCM = LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(AExecution, "QCM"), qcms, ACryptage);
-  if (execution.QCM == 0 ||
-      !TJSONUtilitaire::GetDateTime(AExecution, "DateDebutPublication", false, execution.Debut) ||
+  if (!TJSONUtilitaire::GetDateTime(AExecution, "DateDebutPublication", false, execution.Debut) ||
       !TJSONUtilitaire::GetDateTime(AExecution, "DateFinPublication", false, execution.Fin) ||
       execution.Debut <= 0 || execution.Fin <= 0)
     return std::nullopt;
-  // A teacher gives his own quizzes: the library's are copied to his before they are run.
-  const TypeQCM& qcm = qcms.Donnees(execution.QCM);
-  const uint32_t professeur = TableDeBase<TXiService>(ABase).Donnees(AService).NumeroProfesseur;
-  if (qcm.GenreProprietaire != GPQ_Professeur || qcm.NumeroProprietaire != professeur)
-    throw ERefusSaisieDemo("Ce QCM n'est pas l'un de vos QCM.");
+  execution.QCM =
+      QCMDuProfesseurDemo(ABase, TJSONUtilitaire::GetObjet(AExecution, "QCM"), ACryptage,
+                          TableDeBase<TXiService>(ABase).Donnees(AService).NumeroProfesseur);
+  if (execution.QCM == 0) return std::nullopt;
   if (execution.Fin < execution.Debut)
     throw ERefusSaisieDemo("La fin de la publication du QCM précède son début.");
   return execution;

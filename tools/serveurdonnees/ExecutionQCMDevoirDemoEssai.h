@@ -31,6 +31,11 @@ std::optional<TExecutionQCMDevoirDemo> LireExecutionQCMDevoirDemo(
     TBaseXiMrv& ABase, const boost::json::object* AExecution, TCryptageXml* ACryptage,
     uint32_t AService);
 
+// The quiz that AElement (a row) names when it is one of AProfesseur's own; 0 when it names no
+// quiz. Another's quiz is refused with its reason (ERefusSaisieDemo).
+uint32_t QCMDuProfesseurDemo(TBaseXiMrv& ABase, const boost::json::object* AElement,
+                             TCryptageXml* ACryptage, uint32_t AProfesseur);
+
 // The assessment's run made, or its quiz and dates changed when it has one; the runs' service
 // refuses a run that pupils have started.
 void EnregistrerExecutionQCMDevoirDemo(TBaseXiMrv& ABase, const TExecutionQCMDevoirDemo& AExecution,

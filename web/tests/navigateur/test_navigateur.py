@@ -5244,6 +5244,69 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # A homework set from the homework book with one of the teacher's quizzes: Léa has the quiz to
+    # do from her quiz tab; a quiz that is not his, put in the entry, is refused with its reason.
+    def test_le_professeur_fait_faire_son_qcm_en_travail_a_faire(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "travail-qcm", False, processus)
+            self.Connecter(serveur, "professeur")
+            self.Onglet(28)
+            self.assertEqual(self.ErreursScripts(), [])
+            choix = Select(self.navigateur.find_element(By.ID, "id_qcm_travail"))
+            self.assertEqual(choix.first_selected_option.text, "Aucun")
+            self.assertIn("Fractions égales", [o.text for o in choix.options])
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Faire l'exercice sur les fractions")
+            choix.select_by_visible_text("Fractions égales")
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            Attendre(lambda: "SaisieCahierDeTextes" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                     "le travail n'est pas envoyé")
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.Capture("professeur-qcm-travail.png")
+
+            # Another's quiz in its place: the reason, and no homework made.
+            editeur = self.navigateur.execute_async_script("""
+                var fin = arguments[arguments.length - 1];
+                GEspace.dialogue.Appeler("listeQCMCumuls", {_Signature_: {onglet: 96}, donnees: {}}).then(function (r) {
+                  var qcms = (GValeurVariable(GDonneesReponse(r).listeQCM) || []).filter(function (e) { return e.G === 55; });
+                  fin(qcms.length ? qcms[0].N : null);
+                }, function (e) { fin(null); });""")
+            self.assertIsNotNone(editeur, self.Diagnostic())
+            self.navigateur.execute_script("""
+                var appeler = GEspace.dialogue.Appeler.bind(GEspace.dialogue), autre = arguments[0];
+                GEspace.dialogue.Appeler = function (aNom, aAppel) {
+                  if (aNom === "SaisieCahierDeTextes") aAppel.donnees.ListeTravailAFaire[0].ExecutionQCM.QCM.N = autre;
+                  return appeler(aNom, aAppel);
+                };""", editeur)
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Faire l'exercice de l'éditeur")
+            Select(self.navigateur.find_element(By.ID, "id_qcm_travail")).select_by_visible_text("Fractions égales")
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            Attendre(lambda: "Ce QCM n'est pas l'un de vos QCM." in self.Message(), "le refus n'est pas dit")
+            journal = serveur.journal_donnees.read_text(errors="replace")
+            self.assertEqual(journal.count("CAHIER DE TEXTES REFUSE"), 1, journal)
+
+            # Léa has it to do, beside the run of her French assessment.
+            self.Connecter(serveur, "eleve")
+            self.Onglet(87)
+            self.assertEqual(self.ErreursScripts(), [])
+            lignes = self.Lignes("#id_executions_qcm .ExecutionQCM")
+            matieres = [l[1] for l in lignes if l[0] == "Fractions égales"]
+            self.assertEqual(len(matieres), 2, (lignes, self.Diagnostic()))
+            self.assertEqual(matieres.count("Français"), 1, lignes)
+            self.Onglet(17)
+            self.assertEqual(self.ErreursScripts(), [])
+            travaux = [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in
+                       self.navigateur.find_elements(By.CSS_SELECTOR, "#id_travail_a_faire .TravailAFaire")]
+            textes = [t[2] for t in travaux if len(t) > 2]
+            self.assertIn("Faire l'exercice sur les fractions", textes, self.Diagnostic())
+            self.assertNotIn("Faire l'exercice de l'éditeur", textes)
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -1,6 +1,7 @@
 // The quiz a teacher gives with one of his assessments, on the grades' tab: one of his quizzes
 // and the days its publication opens and closes; the assessment's run read back as the grade
-// sheet gives it (its quiz and its days), changed by choosing again.
+// sheet gives it (its quiz and its days), changed by choosing again. And the quiz a new homework
+// of the homework book is done with, open from today to the day it is due.
 
 function GTexteFenetreDevoir(aCle, aDefaut) {
   return GTexte("FenetreDevoir." + aCle, aDefaut);
@@ -74,3 +75,21 @@ function GQCMsDuDevoir(aEspace, aSignature) {
     return [];
   });
 }
+
+// The choice of a quiz in the new homework's form, before its button; answers a function that
+// gives the homework's "ExecutionQCM", null when no quiz is chosen.
+ObjetListe.prototype.AjouterQCMTravail = function (aQCMs) {
+  var bouton = this.zone.querySelector("#id_enregistrer_travail");
+  if (!bouton || !aQCMs.length) return function () { return null; };
+  var qcms = [{ N: "", L: "Aucun" }].concat(aQCMs);
+  var choix = GElement("select", { id: "id_qcm_travail" }, qcms.map(function (aQCM, aIndice) {
+    return GElement("option", { value: String(aIndice), texte: aQCM.L || "" });
+  }));
+  bouton.parentNode.insertBefore(GElement("div", { class: "ChampQCMTravail" }, [
+    GElement("label", { for: "id_qcm_travail", texte: GTexteFenetreDevoir("AssocierAUnQCM", "Associer à un QCM") + " : " }),
+    choix]), bouton);
+  return function () {
+    var indice = parseInt(choix.value, 10);
+    return indice > 0 ? { QCM: { N: qcms[indice].N, G: GGenreQCM } } : null;
+  };
+};

@@ -1198,11 +1198,18 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
     return "<PageSaisieCahierDeTextes>" + GXmlCours(aCours) + "<NumeroSemaine>" + aSemaine +
       "</NumeroSemaine></PageSaisieCahierDeTextes>";
   }, function (aTitrePage, aReponse, aCours, aSemaine) {
+    var lireQCM = function () { return null; };
     moi.liste.AfficherSaisieCahierDeTextes(aTitrePage, aReponse, function (aTravail) {
+      var execution = lireQCM();
+      if (execution) aTravail.ExecutionQCM = execution;
       var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine, ListeTravailAFaire: [aTravail] };
       moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCahierDeTextes", donnees, moi.SaisieCahierDeTextes);
     });
-    return moi.TravailDuCours(aSignature, aCours, aSemaine).then(function () {
+    // The quizzes he may have the homework done with.
+    return GQCMsDuDevoir(moi, aSignature).then(function (aQCMs) {
+      lireQCM = moi.liste.AjouterQCMTravail(aQCMs);
+      return moi.TravailDuCours(aSignature, aCours, aSemaine);
+    }).then(function () {
       return moi.ChargeDeTravail(aSignature, aCours, aSemaine, aReponse);
     });
   });
