@@ -5168,6 +5168,26 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         return self.Message()
 
+    # The teacher's next entry of that name sent with the first quiz of the publisher's library in
+    # place of the one he chose, at the member of its data that chemin names (a JavaScript path).
+    def QCMDeLEditeurDansLaSaisie(self, requete, chemin):
+        editeur = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            GEspace.dialogue.Appeler("listeQCMCumuls", {_Signature_: {onglet: 96}, donnees: {}}).then(function (r) {
+              var qcms = (GValeurVariable(GDonneesReponse(r).listeQCM) || []).filter(function (e) { return e.G === 55; });
+              fin(qcms.length ? qcms[0].N : null);
+            }, function (e) { fin(null); });""")
+        self.assertIsNotNone(editeur, self.Diagnostic())
+        self.navigateur.execute_script("""
+            var appeler = GEspace.dialogue.Appeler.bind(GEspace.dialogue), nom = arguments[0], autre = arguments[1];
+            // The write's later polls carry no quiz.
+            var execution = function (d) { try { return d%s; } catch (e) { return null; } };
+            GEspace.dialogue.Appeler = function (aNom, aAppel) {
+              var cible = aNom === nom && aAppel.donnees ? execution(aAppel.donnees) : null;
+              if (cible) cible.QCM.N = autre;
+              return appeler(aNom, aAppel);
+            };""" % chemin, requete, editeur)
+
     def test_le_professeur_donne_son_qcm_a_la_classe_avec_un_devoir(self):
         processus = []
         try:
@@ -5208,19 +5228,7 @@ class NavigateurTest(unittest.TestCase):
 
             # A quiz of the publisher's library put in the entry in place of his own.
             self.NotesDeMathsDuProfesseur(serveur)
-            editeur = self.navigateur.execute_async_script("""
-                var fin = arguments[arguments.length - 1];
-                GEspace.dialogue.Appeler("listeQCMCumuls", {_Signature_: {onglet: 96}, donnees: {}}).then(function (r) {
-                  var qcms = (GValeurVariable(GDonneesReponse(r).listeQCM) || []).filter(function (e) { return e.G === 55; });
-                  fin(qcms.length ? qcms[0].N : null);
-                }, function (e) { fin(null); });""")
-            self.assertIsNotNone(editeur, self.Diagnostic())
-            self.navigateur.execute_script("""
-                var appeler = GEspace.dialogue.Appeler.bind(GEspace.dialogue), autre = arguments[0];
-                GEspace.dialogue.Appeler = function (aNom, aAppel) {
-                  if (aNom === "SaisieNotes" && aAppel.donnees.ExecutionQCM) aAppel.donnees.ExecutionQCM.QCM.N = autre;
-                  return appeler(aNom, aAppel);
-                };""", editeur)
+            self.QCMDeLEditeurDansLaSaisie("SaisieNotes", ".ExecutionQCM")
             message = self.DonnerQCMAvecUnDevoir("Exercice d'un autre", "Fractions égales", aujourdhui.isoformat(),
                                                  semaine.isoformat())
             self.assertIn("Ce QCM n'est pas l'un de vos QCM.", message, self.Diagnostic())
@@ -5267,19 +5275,7 @@ class NavigateurTest(unittest.TestCase):
             self.Capture("professeur-qcm-travail.png")
 
             # Another's quiz in its place: the reason, and no homework made.
-            editeur = self.navigateur.execute_async_script("""
-                var fin = arguments[arguments.length - 1];
-                GEspace.dialogue.Appeler("listeQCMCumuls", {_Signature_: {onglet: 96}, donnees: {}}).then(function (r) {
-                  var qcms = (GValeurVariable(GDonneesReponse(r).listeQCM) || []).filter(function (e) { return e.G === 55; });
-                  fin(qcms.length ? qcms[0].N : null);
-                }, function (e) { fin(null); });""")
-            self.assertIsNotNone(editeur, self.Diagnostic())
-            self.navigateur.execute_script("""
-                var appeler = GEspace.dialogue.Appeler.bind(GEspace.dialogue), autre = arguments[0];
-                GEspace.dialogue.Appeler = function (aNom, aAppel) {
-                  if (aNom === "SaisieCahierDeTextes") aAppel.donnees.ListeTravailAFaire[0].ExecutionQCM.QCM.N = autre;
-                  return appeler(aNom, aAppel);
-                };""", editeur)
+            self.QCMDeLEditeurDansLaSaisie("SaisieCahierDeTextes", ".ListeTravailAFaire[0].ExecutionQCM")
             self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Faire l'exercice de l'éditeur")
             Select(self.navigateur.find_element(By.ID, "id_qcm_travail")).select_by_visible_text("Fractions égales")
             self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
