@@ -1,11 +1,13 @@
 #include "tools/serveurdonnees/CahierDeTextesDemoEssai.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <utility>
 
 #include "foundation/basestockee/RuzXiClientServeur.h"
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
@@ -14,10 +16,12 @@
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
+#include "tools/serveurdonnees/ExecutionQCMDevoirDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/ServicesCahierDeTextesDemoEssai.h"
 #include "web/fichiers/GenerationPageHtml.h"
@@ -47,6 +51,8 @@ struct TTravailDemo {
   TypeTravailAFaire Travail;
   std::vector<std::pair<std::string, std::vector<uint8_t>>> Documents;
   std::vector<uint32_t> DocumentsDonnes;
+  // The teacher's quiz the homework is done with, 0 for none.
+  uint32_t QCM = 0;
 };
 
 // What a homework's documents are read with: the teacher's documents and the session's cipher
@@ -150,6 +156,13 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDocument
         travail.Travail.Date <= 0 || !LireDocumentsDeTravail(element, lecture, travail))
       return std::nullopt;
     travail.Travail.Libelle = "<p>" + TGenerationPageHtml::TexteHtml(texte) + "</p>";
+    if (element->contains("ExecutionQCM")) {
+      travail.QCM = QCMDuProfesseurDemo(
+          *base,
+          TJSONUtilitaire::GetObjet(TJSONUtilitaire::GetObjet(element, "ExecutionQCM"), "QCM"),
+          cryptage->get(), professeur);
+      if (travail.QCM == 0) return std::nullopt;
+    }
     travaux.push_back(std::move(travail));
   }
   if (travaux.size() != liste->size()) return std::nullopt;
@@ -167,6 +180,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDocument
   const std::vector<uint32_t> fichiersAvant = Numeros(fichiers);
   const std::vector<uint32_t> documentsAvant = Numeros(documents);
   const std::vector<uint32_t> liensDocumentsAvant = Numeros(liensDocuments);
+  auto& executions = TableDeBase<TXiExecutionQCM>(*base);
+  const std::vector<uint32_t> executionsAvant = Numeros(executions);
   TypeDomaine domaine;
   domaine.AjouterSemaine(static_cast<int32_t>(semaine));
   try {
@@ -181,6 +196,12 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDocument
         uint32_t numero = 0, lien = 0;
         services->Travaux->CreerDeCahierDeTexte(cahier, G2_AFaire, travail.Travail.Libelle,
                                                 travail.Travail.Date, numero, lien);
+        // The homework's quiz opens today and closes with the day it is due.
+        uint32_t execution = 0;
+        if (travail.QCM != 0)
+          services->Executions->CreerDefault(
+              travail.QCM, std::floor(TUtilitaireDateTime::Maintenant()), travail.Travail.Date,
+              MQZ_NoteSans, 0, lien, execution);
         for (const auto& [nom, octets] : travail.Documents) {
           uint32_t contenu = 0, cahierCree = 0, dossierCree = 0, document = 0;
           TypeClasseurEdition classeur;
@@ -223,6 +244,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCahierDeTextesDocument
     if (!commande(documents, document)) return std::nullopt;
   for (const uint32_t lien : Nouveaux(liensDocuments, liensDocumentsAvant))
     if (!commande(liensDocuments, lien)) return std::nullopt;
+  for (const uint32_t execution : Nouveaux(executions, executionsAvant))
+    if (!commande(executions, execution)) return std::nullopt;
   return commandes;
 }
 

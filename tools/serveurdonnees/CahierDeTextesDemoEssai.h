@@ -7,7 +7,9 @@
 // and "donnees": "Cours" (a row), "NumeroSemaine" and "ListeTravailAFaire", each homework with
 // "Descriptif" (plain text) and "PourLe" (a date-time), and "ListeDocumentsJoints": the files the
 // teacher attaches to it, each a new one with "IDFichier" (the file the entry carries) and "L"
-// (its name), or one he gave before, a row ("N") of his documents.
+// (its name), or one he gave before, a row ("N") of his documents; a homework done with one of
+// the teacher's quizzes has "ExecutionQCM" with its "QCM" (a row): the run opens today and
+// closes with the day the homework is due.
 
 #include <boost/json/object.hpp>
 #include <cstdint>

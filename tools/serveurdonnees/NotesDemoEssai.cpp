@@ -9,6 +9,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -20,6 +21,7 @@
 #include "storage/tables/notation/ServiceDevoir.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/ExecutionQCMDevoirDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 #include "transport/client/AccesseursServices.h"
@@ -51,7 +53,10 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerNotesDemo(
   if (!cryptage) return std::nullopt;
   const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");
   const boost::json::array* liste = TJSONUtilitaire::GetTableau(donnees, "ListeEleves");
-  if (!liste || liste->empty() || liste->size() > KMaxElevesNotesDemo) return std::nullopt;
+  // An assessment given with a quiz may come before any grade.
+  const bool avecQCM = donnees && donnees->contains("ExecutionQCM");
+  if (!liste || (liste->empty() && !avecQCM) || liste->size() > KMaxElevesNotesDemo)
+    return std::nullopt;
   auto& services = TableDeBase<TXiService>(*base);
   auto& devoirs = TableDeBase<TXiDevoir>(*base);
   const uint32_t service =
@@ -102,10 +107,17 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerNotesDemo(
     notes.push_back(saisie);
   }
   if (notes.size() != liste->size()) return std::nullopt;
+  std::optional<TExecutionQCMDevoirDemo> execution;
+  if (avecQCM) {
+    execution = LireExecutionQCMDevoirDemo(
+        *base, TJSONUtilitaire::GetObjet(donnees, "ExecutionQCM"), cryptage->get(), service);
+    if (!execution) return std::nullopt;
+  }
 
   TChangementsLignesDemo changements(
       {&devoirs, &TableDeBase<TXiRelationDevoirService>(*base), &TableDeBase<TXiNoteDEleve>(*base),
-       &TableDeBase<TXiMasqueNote>(*base), &TableDeBase<TXiRelationProfMetaMatiere>(*base)});
+       &TableDeBase<TXiMasqueNote>(*base), &TableDeBase<TXiRelationProfMetaMatiere>(*base),
+       &TableDeBase<TXiExecutionQCM>(*base)});
   DansTransactionDemo(*base, [&] {
     const TRef<IServiceDevoir> serviceDevoirs = ServiceListeCliente<IServiceDevoir>(*base);
     const TRef<IServiceNoteDEleve> serviceNotes = ServiceListeCliente<IServiceNoteDEleve>(*base);
@@ -129,6 +141,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerNotesDemo(
                             creee);
       }
     }
+    if (execution) EnregistrerExecutionQCMDevoirDemo(*base, *execution, devoir);
   });
   return changements.Commandes();
 }

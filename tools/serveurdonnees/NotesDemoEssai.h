@@ -10,7 +10,8 @@
 //   "Date" (a date-time) in the grading period "Periode" (a row), with "Coefficient" (default
 //   1) and "Bareme" (points, default 20) as numbers and "Commentaire" as text;
 // - "ListeEleves": each pupil a row with "Note", a number of points from 0 to the scale; a pupil
-//   without "Note" loses his grade.
+//   without "Note" loses his grade; the list may be empty only with "ExecutionQCM";
+// - "ExecutionQCM": the quiz given with the assessment (ExecutionQCMDevoirDemoEssai.h).
 
 #include <boost/json/object.hpp>
 #include <cstdint>

@@ -11,7 +11,6 @@
 #include "services/cahierdetexte/ImplServiceMrv_RelationProgressionProfesseur.h"
 #include "services/cahierdetexte/ImplServiceMrv_RelationTravailAFaireEleve.h"
 #include "services/cahierdetexte/ImplServiceMrv_VisaCahierDeTexte.h"
-#include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 #include "services/notation/ImplServiceMrv_RelationExecutionQCMRepondant.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 
@@ -36,7 +35,7 @@ TServicesCahierDeTextesDemo* ServicesCahierDeTextesDemo(TBaseXiMrv& ABase) {
   TServiceInvocable::CreerService<TServiceRelationCahierDeTexteElement>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceVisaCahierDeTexte>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceRelationTravailAFaireEleve>(liste, *image, ABase);
-  TServiceInvocable::CreerService<TServiceExecutionQCM>(liste, *image, ABase);
+  services.Executions = TServiceInvocable::CreerService<TServiceExecutionQCM>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceRelationExecutionQCMRepondant>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceRelationDossierProgression>(liste, *image, ABase);
   TServiceInvocable::CreerService<TServiceRelationDossierProgressionElement>(liste, *image, ABase);

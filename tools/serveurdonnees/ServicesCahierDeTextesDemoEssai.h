@@ -10,6 +10,7 @@
 #include "services/cahierdetexte/ImplServiceMrv_DossierProgression.h"
 #include "services/cahierdetexte/ImplServiceMrv_Progression.h"
 #include "services/cahierdetexte/ImplServiceMrv_TravailAFaire.h"
+#include "services/notation/ImplServiceMrv_ExecutionQCM.h"
 
 namespace calvane {
 
@@ -24,6 +25,7 @@ struct TServicesCahierDeTextesDemo {
   TRef<TServiceContenuDeCours> Contenus;
   TRef<TServiceProgression> Progressions;
   TRef<TServiceDossierProgression> Dossiers;
+  TRef<TServiceExecutionQCM> Executions;
 };
 
 // Made once, on the kept base; null without one.

@@ -5825,6 +5825,173 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual([o.text for o in self.ChoixMotifRetardParent().options],
                          ["Choisir une raison", "Transport en commun"], self.Diagnostic())
 
+    # The quiz a teacher gives with an assessment of his grades' tab: its choice and its days of
+    # publication in words, the run read back in a new session and listed on the pupil's quiz
+    # tab; the data server's refusals of a run (days the wrong way round, a quiz that is not his)
+    # told to him, the assessment not made.
+
+    # The grades' tab of the teacher on his maths service of 4A.
+    def NotesDeMathsDuProfesseur(self, serveur):
+        self.Connecter(serveur, "professeur")
+        self.Onglet(23)
+        self.assertEqual(self.ErreursScripts(), [])
+        services = Select(self.navigateur.find_element(By.ID, "id_service_notes"))
+        maths = [o.text for o in services.options if "MATHEMATIQUES" in o.text]
+        self.assertTrue(maths, self.Diagnostic())
+        if services.first_selected_option.text != maths[0]:
+            services.select_by_visible_text(maths[0])
+            self.AttendrePage()
+
+    # A new assessment with that comment, given with the quiz of that name over those days
+    # ("yyyy-mm-dd"), sent; the page's messages once it is read again.
+    def DonnerQCMAvecUnDevoir(self, commentaire, qcm, debut, fin):
+        self.navigateur.find_element(By.ID, "id_commentaire_devoir").send_keys(commentaire)
+        Select(self.navigateur.find_element(By.ID, "id_qcm_devoir")).select_by_visible_text(qcm)
+        for champ, jour in (("id_debut_qcm_devoir", debut), ("id_fin_qcm_devoir", fin)):
+            self.navigateur.execute_script("arguments[0].value = arguments[1];",
+                                           self.navigateur.find_element(By.ID, champ), jour)
+        self.navigateur.find_element(By.ID, "id_enregistrer_notes").click()
+        Attendre(lambda: "SaisieNotes" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "le devoir n'est pas envoyé")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
+
+    # The teacher's next entry of that name sent with the first quiz of the publisher's library in
+    # place of the one he chose, at the member of its data that chemin names (a JavaScript path).
+    def QCMDeLEditeurDansLaSaisie(self, requete, chemin):
+        editeur = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            GEspace.dialogue.Appeler("listeQCMCumuls", {_Signature_: {onglet: 96}, donnees: {}}).then(function (r) {
+              var qcms = (GValeurVariable(GDonneesReponse(r).listeQCM) || []).filter(function (e) { return e.G === 55; });
+              fin(qcms.length ? qcms[0].N : null);
+            }, function (e) { fin(null); });""")
+        self.assertIsNotNone(editeur, self.Diagnostic())
+        self.navigateur.execute_script("""
+            var appeler = GEspace.dialogue.Appeler.bind(GEspace.dialogue), nom = arguments[0], autre = arguments[1];
+            // The write's later polls carry no quiz.
+            var execution = function (d) { try { return d%s; } catch (e) { return null; } };
+            GEspace.dialogue.Appeler = function (aNom, aAppel) {
+              var cible = aNom === nom && aAppel.donnees ? execution(aAppel.donnees) : null;
+              if (cible) cible.QCM.N = autre;
+              return appeler(aNom, aAppel);
+            };""" % chemin, requete, editeur)
+
+    def test_le_professeur_donne_son_qcm_a_la_classe_avec_un_devoir(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "execution-qcm", False, processus)
+            self.NotesDeMathsDuProfesseur(serveur)
+            avant = [o.text for o in Select(self.navigateur.find_element(By.ID, "id_devoir_notes")).options]
+            aujourdhui = datetime.date.today()
+            semaine = aujourdhui + datetime.timedelta(days=7)
+            message = self.DonnerQCMAvecUnDevoir("Exercice des fractions", "Fractions égales", aujourdhui.isoformat(),
+                                                 semaine.isoformat())
+            self.assertNotIn("Erreur", message, self.Diagnostic())
+            journal = serveur.journal_donnees.read_text(errors="replace")
+            self.assertNotIn("NOTES REFUSE", journal)
+
+            # Read again in a new session, the assessment names its quiz and its days.
+            self.NotesDeMathsDuProfesseur(serveur)
+            devoirs = Select(self.navigateur.find_element(By.ID, "id_devoir_notes"))
+            nouveau = [o.text for o in devoirs.options if "Exercice des fractions" in o.text]
+            self.assertEqual((len(devoirs.options), len(nouveau)), (len(avant) + 1, 1), self.Diagnostic())
+            devoirs.select_by_visible_text(nouveau[0])
+            self.AttendrePage()
+            jour = lambda d: d.strftime("%d/%m/%Y")
+            self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_execution_qcm_devoir .ExecutionQCMDevoir").text,
+                             "Associé à un QCM : Fractions égales, disponible du %s au %s" % (jour(aujourdhui), jour(semaine)))
+            self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_qcm_devoir")).first_selected_option.text,
+                             "Fractions égales")
+            self.assertEqual([self.navigateur.find_element(By.ID, c).get_attribute("value")
+                              for c in ("id_debut_qcm_devoir", "id_fin_qcm_devoir")],
+                             [aujourdhui.isoformat(), semaine.isoformat()])
+            self.Capture("professeur-qcm-devoir.png")
+
+            # Days the wrong way round: the data server's reason, and no assessment made.
+            Select(self.navigateur.find_element(By.ID, "id_devoir_notes")).select_by_visible_text("Nouveau devoir")
+            self.AttendrePage()
+            message = self.DonnerQCMAvecUnDevoir("Exercice à l'envers", "Fractions égales", semaine.isoformat(),
+                                                 aujourdhui.isoformat())
+            self.assertIn("La fin de la publication du QCM précède son début.", message, self.Diagnostic())
+
+            # A quiz of the publisher's library put in the entry in place of his own.
+            self.NotesDeMathsDuProfesseur(serveur)
+            self.QCMDeLEditeurDansLaSaisie("SaisieNotes", ".ExecutionQCM")
+            message = self.DonnerQCMAvecUnDevoir("Exercice d'un autre", "Fractions égales", aujourdhui.isoformat(),
+                                                 semaine.isoformat())
+            self.assertIn("Ce QCM n'est pas l'un de vos QCM.", message, self.Diagnostic())
+            self.NotesDeMathsDuProfesseur(serveur)
+            textes = [o.text for o in Select(self.navigateur.find_element(By.ID, "id_devoir_notes")).options]
+            self.assertEqual(len(textes), len(avant) + 1, textes)
+            self.assertEqual(serveur.journal_donnees.read_text(errors="replace").count("NOTES REFUSE"), 2)
+
+            # Léa has it to do on her quiz tab, beside its run on the French assessment.
+            self.Connecter(serveur, "eleve")
+            self.Onglet(87)
+            self.assertEqual(self.ErreursScripts(), [])
+            lignes = self.Lignes("#id_executions_qcm .ExecutionQCM")
+            matieres = sorted(l[1] for l in lignes if l[0] == "Fractions égales")
+            self.assertEqual(len(matieres), 2, (lignes, self.Diagnostic()))
+            self.assertEqual(matieres[0], "Français", lignes)
+            self.assertTrue(matieres[1].upper().startswith("MATH"), lignes)
+            self.Capture("eleve-qcm-devoir.png")
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+    # A homework set from the homework book with one of the teacher's quizzes: Léa has the quiz to
+    # do from her quiz tab; a quiz that is not his, put in the entry, is refused with its reason.
+    def test_le_professeur_fait_faire_son_qcm_en_travail_a_faire(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "travail-qcm", False, processus)
+            self.Connecter(serveur, "professeur")
+            self.Onglet(28)
+            self.assertEqual(self.ErreursScripts(), [])
+            choix = Select(self.navigateur.find_element(By.ID, "id_qcm_travail"))
+            self.assertEqual(choix.first_selected_option.text, "Aucun")
+            self.assertIn("Fractions égales", [o.text for o in choix.options])
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Faire l'exercice sur les fractions")
+            choix.select_by_visible_text("Fractions égales")
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            Attendre(lambda: "SaisieCahierDeTextes" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                     "le travail n'est pas envoyé")
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.Capture("professeur-qcm-travail.png")
+
+            # Another's quiz in its place: the reason, and no homework made.
+            self.QCMDeLEditeurDansLaSaisie("SaisieCahierDeTextes", ".ListeTravailAFaire[0].ExecutionQCM")
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Faire l'exercice de l'éditeur")
+            Select(self.navigateur.find_element(By.ID, "id_qcm_travail")).select_by_visible_text("Fractions égales")
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            Attendre(lambda: "Ce QCM n'est pas l'un de vos QCM." in self.Message(), "le refus n'est pas dit")
+            journal = serveur.journal_donnees.read_text(errors="replace")
+            self.assertEqual(journal.count("CAHIER DE TEXTES REFUSE"), 1, journal)
+
+            # Léa has it to do, beside the run of her French assessment.
+            self.Connecter(serveur, "eleve")
+            self.Onglet(87)
+            self.assertEqual(self.ErreursScripts(), [])
+            lignes = self.Lignes("#id_executions_qcm .ExecutionQCM")
+            matieres = [l[1] for l in lignes if l[0] == "Fractions égales"]
+            self.assertEqual(len(matieres), 2, (lignes, self.Diagnostic()))
+            self.assertEqual(matieres.count("Français"), 1, lignes)
+            self.Onglet(17)
+            self.assertEqual(self.ErreursScripts(), [])
+            travaux = [[c.text for c in l.find_elements(By.TAG_NAME, "td")] for l in
+                       self.navigateur.find_elements(By.CSS_SELECTOR, "#id_travail_a_faire .TravailAFaire")]
+            textes = [t[2] for t in travaux if len(t) > 2]
+            self.assertIn("Faire l'exercice sur les fractions", textes, self.Diagnostic())
+            self.assertNotIn("Faire l'exercice de l'éditeur", textes)
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 
 def main():
     global ARGUMENTS

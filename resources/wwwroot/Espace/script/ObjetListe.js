@@ -1834,6 +1834,9 @@ ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexSe
     ]));
   }
 
+  var executionQCM = devoir && GFilsXml(devoir, "ExcecutionQCM")[0];
+  var lireExecutionQCM = this.AjouterExecutionQCMDevoir(aActions.QCMs || [],
+    executionQCM ? JSON.parse(executionQCM.textContent) : null);
   var notesDevoir = {};
   if (devoir)
     GFilsXml(GFilsXml(devoir, "ListeEleves")[0], "Eleve").forEach(function (aEleve) {
@@ -1897,7 +1900,13 @@ ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexSe
         }
         liste.push(ligne);
       }
-      if (liste.length === 0) {
+      var execution = lireExecutionQCM();
+      if (typeof execution === "string") {
+        erreur.textContent = execution;
+        return;
+      }
+      if (execution) donnees.ExecutionQCM = execution;
+      if (liste.length === 0 && !execution) {
         erreur.textContent = "Aucune note n'a changé.";
         return;
       }

@@ -1221,11 +1221,18 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
     return "<PageSaisieCahierDeTextes>" + GXmlCours(aCours) + "<NumeroSemaine>" + aSemaine +
       "</NumeroSemaine></PageSaisieCahierDeTextes>";
   }, function (aTitrePage, aReponse, aCours, aSemaine) {
+    var lireQCM = function () { return null; };
     moi.liste.AfficherSaisieCahierDeTextes(aTitrePage, aReponse, function (aTravail) {
+      var execution = lireQCM();
+      if (execution) aTravail.ExecutionQCM = execution;
       var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine, ListeTravailAFaire: [aTravail] };
       GEnregistrerTravailAvecDocuments(moi, aSignature, aTitre, donnees, moi.SaisieCahierDeTextes);
     });
     return GAjouterChoixDocumentsJoints(moi, aSignature, aCours, aSemaine, aReponse).then(function () {
+      // The quizzes he may have the homework done with.
+      return GQCMsDuDevoir(moi, aSignature);
+    }).then(function (aQCMs) {
+      lireQCM = moi.liste.AjouterQCMTravail(aQCMs);
       return moi.TravailDuCours(aSignature, aCours, aSemaine);
     }).then(function () {
       return moi.ChargeDeTravail(aSignature, aCours, aSemaine, aReponse);
@@ -1419,8 +1426,11 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
       GXmlAttribut(aGenre !== undefined ? aGenre : aRessource.G) + q + "/>";
   };
   var services = [];
+  var qcms = [];
   var lireServices = this.ServicesDeLaSemaine(aSignature).then(function (aServices) {
     services = aServices;
+    // The quizzes he may give with an assessment.
+    if (services.length) return GQCMsDuDevoir(moi, aSignature).then(function (aQCMs) { qcms = aQCMs; });
   });
   return lireServices.then(function () {
     if (moi.ongletCourant !== onglet) return;
@@ -1450,6 +1460,7 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
           }).then(fin, fin);
         };
         moi.liste.AfficherSaisieNotes(aTitre, services, index, aReponse, choix.devoir || null, {
+          QCMs: qcms,
           Service: function (aIndex) {
             relire({ service: aIndex });
           },
