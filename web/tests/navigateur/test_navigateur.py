@@ -5685,6 +5685,43 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # A teacher's rooms of his lessons: a server whose lessons of DUPONT are given in room 101,
+    # whose room 102 is taken on Mondays at 08:00 by a lesson of its own, whose laboratory he may
+    # not book, and whose teachers change their lessons' rooms.
+    @classmethod
+    def ServeurSalles(cls):
+        if getattr(cls, "salles", None) is None:
+            cls.salles = Serveur(cls.racine, "salles", False, cls.processus, ["--base-demo-salles-cours"])
+        return cls.salles
+
+    # In week 10 his support group's lesson shares 08:00 with his Monday lesson: room 103 given
+    # to the first, the second cannot have it too, and the data server's refusal names it as the
+    # page shows it.
+    def test_une_salle_prise_a_la_place_du_cours_est_refusee(self):
+        serveur = self.ServeurSalles()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        membre = self.Espace("GElementSignature(GEspace.membre)")
+        lecons = self.AppelProfesseur("PageEmploiDuTemps", {"NumeroSemaine": 10, "Ressource": membre})["donnees"]["ListeCours"]
+        soutien = [c for c in lecons if c.get("estGAEV", {}).get("V") == "true"]
+        self.assertEqual(len(soutien), 1, lecons)
+        lundi = [c for c in lecons if c is not soutien[0]]
+        self.assertEqual(len(lundi), 1, lecons)
+        libres = self.AppelProfesseur("RessourcesSaisieCours", {"numeroSemaine": 10, "cours": {"N": soutien[0]["N"]},
+                                                               "genreRessource": 17})["donnees"]["liste"]
+        salle = [s for s in libres if s.get("L") == "Salle 103"]
+        self.assertEqual(len(salle), 1, libres)
+        donnee = self.AppelProfesseur("SaisieCours", {"cours": {"N": soutien[0]["N"]}, "numeroSemaine": 10,
+                                                      "salle": {"N": salle[0]["N"], "G": 17}})
+        self.assertIsNone(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');", donnee), donnee)
+        self.Espace("(GEspace.semaineEmploi = 10)")
+        self.navigateur.execute_script(
+            "GSaisieCours(GEspace, {membre: arguments[0], onglet: 16}, 'Emploi du temps', {N: arguments[1]},"
+            " {salle: {N: arguments[2], G: 17}}, 'refus');", membre, lundi[0]["N"], salle[0]["N"])
+        self.AttendrePage()
+        self.assertIn("Salle 103 n'a pas été ajouté au cours", self.Message(), self.Diagnostic())
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

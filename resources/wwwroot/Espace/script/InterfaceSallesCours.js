@@ -1,0 +1,81 @@
+// The teacher's rooms of one of his lessons, from his timetable: the lesson of the week shown
+// given a room free at its place, in place of one of its rooms or beside them. The data server
+// carries the change out or says why not; the timetable is read again after it.
+
+var GGenreSalle = 17;
+
+// The rooms of the lesson of the week shown, as its timetable cell names them.
+function GSallesDuCoursAffiche(aCours) {
+  var cours = aCours.Contenus === undefined && aCours.cours ? aCours.cours : aCours;
+  return (GValeurVariable(cours.Contenus) || []).filter(function (aContenu) {
+    return aContenu && Number(aContenu.G) === GGenreSalle && aContenu.N !== undefined;
+  });
+}
+
+// Under the lesson's evaluation, its rooms, the rooms free at its place (those he may not book
+// shown but not offered) and what gives it the one chosen, in place of the room chosen or beside
+// its rooms; AChanger receives the room given and the room it replaces, or none.
+ObjetListe.prototype.AjouterSallesCours = function (aCours, aLibres, aChanger) {
+  var zone = document.getElementById("id_evaluation_cours");
+  if (!zone) return;
+  var actuelles = GSallesDuCoursAffiche(aCours);
+  var libres = (aLibres || []).filter(function (aSalle) {
+    return aSalle && aSalle.N !== undefined;
+  });
+  var section = GElement("div", { class: "SallesCours", id: "id_salles_cours" }, [
+    GElement("p", { id: "id_salles_actuelles", texte: actuelles.length
+      ? "Salle du cours cette semaine : " + actuelles.map(function (aSalle) { return aSalle.L || ""; }).join(", ")
+      : "Le cours n'a pas de salle cette semaine." })]);
+  zone.appendChild(section);
+  var offertes = libres.filter(function (aSalle) {
+    return GValeurVariable(aSalle.nonEditable) !== true;
+  });
+  if (!libres.length) {
+    section.appendChild(GElement("p", { texte: "Aucune salle n'est libre à la place du cours cette semaine." }));
+    return;
+  }
+  var choix = GElement("select", { id: "id_salle_libre", title: "Salle libre à la place du cours" },
+                       libres.map(function (aSalle, aIndice) {
+                         var option = GElement("option", { value: String(aIndice), texte: aSalle.L || "" });
+                         if (GValeurVariable(aSalle.nonEditable) === true) {
+                           option.disabled = true;
+                           option.title = GTexte("SaisieCours.SalleNonReservable", "%s n'est pas une salle réservable")
+                             .replace("%s", aSalle.L || "");
+                         }
+                         return option;
+                       }));
+  if (offertes.length) choix.value = String(libres.indexOf(offertes[0]));
+  var remplacee = GElement("select", { id: "id_salle_remplacee", title: "Salle remplacée" },
+                           actuelles.map(function (aSalle, aIndice) {
+                             return GElement("option", { value: String(aIndice), texte: "au lieu de " + (aSalle.L || "") });
+                           }).concat([GElement("option", { value: "", texte: "en plus de ses salles" })]));
+  section.appendChild(GElement("div", {}, [
+    GElement("label", { for: "id_salle_libre", texte: (libres.length > 1 ? libres.length + " salles libres" : "1 salle libre") + " : " }),
+    choix, " ", remplacee, " ",
+    GElement("button", { type: "button", id: "id_changer_salle_cours", texte: "Donner cette salle au cours", onclick: function () {
+      var salle = libres[parseInt(choix.value, 10)];
+      if (!salle || GValeurVariable(salle.nonEditable) === true) return;
+      aChanger(salle, remplacee.value === "" ? null : actuelles[parseInt(remplacee.value, 10)]);
+    } })]));
+};
+
+// The rooms the server finds free for the lesson of the week shown, offered under its
+// evaluation; the one chosen is given to it and the tab is read again, or the data server's
+// refusal is shown with its reasons.
+function GSallesDuCours(aEspace, aSignature, aTitre, aCours) {
+  var moi = aEspace;
+  var donnees = { numeroSemaine: moi.SemaineEmploi(), cours: GElementSignature(aCours), genreRessource: GGenreSalle };
+  return moi.dialogue.Appeler("RessourcesSaisieCours", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    var erreur = GErreurReponse(aReponse);
+    if (erreur) {
+      moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
+      return;
+    }
+    moi.liste.AjouterSallesCours(aCours, GValeurVariable(GDonneesReponse(aReponse).liste), function (aSalle, aRemplacee) {
+      var changement = { salle: { N: aSalle.N, G: GGenreSalle } };
+      if (aRemplacee) changement.salleRemplacee = { N: aRemplacee.N, G: GGenreSalle };
+      GSaisieCours(moi, aSignature, aTitre, aCours, changement, "La salle n'a pas été donnée au cours.");
+    });
+  });
+}
