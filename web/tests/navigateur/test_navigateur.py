@@ -5694,6 +5694,50 @@ class NavigateurTest(unittest.TestCase):
             cls.salles = Serveur(cls.racine, "salles", False, cls.processus, ["--base-demo-salles-cours"])
         return cls.salles
 
+    # His Monday lesson of the week is given room 103 in place of room 101 from under its
+    # evaluation, which offers the rooms free there (the laboratory shown, not to be chosen);
+    # his timetable and his pupil's show it in a new session.
+    def test_le_professeur_change_la_salle_de_son_cours_et_la_relit(self):
+        serveur = self.ServeurSalles()
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        self.assertIn("Salle 101", self.ContenusLeconDuLundi(), self.Diagnostic())
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_salles_actuelles").text,
+                         "Salle du cours cette semaine : Salle 101", self.Diagnostic())
+        choix = Select(self.navigateur.find_element(By.ID, "id_salle_libre"))
+        offertes = {o.text: o.is_enabled() for o in choix.options}
+        self.assertEqual(offertes.get("Salle 103"), True, offertes)
+        self.assertEqual(offertes.get("Laboratoire"), False, offertes)
+        self.assertNotIn("Salle 102", offertes)
+        choix.select_by_visible_text("Salle 103")
+        Select(self.navigateur.find_element(By.ID, "id_salle_remplacee")).select_by_visible_text("au lieu de Salle 101")
+        self.navigateur.find_element(By.ID, "id_changer_salle_cours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] in ("RessourcesSaisieCours", "SaisieCours")]
+        self.assertEqual({(a["nom"], a["onglet"]) for a in appels}, {("RessourcesSaisieCours", 16), ("SaisieCours", 16)})
+        self.Capture("professeur-salle-changee.png")
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        contenus = self.ContenusLeconDuLundi()
+        self.assertIn("Salle 103", contenus)
+        self.assertNotIn("Salle 101", contenus)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_salles_actuelles").text,
+                         "Salle du cours cette semaine : Salle 103", self.Diagnostic())
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        contenus = self.ContenusLeconDuLundi()
+        self.assertIn("Salle 103", contenus)
+        self.assertNotIn("Salle 101", contenus)
+
     # In week 10 his support group's lesson shares 08:00 with his Monday lesson: room 103 given
     # to the first, the second cannot have it too, and the data server's refusal names it as the
     # page shows it.

@@ -4,21 +4,25 @@
 
 var GGenreSalle = 17;
 
-// The rooms of the lesson of the week shown, as its timetable cell names them.
-function GSallesDuCoursAffiche(aCours) {
-  var cours = aCours.Contenus === undefined && aCours.cours ? aCours.cours : aCours;
-  return (GValeurVariable(cours.Contenus) || []).filter(function (aContenu) {
-    return aContenu && Number(aContenu.G) === GGenreSalle && aContenu.N !== undefined;
+// The rooms of the lesson of the week shown, as its sheet names them (its timetable cell names
+// them without their rows): the sheet's occurrence that is the lesson itself, else its first.
+function GSallesDeLaFicheCours(aCours, aDonnees) {
+  var occurrences = GValeurVariable(aDonnees.listeCours) || [];
+  var lecon = occurrences.filter(function (aOccurrence) {
+    return aOccurrence && aOccurrence.N === aCours.N;
+  })[0] || occurrences[0] || {};
+  return (GValeurVariable(lecon.ListeSalles) || []).filter(function (aSalle) {
+    return aSalle && aSalle.N !== undefined;
   });
 }
 
-// Under the lesson's evaluation, its rooms, the rooms free at its place (those he may not book
+// Under the lesson's evaluation, its rooms (AActuelles), the rooms free at its place (those he may not book
 // shown but not offered) and what gives it the one chosen, in place of the room chosen or beside
 // its rooms; AChanger receives the room given and the room it replaces, or none.
-ObjetListe.prototype.AjouterSallesCours = function (aCours, aLibres, aChanger) {
+ObjetListe.prototype.AjouterSallesCours = function (aActuelles, aLibres, aChanger) {
   var zone = document.getElementById("id_evaluation_cours");
   if (!zone) return;
-  var actuelles = GSallesDuCoursAffiche(aCours);
+  var actuelles = aActuelles;
   var libres = (aLibres || []).filter(function (aSalle) {
     return aSalle && aSalle.N !== undefined;
   });
@@ -28,7 +32,7 @@ ObjetListe.prototype.AjouterSallesCours = function (aCours, aLibres, aChanger) {
       : "Le cours n'a pas de salle cette semaine." })]);
   zone.appendChild(section);
   var offertes = libres.filter(function (aSalle) {
-    return GValeurVariable(aSalle.nonEditable) !== true;
+    return String(GValeurVariable(aSalle.nonEditable)) !== "true";
   });
   if (!libres.length) {
     section.appendChild(GElement("p", { texte: "Aucune salle n'est libre à la place du cours cette semaine." }));
@@ -37,7 +41,7 @@ ObjetListe.prototype.AjouterSallesCours = function (aCours, aLibres, aChanger) {
   var choix = GElement("select", { id: "id_salle_libre", title: "Salle libre à la place du cours" },
                        libres.map(function (aSalle, aIndice) {
                          var option = GElement("option", { value: String(aIndice), texte: aSalle.L || "" });
-                         if (GValeurVariable(aSalle.nonEditable) === true) {
+                         if (String(GValeurVariable(aSalle.nonEditable)) === "true") {
                            option.disabled = true;
                            option.title = GTexte("SaisieCours.SalleNonReservable", "%s n'est pas une salle réservable")
                              .replace("%s", aSalle.L || "");
@@ -54,7 +58,7 @@ ObjetListe.prototype.AjouterSallesCours = function (aCours, aLibres, aChanger) {
     choix, " ", remplacee, " ",
     GElement("button", { type: "button", id: "id_changer_salle_cours", texte: "Donner cette salle au cours", onclick: function () {
       var salle = libres[parseInt(choix.value, 10)];
-      if (!salle || GValeurVariable(salle.nonEditable) === true) return;
+      if (!salle || String(GValeurVariable(salle.nonEditable)) === "true") return;
       aChanger(salle, remplacee.value === "" ? null : actuelles[parseInt(remplacee.value, 10)]);
     } })]));
 };
@@ -64,15 +68,22 @@ ObjetListe.prototype.AjouterSallesCours = function (aCours, aLibres, aChanger) {
 // refusal is shown with its reasons.
 function GSallesDuCours(aEspace, aSignature, aTitre, aCours) {
   var moi = aEspace;
-  var donnees = { numeroSemaine: moi.SemaineEmploi(), cours: GElementSignature(aCours), genreRessource: GGenreSalle };
-  return moi.dialogue.Appeler("RessourcesSaisieCours", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+  var semaine = moi.SemaineEmploi();
+  var cours = GElementSignature(aCours);
+  var actuelles = [];
+  return moi.dialogue.Appeler("FicheCours", { _Signature_: aSignature, donnees: { cours: cours, numeroSemaine: semaine } })
+    .then(function (aFiche) {
+      if (!GErreurReponse(aFiche)) actuelles = GSallesDeLaFicheCours(aCours, GDonneesReponse(aFiche));
+      var donnees = { numeroSemaine: semaine, cours: cours, genreRessource: GGenreSalle };
+      return moi.dialogue.Appeler("RessourcesSaisieCours", { _Signature_: aSignature, donnees: donnees });
+    }).then(function (aReponse) {
     if (moi.ongletCourant !== aSignature.onglet) return;
     var erreur = GErreurReponse(aReponse);
     if (erreur) {
       moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
       return;
     }
-    moi.liste.AjouterSallesCours(aCours, GValeurVariable(GDonneesReponse(aReponse).liste), function (aSalle, aRemplacee) {
+    moi.liste.AjouterSallesCours(actuelles, GValeurVariable(GDonneesReponse(aReponse).liste), function (aSalle, aRemplacee) {
       var changement = { salle: { N: aSalle.N, G: GGenreSalle } };
       if (aRemplacee) changement.salleRemplacee = { N: aRemplacee.N, G: GGenreSalle };
       GSaisieCours(moi, aSignature, aTitre, aCours, changement, "La salle n'a pas été donnée au cours.");
