@@ -52,6 +52,17 @@ uint32_t LeconDeLaSemaine(TBaseXiMrv& ABase, uint32_t ACours, const TypeDomaine&
   return substitut;
 }
 
+// The resource joins the lesson of that week alone.
+void LierDansSemaine(TXiRelationCoursRessource& ALiens, uint32_t ALecon, TypeGenreRessource AGenre,
+                     uint32_t ARessource, const TypeDomaine& ADomaine) {
+  TypeRelationCoursRessource lien = ALiens.NouvelArticle();
+  lien.NumeroCours = ALecon;
+  lien.GenreRessource = AGenre;
+  lien.NumeroRessource = ARessource;
+  lien.DomaineRelation = ADomaine;
+  ALiens.Creer(lien);
+}
+
 // Whether the lesson may change that week: a placed lesson of teaching, given that week.
 bool EstModifiable(TBaseXiMrv& ABase, const TEntreeCoursDemo& AEntree, bool ARemplacement) {
   const TypeCours& lecon = TableDeBase<TXiCours>(ABase).Donnees(AEntree.Cours);
@@ -130,14 +141,8 @@ TResultatSaisieDemo AjouterProfesseurs(const TEntreeCoursDemo& AEntree) {
       {&tableCours, &liens, &TableDeBase<TXiRelationCoursSubstitut>(base)});
   DansTransactionDemo(base, [&] {
     const uint32_t numero = LeconDeLaSemaine(base, AEntree.Cours, AEntree.Domaine);
-    for (const uint32_t professeur : ajoutes) {
-      TypeRelationCoursRessource lien = liens.NouvelArticle();
-      lien.NumeroCours = numero;
-      lien.GenreRessource = TypeGenreRessource::Professeur;
-      lien.NumeroRessource = professeur;
-      lien.DomaineRelation = AEntree.Domaine;
-      liens.Creer(lien);
-    }
+    for (const uint32_t professeur : ajoutes)
+      LierDansSemaine(liens, numero, TypeGenreRessource::Professeur, professeur, AEntree.Domaine);
   });
   return {lignes.Commandes(), {}};
 }
@@ -224,12 +229,7 @@ TResultatSaisieDemo ChangerSalle(const TEntreeCoursDemo& AEntree) {
         else
           liens.Modifier(ancien, lien);
       }
-    TypeRelationCoursRessource lien = liens.NouvelArticle();
-    lien.NumeroCours = numero;
-    lien.GenreRessource = TypeGenreRessource::Salle;
-    lien.NumeroRessource = salle;
-    lien.DomaineRelation = AEntree.Domaine;
-    liens.Creer(lien);
+    LierDansSemaine(liens, numero, TypeGenreRessource::Salle, salle, AEntree.Domaine);
   });
   return {lignes.Commandes(), {}};
 }
