@@ -2,7 +2,7 @@
 // given a room free at its place, in place of one of its rooms or beside them. The data server
 // carries the change out or says why not; the timetable is read again after it.
 
-var GGenreSalle = 17;
+var GGenreSalleCours = 17;
 
 // The rooms of the lesson of the week shown, as its sheet names them (its timetable cell names
 // them without their rows): the sheet's occurrence that is the lesson itself, else its first.
@@ -16,19 +16,19 @@ function GSallesDeLaFicheCours(aCours, aDonnees) {
   });
 }
 
-// Under the lesson's evaluation, its rooms (AActuelles), the rooms free at its place (those he may not book
-// shown but not offered) and what gives it the one chosen, in place of the room chosen or beside
-// its rooms; AChanger receives the room given and the room it replaces, or none.
+// Under the lesson's evaluation, its rooms AActuelles, the rooms free at its place (those he may
+// not book shown but not to be chosen) and what gives it the one chosen, in place of the room
+// chosen or beside its rooms; AChanger receives the room given and the room it replaces, or none.
 ObjetListe.prototype.AjouterSallesCours = function (aActuelles, aLibres, aChanger) {
   var zone = document.getElementById("id_evaluation_cours");
   if (!zone) return;
-  var actuelles = aActuelles;
+  var actuelles = aActuelles || [];
   var libres = (aLibres || []).filter(function (aSalle) {
     return aSalle && aSalle.N !== undefined;
   });
   var section = GElement("div", { class: "SallesCours", id: "id_salles_cours" }, [
     GElement("p", { id: "id_salles_actuelles", texte: actuelles.length
-      ? "Salle du cours cette semaine : " + actuelles.map(function (aSalle) { return aSalle.L || ""; }).join(", ")
+      ? (actuelles.length > 1 ? "Salles" : "Salle") + " du cours cette semaine : " + actuelles.map(function (aSalle) { return aSalle.L || ""; }).join(", ")
       : "Le cours n'a pas de salle cette semaine." })]);
   zone.appendChild(section);
   var offertes = libres.filter(function (aSalle) {
@@ -74,19 +74,20 @@ function GSallesDuCours(aEspace, aSignature, aTitre, aCours) {
   return moi.dialogue.Appeler("FicheCours", { _Signature_: aSignature, donnees: { cours: cours, numeroSemaine: semaine } })
     .then(function (aFiche) {
       if (!GErreurReponse(aFiche)) actuelles = GSallesDeLaFicheCours(aCours, GDonneesReponse(aFiche));
-      var donnees = { numeroSemaine: semaine, cours: cours, genreRessource: GGenreSalle };
+      var donnees = { numeroSemaine: semaine, cours: cours, genreRessource: GGenreSalleCours };
       return moi.dialogue.Appeler("RessourcesSaisieCours", { _Signature_: aSignature, donnees: donnees });
-    }).then(function (aReponse) {
-    if (moi.ongletCourant !== aSignature.onglet) return;
-    var erreur = GErreurReponse(aReponse);
-    if (erreur) {
-      moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
-      return;
-    }
-    moi.liste.AjouterSallesCours(actuelles, GValeurVariable(GDonneesReponse(aReponse).liste), function (aSalle, aRemplacee) {
-      var changement = { salle: { N: aSalle.N, G: GGenreSalle } };
-      if (aRemplacee) changement.salleRemplacee = { N: aRemplacee.N, G: GGenreSalle };
-      GSaisieCours(moi, aSignature, aTitre, aCours, changement, "La salle n'a pas été donnée au cours.");
+    })
+    .then(function (aReponse) {
+      if (moi.ongletCourant !== aSignature.onglet) return;
+      var erreur = GErreurReponse(aReponse);
+      if (erreur) {
+        moi.liste.AjouterMessage(erreur.titre, erreur.message || aTitre);
+        return;
+      }
+      moi.liste.AjouterSallesCours(actuelles, GValeurVariable(GDonneesReponse(aReponse).liste), function (aSalle, aRemplacee) {
+        var changement = { salle: { N: aSalle.N, G: GGenreSalleCours } };
+        if (aRemplacee) changement.salleRemplacee = { N: aRemplacee.N, G: GGenreSalleCours };
+        GSaisieCours(moi, aSignature, aTitre, aCours, changement, "La salle n'a pas été donnée au cours.");
+      });
     });
-  });
 }
