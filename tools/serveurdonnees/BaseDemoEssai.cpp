@@ -165,6 +165,7 @@
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
 #include "tools/serveurdonnees/RuzBaseDemoEssai.h"
+#include "tools/serveurdonnees/SallesDemoEssai.h"
 #include "tools/serveurdonnees/StageHistoriqueDemoEssai.h"
 #include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
 
@@ -1949,6 +1950,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
                           {}});
     if (AOptions.InfosMedicales) AjouterInfosMedicalesDemo(*demo.Base);
     if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
+    // After the additions that give DUPONT lessons, so that each of them has its room.
+    if (AOptions.SallesCours) AjouterSallesDemo(*demo.Base);
     // Last: the additions above find Léa by her surname, which her brother shares.
     if (AOptions.DeuxEnfants) AjouterDeuxiemeEnfantDemo(*demo.Base);
     // The medical items and the school-life files are entered through the base's services.

@@ -51,6 +51,9 @@ struct TOptionsBaseDemo {
   bool ReservationCreneaux = false;
   // The teachers' profiles add teachers to their lessons and write their memos.
   bool ModificationCours = false;
+  // Rooms, DUPONT's lessons given in one of them, and the teachers' profiles changing their
+  // lessons' rooms.
+  bool SallesCours = false;
   // With the news, the folder where the news category's image is kept, as the category's file;
   // empty for a category without image.
   std::string DossierImageCategorie;

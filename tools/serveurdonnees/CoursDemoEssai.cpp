@@ -12,11 +12,13 @@
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
 #include "tools/serveurdonnees/EntreeCoursDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
+#include "tools/serveurdonnees/SallesDemoEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 
 namespace calvane {
@@ -48,6 +50,17 @@ uint32_t LeconDeLaSemaine(TBaseXiMrv& ABase, uint32_t ACours, const TypeDomaine&
   relation.Domaine = ADomaine;
   TableDeBase<TXiRelationCoursSubstitut>(ABase).Creer(relation);
   return substitut;
+}
+
+// The resource joins the lesson of that week alone.
+void LierDansSemaine(TXiRelationCoursRessource& ALiens, uint32_t ALecon, TypeGenreRessource AGenre,
+                     uint32_t ARessource, const TypeDomaine& ADomaine) {
+  TypeRelationCoursRessource lien = ALiens.NouvelArticle();
+  lien.NumeroCours = ALecon;
+  lien.GenreRessource = AGenre;
+  lien.NumeroRessource = ARessource;
+  lien.DomaineRelation = ADomaine;
+  ALiens.Creer(lien);
 }
 
 // Whether the lesson may change that week: a placed lesson of teaching, given that week.
@@ -128,14 +141,8 @@ TResultatSaisieDemo AjouterProfesseurs(const TEntreeCoursDemo& AEntree) {
       {&tableCours, &liens, &TableDeBase<TXiRelationCoursSubstitut>(base)});
   DansTransactionDemo(base, [&] {
     const uint32_t numero = LeconDeLaSemaine(base, AEntree.Cours, AEntree.Domaine);
-    for (const uint32_t professeur : ajoutes) {
-      TypeRelationCoursRessource lien = liens.NouvelArticle();
-      lien.NumeroCours = numero;
-      lien.GenreRessource = TypeGenreRessource::Professeur;
-      lien.NumeroRessource = professeur;
-      lien.DomaineRelation = AEntree.Domaine;
-      liens.Creer(lien);
-    }
+    for (const uint32_t professeur : ajoutes)
+      LierDansSemaine(liens, numero, TypeGenreRessource::Professeur, professeur, AEntree.Domaine);
   });
   return {lignes.Commandes(), {}};
 }
@@ -174,6 +181,59 @@ TResultatSaisieDemo EcrireMemo(const TEntreeCoursDemo& AEntree) {
   return {lignes.Commandes(), {}};
 }
 
+// The room given to the lesson that week, in place of one of its rooms or beside them.
+TResultatSaisieDemo ChangerSalle(const TEntreeCoursDemo& AEntree) {
+  TBaseXiMrv& base = *AEntree.Base;
+  const boost::json::object* element = TJSONUtilitaire::GetObjet(AEntree.Donnees, "salle");
+  if (!element || !EstModifiable(base, AEntree, true)) return {};
+  auto& salles = TableDeBase<TXiSalle>(base);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(base);
+  const auto deLaLecon = [&](uint32_t ASalle) {
+    return !liens
+                .NumerosDeCoursEtRessourceDansDomaine(AEntree.Cours, TypeGenreRessource::Salle,
+                                                      ASalle, AEntree.Domaine)
+                .empty();
+  };
+  const uint32_t salle = LigneDeSaisieEssai(element, salles, AEntree.Cryptage.get());
+  if (salle == 0 || deLaLecon(salle)) return {};
+  uint32_t remplacee = 0;
+  if (const boost::json::object* ancienne =
+          TJSONUtilitaire::GetObjet(AEntree.Donnees, "salleRemplacee")) {
+    remplacee = LigneDeSaisieEssai(ancienne, salles, AEntree.Cryptage.get());
+    if (remplacee == 0 || !deLaLecon(remplacee)) return {};
+  }
+  // A room he may not book is not his to give.
+  if (!EstSalleReservableDemo(base, salle, AEntree.Professeur))
+    return RefusSaisieDemoFauteDeDroits();
+  // A room that has another lesson there that week is not added: the data server says which.
+  const TypeCours& lecon = TableDeBase<TXiCours>(base).Donnees(AEntree.Cours);
+  if (!RessourceLibreDemo(base, TypeGenreRessource::Salle, salle, AEntree.Semaine, lecon.Place,
+                          std::max<int64_t>(lecon.Duree, 1), AEntree.Cours)) {
+    TResultatSaisieDemo refus;
+    refus.MessagesErreur.emplace_back(boost::json::object{{"G", KErreurSaisieAjoutRessourceCours},
+                                                          {"L", salles.Donnees(salle).Nom}});
+    return refus;
+  }
+  auto& tableCours = TableDeBase<TXiCours>(base);
+  TChangementsLignesDemo lignes(
+      {&tableCours, &liens, &TableDeBase<TXiRelationCoursSubstitut>(base)});
+  DansTransactionDemo(base, [&] {
+    const uint32_t numero = LeconDeLaSemaine(base, AEntree.Cours, AEntree.Domaine);
+    if (remplacee != 0)
+      for (const uint32_t ancien : liens.NumerosDeCoursEtRessourceDansDomaine(
+               numero, TypeGenreRessource::Salle, remplacee, AEntree.Domaine)) {
+        TypeRelationCoursRessource lien = liens.Donnees(ancien);
+        lien.DomaineRelation.EnleverDomaine(AEntree.Domaine);
+        if (lien.DomaineRelation.EstVide())
+          liens.Supprimer(ancien);
+        else
+          liens.Modifier(ancien, lien);
+      }
+    LierDansSemaine(liens, numero, TypeGenreRessource::Salle, salle, AEntree.Domaine);
+  });
+  return {lignes.Commandes(), {}};
+}
+
 // The changes an entry may make, each with the right it asks for.
 struct TChangementCours {
   const char* Cle;
@@ -195,7 +255,12 @@ constexpr TChangementCours KChangementsCours[] = {
      [](const TypeAutorisationModeEnseignant& ADroits) {
        return ADroits.AutGestionSemaine.ModifierMemoMesCours;
      },
-     EcrireMemo}};
+     EcrireMemo},
+    {"salle",
+     [](const TypeAutorisationModeEnseignant& ADroits) {
+       return ADroits.AutGestionSemaine.ModifierSalleMesCours;
+     },
+     ChangerSalle}};
 
 }  // namespace
 

@@ -51,6 +51,9 @@
 //                                               free slots they find
 //   --base-demo-modification-cours              with it, the teachers' profiles add teachers to
 //                                               their lessons and write their memos
+//   --base-demo-salles-cours                    rooms, DUPONT's lessons given in room 101,
+//                                               room 102 taken on Mondays at 08:00, and the
+//                                               teachers' profiles change their lessons' rooms
 //   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
 //                                               its file in DOSSIER
 //   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
@@ -1004,6 +1007,11 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-modification-cours");
       seul != arguments.end()) {
     optionsDemo.ModificationCours = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-salles-cours");
+      seul != arguments.end()) {
+    optionsDemo.SallesCours = true;
     arguments.erase(seul);
   }
   if (const auto seul =

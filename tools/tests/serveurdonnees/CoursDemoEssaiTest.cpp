@@ -14,9 +14,12 @@
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "tools/serveurdonnees/CoursDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
@@ -343,6 +346,109 @@ TEST_F(CoursDemo, TheMemoIsTheLessonsForThatWeekAlone) {
   ASSERT_TRUE(efface.Commandes.has_value());
   EXPECT_EQ(memo(34), "");
   EXPECT_TRUE(Substituts(34).empty());
+}
+
+boost::json::object Salle(uint32_t ACours, int64_t ASemaine, uint32_t ASalle, uint32_t ARemplacee,
+                          uint32_t AUtilisateur) {
+  boost::json::object donnees{{"cours", boost::json::object{{"N", std::to_string(ACours)}}},
+                              {"numeroSemaine", ASemaine},
+                              {"salle", boost::json::object{{"N", std::to_string(ASalle)}}}};
+  if (ARemplacee != 0)
+    donnees["salleRemplacee"] = boost::json::object{{"N", std::to_string(ARemplacee)}};
+  return essai::SaisieEnClair(AUtilisateur, KGenreEnseignant, std::move(donnees));
+}
+
+// The week in which room B2 has a lesson of its own at the Monday lesson's place.
+constexpr int32_t KSemaineB2Prise = 46;
+
+// A room given to the lesson of that week alone, beside its rooms or in place of one; a room
+// taken then is named in the refusal, one he may not book and one given without the right are
+// refused for want of rights, and a room already of the lesson or replacing none of its rooms
+// without a reason.
+TEST_F(CoursDemo, TheLessonOfThatWeekIsGivenARoomFreeThenThatHeMayBook) {
+  auto& salles = TableDeBase<TXiSalle>(*FBase);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
+  // Made once, the base being the program's: B1 and B2, which DUPONT may book, and B3, which he
+  // may not; B2 taken on the Monday at 08:00 of week KSemaineB2Prise by a lesson of its own.
+  static const std::vector<uint32_t> creees = [&] {
+    const uint32_t site =
+        TableDeBase<TXiSite>(*FBase).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
+    std::vector<uint32_t> numeros;
+    for (const char* nom : {"B1", "B2", "B3"}) {
+      TypeSalle salle = salles.NouvelArticle();
+      salle.Nom = nom;
+      salle.NumeroSite = site;
+      numeros.push_back(salles.Creer(salle));
+    }
+    for (const uint32_t salle : {numeros[0], numeros[1]}) {
+      TypePrecisionDroit precision;
+      precision.Pour = {GPDP_Professeur, FDupont};
+      precision.Sur = {GPDS_Salle, salle};
+      TableDeBase<TXiPrecisionDroit>(*FBase).Creer(precision);
+    }
+    auto& cours = TableDeBase<TXiCours>(*FBase);
+    TypeCours lecon = cours.Donnees(FLundi);
+    lecon.Ident = 0;
+    lecon.DomaineCours.Vider();
+    lecon.DomaineCours.AjouterSemaine(KSemaineB2Prise);
+    lecon.DomainePotentiel = lecon.DomaineCours;
+    TypeRelationCoursRessource lien = liens.NouvelArticle();
+    lien.NumeroCours = cours.Creer(lecon);
+    lien.GenreRessource = TypeGenreRessource::Salle;
+    lien.NumeroRessource = numeros[1];
+    lien.DomaineRelation = lecon.DomaineCours;
+    liens.Creer(lien);
+    return numeros;
+  }();
+  const uint32_t b1 = creees[0], b2 = creees[1], b3 = creees[2];
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  const uint32_t numero = TableDeBase<TXiProfesseur>(*FBase).Donnees(FDupont).NumeroAutorisation;
+  TypeAutorisationProfesseur profil = profils.Donnees(numero);
+  ASSERT_FALSE(profil.AutInternet.AutGestionSemaine.ModifierSalleMesCours);
+  const TResultatSaisieDemo sansDroit = AppliquerCoursDemo(Salle(FLundi, 45, b1, 0, FDupont));
+  profil.AutInternet.AutGestionSemaine.ModifierSalleMesCours = true;
+  profils.Modifier(numero, profil);
+  const TResultatSaisieDemo donnee = AppliquerCoursDemo(Salle(FLundi, 45, b1, 0, FDupont));
+  const std::vector<uint32_t> apresDon = Substituts(45);
+  const TResultatSaisieDemo changee =
+      AppliquerCoursDemo(Salle(apresDon.empty() ? FLundi : apresDon[0], 45, b2, b1, FDupont));
+  const TResultatSaisieDemo prise =
+      AppliquerCoursDemo(Salle(FLundi, KSemaineB2Prise, b2, 0, FDupont));
+  const TResultatSaisieDemo nonReservable = AppliquerCoursDemo(Salle(FLundi, 47, b3, 0, FDupont));
+  const TResultatSaisieDemo remplaceAucune = AppliquerCoursDemo(Salle(FLundi, 47, b1, b2, FDupont));
+  profil.AutInternet.AutGestionSemaine.ModifierSalleMesCours = false;
+  profils.Modifier(numero, profil);
+
+  const auto refusPour = [](const TResultatSaisieDemo& AResultat, int64_t AGenre) {
+    EXPECT_FALSE(AResultat.Commandes.has_value());
+    ASSERT_EQ(AResultat.MessagesErreur.size(), 1u);
+    EXPECT_EQ(AResultat.MessagesErreur[0].as_object().at("G"), AGenre);
+  };
+  refusPour(sansDroit, KErreurSaisieInterdictionDroits);
+  refusPour(nonReservable, KErreurSaisieInterdictionDroits);
+  refusPour(prise, KErreurSaisieAjoutRessourceCours);
+  if (!prise.MessagesErreur.empty()) EXPECT_EQ(prise.MessagesErreur[0].as_object().at("L"), "B2");
+  EXPECT_FALSE(remplaceAucune.Commandes.has_value());
+  EXPECT_TRUE(remplaceAucune.MessagesErreur.empty());
+  ASSERT_TRUE(donnee.Commandes.has_value());
+  ASSERT_TRUE(changee.Commandes.has_value());
+  // The one lesson of week 45 has B2 in place of B1; the lesson keeps its other weeks roomless.
+  ASSERT_EQ(Substituts(45), apresDon);
+  ASSERT_EQ(apresDon.size(), 1u);
+  TypeDomaine semaine;
+  semaine.AjouterSemaine(45);
+  const auto sesSalles = [&](uint32_t ACours, const TypeDomaine& ASemaine) {
+    std::vector<uint32_t> trouvees;
+    for (const uint32_t lien : liens.NumerosDeCoursDansDomaine(ACours, ASemaine))
+      if (liens.Donnees(lien).GenreRessource == TypeGenreRessource::Salle)
+        trouvees.push_back(liens.Donnees(lien).NumeroRessource);
+    return trouvees;
+  };
+  EXPECT_EQ(sesSalles(apresDon[0], semaine), std::vector<uint32_t>{b2});
+  TypeDomaine annee;
+  annee.AjouterIntervalle(1, 52);
+  EXPECT_TRUE(sesSalles(FLundi, annee).empty());
+  for (const int32_t autre : {KSemaineB2Prise, 47}) EXPECT_TRUE(Substituts(autre).empty()) << autre;
 }
 
 }  // namespace

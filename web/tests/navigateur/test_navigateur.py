@@ -5992,6 +5992,86 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # A teacher's rooms of his lessons: a server whose lessons of DUPONT are given in room 101,
+    # whose room 102 is taken on Mondays at 08:00 by a lesson of its own, whose laboratory he may
+    # not book, and whose teachers change their lessons' rooms.
+    @classmethod
+    def ServeurSalles(cls):
+        if getattr(cls, "salles", None) is None:
+            cls.salles = Serveur(cls.racine, "salles", False, cls.processus, ["--base-demo-salles-cours"])
+        return cls.salles
+
+    # His Monday lesson of the week is given room 103 in place of room 101 from under its
+    # evaluation, which offers the rooms free there (the laboratory shown, not to be chosen);
+    # his timetable and his pupil's show it in a new session.
+    def test_le_professeur_change_la_salle_de_son_cours_et_la_relit(self):
+        serveur = self.ServeurSalles()
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        self.assertIn("Salle 101", self.ContenusLeconDuLundi(), self.Diagnostic())
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_salles_actuelles").text,
+                         "Salle du cours cette semaine : Salle 101", self.Diagnostic())
+        choix = Select(self.navigateur.find_element(By.ID, "id_salle_libre"))
+        offertes = {o.text: o.is_enabled() for o in choix.options}
+        self.assertEqual(offertes.get("Salle 103"), True, offertes)
+        self.assertEqual(offertes.get("Laboratoire"), False, offertes)
+        self.assertNotIn("Salle 102", offertes)
+        choix.select_by_visible_text("Salle 103")
+        Select(self.navigateur.find_element(By.ID, "id_salle_remplacee")).select_by_visible_text("au lieu de Salle 101")
+        self.navigateur.find_element(By.ID, "id_changer_salle_cours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] in ("RessourcesSaisieCours", "SaisieCours")]
+        self.assertEqual({(a["nom"], a["onglet"]) for a in appels}, {("RessourcesSaisieCours", 16), ("SaisieCours", 16)})
+        self.Capture("professeur-salle-changee.png")
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        contenus = self.ContenusLeconDuLundi()
+        self.assertIn("Salle 103", contenus)
+        self.assertNotIn("Salle 101", contenus)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        self.AttendrePage()
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_salles_actuelles").text,
+                         "Salle du cours cette semaine : Salle 103", self.Diagnostic())
+        self.Connecter(serveur, "eleve")
+        self.Onglet(16)
+        contenus = self.ContenusLeconDuLundi()
+        self.assertIn("Salle 103", contenus)
+        self.assertNotIn("Salle 101", contenus)
+
+    # In week 10 his support group's lesson shares 08:00 with his Monday lesson: room 103 given
+    # to the first, the second cannot have it too, and the data server's refusal names it as the
+    # page shows it.
+    def test_une_salle_prise_a_la_place_du_cours_est_refusee(self):
+        serveur = self.ServeurSalles()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(16)
+        membre = self.Espace("GElementSignature(GEspace.membre)")
+        lecons = self.AppelProfesseur("PageEmploiDuTemps", {"NumeroSemaine": 10, "Ressource": membre})["donnees"]["ListeCours"]
+        soutien = [c for c in lecons if c.get("estGAEV", {}).get("V") == "true"]
+        self.assertEqual(len(soutien), 1, lecons)
+        lundi = [c for c in lecons if c is not soutien[0]]
+        self.assertEqual(len(lundi), 1, lecons)
+        libres = self.AppelProfesseur("RessourcesSaisieCours", {"numeroSemaine": 10, "cours": {"N": soutien[0]["N"]},
+                                                               "genreRessource": 17})["donnees"]["liste"]
+        salle = [s for s in libres if s.get("L") == "Salle 103"]
+        self.assertEqual(len(salle), 1, libres)
+        donnee = self.AppelProfesseur("SaisieCours", {"cours": {"N": soutien[0]["N"]}, "numeroSemaine": 10,
+                                                      "salle": {"N": salle[0]["N"], "G": 17}})
+        self.assertIsNone(self.navigateur.execute_script("return GRefusSaisie(arguments[0], 'refus');", donnee), donnee)
+        self.Espace("(GEspace.semaineEmploi = 10)")
+        self.navigateur.execute_script(
+            "GSaisieCours(GEspace, {membre: arguments[0], onglet: 16}, 'Emploi du temps', {N: arguments[1]},"
+            " {salle: {N: arguments[2], G: 17}}, 'refus');", membre, lundi[0]["N"], salle[0]["N"])
+        self.AttendrePage()
+        self.assertIn("Salle 103 n'a pas été ajouté au cours", self.Message(), self.Diagnostic())
+
 
 def main():
     global ARGUMENTS

@@ -1615,8 +1615,12 @@ TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
         moi.liste.AjouterMemoCours(aCours, function (aTexte) {
           GMemoDuCours(moi, aSignature, aTitre, aCours, aTexte);
         });
+      var suites = [];
       if (moi.liste.AjouterProfesseursCours && GValeurVariable(droitsCours.modifierProfesseurs) === true)
-        return GProfesseursDuCours(moi, aSignature, aTitre, aCours);
+        suites.push(GProfesseursDuCours(moi, aSignature, aTitre, aCours));
+      if (moi.liste.AjouterSallesCours && GValeurVariable(droitsCours.modifierSalles) === true)
+        suites.push(GSallesDuCours(moi, aSignature, aTitre, aCours));
+      return Promise.all(suites);
     }
   });
 };
