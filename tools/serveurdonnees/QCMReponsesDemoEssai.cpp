@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -18,7 +19,6 @@
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
-#include "tools/serveurdonnees/ServiceDemoEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 #include "transport/client/AccesseursServices.h"
 
@@ -26,13 +26,17 @@ namespace calvane {
 
 namespace {
 
-// The runs' service of the kept base: the base's own when it runs one, else the one kept over
-// the base's image, as the data server runs it on its copy, with the respondents' beside it.
+// The runs' service of the kept base: the base's own when it runs one, else one made here over
+// the base's image, as the data server runs it on its copy.
 TRef<IServiceExecutionQCM> ServiceExecutionsDemo(TBaseXiMrv& ABase) {
   if (TRef<IServiceExecutionQCM> service = ServiceListeCliente<IServiceExecutionQCM>(ABase))
     return service;
-  if (!ServiceDemoGarde<TServiceRelationExecutionQCMRepondant>(ABase)) return {};
-  return TRef<IServiceExecutionQCM>(ServiceDemoGarde<TServiceExecutionQCM>(ABase));
+  static TListeProxiesServicesInvocables listePropre;
+  TRuzBase* image = ImageBaseDemoGardee();
+  if (!image) return {};
+  TListeProxiesServicesInvocables& liste = ListeServicesDemo(ABase, listePropre);
+  TServiceInvocable::CreerService<TServiceRelationExecutionQCMRepondant>(liste, *image, ABase);
+  return TServiceInvocable::CreerService<TServiceExecutionQCM>(liste, *image, ABase);
 }
 
 // Open to answers now, as the web server tells its pages: an assessment's run between its
