@@ -53,6 +53,7 @@ TIndexCalculMoyennes::TIndexCalculMoyennes(TBaseXi& ABase)
       FRequetesEleves(RequetesDeBaseMrv<TRequetesEleve>(ABase)) {
   if (FCalcul && FCalcul->ClassesRetenues().AJour(FAppartenances))
     FClassesRetenues = &FCalcul->ClassesRetenues();
+  if (FCalcul && FCalcul->NotesRetenues().AJour(FNotes)) FNotesRetenues = &FCalcul->NotesRetenues();
 }
 
 TIndexCalculMoyennes* TIndexCalculMoyennes::Actif(const TBaseXi& ABase) {
@@ -85,6 +86,7 @@ const TRequetesServiceNotation::TServicesDeClasse& TIndexCalculMoyennes::Service
 }
 
 std::pair<uint32_t, uint32_t> TIndexCalculMoyennes::NotesDuDevoir(uint32_t ADevoir) {
+  if (FNotesRetenues) return FNotesRetenues->NotesDuDevoir(ADevoir);
   auto trouve = FNotesParDevoir.find(ADevoir);
   if (trouve != FNotesParDevoir.end()) return trouve->second;
   const auto premiere = static_cast<uint32_t>(FNotesAPlat.size());
@@ -92,23 +94,8 @@ std::pair<uint32_t, uint32_t> TIndexCalculMoyennes::NotesDuDevoir(uint32_t ADevo
     const TypeNoteDEleve& donnees = FNotes.Donnees(note);
     FNotesAPlat.emplace_back(donnees.NumeroEleve, donnees.Note);
   }
-  // Stable, and the first of equal pupils kept: the first grade of a pupil in the index's
-  // order is the one the table finds. The index gives them by pupil already, one each, most often.
-  const auto debut = FNotesAPlat.begin() + premiere;
-  const bool unParEleve =
-      std::adjacent_find(debut, FNotesAPlat.end(), [](const auto& AUne, const auto& AAutre) {
-        return AUne.first >= AAutre.first;
-      }) == FNotesAPlat.end();
-  if (!unParEleve) {
-    std::stable_sort(debut, FNotesAPlat.end(), [](const auto& AUne, const auto& AAutre) {
-      return AUne.first < AAutre.first;
-    });
-    FNotesAPlat.erase(std::unique(debut, FNotesAPlat.end(),
-                                  [](const auto& AUne, const auto& AAutre) {
-                                    return AUne.first == AAutre.first;
-                                  }),
-                      FNotesAPlat.end());
-  }
+  FNotesAPlat.erase(OrdonnerNotesParEleve(FNotesAPlat.begin() + premiere, FNotesAPlat.end()),
+                    FNotesAPlat.end());
   const std::pair<uint32_t, uint32_t> places{premiere, static_cast<uint32_t>(FNotesAPlat.size())};
   FNotesParDevoir.emplace(ADevoir, places);
   return places;
@@ -161,8 +148,8 @@ std::vector<TIndexCalculMoyennes::TDevoirAPlat>& TIndexCalculMoyennes::DevoirsDu
 
 std::optional<TypeNote> TIndexCalculMoyennes::NoteDe(const TDevoirAPlat& ADevoir,
                                                      uint32_t AEleve) const {
-  const auto debut = FNotesAPlat.begin() + ADevoir.PremiereNote;
-  const auto fin = FNotesAPlat.begin() + ADevoir.FinNotes;
+  const auto debut = NotesAPlat().begin() + ADevoir.PremiereNote;
+  const auto fin = NotesAPlat().begin() + ADevoir.FinNotes;
   const auto note = std::lower_bound(
       debut, fin, AEleve, [](const std::pair<uint32_t, TypeNote>& AEntree, uint32_t AValeur) {
         return AEntree.first < AValeur;
@@ -336,7 +323,22 @@ bool TIndexCalculMoyennes::PasseDeClasseDue(const TCleMoyennes& ACle) {
     FCalcul->ClassesRetenues().Disposer(FAppartenances);
     FClassesRetenues = &FCalcul->ClassesRetenues();
   }
+  if (!FNotesRetenues && !FNotesDemandees && FCalcul) {
+    FNotesDemandees = true;
+    if (FCalcul->NotesRetenues().Demander(FNotes)) LireNotesRetenues(FCalcul->NotesRetenues());
+  }
   return true;
+}
+
+void TIndexCalculMoyennes::LireNotesRetenues(const TNotesDesDevoirsRetenues& ARetenues) {
+  // The assessments gathered so far read their grades there too: the layout holds the same
+  // grades in the same order as the ones gathered here.
+  FNotesRetenues = &ARetenues;
+  for (auto& [cle, devoirs] : FDevoirsParService)
+    for (TDevoirAPlat& devoir : devoirs)
+      std::tie(devoir.PremiereNote, devoir.FinNotes) = ARetenues.NotesDuDevoir(devoir.Devoir);
+  FNotesAPlat.clear();
+  FNotesParDevoir.clear();
 }
 
 TGardeIndexCalculMoyennes::TGardeIndexCalculMoyennes(TBaseXi& ABase) {

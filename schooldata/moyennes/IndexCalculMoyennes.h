@@ -24,6 +24,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/moyennes/ContexteNotation.h"
+#include "schooldata/moyennes/NotesDesDevoirsRetenues.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/notes/SommesNotesOrdinaires.h"
@@ -353,8 +354,10 @@ class TIndexCalculMoyennes {
   size_t PassesDeClasse() const { return FPassesFaites; }
 
   // Every gathered assessment's grades, at the places its entry gives; valid until another
-  // service's assessments are gathered.
-  const std::vector<std::pair<uint32_t, TypeNote>>& NotesAPlat() const { return FNotesAPlat; }
+  // service's assessments are gathered or a class's pass begins.
+  const std::vector<std::pair<uint32_t, TypeNote>>& NotesAPlat() const {
+    return FNotesRetenues ? FNotesRetenues->Notes() : FNotesAPlat;
+  }
 
  private:
   friend class TGardeIndexCalculMoyennes;
@@ -388,6 +391,13 @@ class TIndexCalculMoyennes {
   TRequetesEleve* FRequetesEleves;
   TIndexCalculMoyennes* FPrecedent = nullptr;
   TClassesDesElevesRetenues* FClassesRetenues = nullptr;
+  // The grades laid out for the whole school and kept across computations, when they were up to
+  // date as the index opened or a class's pass laid them out; the index's own gathered grades
+  // (FNotesAPlat) otherwise.
+  const TNotesDesDevoirsRetenues* FNotesRetenues = nullptr;
+  // Whether a class's pass asked for the kept grades: once for the index.
+  bool FNotesDemandees = false;
+  void LireNotesRetenues(const TNotesDesDevoirsRetenues& ARetenues);
 
   void AjouterDevoirsAPlat(uint32_t AService, bool AChronologique,
                            std::vector<TDevoirAPlat>& ADevoirs, TypeEnsembleCardinal& AVisites);

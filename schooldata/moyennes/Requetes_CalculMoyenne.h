@@ -4,6 +4,7 @@
 // scale that the school's grading settings give services.
 
 #include "schooldata/moyennes/ClassesDesElevesRetenues.h"
+#include "schooldata/moyennes/NotesDesDevoirsRetenues.h"
 #include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
 #include "schooldata/parametres/ParametresNotation.h"
 
@@ -21,10 +22,14 @@ class TRequetesCalculMoyenne : public TRequetesCPCalculMoyenne {
   // The pupils' classes laid out for the base's computations of averages, which keep them
   // across computations while the memberships stay as they were.
   TClassesDesElevesRetenues& ClassesRetenues() { return FClassesRetenues; }
+  // The assessments' grades laid out for them, kept the same way while the grades stay as they
+  // were.
+  TNotesDesDevoirsRetenues& NotesRetenues() { return FNotesRetenues; }
 
  private:
   const IParametresNotation& FNotation;
   TClassesDesElevesRetenues FClassesRetenues;
+  TNotesDesDevoirsRetenues FNotesRetenues;
 };
 
 }  // namespace calvane

@@ -24,6 +24,7 @@
 #include "schooldata/moyennes/IndexCalculMoyennes.h"
 #include "schooldata/moyennes/MoyenneEleveService.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
+#include "schooldata/moyennes/NotesDesDevoirsRetenues.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -642,6 +643,108 @@ TEST_F(MoyennesPartageesTest, AMembershipChangedThenRolledBackIsReadByTheNextCom
   const TGardeIndexCalculMoyennes garde(*FBase);
   EXPECT_EQ(Toutes(classe), avant);
   EXPECT_GT(retenues.Dispositions(), avantAnnulation);
+}
+
+// The assessments' grades are kept across computations once two classes were computed under the
+// same grades: each kind of change of the grades after that, then each class's averages with the
+// shared look-ups against the same averages computed without them.
+TEST_F(MoyennesPartageesTest, AGradeChangedAfterTheGradesWereKeptIsReadByTheNextComputation) {
+  Contexte(NotationParDefaut, T(0));
+  auto& notes = Table<TXiNoteDEleve>();
+  auto& relations = Table<TXiRelationDevoirService>();
+  const TNotesDesDevoirsRetenues& retenues =
+      RequetesExigeesDeBaseMrv<TRequetesCalculMoyenne>(*FBase).NotesRetenues();
+  // A graded pupil of the French's first assessment of a class, and that grade's row.
+  auto premiereNote = [&](const TClasseEssai& AClasse) -> std::pair<uint32_t, uint32_t> {
+    const uint32_t relation = relations.ListerRelationsDuService(AClasse.Services[3]).front();
+    const uint32_t devoir = relations.Donnees(relation).NumeroDevoir;
+    for (const uint32_t eleve : AClasse.Eleves)
+      if (const uint32_t note = notes.ChercherNote(devoir, eleve)) return {devoir, note};
+    return {devoir, 0};
+  };
+  auto modifier = [&](const TClasseEssai& AClasse, auto AChanger) {
+    const uint32_t note = premiereNote(AClasse).second;
+    ASSERT_NE(note, 0u);
+    TypeNoteDEleve donnees = notes.Donnees(note);
+    AChanger(donnees);
+    ASSERT_TRUE(notes.Modifier(note, donnees));
+  };
+  // Every class computed, each with its shared look-ups: from the second, the grades are kept.
+  auto garder = [&] {
+    for (const TClasseEssai& classe : FClasses) {
+      const TGardeIndexCalculMoyennes garde(*FBase);
+      Toutes(classe);
+    }
+  };
+  struct TChangement {
+    const char* Nom;
+    std::function<void(const TClasseEssai&)> Changer;
+    // Whether it moves some average of some class.
+    bool Deplace = true;
+  };
+  const TChangement changements[] = {
+      {"a grade's value",
+       [&](const TClasseEssai& AClasse) {
+         modifier(AClasse, [](TypeNoteDEleve& ANote) {
+           ANote.Note =
+               ANote.Note == ComposerNote(19, 37) ? ComposerNote(2, 5) : ComposerNote(19, 37);
+         });
+       }},
+      {"a grade given to a pupil of the class without one",
+       [&](const TClasseEssai& AClasse) {
+         const uint32_t devoir = premiereNote(AClasse).first;
+         for (const uint32_t eleve : AClasse.Eleves)
+           if (notes.ChercherNote(devoir, eleve) == 0) {
+             Note(devoir, eleve, ComposerNote(20, 0));
+             return;
+           }
+         Note(devoir, AClasse.Eleves.back(), ComposerNote(0, 0));
+       }},
+      {"a grade deleted",
+       [&](const TClasseEssai& AClasse) {
+         ASSERT_TRUE(notes.Supprimer(premiereNote(AClasse).second));
+       }},
+      {"a grade given to another pupil of the class",
+       [&](const TClasseEssai& AClasse) {
+         modifier(AClasse, [&](TypeNoteDEleve& ANote) {
+           ANote.NumeroEleve =
+               ANote.NumeroEleve == AClasse.Eleves[1] ? AClasse.Eleves[2] : AClasse.Eleves[1];
+         });
+       }},
+      // The grades laid out again inside the transaction, with the change: the rollback must
+      // leave them out of date.
+      {"a change rolled back after the grades were kept with it",
+       [&](const TClasseEssai& AClasse) {
+         notes.DebutTransaction();
+         modifier(AClasse, [](TypeNoteDEleve& ANote) { ANote.Note = KNoteAbsent; });
+         const size_t avantAnnulation = retenues.Dispositions();
+         garder();
+         EXPECT_GT(retenues.Dispositions(), avantAnnulation);
+         notes.AnnulerTransaction();
+       },
+       false},
+  };
+  for (const TChangement& changement : changements) {
+    garder();
+    // The first class's change comes after the grades were kept as they are.
+    ASSERT_TRUE(retenues.AJour(notes)) << changement.Nom;
+    bool deplace = false;
+    for (const TClasseEssai& classe : FClasses) {
+      const std::vector<TMoyennesComparees> avant = Toutes(classe);
+      {
+        // Read from the kept grades before the change.
+        const TGardeIndexCalculMoyennes garde(*FBase);
+        EXPECT_EQ(Toutes(classe), avant) << changement.Nom << ", kept, class " << classe.Classe;
+      }
+      changement.Changer(classe);
+      const std::vector<TMoyennesComparees> seules = Toutes(classe);
+      const TGardeIndexCalculMoyennes garde(*FBase);
+      EXPECT_EQ(Toutes(classe), seules) << changement.Nom << ", class " << classe.Classe;
+      deplace = deplace || avant != seules;
+    }
+    // A change that moves no average would leave kept grades out of date unseen.
+    EXPECT_EQ(deplace, changement.Deplace) << changement.Nom;
+  }
 }
 
 }  // namespace
