@@ -6073,6 +6073,42 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("Salle 103 n'a pas été ajouté au cours", self.Message(), self.Diagnostic())
 
 
+    # A family's day: the pupil's and the parents' pages as they read them.
+
+    # Léa's home page: the quizzes she has to answer read as her quiz tab lists them, each last
+    # grade's quiz by its name, and nothing wider than the page.
+    def test_les_qcm_et_les_dernieres_notes_de_l_accueil_de_l_eleve_se_lisent_en_mots(self):
+        self.Connecter(self.ServeurDeuxEnfants(), "eleve")
+        self.Onglet(7)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_accueil_qcm th")]
+        self.assertEqual(entetes, ["Exercice", "Matière", "Classe", "Questions", "Disponible du", "au"], self.Diagnostic())
+        debut = datetime.date.today().strftime("%d/%m/%Y")
+        lignes = sorted(self.Lignes("#id_accueil_qcm .ExecutionQCM"))
+        self.assertEqual([l[:3] + l[4:5] for l in lignes], [["Fractions égales", "Français", "4A", debut]], lignes)
+        notes = [l.strip() for l in self.navigateur.find_element(By.ID, "id_accueil_Notes").text.splitlines()]
+        self.assertIn("QCM Fractions égales", notes, notes)
+        self.assertEqual([l for l in notes if "{" in l or "qcm" in l], [], notes)
+        self.assertLessEqual(*self.Espace("[document.documentElement.scrollWidth, window.innerWidth]"))
+
+    # In a phone's width, a lesson's subject breaks inside its day's column of the timetable
+    # rather than running over the next day's.
+    def test_l_emploi_du_temps_dans_la_largeur_d_un_telephone_garde_chaque_cours_dans_sa_colonne(self):
+        self.navigateur.set_window_size(500, 900)
+        try:
+            for page in ("mobile.eleve", "eleve"):
+                with self.subTest(page=page):
+                    self.Connecter(self.http, page)
+                    self.Onglet(16)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    debords = self.Espace("""Array.prototype.map.call(document.querySelectorAll("#id_grille td.Cours"),
+                        function (c) { return [c.textContent, c.scrollWidth - c.clientWidth]; })""")
+                    self.assertTrue(debords, self.Diagnostic())
+                    self.assertEqual([d for d in debords if d[1] > 0], [], debords)
+        finally:
+            self.navigateur.set_window_size(1280, 900)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -91,7 +91,7 @@ var GLibellesChamps = {
   Restrictions: "Restrictions alimentaires", EstSortiDeLEtablissement: "Sorti de l'établissement",
   NiveauDAcquisition: "Niveau d'acquisition", LibelleComplet: "Intitulé", LanguePourBrevet: "Langue retenue pour le brevet",
   AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations",
-  Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire",
+  Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire", ExcecutionQCM: "QCM",
   // A homework of the homework book: when it is due and given, and for whom.
   PourLe: "Pour le", DonneLe: "Donné le", PourTousLesEleves: "Pour tous les élèves",
   Detail: "Détail", Duree: "Durée", duree: "Durée", justifie: "Justifiée", EstPubliee: "Publiée", DateDemande: "Demandée le",
@@ -577,12 +577,24 @@ function GFilsXml(aNoeud, aNom) {
 // The generic view of a reply's XML: a value child as a row (its name, its text), an element
 // with children as a section titled by its label, an empty element with a label as a row.
 var GTypeXmlBoolean = "2";
+var GTypeXmlJSON = "22";
 function GTexteXml(aNoeud) {
   var texte = aNoeud.textContent;
   var type = aNoeud.getAttribute("T");
   if (type === GTypeXmlBoolean) return texte === "true" ? "oui" : "non";
   if (type === String(GTypeDateTime)) return GTexteDate(texte);
+  if (type === GTypeXmlJSON) return GTexteJSON(texte);
   return texte;
+}
+// An element's JSON object read as its name; a quiz run (an assessment's) is named by its quiz.
+function GTexteJSON(aTexte) {
+  var valeur;
+  try {
+    valeur = JSON.parse(aTexte);
+  } catch (e) {
+    return aTexte;
+  }
+  return GTexteValeur(valeur && valeur.QCM ? valeur.QCM : valeur);
 }
 function GBlocXml(aNoeud, aProfondeur) {
   var lignes = [];
@@ -2236,6 +2248,15 @@ function GLienOnglet(aPage, aTexte, aOuvrirOnglet) {
                               } });
 }
 
+// A quiz run to answer as the pupil reads it, on her home page and on her quiz tab.
+var GEntetesExecutionQCM = ["Exercice", "Matière", "Classe", "Questions", "Disponible du", "au"];
+function GCellulesExecutionQCM(aExecution) {
+  var qcm = aExecution.QCM || {};
+  return [qcm.L || aExecution.L || "", GTexteValeur(aExecution.service), GTexteValeur(aExecution.nomPublic),
+          GTexteValeur(qcm.nbQuestionsTotal), GTexteValeur(aExecution.dateDebutPublication),
+          GTexteValeur(aExecution.dateFinPublication)];
+}
+
 function GBlocAccueil(aId, aTitre, aContenu, aLien) {
   return GElement("div", { class: "BlocAccueil", id: aId }, [GElement("h3", { class: "TitreSection", texte: aTitre })]
     .concat(aContenu).concat(aLien ? [aLien] : []));
@@ -2282,7 +2303,8 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
   }
   if (donnees.listeExecutionsQCM !== undefined) {
     var qcm = GValeurVariable(donnees.listeExecutionsQCM) || [];
-    blocs.push(GBlocAccueil("id_accueil_qcm", "Mes QCM", qcm.length ? [GTableLignes(qcm)]
+    blocs.push(GBlocAccueil("id_accueil_qcm", "Mes QCM", qcm.length
+      ? [GTableColonnes("id_table_accueil_qcm", GEntetesExecutionQCM, qcm.map(GCellulesExecutionQCM), "ExecutionQCM")]
       : [GElement("p", { texte: "Aucun QCM à faire." })]));
   }
   if (donnees.absencesDeClasses !== undefined) {

@@ -113,7 +113,8 @@ var GStyleEspace = [
   ".Section { margin: 6px 0 6px 8px; } .TitreSection { margin: 8px 0 4px; color: #2f4f73; }",
   ".TableDonnees, .GrilleEmploiDuTemps { border-collapse: collapse; } .TableDonnees td, .TableDonnees th { border: 1px solid #d5d9df; padding: 3px 8px; text-align: left; }",
   ".GrilleEmploiDuTemps { table-layout: fixed; width: 100%; max-width: 980px; }",
-  ".GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td { border: 1px solid #d5d9df; height: 34px; vertical-align: top; padding: 2px 4px; }",
+  // A subject's name longer than its day's column, on a phone, breaks inside its cell.
+  ".GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td { border: 1px solid #d5d9df; height: 34px; vertical-align: top; padding: 2px 4px; overflow-wrap: anywhere; }",
   ".GrilleEmploiDuTemps .EnTeteHeure, .GrilleEmploiDuTemps .Heure { width: 60px; color: #555; font-weight: normal; }",
   ".GrilleEmploiDuTemps td.Cours { border-radius: 4px; font-size: 12px; } .HeureCours { font-weight: bold; }",
   ".Espaces { max-width: 420px; margin: 60px auto; display: flex; flex-direction: column; gap: 10px; }",
