@@ -6109,6 +6109,26 @@ class NavigateurTest(unittest.TestCase):
             self.navigateur.set_window_size(1280, 900)
 
 
+    # In a phone's width the banner keeps the child chooser and the logout inside the window: the
+    # page scrolls down, never sideways, and no button is cut at its edge.
+    def test_le_bandeau_dans_la_largeur_d_un_telephone_reste_dans_la_fenetre(self):
+        serveur = self.ServeurDeuxEnfants()
+        self.navigateur.set_window_size(500, 900)
+        try:
+            for page in ("mobile.parent", "parent", "mobile.eleve"):
+                with self.subTest(page=page):
+                    self.Connecter(serveur, page)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    mesures = self.Espace("""{largeur: window.innerWidth, page: document.documentElement.scrollWidth,
+                        bandeau: Array.prototype.map.call(document.querySelectorAll(".Bandeau > *"), function (e) {
+                          return [e.id || e.className, Math.ceil(e.getBoundingClientRect().right)]; })}""")
+                    self.assertLessEqual(mesures["page"], mesures["largeur"], mesures)
+                    self.assertEqual([e for e in mesures["bandeau"] if e[1] > mesures["largeur"]], [], mesures)
+                    self.assertEqual(bool(self.navigateur.find_elements(By.ID, "id_membre")), "parent" in page)
+        finally:
+            self.navigateur.set_window_size(1280, 900)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

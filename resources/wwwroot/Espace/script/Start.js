@@ -102,7 +102,8 @@ var GStyleEspace = [
   ".Connexion h1 { font-size: 20px; margin: 0; } .Connexion h2 { font-size: 15px; font-weight: normal; color: #555; margin: 0 0 12px; }",
   ".Connexion input { padding: 6px; font-size: 14px; border: 1px solid #b8bec7; border-radius: 4px; }",
   ".Connexion button { margin-top: 10px; padding: 8px; font-size: 14px; background: #2f6fb3; color: #fff; border: 0; border-radius: 4px; cursor: pointer; }",
-  ".Bandeau { display: flex; align-items: center; gap: 24px; padding: 10px 18px; background: #2f6fb3; color: #fff; }",
+  // In a phone's width the parents' child chooser and the logout go to a second line, not out of the window.
+  ".Bandeau { display: flex; flex-wrap: wrap; align-items: center; gap: 8px 24px; padding: 10px 18px; background: #2f6fb3; color: #fff; }",
   ".Bandeau .Etablissement { font-size: 18px; font-weight: bold; } .Bandeau .Utilisateur { margin-left: auto; font-weight: bold; }",
   ".BarreOnglets { display: flex; flex-wrap: wrap; gap: 2px; padding: 6px 18px 0; background: #dfe5ee; border-bottom: 1px solid #b8c3d3; }",
   ".Onglet { padding: 7px 14px; border: 1px solid #b8c3d3; border-bottom: 0; border-radius: 5px 5px 0 0; background: #eef2f7; cursor: pointer; font-size: 13px; }",
