@@ -6129,6 +6129,24 @@ class NavigateurTest(unittest.TestCase):
             self.navigateur.set_window_size(1280, 900)
 
 
+    # In a phone's width the family's answer to a news item's question fits the window: its text
+    # field is not cut at the window's edge.
+    def test_la_reponse_a_une_actualite_dans_la_largeur_d_un_telephone_reste_dans_la_fenetre(self):
+        self.navigateur.set_window_size(500, 900)
+        try:
+            self.Connecter(self.ServeurQuestionnaires(), "parent")
+            self.Onglet(8)
+            self.assertEqual(self.ErreursScripts(), [])
+            mesures = self.Espace("""{largeur: document.documentElement.clientWidth, page: document.documentElement.scrollWidth,
+                champs: Array.prototype.map.call(document.querySelectorAll("#id_page .ReponseActualite, #id_page textarea"),
+                  function (e) { return [e.id, Math.ceil(e.getBoundingClientRect().right)]; })}""")
+            self.assertTrue([c for c in mesures["champs"] if c[0].endswith("_texte")], self.Diagnostic())
+            self.assertEqual([c for c in mesures["champs"] if c[1] > mesures["largeur"]], [], mesures)
+            self.assertLessEqual(mesures["page"], mesures["largeur"], mesures)
+        finally:
+            self.navigateur.set_window_size(1280, 900)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

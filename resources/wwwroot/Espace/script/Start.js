@@ -124,6 +124,8 @@ var GStyleEspace = [
   ".Actualite { margin: 4px 0 8px; } .TitreActualite { font-weight: bold; } .CategorieActualite, .SignataireActualite { color: #666; font-size: 12px; }",
   ".LienOnglet, .BoutonPDF { margin-top: 6px; } .BarrePDF { margin: 0 0 10px; } .LienPDF { margin-left: 8px; }",
   ".FormulaireCompte { display: flex; flex-direction: column; gap: 6px; max-width: 360px; } .ChampCompte { display: flex; flex-direction: column; gap: 2px; }",
+  // A text field's width in characters narrows to a phone's window.
+  "textarea { max-width: 100%; box-sizing: border-box; } fieldset { min-width: 0; }",
   ".Recuperation { display: flex; flex-direction: column; gap: 6px; }", ".ReglesMotDePasse { color: #555; font-size: 12px; }",
   ".Verrouillage { border-color: #e2b4ae; } .Verrouillage .TitreVerrouillage { color: #8a1f11; font-weight: bold; }",
   ".LigneMoyenneGenerale th { background: #eef2f7; } .LibelleObjet { font-weight: bold; margin: 4px 0; }",
