@@ -6147,6 +6147,28 @@ class NavigateurTest(unittest.TestCase):
             self.navigateur.set_window_size(1280, 900)
 
 
+    # The class's results of the school booklet name the service of each line, as the pupil's
+    # lines name it: Léa and her father tell the maths lines from the French ones.
+    def test_les_resultats_de_la_classe_du_livret_scolaire_nomment_leur_service(self):
+        for page, zone in (("eleve", "#id_page"), ("parent", "#id_livret_enfant")):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(83)
+                Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, zone + " table"),
+                         "le livret ne s'affiche pas : " + self.Diagnostic())
+                self.assertEqual(self.ErreursScripts(), [])
+                tables = [t for t in self.navigateur.find_elements(By.CSS_SELECTOR, zone + " table.TableDonnees")
+                          if "Effectif classé" in [c.text for c in t.find_elements(By.TAG_NAME, "th")]]
+                self.assertTrue(tables, self.Diagnostic())
+                entetes = [c.text for c in tables[0].find_elements(By.TAG_NAME, "th")]
+                rang = entetes.index("Service")
+                lignes = [[c.text for c in l.find_elements(By.TAG_NAME, "td")]
+                          for l in tables[0].find_elements(By.CSS_SELECTOR, "tr.LigneDonnees")]
+                self.assertEqual([(l[rang], l[rang + 1]) for l in lignes],
+                                 [(service, periode) for service in ("MATHEMATIQUES / DUPONT", "Français / DUPONT")
+                                  for periode in ("Trim1", "Trim2", "Trim3", "Année")], lignes)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -1700,6 +1700,19 @@ TEspace.prototype.RecapitulatifAbsences = function (aSignature) {
     });
 };
 
+// The class's lines of a booklet name their service by its number alone: each takes the name
+// that the pupil's lines give the same service.
+function GNommerServicesClasseLivret(aDonnees) {
+  var noms = {};
+  ((aDonnees.eleve || {}).listeLivret || []).forEach(function (aLigne) {
+    if (aLigne.service && aLigne.service.L) noms[aLigne.service.N] = aLigne.service.L;
+  });
+  ((aDonnees.classe || {}).listeLivret || []).forEach(function (aLigne) {
+    if (aLigne.service && !aLigne.service.L && noms[aLigne.service.N]) aLigne.service.L = noms[aLigne.service.N];
+  });
+  return aDonnees;
+}
+
 TEspace.prototype.Livret = function (aSignature, aTitre) {
   var moi = this;
   var onglet = aSignature.onglet;
@@ -1728,7 +1741,7 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       if (moi.ongletCourant !== onglet) return;
       var erreur = GErreurReponse(aReponse);
       if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-      else moi.liste.AfficherDonnees(aTitre, GDonneesReponse(aReponse));
+      else moi.liste.AfficherDonnees(aTitre, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
     });
   }
   if (String(this.membre && this.membre.G) === String(GGenreEleve)) {
@@ -1742,7 +1755,7 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       if (moi.ongletCourant !== onglet || GErreurReponse(aReponse)) return;
       var zone = GElement("div", { class: "Section", id: "id_livret_enfant" });
       moi.liste.zone.appendChild(zone);
-      new ObjetListe(zone).AfficherDonnees(aTitre, GDonneesReponse(aReponse));
+      new ObjetListe(zone).AfficherDonnees(aTitre, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
     });
   }
   var classe = this.ClassesDeLOnglet(GOngletLivret).filter(function (aClasse) {
