@@ -6169,6 +6169,38 @@ class NavigateurTest(unittest.TestCase):
                                   for periode in ("Trim1", "Trim2", "Trim3", "Année")], lignes)
 
 
+    # The home page's school-life block lists the absence the teacher's roll call gave Léa today,
+    # still to justify, as her school-life tab does (on the phone's space too, which has no such
+    # tab); its menu block gives the day's dishes when the week's menus have some for today.
+    def test_l_accueil_de_la_famille_montre_l_absence_a_justifier_et_le_menu_du_jour(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            self.Connecter(self.http, "parent")
+            self.Onglet(19)
+            absences = [l for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire") if l[0] == "Absence"]
+            self.assertEqual(len(absences), 1, self.Diagnostic())
+            debut = datetime.datetime.strptime(absences[0][1], "%d/%m/%Y %H:%M")
+            # The block holds the events of the last days up to now.
+            attendues = absences if debut <= datetime.datetime.now() else []
+            self.Onglet(10)
+            jour = datetime.date.today().strftime("%d/%m/%Y")
+            menus = [l[2] for l in self.Lignes("#id_menus .RepasMenu") if l[0].endswith(jour)]
+            for page in ("parent", "mobile.eleve"):
+                with self.subTest(page=page):
+                    self.Connecter(self.http, page)
+                    self.Onglet(7)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.assertEqual(self.Lignes("#id_accueil_VieScolaire .EvenementVieScolaire"), attendues, self.Diagnostic())
+                    menu = self.navigateur.find_element(By.ID, "id_accueil_MenuDeLaCantine").text.splitlines()
+                    self.assertEqual(menu[1:2], ["Aujourd'hui : " + menus[0]] if menus else ["Les menus de la semaine."], menu)
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -1178,6 +1178,15 @@ var GLibellesPiedBulletin = [
   ["NombreSanctions", "Sanctions"]
 ];
 
+// A meal's dishes in the order the server gives them, the foods of a dish together.
+function GTextePlats(aRepas) {
+  return GFilsXml(aRepas, "Plat").map(function (aPlat) {
+    return GFilsXml(aPlat, "Aliment").map(function (aAliment) {
+      return aAliment.getAttribute("L") || aAliment.textContent;
+    }).join(", ");
+  }).join(" / ");
+}
+
 // The week's menus: a line per meal served (its day, its name, its dishes in the order the
 // server gives them).
 ObjetListe.prototype.AfficherMenus = function (aTitre, aReponse) {
@@ -1190,12 +1199,7 @@ ObjetListe.prototype.AfficherMenus = function (aTitre, aReponse) {
     var date = GDateDepuisTexte(texteDate);
     var jour = (date ? GNomsJours[date.getDay()] + " " : "") + texteDate;
     GFilsXml(aJour, "Repas").forEach(function (aRepas) {
-      var plats = GFilsXml(aRepas, "Plat").map(function (aPlat) {
-        return GFilsXml(aPlat, "Aliment").map(function (aAliment) {
-          return aAliment.getAttribute("L") || aAliment.textContent;
-        }).join(", ");
-      });
-      lignes.push([jour, aRepas.getAttribute("L") || "", plats.join(" / ")]);
+      lignes.push([jour, aRepas.getAttribute("L") || "", GTextePlats(aRepas)]);
     });
   });
   this.AjouterTableOuMessage("Aucun menu cette semaine", "id_menus",
@@ -1546,7 +1550,12 @@ var GGenresEvenementsVieScolaire = {
 ObjetListe.prototype.AfficherVieScolaire = function (aTitre, aReponse) {
   var racine = this.PageXml(aTitre, aReponse);
   if (!racine) return;
-  var evenements = GFilsXml(racine, "Absence").map(function (aEvenement) {
+  var table = GTableVieScolaire("id_vie_scolaire", racine);
+  this.zone.appendChild(table || GMessage("Aucun évènement de vie scolaire", "", "information"));
+};
+// The school-life events under that node, by date, as a table; null without any.
+function GTableVieScolaire(aId, aNoeud) {
+  var evenements = GFilsXml(aNoeud, "Absence").map(function (aEvenement) {
     var debut = GValeurFilsXml(aEvenement, "DateDebut") || GValeurFilsXml(aEvenement, "Date") ||
       GValeurFilsXml(aEvenement, "DateDemande");
     var justifie = GValeurFilsXml(aEvenement, "justifie");
@@ -1566,15 +1575,11 @@ ObjetListe.prototype.AfficherVieScolaire = function (aTitre, aReponse) {
   evenements.sort(function (aPremier, aSecond) {
     return aPremier.ordre - aSecond.ordre;
   });
-  if (evenements.length === 0) {
-    this.zone.appendChild(GMessage("Aucun évènement de vie scolaire", "", "information"));
-    return;
-  }
-  this.zone.appendChild(GTableColonnes("id_vie_scolaire", ["", "Du", "Au", "Durée", "Justifié", "Motif"],
-    evenements.map(function (aEvenement) {
-      return aEvenement.cellules;
-    }), "EvenementVieScolaire"));
-};
+  if (evenements.length === 0) return null;
+  return GTableColonnes(aId, ["", "Du", "Au", "Durée", "Justifié", "Motif"], evenements.map(function (aEvenement) {
+    return aEvenement.cellules;
+  }), "EvenementVieScolaire");
+}
 
 // The reasons the parents give for their child's absences and lateness, when the school lets
 // them: one line per absence or lateness that the school has neither settled nor given its own
@@ -2330,9 +2335,12 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
       });
       if (!contenu.length) contenu = [GElement("p", { texte: "Aucune actualité." })];
     } else if (nom === "VieScolaire") {
-      contenu = [GElement("p", { texte: "Les absences, retards et punitions de l'année." })];
+      // The events still to justify of the last days, when there are any.
+      contenu = [GTableVieScolaire("id_table_accueil_vie_scolaire", aWidget) ||
+                 GElement("p", { texte: "Les absences, retards et punitions de l'année." })];
     } else if (nom === "MenuDeLaCantine") {
-      contenu = [GElement("p", { texte: "Les menus de la semaine." })];
+      var plats = GTextePlats(aWidget);
+      contenu = [GElement("p", { texte: plats ? "Aujourd'hui : " + plats : "Les menus de la semaine." })];
     } else {
       var bloc = GBlocXml(aWidget, 1);
       if (bloc.textContent.trim()) contenu = [bloc];
