@@ -6201,6 +6201,23 @@ class NavigateurTest(unittest.TestCase):
             self.EnregistrerAppel("PETIT Léa", False)
 
 
+    # Léa's week 10 has two lessons on Monday at 08:00, her class's and that of a part of it: her
+    # timetable shows both in the same cell, each with its sheet.
+    def test_deux_cours_de_la_meme_heure_paraissent_tous_deux_a_l_emploi_du_temps(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(16)
+        Select(self.navigateur.find_element(By.ID, "id_semaine_emploi")).select_by_index(9)
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        cellules = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")
+        self.assertEqual(len(cellules), 1, self.Diagnostic())
+        lecons = [[c.text for c in l.find_elements(By.CSS_SELECTOR, ".HeureCours, .ContenuCours")]
+                  for l in cellules[0].find_elements(By.CSS_SELECTOR, ".CoursSimultane")]
+        self.assertEqual(lecons, [["08:00", "MATHEMATIQUES", "DUPONT J."], ["08:00", "MATHEMATIQUES", "DUPONT J.", "<4A>"]],
+                         self.Diagnostic())
+        self.assertEqual(len(cellules[0].find_elements(By.CSS_SELECTOR, ".FicheCours")), 2)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -321,7 +321,13 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
     if (isNaN(fin)) fin = debut;
     var jour = date ? date.getDay() || 7 : jours[Math.floor(debut / Math.max(placesParJour, 1))];
     var place = debut % Math.max(placesParJour, 1);
-    grille[jour + ":" + place] = { cours: aCours, duree: Math.max(fin - debut + 1, 1), date: date };
+    // Lessons that start at the same time (a part of the class beside the whole class) share
+    // their cell, which lasts as long as the longest.
+    var cle = jour + ":" + place;
+    var element = { cours: aCours, duree: Math.max(fin - debut + 1, 1), date: date };
+    if (!grille[cle]) grille[cle] = { simultanes: [], duree: 1 };
+    grille[cle].simultanes.push(element);
+    grille[cle].duree = Math.max(grille[cle].duree, element.duree);
   });
   var couvertes = {};
   var fiche = GElement("div", { class: "Section", id: "id_fiche_cours" });
@@ -347,7 +353,7 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
         continue;
       }
       for (var suite = 1; suite < element.duree; suite++) couvertes[jours[j] + ":" + (place + suite)] = true;
-      cellules.push(this.CelluleCours(element, libelleHeure(place), aEvaluer, aFiche && {
+      cellules.push(this.CelluleCours(element.simultanes, element.duree, libelleHeure(place), aEvaluer, aFiche && {
         page: this.zone, zone: fiche, demander: aFiche }));
     }
     lignes.push(GElement("tr", {}, cellules));
@@ -362,8 +368,23 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
   this.zone.appendChild(fiche);
 };
 
-// AFiche, when given, holds the page, the zone of the lesson's sheet and what asks for it.
-ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer, aFiche) {
+// The cell of the lessons that start at one place (AElements: each lesson with its date), over
+// ADuree places: a lesson alone colours the cell, several each colour their own part of it.
+ObjetListe.prototype.CelluleCours = function (aElements, aDuree, aHeure, aEvaluer, aFiche) {
+  var moi = this;
+  if (aElements.length === 1) {
+    var seul = this.ContenuCours(aElements[0], aHeure, aEvaluer, aFiche);
+    return GElement("td", { class: "Cours", rowspan: String(aDuree), style: seul.style }, seul.enfants);
+  }
+  return GElement("td", { class: "Cours", rowspan: String(aDuree) }, aElements.map(function (aElement) {
+    var contenu = moi.ContenuCours(aElement, aHeure, aEvaluer, aFiche);
+    return GElement("div", { class: "CoursSimultane", style: contenu.style }, contenu.enfants);
+  }));
+};
+
+// What a lesson's cell shows and its colours. AFiche, when given, holds the page, the zone of
+// the lesson's sheet and what asks for it.
+ObjetListe.prototype.ContenuCours = function (aElement, aHeure, aEvaluer, aFiche) {
   var cours = aElement.cours;
   var heure = aHeure;
   if (aElement.date && (aElement.date.getHours() || aElement.date.getMinutes()))
@@ -380,10 +401,9 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer, aFiche
   var style = "";
   if (cours.CouleurFond) style += "background-color:" + GValeurVariable(cours.CouleurFond) + ";";
   if (cours.CouleurTexte) style += "color:" + GValeurVariable(cours.CouleurTexte) + ";";
-  return GElement(
-    "td",
-    { class: "Cours", rowspan: String(aElement.duree), style: style },
-    [GElement("div", { class: "HeureCours", texte: heure })]
+  return {
+    style: style,
+    enfants: [GElement("div", { class: "HeureCours", texte: heure })]
       .concat(contenus)
       .concat(cours.Statut ? [GElement("div", { class: "StatutCours", texte: GTexteValeur(cours.Statut) })] : [])
       .concat(aEvaluer && String(GValeurVariable(cours.editable)) === "true"
@@ -397,7 +417,7 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer, aFiche
         GAfficherFicheCours(aFiche.zone, aDonnees);
         if (aDonnees.ficheCDT) GAfficherFicheCDT(aFiche.zone, aDonnees.ficheCDT);
       })] : [])
-  );
+  };
 };
 
 // A lesson's sheet, as the server gives it: per occurrence (the lesson it replaces, the lesson,

@@ -118,6 +118,7 @@ var GStyleEspace = [
   ".GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td { border: 1px solid #d5d9df; height: 34px; vertical-align: top; padding: 2px 4px; overflow-wrap: anywhere; }",
   ".GrilleEmploiDuTemps .EnTeteHeure, .GrilleEmploiDuTemps .Heure { width: 60px; color: #555; font-weight: normal; }",
   ".GrilleEmploiDuTemps td.Cours { border-radius: 4px; font-size: 12px; } .HeureCours { font-weight: bold; }",
+  ".GrilleEmploiDuTemps .CoursSimultane { border-radius: 4px; padding: 1px 2px; margin-bottom: 2px; }",
   ".Espaces { max-width: 420px; margin: 60px auto; display: flex; flex-direction: column; gap: 10px; }",
   ".Bandeau .Deconnexion { background: #fff; color: #2f6fb3; border: 0; border-radius: 4px; padding: 5px 10px; cursor: pointer; }",
   ".BlocAccueil { margin: 0 0 14px; padding: 8px 12px; border: 1px solid #d5d9df; border-radius: 6px; max-width: 900px; }",
