@@ -6218,6 +6218,24 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(len(cellules[0].find_elements(By.CSS_SELECTOR, ".FicheCours")), 2)
 
 
+    # 4A's outing of week 28 cancels its Monday lesson, and the school does not publish cancelled
+    # lessons to the families: Léa's and her father's timetables of that week have no lesson, as
+    # her calendar feed has none, while week 27 keeps its Monday lesson.
+    def test_un_cours_annule_que_l_etablissement_ne_publie_pas_quitte_l_emploi_du_temps_de_la_famille(self):
+        for page in ("eleve", "mobile.parent"):
+            self.Connecter(self.http, page)
+            self.Onglet(16)
+            for semaine, lecons in ((27, 1), (28, 0)):
+                with self.subTest(page=page, semaine=semaine):
+                    Select(self.navigateur.find_element(By.ID, "id_semaine_emploi")).select_by_index(semaine - 1)
+                    self.AttendrePage()
+                    self.assertEqual(self.ErreursScripts(), [])
+                    reponse = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageEmploiDuTemps"]
+                    self.assertTrue(reponse, self.Diagnostic())
+                    self.assertEqual(len(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")), lecons,
+                                     self.Diagnostic())
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

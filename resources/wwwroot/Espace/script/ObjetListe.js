@@ -302,7 +302,7 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
   var jours = GNombresEnsemble(GValeurVariable(general.JoursOuvres) || "[1..5]").filter(function (aJour) {
     return aJour >= 1 && aJour <= 7;
   });
-  var cours = (aDonnees && GValeurVariable(aDonnees.ListeCours)) || [];
+  var cours = GCoursAffiches(aDonnees);
   if (placesParJour === 0) {
     cours.forEach(function (aCours) {
       placesParJour = Math.max(placesParJour, (parseInt(aCours.Fin, 10) || 0) + 1);
@@ -367,6 +367,17 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
   if (cours.length === 0) this.zone.appendChild(GMessage("Aucun cours cette semaine", "", "information"));
   this.zone.appendChild(fiche);
 };
+
+// The lessons of a timetable's answer that the page shows: a family's space, whose answer says
+// whether the school publishes the cancelled lessons, leaves them out when it does not.
+var GStatutCoursAnnule = 3;
+function GCoursAffiches(aDonnees) {
+  var cours = (aDonnees && GValeurVariable(aDonnees.ListeCours)) || [];
+  if (String(GValeurVariable(aDonnees && aDonnees.AvecCoursAnnule)) !== "false") return cours;
+  return cours.filter(function (aCours) {
+    return aCours.G !== GStatutCoursAnnule;
+  });
+}
 
 // The cell of the lessons that start at one place (AElements: each lesson with its date), over
 // ADuree places: a lesson alone colours the cell, several each colour their own part of it.
@@ -2302,7 +2313,7 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
   var donnees = GDonneesReponse(aReponse);
   var blocs = [];
   if (donnees.ListeCours !== undefined) {
-    var cours = GValeurVariable(donnees.ListeCours) || [];
+    var cours = GCoursAffiches(donnees);
     var lignes = cours.map(function (aCours) {
       var contenus = (GValeurVariable(aCours.Contenus) || []).filter(function (aContenu) {
         return aContenu.L;
