@@ -6236,6 +6236,30 @@ class NavigateurTest(unittest.TestCase):
                                      self.Diagnostic())
 
 
+    # Léa's internship sheet says who her tutor and her teacher are, not two names alone, while
+    # neither has written his appraisal yet: hers and her father's, on programs of their own whose
+    # base has the company.
+    def test_la_fiche_de_stage_de_la_famille_dit_qui_est_le_tuteur(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "stage-tuteur", False, processus, ["--base-demo-entreprise"])
+            for page in ("eleve", "parent"):
+                with self.subTest(page=page):
+                    self.Connecter(serveur, page)
+                    self.Onglet(42)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    champs = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
+                              for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_vue_xml tr.LigneDonnees")}
+                    self.assertEqual({c: champs.get(c) for c in ("Entreprise", "Maître de stage", "Professeur")},
+                                     {"Entreprise": "Librairie du Centre", "Maître de stage": "LEROY Marc",
+                                      "Professeur": "DUPONT Jean"}, self.Diagnostic())
+                    titres = [t.text for t in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_vue_xml .TitreSection")]
+                    self.assertEqual([t for t in titres if t in ("LEROY Marc", "DUPONT Jean")], [], titres)
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -84,7 +84,8 @@ var GLibellesChamps = {
   SujetDetaille: "Sujet détaillé", TelephonePortable: "Téléphone portable", TelephoneFixe: "Téléphone fixe",
   TelephoneTravail: "Téléphone professionnel", TypeDeStage: "Type de stage", Ville: "Ville", VolumeHoraire: "Volume horaire",
   Autorisations: "Autorisations", Genre: "Rubrique", Classe: "Classe", Service: "Service", Eleve: "Élève", Periode: "Période",
-  Coefficient: "Coefficient", General: "Général", Maitre: "Maître de stage", Tuteur: "Tuteur", Suivi: "Suivi",
+  Coefficient: "Coefficient", General: "Général", Maitre: "Maître de stage", MaitreDeStage: "Maître de stage",
+  Tuteur: "Tuteur", Suivi: "Suivi",
   ListeDJEleve: "Documents joints de l'élève", TailleMaxDocJoint: "Taille maximale d'un document joint",
   Acquis: "Acquis", Competence: "Compétence", Domaine: "Domaine", Item: "Item", Niveau: "Niveau", Pilier: "Pilier",
   ListeNiveauxDAcquisitions: "Niveaux d'acquisition", Allergies: "Allergies", Allergie: "Allergie",
@@ -635,10 +636,17 @@ function GBlocXml(aNoeud, aProfondeur) {
     var avecFils = Array.prototype.some.call(aFils.childNodes, function (aPetit) {
       return aPetit.nodeType === 1;
     });
-    if (avecFils && aProfondeur < 6) {
+    var sous = avecFils && aProfondeur < 6 ? GBlocXml(aFils, aProfondeur + 1) : null;
+    // A named element whose members are all fields left empty (an internship's tutor who has not
+    // written his appraisal yet) reads as a field: what it is, then its name.
+    var vide = Array.prototype.every.call(aFils.children, function (aPetit) {
+      return !GChampCache(aPetit.nodeName) && !aPetit.firstElementChild && !aPetit.textContent.trim();
+    });
+    if (sous && vide && aFils.hasAttribute("L")) sous = null;
+    if (sous) {
       blocs.push(GElement("div", { class: "Section" }, [
         GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection", texte: aFils.getAttribute("L") || GLibelleChamp(aFils.nodeName) }),
-        GBlocXml(aFils, aProfondeur + 1)
+        sous
       ]));
     } else {
       var valeur = aFils.hasAttribute("T") || !aFils.hasAttribute("L") ? GTexteXml(aFils) : aFils.getAttribute("L");
