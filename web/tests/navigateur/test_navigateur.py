@@ -6073,6 +6073,193 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("Salle 103 n'a pas été ajouté au cours", self.Message(), self.Diagnostic())
 
 
+    # A family's day: the pupil's and the parents' pages as they read them.
+
+    # Léa's home page: the quizzes she has to answer read as her quiz tab lists them, each last
+    # grade's quiz by its name, and nothing wider than the page.
+    def test_les_qcm_et_les_dernieres_notes_de_l_accueil_de_l_eleve_se_lisent_en_mots(self):
+        self.Connecter(self.ServeurDeuxEnfants(), "eleve")
+        self.Onglet(7)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_accueil_qcm th")]
+        self.assertEqual(entetes, ["Exercice", "Matière", "Classe", "Questions", "Disponible du", "au"], self.Diagnostic())
+        debut = datetime.date.today().strftime("%d/%m/%Y")
+        lignes = sorted(self.Lignes("#id_accueil_qcm .ExecutionQCM"))
+        self.assertEqual([l[:3] + l[4:5] for l in lignes], [["Fractions égales", "Français", "4A", debut]], lignes)
+        notes = [l.strip() for l in self.navigateur.find_element(By.ID, "id_accueil_Notes").text.splitlines()]
+        self.assertIn("QCM Fractions égales", notes, notes)
+        self.assertEqual([l for l in notes if "{" in l or "qcm" in l], [], notes)
+        self.assertLessEqual(*self.Espace("[document.documentElement.scrollWidth, window.innerWidth]"))
+
+    # In a phone's width, a lesson's subject breaks inside its day's column of the timetable
+    # rather than running over the next day's.
+    def test_l_emploi_du_temps_dans_la_largeur_d_un_telephone_garde_chaque_cours_dans_sa_colonne(self):
+        self.navigateur.set_window_size(500, 900)
+        try:
+            for page in ("mobile.eleve", "eleve"):
+                with self.subTest(page=page):
+                    self.Connecter(self.http, page)
+                    self.Onglet(16)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    debords = self.Espace("""Array.prototype.map.call(document.querySelectorAll("#id_grille td.Cours"),
+                        function (c) { return [c.textContent, c.scrollWidth - c.clientWidth]; })""")
+                    self.assertTrue(debords, self.Diagnostic())
+                    self.assertEqual([d for d in debords if d[1] > 0], [], debords)
+        finally:
+            self.navigateur.set_window_size(1280, 900)
+
+
+    # In a phone's width the banner keeps the child chooser and the logout inside the window: the
+    # page scrolls down, never sideways, and no button is cut at its edge.
+    def test_le_bandeau_dans_la_largeur_d_un_telephone_reste_dans_la_fenetre(self):
+        serveur = self.ServeurDeuxEnfants()
+        self.navigateur.set_window_size(500, 900)
+        try:
+            for page in ("mobile.parent", "parent", "mobile.eleve"):
+                with self.subTest(page=page):
+                    self.Connecter(serveur, page)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    mesures = self.Espace("""{largeur: window.innerWidth, page: document.documentElement.scrollWidth,
+                        bandeau: Array.prototype.map.call(document.querySelectorAll(".Bandeau > *"), function (e) {
+                          return [e.id || e.className, Math.ceil(e.getBoundingClientRect().right)]; })}""")
+                    self.assertLessEqual(mesures["page"], mesures["largeur"], mesures)
+                    self.assertEqual([e for e in mesures["bandeau"] if e[1] > mesures["largeur"]], [], mesures)
+                    self.assertEqual(bool(self.navigateur.find_elements(By.ID, "id_membre")), "parent" in page)
+        finally:
+            self.navigateur.set_window_size(1280, 900)
+
+
+    # In a phone's width the family's answer to a news item's question fits the window: its text
+    # field is not cut at the window's edge.
+    def test_la_reponse_a_une_actualite_dans_la_largeur_d_un_telephone_reste_dans_la_fenetre(self):
+        self.navigateur.set_window_size(500, 900)
+        try:
+            self.Connecter(self.ServeurQuestionnaires(), "parent")
+            self.Onglet(8)
+            self.assertEqual(self.ErreursScripts(), [])
+            mesures = self.Espace("""{largeur: document.documentElement.clientWidth, page: document.documentElement.scrollWidth,
+                champs: Array.prototype.map.call(document.querySelectorAll("#id_page .ReponseActualite, #id_page textarea"),
+                  function (e) { return [e.id, Math.ceil(e.getBoundingClientRect().right)]; })}""")
+            self.assertTrue([c for c in mesures["champs"] if c[0].endswith("_texte")], self.Diagnostic())
+            self.assertEqual([c for c in mesures["champs"] if c[1] > mesures["largeur"]], [], mesures)
+            self.assertLessEqual(mesures["page"], mesures["largeur"], mesures)
+        finally:
+            self.navigateur.set_window_size(1280, 900)
+
+
+    # The class's results of the school booklet name the service of each line, as the pupil's
+    # lines name it: Léa and her father tell the maths lines from the French ones.
+    def test_les_resultats_de_la_classe_du_livret_scolaire_nomment_leur_service(self):
+        for page, zone in (("eleve", "#id_page"), ("parent", "#id_livret_enfant")):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(83)
+                Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, zone + " table"),
+                         "le livret ne s'affiche pas : " + self.Diagnostic())
+                self.assertEqual(self.ErreursScripts(), [])
+                tables = [t for t in self.navigateur.find_elements(By.CSS_SELECTOR, zone + " table.TableDonnees")
+                          if "Effectif classé" in [c.text for c in t.find_elements(By.TAG_NAME, "th")]]
+                self.assertTrue(tables, self.Diagnostic())
+                entetes = [c.text for c in tables[0].find_elements(By.TAG_NAME, "th")]
+                rang = entetes.index("Service")
+                lignes = [[c.text for c in l.find_elements(By.TAG_NAME, "td")]
+                          for l in tables[0].find_elements(By.CSS_SELECTOR, "tr.LigneDonnees")]
+                self.assertEqual([(l[rang], l[rang + 1]) for l in lignes],
+                                 [(service, periode) for service in ("MATHEMATIQUES / DUPONT", "Français / DUPONT")
+                                  for periode in ("Trim1", "Trim2", "Trim3", "Année")], lignes)
+
+
+    # The home page's school-life block lists the absence the teacher's roll call gave Léa today,
+    # still to justify, as her school-life tab does (on the phone's space too, which has no such
+    # tab); its menu block gives the day's dishes when the week's menus have some for today.
+    def test_l_accueil_de_la_famille_montre_l_absence_a_justifier_et_le_menu_du_jour(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.EnregistrerAppel("PETIT Léa", True)
+        try:
+            self.Connecter(self.http, "parent")
+            self.Onglet(19)
+            absences = [l for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire") if l[0] == "Absence"]
+            self.assertEqual(len(absences), 1, self.Diagnostic())
+            debut = datetime.datetime.strptime(absences[0][1], "%d/%m/%Y %H:%M")
+            # The block holds the events of the last days up to now.
+            attendues = absences if debut <= datetime.datetime.now() else []
+            self.Onglet(10)
+            jour = datetime.date.today().strftime("%d/%m/%Y")
+            menus = [l[2] for l in self.Lignes("#id_menus .RepasMenu") if l[0].endswith(jour)]
+            for page in ("parent", "mobile.eleve"):
+                with self.subTest(page=page):
+                    self.Connecter(self.http, page)
+                    self.Onglet(7)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.assertEqual(self.Lignes("#id_accueil_VieScolaire .EvenementVieScolaire"), attendues, self.Diagnostic())
+                    menu = self.navigateur.find_element(By.ID, "id_accueil_MenuDeLaCantine").text.splitlines()
+                    self.assertEqual(menu[1:2], ["Aujourd'hui : " + menus[0]] if menus else ["Les menus de la semaine."], menu)
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerAppel("PETIT Léa", False)
+
+
+    # Léa's week 10 has two lessons on Monday at 08:00, her class's and that of a part of it: her
+    # timetable shows both in the same cell, each with its sheet.
+    def test_deux_cours_de_la_meme_heure_paraissent_tous_deux_a_l_emploi_du_temps(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(16)
+        Select(self.navigateur.find_element(By.ID, "id_semaine_emploi")).select_by_index(9)
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        cellules = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")
+        self.assertEqual(len(cellules), 1, self.Diagnostic())
+        lecons = [[c.text for c in l.find_elements(By.CSS_SELECTOR, ".HeureCours, .ContenuCours")]
+                  for l in cellules[0].find_elements(By.CSS_SELECTOR, ".CoursSimultane")]
+        self.assertEqual(lecons, [["08:00", "MATHEMATIQUES", "DUPONT J."], ["08:00", "MATHEMATIQUES", "DUPONT J.", "<4A>"]],
+                         self.Diagnostic())
+        self.assertEqual(len(cellules[0].find_elements(By.CSS_SELECTOR, ".FicheCours")), 2)
+
+
+    # 4A's outing of week 28 cancels its Monday lesson, and the school does not publish cancelled
+    # lessons to the families: Léa's and her father's timetables of that week have no lesson, as
+    # her calendar feed has none, while week 27 keeps its Monday lesson.
+    def test_un_cours_annule_que_l_etablissement_ne_publie_pas_quitte_l_emploi_du_temps_de_la_famille(self):
+        for page in ("eleve", "mobile.parent"):
+            self.Connecter(self.http, page)
+            self.Onglet(16)
+            for semaine, lecons in ((27, 1), (28, 0)):
+                with self.subTest(page=page, semaine=semaine):
+                    Select(self.navigateur.find_element(By.ID, "id_semaine_emploi")).select_by_index(semaine - 1)
+                    self.AttendrePage()
+                    self.assertEqual(self.ErreursScripts(), [])
+                    reponse = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageEmploiDuTemps"]
+                    self.assertTrue(reponse, self.Diagnostic())
+                    self.assertEqual(len(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")), lecons,
+                                     self.Diagnostic())
+
+
+    # Léa's internship sheet says who her tutor and her teacher are, not two names alone, while
+    # neither has written his appraisal yet: hers and her father's, on programs of their own whose
+    # base has the company.
+    def test_la_fiche_de_stage_de_la_famille_dit_qui_est_le_tuteur(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "stage-tuteur", False, processus, ["--base-demo-entreprise"])
+            for page in ("eleve", "parent"):
+                with self.subTest(page=page):
+                    self.Connecter(serveur, page)
+                    self.Onglet(42)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    champs = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
+                              for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_vue_xml tr.LigneDonnees")}
+                    self.assertEqual({c: champs.get(c) for c in ("Entreprise", "Maître de stage", "Professeur")},
+                                     {"Entreprise": "Librairie du Centre", "Maître de stage": "LEROY Marc",
+                                      "Professeur": "DUPONT Jean"}, self.Diagnostic())
+                    titres = [t.text for t in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_vue_xml .TitreSection")]
+                    self.assertEqual([t for t in titres if t in ("LEROY Marc", "DUPONT Jean")], [], titres)
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -67,16 +67,13 @@ ObjetListe.prototype.AfficherExecutionsQCM = function (aTitre, aExecutions, aOuv
     this.zone.appendChild(GMessage("Aucun exercice à faire.", "", "information"));
     return;
   }
-  var entetes = ["Exercice", "Matière", "Classe", "Questions", "Disponible du", "au", ""];
+  var entetes = GEntetesExecutionQCM.concat([""]);
   this.zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_executions_qcm" }, [
     GElement("thead", {}, [GElement("tr", {}, entetes.map(function (aEntete) {
       return GElement("th", { texte: aEntete });
     }))]),
     GElement("tbody", {}, aExecutions.map(function (aExecution, aIndice) {
-      var qcm = aExecution.QCM || {};
-      var cellules = [qcm.L || aExecution.L || "", GTexteValeur(aExecution.service), GTexteValeur(aExecution.nomPublic),
-                      GTexteValeur(qcm.nbQuestionsTotal),
-                      GTexteValeur(aExecution.dateDebutPublication), GTexteValeur(aExecution.dateFinPublication)];
+      var cellules = GCellulesExecutionQCM(aExecution);
       var bouton = GElement("button", { type: "button", class: "RepondreQCM", id: "id_repondre_qcm_" + aIndice,
                                         texte: InterfacePageQCMReponse("RepondreQCM", "Répondre à l'exercice"),
                                         onclick: function () {

@@ -84,14 +84,15 @@ var GLibellesChamps = {
   SujetDetaille: "Sujet détaillé", TelephonePortable: "Téléphone portable", TelephoneFixe: "Téléphone fixe",
   TelephoneTravail: "Téléphone professionnel", TypeDeStage: "Type de stage", Ville: "Ville", VolumeHoraire: "Volume horaire",
   Autorisations: "Autorisations", Genre: "Rubrique", Classe: "Classe", Service: "Service", Eleve: "Élève", Periode: "Période",
-  Coefficient: "Coefficient", General: "Général", Maitre: "Maître de stage", Tuteur: "Tuteur", Suivi: "Suivi",
+  Coefficient: "Coefficient", General: "Général", Maitre: "Maître de stage", MaitreDeStage: "Maître de stage",
+  Tuteur: "Tuteur", Suivi: "Suivi",
   ListeDJEleve: "Documents joints de l'élève", TailleMaxDocJoint: "Taille maximale d'un document joint",
   Acquis: "Acquis", Competence: "Compétence", Domaine: "Domaine", Item: "Item", Niveau: "Niveau", Pilier: "Pilier",
   ListeNiveauxDAcquisitions: "Niveaux d'acquisition", Allergies: "Allergies", Allergie: "Allergie",
   Restrictions: "Restrictions alimentaires", EstSortiDeLEtablissement: "Sorti de l'établissement",
   NiveauDAcquisition: "Niveau d'acquisition", LibelleComplet: "Intitulé", LanguePourBrevet: "Langue retenue pour le brevet",
   AcquiseParDefaut: "Acquise par défaut", DateValidation: "Date de validation", Evaluations: "Évaluations", Eleves: "Élèves", Medecin: "Médecin", Vaccins: "Vaccins", Observations: "Observations",
-  Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire",
+  Verrouille: "Verrouillé", Publie: "Publié", TravailAFaire: "Travail à faire", ExcecutionQCM: "QCM",
   // A homework of the homework book: when it is due and given, and for whom.
   PourLe: "Pour le", DonneLe: "Donné le", PourTousLesEleves: "Pour tous les élèves",
   Detail: "Détail", Duree: "Durée", duree: "Durée", justifie: "Justifiée", EstPubliee: "Publiée", DateDemande: "Demandée le",
@@ -302,7 +303,7 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
   var jours = GNombresEnsemble(GValeurVariable(general.JoursOuvres) || "[1..5]").filter(function (aJour) {
     return aJour >= 1 && aJour <= 7;
   });
-  var cours = (aDonnees && GValeurVariable(aDonnees.ListeCours)) || [];
+  var cours = GCoursAffiches(aDonnees);
   if (placesParJour === 0) {
     cours.forEach(function (aCours) {
       placesParJour = Math.max(placesParJour, (parseInt(aCours.Fin, 10) || 0) + 1);
@@ -321,7 +322,13 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
     if (isNaN(fin)) fin = debut;
     var jour = date ? date.getDay() || 7 : jours[Math.floor(debut / Math.max(placesParJour, 1))];
     var place = debut % Math.max(placesParJour, 1);
-    grille[jour + ":" + place] = { cours: aCours, duree: Math.max(fin - debut + 1, 1), date: date };
+    // Lessons that start at the same time (a part of the class beside the whole class) share
+    // their cell, which lasts as long as the longest.
+    var cle = jour + ":" + place;
+    var element = { cours: aCours, duree: Math.max(fin - debut + 1, 1), date: date };
+    if (!grille[cle]) grille[cle] = { simultanes: [], duree: 1 };
+    grille[cle].simultanes.push(element);
+    grille[cle].duree = Math.max(grille[cle].duree, element.duree);
   });
   var couvertes = {};
   var fiche = GElement("div", { class: "Section", id: "id_fiche_cours" });
@@ -347,7 +354,7 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
         continue;
       }
       for (var suite = 1; suite < element.duree; suite++) couvertes[jours[j] + ":" + (place + suite)] = true;
-      cellules.push(this.CelluleCours(element, libelleHeure(place), aEvaluer, aFiche && {
+      cellules.push(this.CelluleCours(element.simultanes, element.duree, libelleHeure(place), aEvaluer, aFiche && {
         page: this.zone, zone: fiche, demander: aFiche }));
     }
     lignes.push(GElement("tr", {}, cellules));
@@ -362,8 +369,34 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
   this.zone.appendChild(fiche);
 };
 
-// AFiche, when given, holds the page, the zone of the lesson's sheet and what asks for it.
-ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer, aFiche) {
+// The lessons of a timetable's answer that the page shows: a family's space, whose answer says
+// whether the school publishes the cancelled lessons, leaves them out when it does not.
+var GStatutCoursAnnule = 3;
+function GCoursAffiches(aDonnees) {
+  var cours = (aDonnees && GValeurVariable(aDonnees.ListeCours)) || [];
+  if (String(GValeurVariable(aDonnees && aDonnees.AvecCoursAnnule)) !== "false") return cours;
+  return cours.filter(function (aCours) {
+    return aCours.G !== GStatutCoursAnnule;
+  });
+}
+
+// The cell of the lessons that start at one place (AElements: each lesson with its date), over
+// ADuree places: a lesson alone colours the cell, several each colour their own part of it.
+ObjetListe.prototype.CelluleCours = function (aElements, aDuree, aHeure, aEvaluer, aFiche) {
+  var moi = this;
+  if (aElements.length === 1) {
+    var seul = this.ContenuCours(aElements[0], aHeure, aEvaluer, aFiche);
+    return GElement("td", { class: "Cours", rowspan: String(aDuree), style: seul.style }, seul.enfants);
+  }
+  return GElement("td", { class: "Cours", rowspan: String(aDuree) }, aElements.map(function (aElement) {
+    var contenu = moi.ContenuCours(aElement, aHeure, aEvaluer, aFiche);
+    return GElement("div", { class: "CoursSimultane", style: contenu.style }, contenu.enfants);
+  }));
+};
+
+// What a lesson's cell shows and its colours. AFiche, when given, holds the page, the zone of
+// the lesson's sheet and what asks for it.
+ObjetListe.prototype.ContenuCours = function (aElement, aHeure, aEvaluer, aFiche) {
   var cours = aElement.cours;
   var heure = aHeure;
   if (aElement.date && (aElement.date.getHours() || aElement.date.getMinutes()))
@@ -380,10 +413,9 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer, aFiche
   var style = "";
   if (cours.CouleurFond) style += "background-color:" + GValeurVariable(cours.CouleurFond) + ";";
   if (cours.CouleurTexte) style += "color:" + GValeurVariable(cours.CouleurTexte) + ";";
-  return GElement(
-    "td",
-    { class: "Cours", rowspan: String(aElement.duree), style: style },
-    [GElement("div", { class: "HeureCours", texte: heure })]
+  return {
+    style: style,
+    enfants: [GElement("div", { class: "HeureCours", texte: heure })]
       .concat(contenus)
       .concat(cours.Statut ? [GElement("div", { class: "StatutCours", texte: GTexteValeur(cours.Statut) })] : [])
       .concat(aEvaluer && String(GValeurVariable(cours.editable)) === "true"
@@ -397,7 +429,7 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer, aFiche
         GAfficherFicheCours(aFiche.zone, aDonnees);
         if (aDonnees.ficheCDT) GAfficherFicheCDT(aFiche.zone, aDonnees.ficheCDT);
       })] : [])
-  );
+  };
 };
 
 // A lesson's sheet, as the server gives it: per occurrence (the lesson it replaces, the lesson,
@@ -577,12 +609,24 @@ function GFilsXml(aNoeud, aNom) {
 // The generic view of a reply's XML: a value child as a row (its name, its text), an element
 // with children as a section titled by its label, an empty element with a label as a row.
 var GTypeXmlBoolean = "2";
+var GTypeXmlJSON = "22";
 function GTexteXml(aNoeud) {
   var texte = aNoeud.textContent;
   var type = aNoeud.getAttribute("T");
   if (type === GTypeXmlBoolean) return texte === "true" ? "oui" : "non";
   if (type === String(GTypeDateTime)) return GTexteDate(texte);
+  if (type === GTypeXmlJSON) return GTexteJSON(texte);
   return texte;
+}
+// An element's JSON object read as its name; a quiz run (an assessment's) is named by its quiz.
+function GTexteJSON(aTexte) {
+  var valeur;
+  try {
+    valeur = JSON.parse(aTexte);
+  } catch (e) {
+    return aTexte;
+  }
+  return GTexteValeur(valeur && valeur.QCM ? valeur.QCM : valeur);
 }
 function GBlocXml(aNoeud, aProfondeur) {
   var lignes = [];
@@ -592,10 +636,17 @@ function GBlocXml(aNoeud, aProfondeur) {
     var avecFils = Array.prototype.some.call(aFils.childNodes, function (aPetit) {
       return aPetit.nodeType === 1;
     });
-    if (avecFils && aProfondeur < 6) {
+    var sous = avecFils && aProfondeur < 6 ? GBlocXml(aFils, aProfondeur + 1) : null;
+    // A named element whose members are all fields left empty (an internship's tutor who has not
+    // written his appraisal yet) reads as a field: what it is, then its name.
+    var vide = Array.prototype.every.call(aFils.children, function (aPetit) {
+      return !GChampCache(aPetit.nodeName) && !aPetit.firstElementChild && !aPetit.textContent.trim();
+    });
+    if (sous && vide && aFils.hasAttribute("L")) sous = null;
+    if (sous) {
       blocs.push(GElement("div", { class: "Section" }, [
         GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection", texte: aFils.getAttribute("L") || GLibelleChamp(aFils.nodeName) }),
-        GBlocXml(aFils, aProfondeur + 1)
+        sous
       ]));
     } else {
       var valeur = aFils.hasAttribute("T") || !aFils.hasAttribute("L") ? GTexteXml(aFils) : aFils.getAttribute("L");
@@ -1166,6 +1217,15 @@ var GLibellesPiedBulletin = [
   ["NombreSanctions", "Sanctions"]
 ];
 
+// A meal's dishes in the order the server gives them, the foods of a dish together.
+function GTextePlats(aRepas) {
+  return GFilsXml(aRepas, "Plat").map(function (aPlat) {
+    return GFilsXml(aPlat, "Aliment").map(function (aAliment) {
+      return aAliment.getAttribute("L") || aAliment.textContent;
+    }).join(", ");
+  }).join(" / ");
+}
+
 // The week's menus: a line per meal served (its day, its name, its dishes in the order the
 // server gives them).
 ObjetListe.prototype.AfficherMenus = function (aTitre, aReponse) {
@@ -1178,12 +1238,7 @@ ObjetListe.prototype.AfficherMenus = function (aTitre, aReponse) {
     var date = GDateDepuisTexte(texteDate);
     var jour = (date ? GNomsJours[date.getDay()] + " " : "") + texteDate;
     GFilsXml(aJour, "Repas").forEach(function (aRepas) {
-      var plats = GFilsXml(aRepas, "Plat").map(function (aPlat) {
-        return GFilsXml(aPlat, "Aliment").map(function (aAliment) {
-          return aAliment.getAttribute("L") || aAliment.textContent;
-        }).join(", ");
-      });
-      lignes.push([jour, aRepas.getAttribute("L") || "", plats.join(" / ")]);
+      lignes.push([jour, aRepas.getAttribute("L") || "", GTextePlats(aRepas)]);
     });
   });
   this.AjouterTableOuMessage("Aucun menu cette semaine", "id_menus",
@@ -1534,7 +1589,12 @@ var GGenresEvenementsVieScolaire = {
 ObjetListe.prototype.AfficherVieScolaire = function (aTitre, aReponse) {
   var racine = this.PageXml(aTitre, aReponse);
   if (!racine) return;
-  var evenements = GFilsXml(racine, "Absence").map(function (aEvenement) {
+  var table = GTableVieScolaire("id_vie_scolaire", racine);
+  this.zone.appendChild(table || GMessage("Aucun évènement de vie scolaire", "", "information"));
+};
+// The school-life events under that node, by date, as a table; null without any.
+function GTableVieScolaire(aId, aNoeud) {
+  var evenements = GFilsXml(aNoeud, "Absence").map(function (aEvenement) {
     var debut = GValeurFilsXml(aEvenement, "DateDebut") || GValeurFilsXml(aEvenement, "Date") ||
       GValeurFilsXml(aEvenement, "DateDemande");
     var justifie = GValeurFilsXml(aEvenement, "justifie");
@@ -1554,15 +1614,11 @@ ObjetListe.prototype.AfficherVieScolaire = function (aTitre, aReponse) {
   evenements.sort(function (aPremier, aSecond) {
     return aPremier.ordre - aSecond.ordre;
   });
-  if (evenements.length === 0) {
-    this.zone.appendChild(GMessage("Aucun évènement de vie scolaire", "", "information"));
-    return;
-  }
-  this.zone.appendChild(GTableColonnes("id_vie_scolaire", ["", "Du", "Au", "Durée", "Justifié", "Motif"],
-    evenements.map(function (aEvenement) {
-      return aEvenement.cellules;
-    }), "EvenementVieScolaire"));
-};
+  if (evenements.length === 0) return null;
+  return GTableColonnes(aId, ["", "Du", "Au", "Durée", "Justifié", "Motif"], evenements.map(function (aEvenement) {
+    return aEvenement.cellules;
+  }), "EvenementVieScolaire");
+}
 
 // The reasons the parents give for their child's absences and lateness, when the school lets
 // them: one line per absence or lateness that the school has neither settled nor given its own
@@ -2236,6 +2292,15 @@ function GLienOnglet(aPage, aTexte, aOuvrirOnglet) {
                               } });
 }
 
+// A quiz run to answer as the pupil reads it, on her home page and on her quiz tab.
+var GEntetesExecutionQCM = ["Exercice", "Matière", "Classe", "Questions", "Disponible du", "au"];
+function GCellulesExecutionQCM(aExecution) {
+  var qcm = aExecution.QCM || {};
+  return [qcm.L || aExecution.L || "", GTexteValeur(aExecution.service), GTexteValeur(aExecution.nomPublic),
+          GTexteValeur(qcm.nbQuestionsTotal), GTexteValeur(aExecution.dateDebutPublication),
+          GTexteValeur(aExecution.dateFinPublication)];
+}
+
 function GBlocAccueil(aId, aTitre, aContenu, aLien) {
   return GElement("div", { class: "BlocAccueil", id: aId }, [GElement("h3", { class: "TitreSection", texte: aTitre })]
     .concat(aContenu).concat(aLien ? [aLien] : []));
@@ -2256,7 +2321,7 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
   var donnees = GDonneesReponse(aReponse);
   var blocs = [];
   if (donnees.ListeCours !== undefined) {
-    var cours = GValeurVariable(donnees.ListeCours) || [];
+    var cours = GCoursAffiches(donnees);
     var lignes = cours.map(function (aCours) {
       var contenus = (GValeurVariable(aCours.Contenus) || []).filter(function (aContenu) {
         return aContenu.L;
@@ -2282,7 +2347,8 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
   }
   if (donnees.listeExecutionsQCM !== undefined) {
     var qcm = GValeurVariable(donnees.listeExecutionsQCM) || [];
-    blocs.push(GBlocAccueil("id_accueil_qcm", "Mes QCM", qcm.length ? [GTableLignes(qcm)]
+    blocs.push(GBlocAccueil("id_accueil_qcm", "Mes QCM", qcm.length
+      ? [GTableColonnes("id_table_accueil_qcm", GEntetesExecutionQCM, qcm.map(GCellulesExecutionQCM), "ExecutionQCM")]
       : [GElement("p", { texte: "Aucun QCM à faire." })]));
   }
   if (donnees.absencesDeClasses !== undefined) {
@@ -2308,9 +2374,12 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
       });
       if (!contenu.length) contenu = [GElement("p", { texte: "Aucune actualité." })];
     } else if (nom === "VieScolaire") {
-      contenu = [GElement("p", { texte: "Les absences, retards et punitions de l'année." })];
+      // The events still to justify of the last days, when there are any.
+      contenu = [GTableVieScolaire("id_table_accueil_vie_scolaire", aWidget) ||
+                 GElement("p", { texte: "Les absences, retards et punitions de l'année." })];
     } else if (nom === "MenuDeLaCantine") {
-      contenu = [GElement("p", { texte: "Les menus de la semaine." })];
+      var plats = GTextePlats(aWidget);
+      contenu = [GElement("p", { texte: plats ? "Aujourd'hui : " + plats : "Les menus de la semaine." })];
     } else {
       var bloc = GBlocXml(aWidget, 1);
       if (bloc.textContent.trim()) contenu = [bloc];

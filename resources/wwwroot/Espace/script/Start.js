@@ -102,7 +102,8 @@ var GStyleEspace = [
   ".Connexion h1 { font-size: 20px; margin: 0; } .Connexion h2 { font-size: 15px; font-weight: normal; color: #555; margin: 0 0 12px; }",
   ".Connexion input { padding: 6px; font-size: 14px; border: 1px solid #b8bec7; border-radius: 4px; }",
   ".Connexion button { margin-top: 10px; padding: 8px; font-size: 14px; background: #2f6fb3; color: #fff; border: 0; border-radius: 4px; cursor: pointer; }",
-  ".Bandeau { display: flex; align-items: center; gap: 24px; padding: 10px 18px; background: #2f6fb3; color: #fff; }",
+  // In a phone's width the parents' child chooser and the logout go to a second line, not out of the window.
+  ".Bandeau { display: flex; flex-wrap: wrap; align-items: center; gap: 8px 24px; padding: 10px 18px; background: #2f6fb3; color: #fff; }",
   ".Bandeau .Etablissement { font-size: 18px; font-weight: bold; } .Bandeau .Utilisateur { margin-left: auto; font-weight: bold; }",
   ".BarreOnglets { display: flex; flex-wrap: wrap; gap: 2px; padding: 6px 18px 0; background: #dfe5ee; border-bottom: 1px solid #b8c3d3; }",
   ".Onglet { padding: 7px 14px; border: 1px solid #b8c3d3; border-bottom: 0; border-radius: 5px 5px 0 0; background: #eef2f7; cursor: pointer; font-size: 13px; }",
@@ -113,15 +114,19 @@ var GStyleEspace = [
   ".Section { margin: 6px 0 6px 8px; } .TitreSection { margin: 8px 0 4px; color: #2f4f73; }",
   ".TableDonnees, .GrilleEmploiDuTemps { border-collapse: collapse; } .TableDonnees td, .TableDonnees th { border: 1px solid #d5d9df; padding: 3px 8px; text-align: left; }",
   ".GrilleEmploiDuTemps { table-layout: fixed; width: 100%; max-width: 980px; }",
-  ".GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td { border: 1px solid #d5d9df; height: 34px; vertical-align: top; padding: 2px 4px; }",
+  // A subject's name longer than its day's column, on a phone, breaks inside its cell.
+  ".GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td { border: 1px solid #d5d9df; height: 34px; vertical-align: top; padding: 2px 4px; overflow-wrap: anywhere; }",
   ".GrilleEmploiDuTemps .EnTeteHeure, .GrilleEmploiDuTemps .Heure { width: 60px; color: #555; font-weight: normal; }",
   ".GrilleEmploiDuTemps td.Cours { border-radius: 4px; font-size: 12px; } .HeureCours { font-weight: bold; }",
+  ".GrilleEmploiDuTemps .CoursSimultane { border-radius: 4px; padding: 1px 2px; margin-bottom: 2px; }",
   ".Espaces { max-width: 420px; margin: 60px auto; display: flex; flex-direction: column; gap: 10px; }",
   ".Bandeau .Deconnexion { background: #fff; color: #2f6fb3; border: 0; border-radius: 4px; padding: 5px 10px; cursor: pointer; }",
   ".BlocAccueil { margin: 0 0 14px; padding: 8px 12px; border: 1px solid #d5d9df; border-radius: 6px; max-width: 900px; }",
   ".Actualite { margin: 4px 0 8px; } .TitreActualite { font-weight: bold; } .CategorieActualite, .SignataireActualite { color: #666; font-size: 12px; }",
   ".LienOnglet, .BoutonPDF { margin-top: 6px; } .BarrePDF { margin: 0 0 10px; } .LienPDF { margin-left: 8px; }",
   ".FormulaireCompte { display: flex; flex-direction: column; gap: 6px; max-width: 360px; } .ChampCompte { display: flex; flex-direction: column; gap: 2px; }",
+  // A text field's width in characters narrows to a phone's window.
+  "textarea { max-width: 100%; box-sizing: border-box; } fieldset { min-width: 0; }",
   ".Recuperation { display: flex; flex-direction: column; gap: 6px; }", ".ReglesMotDePasse { color: #555; font-size: 12px; }",
   ".Verrouillage { border-color: #e2b4ae; } .Verrouillage .TitreVerrouillage { color: #8a1f11; font-weight: bold; }",
   ".LigneMoyenneGenerale th { background: #eef2f7; } .LibelleObjet { font-weight: bold; margin: 4px 0; }",
@@ -1696,6 +1701,19 @@ TEspace.prototype.RecapitulatifAbsences = function (aSignature) {
     });
 };
 
+// The class's lines of a booklet name their service by its number alone: each takes the name
+// that the pupil's lines give the same service.
+function GNommerServicesClasseLivret(aDonnees) {
+  var noms = {};
+  ((aDonnees.eleve || {}).listeLivret || []).forEach(function (aLigne) {
+    if (aLigne.service && aLigne.service.L) noms[aLigne.service.N] = aLigne.service.L;
+  });
+  ((aDonnees.classe || {}).listeLivret || []).forEach(function (aLigne) {
+    if (aLigne.service && !aLigne.service.L && noms[aLigne.service.N]) aLigne.service.L = noms[aLigne.service.N];
+  });
+  return aDonnees;
+}
+
 TEspace.prototype.Livret = function (aSignature, aTitre) {
   var moi = this;
   var onglet = aSignature.onglet;
@@ -1724,7 +1742,7 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       if (moi.ongletCourant !== onglet) return;
       var erreur = GErreurReponse(aReponse);
       if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-      else moi.liste.AfficherDonnees(aTitre, GDonneesReponse(aReponse));
+      else moi.liste.AfficherDonnees(aTitre, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
     });
   }
   if (String(this.membre && this.membre.G) === String(GGenreEleve)) {
@@ -1738,7 +1756,7 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       if (moi.ongletCourant !== onglet || GErreurReponse(aReponse)) return;
       var zone = GElement("div", { class: "Section", id: "id_livret_enfant" });
       moi.liste.zone.appendChild(zone);
-      new ObjetListe(zone).AfficherDonnees(aTitre, GDonneesReponse(aReponse));
+      new ObjetListe(zone).AfficherDonnees(aTitre, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
     });
   }
   var classe = this.ClassesDeLOnglet(GOngletLivret).filter(function (aClasse) {
