@@ -6072,6 +6072,39 @@ class NavigateurTest(unittest.TestCase):
         self.AttendrePage()
         self.assertIn("Salle 103 n'a pas été ajouté au cours", self.Message(), self.Diagnostic())
 
+    # A staff member's day: the teachers', the school-life staff's and the staff space's pages
+    # through the programs, on a phone's width too.
+
+    # The browser narrowed to a phone's width for the case, then given back its own.
+    def EnLargeurDeTelephone(self):
+        self.navigateur.set_window_size(390, 844)
+        self.addCleanup(self.navigateur.set_window_size, 1280, 900)
+        Attendre(lambda: self.Espace("window.innerWidth") <= 400, "la fenêtre ne se rétrécit pas")
+
+    # On a phone's width the banner keeps its logout inside the window, and the timetable's lesson
+    # keeps its subject and class inside its cell rather than over the next day's.
+    def test_l_emploi_du_temps_du_professeur_tient_dans_la_largeur_d_un_telephone(self):
+        self.EnLargeurDeTelephone()
+        for page in ("professeur", "mobile.professeur"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(16)
+                self.assertEqual(self.ErreursScripts(), [])
+                largeur = self.Espace("document.documentElement.clientWidth")
+                deconnexion = self.navigateur.find_element(By.ID, "id_deconnexion")
+                self.assertLessEqual(self.navigateur.execute_script(
+                    "return arguments[0].getBoundingClientRect().right;", deconnexion), largeur)
+                cellules = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")
+                self.assertEqual(len(cellules), 1, self.Diagnostic())
+                debords = self.navigateur.execute_script("""
+                    var c = arguments[0], bord = c.getBoundingClientRect().right;
+                    return Array.prototype.filter.call(c.querySelectorAll('.ContenuCours'), function (e) {
+                      return e.getBoundingClientRect().right > bord || e.scrollWidth > e.clientWidth;
+                    }).map(function (e) { return e.textContent; });""", cellules[0])
+                self.assertEqual(debords, [])
+                self.assertIn("MATHEMATIQUES", cellules[0].text)
+                self.Capture(page + "-emploi-du-temps-etroit.png")
+
 
 def main():
     global ARGUMENTS

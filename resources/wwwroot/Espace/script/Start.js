@@ -102,7 +102,8 @@ var GStyleEspace = [
   ".Connexion h1 { font-size: 20px; margin: 0; } .Connexion h2 { font-size: 15px; font-weight: normal; color: #555; margin: 0 0 12px; }",
   ".Connexion input { padding: 6px; font-size: 14px; border: 1px solid #b8bec7; border-radius: 4px; }",
   ".Connexion button { margin-top: 10px; padding: 8px; font-size: 14px; background: #2f6fb3; color: #fff; border: 0; border-radius: 4px; cursor: pointer; }",
-  ".Bandeau { display: flex; align-items: center; gap: 24px; padding: 10px 18px; background: #2f6fb3; color: #fff; }",
+  // On a phone's width the banner goes on two lines rather than push the logout out of the window.
+  ".Bandeau { display: flex; flex-wrap: wrap; align-items: center; gap: 24px; padding: 10px 18px; background: #2f6fb3; color: #fff; }",
   ".Bandeau .Etablissement { font-size: 18px; font-weight: bold; } .Bandeau .Utilisateur { margin-left: auto; font-weight: bold; }",
   ".BarreOnglets { display: flex; flex-wrap: wrap; gap: 2px; padding: 6px 18px 0; background: #dfe5ee; border-bottom: 1px solid #b8c3d3; }",
   ".Onglet { padding: 7px 14px; border: 1px solid #b8c3d3; border-bottom: 0; border-radius: 5px 5px 0 0; background: #eef2f7; cursor: pointer; font-size: 13px; }",
@@ -113,7 +114,9 @@ var GStyleEspace = [
   ".Section { margin: 6px 0 6px 8px; } .TitreSection { margin: 8px 0 4px; color: #2f4f73; }",
   ".TableDonnees, .GrilleEmploiDuTemps { border-collapse: collapse; } .TableDonnees td, .TableDonnees th { border: 1px solid #d5d9df; padding: 3px 8px; text-align: left; }",
   ".GrilleEmploiDuTemps { table-layout: fixed; width: 100%; max-width: 980px; }",
-  ".GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td { border: 1px solid #d5d9df; height: 34px; vertical-align: top; padding: 2px 4px; }",
+  // The grid's columns are fixed: a subject longer than a narrow column breaks inside it instead of
+  // running over the next day.
+  ".GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td { border: 1px solid #d5d9df; height: 34px; vertical-align: top; padding: 2px 4px; overflow-wrap: anywhere; }",
   ".GrilleEmploiDuTemps .EnTeteHeure, .GrilleEmploiDuTemps .Heure { width: 60px; color: #555; font-weight: normal; }",
   ".GrilleEmploiDuTemps td.Cours { border-radius: 4px; font-size: 12px; } .HeureCours { font-weight: bold; }",
   ".Espaces { max-width: 420px; margin: 60px auto; display: flex; flex-direction: column; gap: 10px; }",
