@@ -6105,6 +6105,59 @@ class NavigateurTest(unittest.TestCase):
                 self.assertIn("MATHEMATIQUES", cellules[0].text)
                 self.Capture(page + "-emploi-du-temps-etroit.png")
 
+    # The demonstration as the README starts it, on free ports, with the programs built beside
+    # the server; its spaces' addresses once it printed them, and its own folder.
+    def Demonstration(self, processus):
+        construits = pathlib.Path(ARGUMENTS.programme).resolve().parents[1]
+        env = dict(os.environ, CALVANE_DEMO_CONSTRUIRE="0", CALVANE_SERVE_DIR=str(construits),
+                   CALVANE_PORT=str(PortLibre()), CALVANE_DEMO_PORT_ESPACES=str(PortLibre()))
+        demo = Processus("demo", [str(pathlib.Path(__file__).resolve().parents[3] / "scripts" / "demo")],
+                         self.racine, env)
+        processus.append(demo)
+
+        def Publiee():
+            if not demo.Vivant():
+                raise AssertionError("la démonstration s'est arrêtée : " + demo.erreurs.read_text(errors="replace"))
+            sortie = demo.sortie.read_text(errors="replace")
+            return sortie if "Ctrl-C" in sortie else None
+
+        sortie = Attendre(Publiee, "la démonstration ne publie pas ses espaces", DELAI_DEMARRAGE)
+        adresses = dict((pathlib.Path(m.group(2)).stem, m.group(1)) for m in
+                        re.finditer(r"^  (https?://\S+/calvane/(\S+\.html))", sortie, re.M))
+        dossier = pathlib.Path(re.search(r"arrivent dans (\S+)/courriels/", sortie).group(1))
+        return adresses, dossier
+
+    # In the demonstration, the teacher attaches a document to the homework he sets: the data
+    # server keeps it, and the page read again offers it among the documents already given.
+    def test_la_demonstration_garde_le_document_joint_au_travail_a_faire(self):
+        processus = []
+        try:
+            adresses, dossier = self.Demonstration(processus)
+            fichier = self.racine / "Fiche fractions.txt"
+            fichier.write_bytes("Exercice 4 : 3/4 + 1/8\n".encode("utf-8"))
+            self.navigateur.get(adresses["professeur"])
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_connexion"), "la connexion ne s'affiche pas")
+            self.SeConnecter(*COMPTES["professeur"])
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+            self.Onglet(28)
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_documents_joints"),
+                     "le choix des documents joints ne s'affiche pas : " + self.Diagnostic())[0].send_keys(str(fichier))
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Faire la fiche jointe")
+            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                     == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertIn("Fiche fractions.txt",
+                          [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_documents_donnes div")])
+            self.assertIn(fichier.read_bytes(), [f.read_bytes() for f in dossier.rglob("*") if f.is_file()
+                                                 and f.parent.name != "courriels"])
+        finally:
+            self.ArreterProgrammes(processus)
+
 
 def main():
     global ARGUMENTS
