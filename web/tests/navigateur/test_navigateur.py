@@ -6158,6 +6158,31 @@ class NavigateurTest(unittest.TestCase):
         finally:
             self.ArreterProgrammes(processus)
 
+    # A save button pressed while nothing changed on the form says so beside it, and nothing goes
+    # to the server, on every form of the teacher's that saves only what changed.
+    def test_un_enregistrement_sans_changement_le_dit_et_n_envoie_rien(self):
+        cas = [
+            (13, "#id_enregistrer_appreciations_bulletin"),
+            (41, ".EnregistrerAppreciationClasse"),
+            (45, "#id_enregistrer_competences"),
+            (56, ".EnregistrerEvaluation"),
+            (83, "#id_enregistrer_livret"),
+            (92, "#id_enregistrer_desiderata"),
+        ]
+        self.Connecter(self.http, "professeur")
+        for onglet, bouton in cas:
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                appels = len(self.Espace("GEspace.dialogue.journal"))
+                element = Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page " + bouton),
+                                   "le bouton ne s'affiche pas : " + self.Diagnostic())[0]
+                element.click()
+                message = element.find_element(By.XPATH, "following-sibling::*[1]")
+                self.assertEqual(message.text, "Aucune saisie n'a changé.")
+                self.assertTrue(element.is_enabled())
+                self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")[appels:]], [])
+                self.assertEqual(self.ErreursScripts(), [])
+
 
 def main():
     global ARGUMENTS

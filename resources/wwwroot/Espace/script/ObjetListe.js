@@ -2881,21 +2881,24 @@ ObjetListe.prototype.AfficherProgressions = function (aTitre, aDonnees, aAvecSea
 };
 
 // A button that hands AEnregistrer the fields whose value the user changed from the one read
-// (AChamps: { element, avant, ... }); nothing happens while none changed. Only the changed
-// values go: the others may have changed since the page was read.
+// (AChamps: { element, avant, ... }), followed by the words that tell him when none changed and
+// nothing went. Only the changed values go: the others may have changed since the page was read.
+var GTexteAucunChangement = "Aucune saisie n'a changé.";
 function GBoutonEnregistrerChangements(aAttributs, aChamps, aEnregistrer) {
+  var message = GElement("span", { class: "MessageTexte AucunChangement" });
   var bouton = GElement("button", Object.assign({
     type: "button",
     onclick: function () {
       var changes = aChamps.filter(function (aChamp) {
         return aChamp.element.value !== aChamp.avant;
       });
+      message.textContent = changes.length ? "" : " " + GTexteAucunChangement;
       if (!changes.length) return;
       bouton.disabled = true;
       aEnregistrer(changes);
     }
   }, aAttributs));
-  return bouton;
+  return GElement("span", { class: "EnregistrementChangements" }, [bouton, message]);
 }
 
 // A competence row of the page with the level chosen; without one, the row removes the level.
@@ -3004,20 +3007,17 @@ ObjetListe.prototype.AjouterSaisieAppreciationsClasse = function (aLignes, aEnre
   var champs = aLignes.map(function (aLigne) {
     var champ = GElement("textarea", { class: "AppreciationClasse", rows: "3", cols: "60", "aria-label": aLigne.matiere });
     champ.value = aLigne.texte;
-    var bouton = GElement("button", {
-      type: "button",
+    var enregistrement = GBoutonEnregistrerChangements({
       class: "EnregistrerAppreciationClasse",
-      texte: "Enregistrer l'appréciation de la classe en " + aLigne.matiere,
-      onclick: function () {
-        if (champ.value === aLigne.texte) return;
-        boutons.forEach(function (aBouton) {
-          aBouton.disabled = true;
-        });
-        aEnregistrer(aLigne, champ.value);
-      }
+      texte: "Enregistrer l'appréciation de la classe en " + aLigne.matiere
+    }, [{ element: champ, avant: aLigne.texte }], function () {
+      boutons.forEach(function (aBouton) {
+        aBouton.disabled = true;
+      });
+      aEnregistrer(aLigne, champ.value);
     });
-    boutons.push(bouton);
-    return GElement("div", { class: "ChampCompte" }, [GElement("label", { texte: aLigne.matiere }), champ, bouton]);
+    boutons.push(enregistrement.firstChild);
+    return GElement("div", { class: "ChampCompte" }, [GElement("label", { texte: aLigne.matiere }), champ, enregistrement]);
   });
   this.zone.appendChild(GElement("div", { class: "SaisieAppreciationsClasse", id: "id_saisie_appreciations_classe" },
     [GElement("h3", { class: "TitreSection", texte: "Appréciations de la classe" })].concat(champs)));
