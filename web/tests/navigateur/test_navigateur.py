@@ -6183,6 +6183,23 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")[appels:]], [])
                 self.assertEqual(self.ErreursScripts(), [])
 
+    # The school-life staff open a pupil's sheet from the call sheet of her class's lesson, as her
+    # teacher does, without the teachers' memos.
+    def test_la_vie_scolaire_ouvre_la_fiche_d_un_eleve_depuis_la_feuille_d_appel(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(29)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_feuille_appel .FicheEleve").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        zone = self.navigateur.find_element(By.ID, "id_detail_absences")
+        self.assertEqual(zone.find_element(By.TAG_NAME, "h3").text, "Fiche de PETIT Léa", self.Diagnostic())
+        identite = dict(self.Lignes("#id_fiche_eleve_identite tbody tr"))
+        self.assertEqual((identite.get("Nom"), identite.get("Prénom")), ("PETIT", "Léa"), identite)
+        self.assertEqual(dict(self.Lignes("#id_fiche_eleve_scolarite tbody tr")).get("Classe"), "4A")
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal") if a.get("onglet") == 29]
+        self.assertIn("FicheEleve", appels)
+        self.assertNotIn("ListeMemosEleves", appels)
+
 
 def main():
     global ARGUMENTS

@@ -1295,6 +1295,9 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
     }, requete === "PageSaisieAbsences" ? function (aEleve, aColonne) {
       return moi.DetailAbsences(aSignature, aCours, aReponse, aEleve, aColonne);
     } : null, requete === "PageSaisieAbsences" ? function (aEleve) {
+      // The memos on alert are the teachers' (their script is served to them only): the
+      // school-life staff read the sheet alone.
+      if (typeof GFicheEtMemosEleve !== "function") return moi.FicheEleve(aSignature, aEleve);
       return GFicheEtMemosEleve(moi, aSignature, aEleve, GDateDuCours(aCours));
     } : null);
   });
