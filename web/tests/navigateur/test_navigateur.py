@@ -6200,6 +6200,18 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("FicheEleve", appels)
         self.assertNotIn("ListeMemosEleves", appels)
 
+    # Tom, of Léa's class, has no internship: his teacher's internship tab does not offer him, and
+    # nothing the page asks is refused.
+    def test_la_fiche_de_stage_n_offre_au_professeur_que_les_eleves_qui_ont_un_stage(self):
+        self.Connecter(self.ServeurCours(), "professeur")
+        self.Onglet(42)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_stage"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+        self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text.endswith(" - PETIT Léa"))
+        self.assertEqual(self.Espace("GEspace.erreurs"), [])
+
 
 def main():
     global ARGUMENTS

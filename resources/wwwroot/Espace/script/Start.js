@@ -2201,7 +2201,8 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
       "/>" + (aSuite || "") + "</" + aRequete + ">";
   };
   var famille = this.membre && String(this.membre.G) === String(GGenreEleve);
-  // A teacher's pupils come class by class: those of his first class whose internships he may see.
+  // A teacher's pupils come class by class: those of his first class whose internships he may see,
+  // which the list keeps to when told the tab it is for.
   var classes = famille ? [] : this.ClassesDeLOnglet(aSignature.onglet);
   if (!famille && (!classes.length || !this.membre)) {
     this.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
@@ -2211,8 +2212,8 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
     .Appeler("PageStage.General", {
       _Signature_: aSignature,
       donnees: {},
-      xml: "<PageStage.General><Ressource N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + GGenreClasse + q +
-        "/><Professeur N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GXmlAttribut(this.membre.G) + q +
+      xml: "<PageStage.General><Onglet G=" + q + GXmlAttribut(aSignature.onglet) + q + "/><Ressource N=" + q +
+        GXmlAttribut(classes[0].N) + q + " G=" + q + GGenreClasse + q + "/><Professeur N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GXmlAttribut(this.membre.G) + q +
         "/></PageStage.General>"
     })
     .then(function (aReponse) {
