@@ -6212,6 +6212,36 @@ class NavigateurTest(unittest.TestCase):
         self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text.endswith(" - PETIT Léa"))
         self.assertEqual(self.Espace("GEspace.erreurs"), [])
 
+    # The grade sheet read again after a new assessment is saved shows that assessment with the
+    # grades just entered, not a blank new one: a grade changed there then changes it, and no
+    # second assessment is made.
+    def test_la_feuille_relue_apres_un_nouveau_devoir_montre_ce_devoir(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "nouveau-devoir", False, processus)
+            self.NotesDeMathsDuProfesseur(serveur)
+            avant = len(Select(self.navigateur.find_element(By.ID, "id_devoir_notes")).options)
+            self.navigateur.find_element(By.ID, "id_commentaire_devoir").send_keys("Interrogation du jour")
+            for note in ("9", "10"):
+                champ = self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']")
+                champ.clear()
+                champ.send_keys(note)
+                ecritures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+                self.navigateur.find_element(By.ID, "id_enregistrer_notes").click()
+                Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+                         > ecritures, "les notes ne sont pas envoyées")
+                self.AttendrePage()
+                self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+                devoirs = Select(self.navigateur.find_element(By.ID, "id_devoir_notes"))
+                self.assertEqual(len(devoirs.options), avant + 1, [o.text for o in devoirs.options])
+                self.assertIn("Interrogation du jour", devoirs.first_selected_option.text)
+                self.assertEqual(self.navigateur.find_elements(By.ID, "id_date_devoir"), [])
+                self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']")
+                                 .get_attribute("value"), note + ",00")
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.ArreterProgrammes(processus)
+
 
 def main():
     global ARGUMENTS

@@ -1465,7 +1465,14 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
             moi.AfficherErreur(aErreur, moi.page);
           }).then(fin, fin);
         };
-        moi.liste.AfficherSaisieNotes(aTitre, services, index, aReponse, choix.devoir || null, {
+        // Once a new assessment is saved, the sheet read again shows it, the one it did not list before.
+        var devoirs = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeDevoirs")[0], "Devoir").map(function (aNoeud) {
+          return aNoeud.getAttribute("N");
+        });
+        var devoir = choix.devoir || devoirs.filter(function (aNumero) {
+          return choix.devoirsAvant && choix.devoirsAvant.indexOf(aNumero) < 0;
+        })[0] || null;
+        moi.liste.AfficherSaisieNotes(aTitre, services, index, aReponse, devoir, {
           QCMs: qcms,
           Service: function (aIndex) {
             relire({ service: aIndex });
@@ -1477,7 +1484,8 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
             aDonnees.Service = { N: service.N, G: service.G };
             if (!aDonnees.Devoir) aDonnees.Periode = { N: trimestre.N };
             moi.EnregistrerSaisie(aSignature, aTitre, "SaisieNotes", aDonnees, function (aSignatureRelue, aTitreRelu) {
-              return moi.SaisieNotes(aSignatureRelue, aTitreRelu, { service: index, devoir: choix.devoir });
+              return moi.SaisieNotes(aSignatureRelue, aTitreRelu,
+                                     { service: index, devoir: devoir, devoirsAvant: devoir ? null : devoirs });
             });
           }
         });
