@@ -6242,6 +6242,23 @@ class NavigateurTest(unittest.TestCase):
         finally:
             self.ArreterProgrammes(processus)
 
+    # On a phone's width the teacher's text boxes (the homework set, a school-life file's
+    # comment, a note to the parents, an internship appraisal) keep inside the window.
+    def test_les_zones_de_texte_du_professeur_tiennent_dans_la_largeur_d_un_telephone(self):
+        cas = [(28, "id_travail_a_faire"), (20, "id_commentaire_dossier"), (78, "id_observation_carnet"),
+               (42, "id_appreciation_stage")]
+        self.EnLargeurDeTelephone()
+        self.Connecter(self.http, "professeur")
+        largeur = self.Espace("document.documentElement.clientWidth")
+        for onglet, zone in cas:
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                element = Attendre(lambda: self.navigateur.find_elements(By.ID, zone),
+                                   "la zone de texte ne s'affiche pas : " + self.Diagnostic())[0]
+                self.assertLessEqual(self.navigateur.execute_script(
+                    "return arguments[0].getBoundingClientRect().right;", element), largeur)
+        self.assertEqual(self.ErreursScripts(), [])
+
 
 def main():
     global ARGUMENTS

@@ -112,6 +112,8 @@ var GStyleEspace = [
   ".Message { margin: 14px 0; padding: 10px 14px; border-radius: 5px; background: #eef4fb; border: 1px solid #c5d6ea; }",
   ".Message.erreur { background: #fdf0ef; border-color: #e2b4ae; color: #8a1f11; } .MessageTitre { font-weight: bold; }",
   ".Section { margin: 6px 0 6px 8px; } .TitreSection { margin: 8px 0 4px; color: #2f4f73; }",
+  // A text box as wide as its columns ask narrows to a phone's window rather than run out of it.
+  "textarea { max-width: 100%; box-sizing: border-box; }",
   ".TableDonnees, .GrilleEmploiDuTemps { border-collapse: collapse; } .TableDonnees td, .TableDonnees th { border: 1px solid #d5d9df; padding: 3px 8px; text-align: left; }",
   ".GrilleEmploiDuTemps { table-layout: fixed; width: 100%; max-width: 980px; }",
   // The grid's columns are fixed: a subject longer than a narrow column breaks inside it instead of
