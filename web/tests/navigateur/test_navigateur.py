@@ -6259,6 +6259,18 @@ class NavigateurTest(unittest.TestCase):
                     "return arguments[0].getBoundingClientRect().right;", element), largeur)
         self.assertEqual(self.ErreursScripts(), [])
 
+    # In a pupil's school-life file, each event of a heading is titled by its own kind: Léa's
+    # lateness as a lateness, her detention as a punishment, neither as an absence.
+    def test_les_evenements_du_dossier_de_vie_scolaire_portent_leur_nature(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(20)
+        self.assertEqual(self.ErreursScripts(), [])
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn("Retard", vue["sections"], vue)
+        self.assertIn("Punition", vue["sections"], vue)
+        self.assertNotIn("Absence", vue["sections"], vue)
+
 
 def main():
     global ARGUMENTS

@@ -593,8 +593,11 @@ function GBlocXml(aNoeud, aProfondeur) {
       return aPetit.nodeType === 1;
     });
     if (avecFils && aProfondeur < 6) {
+      // A school-life event comes as an "Absence" element whatever its kind: its genre names it.
+      var genre = aFils.nodeName === "Absence" && GGenresEvenementsVieScolaire[aFils.getAttribute("G")];
       blocs.push(GElement("div", { class: "Section" }, [
-        GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection", texte: aFils.getAttribute("L") || GLibelleChamp(aFils.nodeName) }),
+        GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection",
+                                                       texte: aFils.getAttribute("L") || genre || GLibelleChamp(aFils.nodeName) }),
         GBlocXml(aFils, aProfondeur + 1)
       ]));
     } else {
