@@ -6271,6 +6271,25 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("Punition", vue["sections"], vue)
         self.assertNotIn("Absence", vue["sections"], vue)
 
+    # 4A's outing cancels the Monday maths lesson of week 28: the teacher's timetable of that week
+    # says the lesson is cancelled, those of the weeks around it do not.
+    def test_le_cours_annule_par_la_sortie_de_la_classe_se_lit_annule(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(16)
+        for semaine, statuts in ((27, []), (28, ["Cours annulé"]), (29, [])):
+            with self.subTest(semaine=semaine):
+                lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageEmploiDuTemps")
+                Select(self.navigateur.find_element(By.ID, "id_semaine_emploi")).select_by_index(semaine - 1)
+                Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageEmploiDuTemps")
+                         > lectures, "la semaine choisie n'est pas lue")
+                self.AttendrePage()
+                cellules = Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours"),
+                                    "le cours ne s'affiche pas : " + self.Diagnostic())
+                self.assertEqual(len(cellules), 1, self.Diagnostic())
+                self.assertIn("MATHEMATIQUES", cellules[0].text)
+                self.assertEqual([e.text for e in cellules[0].find_elements(By.CSS_SELECTOR, ".StatutCours")], statuts)
+        self.assertEqual(self.ErreursScripts(), [])
+
 
 def main():
     global ARGUMENTS

@@ -362,6 +362,14 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
   this.zone.appendChild(fiche);
 };
 
+// A lesson that does not take place in the week shown comes with the cancelled status as its genre,
+// its label only when the base names the reason.
+var GStatutCoursAnnule = 3;
+function GCoursAnnule(aCours) {
+  return String(aCours.G) === String(GStatutCoursAnnule) || String(GValeurVariable(aCours.estAnnule)) === "true" ||
+    String(GValeurVariable(aCours.Annule)) === "true";
+}
+
 // AFiche, when given, holds the page, the zone of the lesson's sheet and what asks for it.
 ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer, aFiche) {
   var cours = aElement.cours;
@@ -385,7 +393,9 @@ ObjetListe.prototype.CelluleCours = function (aElement, aHeure, aEvaluer, aFiche
     { class: "Cours", rowspan: String(aElement.duree), style: style },
     [GElement("div", { class: "HeureCours", texte: heure })]
       .concat(contenus)
-      .concat(cours.Statut ? [GElement("div", { class: "StatutCours", texte: GTexteValeur(cours.Statut) })] : [])
+      .concat(cours.Statut || GCoursAnnule(cours)
+        ? [GElement("div", { class: "StatutCours", texte: cours.Statut ? GTexteValeur(cours.Statut) : "Cours annulé" })]
+        : [])
       .concat(aEvaluer && String(GValeurVariable(cours.editable)) === "true"
         ? [GElement("button", { type: "button", class: "EvaluerCours", texte: "Où placer ce cours ?", onclick: function () {
           aEvaluer(cours);
@@ -2267,8 +2277,7 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
         return aContenu.L;
       });
       var remarques = [];
-      if (String(GValeurVariable(aCours.estAnnule)) === "true" || String(GValeurVariable(aCours.Annule)) === "true")
-        remarques.push("Cours annulé");
+      if (GCoursAnnule(aCours)) remarques.push("Cours annulé");
       if (String(GValeurVariable(aCours.AppelFait)) === "true") remarques.push("Appel fait");
       if (String(GValeurVariable(aCours.AvecTafPublie)) === "true") remarques.push("Travail à faire publié");
       return [GTexteDate(GValeurVariable(aCours.DateDuCours)).substr(0, 10) + " " + GHeureDate(aCours.DateDuCours),
