@@ -6072,6 +6072,224 @@ class NavigateurTest(unittest.TestCase):
         self.AttendrePage()
         self.assertIn("Salle 103 n'a pas été ajouté au cours", self.Message(), self.Diagnostic())
 
+    # A staff member's day: the teachers', the school-life staff's and the staff space's pages
+    # through the programs, on a phone's width too.
+
+    # The browser narrowed to a phone's width for the case, then given back its own.
+    def EnLargeurDeTelephone(self):
+        self.navigateur.set_window_size(390, 844)
+        self.addCleanup(self.navigateur.set_window_size, 1280, 900)
+        Attendre(lambda: self.Espace("window.innerWidth") <= 400, "la fenêtre ne se rétrécit pas")
+
+    # On a phone's width the banner keeps its logout inside the window, and the timetable's lesson
+    # keeps its subject and class inside its cell rather than over the next day's.
+    def test_l_emploi_du_temps_du_professeur_tient_dans_la_largeur_d_un_telephone(self):
+        self.EnLargeurDeTelephone()
+        for page in ("professeur", "mobile.professeur"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(16)
+                self.assertEqual(self.ErreursScripts(), [])
+                largeur = self.Espace("document.documentElement.clientWidth")
+                deconnexion = self.navigateur.find_element(By.ID, "id_deconnexion")
+                self.assertLessEqual(self.navigateur.execute_script(
+                    "return arguments[0].getBoundingClientRect().right;", deconnexion), largeur)
+                cellules = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")
+                self.assertEqual(len(cellules), 1, self.Diagnostic())
+                debords = self.navigateur.execute_script("""
+                    var c = arguments[0], bord = c.getBoundingClientRect().right;
+                    return Array.prototype.filter.call(c.querySelectorAll('.ContenuCours'), function (e) {
+                      return e.getBoundingClientRect().right > bord || e.scrollWidth > e.clientWidth;
+                    }).map(function (e) { return e.textContent; });""", cellules[0])
+                self.assertEqual(debords, [])
+                self.assertIn("MATHEMATIQUES", cellules[0].text)
+                self.Capture(page + "-emploi-du-temps-etroit.png")
+
+    # The demonstration as the README starts it, on free ports, with the programs built beside
+    # the server; its spaces' addresses once it printed them, and its own folder.
+    def Demonstration(self, processus):
+        construits = pathlib.Path(ARGUMENTS.programme).resolve().parents[1]
+        env = dict(os.environ, CALVANE_DEMO_CONSTRUIRE="0", CALVANE_SERVE_DIR=str(construits),
+                   CALVANE_PORT=str(PortLibre()), CALVANE_DEMO_PORT_ESPACES=str(PortLibre()))
+        demo = Processus("demo", [str(pathlib.Path(__file__).resolve().parents[3] / "scripts" / "demo")],
+                         self.racine, env)
+        processus.append(demo)
+
+        def Publiee():
+            if not demo.Vivant():
+                raise AssertionError("la démonstration s'est arrêtée : " + demo.erreurs.read_text(errors="replace"))
+            sortie = demo.sortie.read_text(errors="replace")
+            return sortie if "Ctrl-C" in sortie else None
+
+        sortie = Attendre(Publiee, "la démonstration ne publie pas ses espaces", DELAI_DEMARRAGE)
+        adresses = dict((pathlib.Path(m.group(2)).stem, m.group(1)) for m in
+                        re.finditer(r"^  (https?://\S+/calvane/(\S+\.html))", sortie, re.M))
+        dossier = pathlib.Path(re.search(r"arrivent dans (\S+)/courriels/", sortie).group(1))
+        return adresses, dossier
+
+    # In the demonstration, the teacher attaches a document to the homework he sets: the data
+    # server keeps it, and the page read again offers it among the documents already given.
+    def test_la_demonstration_garde_le_document_joint_au_travail_a_faire(self):
+        processus = []
+        try:
+            adresses, dossier = self.Demonstration(processus)
+            fichier = self.racine / "Fiche fractions.txt"
+            fichier.write_bytes("Exercice 4 : 3/4 + 1/8\n".encode("utf-8"))
+            self.navigateur.get(adresses["professeur"])
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_connexion"), "la connexion ne s'affiche pas")
+            self.SeConnecter(*COMPTES["professeur"])
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+            self.Onglet(28)
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_documents_joints"),
+                     "le choix des documents joints ne s'affiche pas : " + self.Diagnostic())[0].send_keys(str(fichier))
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Faire la fiche jointe")
+            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                     == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertIn("Fiche fractions.txt",
+                          [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_documents_donnes div")])
+            self.assertIn(fichier.read_bytes(), [f.read_bytes() for f in dossier.rglob("*") if f.is_file()
+                                                 and f.parent.name != "courriels"])
+        finally:
+            self.ArreterProgrammes(processus)
+
+    # A save button pressed while nothing changed on the form says so beside it, and nothing goes
+    # to the server, on every form of the teacher's that saves only what changed.
+    def test_un_enregistrement_sans_changement_le_dit_et_n_envoie_rien(self):
+        cas = [
+            (13, "#id_enregistrer_appreciations_bulletin"),
+            (41, ".EnregistrerAppreciationClasse"),
+            (45, "#id_enregistrer_competences"),
+            (56, ".EnregistrerEvaluation"),
+            (83, "#id_enregistrer_livret"),
+            (92, "#id_enregistrer_desiderata"),
+        ]
+        self.Connecter(self.http, "professeur")
+        for onglet, bouton in cas:
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                appels = len(self.Espace("GEspace.dialogue.journal"))
+                element = Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page " + bouton),
+                                   "le bouton ne s'affiche pas : " + self.Diagnostic())[0]
+                element.click()
+                message = element.find_element(By.XPATH, "following-sibling::*[1]")
+                self.assertEqual(message.text, "Aucune saisie n'a changé.")
+                self.assertTrue(element.is_enabled())
+                self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")[appels:]], [])
+                self.assertEqual(self.ErreursScripts(), [])
+
+    # The school-life staff open a pupil's sheet from the call sheet of her class's lesson, as her
+    # teacher does, without the teachers' memos.
+    def test_la_vie_scolaire_ouvre_la_fiche_d_un_eleve_depuis_la_feuille_d_appel(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(29)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_feuille_appel .FicheEleve").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        zone = self.navigateur.find_element(By.ID, "id_detail_absences")
+        self.assertEqual(zone.find_element(By.TAG_NAME, "h3").text, "Fiche de PETIT Léa", self.Diagnostic())
+        identite = dict(self.Lignes("#id_fiche_eleve_identite tbody tr"))
+        self.assertEqual((identite.get("Nom"), identite.get("Prénom")), ("PETIT", "Léa"), identite)
+        self.assertEqual(dict(self.Lignes("#id_fiche_eleve_scolarite tbody tr")).get("Classe"), "4A")
+        appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal") if a.get("onglet") == 29]
+        self.assertIn("FicheEleve", appels)
+        self.assertNotIn("ListeMemosEleves", appels)
+
+    # Tom, of Léa's class, has no internship: his teacher's internship tab does not offer him, and
+    # nothing the page asks is refused.
+    def test_la_fiche_de_stage_n_offre_au_professeur_que_les_eleves_qui_ont_un_stage(self):
+        self.Connecter(self.ServeurCours(), "professeur")
+        self.Onglet(42)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        eleves = Select(self.navigateur.find_element(By.ID, "id_eleve_stage"))
+        self.assertEqual([o.text for o in eleves.options], ["PETIT Léa"], self.Diagnostic())
+        self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text.endswith(" - PETIT Léa"))
+        self.assertEqual(self.Espace("GEspace.erreurs"), [])
+
+    # The grade sheet read again after a new assessment is saved shows that assessment with the
+    # grades just entered, not a blank new one: a grade changed there then changes it, and no
+    # second assessment is made.
+    def test_la_feuille_relue_apres_un_nouveau_devoir_montre_ce_devoir(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "nouveau-devoir", False, processus)
+            self.NotesDeMathsDuProfesseur(serveur)
+            avant = len(Select(self.navigateur.find_element(By.ID, "id_devoir_notes")).options)
+            self.navigateur.find_element(By.ID, "id_commentaire_devoir").send_keys("Interrogation du jour")
+            for note in ("9", "10"):
+                champ = self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']")
+                champ.clear()
+                champ.send_keys(note)
+                ecritures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+                self.navigateur.find_element(By.ID, "id_enregistrer_notes").click()
+                Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+                         > ecritures, "les notes ne sont pas envoyées")
+                self.AttendrePage()
+                self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+                devoirs = Select(self.navigateur.find_element(By.ID, "id_devoir_notes"))
+                self.assertEqual(len(devoirs.options), avant + 1, [o.text for o in devoirs.options])
+                self.assertIn("Interrogation du jour", devoirs.first_selected_option.text)
+                self.assertEqual(self.navigateur.find_elements(By.ID, "id_date_devoir"), [])
+                self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']")
+                                 .get_attribute("value"), note + ",00")
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.ArreterProgrammes(processus)
+
+    # On a phone's width the teacher's text boxes (the homework set, a school-life file's
+    # comment, a note to the parents, an internship appraisal) keep inside the window.
+    def test_les_zones_de_texte_du_professeur_tiennent_dans_la_largeur_d_un_telephone(self):
+        cas = [(28, "id_travail_a_faire"), (20, "id_commentaire_dossier"), (78, "id_observation_carnet"),
+               (42, "id_appreciation_stage")]
+        self.EnLargeurDeTelephone()
+        self.Connecter(self.http, "professeur")
+        largeur = self.Espace("document.documentElement.clientWidth")
+        for onglet, zone in cas:
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                element = Attendre(lambda: self.navigateur.find_elements(By.ID, zone),
+                                   "la zone de texte ne s'affiche pas : " + self.Diagnostic())[0]
+                self.assertLessEqual(self.navigateur.execute_script(
+                    "return arguments[0].getBoundingClientRect().right;", element), largeur)
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # In a pupil's school-life file, each event of a heading is titled by its own kind: Léa's
+    # lateness as a lateness, her detention as a punishment, neither as an absence.
+    def test_les_evenements_du_dossier_de_vie_scolaire_portent_leur_nature(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(20)
+        self.assertEqual(self.ErreursScripts(), [])
+        vue = self.VueXml()
+        self.assertIsNotNone(vue, self.Diagnostic())
+        self.assertIn("Retard", vue["sections"], vue)
+        self.assertIn("Punition", vue["sections"], vue)
+        self.assertNotIn("Absence", vue["sections"], vue)
+
+    # 4A's outing cancels the Monday maths lesson of week 28: the teacher's timetable of that week
+    # says the lesson is cancelled, those of the weeks around it do not.
+    def test_le_cours_annule_par_la_sortie_de_la_classe_se_lit_annule(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(16)
+        for semaine, statuts in ((27, []), (28, ["Cours annulé"]), (29, [])):
+            with self.subTest(semaine=semaine):
+                lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageEmploiDuTemps")
+                Select(self.navigateur.find_element(By.ID, "id_semaine_emploi")).select_by_index(semaine - 1)
+                Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageEmploiDuTemps")
+                         > lectures, "la semaine choisie n'est pas lue")
+                self.AttendrePage()
+                cellules = Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours"),
+                                    "le cours ne s'affiche pas : " + self.Diagnostic())
+                self.assertEqual(len(cellules), 1, self.Diagnostic())
+                self.assertIn("MATHEMATIQUES", cellules[0].text)
+                self.assertEqual([e.text for e in cellules[0].find_elements(By.CSS_SELECTOR, ".StatutCours")], statuts)
+        self.assertEqual(self.ErreursScripts(), [])
+
 
     # A family's day: the pupil's and the parents' pages as they read them.
 

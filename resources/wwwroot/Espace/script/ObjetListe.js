@@ -380,6 +380,13 @@ function GCoursAffiches(aDonnees) {
   });
 }
 
+// A lesson that does not take place in the week shown comes with the cancelled status as its genre,
+// its label only when the base names the reason.
+function GCoursAnnule(aCours) {
+  return String(aCours.G) === String(GStatutCoursAnnule) || String(GValeurVariable(aCours.estAnnule)) === "true" ||
+    String(GValeurVariable(aCours.Annule)) === "true";
+}
+
 // The cell of the lessons that start at one place (AElements: each lesson with its date), over
 // ADuree places: a lesson alone colours the cell, several each colour their own part of it.
 ObjetListe.prototype.CelluleCours = function (aElements, aDuree, aHeure, aEvaluer, aFiche) {
@@ -417,7 +424,9 @@ ObjetListe.prototype.ContenuCours = function (aElement, aHeure, aEvaluer, aFiche
     style: style,
     enfants: [GElement("div", { class: "HeureCours", texte: heure })]
       .concat(contenus)
-      .concat(cours.Statut ? [GElement("div", { class: "StatutCours", texte: GTexteValeur(cours.Statut) })] : [])
+      .concat(cours.Statut || GCoursAnnule(cours)
+        ? [GElement("div", { class: "StatutCours", texte: cours.Statut ? GTexteValeur(cours.Statut) : "Cours annulé" })]
+        : [])
       .concat(aEvaluer && String(GValeurVariable(cours.editable)) === "true"
         ? [GElement("button", { type: "button", class: "EvaluerCours", texte: "Où placer ce cours ?", onclick: function () {
           aEvaluer(cours);
@@ -644,8 +653,11 @@ function GBlocXml(aNoeud, aProfondeur) {
     });
     if (sous && vide && aFils.hasAttribute("L")) sous = null;
     if (sous) {
+      // A school-life event comes as an "Absence" element whatever its kind: its genre names it.
+      var genre = aFils.nodeName === "Absence" && GGenresEvenementsVieScolaire[aFils.getAttribute("G")];
       blocs.push(GElement("div", { class: "Section" }, [
-        GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection", texte: aFils.getAttribute("L") || GLibelleChamp(aFils.nodeName) }),
+        GElement("h" + Math.min(3 + aProfondeur, 6), { class: "TitreSection",
+                                                       texte: aFils.getAttribute("L") || genre || GLibelleChamp(aFils.nodeName) }),
         sous
       ]));
     } else {
@@ -2329,8 +2341,7 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
         return aContenu.L;
       });
       var remarques = [];
-      if (String(GValeurVariable(aCours.estAnnule)) === "true" || String(GValeurVariable(aCours.Annule)) === "true")
-        remarques.push("Cours annulé");
+      if (GCoursAnnule(aCours)) remarques.push("Cours annulé");
       if (String(GValeurVariable(aCours.AppelFait)) === "true") remarques.push("Appel fait");
       if (String(GValeurVariable(aCours.AvecTafPublie)) === "true") remarques.push("Travail à faire publié");
       return [GTexteDate(GValeurVariable(aCours.DateDuCours)).substr(0, 10) + " " + GHeureDate(aCours.DateDuCours),
@@ -2950,21 +2961,24 @@ ObjetListe.prototype.AfficherProgressions = function (aTitre, aDonnees, aAvecSea
 };
 
 // A button that hands AEnregistrer the fields whose value the user changed from the one read
-// (AChamps: { element, avant, ... }); nothing happens while none changed. Only the changed
-// values go: the others may have changed since the page was read.
+// (AChamps: { element, avant, ... }), followed by the words that tell him when none changed and
+// nothing went. Only the changed values go: the others may have changed since the page was read.
+var GTexteAucunChangement = "Aucune saisie n'a changé.";
 function GBoutonEnregistrerChangements(aAttributs, aChamps, aEnregistrer) {
+  var message = GElement("span", { class: "MessageTexte AucunChangement" });
   var bouton = GElement("button", Object.assign({
     type: "button",
     onclick: function () {
       var changes = aChamps.filter(function (aChamp) {
         return aChamp.element.value !== aChamp.avant;
       });
+      message.textContent = changes.length ? "" : " " + GTexteAucunChangement;
       if (!changes.length) return;
       bouton.disabled = true;
       aEnregistrer(changes);
     }
   }, aAttributs));
-  return bouton;
+  return GElement("span", { class: "EnregistrementChangements" }, [bouton, message]);
 }
 
 // A competence row of the page with the level chosen; without one, the row removes the level.
@@ -3073,20 +3087,17 @@ ObjetListe.prototype.AjouterSaisieAppreciationsClasse = function (aLignes, aEnre
   var champs = aLignes.map(function (aLigne) {
     var champ = GElement("textarea", { class: "AppreciationClasse", rows: "3", cols: "60", "aria-label": aLigne.matiere });
     champ.value = aLigne.texte;
-    var bouton = GElement("button", {
-      type: "button",
+    var enregistrement = GBoutonEnregistrerChangements({
       class: "EnregistrerAppreciationClasse",
-      texte: "Enregistrer l'appréciation de la classe en " + aLigne.matiere,
-      onclick: function () {
-        if (champ.value === aLigne.texte) return;
-        boutons.forEach(function (aBouton) {
-          aBouton.disabled = true;
-        });
-        aEnregistrer(aLigne, champ.value);
-      }
+      texte: "Enregistrer l'appréciation de la classe en " + aLigne.matiere
+    }, [{ element: champ, avant: aLigne.texte }], function () {
+      boutons.forEach(function (aBouton) {
+        aBouton.disabled = true;
+      });
+      aEnregistrer(aLigne, champ.value);
     });
-    boutons.push(bouton);
-    return GElement("div", { class: "ChampCompte" }, [GElement("label", { texte: aLigne.matiere }), champ, bouton]);
+    boutons.push(enregistrement.firstChild);
+    return GElement("div", { class: "ChampCompte" }, [GElement("label", { texte: aLigne.matiere }), champ, enregistrement]);
   });
   this.zone.appendChild(GElement("div", { class: "SaisieAppreciationsClasse", id: "id_saisie_appreciations_classe" },
     [GElement("h3", { class: "TitreSection", texte: "Appréciations de la classe" })].concat(champs)));

@@ -112,6 +112,8 @@ var GStyleEspace = [
   ".Message { margin: 14px 0; padding: 10px 14px; border-radius: 5px; background: #eef4fb; border: 1px solid #c5d6ea; }",
   ".Message.erreur { background: #fdf0ef; border-color: #e2b4ae; color: #8a1f11; } .MessageTitre { font-weight: bold; }",
   ".Section { margin: 6px 0 6px 8px; } .TitreSection { margin: 8px 0 4px; color: #2f4f73; }",
+  // A text box as wide as its columns ask narrows to a phone's window rather than run out of it.
+  "textarea { max-width: 100%; box-sizing: border-box; }",
   ".TableDonnees, .GrilleEmploiDuTemps { border-collapse: collapse; } .TableDonnees td, .TableDonnees th { border: 1px solid #d5d9df; padding: 3px 8px; text-align: left; }",
   ".GrilleEmploiDuTemps { table-layout: fixed; width: 100%; max-width: 980px; }",
   // A subject's name longer than its day's column, on a phone, breaks inside its cell.
@@ -1297,6 +1299,9 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
     }, requete === "PageSaisieAbsences" ? function (aEleve, aColonne) {
       return moi.DetailAbsences(aSignature, aCours, aReponse, aEleve, aColonne);
     } : null, requete === "PageSaisieAbsences" ? function (aEleve) {
+      // The memos on alert are the teachers' (their script is served to them only): the
+      // school-life staff read the sheet alone.
+      if (typeof GFicheEtMemosEleve !== "function") return moi.FicheEleve(aSignature, aEleve);
       return GFicheEtMemosEleve(moi, aSignature, aEleve, GDateDuCours(aCours));
     } : null);
   });
@@ -1464,7 +1469,14 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
             moi.AfficherErreur(aErreur, moi.page);
           }).then(fin, fin);
         };
-        moi.liste.AfficherSaisieNotes(aTitre, services, index, aReponse, choix.devoir || null, {
+        // Once a new assessment is saved, the sheet read again shows it, the one it did not list before.
+        var devoirs = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeDevoirs")[0], "Devoir").map(function (aNoeud) {
+          return aNoeud.getAttribute("N");
+        });
+        var devoir = choix.devoir || devoirs.filter(function (aNumero) {
+          return choix.devoirsAvant && choix.devoirsAvant.indexOf(aNumero) < 0;
+        })[0] || null;
+        moi.liste.AfficherSaisieNotes(aTitre, services, index, aReponse, devoir, {
           QCMs: qcms,
           Service: function (aIndex) {
             relire({ service: aIndex });
@@ -1476,7 +1488,8 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
             aDonnees.Service = { N: service.N, G: service.G };
             if (!aDonnees.Devoir) aDonnees.Periode = { N: trimestre.N };
             moi.EnregistrerSaisie(aSignature, aTitre, "SaisieNotes", aDonnees, function (aSignatureRelue, aTitreRelu) {
-              return moi.SaisieNotes(aSignatureRelue, aTitreRelu, { service: index, devoir: choix.devoir });
+              return moi.SaisieNotes(aSignatureRelue, aTitreRelu,
+                                     { service: index, devoir: devoir, devoirsAvant: devoir ? null : devoirs });
             });
           }
         });
@@ -2213,7 +2226,8 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
       "/>" + (aSuite || "") + "</" + aRequete + ">";
   };
   var famille = this.membre && String(this.membre.G) === String(GGenreEleve);
-  // A teacher's pupils come class by class: those of his first class whose internships he may see.
+  // A teacher's pupils come class by class: those of his first class whose internships he may see,
+  // which the list keeps to when told the tab it is for.
   var classes = famille ? [] : this.ClassesDeLOnglet(aSignature.onglet);
   if (!famille && (!classes.length || !this.membre)) {
     this.liste.AfficherMessage(aTitre, "Aucun élève à afficher.", "information");
@@ -2223,8 +2237,8 @@ TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
     .Appeler("PageStage.General", {
       _Signature_: aSignature,
       donnees: {},
-      xml: "<PageStage.General><Ressource N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + GGenreClasse + q +
-        "/><Professeur N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GXmlAttribut(this.membre.G) + q +
+      xml: "<PageStage.General><Onglet G=" + q + GXmlAttribut(aSignature.onglet) + q + "/><Ressource N=" + q +
+        GXmlAttribut(classes[0].N) + q + " G=" + q + GGenreClasse + q + "/><Professeur N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GXmlAttribut(this.membre.G) + q +
         "/></PageStage.General>"
     })
     .then(function (aReponse) {
