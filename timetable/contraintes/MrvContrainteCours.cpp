@@ -168,7 +168,18 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const std::vector<uint32_t>&
     auto& cours = TableDeBase<TXiCours>(*FBaseXiMrv);
     auto& relations = TableDeBase<TXiRelationCoursRessource>(*FBaseXiMrv);
     TContexteContraintesCours& contexte = ContexteCours();
+    const bool jourEvalueSeul =
+        contexte.OptionsEvaluation.Contient(oeAvecPlaceUnique) && !LitCousinsDesAutresJours();
+    const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+    // Read from the rows themselves, the cousin's day costs neither window a copy.
+    auto auJourEvalue = [&](uint32_t ARelation) {
+      if (!relations.ArticleExiste(ARelation)) return false;
+      const uint32_t numero = relations.Donnees(ARelation).NumeroCours;
+      return cours.ArticleExiste(numero) && parJour != 0 &&
+             contexte.JourEstAEvaluer(contexte.PlaceVraieCousin(cours.Donnees(numero)) / parJour);
+    };
     for (uint32_t relation : ACousins) {
+      if (jourEvalueSeul && !auJourEvalue(relation)) continue;
       if (!relations.Courant().Acceder(relation)) continue;
       // Read before the constraint applies, which may make other rows current.
       const TypeRelationCoursRessource& ligne = relations.Courant().Fenetre();
