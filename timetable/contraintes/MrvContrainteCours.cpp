@@ -136,9 +136,8 @@ namespace {
 // put back at its end, also when it fails.
 class TCourantsSauves {
  public:
-  explicit TCourantsSauves(TBaseXiMrv& ABase)
-      : FCours(TableDeBase<TXiCours>(ABase).Courant()),
-        FRelations(TableDeBase<TXiRelationCoursRessource>(ABase).Courant()) {
+  TCourantsSauves(TXiCours& ACours, TXiRelationCoursRessource& ARelations)
+      : FCours(ACours.Courant()), FRelations(ARelations.Courant()) {
     FCours.Sauver();
     FRelations.Sauver();
   }
@@ -164,11 +163,23 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const std::vector<uint32_t>&
   AValeursPlaces.ActiverSurdiagnostic(surdiagnostics);
   Initialiser(AValeursPlaces, ADomaine);
   try {
-    TCourantsSauves courants(*FBaseXiMrv);
-    auto& cours = TableDeBase<TXiCours>(*FBaseXiMrv);
-    auto& relations = TableDeBase<TXiRelationCoursRessource>(*FBaseXiMrv);
+    // The context's tables, whose windows the constraints read, found once with it.
     TContexteContraintesCours& contexte = ContexteCours();
+    auto& cours = contexte.TableCours();
+    auto& relations = contexte.TableRelations();
+    TCourantsSauves courants(cours, relations);
+    const bool jourEvalueSeul =
+        contexte.OptionsEvaluation.Contient(oeAvecPlaceUnique) && !LitCousinsDesAutresJours();
+    const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+    // Read from the rows themselves, the cousin's day costs neither window a copy.
+    auto auJourEvalue = [&](uint32_t ARelation) {
+      if (!relations.ArticleExiste(ARelation)) return false;
+      const uint32_t numero = relations.Donnees(ARelation).NumeroCours;
+      return cours.ArticleExiste(numero) && parJour != 0 &&
+             contexte.JourEstAEvaluer(contexte.PlaceVraieCousin(cours.Donnees(numero)) / parJour);
+    };
     for (uint32_t relation : ACousins) {
+      if (jourEvalueSeul && !auJourEvalue(relation)) continue;
       if (!relations.Courant().Acceder(relation)) continue;
       // Read before the constraint applies, which may make other rows current.
       const TypeRelationCoursRessource& ligne = relations.Courant().Fenetre();

@@ -70,6 +70,10 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   void AppliquerSurCousins(const std::vector<uint32_t>& ACousins, TValeursPlaces& AValeursPlaces,
                            const TypeDomaine& ADomaine) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // Whether a cousin placed on a day the run does not evaluate still changes what the
+  // constraint writes, as a week's count of half-days does. Where it does not, a run at one
+  // place walks the cousins of the evaluated day alone.
+  virtual bool LitCousinsDesAutresJours() const { return true; }
   virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
                                TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir);
 

@@ -21,6 +21,8 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // A cousin takes the services of its own day.
+  bool LitCousinsDesAutresJours() const override { return false; }
 
  private:
   // The reason when it is active and the resource takes half-board that day.

@@ -200,6 +200,13 @@ void TJeuDeContraintes::AppliquerContraintesRessource(TValeursPlaces& AValeursPl
   AppliquerNiveauSurCousins(ncContrainteDeCousin, AValeursPlaces, ACousins, ADomaine);
 }
 
+bool TJeuDeContraintes::MatieresAEvaluerLues(const TypeDomaine& ADomaine) const {
+  for (const auto& niveau : FContraintesDeNiveau)
+    for (const auto& contrainte : niveau)
+      if (contrainte->LitMatieresAEvaluer() && contrainte->Applicable(ADomaine)) return true;
+  return false;
+}
+
 std::string TJeuDeContraintes::NomRessourcePourTrace(TypeGenreRessource AGenre,
                                                      uint32_t ANumero) const {
   const auto* visu = FBaseXiMrv ? FBaseXiMrv->Requetes<TRequetesVisuRessource>() : nullptr;

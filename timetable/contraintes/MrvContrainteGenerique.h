@@ -58,6 +58,9 @@ class TContrainte {
   // The constraint as one applied over cousins, null for a direct one: asked of every
   // constraint of the cousin level for each resource evaluated.
   virtual TContrainteIndirecte* CommeIndirecte() { return nullptr; }
+  // Whether it reads the subjects the context gathers for the resource under evaluation: where
+  // no constraint that does applies, they are not gathered.
+  virtual bool LitMatieresAEvaluer() const { return false; }
   TJeuDeContraintes* Jeu() const { return FJeu; }
   const TypeDiagnostics& Diagnostics() const { return FDiagnostics; }
   TProfilCalcul* Profil() const { return FProfil.get(); }
@@ -124,6 +127,9 @@ class TJeuDeContraintes {
   // The resource level, then the cousin level, of the context's resource under evaluation.
   void AppliquerContraintesRessource(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine,
                                      const std::vector<uint32_t>& ACousins);
+  // Whether a constraint of any level that reads the subjects to evaluate applies on ADomaine
+  // to the context's resource.
+  bool MatieresAEvaluerLues(const TypeDomaine& ADomaine) const;
   virtual void InitialiserProfils();
   virtual void TracerProfils();
 

@@ -36,6 +36,10 @@ uint32_t OccurrencesRessource(TBaseXiMrv& ABase, TypeGenreRessource AGenre, uint
 TContrainteNonSimultaneiteRessource::TContrainteNonSimultaneiteRessource(TBaseXiMrv* ABase)
     : TContrainteIndirecteCours(ABase, {DiagOccupe, DiagOccupeVerrouilleDure}, DiagAucun) {}
 
+bool TContrainteNonSimultaneiteRessource::LitCousinsDesAutresJours() const {
+  return ContexteCours().OptionsEvaluation.Contient(oeAvecPermutations);
+}
+
 bool TContrainteNonSimultaneiteRessource::Applicable(const TypeDomaine& ADomaine) const {
   if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
   const TContexteContraintesCours& contexte = ContexteCours();

@@ -17,6 +17,8 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
   // Classes, class parts, and teachers and rooms of one occurrence.
   bool Applicable(const TypeDomaine& ADomaine) const override;
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // A cousin refuses the places of its own day, save a permutable one among permutations.
+  bool LitCousinsDesAutresJours() const override;
 };
 
 // A cousin's weeks of ADomaine on its frequency: A or B weeks for a course

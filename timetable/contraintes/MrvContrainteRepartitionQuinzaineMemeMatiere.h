@@ -14,6 +14,7 @@ class TContrainteRepartitionQuinzaineMemeMatiere : public TContrainteIndirecteCo
  public:
   explicit TContrainteRepartitionQuinzaineMemeMatiere(TBaseXiMrv* ABase);
   bool Applicable(const TypeDomaine& ADomaine) const override;
+  bool LitMatieresAEvaluer() const override { return true; }
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;

@@ -96,6 +96,7 @@ class TContraintesMatieres : public TContrainteIndirecteCours {
   ~TContraintesMatieres() override;
 
   bool Applicable(const TypeDomaine& ADomaine) const override;
+  bool LitMatieresAEvaluer() const override { return true; }
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;

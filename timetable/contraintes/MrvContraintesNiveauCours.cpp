@@ -133,7 +133,10 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
        cours.NumerosCoursDIdentifiant(ligne.IdentifiantCours, ligne.NumeroCalendrier)) {
     if (autre == contexte.CoursAEvaluer.Numero || !cours.ArticleExiste(autre)) continue;
     const TypeCours& session = cours.Donnees(autre);
-    if (session.Etat == Impose || session.Etat == Pose)
+    // A session draws the course to starts of its own day alone: in a run at one place, only
+    // the evaluated day's are read.
+    if ((session.Etat == Impose || session.Etat == Pose) &&
+        contexte.JourDeLaPlaceEstAEvaluer(session.Place))
       AValeursPlaces.IncrementerSurPlace(domaine, session.Place, duree, nullptr, regroupement,
                                          DiagAucun, DiagnoPourCours);
   }

@@ -23,6 +23,8 @@ class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // A gap lies between the cousins of one day.
+  bool LitCousinsDesAutresJours() const override { return false; }
 
  private:
   // Per place of the week and week 0..52: the day position of the earliest

@@ -621,7 +621,9 @@ void TJeuDeContraintesCours::CalculerOccurrencesEtMatieres(const TypeDomaine& AD
     contexte.NbOccurrencesRessourceNecessaires =
         std::max(contexte.NbOccurrencesRessourceNecessaires, nombre);
   }
-  if (!remplacer)
+  // Only the subject constraints read them: where none applies to the resource, as none does
+  // to a teacher, his courses are not walked for his subjects.
+  if (!remplacer && MatieresAEvaluerLues(ADomaine))
     if (auto* deRessource = FBase.Requetes<TRequetesCoursDeRessource>())
       for (uint32_t matiere :
            deRessource

@@ -72,6 +72,16 @@ uint32_t PremierIdentTemporaireLibre(TXiClientServeur_& ATable) {
   if (tout == 0) return kHaut;
   TIndexComparaison_* index = ATable.IndexIdent();
   if (index && index->EstUnique()) {
+    // The index compares identifiers as signed numbers: the temporary ones lead it, kHaut the
+    // last of them. When the first entry's identifier and kHaut's entry span as many places as
+    // identifiers, the run between them is whole, and the free identifier is the one just
+    // below the first: two reads at known places, where a trial creates a row per candidate.
+    const uint32_t premier = ATable.IdentDeNumero(index->NumeroParRang(1));
+    const uint32_t etendue = kHaut - premier;
+    if (etendue < static_cast<uint32_t>(index->Nombre()) &&
+        index->NumeroParRang(static_cast<int32_t>(etendue) + 1) == tout && premier > 0 &&
+        ATable.NumeroDIdent(premier - 1) == 0)
+      return premier - 1;
     const int32_t rangHaut = index->RangDeNumero(tout);
     int32_t bas = 1;  // kHaut itself is taken
     int32_t haut = rangHaut;
