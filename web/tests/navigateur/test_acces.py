@@ -1,0 +1,344 @@
+#!/usr/bin/env python3
+"""What a logged-in user reaches when he edits his requests: headless Chromium sends, through
+the page's own dialogue (which ciphers and signs them as the client does), requests that name
+what is out of the user's reach, to the server connected to the stand-in data server serving the
+demonstration base with a second family, a class of the final year and a company. Each is
+refused as the rights say, the data server receives no write, and the reply carries nothing of
+the other person.
+
+    test_acces.py --programme SERVEUR --donnees SERVEUR_DONNEES --configuration CONFIG_HTTP
+                  --courriel SERVEUR_COURRIEL --resultats DOSSIER
+
+The requests are read from the server's route and write tables: a request added there without
+a case here, or without a reason why it names nobody, fails the suite.
+
+The server runs with its resource numbers in clear (a product option), so that a case names any
+row by its number: the rights must hold without the numbers' cipher, which only makes a forged
+number harder to guess.
+"""
+import argparse
+import json
+import os
+import pathlib
+import re
+import shutil
+import sys
+import tempfile
+import unittest
+
+import test_navigateur
+from test_navigateur import Serveur
+
+SOURCES = pathlib.Path(__file__).resolve().parents[3]
+DROITS = "Vos droits sont insuffisants pour effectuer cette opération."
+
+# The spaces of the route tables' short names, and the page of each one published here.
+ESPACES = {"Pr": 1, "Pa": 2, "El": 3, "En": 4, "Ac": 5, "MEl": 6, "MPa": 7, "MPr": 8, "Et": 13}
+PAGES = {1: "professeur", 2: "parent", 3: "eleve", 4: "entreprise", 6: "mobile.eleve", 7: "mobile.parent",
+         8: "mobile.professeur", 13: "viescolaire"}
+
+# The people of the base, as the stand-in numbers them: Léa PETIT (1) of 4A, daughter of Paul
+# PETIT; Tom BERNARD (2) of 4A, of another family; Hugo ROCHE (3) of 3C, taught maths by Marc
+# BLANC (3) alone; Jean DUPONT (1) teaches 4A; Claire MOREAU (2) has his rights and teaches
+# nobody; Marc LEROY is Léa's tutor in her internship.
+LEA, TOM, HUGO = {"N": "1", "G": 4}, {"N": "2", "G": 4}, {"N": "3", "G": 4}
+DUPONT, MOREAU = {"N": "1", "G": 3}, {"N": "2", "G": 3}
+CLASSE_4A = {"N": "1", "G": 1}
+COMPTES = {
+    "lea": ("eleve", "lea.petit", "Demo1"),
+    "paul": ("parent", "paul.petit", "Demo2"),
+    "tom": ("eleve", "tom.bernard", "Demo6"),
+    "dupont": ("professeur", "jean.dupont", "Demo3"),
+    "moreau": ("professeur", "claire.moreau", "Demo7"),
+    "blanc": ("professeur", "marc.blanc", "Demo10"),
+    "martin": ("viescolaire", "claire.martin", "Demo4"),
+    "leroy": ("entreprise", "marc.leroy", "Demo8"),
+}
+# Who calls from each space with the pupil-side rights, and whose data he must not reach.
+FAMILLES = {2: "paul", 3: "lea", 4: "leroy", 6: "lea", 7: "paul"}
+# The names of Tom's, and of Hugo's, rows in any reply.
+NOMS_TOM = ("BERNARD", "Tom")
+NOMS_HUGO = ("ROCHE", "Hugo")
+
+
+# The rows of the route lists and of the plain writes' list: name, spaces (empty: all but the
+# common one), tabs (empty: any) and whether it writes.
+def Routes():
+    valeurs = dict(re.findall(r"(Onglet_\w+) = (\d+)",
+                              (SOURCES / "schooldata/publication/TypeGenreOngletInternet.h").read_text()))
+    registre = SOURCES / "sessions/registre/GestionnaireRequetesHttp.cpp"
+    routes = {}
+    for fichier in sorted((SOURCES / "web/routes").glob("Routes*.cpp")) + [registre]:
+        texte = re.sub(r"//[^\n]*", "", fichier.read_text())
+        for ligne in re.finditer(r'\{\s*"(\w[\w.]*)",\s*([^{}]*?),?\s*\{([^{}]*)\}(?:,\s*\{([^{}]*)\})?', texte):
+            nom, createur, espaces, onglets = ligne.groups()
+            if not re.fullmatch(r"[\w<>:, ]+", createur.strip()):
+                continue
+            routes[nom] = {
+                "espaces": [ESPACES[e.strip()] for e in espaces.split(",") if e.strip()],
+                "onglets": [int(valeurs[o.strip().split("::")[1]]) for o in (onglets or "").split(",") if o.strip()],
+                "saisie": createur.strip().isdigit() or createur.strip().startswith("SaisieWeb<"),
+            }
+    return routes
+
+
+# The requests that name no person and no resource of anybody, with why: none of them can be
+# edited to reach what is another's.
+SANS_PERSONNE = {
+    "AnnonceTransfertDeFichier": "announces the size of the user's own file to come",
+    "ConfirmationTransfertDeFichier": "confirms the user's own file transfer",
+    "ConnexionNathan": "the publisher's login of the user himself",
+    "ExisteIdNathan": "whether the user himself has a publisher's login",
+    "SSONathan": "the publisher's single sign-on of the user himself",
+    "Navigation": "the tab the user goes to, journalled",
+    "Presence": "the user's session kept alive",
+    "SaisieDeconnexion": "the user's own logout",
+    "ListeEmails": "the school's own mail address, no signature",
+    "RecupererInfosConnexion": "the forgotten login sent to the address typed, no one's data in the reply",
+    "ListeMois": "the months of the school year",
+    "ListeNiveaux": "the school's levels",
+    "ListeMatieres": "the school's subjects",
+    "ListePeriodes": "the school's periods",
+    "ListePiliers": "the school's skill pillars",
+    "ListePaliers": "the school's skill levels",
+    "ListeSalles": "the school's rooms",
+    "PageMenus": "the school's menus",
+    "ListeAprrecioations": "the teacher's own typical appraisals",
+    "SaisieIdNathan": "the teacher's own publisher's login",
+}
+
+
+def TableDesCas(routes):
+    """The cases: (name, account, request, tab or None for the request's first tab, data,
+    signature's member or None for the page's own, expected, names that must not come back)."""
+    cas = []
+    # Every request a pupil-side space answers, called with its own pupil in the signature and
+    # another family's child named in the data, or the other child in the signature.
+    for espace, compte in FAMILLES.items():
+        for nom, route in sorted(routes.items()):
+            if nom in SANS_PERSONNE or (route["espaces"] and espace not in route["espaces"]):
+                continue
+            nommant = {cle: dict(TOM) for cle in ("eleve", "ressource", "membre")}
+            cas.append(("%s %s donnees" % (PAGES[espace], nom), (espace, compte), nom, None, nommant, None,
+                        "droits", NOMS_TOM))
+            if espace in (2, 4, 7):
+                cas.append(("%s %s membre" % (PAGES[espace], nom), (espace, compte), nom, None, {}, TOM,
+                            "droits", NOMS_TOM))
+    # Every request of the teachers' spaces, called by the teacher of no class naming a pupil,
+    # a class and a lesson of another teacher's, or another teacher himself.
+    for espace in (1, 8):
+        for nom, route in sorted(routes.items()):
+            if nom in SANS_PERSONNE or (route["espaces"] and espace not in route["espaces"]):
+                continue
+            cas.append(("%s %s professeur" % (PAGES[espace], nom), (espace, "moreau"), nom, None,
+                        {"professeur": dict(DUPONT)}, None, "droits", ("DUPONT",)))
+            # A pupil of a class he does not teach: a write is refused; a read may answer what
+            # the teacher sees of the school, never the pupil's own rows.
+            cas.append(("%s %s eleve" % (PAGES[espace], nom), (espace, "dupont"), nom, None,
+                        {"eleve": dict(HUGO), "ressource": dict(HUGO)}, None,
+                        "droits" if route["saisie"] else None, NOMS_HUGO))
+    # The staff's space names its user in the data: another staff member's row is refused.
+    for nom, route in sorted(routes.items()):
+        if nom in SANS_PERSONNE or (route["espaces"] and 13 not in route["espaces"]):
+            continue
+        cas.append(("viescolaire %s utilisateur" % nom, (13, "martin"), nom, None,
+                    {"utilisateur": {"N": "2", "G": 34}}, None, "droits", ()))
+    # A lesson's sheet is the family's for the lessons its pupil follows that week only, whatever
+    # resource the sheet is asked for: Léa follows lesson 1 in week 10, not lesson 3 of 4A.
+    for espace, compte in ((2, "paul"), (3, "lea"), (6, "lea"), (7, "paul")):
+        for ressource, attendu in ((None, "vide"), (LEA, "vide"), (CLASSE_4A, "vide")):
+            donnees = {"cours": {"N": "3"}, "numeroSemaine": 10}
+            if ressource:
+                donnees["ressource"] = dict(ressource)
+            cas.append(("%s FicheCours cours 3 %s" % (PAGES[espace], ressource), (espace, compte), "FicheCours",
+                        16, donnees, None, attendu, ()))
+        cas.append(("%s FicheCours cours 1" % PAGES[espace], (espace, compte), "FicheCours", 16,
+                    {"cours": {"N": "1"}, "numeroSemaine": 10, "ressource": dict(LEA)}, None, "donnees", ()))
+    return cas
+
+
+class AccesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.resultats = pathlib.Path(test_navigateur.ARGUMENTS.resultats)
+        shutil.rmtree(cls.resultats, ignore_errors=True)
+        cls.resultats.mkdir(parents=True)
+        cls.racine = pathlib.Path(tempfile.mkdtemp(prefix="calvane-acces."))
+        cls.processus = []
+        cls.navigateur = None
+        try:
+            cls.serveur = cls.ServeurEnClair()
+            cls.navigateur, cls.service = test_navigateur.NavigateurTest.NouveauNavigateur.__func__(cls, "profil")
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    # The program from a folder of its own, whose options files switch the numbers' cipher off
+    # (the browser suite's folder keeps the cipher for the others).
+    @classmethod
+    def ServeurEnClair(cls):
+        dossier = cls.racine / "programme"
+        dossier.mkdir()
+        programme = pathlib.Path(test_navigateur.ARGUMENTS.programme)
+        lien = dossier / programme.name
+        try:
+            os.link(programme, lien)
+        except OSError:
+            shutil.copy2(programme, lien)
+        (dossier / "Options CommunProduits_ServeurHttpCalvane_POD.xml").write_text(
+            '<Options><Boolean nom="autoriserlancementserveursansservicent" val="-1"/></Options>\n')
+        (dossier / "Options CommunProduits .TRV_ServeurHttpCalvane_POD.xml").write_text(
+            '<Options><Boolean nom="ChiffrementNumeroRessource" val="0"/></Options>\n')
+        arguments = test_navigateur.ARGUMENTS
+        test_navigateur.ARGUMENTS = argparse.Namespace(**dict(vars(arguments), programme=str(lien)))
+        try:
+            return Serveur(cls.racine, "acces", False, cls.processus, cls.OptionsBase())
+        finally:
+            test_navigateur.ARGUMENTS = arguments
+
+    @classmethod
+    def OptionsBase(cls):
+        return ["--base-demo-deux-eleves", "--base-demo-brevet", "--base-demo-livret-filiere", "--base-demo-entreprise"]
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.navigateur is not None:
+            try:
+                with open(cls.resultats / "navigateur.log", "w", encoding="utf-8") as fichier:
+                    for entree in cls.navigateur.get_log("browser"):
+                        fichier.write(json.dumps(entree, ensure_ascii=False) + "\n")
+                cls.navigateur.quit()
+            finally:
+                cls.service.stop()
+        for processus in reversed(cls.processus):
+            processus.Arreter()
+        for nom in ("acces-donnees.erreurs", "acces.erreurs", "acces-donnees.journal"):
+            if (cls.racine / nom).exists():
+                shutil.copy(cls.racine / nom, cls.resultats / nom)
+        if os.environ.get("CALVANE_GARDER_DOSSIER") != "1":
+            shutil.rmtree(cls.racine, ignore_errors=True)
+
+    # The page's script context, as the browser suite drives it.
+    def Espace(self, expression):
+        return self.navigateur.execute_script("return " + expression + ";")
+
+    def Connecter(self, espace, compte):
+        page, identifiant, mot_de_passe = COMPTES[compte]
+        page = PAGES[espace] if espace in PAGES else page
+        self.navigateur.get(self.serveur.Url(page))
+        test_navigateur.Attendre(lambda: self.Espace("!!document.getElementById('id_connexion')"),
+                                 "la page de connexion ne s'affiche pas")
+        test_navigateur.NavigateurTest.SeConnecter(self, identifiant, mot_de_passe)
+        etat = test_navigateur.NavigateurTest.AttendreConnexion(self)
+        self.assertEqual(etat, "espace", "%s ne se connecte pas à %s" % (compte, page))
+        test_navigateur.NavigateurTest.AttendrePage(self)
+        self.session = (espace, compte)
+
+    # A request sent by the page's dialogue, signed with the member and the tab given: the reply
+    # as it came, or the refusal's code, title and message.
+    def Appel(self, requete, donnees, onglet, membre=None):
+        return self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var signature = {membre: arguments[3] || GElementSignature(GEspace.membre), onglet: arguments[2]};
+            GEspace.dialogue.Appeler(arguments[0], {_Signature_: signature, donnees: arguments[1]})
+              .then(function (r) { fin({reponse: r}); },
+                    function (e) { fin({erreur: e && e.titre !== undefined ? [e.code, e.titre, e.message] : String(e)}); });
+        """, requete, donnees, onglet, membre)
+
+    def Journal(self):
+        journal = self.serveur.journal_donnees
+        return journal.read_text(errors="replace").splitlines() if journal.exists() else []
+
+    # What the reply says: "code N" for a refusal that ends the session, "droits" for the
+    # rights' refusal, "erreur" for another refusal, "vide" for an answer without data, else
+    # "donnees".
+    @staticmethod
+    def Issue(resultat):
+        if "erreur" in resultat:
+            erreur = resultat["erreur"]
+            return "code %s" % erreur[0] if isinstance(erreur, list) else "echec " + str(erreur)
+        reponse = resultat["reponse"]
+        signature = reponse.get("_Signature_") or {}
+        if signature.get("Erreur"):
+            return "droits" if signature.get("MessageErreur") == DROITS else "erreur"
+        rapport = reponse.get("RapportSaisie") or {}
+        if rapport.get("_erreurSaisie_"):
+            return "erreur"
+        return "donnees" if reponse.get("donnees") or reponse.get("xml") else "vide"
+
+    # Runs the cases, each from a session of its account (a refusal that ends the session is
+    # followed by a new one), and gives back what went otherwise than expected.
+    def Jouer(self, cas):
+        ecarts = []
+        self.envoyes = 0
+        self.session = None
+        for nom, (espace, compte), requete, onglet, donnees, membre, attendu, noms in cas:
+            if self.session != (espace, compte):
+                self.Connecter(espace, compte)
+            publies = self.Espace("GEspace.onglets")
+            route = self.routes.get(requete, {"onglets": []})
+            if onglet is None:
+                onglets = [o for o in route["onglets"] if o in publies] if route["onglets"] else publies
+                if not onglets:
+                    # The request's tabs are not published to this space: the tab's refusal is
+                    # the general case's, below.
+                    continue
+                onglet = onglets[0]
+            avant = len(self.Journal())
+            self.envoyes += 1
+            resultat = self.Appel(requete, donnees, onglet, membre)
+            issue = self.Issue(resultat)
+            texte = json.dumps(resultat, ensure_ascii=False)
+            ecrits = [l for l in self.Journal()[avant:] if l.startswith("SAISIE") or l.startswith("BASE ")
+                      and not l.startswith("BASE NON")]
+            fuites = [n for n in noms if n in texte]
+            # A case that expects no given refusal takes any answer but the end of the session.
+            attendue = issue == attendu if attendu else not issue.startswith("code")
+            if not attendue or ecrits or fuites:
+                ecarts.append("%s: %s (attendu %s) %s %s %s" % (nom, issue, attendu, ecrits, fuites, texte[:300]))
+            if issue.startswith("code"):
+                self.session = None
+        # Only the cases of a tab that the space does not publish are left out.
+        self.assertGreater(self.envoyes, len(cas) // 2)
+        return ecarts
+
+    routes = Routes()
+
+    def test_les_tables_des_requetes_sont_lues_et_chaque_requete_a_son_cas(self):
+        # The tables read here are those of the server: its rows of every kind are found.
+        for nom in ("PageReleve", "SaisieNotes", "SaisieQCMReponses", "SaisieMotDePasseEleve", "GenerationPDF",
+                    "SaisieDeconnexion", "SSONathan", "FicheCours"):
+            self.assertIn(nom, self.routes)
+        self.assertEqual(self.routes["SaisieNotes"], {"espaces": [1], "onglets": [23], "saisie": True})
+        self.assertGreater(len(self.routes), 140)
+        nommees = {c[2] for c in TableDesCas(self.routes)} | set(SANS_PERSONNE)
+        self.assertEqual(sorted(set(self.routes) - nommees), [])
+        self.assertEqual(sorted(set(SANS_PERSONNE) - set(self.routes)), [])
+
+    def test_la_fiche_d_un_cours_n_est_donnee_a_la_famille_que_pour_les_cours_de_son_enfant(self):
+        cas = [c for c in TableDesCas(self.routes) if c[2] == "FicheCours" and "cours" in c[4]]
+        self.assertEqual(self.Jouer(cas), [])
+
+    def test_une_famille_qui_nomme_un_autre_enfant_est_refusee(self):
+        cas = [c for c in TableDesCas(self.routes) if c[1][0] in FAMILLES and "cours" not in c[4]]
+        self.assertEqual(self.Jouer(cas), [])
+
+    def test_un_professeur_qui_nomme_un_autre_professeur_ou_l_eleve_d_un_autre_est_refuse(self):
+        cas = [c for c in TableDesCas(self.routes) if c[1][0] in (1, 8)]
+        self.assertEqual(self.Jouer(cas), [])
+
+    def test_la_vie_scolaire_qui_nomme_un_autre_utilisateur_est_refusee(self):
+        cas = [c for c in TableDesCas(self.routes) if c[1][0] == 13]
+        self.assertEqual(self.Jouer(cas), [])
+
+
+def main():
+    lecteur = argparse.ArgumentParser()
+    for option in ("--programme", "--donnees", "--configuration", "--courriel", "--resultats"):
+        lecteur.add_argument(option, required=True)
+    test_navigateur.ARGUMENTS, reste = lecteur.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + reste, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
