@@ -27,6 +27,7 @@ import tempfile
 import unittest
 
 import test_navigateur
+from selenium.webdriver.common.by import By
 from test_navigateur import Serveur
 
 SOURCES = pathlib.Path(__file__).resolve().parents[3]
@@ -236,14 +237,16 @@ class AccesTest(unittest.TestCase):
 
     # A request sent by the page's dialogue, signed with the member and the tab given: the reply
     # as it came, or the refusal's code, title and message.
-    def Appel(self, requete, donnees, onglet, membre=None):
+    def Appel(self, requete, donnees, onglet, membre=None, xml=None):
         return self.navigateur.execute_async_script("""
             var fin = arguments[arguments.length - 1];
             var signature = {membre: arguments[3] || GElementSignature(GEspace.membre), onglet: arguments[2]};
-            GEspace.dialogue.Appeler(arguments[0], {_Signature_: signature, donnees: arguments[1]})
+            var appel = {_Signature_: signature, donnees: arguments[1]};
+            if (arguments[4]) appel.xml = arguments[4];
+            GEspace.dialogue.Appeler(arguments[0], appel)
               .then(function (r) { fin({reponse: r}); },
                     function (e) { fin({erreur: e && e.titre !== undefined ? [e.code, e.titre, e.message] : String(e)}); });
-        """, requete, donnees, onglet, membre)
+        """, requete, donnees, onglet, membre, xml)
 
     def Journal(self):
         journal = self.serveur.journal_donnees
@@ -317,6 +320,43 @@ class AccesTest(unittest.TestCase):
 
     def test_la_fiche_d_un_cours_n_est_donnee_a_la_famille_que_pour_les_cours_de_son_enfant(self):
         cas = [c for c in TableDesCas(self.routes) if c[2] == "FicheCours" and "cours" in c[4]]
+        self.assertEqual(self.Jouer(cas), [])
+
+    def Onglet(self, onglet):
+        self.navigateur.find_element(By.ID, "id_onglet_%d" % onglet).click()
+        test_navigateur.Attendre(lambda: self.Espace("GEspace.ongletCourant") == onglet, "l'onglet n'est pas choisi")
+        test_navigateur.NavigateurTest.AttendrePage(self)
+
+    # Tom marked absent at DUPONT's roll call, as the teacher's page sends it; the number of his
+    # absence, as his own page of school life shows it.
+    def AbsenceDeTom(self):
+        self.Connecter(1, "dupont")
+        self.Onglet(29)
+        lignes = [l for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel tbody tr")
+                  if l.find_element(By.CSS_SELECTOR, ".EleveFeuilleAppel").text == "BERNARD Tom"]
+        self.assertEqual(len(lignes), 1, "Tom n'est pas sur la feuille d'appel")
+        case = lignes[0].find_element(By.CSS_SELECTOR, "input.CaseAbsent")
+        if not case.is_selected():
+            case.click()
+        avant = len(self.Journal())
+        self.navigateur.find_element(By.ID, "id_enregistrer_appel").click()
+        test_navigateur.Attendre(lambda: any(l.startswith("APPEL ") and l != "APPEL REFUSE"
+                                             for l in self.Journal()[avant:]), "l'appel n'est pas enregistré")
+        self.Connecter(3, "tom")
+        reponse = self.Appel("PagePresence", {}, 19, xml="<PagePresence><DateDebut>01/09/2026</DateDebut>"
+                             "<DateFin>03/07/2027</DateFin></PagePresence>")
+        absences = re.findall(r'<Absence G="13" N="(\w+)"', reponse["reponse"]["xml"]["V"])
+        self.assertEqual(len(absences), 1, reponse)
+        return {"N": absences[0], "G": 13}
+
+    # The father gives the reason of an absence of another family's child, named in the write
+    # under his daughter's signature: refused before the data server hears of it.
+    def test_la_raison_d_une_absence_d_un_autre_enfant_est_refusee_au_parent(self):
+        absence = self.AbsenceDeTom()
+        self.Connecter(2, "paul")
+        motif = self.Espace("GEspace.miseEnPlace.listeMotifsAbsences[0]")
+        cas = [("parent SaisieVieScolaire absence de Tom", (2, "paul"), "SaisieVieScolaire", 19,
+                {"Absence": absence, "MotifParent": {"N": motif["N"]}}, None, "droits", NOMS_TOM)]
         self.assertEqual(self.Jouer(cas), [])
 
     def test_une_famille_qui_nomme_un_autre_enfant_est_refusee(self):
