@@ -55,11 +55,13 @@ COMPTES = {
     "martin": ("viescolaire", "claire.martin", "Demo4"),
     "leroy": ("entreprise", "marc.leroy", "Demo8"),
 }
+COMPTE_DE_L_ESPACE = {1: "dupont", 2: "paul", 3: "lea", 4: "leroy", 6: "lea", 7: "paul", 8: "dupont", 13: "martin"}
 # Who calls from each space with the pupil-side rights, and whose data he must not reach.
 FAMILLES = {2: "paul", 3: "lea", 4: "leroy", 6: "lea", 7: "paul"}
 # The names of Tom's, and of Hugo's, rows in any reply.
 NOMS_TOM = ("BERNARD", "Tom")
 NOMS_HUGO = ("ROCHE", "Hugo")
+NOMS_LEA = ("PETIT", "Léa")
 
 
 # The rows of the route lists and of the plain writes' list: name, spaces (empty: all but the
@@ -125,6 +127,9 @@ def TableDesCas(routes):
             if espace in (2, 4, 7):
                 cas.append(("%s %s membre" % (PAGES[espace], nom), (espace, compte), nom, None, {}, TOM,
                             "droits", NOMS_TOM))
+                # A pupil number the base does not hold.
+                cas.append(("%s %s membre inexistant" % (PAGES[espace], nom), (espace, compte), nom, None, {},
+                            {"N": "999", "G": 4}, "droits", ()))
     # Every request of the teachers' spaces, called by the teacher of no class naming a pupil,
     # a class and a lesson of another teacher's, or another teacher himself.
     for espace in (1, 8):
@@ -133,6 +138,12 @@ def TableDesCas(routes):
                 continue
             cas.append(("%s %s professeur" % (PAGES[espace], nom), (espace, "moreau"), nom, None,
                         {"professeur": dict(DUPONT)}, None, "droits", ("DUPONT",)))
+            # The pupils, the class and the lesson of another teacher's, named to the teacher of
+            # no class: a write is refused; a read answers nothing of them.
+            cas.append(("%s %s cours d'un autre" % (PAGES[espace], nom), (espace, "moreau"), nom, None,
+                        {"eleve": dict(LEA), "ressource": dict(LEA), "classe": dict(CLASSE_4A),
+                         "cours": {"N": "1"}, "numeroSemaine": 10, "NumeroSemaine": 10}, None,
+                        "droits" if route["saisie"] else None, NOMS_LEA))
             # A pupil of a class he does not teach: a write is refused; a read may answer what
             # the teacher sees of the school, never the pupil's own rows.
             cas.append(("%s %s eleve" % (PAGES[espace], nom), (espace, "dupont"), nom, None,
@@ -144,6 +155,13 @@ def TableDesCas(routes):
             continue
         cas.append(("viescolaire %s utilisateur" % nom, (13, "martin"), nom, None,
                     {"utilisateur": {"N": "2", "G": 34}}, None, "droits", ()))
+    # A request of another space, from the first published space it is not open to: refused, and
+    # the session ends.
+    for nom, route in sorted(routes.items()):
+        autres = [e for e in PAGES if route["espaces"] and e not in route["espaces"]]
+        if nom not in SANS_PERSONNE and autres:
+            cas.append(("%s %s autre espace" % (PAGES[autres[0]], nom), (autres[0], COMPTE_DE_L_ESPACE[autres[0]]),
+                        nom, route["onglets"][0] if route["onglets"] else None, {}, None, "code 4", ()))
     # A lesson's sheet is the family's for the lessons its pupil follows that week only, whatever
     # resource the sheet is asked for: Léa follows lesson 1 in week 10, not lesson 3 of 4A.
     for espace, compte in ((2, "paul"), (3, "lea"), (6, "lea"), (7, "paul")):
@@ -282,11 +300,13 @@ class AccesTest(unittest.TestCase):
             route = self.routes.get(requete, {"onglets": []})
             if onglet is None:
                 onglets = [o for o in route["onglets"] if o in publies] if route["onglets"] else publies
-                if not onglets:
-                    # The request's tabs are not published to this space: the tab's refusal is
-                    # the general case's, below.
-                    continue
-                onglet = onglets[0]
+                if onglets:
+                    onglet = onglets[0]
+                else:
+                    # A tab this account's page does not show: refused, and the session ends,
+                    # when the space does not publish it; when the user's rights only hide it,
+                    # the case's own refusal.
+                    onglet, attendu = route["onglets"][0], ("code 4", attendu)
             avant = len(self.Journal())
             self.envoyes += 1
             resultat = self.Appel(requete, donnees, onglet, membre)
@@ -296,13 +316,13 @@ class AccesTest(unittest.TestCase):
                       and not l.startswith("BASE NON")]
             fuites = [n for n in noms if n in texte]
             # A case that expects no given refusal takes any answer but the end of the session.
-            attendue = issue == attendu if attendu else not issue.startswith("code")
+            attendue = any(issue == a if a else not issue.startswith("code")
+                           for a in (attendu if isinstance(attendu, tuple) else (attendu,)))
             if not attendue or ecrits or fuites:
                 ecarts.append("%s: %s (attendu %s) %s %s %s" % (nom, issue, attendu, ecrits, fuites, texte[:300]))
             if issue.startswith("code"):
                 self.session = None
-        # Only the cases of a tab that the space does not publish are left out.
-        self.assertGreater(self.envoyes, len(cas) // 2)
+        self.assertEqual(self.envoyes, len(cas))
         return ecarts
 
     routes = Routes()
@@ -359,16 +379,22 @@ class AccesTest(unittest.TestCase):
                 {"Absence": absence, "MotifParent": {"N": motif["N"]}}, None, "droits", NOMS_TOM)]
         self.assertEqual(self.Jouer(cas), [])
 
+    def test_une_requete_d_un_autre_espace_met_fin_a_la_session(self):
+        cas = [c for c in TableDesCas(self.routes) if c[0].endswith(" autre espace")]
+        self.assertGreater(len(cas), 100)
+        self.assertEqual(self.Jouer(cas), [])
+
     def test_une_famille_qui_nomme_un_autre_enfant_est_refusee(self):
-        cas = [c for c in TableDesCas(self.routes) if c[1][0] in FAMILLES and "cours" not in c[4]]
+        cas = [c for c in TableDesCas(self.routes)
+               if c[1][0] in FAMILLES and "cours" not in c[4] and not c[0].endswith(" autre espace")]
         self.assertEqual(self.Jouer(cas), [])
 
     def test_un_professeur_qui_nomme_un_autre_professeur_ou_l_eleve_d_un_autre_est_refuse(self):
-        cas = [c for c in TableDesCas(self.routes) if c[1][0] in (1, 8)]
+        cas = [c for c in TableDesCas(self.routes) if c[1][0] in (1, 8) and not c[0].endswith(" autre espace")]
         self.assertEqual(self.Jouer(cas), [])
 
     def test_la_vie_scolaire_qui_nomme_un_autre_utilisateur_est_refusee(self):
-        cas = [c for c in TableDesCas(self.routes) if c[1][0] == 13]
+        cas = [c for c in TableDesCas(self.routes) if c[1][0] == 13 and not c[0].endswith(" autre espace")]
         self.assertEqual(self.Jouer(cas), [])
 
 
