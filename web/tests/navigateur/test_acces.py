@@ -17,14 +17,18 @@ row by its number: the rights must hold without the numbers' cipher, which only 
 number harder to guess.
 """
 import argparse
+import base64
 import json
 import os
 import pathlib
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.error
+import urllib.request
 
 import test_navigateur
 from selenium.webdriver.common.by import By
@@ -159,7 +163,7 @@ def TableDesCas(routes):
     # the session ends.
     for nom, route in sorted(routes.items()):
         autres = [e for e in PAGES if route["espaces"] and e not in route["espaces"]]
-        if nom not in SANS_PERSONNE and autres:
+        if autres:
             cas.append(("%s %s autre espace" % (PAGES[autres[0]], nom), (autres[0], COMPTE_DE_L_ESPACE[autres[0]]),
                         nom, route["onglets"][0] if route["onglets"] else None, {}, None, "code 4", ()))
     # A lesson's sheet is the family's for the lessons its pupil follows that week only, whatever
@@ -378,6 +382,88 @@ class AccesTest(unittest.TestCase):
         cas = [("parent SaisieVieScolaire absence de Tom", (2, "paul"), "SaisieVieScolaire", 19,
                 {"Absence": absence, "MotifParent": {"N": motif["N"]}}, None, "droits", NOMS_TOM)]
         self.assertEqual(self.Jouer(cas), [])
+
+    # A document fetched by the page, as its link gives it: the status and the bytes.
+    def Telecharger(self, adresse):
+        resultat = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            fetch(arguments[0]).then(function (r) {
+              if (!r.ok) return fin({statut: r.status});
+              return r.arrayBuffer().then(function (b) {
+                var octets = new Uint8Array(b), texte = "";
+                for (var i = 0; i < octets.length; i++) texte += String.fromCharCode(octets[i]);
+                fin({statut: r.status, octets: btoa(texte)});
+              });
+            }, function (e) { fin({erreur: String(e)}); });""", adresse)
+        if "octets" in resultat:
+            resultat["octets"] = base64.b64decode(resultat["octets"])
+        return resultat
+
+    # The documents a space makes, asked for someone out of reach: a pupil of another family, of
+    # a class the teacher does not teach, or another class's or teacher's timetable for a
+    # family. None is made; the documents of the user's own reach are, and read as his.
+    def test_un_document_pdf_n_est_fait_que_de_ce_que_l_utilisateur_atteint(self):
+        trimestre = {"N": "1", "G": 2}  # the first term, row 1 of the periods
+        semaine = {"numeroSemaine": 10}
+        # The layout of a report card or a transcript, as the page asks for it.
+        mise_en_page = {"portrait": True, "taillePolice": 10, "taillePoliceMin": 7, "taillePolicePied": 8,
+                        "taillePolicePiedMin": 6, "hauteurServiceMin": 12, "hauteurServiceMax": 20,
+                        "adapterHauteurService": True}
+        cas = [
+            (2, "paul", 2, {"eleve": TOM, "periode": trimestre}, 13, "droits", NOMS_TOM),
+            (2, "paul", 0, dict(semaine, ressource=TOM), 16, "droits", NOMS_TOM),
+            (2, "paul", 0, dict(semaine, ressource={"N": "2", "G": 1}), 16, "erreur", ()),
+            (2, "paul", 0, dict(semaine, ressource={"N": "3", "G": 3}), 16, "erreur", ("BLANC",)),
+            (3, "lea", 1, {"eleve": TOM, "periode": trimestre}, 12, "droits", NOMS_TOM),
+            (3, "lea", 0, dict(semaine, ressource={"N": "2", "G": 1}), 16, "erreur", ()),
+            (4, "leroy", 1, {"eleve": TOM, "periode": trimestre}, 12, "droits", NOMS_TOM),
+            (1, "dupont", 2, {"eleve": HUGO, "periode": trimestre}, 13, "droits", NOMS_HUGO),
+            (1, "dupont", 1, {"eleve": HUGO, "periode": trimestre}, 12, "droits", NOMS_HUGO),
+            (1, "dupont", 3, {"eleve": HUGO}, 83, "droits", NOMS_HUGO),
+            (1, "moreau", 2, {"eleve": LEA, "periode": trimestre}, 13, "droits", NOMS_LEA),
+            (1, "moreau", 1, {"eleve": LEA, "periode": trimestre}, 12, "droits", NOMS_LEA),
+        ]
+        self.assertEqual(self.Jouer([
+            ("%s GenerationPDF %d %s" % (compte, genre, json.dumps(donnees)), (espace, compte), "GenerationPDF",
+             onglet, dict(donnees, genreGenerationPDF=genre, **({"options": mise_en_page} if genre in (1, 2) else {})),
+             None, attendu, noms)
+            for espace, compte, genre, donnees, onglet, attendu, noms in cas]), [])
+        # Léa's report card, asked by her father and by her teacher, is made of her alone; its
+        # link with another identifier gives nothing.
+        for espace, compte in ((2, "paul"), (1, "dupont")):
+            with self.subTest(compte=compte):
+                self.Connecter(espace, compte)
+                reponse = self.Appel("GenerationPDF", {"genreGenerationPDF": 2, "eleve": LEA, "periode": trimestre,
+                                                       "options": mise_en_page}, 13)
+                adresse = reponse["reponse"]["donnees"]["url"]["V"]
+                autre = re.sub(r"ID=[0-9A-F]", lambda m: m.group(0)[:-1] + ("0" if m.group(0)[-1] != "0" else "1"),
+                               adresse)
+                self.assertNotEqual(autre, adresse)
+                self.assertEqual(self.Telecharger(autre).get("statut"), 404)
+                document = self.Telecharger(adresse)
+                self.assertEqual(document.get("statut"), 200, document)
+                pdf = self.resultats / ("bulletin-%s.pdf" % compte)
+                pdf.write_bytes(document["octets"])
+                texte = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True).stdout
+                self.assertIn("PETIT", texte)
+                self.assertNotIn("BERNARD", texte)
+
+    # The calendar link of Léa's timetable, edited, gives no calendar; as it came, her lessons.
+    def test_le_lien_du_calendrier_modifie_ne_donne_rien(self):
+        self.Connecter(3, "lea")
+        self.Onglet(16)
+        adresse = self.navigateur.find_element(By.ID, "id_lien_calendrier").get_attribute("href")
+        jeton = re.search(r"icalsecurise=([0-9A-Fa-f]+)", adresse).group(1)
+        for modifie in (jeton[:-1] + ("0" if jeton[-1] != "0" else "1"), jeton[:8], "0" * len(jeton)):
+            with self.subTest(jeton=modifie):
+                try:
+                    with urllib.request.urlopen(adresse.replace(jeton, modifie), timeout=test_navigateur.DELAI) as r:
+                        texte = r.read().decode("utf-8", "replace")
+                except urllib.error.HTTPError as erreur:
+                    texte = "HTTP %d" % erreur.code
+                self.assertNotIn("BEGIN:VEVENT", texte)
+        with urllib.request.urlopen(adresse, timeout=test_navigateur.DELAI) as reponse:
+            self.assertIn("MATHEMATIQUES", reponse.read().decode("utf-8"))
 
     def test_une_requete_d_un_autre_espace_met_fin_a_la_session(self):
         cas = [c for c in TableDesCas(self.routes) if c[0].endswith(" autre espace")]
