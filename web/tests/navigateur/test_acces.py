@@ -47,7 +47,7 @@ PAGES = {1: "professeur", 2: "parent", 3: "eleve", 4: "entreprise", 6: "mobile.e
 # BLANC (3) alone; Jean DUPONT (1) teaches 4A; Claire MOREAU (2) has his rights and teaches
 # nobody; Marc LEROY is Léa's tutor in her internship.
 LEA, TOM, HUGO = {"N": "1", "G": 4}, {"N": "2", "G": 4}, {"N": "3", "G": 4}
-DUPONT, MOREAU = {"N": "1", "G": 3}, {"N": "2", "G": 3}
+DUPONT = {"N": "1", "G": 3}
 CLASSE_4A = {"N": "1", "G": 1}
 COMPTES = {
     "lea": ("eleve", "lea.petit", "Demo1"),
@@ -55,7 +55,6 @@ COMPTES = {
     "tom": ("eleve", "tom.bernard", "Demo6"),
     "dupont": ("professeur", "jean.dupont", "Demo3"),
     "moreau": ("professeur", "claire.moreau", "Demo7"),
-    "blanc": ("professeur", "marc.blanc", "Demo10"),
     "martin": ("viescolaire", "claire.martin", "Demo4"),
     "leroy": ("entreprise", "marc.leroy", "Demo8"),
 }
@@ -66,6 +65,9 @@ FAMILLES = {2: "paul", 3: "lea", 4: "leroy", 6: "lea", 7: "paul"}
 NOMS_TOM = ("BERNARD", "Tom")
 NOMS_HUGO = ("ROCHE", "Hugo")
 NOMS_LEA = ("PETIT", "Léa")
+# The data server's journal lines of a write that reached it: a web entry, a call of the base's
+# services that changed rows, a password changed.
+ECRITURE = re.compile(r"SAISIE |(BASE|ETABLISSEMENT) [1-9]|MOT DE PASSE MODIFIE|RECUPERATION MOT DE PASSE")
 
 
 # The rows of the route lists and of the plain writes' list: name, spaces (empty: all but the
@@ -295,7 +297,6 @@ class AccesTest(unittest.TestCase):
     # followed by a new one), and gives back what went otherwise than expected.
     def Jouer(self, cas):
         ecarts = []
-        self.envoyes = 0
         self.session = None
         for nom, (espace, compte), requete, onglet, donnees, membre, attendu, noms in cas:
             if self.session != (espace, compte):
@@ -312,12 +313,10 @@ class AccesTest(unittest.TestCase):
                     # the case's own refusal.
                     onglet, attendu = route["onglets"][0], ("code 4", attendu)
             avant = len(self.Journal())
-            self.envoyes += 1
             resultat = self.Appel(requete, donnees, onglet, membre)
             issue = self.Issue(resultat)
             texte = json.dumps(resultat, ensure_ascii=False)
-            ecrits = [l for l in self.Journal()[avant:] if l.startswith("SAISIE") or l.startswith("BASE ")
-                      and not l.startswith("BASE NON")]
+            ecrits = [l for l in self.Journal()[avant:] if ECRITURE.match(l)]
             fuites = [n for n in noms if n in texte]
             # A case that expects no given refusal takes any answer but the end of the session.
             attendue = any(issue == a if a else not issue.startswith("code")
@@ -326,7 +325,6 @@ class AccesTest(unittest.TestCase):
                 ecarts.append("%s: %s (attendu %s) %s %s %s" % (nom, issue, attendu, ecrits, fuites, texte[:300]))
             if issue.startswith("code"):
                 self.session = None
-        self.assertEqual(self.envoyes, len(cas))
         return ecarts
 
     routes = Routes()
