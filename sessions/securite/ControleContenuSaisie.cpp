@@ -6,6 +6,8 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/formatage/HttpChaine.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -29,7 +31,8 @@ constexpr std::pair<G, TClasseTableLigne> KTablesLignes[] = {
     {G::Service, &TXiService::ClasseStatique},       {G::Devoir, &TXiDevoir::ClasseStatique},
     {G::Evaluation, &TXiEvaluation::ClasseStatique}, {G::Cours, &TXiCours::ClasseStatique},
     {G::Classe, &TXiClasse::ClasseStatique},         {G::Groupe, &TXiGroupe::ClasseStatique},
-    {G::Eleve, &TXiEleve::ClasseStatique},
+    {G::Eleve, &TXiEleve::ClasseStatique},           {G::Absence, &TXiAbsenceEleve::ClasseStatique},
+    {G::Retard, &TXiRetard::ClasseStatique},
 };
 
 TXiClientServeur_* TableDeLigne(TBaseXi& ABase, G AGenre) {

@@ -4,6 +4,7 @@
 #include <boost/json.hpp>
 #include <string_view>
 
+#include "schooldata/publication/GenresEvenementsVieScolaire.h"
 #include "sessions/reponses/LecteurParametresHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/scolaire/ParametresHttpConsultation.h"
@@ -54,6 +55,14 @@ std::optional<G> GenreDeRessource(int64_t AGenre) {
     case R::HttpRessource_Eleve:
       return G::Eleve;
     default:
+      break;
+  }
+  switch (AGenre) {
+    case HttpRessource_Absence:
+      return G::Absence;
+    case HttpRessource_Retard:
+      return G::Retard;
+    default:
       return std::nullopt;
   }
 }
@@ -102,9 +111,8 @@ class TLecteurLignesSaisie {
       if (genreLigne && !Ajouter(*genreLigne, ANoeud.Attribut("N"))) return false;
     }
     // Only a list's own children are its rows.
-    const bool liste =
-        nom.size() > 5 &&
-        TLecteurParametresHttp::NomsEquivalents(std::string_view(nom).substr(0, 5), "Liste");
+    const bool liste = nom.size() > 5 && TLecteurParametresHttp::NomsEquivalents(
+                                             std::string_view(nom).substr(0, 5), "Liste");
     for (TNoeudXml fils = ANoeud.PremierFils(); fils; fils = fils.Suivant())
       if (!LireXml(fils, liste ? genre : std::nullopt, AProfondeur + 1)) return false;
     return true;
@@ -132,7 +140,14 @@ class TLecteurLignesSaisie {
 const char* NomLigneNommeeSaisie(TypeLigneNommeeSaisie AGenre) {
   for (const TNomLigneSaisie& nom : KNomsLignesSaisie)
     if (nom.Genre == AGenre) return nom.Nom.data();
-  return "";
+  switch (AGenre) {
+    case G::Absence:
+      return "Absence";
+    case G::Retard:
+      return "Retard";
+    default:
+      return "";
+  }
 }
 
 std::optional<std::vector<TLigneNommeeSaisie>> LignesNommeesSaisie(

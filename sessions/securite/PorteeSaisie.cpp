@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -55,6 +57,11 @@ bool TPorteeSaisie::Atteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero,
                             const std::vector<uint32_t>& AServices,
                             const std::vector<uint32_t>& ACours) {
   if (AGenre == G::Eleve) return EleveAtteint(ANumero, AServices, ACours);
+  // An absence or a lateness is its pupil's: whoever does not reach him does not reach it.
+  if (AGenre == G::Absence || AGenre == G::Retard) {
+    const uint32_t eleve = EleveDeLigne(AGenre, ANumero);
+    return eleve != 0 && EleveAtteint(eleve, AServices, ACours);
+  }
   // Outside the teachers' spaces, services, lessons and classes are named as the space's
   // own requests show them; the pupils they hold are what is compared.
   if (!EstEnseignant()) return true;
@@ -71,9 +78,21 @@ bool TPorteeSaisie::Atteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero,
     case G::Groupe:
       return ClasseOuGroupeAtteint(AGenre, ANumero);
     case G::Eleve:
+    case G::Absence:
+    case G::Retard:
       break;
   }
   return false;
+}
+
+uint32_t TPorteeSaisie::EleveDeLigne(TypeLigneNommeeSaisie AGenre, uint32_t ANumero) const {
+  if (AGenre == G::Absence) {
+    auto* absences = TablePortee<TXiAbsenceEleve>(FBase);
+    return absences && absences->ArticleExiste(ANumero) ? absences->Donnees(ANumero).NumeroEleve
+                                                        : 0;
+  }
+  auto* retards = TablePortee<TXiRetard>(FBase);
+  return retards && retards->ArticleExiste(ANumero) ? retards->Donnees(ANumero).NumeroEleve : 0;
 }
 
 uint32_t TPorteeSaisie::ServiceDeLigne(TypeLigneNommeeSaisie AGenre, uint32_t ANumero) const {

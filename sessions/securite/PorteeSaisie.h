@@ -15,7 +15,8 @@ struct IBaseControleSecuriteHttp;
 
 // What one user of one space may name in a write: a teacher his services (taught, by a class
 // part of them or in co-teaching), their assessments and competence assessments, his lessons,
-// the classes and groups of these and their pupils, his principal classes and their pupils; a
+// the classes and groups of these and their pupils, his principal classes and their pupils, and
+// the absences and lateness of the pupils he reaches; a
 // parent the children whose family he is; a pupil himself; a company its pupils in internship;
 // staff any row, their rights being checked by the kind of write. Rows are row numbers of the base.
 // Lasts one call; main thread only.
@@ -37,6 +38,8 @@ class TPorteeSaisie {
 
  private:
   bool EstEnseignant() const;
+  // The pupil of a named absence or lateness; 0 for a row the base lacks.
+  uint32_t EleveDeLigne(TypeLigneNommeeSaisie AGenre, uint32_t ANumero) const;
   bool ServiceAtteint(uint32_t AService);
   bool CoursAtteint(uint32_t ACours);
   bool ClasseOuGroupeAtteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero);

@@ -138,6 +138,13 @@ void TRequeteHttpFicheCours::Traiter(TParametresHttpConsultation& AParametres) {
   } else if (famille) {
     fiche.Ressource = AParametres.NumeroMembre;
     fiche.Genre = RF::HttpRessource_Eleve;
+  } else {
+    fiche.Ressource = AParametres.FParametresSession.FNumeroUtilisateur;
+    fiche.Genre = static_cast<RF>(GenreUtilisateurDEspace(espace));
+  }
+  // A family reaches the lessons its pupil follows that week only, whatever resource the
+  // browser names the sheet after (the pupil herself, or her class).
+  if (famille) {
     auto& grille = ParametresDeBase<TParametresGrille>(base);
     TRequetesPlaces places(TableDeBase<TXiJourFerie>(base), TableDeBase<TXiLibelleHoraire>(base),
                            grille, annee);
@@ -145,12 +152,9 @@ void TRequeteHttpFicheCours::Traiter(TParametresHttpConsultation& AParametres) {
     TypeFiltreCours filtre;
     filtre.GarderCoursAnnules = true;
     const TypeCoursParSemaines coursDeLEleve = emploiDuTemps.CoursDeRessourceParSemaine(
-        fiche.Ressource, RF::HttpRessource_Eleve, filtre, premiere,
+        AParametres.NumeroMembre, RF::HttpRessource_Eleve, filtre, premiere,
         premiere + 7 * grille.GetPlacesParJour() - 1);
     if (!coursDeLEleve.contains(cours)) return;
-  } else {
-    fiche.Ressource = AParametres.FParametresSession.FNumeroUtilisateur;
-    fiche.Genre = static_cast<RF>(GenreUtilisateurDEspace(espace));
   }
 
   auto& substituts = TableDeBase<TXiRelationCoursSubstitut>(base);

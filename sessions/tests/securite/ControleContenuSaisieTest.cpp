@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
@@ -374,6 +376,77 @@ TEST_F(ControleContenuSaisie, AGradeGoesOnlyInATaughtServiceAndOnlyForItsPupils)
                                       sansFichiers, racine,      "SaisieNotes"};
     FRegistre->LancerSaisie(appel, "c1");
     EXPECT_EQ(FDialogue->Recues.size() > avant, c.Transmise) << boost::json::serialize(reponse);
+  }
+}
+
+// An absence or a lateness named by its kind is its pupil's: the parent gives the reason of his
+// child's only, the teacher edits those of the pupils of his lesson, the staff any.
+TEST_F(ControleContenuSaisie, AnAbsenceOrALatenessIsReachedThroughItsPupil) {
+  const auto inscription = [this](const std::string& ANom) {
+    for (const TInscriptionRequeteHttp& requete : FRegistre->Inscriptions())
+      if (requete.Nom == ANom) return requete;
+    return TInscriptionRequeteHttp{};
+  };
+  const TInscriptionRequeteHttp motif = inscription("SaisieVieScolaire");
+  const TInscriptionRequeteHttp appel = inscription("SaisieAbsences");
+  ASSERT_EQ(motif.Code, 29);
+  ASSERT_EQ(appel.Code, 6);
+  // Each on a place of its own, without the motives the fixture's base lacks.
+  uint32_t place = 0;
+  const auto absence = [&](uint32_t AEleve) {
+    auto& absences = Table<TXiAbsenceEleve>();
+    TypeAbsenceEleve ligne = absences.NouvelArticle();
+    ligne.Ident = absences.NouvelIdent();
+    ligne.NumeroEleve = AEleve;
+    ligne.PlaceDebut = ligne.PlaceFin = ++place;
+    return absences.TCustomXi::Creer(&ligne);
+  };
+  const auto retard = [&](uint32_t AEleve) {
+    auto& retards = Table<TXiRetard>();
+    TypeRetard ligne = retards.NouvelArticle();
+    ligne.Ident = retards.NouvelIdent();
+    ligne.NumeroEleve = AEleve;
+    ligne.Place = ++place;
+    return retards.TCustomXi::Creer(&ligne);
+  };
+  const uint32_t absenceMartin = absence(FEleve3A), absenceDurand = absence(FEleve3B);
+  const uint32_t retardMartin = retard(FEleve3A), retardDurand = retard(FEleve3B);
+  using E = TGenreContenu;
+  const struct {
+    const char* Nom;
+    const TInscriptionRequeteHttp& Requete;
+    TypeGenreEspace Espace;
+    uint32_t Ligne;
+    int Genre;  // 13 an absence, 14 a lateness
+    bool EnXml;
+    bool Transmise;
+  } cas[] = {
+      {"parent, absence de son enfant", motif, E::Espace_Parent, absenceMartin, 13, false, true},
+      {"parent, absence d'un autre", motif, E::Espace_Parent, absenceDurand, 13, false, false},
+      {"parent, retard de son enfant", motif, E::Espace_Parent, retardMartin, 14, false, true},
+      {"parent, retard d'un autre", motif, E::Espace_Parent, retardDurand, 14, false, false},
+      {"parent, absence d'un autre en xml", motif, E::Espace_Parent, absenceDurand, 13, true,
+       false},
+      {"professeur, eleve de son cours", appel, E::Espace_Professeur, absenceDurand, 13, false,
+       true},
+      {"professeur, eleve d'un autre", appel, E::Espace_Professeur, absenceMartin, 13, false,
+       false},
+      {"vie scolaire", appel, E::Espace_Etablissement, absenceMartin, 13, false, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const bool absence = c.Genre == 13;
+    boost::json::object donnees;
+    std::string xml;
+    if (c.EnXml)
+      xml = "<Saisie><Absence " +
+            (absence ? Attributs<TXiAbsenceEleve>(c.Ligne, c.Genre)
+                     : Attributs<TXiRetard>(c.Ligne, c.Genre)) +
+            "/></Saisie>";
+    else
+      donnees["Absence"] =
+          absence ? Ligne<TXiAbsenceEleve>(c.Ligne, c.Genre) : Ligne<TXiRetard>(c.Ligne, c.Genre);
+    EXPECT_EQ(Transmise(c.Requete, c.Espace, std::move(donnees), xml), c.Transmise);
   }
 }
 

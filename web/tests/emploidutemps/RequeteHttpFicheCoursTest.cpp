@@ -150,6 +150,37 @@ TEST_F(RequeteHttpFicheCoursTest, AFamilyNamingAnotherPupilIsRefused) {
   }
 }
 
+// Naming a resource in the sheet's request does not lift the bound: a family gets nothing of a
+// lesson its pupil does not follow, named after the pupil herself or after the lesson's class.
+TEST_F(RequeteHttpFicheCoursTest, AFamilyNamingAResourceSeesOnlyTheLessonsItsPupilFollows) {
+  const auto classe = [&](uint32_t AClasse) {
+    return boost::json::object{
+        {"N", std::to_string(TableDeBase<TXiClasse>(*FBase).IdentDeNumero(AClasse))}, {"G", 1}};
+  };
+  struct Cas {
+    TypeGenreEspace Espace;
+    bool Eleve;  // the pupil named, else the class of the lesson
+    uint32_t Cours;
+    bool Liste;
+  };
+  const Cas cas[] = {
+      {Espace_Parent, true, 0, false}, {Espace_Eleve, true, 0, false},
+      {Mobile_Eleve, true, 0, false},  {Espace_Parent, false, 0, false},
+      {Espace_Eleve, false, 0, false}, {Espace_Parent, true, 1, true},
+      {Espace_Eleve, false, 1, true},
+  };
+  for (const Cas& c : cas) {
+    boost::json::object parametres = Parametres(c.Cours == 0 ? FFrancais : FMaths, 15);
+    parametres["ressource"] = c.Eleve ? boost::json::object{{"N", std::to_string(FEleve)}, {"G", 4}}
+                                      : classe(c.Cours == 0 ? FClasseB : FClasseA);
+    const auto appel = Fiche(c.Espace, parametres);
+    EXPECT_FALSE(appel.Erreur()) << boost::json::serialize(appel.Reponse);
+    EXPECT_EQ(appel.Donnees().contains("listeCours"), c.Liste)
+        << static_cast<int>(c.Espace) << " " << c.Eleve << " " << c.Cours << " "
+        << boost::json::serialize(appel.Reponse);
+  }
+}
+
 TEST_F(RequeteHttpFicheCoursTest, OneClassAloneHidesTheClassColumn) {
   const auto afficherClasse = [&] {
     const auto appel = Fiche(Espace_Professeur, Parametres(FMaths, 15));

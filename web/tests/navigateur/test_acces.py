@@ -1,0 +1,494 @@
+#!/usr/bin/env python3
+"""What a logged-in user reaches when he edits his requests: headless Chromium sends, through
+the page's own dialogue (which ciphers and signs them as the client does), requests that name
+what is out of the user's reach, to the server connected to the stand-in data server serving the
+demonstration base with a second family, a class of the final year and a company. Each is
+refused as the rights say, the data server receives no write, and the reply carries nothing of
+the other person.
+
+    test_acces.py --programme SERVEUR --donnees SERVEUR_DONNEES --configuration CONFIG_HTTP
+                  --courriel SERVEUR_COURRIEL --resultats DOSSIER
+
+The requests are read from the server's route and write tables: a request added there without
+a case here, or without a reason why it names nobody, fails the suite.
+
+The server runs with its resource numbers in clear (a product option), so that a case names any
+row by its number: the rights must hold without the numbers' cipher, which only makes a forged
+number harder to guess.
+"""
+import argparse
+import base64
+import json
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import urllib.error
+import urllib.request
+
+import test_navigateur
+from selenium.webdriver.common.by import By
+from test_navigateur import Serveur
+
+SOURCES = pathlib.Path(__file__).resolve().parents[3]
+DROITS = "Vos droits sont insuffisants pour effectuer cette opération."
+
+# The spaces of the route tables' short names, and the page of each one published here.
+ESPACES = {"Pr": 1, "Pa": 2, "El": 3, "En": 4, "Ac": 5, "MEl": 6, "MPa": 7, "MPr": 8, "Et": 13}
+PAGES = {1: "professeur", 2: "parent", 3: "eleve", 4: "entreprise", 6: "mobile.eleve", 7: "mobile.parent",
+         8: "mobile.professeur", 13: "viescolaire"}
+
+# The people of the base, as the stand-in numbers them: Léa PETIT (1) of 4A, daughter of Paul
+# PETIT; Tom BERNARD (2) of 4A, of another family; Hugo ROCHE (3) of 3C, taught maths by Marc
+# BLANC (3) alone; Jean DUPONT (1) teaches 4A; Claire MOREAU (2) has his rights and teaches
+# nobody; Marc LEROY is Léa's tutor in her internship.
+LEA, TOM, HUGO = {"N": "1", "G": 4}, {"N": "2", "G": 4}, {"N": "3", "G": 4}
+DUPONT = {"N": "1", "G": 3}
+CLASSE_4A = {"N": "1", "G": 1}
+COMPTES = {
+    "lea": ("eleve", "lea.petit", "Demo1"),
+    "paul": ("parent", "paul.petit", "Demo2"),
+    "tom": ("eleve", "tom.bernard", "Demo6"),
+    "dupont": ("professeur", "jean.dupont", "Demo3"),
+    "moreau": ("professeur", "claire.moreau", "Demo7"),
+    "martin": ("viescolaire", "claire.martin", "Demo4"),
+    "leroy": ("entreprise", "marc.leroy", "Demo8"),
+}
+COMPTE_DE_L_ESPACE = {1: "dupont", 2: "paul", 3: "lea", 4: "leroy", 6: "lea", 7: "paul", 8: "dupont", 13: "martin"}
+# Who calls from each space with the pupil-side rights, and whose data he must not reach.
+FAMILLES = {2: "paul", 3: "lea", 4: "leroy", 6: "lea", 7: "paul"}
+# The names of Tom's, and of Hugo's, rows in any reply.
+NOMS_TOM = ("BERNARD", "Tom")
+NOMS_HUGO = ("ROCHE", "Hugo")
+NOMS_LEA = ("PETIT", "Léa")
+# The data server's journal lines of a write that reached it: a web entry, a call of the base's
+# services that changed rows, a password changed.
+ECRITURE = re.compile(r"SAISIE |(BASE|ETABLISSEMENT) [1-9]|MOT DE PASSE MODIFIE|RECUPERATION MOT DE PASSE")
+
+
+# The rows of the route lists and of the plain writes' list: name, spaces (empty: all but the
+# common one), tabs (empty: any) and whether it writes.
+def Routes():
+    valeurs = dict(re.findall(r"(Onglet_\w+) = (\d+)",
+                              (SOURCES / "schooldata/publication/TypeGenreOngletInternet.h").read_text()))
+    registre = SOURCES / "sessions/registre/GestionnaireRequetesHttp.cpp"
+    routes = {}
+    for fichier in sorted((SOURCES / "web/routes").glob("Routes*.cpp")) + [registre]:
+        texte = re.sub(r"//[^\n]*", "", fichier.read_text())
+        for ligne in re.finditer(r'\{\s*"(\w[\w.]*)",\s*([^{}]*?),?\s*\{([^{}]*)\}(?:,\s*\{([^{}]*)\})?', texte):
+            nom, createur, espaces, onglets = ligne.groups()
+            if not re.fullmatch(r"[\w<>:, ]+", createur.strip()):
+                continue
+            routes[nom] = {
+                "espaces": [ESPACES[e.strip()] for e in espaces.split(",") if e.strip()],
+                "onglets": [int(valeurs[o.strip().split("::")[1]]) for o in (onglets or "").split(",") if o.strip()],
+                "saisie": createur.strip().isdigit() or createur.strip().startswith("SaisieWeb<"),
+            }
+    return routes
+
+
+# The requests that name no person and no resource of anybody, with why: none of them can be
+# edited to reach what is another's.
+SANS_PERSONNE = {
+    "AnnonceTransfertDeFichier": "announces the size of the user's own file to come",
+    "ConfirmationTransfertDeFichier": "confirms the user's own file transfer",
+    "ConnexionNathan": "the publisher's login of the user himself",
+    "ExisteIdNathan": "whether the user himself has a publisher's login",
+    "SSONathan": "the publisher's single sign-on of the user himself",
+    "Navigation": "the tab the user goes to, journalled",
+    "Presence": "the user's session kept alive",
+    "SaisieDeconnexion": "the user's own logout",
+    "ListeEmails": "the school's own mail address, no signature",
+    "RecupererInfosConnexion": "the forgotten login sent to the address typed, no one's data in the reply",
+    "ListeMois": "the months of the school year",
+    "ListeNiveaux": "the school's levels",
+    "ListeMatieres": "the school's subjects",
+    "ListePeriodes": "the school's periods",
+    "ListePiliers": "the school's skill pillars",
+    "ListePaliers": "the school's skill levels",
+    "ListeSalles": "the school's rooms",
+    "PageMenus": "the school's menus",
+    "ListeAprrecioations": "the teacher's own typical appraisals",
+    "SaisieIdNathan": "the teacher's own publisher's login",
+}
+
+
+def TableDesCas(routes):
+    """The cases: (name, account, request, tab or None for the request's first tab, data,
+    signature's member or None for the page's own, expected, names that must not come back)."""
+    cas = []
+    # Every request a pupil-side space answers, called with its own pupil in the signature and
+    # another family's child named in the data, or the other child in the signature.
+    for espace, compte in FAMILLES.items():
+        for nom, route in sorted(routes.items()):
+            if nom in SANS_PERSONNE or (route["espaces"] and espace not in route["espaces"]):
+                continue
+            nommant = {cle: dict(TOM) for cle in ("eleve", "ressource", "membre")}
+            cas.append(("%s %s donnees" % (PAGES[espace], nom), (espace, compte), nom, None, nommant, None,
+                        "droits", NOMS_TOM))
+            if espace in (2, 4, 7):
+                cas.append(("%s %s membre" % (PAGES[espace], nom), (espace, compte), nom, None, {}, TOM,
+                            "droits", NOMS_TOM))
+                # A pupil number the base does not hold.
+                cas.append(("%s %s membre inexistant" % (PAGES[espace], nom), (espace, compte), nom, None, {},
+                            {"N": "999", "G": 4}, "droits", ()))
+    # Every request of the teachers' spaces, called by the teacher of no class naming a pupil,
+    # a class and a lesson of another teacher's, or another teacher himself.
+    for espace in (1, 8):
+        for nom, route in sorted(routes.items()):
+            if nom in SANS_PERSONNE or (route["espaces"] and espace not in route["espaces"]):
+                continue
+            cas.append(("%s %s professeur" % (PAGES[espace], nom), (espace, "moreau"), nom, None,
+                        {"professeur": dict(DUPONT)}, None, "droits", ("DUPONT",)))
+            # The pupils, the class and the lesson of another teacher's, named to the teacher of
+            # no class: a write is refused; a read answers nothing of them.
+            cas.append(("%s %s cours d'un autre" % (PAGES[espace], nom), (espace, "moreau"), nom, None,
+                        {"eleve": dict(LEA), "ressource": dict(LEA), "classe": dict(CLASSE_4A),
+                         "cours": {"N": "1"}, "numeroSemaine": 10, "NumeroSemaine": 10}, None,
+                        "droits" if route["saisie"] else None, NOMS_LEA))
+            # A pupil of a class he does not teach: a write is refused; a read may answer what
+            # the teacher sees of the school, never the pupil's own rows.
+            cas.append(("%s %s eleve" % (PAGES[espace], nom), (espace, "dupont"), nom, None,
+                        {"eleve": dict(HUGO), "ressource": dict(HUGO)}, None,
+                        "droits" if route["saisie"] else None, NOMS_HUGO))
+    # The staff's space names its user in the data: another staff member's row is refused.
+    for nom, route in sorted(routes.items()):
+        if nom in SANS_PERSONNE or (route["espaces"] and 13 not in route["espaces"]):
+            continue
+        cas.append(("viescolaire %s utilisateur" % nom, (13, "martin"), nom, None,
+                    {"utilisateur": {"N": "2", "G": 34}}, None, "droits", ()))
+    # A request of another space, from the first published space it is not open to: refused, and
+    # the session ends.
+    for nom, route in sorted(routes.items()):
+        autres = [e for e in PAGES if route["espaces"] and e not in route["espaces"]]
+        if autres:
+            cas.append(("%s %s autre espace" % (PAGES[autres[0]], nom), (autres[0], COMPTE_DE_L_ESPACE[autres[0]]),
+                        nom, route["onglets"][0] if route["onglets"] else None, {}, None, "code 4", ()))
+    # A lesson's sheet is the family's for the lessons its pupil follows that week only, whatever
+    # resource the sheet is asked for: Léa follows lesson 1 in week 10, not lesson 3 of 4A.
+    for espace, compte in ((2, "paul"), (3, "lea"), (6, "lea"), (7, "paul")):
+        for ressource, attendu in ((None, "vide"), (LEA, "vide"), (CLASSE_4A, "vide")):
+            donnees = {"cours": {"N": "3"}, "numeroSemaine": 10}
+            if ressource:
+                donnees["ressource"] = dict(ressource)
+            cas.append(("%s FicheCours cours 3 %s" % (PAGES[espace], ressource), (espace, compte), "FicheCours",
+                        16, donnees, None, attendu, ()))
+        cas.append(("%s FicheCours cours 1" % PAGES[espace], (espace, compte), "FicheCours", 16,
+                    {"cours": {"N": "1"}, "numeroSemaine": 10, "ressource": dict(LEA)}, None, "donnees", ()))
+    return cas
+
+
+class AccesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.resultats = pathlib.Path(test_navigateur.ARGUMENTS.resultats)
+        shutil.rmtree(cls.resultats, ignore_errors=True)
+        cls.resultats.mkdir(parents=True)
+        cls.racine = pathlib.Path(tempfile.mkdtemp(prefix="calvane-acces."))
+        cls.processus = []
+        cls.navigateur = None
+        try:
+            cls.serveur = cls.ServeurEnClair()
+            cls.navigateur, cls.service = test_navigateur.NavigateurTest.NouveauNavigateur.__func__(cls, "profil")
+        except BaseException:
+            cls.tearDownClass()
+            raise
+
+    # The program from a folder of its own, whose options files switch the numbers' cipher off
+    # (the browser suite's folder keeps the cipher for the others).
+    @classmethod
+    def ServeurEnClair(cls):
+        dossier = cls.racine / "programme"
+        dossier.mkdir()
+        programme = pathlib.Path(test_navigateur.ARGUMENTS.programme)
+        lien = dossier / programme.name
+        try:
+            os.link(programme, lien)
+        except OSError:
+            shutil.copy2(programme, lien)
+        (dossier / "Options CommunProduits_ServeurHttpCalvane_POD.xml").write_text(
+            '<Options><Boolean nom="autoriserlancementserveursansservicent" val="-1"/></Options>\n')
+        (dossier / "Options CommunProduits .TRV_ServeurHttpCalvane_POD.xml").write_text(
+            '<Options><Boolean nom="ChiffrementNumeroRessource" val="0"/></Options>\n')
+        arguments = test_navigateur.ARGUMENTS
+        test_navigateur.ARGUMENTS = argparse.Namespace(**dict(vars(arguments), programme=str(lien)))
+        try:
+            return Serveur(cls.racine, "acces", False, cls.processus, cls.OptionsBase())
+        finally:
+            test_navigateur.ARGUMENTS = arguments
+
+    @classmethod
+    def OptionsBase(cls):
+        return ["--base-demo-deux-eleves", "--base-demo-brevet", "--base-demo-livret-filiere", "--base-demo-entreprise"]
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.navigateur is not None:
+            try:
+                with open(cls.resultats / "navigateur.log", "w", encoding="utf-8") as fichier:
+                    for entree in cls.navigateur.get_log("browser"):
+                        fichier.write(json.dumps(entree, ensure_ascii=False) + "\n")
+                cls.navigateur.quit()
+            finally:
+                cls.service.stop()
+        for processus in reversed(cls.processus):
+            processus.Arreter()
+        for nom in ("acces-donnees.erreurs", "acces.erreurs", "acces-donnees.journal"):
+            if (cls.racine / nom).exists():
+                shutil.copy(cls.racine / nom, cls.resultats / nom)
+        if os.environ.get("CALVANE_GARDER_DOSSIER") != "1":
+            shutil.rmtree(cls.racine, ignore_errors=True)
+
+    # The page's script context, as the browser suite drives it.
+    def Espace(self, expression):
+        return self.navigateur.execute_script("return " + expression + ";")
+
+    def Connecter(self, espace, compte):
+        page, identifiant, mot_de_passe = COMPTES[compte]
+        page = PAGES[espace] if espace in PAGES else page
+        self.navigateur.get(self.serveur.Url(page))
+        test_navigateur.Attendre(lambda: self.Espace("!!document.getElementById('id_connexion')"),
+                                 "la page de connexion ne s'affiche pas")
+        test_navigateur.NavigateurTest.SeConnecter(self, identifiant, mot_de_passe)
+        etat = test_navigateur.NavigateurTest.AttendreConnexion(self)
+        self.assertEqual(etat, "espace", "%s ne se connecte pas à %s" % (compte, page))
+        test_navigateur.NavigateurTest.AttendrePage(self)
+        self.session = (espace, compte)
+
+    # A request sent by the page's dialogue, signed with the member and the tab given: the reply
+    # as it came, or the refusal's code, title and message.
+    def Appel(self, requete, donnees, onglet, membre=None, xml=None):
+        return self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var signature = {membre: arguments[3] || GElementSignature(GEspace.membre), onglet: arguments[2]};
+            var appel = {_Signature_: signature, donnees: arguments[1]};
+            if (arguments[4]) appel.xml = arguments[4];
+            GEspace.dialogue.Appeler(arguments[0], appel)
+              .then(function (r) { fin({reponse: r}); },
+                    function (e) { fin({erreur: e && e.titre !== undefined ? [e.code, e.titre, e.message] : String(e)}); });
+        """, requete, donnees, onglet, membre, xml)
+
+    def Journal(self):
+        journal = self.serveur.journal_donnees
+        return journal.read_text(errors="replace").splitlines() if journal.exists() else []
+
+    # What the reply says: "code N" for a refusal that ends the session, "droits" for the
+    # rights' refusal, "erreur" for another refusal, "vide" for an answer without data, else
+    # "donnees".
+    @staticmethod
+    def Issue(resultat):
+        if "erreur" in resultat:
+            erreur = resultat["erreur"]
+            return "code %s" % erreur[0] if isinstance(erreur, list) else "echec " + str(erreur)
+        reponse = resultat["reponse"]
+        signature = reponse.get("_Signature_") or {}
+        if signature.get("Erreur"):
+            return "droits" if signature.get("MessageErreur") == DROITS else "erreur"
+        rapport = reponse.get("RapportSaisie") or {}
+        if rapport.get("_erreurSaisie_"):
+            return "erreur"
+        return "donnees" if reponse.get("donnees") or reponse.get("xml") else "vide"
+
+    # Runs the cases, each from a session of its account (a refusal that ends the session is
+    # followed by a new one), and gives back what went otherwise than expected.
+    def Jouer(self, cas):
+        ecarts = []
+        self.session = None
+        for nom, (espace, compte), requete, onglet, donnees, membre, attendu, noms in cas:
+            if self.session != (espace, compte):
+                self.Connecter(espace, compte)
+            publies = self.Espace("GEspace.onglets")
+            route = self.routes.get(requete, {"onglets": []})
+            if onglet is None:
+                onglets = [o for o in route["onglets"] if o in publies] if route["onglets"] else publies
+                if onglets:
+                    onglet = onglets[0]
+                else:
+                    # A tab this account's page does not show: refused, and the session ends,
+                    # when the space does not publish it; when the user's rights only hide it,
+                    # the case's own refusal.
+                    onglet, attendu = route["onglets"][0], ("code 4", attendu)
+            avant = len(self.Journal())
+            resultat = self.Appel(requete, donnees, onglet, membre)
+            issue = self.Issue(resultat)
+            texte = json.dumps(resultat, ensure_ascii=False)
+            ecrits = [l for l in self.Journal()[avant:] if ECRITURE.match(l)]
+            fuites = [n for n in noms if n in texte]
+            # A case that expects no given refusal takes any answer but the end of the session.
+            attendue = any(issue == a if a else not issue.startswith("code")
+                           for a in (attendu if isinstance(attendu, tuple) else (attendu,)))
+            if not attendue or ecrits or fuites:
+                ecarts.append("%s: %s (attendu %s) %s %s %s" % (nom, issue, attendu, ecrits, fuites, texte[:300]))
+            if issue.startswith("code"):
+                self.session = None
+        return ecarts
+
+    routes = Routes()
+
+    def test_les_tables_des_requetes_sont_lues_et_chaque_requete_a_son_cas(self):
+        # The tables read here are those of the server: its rows of every kind are found.
+        for nom in ("PageReleve", "SaisieNotes", "SaisieQCMReponses", "SaisieMotDePasseEleve", "GenerationPDF",
+                    "SaisieDeconnexion", "SSONathan", "FicheCours"):
+            self.assertIn(nom, self.routes)
+        self.assertEqual(self.routes["SaisieNotes"], {"espaces": [1], "onglets": [23], "saisie": True})
+        self.assertGreater(len(self.routes), 140)
+        nommees = {c[2] for c in TableDesCas(self.routes)} | set(SANS_PERSONNE)
+        self.assertEqual(sorted(set(self.routes) - nommees), [])
+        self.assertEqual(sorted(set(SANS_PERSONNE) - set(self.routes)), [])
+
+    def test_la_fiche_d_un_cours_n_est_donnee_a_la_famille_que_pour_les_cours_de_son_enfant(self):
+        cas = [c for c in TableDesCas(self.routes) if c[2] == "FicheCours" and "cours" in c[4]]
+        self.assertEqual(self.Jouer(cas), [])
+
+    def Onglet(self, onglet):
+        self.navigateur.find_element(By.ID, "id_onglet_%d" % onglet).click()
+        test_navigateur.Attendre(lambda: self.Espace("GEspace.ongletCourant") == onglet, "l'onglet n'est pas choisi")
+        test_navigateur.NavigateurTest.AttendrePage(self)
+
+    # Tom marked absent at DUPONT's roll call, as the teacher's page sends it; the number of his
+    # absence, as his own page of school life shows it.
+    def AbsenceDeTom(self):
+        self.Connecter(1, "dupont")
+        self.Onglet(29)
+        lignes = [l for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel tbody tr")
+                  if l.find_element(By.CSS_SELECTOR, ".EleveFeuilleAppel").text == "BERNARD Tom"]
+        self.assertEqual(len(lignes), 1, "Tom n'est pas sur la feuille d'appel")
+        case = lignes[0].find_element(By.CSS_SELECTOR, "input.CaseAbsent")
+        if not case.is_selected():
+            case.click()
+        avant = len(self.Journal())
+        self.navigateur.find_element(By.ID, "id_enregistrer_appel").click()
+        test_navigateur.Attendre(lambda: any(l.startswith("APPEL ") and l != "APPEL REFUSE"
+                                             for l in self.Journal()[avant:]), "l'appel n'est pas enregistré")
+        self.Connecter(3, "tom")
+        reponse = self.Appel("PagePresence", {}, 19, xml="<PagePresence><DateDebut>01/09/2026</DateDebut>"
+                             "<DateFin>03/07/2027</DateFin></PagePresence>")
+        absences = re.findall(r'<Absence G="13" N="(\w+)"', reponse["reponse"]["xml"]["V"])
+        self.assertEqual(len(absences), 1, reponse)
+        return {"N": absences[0], "G": 13}
+
+    # The father gives the reason of an absence of another family's child, named in the write
+    # under his daughter's signature: refused before the data server hears of it.
+    def test_la_raison_d_une_absence_d_un_autre_enfant_est_refusee_au_parent(self):
+        absence = self.AbsenceDeTom()
+        self.Connecter(2, "paul")
+        motif = self.Espace("GEspace.miseEnPlace.listeMotifsAbsences[0]")
+        cas = [("parent SaisieVieScolaire absence de Tom", (2, "paul"), "SaisieVieScolaire", 19,
+                {"Absence": absence, "MotifParent": {"N": motif["N"]}}, None, "droits", NOMS_TOM)]
+        self.assertEqual(self.Jouer(cas), [])
+
+    # A document fetched by the page, as its link gives it: the status and the bytes.
+    def Telecharger(self, adresse):
+        resultat = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            fetch(arguments[0]).then(function (r) {
+              if (!r.ok) return fin({statut: r.status});
+              return r.arrayBuffer().then(function (b) {
+                var octets = new Uint8Array(b), texte = "";
+                for (var i = 0; i < octets.length; i++) texte += String.fromCharCode(octets[i]);
+                fin({statut: r.status, octets: btoa(texte)});
+              });
+            }, function (e) { fin({erreur: String(e)}); });""", adresse)
+        if "octets" in resultat:
+            resultat["octets"] = base64.b64decode(resultat["octets"])
+        return resultat
+
+    # The documents a space makes, asked for someone out of reach: a pupil of another family, of
+    # a class the teacher does not teach, or another class's or teacher's timetable for a
+    # family. None is made; the documents of the user's own reach are, and read as his.
+    def test_un_document_pdf_n_est_fait_que_de_ce_que_l_utilisateur_atteint(self):
+        trimestre = {"N": "1", "G": 2}  # the first term, row 1 of the periods
+        semaine = {"numeroSemaine": 10}
+        # The layout of a report card or a transcript, as the page asks for it.
+        mise_en_page = {"portrait": True, "taillePolice": 10, "taillePoliceMin": 7, "taillePolicePied": 8,
+                        "taillePolicePiedMin": 6, "hauteurServiceMin": 12, "hauteurServiceMax": 20,
+                        "adapterHauteurService": True}
+        cas = [
+            (2, "paul", 2, {"eleve": TOM, "periode": trimestre}, 13, "droits", NOMS_TOM),
+            (2, "paul", 0, dict(semaine, ressource=TOM), 16, "droits", NOMS_TOM),
+            (2, "paul", 0, dict(semaine, ressource={"N": "2", "G": 1}), 16, "erreur", ()),
+            (2, "paul", 0, dict(semaine, ressource={"N": "3", "G": 3}), 16, "erreur", ("BLANC",)),
+            (3, "lea", 1, {"eleve": TOM, "periode": trimestre}, 12, "droits", NOMS_TOM),
+            (3, "lea", 0, dict(semaine, ressource={"N": "2", "G": 1}), 16, "erreur", ()),
+            (4, "leroy", 1, {"eleve": TOM, "periode": trimestre}, 12, "droits", NOMS_TOM),
+            (1, "dupont", 2, {"eleve": HUGO, "periode": trimestre}, 13, "droits", NOMS_HUGO),
+            (1, "dupont", 1, {"eleve": HUGO, "periode": trimestre}, 12, "droits", NOMS_HUGO),
+            (1, "dupont", 3, {"eleve": HUGO}, 83, "droits", NOMS_HUGO),
+            (1, "moreau", 2, {"eleve": LEA, "periode": trimestre}, 13, "droits", NOMS_LEA),
+            (1, "moreau", 1, {"eleve": LEA, "periode": trimestre}, 12, "droits", NOMS_LEA),
+        ]
+        self.assertEqual(self.Jouer([
+            ("%s GenerationPDF %d %s" % (compte, genre, json.dumps(donnees)), (espace, compte), "GenerationPDF",
+             onglet, dict(donnees, genreGenerationPDF=genre, **({"options": mise_en_page} if genre in (1, 2) else {})),
+             None, attendu, noms)
+            for espace, compte, genre, donnees, onglet, attendu, noms in cas]), [])
+        # Léa's report card, asked by her father and by her teacher, is made of her alone; its
+        # link with another identifier gives nothing.
+        for espace, compte in ((2, "paul"), (1, "dupont")):
+            with self.subTest(compte=compte):
+                self.Connecter(espace, compte)
+                reponse = self.Appel("GenerationPDF", {"genreGenerationPDF": 2, "eleve": LEA, "periode": trimestre,
+                                                       "options": mise_en_page}, 13)
+                adresse = reponse["reponse"]["donnees"]["url"]["V"]
+                autre = re.sub(r"ID=[0-9A-F]", lambda m: m.group(0)[:-1] + ("0" if m.group(0)[-1] != "0" else "1"),
+                               adresse)
+                self.assertNotEqual(autre, adresse)
+                self.assertEqual(self.Telecharger(autre).get("statut"), 404)
+                document = self.Telecharger(adresse)
+                self.assertEqual(document.get("statut"), 200, document)
+                pdf = self.resultats / ("bulletin-%s.pdf" % compte)
+                pdf.write_bytes(document["octets"])
+                texte = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True).stdout
+                self.assertIn("PETIT", texte)
+                self.assertNotIn("BERNARD", texte)
+
+    # The calendar link of Léa's timetable, edited, gives no calendar; as it came, her lessons.
+    def test_le_lien_du_calendrier_modifie_ne_donne_rien(self):
+        self.Connecter(3, "lea")
+        self.Onglet(16)
+        adresse = self.navigateur.find_element(By.ID, "id_lien_calendrier").get_attribute("href")
+        jeton = re.search(r"icalsecurise=([0-9A-Fa-f]+)", adresse).group(1)
+        for modifie in (jeton[:-1] + ("0" if jeton[-1] != "0" else "1"), jeton[:8], "0" * len(jeton)):
+            with self.subTest(jeton=modifie):
+                try:
+                    with urllib.request.urlopen(adresse.replace(jeton, modifie), timeout=test_navigateur.DELAI) as r:
+                        texte = r.read().decode("utf-8", "replace")
+                except urllib.error.HTTPError as erreur:
+                    texte = "HTTP %d" % erreur.code
+                self.assertNotIn("BEGIN:VEVENT", texte)
+        with urllib.request.urlopen(adresse, timeout=test_navigateur.DELAI) as reponse:
+            self.assertIn("MATHEMATIQUES", reponse.read().decode("utf-8"))
+
+    def test_une_requete_d_un_autre_espace_met_fin_a_la_session(self):
+        cas = [c for c in TableDesCas(self.routes) if c[0].endswith(" autre espace")]
+        self.assertGreater(len(cas), 100)
+        self.assertEqual(self.Jouer(cas), [])
+
+    def test_une_famille_qui_nomme_un_autre_enfant_est_refusee(self):
+        cas = [c for c in TableDesCas(self.routes)
+               if c[1][0] in FAMILLES and "cours" not in c[4] and not c[0].endswith(" autre espace")]
+        self.assertEqual(self.Jouer(cas), [])
+
+    def test_un_professeur_qui_nomme_un_autre_professeur_ou_l_eleve_d_un_autre_est_refuse(self):
+        cas = [c for c in TableDesCas(self.routes) if c[1][0] in (1, 8) and not c[0].endswith(" autre espace")]
+        self.assertEqual(self.Jouer(cas), [])
+
+    def test_la_vie_scolaire_qui_nomme_un_autre_utilisateur_est_refusee(self):
+        cas = [c for c in TableDesCas(self.routes) if c[1][0] == 13 and not c[0].endswith(" autre espace")]
+        self.assertEqual(self.Jouer(cas), [])
+
+
+def main():
+    lecteur = argparse.ArgumentParser()
+    for option in ("--programme", "--donnees", "--configuration", "--courriel", "--resultats"):
+        lecteur.add_argument(option, required=True)
+    test_navigateur.ARGUMENTS, reste = lecteur.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + reste, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
