@@ -1,5 +1,6 @@
 #include "foundation/basestockee/RuzDonnee.h"
 
+#include "foundation/basestockee/TitreErreurDiffere.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 
@@ -14,11 +15,6 @@ constexpr TChaineRessource kSErreurDeserialisation{"RuzDonnee_SErreurDeserialisa
 constexpr TChaineRessource kSRuzDonneeInconnue{"RuzDonnee_SDonneeInconnue", 61703,
                                                "Donnée \"%s\" inconnue de la base"};
 
-// Adds a step's error under the accumulated one.
-void Accumuler(const TRef<IErreur>& AEtape, TRef<IErreur>& ATotal, const std::string& ATitre) {
-  TErreur_::AttacherA(AEtape, ATotal, ATitre);
-}
-
 }  // namespace
 
 void TCustomRuzDonnee::SetEnvoiPartiel(bool AValeur) {
@@ -31,38 +27,38 @@ void TCustomRuzDonnee::SetEnvoiPartiel(bool AValeur) {
 }
 
 void TCustomRuzDonnee::Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) {
-  const std::string titre = Formater(ChaineRessource(kSErreurSerialisation), {FNom});
+  TTitreErreurDiffere titre(kSErreurSerialisation, FNom);
   TRef<IErreur> total;
   TRef<IErreur> etape;
   AvantEcriture(etape);
-  Accumuler(etape, total, titre);
+  titre.AttacherA(etape, total);
   etape.Reset();
   EcrireEntete(AFormateur, etape);
-  Accumuler(etape, total, titre);
+  titre.AttacherA(etape, total);
   etape.Reset();
   EcrireDonnees(AFormateur, etape);
-  Accumuler(etape, total, titre);
+  titre.AttacherA(etape, total);
   etape.Reset();
   ApresEcriture(etape);
-  Accumuler(etape, total, titre);
+  titre.AttacherA(etape, total);
   if (total) throw EExceptionSerializationRuzDonnee(total);
 }
 
 void TCustomRuzDonnee::Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) {
-  const std::string titre = Formater(ChaineRessource(kSErreurDeserialisation), {FNom});
+  TTitreErreurDiffere titre(kSErreurDeserialisation, FNom);
   TRef<IErreur> total;
   TRef<IErreur> etape;
   AvantLecture(etape);
-  Accumuler(etape, total, titre);
+  titre.AttacherA(etape, total);
   etape.Reset();
   LireEntete(AFormateur, etape);
-  Accumuler(etape, total, titre);
+  titre.AttacherA(etape, total);
   etape.Reset();
   LireDonnees(AFormateur, etape);
-  Accumuler(etape, total, titre);
+  titre.AttacherA(etape, total);
   etape.Reset();
   ApresLecture(etape);
-  Accumuler(etape, total, titre);
+  titre.AttacherA(etape, total);
   if (total) throw EExceptionDeserializationRuzDonnee(total);
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/basestockee/ExceptionsRuz.h"
 #include "foundation/basestockee/ReglagesChiffrementRuz.h"
+#include "foundation/basestockee/TitreErreurDiffere.h"
 #include "foundation/serialisation/FluxFenetre.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
@@ -150,7 +151,7 @@ void TRuzXi::LireEntete(IFormatter& AFormateur, TRef<IErreur>&) {
 }
 
 void TRuzXi::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
-  const std::string titre = Formater(ChaineRessource(kSErreurChargement), {GetNom()});
+  TTitreErreurDiffere titre(kSErreurChargement, GetNom());
   PrevoirArticles(FNombreArticles);
   // A block read through a window lets go of what lies before each row as it comes.
   auto* fenetre = FNombreArticles > 0 ? dynamic_cast<TFluxFenetre*>(AFormateur.GetFlux()) : nullptr;
@@ -166,7 +167,7 @@ void TRuzXi::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
             ChaineRessource(kSArticleIllisible), {GetNom(), i + 1, FNombreArticles, e.what()})));
         throw;
       }
-      TErreur_::AttacherA(erreur, AErreur, titre);
+      titre.AttacherA(erreur, AErreur);
     }
   } catch (...) {
     FinArticlesPrevus();

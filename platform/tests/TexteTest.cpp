@@ -219,6 +219,38 @@ TEST(Encodages, WritesAndReadsEachEncoding) {
   EXPECT_EQ(DecoderTexte(seul, TypeEncodage::UTF16LE), "\uFFFDa");
 }
 
+// UTF-8 read as UTF-8 keeps its ASCII runs as they are, wherever they lie against the
+// sequences around them, and replaces what no sequence can begin or end, as a walk of its code
+// points does.
+TEST(Encodages, Utf8ReadAsUtf8KeepsItsAsciiRunsAndReplacesInvalidBytes) {
+  struct TCas {
+    std::string Octets;
+    std::string Texte;
+  };
+  const TCas cas[] = {
+      {"", ""},
+      {"ELEVE", "ELEVE"},
+      // NUL and DEL are ASCII.
+      {std::string("a\0b\x7F", 4), std::string("a\0b\x7F", 4)},
+      // Sequences at both ends of a run, a run then a sequence last, a sequence then a run last.
+      {"\xC3\xA9l\xC3\xA8ve", "élève"},
+      {"ab\xE2\x82\xAC", "ab€"},
+      {std::string("\xE2\x82\xAC") + "ab", "€ab"},
+      {std::string("a\xF0\x9F\x98\x80") + "b", "a😀b"},
+      // Truncated after a run; a byte no sequence begins inside one; an overlong form, then a
+      // truncated sequence, then lone continuation bytes, each before a run.
+      {"abc\xC3", "abc\uFFFD"},
+      {std::string("ab\xFF") + "cd", "ab\uFFFDcd"},
+      {"\xC0\xAFx", "\uFFFD\uFFFDx"},
+      {"\xE2\x82z", "\uFFFDz"},
+      {std::string("\x80\x80") + "a" + "\x80", "\uFFFD\uFFFDa\uFFFD"},
+  };
+  for (const TCas& c : cas) {
+    EXPECT_EQ(DecoderTexte(c.Octets, TypeEncodage::UTF8), c.Texte) << c.Texte;
+    EXPECT_EQ(EncoderTexte(c.Octets, TypeEncodage::UTF8), c.Texte) << c.Texte;
+  }
+}
+
 TEST(Encodages, SingleByteEncodingsUseTheNearestLetter) {
   EXPECT_EQ(EncoderTexte("Āčœ😀", TypeEncodage::Windows1252), "Ac\x9C?");
   EXPECT_EQ(EncoderTexte("Élève œ", TypeEncodage::ASCII), "Eleve ?");

@@ -114,10 +114,20 @@ bool EstRepresentable(char32_t APointDeCode, TypeEncodage AEncodage) {
 std::string EncoderTexte(std::string_view ATexte, TypeEncodage AEncodage) {
   std::string resultat;
   switch (AEncodage) {
-    case TypeEncodage::UTF8:
-      for (size_t i = 0; i < ATexte.size();)
-        AjouterPointDeCode(resultat, LirePointDeCode(ATexte, i));
+    case TypeEncodage::UTF8: {
+      // A run of ASCII bytes is its own UTF-8 form and goes over in one piece; the byte that ends
+      // it begins a sequence, read and written again (or replaced) one code point at a time. A
+      // base image's names, all ASCII, were walked a code point at a time.
+      resultat.reserve(ATexte.size());
+      size_t i = 0;
+      while (i < ATexte.size()) {
+        const size_t debut = i;
+        while (i < ATexte.size() && static_cast<unsigned char>(ATexte[i]) < 0x80) ++i;
+        resultat.append(ATexte, debut, i - debut);
+        if (i < ATexte.size()) AjouterPointDeCode(resultat, LirePointDeCode(ATexte, i));
+      }
       return resultat;
+    }
     case TypeEncodage::UTF16LE:
     case TypeEncodage::UTF16BE: {
       const bool le = AEncodage == TypeEncodage::UTF16LE;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/chiffrement/LoginChiffre.h"
+#include "foundation/objet/RemiseANeuf.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Chaine.h"
 #include "platform/texte/ComparaisonLocale.h"
@@ -107,7 +108,9 @@ void TXiEleve::DeclarerReferencements() {
 }
 
 void TXiEleve::InitialiserNouvelArticle(TypeEleve& AArticle) const {
-  TXiMrv<TypeEleve>::InitialiserNouvelArticle(AArticle);
+  // The cleared record, as TXiMrv's default makes it, made in place: a read prepares each
+  // pupil's row so.
+  RemettreANeuf(AArticle);
   AArticle.NumeroFichierExternePhoto = 0;
   AArticle.ScolariteActive.NumeroRegimeSortie = FTables.RegimesSortie.RegimeSortieVide;
   AArticle.NumeroDefautEtablissementBase = FLiens.LireEtablissementPrincipal();

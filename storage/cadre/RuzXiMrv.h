@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/basestockee/RuzXiTrans.h"
+#include "foundation/objet/RemiseANeuf.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/SerialiseurArticle.h"
 
@@ -143,7 +144,7 @@ class TRuzXiMrvTypeBase : public TRuzXiMrv {
   }
 
   void LireLigne(IFormatter& AFormateur) override {
-    FRuz = TRuz{};
+    RemettreANeuf(FRuz);
     FSerialiseur.Lire(AFormateur, &FRuz);
   }
   void ConvertirRuzVersArticle(void* AArticle, TRef<IErreur>& AErreur, uint8_t AMode) override {

@@ -18,18 +18,7 @@
 
 namespace calvane {
 
-namespace {
-
-// The tables an absence refers to.
-struct TReferencesAbsenceEleve {
-  TXiClientServeur_* Eleves;
-  TXiMotifAbsenceEleve* Motifs;
-  TXiClientServeur_* Lettres;
-  TXiClientServeur_* SMS;
-  TXiClientServeur_* Professeurs;
-};
-
-TReferencesAbsenceEleve ReferencesAbsenceEleve(const TRuzXiMrv& ATable) {
+TTablesDUneAbsence TrouverTablesDUneAbsence(const TRuzXiMrv& ATable) {
   const TRuzBaseMrv& base = ATable.RuzBaseMrv();
   return {base.TableDeClasse<TXiEleve>(),
           dynamic_cast<TXiMotifAbsenceEleve*>(base.TableDeClasse<TXiMotifAbsenceEleve>()),
@@ -37,10 +26,12 @@ TReferencesAbsenceEleve ReferencesAbsenceEleve(const TRuzXiMrv& ATable) {
           base.TableDeClasse<TXiProfesseur>()};
 }
 
+namespace {
+
 // The fields every format holds, copied or mapped; the motive is mandatory
 // in the current format only.
 template <class TRuz>
-void LireAbsenceEleveCommune(const TRuzXiMrv& ATable, const TReferencesAbsenceEleve& ATables,
+void LireAbsenceEleveCommune(const TRuzXiMrv& ATable, const TTablesDUneAbsence& ATables,
                              const TRuz& ARuz, bool AMotifObligatoire, TypeAbsenceEleve& AArticle,
                              TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
@@ -81,7 +72,7 @@ void LireSignalementAbsenceEleve(const TRuz& ARuz, TypeAbsenceEleve& AArticle) {
 
 void TRuzAbsenceEleve::RuzVersArticle(const TypeRuzAbsenceEleve& ARuz, TypeAbsenceEleve& AArticle,
                                       uint8_t, TRef<IErreur>& AErreur) {
-  const TReferencesAbsenceEleve tables = ReferencesAbsenceEleve(*this);
+  const TTablesDUneAbsence tables = this->TablesReferencees();
   LireAbsenceEleveCommune(*this, tables, ARuz, true, AArticle, AErreur);
   LireSignalementAbsenceEleve(ARuz, AArticle);
   AArticle.ModeCalculDJBulletin = ARuz.ModeCalculDJBulletin;
@@ -90,7 +81,7 @@ void TRuzAbsenceEleve::RuzVersArticle(const TypeRuzAbsenceEleve& ARuz, TypeAbsen
 
 void TRuzAbsenceEleve::ArticleVersRuz(const TypeAbsenceEleve& AArticle, TypeRuzAbsenceEleve& ARuz,
                                       uint8_t, uint32_t, TRef<IErreur>& AErreur) {
-  const TReferencesAbsenceEleve tables = ReferencesAbsenceEleve(*this);
+  const TTablesDUneAbsence tables = this->TablesReferencees();
   ARuz.Ident = AArticle.Ident;
   ARuz.PlaceDebut = AArticle.PlaceDebut;
   ARuz.PlaceFin = AArticle.PlaceFin;
@@ -123,7 +114,7 @@ void TRuzAbsenceEleve::ArticleVersRuz(const TypeAbsenceEleve& AArticle, TypeRuzA
 template <class TRuz>
 void TRuzAbsenceEleveAncien_Base<TRuz>::RuzVersArticle(const TRuz& ARuz, TypeAbsenceEleve& AArticle,
                                                        uint8_t, TRef<IErreur>& AErreur) {
-  const TReferencesAbsenceEleve tables = ReferencesAbsenceEleve(*this);
+  const TTablesDUneAbsence tables = this->TablesReferencees();
   LireAbsenceEleveCommune(*this, tables, ARuz, false, AArticle, AErreur);
   AArticle.ModeCalculDJBulletin = TypeModeCalculDJBulletin::DJBrute;
   if constexpr (std::is_same_v<TRuz, TypeRuzAbsenceEleveMrvAvant22_0_0>) {

@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,11 +122,49 @@ BOOST_DESCRIBE_STRUCT(TypeRuzAbsenceEleveMrvAvant22_0_0, (),
 
 #undef CALVANE_CHAMPS_RUZ_ABSENCE_ELEVE_COMMUNS
 
-class TRuzAbsenceEleve : public TRuzXiMrvType<TXiAbsenceEleve, TypeRuzAbsenceEleve> {
+class TXiMotifAbsenceEleve;
+
+// The tables an absence refers to.
+struct TTablesDUneAbsence {
+  TXiClientServeur_* Eleves;
+  TXiMotifAbsenceEleve* Motifs;
+  TXiClientServeur_* Lettres;
+  TXiClientServeur_* SMS;
+  TXiClientServeur_* Professeurs;
+};
+TTablesDUneAbsence TrouverTablesDUneAbsence(const TRuzXiMrv& ATable);
+
+// What the readers of every format share: the tables an absence refers to, found once while a
+// read's rows are converted (a school's absences are thousands of rows, each of which looked its
+// five tables up by class) and at each conversion otherwise.
+template <class TBase>
+class TRuzAbsenceEleveTables : public TBase {
+ public:
+  using TBase::TBase;
+
+ protected:
+  TTablesDUneAbsence TablesReferencees() const {
+    return FTablesLecture ? *FTablesLecture : TrouverTablesDUneAbsence(*this);
+  }
+  void PrevoirArticles(int32_t ANombre) override {
+    TBase::PrevoirArticles(ANombre);
+    FTablesLecture = TrouverTablesDUneAbsence(*this);
+  }
+  void FinArticlesPrevus() override {
+    FTablesLecture.reset();
+    TBase::FinArticlesPrevus();
+  }
+
+ private:
+  std::optional<TTablesDUneAbsence> FTablesLecture;
+};
+
+class TRuzAbsenceEleve
+    : public TRuzAbsenceEleveTables<TRuzXiMrvType<TXiAbsenceEleve, TypeRuzAbsenceEleve>> {
   CALVANE_CLASSE(TRuzAbsenceEleve, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
+  using TRuzAbsenceEleveTables::TRuzAbsenceEleveTables;
 
  protected:
   void RuzVersArticle(const TypeRuzAbsenceEleve& ARuz, TypeAbsenceEleve& AArticle, uint8_t AMode,
@@ -137,9 +176,12 @@ class TRuzAbsenceEleve : public TRuzXiMrvType<TXiAbsenceEleve, TypeRuzAbsenceEle
 // The older readers: the motives are optional and a missing one becomes the
 // motive not yet known; the counting mode stays raw until the converter runs.
 template <class TRuz>
-class TRuzAbsenceEleveAncien_Base : public TRuzXiMrvTypeAncien<TXiAbsenceEleve, TRuz> {
+class TRuzAbsenceEleveAncien_Base
+    : public TRuzAbsenceEleveTables<TRuzXiMrvTypeAncien<TXiAbsenceEleve, TRuz>> {
+  using TBase = TRuzAbsenceEleveTables<TRuzXiMrvTypeAncien<TXiAbsenceEleve, TRuz>>;
+
  public:
-  using TRuzXiMrvTypeAncien<TXiAbsenceEleve, TRuz>::TRuzXiMrvTypeAncien;
+  using TBase::TBase;
 
  protected:
   void RuzVersArticle(const TRuz& ARuz, TypeAbsenceEleve& AArticle, uint8_t AMode,
