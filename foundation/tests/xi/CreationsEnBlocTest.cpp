@@ -448,7 +448,7 @@ TEST(CreationsEnBloc, RowsWaitingAfterTheirBlockAreFoundAfterAnyChange) {
       {Bloc, Suppression, Bloc},  // a number given again breaks the run
       {Bloc, Bloc, Suppression, Lecture},
       {Bloc, TransactionAnnulee, Bloc},
-      {Bloc, Vidage, Bloc},                 // the numbers start again
+      {Bloc, Bloc, Vidage, Bloc},           // the numbers start again, below the run's end
       {Bloc, Lecture, Bloc, Modification},  // placed once, then a run again
   };
   for (const bool partagees : {true, false}) {
