@@ -569,7 +569,7 @@ TDeclarationIndex TCustomXi::CreerFiltreChampBooleen(const char* ANomChamp, bool
   int32_t dedans = AUnique ? modeUnique : modeNonUnique;
   filtre->FVals[0] = negation ? dedans : modeNonIndexe;
   filtre->FVals[1] = negation ? modeNonIndexe : dedans;
-  return {&TFiltreChampBool::Filtrer, filtre.get(), filtre};
+  return {&TFiltreChampBool::Filtrer, std::move(filtre)};
 }
 
 namespace {

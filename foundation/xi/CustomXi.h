@@ -68,14 +68,16 @@ enum TypeModeIndexation : int32_t { modeNonIndexe = 0, modeUnique = 1, modeNonUn
 
 using TFonctionDeclaration = int32_t (*)(const void* ADonnees, const void* AEnregistrement);
 
-// The declaration of an index's entries: a function with its data; the
-// optional possession keeps that data alive as long as the declaration.
+// The declaration of an index's entries: a function with its data, which the declaration keeps
+// alive (none for the plain declarations). The data's address is the possession's own: an index
+// holds one declaration, and a base some 1,600 indexes.
 struct TDeclarationIndex {
   TFonctionDeclaration Fonction = nullptr;
-  const void* Donnees = nullptr;
-  std::shared_ptr<const void> Possession;
+  std::shared_ptr<const void> Donnees;
 
-  int32_t Declarer(const void* AEnregistrement) const { return Fonction(Donnees, AEnregistrement); }
+  int32_t Declarer(const void* AEnregistrement) const {
+    return Fonction(Donnees.get(), AEnregistrement);
+  }
 };
 
 // State a hook keeps across one transaction level.

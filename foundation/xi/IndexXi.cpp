@@ -1,6 +1,7 @@
 #include "foundation/xi/IndexXi.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/collections/MergeSort.h"
 #include "foundation/objet/OptionsLibrairies.h"
@@ -73,10 +74,10 @@ void TrierParSuites(std::vector<T>& AEntrees, F AAvant) {
 }  // namespace
 
 TDeclarationIndex TAuxDeclIndex::DeclIndexUnique() {
-  return {&Unique, nullptr, nullptr};
+  return {&Unique, nullptr};
 }
 TDeclarationIndex TAuxDeclIndex::DeclIndexNonUnique() {
-  return {&NonUnique, nullptr, nullptr};
+  return {&NonUnique, nullptr};
 }
 
 int32_t TFiltreChampBool::Filtrer(const void* ADonnees, const void* AEnregistrement) {
@@ -368,7 +369,7 @@ void TIndexComparaison_::Reconstruire() {
     if (DeclarationDe(n) != modeNonIndexe) numeros.push_back(n);
   // Every index of a new base is built over an empty table: nothing to sort.
   if (numeros.empty()) {
-    if (FEtat) FEtat->EnAttente.Vider();
+    ViderEnAttente();
     FListe.Vider();
     OublierPosition();
     return;
@@ -377,14 +378,27 @@ void TIndexComparaison_::Reconstruire() {
       numeros, [this](uint32_t AGauche, uint32_t ADroite) { return Ordre(AGauche, ADroite); });
   std::vector<uint64_t> prefixes(numeros.size());
   for (size_t i = 0; i < numeros.size(); ++i) prefixes[i] = Prefixe(EnregistrementDe(numeros[i]));
-  if (FEtat) FEtat->EnAttente.Vider();
+  ViderEnAttente();
   FListe.Assigner(numeros, prefixes);
   OublierPosition();
 }
 
+void TIndexComparaison_::CreerEtat() {
+  FEtat = std::make_unique<TEtatArticles>();
+  if (FSuiteNombre == 0) return;
+  FEtat->EnAttente.AjouterSuite(FSuitePremier, FSuiteNombre);
+  FSuiteNombre = 0;
+}
+
+void TIndexComparaison_::ViderEnAttente() {
+  FSuiteNombre = 0;
+  if (FEtat) FEtat->EnAttente.Vider();
+}
+
 void TIndexComparaison_::PlacerEnAttente() {
   FXi.LivrerCreationsEnBloc();
-  if (!FEtat) return;
+  if (!FEtat && FSuiteNombre == 0) return;
+  Etat();
   if (FEtat->Chargement) {
     PlacerFin();
     PlacerChargees();
@@ -745,13 +759,22 @@ void TIndexComparaison_::ApresCreations(const std::vector<uint32_t>& ANumeros) {
 }
 
 void TIndexComparaison_::ApresCreationsConsecutives(const std::vector<uint32_t>& ANumeros) {
-  if (!ANumeros.empty()) Etat().EnAttente.AjouterSuite(ANumeros.front(), ANumeros.size());
+  if (ANumeros.empty()) return;
+  const uint32_t premier = ANumeros.front();
+  // Without a state, the run waits in the index, alone or after the one that waits there.
+  if (!FEtat && (FSuiteNombre == 0 || uint64_t{FSuitePremier} + FSuiteNombre == premier) &&
+      uint64_t{FSuiteNombre} + ANumeros.size() <= UINT32_MAX) {
+    if (FSuiteNombre == 0) FSuitePremier = premier;
+    FSuiteNombre += static_cast<uint32_t>(ANumeros.size());
+    return;
+  }
+  Etat().EnAttente.AjouterSuite(premier, ANumeros.size());
 }
 
 void TIndexComparaison_::SurVidage() {
   if (FEtat) FEtat->Chargement.reset();
   FListe.Vider();
-  if (FEtat) FEtat->EnAttente.Vider();
+  ViderEnAttente();
   OublierPosition();
 }
 

@@ -278,9 +278,13 @@ class TIndexComparaison_ : public TIndexXi {
     std::unique_ptr<TChargementIndexUnique> Chargement;
   };
   TEtatArticles& Etat() {
-    if (!FEtat) FEtat = std::make_unique<TEtatArticles>();
+    if (!FEtat) CreerEtat();
     return *FEtat;
   }
+  // The state made, with the run waiting in the index (FSuite) as its first waiting entries.
+  void CreerEtat();
+  // No entry waits any longer, in the state or in the run.
+  void ViderEnAttente();
   int32_t PositionCache() const { return FEtat ? FEtat->PositionCache : -1; }
   // A hint checked before use: an index that never held a row has none to keep.
   void GarderPosition(int32_t APosition) {
@@ -296,6 +300,13 @@ class TIndexComparaison_ : public TIndexXi {
   const TDescriptionIndex* FDescription;
   TArbreNumeros FListe;  // numbers in index order, each with its prefix
   std::unique_ptr<TEtatArticles> FEtat;
+  // While the index has no state, the run of numbers that a read's rows took and that wait to be
+  // sorted (FSuiteNombre of them from FSuitePremier on): a loaded school base's non-unique
+  // indexes, some 800, hold nothing else until they are first read, and a state with its bits
+  // for each held some 90 KB of the loaded base's 2.4 MB at 1,500 pupils. Anything else the
+  // index needs makes the state, where the run goes to the waiting bits.
+  uint32_t FSuitePremier = 0;
+  uint32_t FSuiteNombre = 0;
 };
 
 // An index made for the search of the articles that reference another one.

@@ -234,13 +234,12 @@ class TXiClientServeur : public TXiClientServeur_ {
       const Table* FTable;
       int32_t (Table::*FPredicat)(const T&) const;
     };
-    auto p = std::make_shared<TPredicat>(TPredicat{static_cast<const Table*>(this), APredicat});
     TDeclarationIndex declaration{
         [](const void* ADonnees, const void* AEnregistrement) {
           auto* d = static_cast<const TPredicat*>(ADonnees);
           return (d->FTable->*(d->FPredicat))(*static_cast<const T*>(AEnregistrement));
         },
-        p.get(), p};
+        std::make_shared<TPredicat>(TPredicat{static_cast<const Table*>(this), APredicat})};
     return Ajouter(std::move(declaration), AChamps);
   }
   template <class E>

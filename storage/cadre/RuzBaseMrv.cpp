@@ -1,7 +1,5 @@
 #include "storage/cadre/RuzBaseMrv.h"
 
-#include <unordered_map>
-
 #include "foundation/base/BaseXi.h"
 #include "foundation/basestockee/CommandeNotification.h"
 #include "foundation/basestockee/RuzDonneeParametresBase.h"
@@ -14,11 +12,6 @@
 #include "storage/cadre/RuzDonneeParametresBaseMrv.h"
 
 namespace calvane {
-
-struct TRuzBaseMrv::TTablesParNomClasse {
-  size_t Nombre = 0;
-  std::unordered_map<std::string_view, TXiClientServeur_*> Tables;
-};
 
 TRuzBaseMrv::TRuzBaseMrv(TBaseXi& ABaseXi, int32_t AModeBase,
                          TRef<IListeRuzFormatterClass> AListeFormatters,
@@ -60,18 +53,7 @@ uint8_t TRuzBaseMrv::GetProduit() const {
 }
 
 TXiClientServeur_* TRuzBaseMrv::TableParNomClasse(std::string_view ANomClasse) const {
-  const auto nombre = static_cast<size_t>(FBaseXiMrv.NombreTables());
-  if (!FTablesParNomClasse || FTablesParNomClasse->Nombre != nombre) {
-    auto index = std::make_unique<TTablesParNomClasse>();
-    index->Nombre = nombre;
-    index->Tables.reserve(nombre);
-    for (int32_t i = 0; i < FBaseXiMrv.NombreTables(); ++i)
-      if (TXiClientServeur_* table = FBaseXiMrv.GetTableFromIndex(i))
-        index->Tables.emplace(table->Classe().Nom, table);
-    FTablesParNomClasse = std::move(index);
-  }
-  const auto trouvee = FTablesParNomClasse->Tables.find(ANomClasse);
-  return trouvee == FTablesParNomClasse->Tables.end() ? nullptr : trouvee->second;
+  return FBaseXiMrv.PremiereTableNommee(ANomClasse);
 }
 
 TRef<TFichierRuzBase> TRuzBaseMrv::CreerFichierRuzBase() {

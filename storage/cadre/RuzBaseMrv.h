@@ -104,9 +104,9 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   // by the base itself) what it reads with this base's records.
   void PreparerFichier(TRuzFichierParametresMorvex& AFichier);
 
-  // The in-memory table of the class named ANomClasse; null when the base has none.
-  // For what names a table from data (a class name a row stores): it looks the
-  // name up in an index of the base's tables, made at the first call.
+  // The in-memory table of the class named ANomClasse (the first of that name in the base's
+  // order); null when the base has none. For what names a table from data (a class name a row
+  // stores): the base's own tables by name, which it keeps as its tables are added.
   TXiClientServeur_* TableParNomClasse(std::string_view ANomClasse) const;
   // The in-memory table of the class; null when the base has none.
   TXiClientServeur_* TableDeClasse(const TClasse& AClasse) const {
@@ -141,10 +141,6 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   TInstanciateursTables FInstanciateurs;
   std::vector<TFabriqueConvertisseurPostLecture> FFabriquesConvertisseurs;
   int32_t FProduitForce = -1;
-  // The base's tables by class name (the first of a name in the base's
-  // order); remade when the base's table count changes.
-  struct TTablesParNomClasse;
-  mutable std::unique_ptr<TTablesParNomClasse> FTablesParNomClasse;
 };
 
 // "Below" for base versions: strictly lower, byte by byte, a prefix being lower.

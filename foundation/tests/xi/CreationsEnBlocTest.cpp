@@ -427,5 +427,94 @@ TEST(CreationsEnBloc, AWaitingHookIsToldARunWhenTheNumbersFollowOneAnother) {
   EXPECT_EQ(table.ParNom->ListeNumeros().Items(), (std::vector<uint32_t>{1, 3, 4, 2, 5}));
 }
 
+// What a block's rows meet after it ended, before any index was read: its rows, or a run of its
+// own, wait in the non-unique indexes until a change or a read needs them placed.
+enum class TypeSuiteDeBloc : uint8_t {
+  Bloc,                // three rows created in a block of their own
+  Modification,        // the second row given another value and name
+  Suppression,         // the second row deleted
+  TransactionAnnulee,  // a row created and the second one changed, then rolled back
+  Vidage,              // the table emptied
+  Lecture,             // the indexes read
+};
+
+// Each sequence on a table in blocks and on one whose rows are placed at once: the non-unique
+// indexes (shared descriptions, as a base's, or comparers of their own) answer the same after it.
+TEST(CreationsEnBloc, RowsWaitingAfterTheirBlockAreFoundAfterAnyChange) {
+  using enum TypeSuiteDeBloc;
+  const std::vector<std::vector<TypeSuiteDeBloc>> cas{
+      {Bloc, Bloc},               // the second run follows the first
+      {Bloc, Modification},       // a waiting row changed
+      {Bloc, Suppression, Bloc},  // a number given again breaks the run
+      {Bloc, Bloc, Suppression, Lecture},
+      {Bloc, TransactionAnnulee, Bloc},
+      {Bloc, Bloc, Vidage, Bloc},           // the numbers start again, below the run's end
+      {Bloc, Lecture, Bloc, Modification},  // placed once, then a run again
+  };
+  for (const bool partagees : {true, false}) {
+    for (size_t i = 0; i < cas.size(); ++i) {
+      SCOPED_TRACE(std::to_string(i) + (partagees ? ", shared descriptions" : ", own comparers"));
+      TTableEnBloc enBloc(partagees), aLUnite(partagees);
+      int32_t rang = 0;
+      const auto lignes = [&] {
+        std::vector<TypeLigneEnBloc> suite;
+        for (int32_t k = 0; k < 3; ++k, ++rang)
+          suite.push_back({"n" + std::to_string((rang * 7) % 5), (rang * 5) % 3});
+        return suite;
+      };
+      const auto lire = [&] {
+        for (auto index : {&TTableEnBloc::ParValeur, &TTableEnBloc::ParNom}) {
+          ASSERT_EQ((enBloc.*index)->ListeNumeros().Items(),
+                    (aLUnite.*index)->ListeNumeros().Items());
+          ASSERT_EQ((enBloc.*index)->Nombre(), (aLUnite.*index)->Nombre());
+          for (int32_t valeur = 0; valeur < 3; ++valeur) {
+            const TypeLigneEnBloc cle{"n" + std::to_string(valeur), valeur};
+            ASSERT_EQ((enBloc.*index)->NumerosPourCle(&cle, 0),
+                      (aLUnite.*index)->NumerosPourCle(&cle, 0));
+          }
+        }
+      };
+      const TypeLigneEnBloc autre{"n9", 7};
+      for (const TypeSuiteDeBloc etape : cas[i]) {
+        switch (etape) {
+          case Bloc:
+            enBloc.Xi->DebutCreationsEnBloc();
+            for (const TypeLigneEnBloc& ligne : lignes()) {
+              ASSERT_EQ(enBloc.Xi->Creer(&ligne), aLUnite.Xi->Creer(&ligne));
+            }
+            enBloc.Xi->FinCreationsEnBloc();
+            break;
+          case Modification:
+            ASSERT_TRUE(enBloc.Xi->Modifier(2, &autre));
+            ASSERT_TRUE(aLUnite.Xi->Modifier(2, &autre));
+            break;
+          case Suppression:
+            ASSERT_TRUE(enBloc.Xi->Supprimer(2));
+            ASSERT_TRUE(aLUnite.Xi->Supprimer(2));
+            break;
+          case TransactionAnnulee:
+            for (TTableEnBloc* table : {&enBloc, &aLUnite}) {
+              table->Xi->DebutTransaction();
+              const TypeLigneEnBloc nouvelle{"n8", 6};
+              ASSERT_NE(table->Xi->Creer(&nouvelle), 0u);
+              ASSERT_TRUE(table->Xi->Modifier(2, &autre));
+              table->Xi->AnnulerTransaction();
+            }
+            break;
+          case Vidage:
+            enBloc.Xi->Vider();
+            aLUnite.Xi->Vider();
+            break;
+          case Lecture:
+            lire();
+            break;
+        }
+      }
+      lire();
+      ASSERT_EQ(enBloc.Xi->ListeNumeros().Items(), aLUnite.Xi->ListeNumeros().Items());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace calvane
