@@ -6076,7 +6076,8 @@ class NavigateurTest(unittest.TestCase):
 
     # Each tab of a phone space, on a touch screen of a phone's width: the page never reaches past
     # the window's right edge (the person would have to scroll sideways to reach the logout button
-    # or the last column), and every control is large enough for a finger.
+    # or the last column), no cell's text runs over the next one, and every control is large
+    # enough for a finger.
     LARGEURS_TELEPHONE = (360, 412)
     TAILLE_DOIGT = 24
 
@@ -6093,6 +6094,11 @@ class NavigateurTest(unittest.TestCase):
           if (boite.height < taille || boite.width < taille)
             defauts.push(nom + " trop petit (" + Math.round(boite.width) + "x" + Math.round(boite.height) + ")");
         }
+        // A cell whose text runs out of it lays that text over its neighbour's.
+        var cases = document.querySelectorAll("#id_page td, #id_page th");
+        for (var j = 0; j < cases.length; j++)
+          if (cases[j].scrollWidth > cases[j].clientWidth + 1)
+            defauts.push(cases[j].tagName + " " + cases[j].textContent.trim().slice(0, 20) + " déborde de sa case");
         return defauts;
     """
 
