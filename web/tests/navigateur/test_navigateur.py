@@ -6478,6 +6478,72 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # The phone spaces on a phone's screen
+
+    # Each tab of a phone space, on a touch screen of a phone's width: the page never reaches past
+    # the window's right edge (the person would have to scroll sideways to reach the logout button
+    # or the last column), no cell's text runs over the next one, and every control is large
+    # enough for a finger.
+    LARGEURS_TELEPHONE = (360, 412)
+    TAILLE_DOIGT = 24
+
+    SONDE_TELEPHONE = """
+        var largeur = arguments[0], taille = arguments[1], defauts = [];
+        if (document.documentElement.scrollWidth > largeur)
+          defauts.push("page large de " + document.documentElement.scrollWidth);
+        var controles = document.querySelectorAll("button, select, input:not([type=hidden]), textarea");
+        for (var i = 0; i < controles.length; i++) {
+          var boite = controles[i].getBoundingClientRect();
+          if (boite.width === 0) continue;
+          var nom = controles[i].tagName + "#" + controles[i].id + " " + (controles[i].textContent || controles[i].value || "").trim().slice(0, 20);
+          if (boite.right > largeur + 0.5) defauts.push(nom + " hors de l'écran (" + Math.round(boite.right) + ")");
+          if (boite.height < taille || boite.width < taille)
+            defauts.push(nom + " trop petit (" + Math.round(boite.width) + "x" + Math.round(boite.height) + ")");
+        }
+        // A cell whose text runs out of it lays that text over its neighbour's.
+        var cases = document.querySelectorAll("#id_page td, #id_page th");
+        for (var j = 0; j < cases.length; j++)
+          if (cases[j].scrollWidth > cases[j].clientWidth + 1)
+            defauts.push(cases[j].tagName + " " + cases[j].textContent.trim().slice(0, 20) + " déborde de sa case");
+        return defauts;
+    """
+
+    def VerifierEspaceSurTelephone(self, page, largeur):
+        self.navigateur.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                        {"width": largeur, "height": 780, "deviceScaleFactor": 2, "mobile": True})
+        self.navigateur.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        try:
+            self.Connecter(self.http, page)
+            table = []
+            for onglet in self.Espace("GEspace.onglets"):
+                self.Onglet(onglet)
+                defauts = self.navigateur.execute_script(self.SONDE_TELEPHONE, largeur, self.TAILLE_DOIGT)
+                defauts += ["script : " + e for e in self.ErreursScripts()]
+                if defauts:
+                    self.Capture("%s-%d-onglet-%d.png" % (page, largeur, onglet))
+                    table.append((onglet, defauts))
+            self.assertEqual(table, [], "%s à %d pixels" % (page, largeur))
+        finally:
+            self.navigateur.get("about:blank")
+            self.navigateur.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            self.navigateur.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_chaque_onglet_de_l_eleve_tient_sur_l_ecran_d_un_telephone(self):
+        for largeur in self.LARGEURS_TELEPHONE:
+            with self.subTest(largeur=largeur):
+                self.VerifierEspaceSurTelephone("mobile.eleve", largeur)
+
+    def test_chaque_onglet_du_parent_tient_sur_l_ecran_d_un_telephone(self):
+        for largeur in self.LARGEURS_TELEPHONE:
+            with self.subTest(largeur=largeur):
+                self.VerifierEspaceSurTelephone("mobile.parent", largeur)
+
+    def test_chaque_onglet_du_professeur_tient_sur_l_ecran_d_un_telephone(self):
+        for largeur in self.LARGEURS_TELEPHONE:
+            with self.subTest(largeur=largeur):
+                self.VerifierEspaceSurTelephone("mobile.professeur", largeur)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -132,7 +132,18 @@ var GStyleEspace = [
   ".Recuperation { display: flex; flex-direction: column; gap: 6px; }", ".ReglesMotDePasse { color: #555; font-size: 12px; }",
   ".Verrouillage { border-color: #e2b4ae; } .Verrouillage .TitreVerrouillage { color: #8a1f11; font-weight: bold; }",
   ".LigneMoyenneGenerale th { background: #eef2f7; } .LibelleObjet { font-weight: bold; margin: 4px 0; }",
-  ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }"
+  ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }",
+  // A phone's screen: the banner goes on as many lines as it needs and the tables are set
+  // tighter; a table still wider than the screen scrolls inside the page, so that the page itself
+  // never reaches past the window's right edge. The week's grid keeps its five days on the
+  // screen: a word longer than its day's column breaks instead of running over the next day.
+  "@media (max-width: 480px) { .Bandeau { gap: 6px 14px; padding: 8px 10px; } .BarreOnglets { padding: 6px 8px 0; }" +
+    " .Page { padding: 12px 8px; overflow-x: auto; } .TableDonnees { font-size: 12px; } .TableDonnees td, .TableDonnees th { padding: 3px 4px; }" +
+    " .GrilleEmploiDuTemps .EnTeteHeure, .GrilleEmploiDuTemps .Heure { width: 40px; }" +
+    " .GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td, .GrilleEmploiDuTemps td.Cours { padding: 2px; font-size: 11px; overflow-wrap: anywhere; } }",
+  // A finger needs more room than a mouse pointer.
+  "@media (pointer: coarse) { button, select, input:not([type=checkbox]):not([type=radio]) { min-height: 36px; }" +
+    " input[type=checkbox], input[type=radio] { width: 24px; height: 24px; } }"
 ].join("\n");
 
 function GAjouterStyle() {
