@@ -1,0 +1,52 @@
+// The data server moved while the real web server runs: the address and port that the
+// administrator gives the server through its console are where the server reconnects, without
+// being restarted.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boutenbout/tests/EnvironnementBoutEnBout.h"
+
+namespace calvane {
+namespace {
+
+class ServeurDonneesDeplace : public essai::EnvironnementBoutEnBout {};
+
+// The data server ends and another starts on another port; the console names the new port
+// (no password: the stored one stays): the server's next attempt reaches it, loads the base and
+// publishes the spaces again.
+TEST_F(ServeurDonneesDeplace, TheServerReconnectsWhereTheConsoleSaysTheDataServerNowIs) {
+  const std::string espaces = PortLibre();
+  LancerDonnees();
+  ASSERT_FALSE(HasFatalFailure());
+  EcrireReglages(espaces,
+                 "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE>"
+                 "</PARAMETRESSERVICEWEBADMIN>");
+  LancerServeur();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(AttendreReponse(espaces)) << FServeur->Sortie();
+  const std::string ancien = FPortDonnees;
+
+  FDonnees->Terminer();
+  ASSERT_TRUE(FDonnees->AttendreFin(KDelai));
+  ASSERT_TRUE(Pomper([&] { return StatutHttp(espaces) != "200"; }));
+  LancerDonnees();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NE(FPortDonnees, ancien);
+  const std::string reponse =
+      AppelSoap("ParametresConnexionServiceNTClient", "SetParametresConnexionServiceNTClient",
+                "<AParametres><Adresse>127.0.0.1</Adresse><Port>" + FPortDonnees +
+                    "</Port><Login></Login><MotDePasse></MotDePasse></AParametres>");
+  ASSERT_NE(reponse.find("SetParametresConnexionServiceNTClientResponse"), std::string::npos)
+      << reponse;
+
+  EXPECT_TRUE(AttendreReponse(espaces)) << FServeur->Sortie();
+  const std::string etat = AppelSoap("EtatServeurHttp", "GetInfosEtatServeurHttp");
+  EXPECT_NE(etat.find("<ConnecteAuServeur xsi:type=\"xsd:boolean\">true<"), std::string::npos)
+      << etat;
+  ArreterServeur();
+}
+
+}  // namespace
+}  // namespace calvane
