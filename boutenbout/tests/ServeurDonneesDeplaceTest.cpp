@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "boutenbout/tests/EnvironnementBoutEnBout.h"
@@ -11,7 +14,24 @@
 namespace calvane {
 namespace {
 
-class ServeurDonneesDeplace : public essai::EnvironnementBoutEnBout {};
+namespace fs = std::filesystem;
+
+class ServeurDonneesDeplace : public essai::EnvironnementBoutEnBout {
+ protected:
+  // The server's application journal: how its connection and its publication went.
+  std::string JournalApplication() const {
+    std::string texte;
+    std::error_code erreur;
+    const fs::path dossier =
+        FDossier / "donnees" / "Serveurs" / "Essai" / "Journaux" / "ServeurHttp" / "Application";
+    for (const fs::directory_entry& entree : fs::directory_iterator(dossier, erreur)) {
+      std::ostringstream contenu;
+      contenu << std::ifstream(entree.path()).rdbuf();
+      texte += contenu.str();
+    }
+    return texte;
+  }
+};
 
 // The data server ends and another starts on another port; the console names the new port
 // (no password: the stored one stays): the server's next attempt reaches it, loads the base and
@@ -41,7 +61,7 @@ TEST_F(ServeurDonneesDeplace, TheServerReconnectsWhereTheConsoleSaysTheDataServe
   ASSERT_NE(reponse.find("SetParametresConnexionServiceNTClientResponse"), std::string::npos)
       << reponse;
 
-  EXPECT_TRUE(AttendreReponse(espaces)) << FServeur->Sortie();
+  EXPECT_TRUE(AttendreReponse(espaces)) << JournalApplication();
   const std::string etat = AppelSoap("EtatServeurHttp", "GetInfosEtatServeurHttp");
   EXPECT_NE(etat.find("<ConnecteAuServeur xsi:type=\"xsd:boolean\">true<"), std::string::npos)
       << etat;
