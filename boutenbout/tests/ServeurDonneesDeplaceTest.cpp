@@ -31,6 +31,14 @@ class ServeurDonneesDeplace : public essai::EnvironnementBoutEnBout {
     }
     return texte;
   }
+
+  // Whether the console says the spaces are published. The wait asks the console, whose port
+  // stays taken: a client polling the spaces' port while nothing listens there may be given
+  // that very port as its own and connect to itself, which keeps the server from taking it back.
+  bool Publie() {
+    return AppelSoap("EtatServeurHttp", "GetInfosEtatServeurHttp")
+               .find("<Actif xsi:type=\"xsd:boolean\">true<") != std::string::npos;
+  }
 };
 
 // The data server ends and another starts on another port; the console names the new port
@@ -45,12 +53,13 @@ TEST_F(ServeurDonneesDeplace, TheServerReconnectsWhereTheConsoleSaysTheDataServe
                  "</PARAMETRESSERVICEWEBADMIN>");
   LancerServeur();
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(AttendreReponse(espaces)) << FServeur->Sortie();
+  ASSERT_TRUE(Pomper([&] { return Publie(); })) << JournalApplication();
+  ASSERT_EQ(StatutHttp(espaces), "200");
   const std::string ancien = FPortDonnees;
 
   FDonnees->Terminer();
   ASSERT_TRUE(FDonnees->AttendreFin(KDelai));
-  ASSERT_TRUE(Pomper([&] { return StatutHttp(espaces) != "200"; }));
+  ASSERT_TRUE(Pomper([&] { return !Publie(); })) << JournalApplication();
   LancerDonnees();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_NE(FPortDonnees, ancien);
@@ -61,7 +70,8 @@ TEST_F(ServeurDonneesDeplace, TheServerReconnectsWhereTheConsoleSaysTheDataServe
   ASSERT_NE(reponse.find("SetParametresConnexionServiceNTClientResponse"), std::string::npos)
       << reponse;
 
-  EXPECT_TRUE(AttendreReponse(espaces)) << JournalApplication();
+  ASSERT_TRUE(Pomper([&] { return Publie(); })) << JournalApplication();
+  EXPECT_EQ(StatutHttp(espaces), "200");
   const std::string etat = AppelSoap("EtatServeurHttp", "GetInfosEtatServeurHttp");
   EXPECT_NE(etat.find("<ConnecteAuServeur xsi:type=\"xsd:boolean\">true<"), std::string::npos)
       << etat;
