@@ -190,8 +190,21 @@ TDateTime TMachineAEtatsServeurHttp::Maintenant() const {
   return FHorloge ? FHorloge() : TUtilitaireDateTime::Maintenant();
 }
 
+bool TMachineAEtatsServeurHttp::ReprendreAdresseStockee() {
+  auto* parametres = dynamic_cast<TParametresConnexionServiceNTClient*>(
+      TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>().get());
+  if (!parametres || !parametres->AdresseServeurConfiguree()) return false;
+  Informations().SetAdresse(parametres->GetAdresse());
+  Informations().SetPort(parametres->GetPort());
+  return true;
+}
+
 bool TMachineAEtatsServeurHttp::ConnexionDirecte() {
-  return Informations().GetSessionEtablie();
+  if (!Informations().GetSessionEtablie()) return false;
+  // Each attempt goes where the stored settings say: the administrator may have given the data
+  // server's new address or port since the connection was lost.
+  ReprendreAdresseStockee();
+  return true;
 }
 
 namespace {

@@ -66,6 +66,9 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientQuelm {
   void SignalerVersionServeur();
   void Reconnecter();
   bool PeutSeReconnecter();
+  // The stored data server's address and port copied into the connection information; false,
+  // and nothing copied, when none is stored.
+  bool ReprendreAdresseStockee();
 
  protected:
   void CreerEtats() override;

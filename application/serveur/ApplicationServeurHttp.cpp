@@ -632,15 +632,10 @@ void TApplicationServeurHttp::CesserSuiviMotDePasseSPR() {
 void TApplicationServeurHttp::DemarrerMachineAEtats() {
   if (!FMachine || !FModuleClient) return;
   // A stored address and port: the data server is reached directly, else it is searched for.
-  auto* parametres = dynamic_cast<TParametresConnexionServiceNTClient*>(
-      TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>().get());
-  const bool direct = parametres && parametres->AdresseServeurConfiguree();
-  if (direct) {
-    FInformationsMachine->SetAdresse(parametres->GetAdresse());
-    FInformationsMachine->SetPort(parametres->GetPort());
-  }
-  FInformationsMachine->SetSessionEtablie(direct);
-  if (parametres) FMachine->FMotDePasseSPRStocke = parametres->GetMotDePasse();
+  FInformationsMachine->SetSessionEtablie(FMachine->ReprendreAdresseStockee());
+  if (auto* parametres = dynamic_cast<TParametresConnexionServiceNTClient*>(
+          TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>().get()))
+    FMachine->FMotDePasseSPRStocke = parametres->GetMotDePasse();
   FMachine->Demarrer(FModuleClient.get());
 }
 

@@ -307,6 +307,30 @@ class ConsoleTest(unittest.TestCase):
         self.Publication(True)
         self.assertEqual(self.ErreursScripts(), [])
 
+    # A number that the server would not read, beside other settings of the same form, is told
+    # in the server's words before anything is sent: none of the form's settings is applied.
+    def test_un_nombre_refuse_n_applique_rien_du_formulaire(self):
+        cas = [
+            ("id_expiration", "-5", "Nombre incorrect : -5"),
+            ("id_expiration", "4294967296", "Nombre incorrect : 4294967296"),
+            ("id_tentatives", "", "Nombre incorrect : "),
+        ]
+        avant = self.Soap("GestionSecurite", "GetInfosSecurite")
+        self.Ouvrir()
+        self.Publication(True)
+        for champ, valeur, message in cas:
+            with self.subTest(champ=champ, valeur=valeur):
+                self.Onglet("securite")
+                # The settings sent before the number, changed too.
+                self.Cliquer("id_quarantaine")
+                self.Script("document.getElementById('id_duree_suspension').value = arguments[0];",
+                            str((int(avant["DureeQuarantaine"]) + 2) % 7))
+                self.Saisir(champ, valeur)
+                self.Cliquer("id_valider_securite")
+                self.assertEqual(self.Message(), [message, True])
+                self.assertEqual(self.Soap("GestionSecurite", "GetInfosSecurite"), avant)
+        self.assertEqual(self.ErreursScripts(), [])
+
     # How the spaces recognise a CAS user, typed in its window, is what the server then holds
     # (the school's number in the school base) and what the window shows again.
     def test_l_identification_des_utilisateurs_cas_saisie_est_celle_que_le_serveur_tient(self):

@@ -111,6 +111,33 @@ TDialogueSoapConsole.prototype.lireWsdl = function (aTexte) {
   this.enumerations = enumerations;
 };
 
+// The bounds of the WSDL's integer types, as the server reads them.
+var KBornesEntiersSoap = {
+  int: [-2147483648, 2147483647],
+  unsignedShort: [0, 65535],
+  unsignedInt: [0, 4294967295]
+};
+
+// The server's refusal of a call's value, known before the call is sent: a number of an integer
+// parameter that it would not read (blanks around, an optional sign, decimal digits, within the
+// type's bounds), in its own words; null when every value reads.
+TDialogueSoapConsole.prototype.refus = function (aService, aOperation, aParametres) {
+  var service = this.services && this.services[aService];
+  var operation = service && service.operations[aOperation];
+  var refus = null;
+  (operation ? operation.parametres : []).some(function (aParametre) {
+    var bornes = KBornesEntiersSoap[aParametre.type];
+    var valeur = (aParametres || {})[aParametre.nom];
+    if (!bornes || valeur === undefined) return false;
+    var texte = String(valeur).trim().replace(/^\+/, "");
+    var nombre = /^-?[0-9]+$/.test(texte) ? Number(texte) : NaN;
+    if (nombre >= bornes[0] && nombre <= bornes[1]) return false;
+    refus = "Nombre incorrect : " + valeur;
+    return true;
+  });
+  return refus;
+};
+
 // The values of an enumeration of the WSDL, in their order (their ordinals).
 TDialogueSoapConsole.prototype.enumeration = function (aNom) {
   return (this.enumerations || {})[aNom] || [];

@@ -125,10 +125,21 @@ Main.prototype.afficherPage = function (aRang, aGarderMessage) {
 };
 
 // Sends each change in order, then says it is done and shows the page again as the server
-// now holds it; the first fault stops the sends and stays shown.
+// now holds it; the first fault stops the sends and stays shown. A value that the server would
+// refuse in any of the changes is told before the first is sent: the others are not applied
+// without it.
 Main.prototype.enregistrer = function (aAppels, aTexteFait) {
   var self = this;
   this.message("");
+  var refus = null;
+  aAppels.some(function (aAppel) {
+    refus = self.dialogue.refus(aAppel[0], aAppel[1], aAppel[2]);
+    return refus !== null;
+  });
+  if (refus !== null) {
+    this.message(refus, true);
+    return Promise.resolve();
+  }
   return aAppels.reduce(function (aSuite, aAppel) {
     return aSuite.then(function () { return self.appeler(aAppel[0], aAppel[1], aAppel[2]); });
   }, Promise.resolve()).then(function () {
