@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """scripts/demo as the README has it run, on programs already built: every space it prints is
-opened in headless Chromium and logged in with the account printed beside it, and once the
-demonstration is stopped, or has failed to publish, nothing of it is left.
+opened in headless Chromium and logged in with the account printed beside it (its stop and a
+taken port are the cases of serveur/tests/).
 
     test_demonstration.py --script SCRIPTS_DEMO --construction DOSSIER --resultats DOSSIER
 """
@@ -11,7 +11,6 @@ import pathlib
 import re
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
@@ -28,7 +27,7 @@ LIGNE_ESPACE = re.compile(r"^  (https?://\S+/calvane/([a-z.]+)\.html)(?:   \((\S
 class Demonstration:
     """scripts/demo in a temporary folder of its own (its TMPDIR), its output in files there."""
 
-    def __init__(self, racine, port_espaces):
+    def __init__(self, racine):
         self.tmp = racine / "tmp"
         self.tmp.mkdir()
         self.sortie = racine / "demo.sortie"
@@ -37,7 +36,7 @@ class Demonstration:
         for variable in ("CALVANE_DEMO_HTTPS", "CALVANE_SERVICE", "CALVANE_TABLE_SERVICES"):
             env.pop(variable, None)
         env.update(CALVANE_DEMO_CONSTRUIRE="0", CALVANE_SERVE_DIR=ARGUMENTS.construction,
-                   CALVANE_PORT=str(PortLibre()), CALVANE_DEMO_PORT_ESPACES=str(port_espaces),
+                   CALVANE_PORT=str(PortLibre()), CALVANE_DEMO_PORT_ESPACES=str(PortLibre()),
                    TMPDIR=str(self.tmp))
         with open(self.sortie, "wb") as sortie, open(self.erreurs, "wb") as erreurs:
             self.processus = subprocess.Popen([ARGUMENTS.script], stdout=sortie, stderr=erreurs, env=env,
@@ -65,33 +64,15 @@ class Demonstration:
                 espaces.append((adresse, page, (identifiant, mot_de_passe) if identifiant else None))
         return espaces
 
-    def Attendre(self):
+    def Arreter(self):
+        if self.processus.poll() is None:
+            self.processus.send_signal(signal.SIGTERM)
         try:
-            return self.processus.wait(test_navigateur.DELAI)
+            self.processus.wait(test_navigateur.DELAI)
         except subprocess.TimeoutExpired:
             self.processus.kill()
             self.processus.wait()
             raise AssertionError("la démonstration ne s'arrête pas : " + self.Erreurs())
-
-    def Arreter(self):
-        if self.processus.poll() is None:
-            self.processus.send_signal(signal.SIGTERM)
-        return self.Attendre()
-
-    # What is left of it: the entries of its temporary folder, and the processes whose
-    # environment or command line names that folder (every program it starts has one of both).
-    def Restes(self):
-        marque = str(self.tmp).encode()
-        processus = []
-        for dossier in pathlib.Path("/proc").iterdir():
-            if not dossier.name.isdigit():
-                continue
-            try:
-                if any(marque in (dossier / nom).read_bytes() for nom in ("environ", "cmdline")):
-                    processus.append((dossier / "cmdline").read_bytes().replace(b"\0", b" ").decode(errors="replace"))
-            except OSError:
-                pass
-        return sorted(p.name for p in self.tmp.iterdir()), processus
 
 
 class DemonstrationTest(unittest.TestCase):
@@ -112,8 +93,8 @@ class DemonstrationTest(unittest.TestCase):
                 shutil.copy(fichier, self.resultats / (self.id().split(".")[-1] + fichier.suffix))
         shutil.rmtree(self.racine, ignore_errors=True)
 
-    def test_chaque_espace_imprime_s_ouvre_avec_son_compte_et_l_arret_ne_laisse_rien(self):
-        self.demonstration = Demonstration(self.racine, PortLibre())
+    def test_chaque_espace_imprime_s_ouvre_avec_le_compte_imprime_a_cote(self):
+        self.demonstration = Demonstration(self.racine)
         espaces = self.demonstration.Espaces()
         self.assertEqual(
             sorted(page for _, page, _ in espaces),
@@ -135,23 +116,6 @@ class DemonstrationTest(unittest.TestCase):
         finally:
             self.navigateur.quit()
             service.stop()
-        self.assertEqual(self.demonstration.Arreter(), 128 + signal.SIGTERM, self.demonstration.Erreurs())
-        self.assertIn("Démonstration arrêtée.", self.demonstration.Erreurs())
-        self.assertEqual(self.demonstration.Restes(), ([], []))
-
-    def test_le_port_des_espaces_pris_est_dit_et_rien_ne_reste(self):
-        with socket.socket() as occupant:
-            occupant.bind(("0.0.0.0", 0))
-            occupant.listen()
-            port = occupant.getsockname()[1]
-            self.demonstration = Demonstration(self.racine, port)
-            code = self.demonstration.Attendre()
-        erreurs = self.demonstration.Erreurs()
-        self.assertEqual(code, 1, erreurs)
-        self.assertIn("Impossible de démarrer le ServeurHttp", erreurs)
-        self.assertIn("Les espaces ne sont pas publiés sur le port %d.\n" % port, erreurs)
-        self.assertNotIn("Espaces publiés", self.demonstration.Sortie())
-        self.assertEqual(self.demonstration.Restes(), ([], []))
 
 
 def main():
