@@ -890,8 +890,8 @@ void TApplicationServeurHttp::CreerFichiersPublies() {
 
 void TApplicationServeurHttp::CreerDeclarationFichiers() {
   FDeclarationFichiers = CreerDeclarationFichiersEspaces();
-  // Missing or altered files of the web client are said once; the pages that
-  // need them are still served, without those files.
+  // Missing or altered files of the web client are said once here; the spaces' server then
+  // publishes nothing.
   if (FDeclarationFichiers->ExisteFichiersIncorrects())
     FComposantsAbsents.push_back("Fichiers du client web incorrects : " +
                                  FDeclarationFichiers->GetMessageFichiersIncorrects());
@@ -937,6 +937,12 @@ void TApplicationServeurHttp::CreerServeurEspaces() {
   };
   collaborateurs.ArreterAnalyse = [analyse] {
     if (analyse) analyse->LibererToutesLesSessions();
+  };
+  collaborateurs.FichiersIncorrects = [declaration =
+                                           FDeclarationFichiers.get()](std::string& AMessage) {
+    if (!declaration || !declaration->ExisteFichiersIncorrects()) return false;
+    AMessage = declaration->GetMessageFichiersIncorrects();
+    return true;
   };
   FServeurEspaces = Creer<TGestionServeurHttpCalvane>(
       PersistanceParametresApplicatif(), DossierDonnees() + "Journaux/",
