@@ -75,8 +75,9 @@ void TApplicationQuelm::Run() {
       } catch (const EAbort&) {
         Terminer();
         boucler = false;
-      } catch (const Exception& erreur) {
-        if (!erreur.Message().empty()) MessageErreur(erreur.Message(), FNomApplication);
+      } catch (const std::exception& erreur) {
+        // The system's errors and the libraries' alike: none may end the program unsaid.
+        if (*erreur.what() != '\0') MessageErreur(erreur.what(), FNomApplication);
         Terminer();
         boucler = false;
       }

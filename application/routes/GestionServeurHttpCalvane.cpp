@@ -241,6 +241,10 @@ void TGestionServeurHttpCalvane::ArreterAnalyse() {
   if (FCollaborateurs.ArreterAnalyse) FCollaborateurs.ArreterAnalyse();
 }
 
+bool TGestionServeurHttpCalvane::FichiersIncorrects(std::string& AMessage) {
+  return FCollaborateurs.FichiersIncorrects && FCollaborateurs.FichiersIncorrects(AMessage);
+}
+
 void TGestionServeurHttpCalvane::SignalerErreurPublication(const std::string& ATexte1,
                                                            const std::string& ATexte2) {
   if (FCollaborateurs.JournalEvenementsAdmin)

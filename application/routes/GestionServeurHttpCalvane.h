@@ -42,6 +42,9 @@ struct TCollaborateursEspacesCalvane {
   // them) and its stop when they are stopped; nothing without them.
   std::function<void()> DemarrerAnalyse;
   std::function<void()> ArreterAnalyse;
+  // Whether files of the web client are missing or altered (with the report): the spaces are
+  // then not published. Without it, the files are taken as correct.
+  std::function<bool(std::string&)> FichiersIncorrects;
 };
 
 // The web-spaces server manager of the product: every route of the spaces, the product's extra
@@ -65,6 +68,7 @@ class TGestionServeurHttpCalvane : public TGestionServeurHttpEspaces {
   void SignalerErreurPublication(const std::string& ATexte1, const std::string& ATexte2) override;
   void DemarrerAnalyse() override;
   void ArreterAnalyse() override;
+  bool FichiersIncorrects(std::string& AMessage) override;
 
  private:
   TCollaborateursEspacesCalvane FCollaborateurs;

@@ -88,6 +88,7 @@
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/espaces/TraitementRequeteTrelvixHtml.h"
 #include "http/journaux/GestionEvenementsPourTraceApplicationServeurHttp.h"
+#include "platform/erreurs/Exception.h"
 #include "platform/fichiers/VerrouNomme.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
@@ -385,12 +386,14 @@ void TApplicationServeurHttp::CreerObjets() {
                                      " " + std::string(composant.Nom));
       }
     }
-  } catch (const Exception& erreur) {
+  } catch (const std::exception& erreur) {
+    // A library's error too: the template shows only the system's own, and the server would
+    // otherwise end with 0 and no word of what failed.
     SetCodeSortie(KSortieEchec);
     // Before the message stack exists, the template could not show the message.
     if (!TSingletonDictionnaireExtensions::Extension<IPileGestionMessageSimple>() &&
-        !erreur.Message().empty())
-      std::cerr << erreur.Message() << std::endl;
+        *erreur.what() != '\0')
+      std::cerr << erreur.what() << std::endl;
     throw;
   }
 }
@@ -415,7 +418,11 @@ void TApplicationServeurHttp::ChargerFichiersOptions() {
 
 void TApplicationServeurHttp::CreerPersistance() {
   const std::string dossier = DossierDonnees();
-  std::filesystem::create_directories(dossier);
+  std::error_code erreur;
+  std::filesystem::create_directories(dossier, erreur);
+  if (erreur)
+    throw EErreurPlateforme("Impossible de créer le répertoire " + dossier + " : " +
+                            erreur.message());
   TRef<TPersistanceParametresApplicatif> parametres =
       Creer<TPersistanceParametresApplicatif>(dossier, FRecuperateurConfiguration);
   // Before any base is made: the cipher of base files and the settings of their openings.
@@ -878,8 +885,8 @@ void TApplicationServeurHttp::CreerFichiersPublies() {
 
 void TApplicationServeurHttp::CreerDeclarationFichiers() {
   FDeclarationFichiers = CreerDeclarationFichiersEspaces();
-  // Missing or altered files of the web client are said once; the pages that
-  // need them are still served, without those files.
+  // Missing or altered files of the web client are said once here; the spaces' server then
+  // publishes nothing.
   if (FDeclarationFichiers->ExisteFichiersIncorrects())
     FComposantsAbsents.push_back("Fichiers du client web incorrects : " +
                                  FDeclarationFichiers->GetMessageFichiersIncorrects());
@@ -925,6 +932,12 @@ void TApplicationServeurHttp::CreerServeurEspaces() {
   };
   collaborateurs.ArreterAnalyse = [analyse] {
     if (analyse) analyse->LibererToutesLesSessions();
+  };
+  collaborateurs.FichiersIncorrects = [declaration =
+                                           FDeclarationFichiers.get()](std::string& AMessage) {
+    if (!declaration || !declaration->ExisteFichiersIncorrects()) return false;
+    AMessage = declaration->GetMessageFichiersIncorrects();
+    return true;
   };
   FServeurEspaces = Creer<TGestionServeurHttpCalvane>(
       PersistanceParametresApplicatif(), DossierDonnees() + "Journaux/",

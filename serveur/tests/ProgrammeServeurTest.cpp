@@ -55,7 +55,8 @@ class ProgrammeServeurTest : public ::testing::Test {
       std::vector<std::pair<std::string, std::string>> AEnvironnement = {}) {
     AArguments.insert(AArguments.begin(), FProgramme.string());
     const std::string d = FDossier.string();
-    AEnvironnement.insert(AEnvironnement.end(),
+    // The case's own variables come last: they win over these.
+    AEnvironnement.insert(AEnvironnement.begin(),
                           {{"CALVANE_DOSSIER_DONNEES_PROGRAMME", d + "/donnees"},
                            {"CALVANE_DOSSIER_DONNEES_APPLICATION", d + "/etat"},
                            {"CALVANE_DOSSIER_CONFIG", d + "/config"},
@@ -234,6 +235,30 @@ TEST_F(ProgrammeServeurTest, StartedByHandWithoutTheOptionItOnlySaysItCannotRun)
   EXPECT_NE(serveur->Sortie().find("Lancement impossible"), std::string::npos) << serveur->Sortie();
   // No server object was made: no journal, no data folder.
   EXPECT_FALSE(fs::exists(FDossier / "donnees"));
+}
+
+// A folder the server cannot make (its path runs through a file, as a mistyped variable does):
+// the server ends in error and names it, whichever folder it is.
+TEST_F(ProgrammeServeurTest, AFolderItCannotMakeEndsItInErrorNamingTheFolder) {
+  struct TCas {
+    const char* Variable;
+    const char* Message;
+  };
+  const TCas cas[] = {{"CALVANE_DOSSIER_DONNEES_PROGRAMME", "Impossible de créer le répertoire "},
+                      {"CALVANE_DOSSIER_CONFIG", "Registre non modifiable : "},
+                      {"CALVANE_RUN_DIR", "Dossier d'exécution « "}};
+  EcrireOptions(true);
+  std::ofstream(FDossier / "fichier") << "un fichier, pas un dossier";
+  const std::string dossier = (FDossier / "fichier" / "dossier").string();
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Variable);
+    auto serveur = Lancer({"-Port", "0"}, {{c.Variable, dossier}});
+    const std::optional<int> code = serveur->AttendreFin(KDelai);
+    ASSERT_TRUE(code) << serveur->Sortie();
+    EXPECT_NE(*code, 0) << serveur->Sortie();
+    EXPECT_NE(serveur->Sortie().find(c.Message + dossier), std::string::npos) << serveur->Sortie();
+    EXPECT_EQ(serveur->Sortie().find(KPret), std::string::npos) << serveur->Sortie();
+  }
 }
 
 TEST_F(ProgrammeServeurTest, FromANetworkDiskItRefusesToStart) {

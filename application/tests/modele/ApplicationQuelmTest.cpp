@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ enum class TypeEchec {
   AbortDemarrage,
   ExceptionVideDemarrage,
   ExceptionDemarrage,
+  ExceptionStandardDemarrage,
   ExceptionCreation,
   Annulee,
   ArretEchoue
@@ -78,6 +80,8 @@ class TApplicationEssai : public TApplicationQuelm {
     if (FEchec == TypeEchec::AbortDemarrage) throw EAbort("silence");
     if (FEchec == TypeEchec::ExceptionVideDemarrage) throw Exception("");
     if (FEchec == TypeEchec::ExceptionDemarrage) throw Exception("démarrage impossible");
+    if (FEchec == TypeEchec::ExceptionStandardDemarrage)
+      throw std::runtime_error("dossier introuvable");
     InformationPubliee =
         TSingletonDictionnaireExtensions::Extension<IInformationApplication>() != nullptr;
     Terminer();
@@ -158,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                             TypeEchec::ExceptionDemarrage,
                             {"creer", "demarrer", "arreter", "liberer"},
                             {"démarrage impossible"}},
+                    TCasRun{"ExceptionStandardAuDemarrage",
+                            TypeEchec::ExceptionStandardDemarrage,
+                            {"creer", "demarrer", "arreter", "liberer"},
+                            {"dossier introuvable"}},
                     TCasRun{"ArretEchoue",
                             TypeEchec::ArretEchoue,
                             {"creer", "demarrer", "boucle", "quitter", "arreter", "liberer"},

@@ -276,6 +276,27 @@ TEST_F(RoutesEspacesTest, PublicationFailuresGoToTheJournalAndTheSubscribers) {
   EXPECT_NO_THROW(gestion({})->SignalerErreurPublication("a", "b"));
 }
 
+// Missing or altered files of the web client: the start publishes nothing and says why, before
+// the request analyser is even started.
+TEST_F(RoutesEspacesTest, IncorrectWebClientFilesPublishNothingAndSayWhy) {
+  TCollaborateursEspacesCalvane c;
+  c.AnalyseRequete = FEspaces.Analyse;
+  c.Publication = FEspaces.Publication;
+  c.JournalEvenementsAdmin = [this](const std::string& ATexte) { FJournal.push_back(ATexte); };
+  int analyses = 0;
+  c.DemarrerAnalyse = [&analyses] { ++analyses; };
+  c.FichiersIncorrects = [](std::string& AMessage) {
+    AMessage = "Fichiers corrompus";
+    return true;
+  };
+  auto gestion =
+      Creer<TGestionServeurHttpCalvane>(Creer<TPersistanceMemoire>(), FDossier.string() + "/",
+                                        Creer<TParametresPublicationEssai>(), true, nullptr, c);
+  gestion->Demarrer();
+  EXPECT_EQ(analyses, 0);
+  EXPECT_EQ(FJournal, std::vector<std::string>{"Fichiers corrompus - Publication impossible"});
+}
+
 TEST_F(RoutesEspacesTest, ProductJournalsAreAdministrable) {
   Gestion();
   for (const char* nom : {"TracesICS", "ClientCas", "ConnexionsENTSansCAS", "EvenementsENTSansCAS",
