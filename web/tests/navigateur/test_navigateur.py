@@ -6096,6 +6096,33 @@ class NavigateurTest(unittest.TestCase):
                 self.assertIn(["Retards", str(compte)], self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
                               self.Diagnostic())
 
+    # The homework the teacher sets at this week's lesson is due at his next one: the lesson he
+    # set it at has none due, the next week's lesson lists it as given at the first. It stays in
+    # the base: the case's name sorts after the cases that count the pupil's homework.
+    def test_le_travail_donne_au_cours_est_a_faire_pour_le_cours_suivant(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(28)
+        pour_le = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
+                   for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_cdt tbody tr")}
+        donne_le = pour_le["Début"][:10]
+        travail = "Refaire l'exercice du %s" % donne_le
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys(travail)
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("TAFCours")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("TAFCours") > lectures,
+                 "la page n'est pas relue")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_travail_du_cours").text.splitlines(),
+                         ["Travail à faire pour ce cours", "Aucun travail à faire pour ce cours."], self.Diagnostic())
+        options, titre = self.ChoisirSemaineSuivante()
+        self.assertIn(pour_le["Travail à faire pour le"], titre, self.Diagnostic())
+        du_cours = self.navigateur.find_element(By.ID, "id_travail_du_cours").text
+        self.assertIn(travail, du_cours, self.Diagnostic())
+        self.assertIn("Donné le %s" % donne_le[:5], du_cours)
+        self.assertEqual(self.ErreursScripts(), [])
+
 
 def main():
     global ARGUMENTS
