@@ -863,6 +863,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   trimestre.Coefficient = ComposerNote(1, 0);
   trimestre.BulletinPublie = trimestre.RelevePublie = true;
   trimestre.DatePublicationBulletin = trimestre.DatePublicationReleve = EncoderDate(annee, 9, 1);
+  // Its school life closes with the term, as a link the class's service creates: the report
+  // card's and the council's counts of absences and lateness run up to that date.
+  trimestre.DateClotureVS = parametresAnnee.GetDateFinPeriodeNotation(PremierTrimestre);
   reglagesClasses.Creer(trimestre);
 
   // The pupils and the parents read the homework book and the agenda.

@@ -4,49 +4,17 @@
 
 #include "foundation/basestockee/CommandeModification.h"
 #include "foundation/basestockee/CommandeModificationParametreBase.h"
-#include "foundation/basestockee/RuzFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
-#include "storage/cadre/RuzBaseMrv.h"
-#include "storage/cadre/RuzFormattersMrv.h"
-#include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/annee/ServiceParametresAnnee.h"
 #include "tools/tests/BaseDemoPreparee.h"
+#include "tools/tests/CopieClientDemo.h"
 
 namespace calvane {
 namespace {
-
-// A client's copy of the kept base, read from its image as the server reads a downloaded base.
-struct TCopieClient {
-  explicit TCopieClient(const std::vector<uint8_t>& AImage) {
-    Base->ReinitialiserParametres();
-    Image->InstancierPourVersion(VersionBaseDemo(), false);
-    TMemoryStream flux;
-    flux.Write(AImage.data(), static_cast<int64_t>(AImage.size()));
-    flux.SetPosition(0);
-    TBinaryFormatter binaire(flux);
-    std::unique_ptr<TRuzFormatter> formateur =
-        Image->GetListeFormatters()->ClassePourFormateur(binaire, "")->Creer(binaire);
-    TRef<IErreur> erreur;
-    Image->LireBase(*formateur, erreur);
-  }
-  ~TCopieClient() { Image.Reset(); }
-  // Replays the packets as the client replays pushed commands; the error they gave.
-  TRef<IErreur> Rejouer(const std::vector<std::vector<uint8_t>>& APaquets) {
-    TRef<IErreur> erreur;
-    for (const std::vector<uint8_t>& paquet : APaquets)
-      TLectureEcritureCommandesModifications(TRef<IContexteSerialisation>(Image.get()))
-          .LireCommandes(paquet, erreur);
-    return erreur;
-  }
-
-  std::unique_ptr<TBaseXiMrv> Base = CreerBaseXi<TBaseXiMrv>();
-  TRef<TRuzBaseMrv> Image = Creer<TRuzBaseMrv>(*Base, 0, Creer<TListeRuzFormatterClassMrv>(),
-                                               VersionBaseDemo(), InstanciateursTablesMrv());
-};
 
 // The year moved on the kept base is told as changes of the year's block, which a client's copy
 // replays to the same dates; nothing is told twice.
@@ -54,7 +22,7 @@ TEST(ParametresDemo, AYearMoveIsToldAsTheYearsChangesThatACopyReplays) {
   essai::ImageBaseDemoPreparee();
   TBaseXiMrv* base = BaseDemoGardee();
   ASSERT_NE(base, nullptr);
-  TCopieClient copie(ImageBaseDemo());
+  essai::TCopieClient copie(ImageBaseDemo());
   const auto& annee = ParametresDeBase<TParametresAnnee>(*base);
   const auto& anneeCopie = ParametresDeBase<TParametresAnnee>(*copie.Base);
   ASSERT_EQ(anneeCopie.GetPremiereDate(), annee.GetPremiereDate());
@@ -102,8 +70,8 @@ TEST(ParametresDemo, AClientThatConnectsLaterLoadsTheChangedBase) {
   eleve.Nom = "CHANGE-PAR-UN-CLIENT";
   eleves.Modifier(numero, eleve);
 
-  TCopieClient apres(ImageBaseDemoActuelle());
-  TCopieClient avant(depart);
+  essai::TCopieClient apres(ImageBaseDemoActuelle());
+  essai::TCopieClient avant(depart);
   auto& elevesApres = TableDeBase<TXiEleve>(*apres.Base);
   auto& elevesAvant = TableDeBase<TXiEleve>(*avant.Base);
   ASSERT_TRUE(elevesApres.ArticleExiste(numero));

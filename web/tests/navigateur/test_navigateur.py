@@ -1004,9 +1004,10 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(self.Lignes("#id_bulletin .ServiceBulletin"), [
                     ["MATHEMATIQUES", "DUPONT J.", "15,00", "15,00", "Très bon trimestre"],
                     ["Français", "DUPONT J.", "12,50", "12,50", "Des progrès en rédaction"]], self.Diagnostic())
-                # The footer the template shows: she missed nothing in the first term.
+                # The footer the template shows: she missed no half-day in the first term, and
+                # was late once, on its sixth Monday.
                 self.assertEqual(self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
-                                 [["Demi-journées d'absence", "0"], ["Retards", "0"]], self.Diagnostic())
+                                 [["Demi-journées d'absence", "0"], ["Retards", "1"]], self.Diagnostic())
                 appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageBulletins"]
                 self.assertEqual([a["onglet"] for a in appels], [13])
                 self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.membre)"))
@@ -1456,7 +1457,7 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(entetes, ["Matière", "Professeur", "Moyenne de la classe",
                                    "Appréciations générales de la classe"])
         self.assertEqual(self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
-                         [["Demi-journées d'absence", "0"], ["Cours manqués", "0h00"], ["Retards", "0"]],
+                         [["Demi-journées d'absence", "0"], ["Cours manqués", "0h00"], ["Retards", "1"]],
                          self.Diagnostic())
         self.assertIn("PageConseilDeClasse", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
         self.Capture("professeur-conseil-de-classe.png")
@@ -6542,6 +6543,56 @@ class NavigateurTest(unittest.TestCase):
         for largeur in self.LARGEURS_TELEPHONE:
             with self.subTest(largeur=largeur):
                 self.VerifierEspaceSurTelephone("mobile.professeur", largeur)
+
+    # The latenesses the school-life officer lists on days of the first term, whose school life
+    # closes on 2 December, are those Léa's card counts (hers) and her class's council (4A's).
+    def test_les_retards_du_premier_trimestre_listes_par_la_vie_scolaire_sont_comptes(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(73)
+        self.assertEqual(self.ErreursScripts(), [])
+        retards = [(l[0], datetime.datetime.strptime(l[3][:10], "%d/%m/%Y").date())
+                   for l in self.Lignes("#id_absences_et_retards tbody tr") if l[1:3] == ["4A", "Retard"]]
+        self.assertTrue(retards, self.Diagnostic())
+        premier = min(jour for _, jour in retards)
+        annee = premier.year if premier.month >= 9 else premier.year - 1
+        dans_le_trimestre = [eleve for eleve, jour in retards
+                             if datetime.date(annee, 9, 1) <= jour <= datetime.date(annee, 12, 2)]
+        self.assertIn("PETIT Léa", dans_le_trimestre, retards)
+        for page, onglet, compte in (("eleve", 13, dans_le_trimestre.count("PETIT Léa")),
+                                     ("professeur", 41, len(dans_le_trimestre))):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertIn(["Retards", str(compte)], self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
+                              self.Diagnostic())
+
+    # The homework the teacher sets at this week's lesson is due at his next one: the lesson he
+    # set it at has none due, the next week's lesson lists it as given at the first. It stays in
+    # the base: the case's name sorts after the cases that count the pupil's homework.
+    def test_le_travail_donne_au_cours_est_a_faire_pour_le_cours_suivant(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(28)
+        pour_le = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
+                   for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_cdt tbody tr")}
+        donne_le = pour_le["Début"][:10]
+        travail = "Refaire l'exercice du %s" % donne_le
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys(travail)
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("TAFCours")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("TAFCours") > lectures,
+                 "la page n'est pas relue")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_travail_du_cours").text.splitlines(),
+                         ["Travail à faire pour ce cours", "Aucun travail à faire pour ce cours."], self.Diagnostic())
+        options, titre = self.ChoisirSemaineSuivante()
+        self.assertIn(pour_le["Travail à faire pour le"], titre, self.Diagnostic())
+        du_cours = self.navigateur.find_element(By.ID, "id_travail_du_cours").text
+        self.assertIn(travail, du_cours, self.Diagnostic())
+        self.assertIn("Donné le %s" % donne_le[:5], du_cours)
+        self.assertEqual(self.ErreursScripts(), [])
 
 
 def main():

@@ -1260,15 +1260,19 @@ TEspace.prototype.SaisieCahierDeTextes = function (aSignature, aTitre) {
   });
 };
 
-// The homework already due for the lesson, on its own day, under the entry page.
+// The homework already due for the lesson, on its own day, under the entry page. The request
+// reads the lesson and the week from its XML page, as the entry page's own does, and answers
+// the homework's HTML in its XML reply.
 TEspace.prototype.TravailDuCours = function (aSignature, aCours, aSemaine) {
   var moi = this;
-  var donnees = { Cours: GElementSignature(aCours), NumeroSemaine: aSemaine };
-  return this.dialogue.Appeler("TAFCours", { _Signature_: aSignature, donnees: donnees }).then(function (aReponse) {
+  var xml = "<TAFCours>" + GXmlCours(aCours) + "<NumeroSemaine>" + aSemaine + "</NumeroSemaine></TAFCours>";
+  return this.dialogue.Appeler("TAFCours", { _Signature_: aSignature, donnees: {}, xml: xml }).then(function (aReponse) {
     if (moi.ongletCourant !== aSignature.onglet) return;
     var erreur = GErreurReponse(aReponse);
     if (erreur) moi.liste.AjouterMessage(erreur.titre, erreur.message || erreur.titre);
-    else moi.liste.AfficherTravailDuCours(GDonneesReponse(aReponse));
+    else moi.liste.AfficherTravailDuCours({ TAFCours: GFilsXml(GRacineXmlReponse(aReponse), "TAFCours").map(function (aNoeud) {
+      return aNoeud.textContent;
+    })[0] || "" });
   });
 };
 
