@@ -160,6 +160,11 @@ class ConsoleTest(unittest.TestCase):
         if self.Texte("id_publication") != attendu:
             self.Cliquer("id_commande_publication")
         Attendre(lambda: self.Texte("id_publication") == attendu, "la publication ne devient pas : " + attendu)
+        # The banner follows the server's state before the tab's page is read again: its fields
+        # are there once that page is.
+        Attendre(lambda: self.Script("var p = document.querySelector('#id_page > .Contenu');"
+                                     "return p && p.getAttribute('data-chargee') === '1';"),
+                 "la page ne se montre plus après la publication")
 
     def test_la_console_montre_l_etat_et_la_surveillance_du_serveur(self):
         self.Ouvrir()
