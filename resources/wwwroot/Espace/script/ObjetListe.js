@@ -652,6 +652,12 @@ function GBlocXml(aNoeud, aProfondeur) {
       return !GChampCache(aPetit.nodeName) && !aPetit.firstElementChild && !aPetit.textContent.trim();
     });
     if (sous && vide && aFils.hasAttribute("L")) sous = null;
+    // An element whose members are all settings (what a page lets its user change) has nothing
+    // to show under its title: a named one reads as its name, the others not at all.
+    if (sous && !sous.firstChild) {
+      if (!aFils.hasAttribute("L")) return;
+      sous = null;
+    }
     if (sous) {
       // A school-life event comes as an "Absence" element whatever its kind: its genre names it.
       var genre = aFils.nodeName === "Absence" && GGenresEvenementsVieScolaire[aFils.getAttribute("G")];
@@ -1108,16 +1114,20 @@ function GOrdreDate(aValeur) {
 
 // Rows of a table of given columns, each cell a text.
 function GTableColonnes(aId, aEntetes, aLignes, aClasseLigne) {
-  return GElement("table", { class: "TableDonnees", id: aId }, [
+  // Columns that no heading names (a sheet's name and value) have no heading row.
+  var avecEntetes = aEntetes.some(function (aEntete) {
+    return aEntete !== "";
+  });
+  return GElement("table", { class: "TableDonnees", id: aId }, (avecEntetes ? [
     GElement("thead", {}, [GElement("tr", {}, aEntetes.map(function (aEntete) {
       return GElement("th", { texte: aEntete });
-    }))]),
+    }))])] : []).concat([
     GElement("tbody", {}, aLignes.map(function (aLigne) {
       return GElement("tr", { class: "LigneDonnees " + aClasseLigne }, aLigne.map(function (aCellule) {
         return GElement("td", { texte: aCellule });
       }));
     }))
-  ]);
+  ]));
 }
 
 // The value of an element's child of that name: its label, or its text read by its type.
