@@ -6589,6 +6589,22 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(lignes[0][-1], "3C", lignes)
         self.assertNotIn("", lignes[0], lignes)
 
+    # The class line of a booklet gives the class's average and the list of its pupils' averages:
+    # two columns that read apart.
+    def test_le_livret_de_l_eleve_distingue_la_moyenne_de_la_classe_et_celles_de_ses_eleves(self):
+        for compte in (None, ("hugo.roche", "Demo9")):
+            with self.subTest(compte=compte):
+                if compte:
+                    self.ConnecterCompte(self.ServeurBrevet(), "eleve", *compte)
+                else:
+                    self.Connecter(self.http, "eleve")
+                self.Onglet(83)
+                self.assertEqual(self.ErreursScripts(), [])
+                entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page thead th")]
+                self.assertEqual({e for e in entetes if e.startswith("Moyenne") and e.endswith("de la classe")},
+                                 {"Moyenne de la classe"}, entetes)
+                self.assertIn("Moyennes des élèves", entetes)
+
 
 def main():
     global ARGUMENTS

@@ -106,7 +106,7 @@ var GLibellesChamps = {
   service: "Service", libelleEnseignement: "Enseignement", listeAvisChefEtab: "Avis du chef d'établissement",
   moyClasse: "Moyenne de la classe", moyEleve: "Moyenne de l'élève", nbElevesTotal: "Nombre d'élèves",
   nombrePeriodes: "Nombre de périodes", rangEleve: "Rang", rangTotal: "Effectif classé",
-  tabMoyennes: "Moyennes de la classe", inf8: "Inférieures à 8 (%)", de8a12: "Entre 8 et 12 (%)", sup12: "Supérieures à 12 (%)"
+  tabMoyennes: "Moyennes des élèves", inf8: "Inférieures à 8 (%)", de8a12: "Entre 8 et 12 (%)", sup12: "Supérieures à 12 (%)"
 };
 // The fields whose values are HTML (a homework's text): read as their text, never as markup.
 var GChampsHtml = ["Descriptif"];
