@@ -652,12 +652,9 @@ function GBlocXml(aNoeud, aProfondeur) {
       return !GChampCache(aPetit.nodeName) && !aPetit.firstElementChild && !aPetit.textContent.trim();
     });
     if (sous && vide && aFils.hasAttribute("L")) sous = null;
-    // An element whose members are all settings (what a page lets its user change) has nothing
-    // to show under its title: a named one reads as its name, the others not at all.
-    if (sous && !sous.firstChild) {
-      if (!aFils.hasAttribute("L")) return;
-      sous = null;
-    }
+    // An unnamed element whose members are all settings (what a page lets its user change) has
+    // nothing to show, not even its title.
+    if (sous && !sous.firstChild && !aFils.hasAttribute("L")) return;
     if (sous) {
       // A school-life event comes as an "Absence" element whatever its kind: its genre names it.
       var genre = aFils.nodeName === "Absence" && GGenresEvenementsVieScolaire[aFils.getAttribute("G")];
