@@ -6594,6 +6594,68 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("Donné le %s" % donne_le[:5], du_cours)
         self.assertEqual(self.ErreursScripts(), [])
 
+    # Small things a school reading its spaces would see: headings and heading rows with nothing
+    # under them or in them.
+
+    # The headings of the XML view of the page shown, each with the text of what follows it.
+    def SectionsDeLaVueXml(self):
+        return self.navigateur.execute_script("""
+            return Array.prototype.map.call(document.querySelectorAll("#id_vue_xml .TitreSection"), function (t) {
+              return [t.textContent, t.nextElementSibling ? t.nextElementSibling.textContent.trim() : ""]; });""")
+
+    def test_mon_entreprise_n_a_pas_de_titre_sans_contenu(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "entreprise-titres", False, processus, ["--base-demo-entreprise"])
+            self.ConnecterTuteur(serveur)
+            self.Onglet(69)
+            self.assertEqual(self.ErreursScripts(), [])
+            sections = self.SectionsDeLaVueXml()
+            self.assertTrue(sections, self.Diagnostic())
+            self.assertEqual([t for t, contenu in sections if not contenu], [], sections)
+            # The entry form is still offered, the setting that offers it being read, not shown.
+            self.assertTrue(self.navigateur.find_elements(By.ID, "id_enregistrer_entreprise"), self.Diagnostic())
+        finally:
+            self.ArreterProgrammes(processus)
+
+    def test_la_fiche_du_cours_n_a_pas_de_ligne_de_titres_vide(self):
+        self.Connecter(self.http, "eleve")
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .FicheCours").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [[c.text for c in l.find_elements(By.TAG_NAME, "th")]
+                   for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_fiche_cours thead tr")]
+        self.assertEqual([l for l in entetes if not any(l)], [], entetes)
+        self.assertIn("Date", dict(self.Lignes("#id_fiche_cours_0 tbody tr")), self.Diagnostic())
+
+    # Hugo, in 3C this year, has no past year: his follow-up's class line names his class.
+    def test_le_suivi_pluriannuel_d_un_eleve_sans_passe_nomme_sa_classe(self):
+        self.ConnecterCompte(self.ServeurBrevet(), "eleve", "hugo.roche", "Demo9")
+        self.Onglet(44)
+        self.assertEqual(self.ErreursScripts(), [])
+        lignes = self.Lignes("#id_suivi_pluriannuel tr.SuiviPluriannuel")
+        self.assertTrue(lignes, self.Diagnostic())
+        self.assertEqual(lignes[0][0], "Classe", lignes)
+        self.assertEqual(lignes[0][-1], "3C", lignes)
+        self.assertNotIn("", lignes[0], lignes)
+
+    # The class line of a booklet gives the class's average and the list of its pupils' averages:
+    # two columns that read apart.
+    def test_le_livret_de_l_eleve_distingue_la_moyenne_de_la_classe_et_celles_de_ses_eleves(self):
+        for compte in (None, ("hugo.roche", "Demo9")):
+            with self.subTest(compte=compte):
+                if compte:
+                    self.ConnecterCompte(self.ServeurBrevet(), "eleve", *compte)
+                else:
+                    self.Connecter(self.http, "eleve")
+                self.Onglet(83)
+                self.assertEqual(self.ErreursScripts(), [])
+                entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page thead th")]
+                self.assertEqual({e for e in entetes if e.startswith("Moyenne") and e.endswith("de la classe")},
+                                 {"Moyenne de la classe"}, entetes)
+                self.assertIn("Moyennes des élèves", entetes)
+
 
 def main():
     global ARGUMENTS

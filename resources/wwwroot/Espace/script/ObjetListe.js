@@ -106,7 +106,7 @@ var GLibellesChamps = {
   service: "Service", libelleEnseignement: "Enseignement", listeAvisChefEtab: "Avis du chef d'établissement",
   moyClasse: "Moyenne de la classe", moyEleve: "Moyenne de l'élève", nbElevesTotal: "Nombre d'élèves",
   nombrePeriodes: "Nombre de périodes", rangEleve: "Rang", rangTotal: "Effectif classé",
-  tabMoyennes: "Moyennes de la classe", inf8: "Inférieures à 8 (%)", de8a12: "Entre 8 et 12 (%)", sup12: "Supérieures à 12 (%)"
+  tabMoyennes: "Moyennes des élèves", inf8: "Inférieures à 8 (%)", de8a12: "Entre 8 et 12 (%)", sup12: "Supérieures à 12 (%)"
 };
 // The fields whose values are HTML (a homework's text): read as their text, never as markup.
 var GChampsHtml = ["Descriptif"];
@@ -652,6 +652,9 @@ function GBlocXml(aNoeud, aProfondeur) {
       return !GChampCache(aPetit.nodeName) && !aPetit.firstElementChild && !aPetit.textContent.trim();
     });
     if (sous && vide && aFils.hasAttribute("L")) sous = null;
+    // An unnamed element whose members are all settings (what a page lets its user change) has
+    // nothing to show, not even its title.
+    if (sous && !sous.firstChild && !aFils.hasAttribute("L")) return;
     if (sous) {
       // A school-life event comes as an "Absence" element whatever its kind: its genre names it.
       var genre = aFils.nodeName === "Absence" && GGenresEvenementsVieScolaire[aFils.getAttribute("G")];
@@ -1108,16 +1111,20 @@ function GOrdreDate(aValeur) {
 
 // Rows of a table of given columns, each cell a text.
 function GTableColonnes(aId, aEntetes, aLignes, aClasseLigne) {
-  return GElement("table", { class: "TableDonnees", id: aId }, [
+  // Columns that no heading names (a sheet's name and value) have no heading row.
+  var avecEntetes = aEntetes.some(function (aEntete) {
+    return aEntete !== "";
+  });
+  return GElement("table", { class: "TableDonnees", id: aId }, (avecEntetes ? [
     GElement("thead", {}, [GElement("tr", {}, aEntetes.map(function (aEntete) {
       return GElement("th", { texte: aEntete });
-    }))]),
+    }))])] : []).concat([
     GElement("tbody", {}, aLignes.map(function (aLigne) {
       return GElement("tr", { class: "LigneDonnees " + aClasseLigne }, aLigne.map(function (aCellule) {
         return GElement("td", { texte: aCellule });
       }));
     }))
-  ]);
+  ]));
 }
 
 // The value of an element's child of that name: its label, or its text read by its type.
