@@ -527,6 +527,9 @@ TEspace.prototype.Ressource = function () {
 };
 TEspace.prototype.Enfants = function () {
   var ressource = this.Ressource();
+  // The inspector's set-up holds his teachers under its own copy of his row.
+  if (this.genreEspace === GEspaceAcademie)
+    return GProfesseursInspectes(GValeurVariable(this.miseEnPlace && this.miseEnPlace.Ressource) || ressource);
   var liste = GValeurVariable(ressource.listeRessources || (this.miseEnPlace && this.miseEnPlace.listeRessources)) || [];
   return Array.isArray(liste) ? liste : [];
 };
@@ -2228,6 +2231,27 @@ TEspace.prototype.CreneauxLibres = function (aSignature, aTitre, aClasse) {
 var GOngletStage = 42;
 // The companies' space, whose tutors enter their appraisals and their company's details.
 var GEspaceEntreprise = 4;
+var GEspaceAcademie = 5;
+
+// The teachers an inspector looks at: under his own row for a single subject, else under each
+// subject's group, each named with its subject so that two subjects' lists stay apart.
+function GProfesseursInspectes(aRessource) {
+  var liste = function (aParent) {
+    var professeurs = GValeurVariable(aParent && aParent.Ressource) || [];
+    return Array.isArray(professeurs) ? professeurs : [];
+  };
+  var groupes = GValeurVariable(aRessource.GroupeRessources) || [];
+  if (!Array.isArray(groupes) || groupes.length === 0) return liste(aRessource);
+  var professeurs = [];
+  groupes.forEach(function (aGroupe) {
+    liste(aGroupe).forEach(function (aProfesseur) {
+      var copie = Object.assign({}, aProfesseur);
+      if (aGroupe.L) copie.L = (aProfesseur.L || "") + " (" + aGroupe.L + ")";
+      professeurs.push(copie);
+    });
+  });
+  return professeurs;
+}
 var GOngletEntreprise = 69;
 TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
   var moi = this;
