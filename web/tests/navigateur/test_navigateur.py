@@ -6569,13 +6569,20 @@ class NavigateurTest(unittest.TestCase):
                              self.Diagnostic())
             self.assertEqual(self.Espace("GEspace.membre.L"), "DUPONT J.")
             onglets = self.Espace("GEspace.onglets")
-            self.assertTrue(onglets, self.Diagnostic())
+            # Each tab shows DUPONT's maths lesson of 4A: his week, and the homework book's entry
+            # of that lesson, under a chooser of his class.
+            attendus = {16: ("#id_page .Cours", "MATHEMATIQUES"),
+                        17: ("#id_contenus_cours tr", "MATHEMATIQUES")}
+            self.assertEqual(sorted(onglets), sorted(attendus), self.Diagnostic())
             for onglet in onglets:
                 with self.subTest(onglet=onglet):
                     self.Onglet(onglet)
                     message = self.Message()
                     self.assertNotIn("Erreur", message, self.Diagnostic())
                     self.assertNotIn("pas disponible", message, self.Diagnostic())
+                    selecteur, texte = attendus[onglet]
+                    self.assertIn(texte, " ".join(e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, selecteur)),
+                                  self.Diagnostic())
                     self.assertEqual(self.ErreursScripts(), [])
                     self.Capture("academie-onglet-%d.png" % onglet)
             # The client offers no other teacher; one asked all the same is the server's refusal,

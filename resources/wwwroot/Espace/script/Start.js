@@ -720,8 +720,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.AjouterOutilsEmploiDuTemps(signature, donnees);
             return moi.SemainesDePresence(signature);
           }
-          else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined) {
-            moi.liste.AfficherCahierDeTextes(titre, donnees, GSectionsCahierDeTextes[aOnglet]);
+          else if (requete[0] === "PageCahierDeTexte" &&
+                   (donnees.ListeTravauxAFaire !== undefined || moi.genreEspace === GEspaceAcademie)) {
+            // The inspector's reply holds the lessons' entries alone.
+            moi.liste.AfficherCahierDeTextes(titre, donnees, moi.genreEspace === GEspaceAcademie ? "contenus"
+                                             : GSectionsCahierDeTextes[aOnglet]);
             moi.AjouterChoixRessource(signature, function () {
               return moi.ChoisirOnglet(aOnglet);
             });
@@ -1158,6 +1161,11 @@ TEspace.prototype.RessourcesDeLOnglet = function (aOnglet) {
   }
   if (aOnglet === GOngletEmploiDuTempsClasse || aOnglet === GOngletCahierDeTextesClasse)
     return this.ClassesDeLOnglet(aOnglet).filter(avecRang);
+  // The inspector reads the homework book of a class of the teacher he looks at.
+  if (aOnglet === GOngletCahierDeTexteInspecteur && this.genreEspace === GEspaceAcademie) {
+    var classes = GValeurVariable(this.membre && this.membre.Classe) || [];
+    return (Array.isArray(classes) ? classes : []).filter(avecRang);
+  }
   return [];
 };
 TEspace.prototype.RessourceDeLOnglet = function (aOnglet) {
@@ -2232,6 +2240,7 @@ var GOngletStage = 42;
 // The companies' space, whose tutors enter their appraisals and their company's details.
 var GEspaceEntreprise = 4;
 var GEspaceAcademie = 5;
+var GOngletCahierDeTexteInspecteur = 17;
 
 // The teachers an inspector looks at: under his own row for a single subject, else under each
 // subject's group, each named with its subject so that two subjects' lists stay apart.
