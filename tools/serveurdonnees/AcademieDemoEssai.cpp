@@ -1,7 +1,6 @@
 #include "tools/serveurdonnees/AcademieDemoEssai.h"
 
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -9,6 +8,7 @@
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "tools/serveurdonnees/CompteDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 
 namespace calvane {
@@ -47,19 +47,14 @@ TypeAcademieDemo AjouterAcademieDemo(TBaseXiMrv& ABase) {
   EnseignerDisciplineDemo(ABase, dupont, mathematiques);
   EnseignerDisciplineDemo(ABase, fabre, CreerDisciplineDemo(ABase, "Histoire-Géographie"));
 
-  auto& comptes = TableDeBase<TXiAuthentifiant>(ABase);
-  TypeAuthentifiant compte = comptes.NouvelArticle();
-  compte.GenreConnexion = GConnex_Academie;
-  compte.Login.Creer("helene.vidal");
-  compte.Login.FModeComparaison = 3;
-  compte.MotDePasse.Creer("Demo11");
   auto& coordonnees = TableDeBase<TXiCoordonnees>(ABase);
   auto& inspecteurs = TableDeBase<TXiInspecteurPedagogique>(ABase);
   TypeInspecteurPedagogique inspecteur = inspecteurs.NouvelArticle();
   inspecteur.Nom = "VIDAL";
   inspecteur.Prenom = "Hélène";
   inspecteur.NumeroCoordonnees = coordonnees.Creer(coordonnees.NouvelArticle());
-  inspecteur.NumeroAuthentifiant = inspecteur.NumeroAuthentifiantENT = comptes.Creer(compte);
+  inspecteur.NumeroAuthentifiant = inspecteur.NumeroAuthentifiantENT =
+      CreerCompteDemo(ABase, GConnex_Academie, "helene.vidal", "Demo11");
   const uint32_t vidal = inspecteurs.Creer(inspecteur);
   auto& suivies = TableDeBase<TXiRelationInspecteurDiscipline>(ABase);
   TypeRelationInspecteurDiscipline suivie = suivies.NouvelArticle();
