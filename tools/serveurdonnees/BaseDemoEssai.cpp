@@ -153,6 +153,7 @@
 #include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
 #include "timetable/caches/CachesCalculMrv.h"
 #include "timetable/violations/MrvGestionViolation.h"
+#include "tools/serveurdonnees/AcademieDemoEssai.h"
 #include "tools/serveurdonnees/BrevetDemoEssai.h"
 #include "tools/serveurdonnees/CahierDetacheDemoEssai.h"
 #include "tools/serveurdonnees/CompetencesHistoriquesDemoEssai.h"
@@ -1924,6 +1925,13 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
            {TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage,
             TypeGenreOngletInternet::Onglet_Entreprise})
         PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Entreprise,
+                          onglet);
+    }
+    if (AOptions.Academie) {
+      AjouterAcademieDemo(*demo.Base);
+      for (const TypeGenreOngletInternet onglet : {TypeGenreOngletInternet::Onglet_EmploiDuTemps,
+                                                   TypeGenreOngletInternet::Onglet_CahierDeTexte})
+        PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Academie,
                           onglet);
     }
     if (AOptions.CahierDetache) AjouterCahierDetacheDemo(*demo.Base);

@@ -107,6 +107,10 @@ struct TOptionsBaseDemo {
   // The company of Léa's internship with her tutor, Marc LEROY, and the companies' space
   // publishing its internship and company tabs.
   bool Entreprise = false;
+  // The academy's mathematics inspector, who inspects DUPONT (who lets her read his homework
+  // book) and not a history teacher, and the inspectors' space publishing its timetable and
+  // homework-book tabs.
+  bool Academie = false;
   // DUPONT's Tuesday French lesson of 4A, for which no teaching service exists yet.
   bool CoursSansService = false;
   // The stored violations switched on, their record made from the timetable.

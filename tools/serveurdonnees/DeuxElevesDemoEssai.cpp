@@ -15,22 +15,18 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "tools/serveurdonnees/CompteDemoEssai.h"
 
 namespace calvane {
 
 uint32_t CreerEleveDemo(TBaseXiMrv& ABase, const char* ALogin, const char* AMotDePasse,
                         const char* ANom, const char* APrenom) {
-  auto& comptes = TableDeBase<TXiAuthentifiant>(ABase);
-  TypeAuthentifiant compte = comptes.NouvelArticle();
-  compte.GenreConnexion = GConnex_Eleves;
-  compte.Login.Creer(ALogin);
-  compte.Login.FModeComparaison = 3;
-  compte.MotDePasse.Creer(AMotDePasse);
   auto& eleves = TableDeBase<TXiEleve>(ABase);
   TypeEleve eleve = eleves.NouvelArticle();
   eleve.Nom = ANom;
   eleve.Prenom = APrenom;
-  eleve.NumeroAuthentifiant = eleve.NumeroAuthentifiantENT = comptes.Creer(compte);
+  eleve.NumeroAuthentifiant = eleve.NumeroAuthentifiantENT =
+      CreerCompteDemo(ABase, GConnex_Eleves, ALogin, AMotDePasse);
   return eleves.Creer(eleve);
 }
 
@@ -78,19 +74,14 @@ uint32_t CreerProfesseurDemo(TBaseXiMrv& ABase, const char* ALogin, const char* 
   for (const uint32_t numero : professeurs.ListeNumeros().Items())
     if (professeurs.Donnees(numero).Nom == "DUPONT") dupont = numero;
   if (dupont == 0) return 0;
-  auto& comptes = TableDeBase<TXiAuthentifiant>(ABase);
-  TypeAuthentifiant compteProfesseur = comptes.NouvelArticle();
-  compteProfesseur.GenreConnexion = GConnex_PersonnelProfs;
-  compteProfesseur.Login.Creer(ALogin);
-  compteProfesseur.Login.FModeComparaison = 3;
-  compteProfesseur.MotDePasse.Creer(AMotDePasse);
   TypeProfesseur professeur = professeurs.NouvelArticle();
   professeur.Nom = ANom;
   professeur.Prenom = APrenom;
   professeur.NumeroAutorisation = professeurs.Donnees(dupont).NumeroAutorisation;
   professeur.NumeroStatut = professeurs.Donnees(dupont).NumeroStatut;
   professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
-      professeur.NumeroAuthentifiantDalvarin = comptes.Creer(compteProfesseur);
+      professeur.NumeroAuthentifiantDalvarin =
+          CreerCompteDemo(ABase, GConnex_PersonnelProfs, ALogin, AMotDePasse);
   auto& contraintes = TableDeBase<TXiContraintesProfesseur>(ABase);
   professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
   return professeurs.Creer(professeur);

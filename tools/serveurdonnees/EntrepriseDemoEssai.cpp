@@ -1,13 +1,13 @@
 #include "tools/serveurdonnees/EntrepriseDemoEssai.h"
 
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "tools/serveurdonnees/CompteDemoEssai.h"
 
 namespace calvane {
 
@@ -26,12 +26,6 @@ void AjouterEntrepriseDemo(TBaseXiMrv& ABase) {
   entreprise.NumeroCoordonnees = coordonnees.Creer(adresse);
   const uint32_t librairie = TableDeBase<TXiEntreprise>(ABase).Creer(entreprise);
 
-  auto& comptes = TableDeBase<TXiAuthentifiant>(ABase);
-  TypeAuthentifiant compte = comptes.NouvelArticle();
-  compte.GenreConnexion = GConnex_MaitresStages;
-  compte.Login.Creer("marc.leroy");
-  compte.Login.FModeComparaison = 3;
-  compte.MotDePasse.Creer("Demo8");
   auto& maitres = TableDeBase<TXiMaitreDeStage>(ABase);
   TypeMaitreDeStage maitre = maitres.NouvelArticle();
   maitre.Nom = "LEROY";
@@ -40,7 +34,8 @@ void AjouterEntrepriseDemo(TBaseXiMrv& ABase) {
   maitre.EstResponsableEntreprise = true;
   maitre.NumeroEntreprise = librairie;
   maitre.NumeroCoordonnees = coordonnees.Creer(coordonnees.NouvelArticle());
-  maitre.NumeroAuthentifiant = maitre.NumeroAuthentifiantENT = comptes.Creer(compte);
+  maitre.NumeroAuthentifiant = maitre.NumeroAuthentifiantENT =
+      CreerCompteDemo(ABase, GConnex_MaitresStages, "marc.leroy", "Demo8");
   const uint32_t leroy = maitres.Creer(maitre);
 
   // Léa's internship, the first of the base, is at his bookshop under him.

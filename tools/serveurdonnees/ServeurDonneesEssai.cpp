@@ -111,6 +111,11 @@
 //                                               LEROY (login marc.leroy, password Demo8), and
 //                                               the companies' internship and company tabs
 //                                               published
+//   --base-demo-academie                        with it, the mathematics inspector Hélène
+//                                               VIDAL (login helene.vidal, password Demo11),
+//                                               who inspects DUPONT and not Luc FABRE, and
+//                                               the inspectors' timetable and homework-book
+//                                               tabs published
 //   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
 //                                               4A, with no teaching service yet
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
@@ -1110,6 +1115,11 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-entreprise");
       seul != arguments.end()) {
     optionsDemo.Entreprise = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-academie");
+      seul != arguments.end()) {
+    optionsDemo.Academie = true;
     arguments.erase(seul);
   }
   if (const auto seul =

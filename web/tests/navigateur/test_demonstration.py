@@ -98,7 +98,7 @@ class DemonstrationTest(unittest.TestCase):
         espaces = self.demonstration.Espaces()
         self.assertEqual(
             sorted(page for _, page, _ in espaces),
-            ["eleve", "entreprise", "mobile.eleve", "mobile.parent", "mobile.professeur", "parent", "professeur",
+            ["academie", "eleve", "entreprise", "mobile.eleve", "mobile.parent", "mobile.professeur", "parent", "professeur",
              "viescolaire"], self.demonstration.Sortie())
         self.assertEqual([page for _, page, compte in espaces if compte is None], [], self.demonstration.Sortie())
         self.navigateur, service = test_navigateur.NavigateurTest.NouveauNavigateur.__func__(self, "profil")

@@ -6657,6 +6657,60 @@ class NavigateurTest(unittest.TestCase):
                 self.assertIn("Moyennes des élèves", entetes)
 
 
+    # The academy's inspector, in the inspectors' space: the teacher he inspects, each tab of his
+    # space shown in words, and a teacher he does not inspect refused by the server. On programs
+    # of their own, whose base has the inspector.
+
+    def ConnecterInspecteur(self, serveur):
+        self.Ouvrir(serveur, "academie")
+        self.SeConnecter("helene.vidal", "Demo11")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+
+    def test_l_inspecteur_parcourt_les_onglets_du_professeur_qu_il_inspecte(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "academie", False, processus, ["--base-demo-academie"])
+            # The teacher he does not inspect, as his own space numbers him.
+            self.Ouvrir(serveur, "professeur")
+            self.SeConnecter("luc.fabre", "Demo12")
+            self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.AttendrePage()
+            fabre = self.Espace("GElementSignature(GEspace.Ressource())")
+            self.ConnecterInspecteur(serveur)
+            self.assertEqual([e.get("L") for e in self.Espace("GEspace.Enfants()")], ["DUPONT J."],
+                             self.Diagnostic())
+            self.assertEqual(self.Espace("GEspace.membre.L"), "DUPONT J.")
+            onglets = self.Espace("GEspace.onglets")
+            # Each tab shows DUPONT's maths lesson of 4A: his week, and the homework book's entry
+            # of that lesson, under a chooser of his class.
+            attendus = {16: ("#id_page .Cours", "MATHEMATIQUES"),
+                        17: ("#id_contenus_cours tr", "MATHEMATIQUES")}
+            self.assertEqual(sorted(onglets), sorted(attendus), self.Diagnostic())
+            for onglet in onglets:
+                with self.subTest(onglet=onglet):
+                    self.Onglet(onglet)
+                    message = self.Message()
+                    self.assertNotIn("Erreur", message, self.Diagnostic())
+                    self.assertNotIn("pas disponible", message, self.Diagnostic())
+                    selecteur, texte = attendus[onglet]
+                    self.assertIn(texte, " ".join(e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, selecteur)),
+                                  self.Diagnostic())
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.Capture("academie-onglet-%d.png" % onglet)
+            # The client offers no other teacher; one asked all the same is the server's refusal,
+            # shown in its words.
+            self.navigateur.execute_script("GEspace.membre = arguments[0];", fabre)
+            self.Onglet(onglets[0])
+            refus = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur")
+            self.assertEqual(len(refus), 1, self.Diagnostic())
+            self.assertNotRegex(refus[0].text, r"^\s*$|[A-Z][a-z]+_[A-Za-z]", self.Diagnostic())
+            self.assertNotIn("DUPONT", self.navigateur.find_element(By.ID, "id_page").text)
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -527,6 +527,9 @@ TEspace.prototype.Ressource = function () {
 };
 TEspace.prototype.Enfants = function () {
   var ressource = this.Ressource();
+  // The inspector's set-up holds his teachers under its own copy of his row.
+  if (this.genreEspace === GEspaceAcademie)
+    return GProfesseursInspectes(GValeurVariable(this.miseEnPlace && this.miseEnPlace.Ressource) || ressource);
   var liste = GValeurVariable(ressource.listeRessources || (this.miseEnPlace && this.miseEnPlace.listeRessources)) || [];
   return Array.isArray(liste) ? liste : [];
 };
@@ -717,8 +720,11 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.AjouterOutilsEmploiDuTemps(signature, donnees);
             return moi.SemainesDePresence(signature);
           }
-          else if (requete[0] === "PageCahierDeTexte" && donnees.ListeTravauxAFaire !== undefined) {
-            moi.liste.AfficherCahierDeTextes(titre, donnees, GSectionsCahierDeTextes[aOnglet]);
+          else if (requete[0] === "PageCahierDeTexte" &&
+                   (donnees.ListeTravauxAFaire !== undefined || moi.genreEspace === GEspaceAcademie)) {
+            // The inspector's reply holds the lessons' entries alone.
+            moi.liste.AfficherCahierDeTextes(titre, donnees, moi.genreEspace === GEspaceAcademie ? "contenus"
+                                             : GSectionsCahierDeTextes[aOnglet]);
             moi.AjouterChoixRessource(signature, function () {
               return moi.ChoisirOnglet(aOnglet);
             });
@@ -1155,6 +1161,11 @@ TEspace.prototype.RessourcesDeLOnglet = function (aOnglet) {
   }
   if (aOnglet === GOngletEmploiDuTempsClasse || aOnglet === GOngletCahierDeTextesClasse)
     return this.ClassesDeLOnglet(aOnglet).filter(avecRang);
+  // The inspector reads the homework book of a class of the teacher he looks at.
+  if (aOnglet === GOngletCahierDeTexteInspecteur && this.genreEspace === GEspaceAcademie) {
+    var classes = GValeurVariable(this.membre && this.membre.Classe) || [];
+    return (Array.isArray(classes) ? classes : []).filter(avecRang);
+  }
   return [];
 };
 TEspace.prototype.RessourceDeLOnglet = function (aOnglet) {
@@ -2232,6 +2243,28 @@ TEspace.prototype.CreneauxLibres = function (aSignature, aTitre, aClasse) {
 var GOngletStage = 42;
 // The companies' space, whose tutors enter their appraisals and their company's details.
 var GEspaceEntreprise = 4;
+var GEspaceAcademie = 5;
+var GOngletCahierDeTexteInspecteur = 17;
+
+// The teachers an inspector looks at: under his own row for a single subject, else under each
+// subject's group, each named with its subject so that two subjects' lists stay apart.
+function GProfesseursInspectes(aRessource) {
+  var liste = function (aParent) {
+    var professeurs = GValeurVariable(aParent && aParent.Ressource) || [];
+    return Array.isArray(professeurs) ? professeurs : [];
+  };
+  var groupes = GValeurVariable(aRessource.GroupeRessources) || [];
+  if (!Array.isArray(groupes) || groupes.length === 0) return liste(aRessource);
+  var professeurs = [];
+  groupes.forEach(function (aGroupe) {
+    liste(aGroupe).forEach(function (aProfesseur) {
+      var copie = Object.assign({}, aProfesseur);
+      if (aGroupe.L) copie.L = (aProfesseur.L || "") + " (" + aGroupe.L + ")";
+      professeurs.push(copie);
+    });
+  });
+  return professeurs;
+}
 var GOngletEntreprise = 69;
 TEspace.prototype.Stages = function (aSignature, aTitre, aEleve, aStage) {
   var moi = this;
