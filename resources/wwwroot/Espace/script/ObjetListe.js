@@ -376,7 +376,7 @@ function GCoursAffiches(aDonnees) {
   var cours = (aDonnees && GValeurVariable(aDonnees.ListeCours)) || [];
   if (String(GValeurVariable(aDonnees && aDonnees.AvecCoursAnnule)) !== "false") return cours;
   return cours.filter(function (aCours) {
-    return aCours.G !== GStatutCoursAnnule;
+    return !GCoursAnnule(aCours);
   });
 }
 
