@@ -6711,6 +6711,148 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+
+    # The spaces as a school uses them: a narrow window, the periods of the grade pages, the
+    # inspector's homework book, the lesson sheet on a phone.
+
+    # A desktop space in a window 500 pixels wide: a table or a graph wider than the window
+    # scrolls inside the page, which never reaches past the window's right edge.
+    def test_une_fenetre_de_500_pixels_garde_chaque_colonne_sans_defiler_la_page(self):
+        self.navigateur.set_window_size(500, 900)
+        self.addCleanup(self.navigateur.set_window_size, 1280, 900)
+        Attendre(lambda: self.Espace("window.innerWidth") <= 510, "la fenêtre ne se rétrécit pas")
+        cas = [("professeur", 25), ("parent", 19), ("parent", 38), ("eleve", 87), ("viescolaire", 72)]
+        for page, onglet in cas:
+            with self.subTest(page=page, onglet=onglet):
+                self.Connecter(self.http, page)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                mesures = self.navigateur.execute_script("""
+                    var page = document.getElementById('id_page');
+                    var large = Array.prototype.reduce.call(page.querySelectorAll('table, img'), function (m, e) {
+                      return Math.max(m, e.getBoundingClientRect().width);
+                    }, 0);
+                    return {document: document.documentElement.scrollWidth, fenetre: document.documentElement.clientWidth,
+                            large: large, defilement: page.scrollWidth, boite: page.clientWidth,
+                            debord: getComputedStyle(page).overflowX};""")
+                # The case shows a table or graph wider than the page's box, which scrolls it.
+                self.assertGreater(mesures["large"], mesures["boite"], mesures)
+                self.assertLessEqual(mesures["document"], mesures["fenetre"], mesures)
+                self.assertIn(mesures["debord"], ("auto", "scroll"), mesures)
+                self.assertGreaterEqual(mesures["defilement"], mesures["large"], mesures)
+
+    # The options of a chooser, the chosen one marked.
+    def Options(self, identifiant):
+        return [o.text + (" *" if o.is_selected() else "")
+                for o in Select(self.navigateur.find_element(By.ID, identifiant)).options]
+
+    # The grade sheet offers the periods of the service's classes and opens on today's default
+    # period when its class has it: 4A has its first term only, so the sheet is of that term;
+    # once the sheet names the second term (today's) among 4A's, the sheet is read again on it,
+    # and the first term chosen again reads the first.
+    def test_la_feuille_de_notes_offre_les_periodes_de_ses_classes_et_s_ouvre_sur_celle_du_jour(self):
+        self.Connecter(self.http, "professeur")
+        self.navigateur.execute_script("""
+            var dialogue = GEspace.dialogue, appeler = dialogue.Appeler.bind(dialogue);
+            window.periodesLues = [];
+            window.avecDeuxiemeTrimestre = false;
+            dialogue.Appeler = function (aNom, aAppel) {
+              if (aNom === "PageNotes") window.periodesLues.push((/<Periode N="([^"]*)"/.exec(aAppel.xml) || [])[1]);
+              return appeler(aNom, aAppel).then(function (aReponse) {
+                if (aNom !== "PageNotes" || !window.avecDeuxiemeTrimestre) return aReponse;
+                var objet = typeof aReponse.xml === "object";
+                var texte = String(objet ? aReponse.xml.V : aReponse.xml).replace(
+                  /<PeriodeParDefaut N="([^"]*)" L="([^"]*)"\\/>/, '<Periode G="2" N="$1" L="$2"/>$&');
+                if (objet) aReponse.xml.V = texte; else aReponse.xml = texte;
+                return aReponse;
+              });
+            };""")
+        self.Onglet(23)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Options("id_periode_notes"), ["Trimestre 1 *"], self.Diagnostic())
+        premier = self.Espace("window.periodesLues")
+        self.assertEqual(len(premier), 1, premier)
+        self.navigateur.execute_script("window.periodesLues = []; window.avecDeuxiemeTrimestre = true;")
+        self.navigateur.find_element(By.ID, "id_onglet_23").click()
+        self.AttendrePage()
+        self.assertEqual(self.Options("id_periode_notes"), ["Trimestre 1", "Trimestre 2 *"], self.Diagnostic())
+        lues = self.Espace("window.periodesLues")
+        self.assertEqual(len(lues), 2, lues)
+        self.assertEqual(lues[0], premier[0])
+        self.assertNotEqual(lues[1], premier[0])
+        Select(self.navigateur.find_element(By.ID, "id_periode_notes")).select_by_visible_text("Trimestre 1")
+        self.AttendrePage()
+        self.assertEqual(self.Espace("window.periodesLues")[2:], premier)
+        self.assertEqual(self.Options("id_periode_notes"), ["Trimestre 1 *", "Trimestre 2"], self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # A family's transcript and report card offer the terms published for the pupil and open on
+    # today's default period when it is one of them: with the first term alone published, on the
+    # first; once the set-up also offers the second (today's), on the second.
+    def test_le_releve_et_le_bulletin_s_ouvrent_sur_la_periode_du_jour_quand_elle_est_publiee(self):
+        for page, onglet, requete in (("eleve", 12, "PageReleve"), ("parent", 13, "PageBulletins")):
+            with self.subTest(page=page, onglet=onglet):
+                self.Connecter(self.http, page)
+                self.navigateur.execute_script("""
+                    var dialogue = GEspace.dialogue, appeler = dialogue.Appeler.bind(dialogue), requete = arguments[0];
+                    window.periodesLues = [];
+                    dialogue.Appeler = function (aNom, aAppel) {
+                      if (aNom === requete) window.periodesLues.push((/<Periode N="([^"]*)"/.exec(aAppel.xml) || [])[1]);
+                      return appeler(aNom, aAppel);
+                    };""", requete)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Options("id_periode_%d" % onglet), ["Trimestre 1 *"], self.Diagnostic())
+                description = self.Espace("GEspace.DescriptionOnglet(%d)" % onglet)
+                premier = description["Periode"][0]["N"]
+                parDefaut = description["PeriodeParDefaut"][0]
+                self.assertEqual(parDefaut["L"], "Trimestre 2")
+                self.assertEqual(self.Espace("window.periodesLues"), [premier])
+                self.navigateur.execute_script(
+                    "GEspace.DescriptionOnglet(arguments[0]).Periode.push({G: 2, N: arguments[1].N, L: arguments[1].L});",
+                    onglet, parDefaut)
+                self.navigateur.find_element(By.ID, "id_onglet_%d" % onglet).click()
+                self.AttendrePage()
+                self.assertEqual(self.Espace("window.periodesLues"), [premier, parDefaut["N"]])
+
+    # The inspector reads the homework set at each lesson of his teacher's homework book, with
+    # the day it is due, beside the entry's date and subject.
+    def test_l_inspecteur_lit_le_travail_donne_a_chaque_cours_du_cahier_de_textes(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "academie-cahier", False, processus, ["--base-demo-academie"])
+            self.ConnecterInspecteur(serveur)
+            self.Onglet(17)
+            self.assertEqual(self.ErreursScripts(), [])
+            entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_contenus_cours th")]
+            self.assertEqual(entetes, ["Date", "Matière", "Contenu", "Travail à faire"], self.Diagnostic())
+            self.assertEqual(self.Lignes("#id_contenus_cours tbody tr"),
+                             [["31/08/2026 08:00", "MATHEMATIQUES", "", "Exercices 1 à 3 page 12 (pour le 07/09/2026)"]],
+                             self.Diagnostic())
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+    # On a phone's width the lesson's sheet, written under the week's grid, is brought into the
+    # screen when the lesson's button asks for it.
+    def test_la_fiche_du_cours_se_voit_sur_un_telephone_quand_elle_s_ouvre(self):
+        self.EnLargeurDeTelephone()
+        for page in ("eleve", "professeur"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(16)
+                self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .FicheCours").click()
+                self.AttendrePage()
+                self.assertEqual(self.ErreursScripts(), [])
+                titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_fiche_cours h3")
+                self.assertEqual(titre.text, "Fiche du cours - MATHEMATIQUES")
+                haut, hauteur = self.navigateur.execute_script(
+                    "return [arguments[0].getBoundingClientRect().top, window.innerHeight];", titre)
+                self.assertGreaterEqual(haut, 0)
+                self.assertLess(haut, hauteur)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -437,6 +437,10 @@ ObjetListe.prototype.ContenuCours = function (aElement, aHeure, aEvaluer, aFiche
       }, function (aDonnees) {
         GAfficherFicheCours(aFiche.zone, aDonnees);
         if (aDonnees.ficheCDT) GAfficherFicheCDT(aFiche.zone, aDonnees.ficheCDT);
+        // Below the week's grid, on a phone the sheet starts under the screen's bottom edge:
+        // it is brought up to be read.
+        var haut = aFiche.zone.getBoundingClientRect().top;
+        if (haut < 0 || haut > window.innerHeight / 2) aFiche.zone.scrollIntoView({ block: "start" });
       })] : [])
   };
 };
@@ -1733,10 +1737,27 @@ ObjetListe.prototype.AfficherCahierDeTextes = function (aTitre, aDonnees, aSecti
   if (cahiers.length === 0 && aSections === "contenus")
     this.zone.appendChild(GMessage("Aucun contenu de cours", "", "information"));
   if (cahiers.length > 0) {
+    // Each entry with its lessons' contents; the inspector's entries also hold the homework set
+    // at their lesson, which the families read in their own list above.
+    var contenus = function (aCahier) {
+      var liste = GValeurVariable(aCahier.Contenus) || [];
+      return (Array.isArray(liste) ? liste : liste.ContenuDeCours || []).map(function (aContenu) {
+        return [aContenu.L, GTexteHtml(aContenu.Descriptif)].filter(Boolean).join(" : ");
+      }).join(" / ");
+    };
+    var devoirs = function (aCahier) {
+      return (aCahier.TravailAFaire || []).map(function (aTravail) {
+        return GTexteHtml(aTravail.Descriptif) + " (pour le " + GTexteValeur(aTravail.PourLe) + ")";
+      }).join(" / ");
+    };
+    var avecDevoirs = cahiers.some(function (aCahier) {
+      return (aCahier.TravailAFaire || []).length > 0;
+    });
     this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Contenu des cours" }));
-    this.zone.appendChild(GTableColonnes("id_contenus_cours", ["Date", "Matière"],
+    this.zone.appendChild(GTableColonnes("id_contenus_cours", ["Date", "Matière", "Contenu"].concat(avecDevoirs ? ["Travail à faire"] : []),
       cahiers.map(function (aCahier) {
-        return [GTexteValeur(aCahier.Date), GTexteValeur(aCahier.Matiere)];
+        return [GTexteValeur(aCahier.Date), GTexteValeur(aCahier.Matiere), contenus(aCahier)]
+          .concat(avecDevoirs ? [devoirs(aCahier)] : []);
       }), "CahierDeTextes"));
   }
 };
@@ -1862,6 +1883,21 @@ ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexSe
   }));
   choixService.value = String(aIndexService);
   zone.appendChild(GElement("div", { class: "Section" }, [GElement("label", { texte: "Service : " }), choixService]));
+  // The periods of the service's classes, the one read chosen.
+  var periodes = aActions.Periodes || [];
+  if (periodes.length) {
+    var choixPeriode = GElement("select", {
+      id: "id_periode_notes",
+      "aria-label": "Période",
+      onchange: function () {
+        aActions.Periode(choixPeriode.value);
+      }
+    }, periodes.map(function (aPeriode) {
+      return GElement("option", { value: aPeriode.N, texte: aPeriode.L });
+    }));
+    choixPeriode.value = aActions.PeriodeLue;
+    zone.appendChild(GElement("div", { class: "Section" }, [GElement("label", { texte: "Période : " }), choixPeriode]));
+  }
 
   var racine = GRacineXmlReponse(aReponse);
   var devoirs = GFilsXml(GFilsXml(racine, "ListeDevoirs")[0], "Devoir");

@@ -108,7 +108,9 @@ var GStyleEspace = [
   ".BarreOnglets { display: flex; flex-wrap: wrap; gap: 2px; padding: 6px 18px 0; background: #dfe5ee; border-bottom: 1px solid #b8c3d3; }",
   ".Onglet { padding: 7px 14px; border: 1px solid #b8c3d3; border-bottom: 0; border-radius: 5px 5px 0 0; background: #eef2f7; cursor: pointer; font-size: 13px; }",
   ".Onglet.Selectionne { background: #fff; font-weight: bold; }",
-  ".Page { padding: 14px 18px; background: #fff; min-height: 300px; } .TitrePage { font-size: 17px; margin: 0 0 10px; }",
+  // A table or a graph wider than the window scrolls inside the page, at any width, so that the
+  // page itself never reaches past the window's right edge.
+  ".Page { padding: 14px 18px; background: #fff; min-height: 300px; overflow-x: auto; } .TitrePage { font-size: 17px; margin: 0 0 10px; }",
   ".Message { margin: 14px 0; padding: 10px 14px; border-radius: 5px; background: #eef4fb; border: 1px solid #c5d6ea; }",
   ".Message.erreur { background: #fdf0ef; border-color: #e2b4ae; color: #8a1f11; } .MessageTitre { font-weight: bold; }",
   ".Section { margin: 6px 0 6px 8px; } .TitreSection { margin: 8px 0 4px; color: #2f4f73; }",
@@ -134,11 +136,10 @@ var GStyleEspace = [
   ".LigneMoyenneGenerale th { background: #eef2f7; } .LibelleObjet { font-weight: bold; margin: 4px 0; }",
   ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }",
   // A phone's screen: the banner goes on as many lines as it needs and the tables are set
-  // tighter; a table still wider than the screen scrolls inside the page, so that the page itself
-  // never reaches past the window's right edge. The week's grid keeps its five days on the
-  // screen: a word longer than its day's column breaks instead of running over the next day.
+  // tighter. The week's grid keeps its five days on the screen: a word longer than its day's
+  // column breaks instead of running over the next day.
   "@media (max-width: 480px) { .Bandeau { gap: 6px 14px; padding: 8px 10px; } .BarreOnglets { padding: 6px 8px 0; }" +
-    " .Page { padding: 12px 8px; overflow-x: auto; } .TableDonnees { font-size: 12px; } .TableDonnees td, .TableDonnees th { padding: 3px 4px; }" +
+    " .Page { padding: 12px 8px; } .TableDonnees { font-size: 12px; } .TableDonnees td, .TableDonnees th { padding: 3px 4px; }" +
     " .GrilleEmploiDuTemps .EnTeteHeure, .GrilleEmploiDuTemps .Heure { width: 40px; }" +
     " .GrilleEmploiDuTemps th, .GrilleEmploiDuTemps td, .GrilleEmploiDuTemps td.Cours { padding: 2px; font-size: 11px; overflow-wrap: anywhere; } }",
   // A finger needs more room than a mouse pointer.
@@ -227,6 +228,8 @@ function TEspace(aParametres) {
   this.semaineEmploi = 0;
   // The row of the resource chosen on a tab whose timetable is another's, by tab.
   this.choixRessource = {};
+  // The row of the period a family chose on its transcript or report card, by tab.
+  this.choixPeriode = {};
   // The number of the page last asked (a tab chosen, a child chosen).
   this.affichage = 0;
 }
@@ -737,7 +740,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           // The council's lines and footer read as a report card's, the class's figures alone.
           else if (aOnglet === GOngletBulletin || aOnglet === GOngletConseilDeClasse) {
             moi.liste.AfficherBulletin(titre, aReponse);
-            if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
+            if (aOnglet === GOngletBulletin) {
+              moi.AjouterChoixTrimestre(aOnglet);
+              moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
+            }
             else if (moi.genreEspace === GEspaceProfesseur) moi.SaisieConseilDeClasse(signature, titre, aReponse, appel.xml);
           }
           else if (aOnglet === GOngletVieScolaire) {
@@ -841,13 +847,14 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (parametresXml) {
             if (aOnglet === GOngletReleve) {
               moi.liste.AfficherReleve(titre, aReponse);
+              moi.AjouterChoixTrimestre(aOnglet);
               moi.AjouterMethodesCalculMoyenne(signature, "AjouterMethodesCalculMoyenneReleve", aReponse, moi.membre,
-                                               moi.PremierTrimestre(GOngletReleve));
+                                               moi.TrimestreDeLOnglet(GOngletReleve));
               moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFReleve, "Relevé de notes");
             }
             else moi.liste.AfficherXml(titre, aReponse);
             if (aOnglet === GOngletReleve && moi.onglets.indexOf(GOngletGraphique) >= 0)
-              return moi.AjouterRadar(moi.PremierTrimestre(GOngletReleve));
+              return moi.AjouterRadar(moi.TrimestreDeLOnglet(GOngletReleve));
           }
           // The tutor's company, which he enters under its details.
           else if (aOnglet === GOngletEntreprise && moi.genreEspace === GEspaceEntreprise) {
@@ -915,10 +922,10 @@ var GGenreEleve = 4;
 var GGenreServiceNotation = 12;
 var GXmlOnglets = {
   12: function (aRequete) {
-    return this.XmlElevePeriode(aRequete, GOngletReleve);
+    return this.XmlElevePeriode(aRequete, this.TrimestreDeLOnglet(GOngletReleve));
   },
   13: function (aRequete) {
-    return this.XmlElevePeriode(aRequete, GOngletBulletin);
+    return this.XmlElevePeriode(aRequete, this.TrimestreDeLOnglet(GOngletBulletin));
   },
   8: function (aRequete) {
     return "<" + aRequete + "/>";
@@ -968,7 +975,8 @@ var GXmlOnglets = {
   // The teacher's council is of the first class the set-up lists on that tab, over its first
   // term; a family's, of its pupil's class, which the server finds from the pupil.
   41: function (aRequete) {
-    if (this.genreEspace !== GEspaceProfesseur) return this.XmlElevePeriode(aRequete, GOngletConseilDeClasse);
+    if (this.genreEspace !== GEspaceProfesseur)
+      return this.XmlElevePeriode(aRequete, this.PremierTrimestre(GOngletConseilDeClasse));
     return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse);
   },
   // The teacher's own progressions, with their folders and contents, and the subjects he
@@ -1043,9 +1051,9 @@ TEspace.prototype.XmlCompetencesEleve = function (aRequete) {
     element("Service", premier(pilier.Service)) + "</" + aRequete + ">");
 };
 
-// The pupil's page over the first term of that tab: her transcript or her report card.
-TEspace.prototype.XmlElevePeriode = function (aRequete, aOnglet) {
-  var trimestre = this.PremierTrimestre(aOnglet);
+// The pupil's page over that term: her transcript, her report card or her class's council.
+TEspace.prototype.XmlElevePeriode = function (aRequete, aTrimestre) {
+  var trimestre = aTrimestre;
   if (!trimestre || !this.membre || String(this.membre.G) !== String(GGenreEleve)) return "";
   var q = GGuillemet;
   return "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(this.membre.N) + q + " G=" + q + GGenreEleve + q +
@@ -1073,19 +1081,52 @@ TEspace.prototype.ClassesDeLOnglet = function (aOnglet) {
   })[0];
   return (onglet && onglet.Classe.length ? onglet.Classe : description.Classe) || [];
 };
-// The first term among the periods the set-up lists on that tab, else among the user's.
-TEspace.prototype.PremierTrimestre = function (aOnglet) {
+// The set-up's description of that tab, which lists its periods.
+TEspace.prototype.DescriptionOnglet = function (aOnglet) {
   var description = this.DescriptionRessource();
-  if (!description) return null;
-  var onglet = (description.Onglet || []).filter(function (aElement) {
+  return description && (description.Onglet || []).filter(function (aElement) {
     return aElement.G === aOnglet && Array.isArray(aElement.Periode);
   })[0];
+};
+// The terms among the periods the set-up lists on that tab, else among the user's.
+TEspace.prototype.TrimestresDeLOnglet = function (aOnglet) {
+  var description = this.DescriptionRessource();
+  if (!description) return [];
+  var onglet = this.DescriptionOnglet(aOnglet);
   var trimestres = function (aPeriodes) {
     return (aPeriodes || []).filter(function (aPeriode) {
       return aPeriode.G === GGenrePeriodeNotation && aPeriode.N !== undefined;
     });
   };
-  return trimestres(onglet && onglet.Periode)[0] || trimestres(description.Periode)[0] || null;
+  var listes = trimestres(onglet && onglet.Periode);
+  return listes.length ? listes : trimestres(description.Periode);
+};
+TEspace.prototype.PremierTrimestre = function (aOnglet) {
+  return this.TrimestresDeLOnglet(aOnglet)[0] || null;
+};
+// The term a family's transcript or report card shows: the one chosen on the tab, else today's
+// default period when the tab offers it (a term not yet published is not), else its first.
+TEspace.prototype.TrimestreDeLOnglet = function (aOnglet) {
+  var trimestres = this.TrimestresDeLOnglet(aOnglet);
+  var onglet = this.DescriptionOnglet(aOnglet);
+  var parDefaut = onglet && onglet.PeriodeParDefaut;
+  parDefaut = Array.isArray(parDefaut) ? parDefaut[0] : parDefaut;
+  var parNumero = function (aNumero) {
+    return trimestres.filter(function (aPeriode) {
+      return aNumero !== undefined && aPeriode.N === aNumero;
+    })[0];
+  };
+  return parNumero(this.choixPeriode[aOnglet]) || parNumero(parDefaut && parDefaut.N) || trimestres[0] || null;
+};
+// Under a family's transcript or report card, the chooser of the terms the tab offers.
+TEspace.prototype.AjouterChoixTrimestre = function (aOnglet) {
+  var moi = this;
+  var trimestres = this.TrimestresDeLOnglet(aOnglet);
+  if (!trimestres.length || !this.membre || String(this.membre.G) !== String(GGenreEleve)) return;
+  this.liste.AjouterChoix("id_periode_" + aOnglet, "Période", trimestres, this.TrimestreDeLOnglet(aOnglet), function (aPeriode) {
+    moi.choixPeriode[aOnglet] = aPeriode.N;
+    moi.ChoisirOnglet(aOnglet);
+  });
 };
 
 // The homework-book form and the call sheet open on the first lesson of the teacher's week,
@@ -1445,13 +1486,15 @@ TEspace.prototype.ServicesDeLaSemaine = function (aSignature) {
     });
 };
 
-// The grade sheet: the chosen service's sheet over the first grading period; the entry goes as one write and the sheet is read again on the
-// same service. AChoix keeps the service's index and the assessment's row over a reading.
+// The grade sheet: the chosen service's sheet over the chosen period of its classes; the entry goes as one write and the sheet is read
+// again on the same service. AChoix keeps the service's index, the period's and the assessment's rows over a reading. The sheet
+// is first read over the first term; it names its classes' periods and today's default one, on which it is read again when
+// its classes have it.
 TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
   var moi = this;
   var onglet = aSignature.onglet;
   var choix = aChoix || {};
-  var trimestre = this.PremierTrimestre(onglet);
+  var trimestre = choix.periode ? { N: choix.periode } : this.PremierTrimestre(onglet);
   if (!trimestre) {
     this.liste.AfficherMessage(aTitre, "Aucune période de notation.", "information");
     return Promise.resolve();
@@ -1486,6 +1529,15 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
           moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
           return;
         }
+        var periodes = GPeriodesFeuilleNotes(GRacineXmlReponse(aReponse));
+        if (!choix.periode) {
+          var ouverte = periodes.filter(function (aPeriode) {
+            return aPeriode.N === periodes.parDefaut && aPeriode.active;
+          })[0] || periodes.filter(function (aPeriode) {
+            return aPeriode.active;
+          })[0];
+          if (ouverte && ouverte.N !== trimestre.N) return moi.SaisieNotes(aSignature, aTitre, { service: index, periode: ouverte.N });
+        }
         var relire = function (aNouveauChoix) {
           moi.page.setAttribute("data-etat", "attente");
           var fin = function () {
@@ -1504,24 +1556,45 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
         })[0] || null;
         moi.liste.AfficherSaisieNotes(aTitre, services, index, aReponse, devoir, {
           QCMs: qcms,
+          Periodes: periodes,
+          PeriodeLue: trimestre.N,
           Service: function (aIndex) {
             relire({ service: aIndex });
           },
+          Periode: function (aPeriode) {
+            relire({ service: index, periode: aPeriode });
+          },
           Devoir: function (aDevoir) {
-            relire({ service: index, devoir: aDevoir });
+            relire({ service: index, periode: trimestre.N, devoir: aDevoir });
           },
           Enregistrer: function (aDonnees) {
             aDonnees.Service = { N: service.N, G: service.G };
             if (!aDonnees.Devoir) aDonnees.Periode = { N: trimestre.N };
             moi.EnregistrerSaisie(aSignature, aTitre, "SaisieNotes", aDonnees, function (aSignatureRelue, aTitreRelu) {
-              return moi.SaisieNotes(aSignatureRelue, aTitreRelu,
-                                     { service: index, devoir: devoir, devoirsAvant: devoir ? null : devoirs });
+              return moi.SaisieNotes(aSignatureRelue, aTitreRelu, { service: index, periode: trimestre.N, devoir: devoir,
+                                                                    devoirsAvant: devoir ? null : devoirs });
             });
           }
         });
       });
   });
 };
+
+// The periods of a grade sheet's classes, each once, in the sheet's order (those whose grades are closed, or where the service is
+// not graded, inactive), and in parDefaut the row of today's default period.
+function GPeriodesFeuilleNotes(aRacine) {
+  var periodes = [];
+  GFilsXml(GFilsXml(aRacine, "ListeClasses")[0], "Classe").forEach(function (aClasse) {
+    GFilsXml(aClasse, "Periode").forEach(function (aPeriode) {
+      var numero = aPeriode.getAttribute("N");
+      if (!numero || periodes.some(function (aUne) { return aUne.N === numero; })) return;
+      periodes.push({ N: numero, L: aPeriode.getAttribute("L") || "", active: aPeriode.getAttribute("A") !== "1" });
+    });
+    var parDefaut = GFilsXml(aClasse, "PeriodeParDefaut")[0];
+    if (parDefaut && periodes.parDefaut === undefined) periodes.parDefaut = parDefaut.getAttribute("N");
+  });
+  return periodes;
+}
 
 // The report-card or transcript appraisals of the chosen service of the teacher's week over
 // the tab's first term; the changed appraisals go as one write and the page is read again on
@@ -2728,7 +2801,7 @@ TEspace.prototype.AjouterPDFElevePeriode = function (aSignature, aGenre, aLibell
   // The server gives these documents to the teachers and the parents.
   if (GEspacesPDFEleve.indexOf(this.genreEspace) < 0) return;
   var eleve = aEleve || this.membre;
-  var trimestre = this.PremierTrimestre(aSignature.onglet);
+  var trimestre = this.TrimestreDeLOnglet(aSignature.onglet);
   if (!eleve || !trimestre) return;
   var moi = this;
   this.liste.AjouterBoutonPDF("id_pdf_" + aSignature.onglet, aLibelle + " (PDF)", function () {
