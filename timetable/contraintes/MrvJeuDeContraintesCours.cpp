@@ -435,16 +435,30 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
                                           ANumeroApres, AGenreAvant, AGenreApres, surUneSeulePlace,
                                           ADomaine, &FRelationsCoursEvalue);
   };
-  std::unique_ptr<TMasqueCours> masque =
-      remplacer ? creerMasque(AGenre, ANumero, aRemplacer.Genre, aRemplacer.Numero, numeroCours)
-                : creerMasque(AGenre, ANumero, AGenre, ANumero, numeroCours);
+  // A teacher alone has the mask of the candidates before him whose relations of the course
+  // have the same weeks.
+  const bool professeurSeul =
+      AGenre == Professeur &&
+      (!remplacer || (aRemplacer.Genre == Professeur && aRemplacer.Numero == ANumero));
+  std::unique_ptr<TMasqueCours> propre;
+  const TMasqueCours* masque =
+      professeurSeul ? FMasqueProfesseur.Masque(FBase, contexte.DateEffet(), numeroCours, ANumero,
+                                                surUneSeulePlace, ADomaine, &FRelationsCoursEvalue,
+                                                contexte.NumeroPassage)
+                     : nullptr;
+  if (!masque) {
+    propre = remplacer
+                 ? creerMasque(AGenre, ANumero, aRemplacer.Genre, aRemplacer.Numero, numeroCours)
+                 : creerMasque(AGenre, ANumero, AGenre, ANumero, numeroCours);
+    masque = propre.get();
+  }
   // The mask is freed and the context forgets it however the levels end.
   struct TOubliMasque {
     TContexteContraintesCours& Contexte;
     ~TOubliMasque() { Contexte.CoursAEvaluerPlus.Masque = nullptr; }
   } oubli{contexte};
   if (masque->EstVide()) return;
-  contexte.CoursAEvaluerPlus.Masque = masque.get();
+  contexte.CoursAEvaluerPlus.Masque = masque;
 
   TypeDomaine domaine;
   for (uint32_t decalage = 0; decalage < masque->Duree(); ++decalage)
@@ -506,8 +520,9 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
                   liensSalles.EstDansGroupe(aRemplacer.Numero, groupe)
               ? 1
               : 0;
-      masque = creerMasque(Salle, groupe, Salle, remplacer ? aRemplacer.Numero : 0, numeroCours);
-      contexte.CoursAEvaluerPlus.Masque = masque.get();
+      propre = creerMasque(Salle, groupe, Salle, remplacer ? aRemplacer.Numero : 0, numeroCours);
+      masque = propre.get();
+      contexte.CoursAEvaluerPlus.Masque = masque;
       const std::vector<uint32_t> cousinsGroupe = CousinsDeRessource(Salle, groupe, domaine);
       PreparerCousins(cousinsGroupe, domaine);
       if (TraceActive(tcEvaluationContraintes)) {
@@ -532,11 +547,11 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
       const std::unique_ptr<TMasqueCours> masquePere =
           creerMasque(AGenre, ANumero, AGenre, ANumero, contexte.CoursAEvaluerPlus.NumeroPere);
       cours.Courant().Acceder(numeroCours);
-      FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, masque.get(),
+      FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, masque,
                                       masquePere.get(), domaine, duree, false);
     } else {
-      FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, masque.get(),
-                                      masque.get(), domaine, duree, false);
+      FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, masque, masque,
+                                      domaine, duree, false);
     }
   }
 }

@@ -23,6 +23,7 @@
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContrainteGenerique.h"
 #include "timetable/contraintes/Type_ModeEvaluationCours.h"
+#include "timetable/masque/MrvMasqueProfesseurPartage.h"
 #include "timetable/masque/MrvRelationsCoursParRessource.h"
 #include "timetable/traces/ProfilCalcul.h"
 
@@ -153,6 +154,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // resources (a trial of candidates holds one for each): each resource's mask and occurrences
   // read his own relations of it there instead of in the relation index.
   TRelationsCoursParRessource FRelationsCoursEvalue;
+  // A teacher's mask, kept for the next candidates whose relations of the course are alike.
+  TMasqueProfesseurPartage FMasqueProfesseur;
   std::unique_ptr<TProfilCalcul> FProfilGeneral;
   std::unique_ptr<TProfilCalcul> FProfilEvaluerRessource;
   std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsCours;
