@@ -43,6 +43,10 @@ class TContrainteRemplacementOuDejaPresent : public TContrainteRepartitionDemiJo
   explicit TContrainteRemplacementOuDejaPresent(TBaseXiMrv* ABase);
   bool Applicable(const TypeDomaine& ADomaine) const override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+
+ protected:
+  // The presence refuses by the cousins' half-days alone.
+  bool LitPlacesGenantesParJour() const override { return false; }
 };
 
 }  // namespace calvane

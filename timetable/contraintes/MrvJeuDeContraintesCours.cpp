@@ -766,6 +766,7 @@ void TJeuDeContraintesCours::PreparerCousins(const std::vector<uint32_t>& ACousi
   courants.Sauver(&cours);
   courants.Sauver(&relations);
   const bool fantomes = FOptimPere && FOptimPere->AvecOptimisationCoursPeres();
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
   for (uint32_t relation : ACousins) {
     if (!relations.ArticleExiste(relation)) continue;
     // The rows themselves: nothing below writes to either table.
@@ -784,7 +785,13 @@ void TJeuDeContraintesCours::PreparerCousins(const std::vector<uint32_t>& ACousi
         cousin.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere
             ? lien.NumeroCours
             : (cousin.NumeroCoursPere ? cousin.NumeroCoursPere : lien.NumeroCours);
-    contexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(lien, cible, fantomes);
+    // A cousin on a day the run does not evaluate is left to the constraints that read its
+    // places there, which the occupation, half-board, gap and presence constraints do not.
+    if (parJour != 0 && !contexte.JourEstAEvaluer(place / parJour))
+      contexte.DiffererPlacesGenantesPourRelationCoursCousinEtCoursNumero(relation, cible,
+                                                                          fantomes);
+    else
+      contexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(lien, cible, fantomes);
   }
 }
 
