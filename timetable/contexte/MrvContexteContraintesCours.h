@@ -96,6 +96,8 @@ class TContexteContraintesCours : public TContexteContraintes {
   // when absent.
   bool AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(uint32_t ARelation,
                                                                    uint32_t ACours);
+  // No entry current, for a constraint that reads none.
+  void SansPlacesGenantesCourantes() { FCourant = nullptr; }
   // The current entry's table, worked out now when it was left to its reader; null when there
   // is none.
   const TTableauDomaine* Genants();

@@ -31,9 +31,6 @@ class TContrainteRepartitionDemiJournees : public TContrainteIndirecteCours {
   // diagnoses without permutations.
   bool EstPlaceGenante(uint32_t AJour, uint32_t APosition, int32_t ASemaine) const;
   TypeContraintesRessource ContraintesRessource() const;
-  // Whether the constraint reads the cousins' blocking places gathered by day (EstPlaceGenante,
-  // or the tables themselves): a cousin's are worked out when first read.
-  virtual bool LitPlacesGenantesParJour() const { return true; }
 
   // The grid's lunch window, read by Initialiser.
   uint32_t FDebutDemiPension = 0;
