@@ -44,8 +44,10 @@ class TContrainteRemplacementOuDejaPresent : public TContrainteRepartitionDemiJo
   explicit TContrainteRemplacementOuDejaPresent(TBaseXiMrv* ABase);
   bool Applicable(const TypeDomaine& ADomaine) const override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
-  // The presence refuses by the cousins' half-days alone.
+  // The presence refuses by the cousins' half-days alone, each day's filled by that day's
+  // cousins alone (the weeks of every cousin gathered beside them hold theirs).
   bool LitPlacesGenantes() const override { return false; }
+  bool LitCousinsDesAutresJours() const override { return false; }
 };
 
 }  // namespace calvane

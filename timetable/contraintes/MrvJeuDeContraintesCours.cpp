@@ -487,7 +487,11 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
   {
     const TPassage parCours(FProfilRechercheCousinsCours.get(), profiler);
     const TPassage parRessource(FProfilRechercheCousinsRessource.get(), profiler);
-    cousins = CousinsDeRessource(AGenre, ANumero, domaine, lues);
+    // A run at one place whose cousin constraints read that day's cousins alone, as a trial's
+    // candidates are tried, does not look at the others.
+    const bool jourEvalueSeul = options.Contient(oeAvecPlaceUnique) && !enCout &&
+                                !CousinsDesAutresJoursLus(ncContrainteDeCousin, domaine);
+    cousins = CousinsDeRessource(AGenre, ANumero, domaine, lues, jourEvalueSeul);
     PreparerCousins(cousins, domaine);
   }
 
@@ -654,7 +658,7 @@ void TJeuDeContraintesCours::CalculerOccurrencesEtMatieres(const TypeDomaine& AD
 
 std::vector<uint32_t> TJeuDeContraintesCours::CousinsDeRessource(
     TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
-    const std::vector<uint32_t>* ASiennes) {
+    const std::vector<uint32_t>* ASiennes, bool AJourEvalueSeul) {
   TContexteContraintesCours& contexte = ContexteCours();
   const TypeEnsembleStatut statuts =
       contexte.PourSubstitut()
@@ -674,10 +678,17 @@ std::vector<uint32_t> TJeuDeContraintesCours::CousinsDeRessource(
   // In the order of their numbers, each once: sorted at the end rather than kept in a tree, a
   // resource's cousins being listed on every evaluation.
   std::vector<uint32_t> gardes;
+  auto& cours = FCours;
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
   for (const TypeCardinalDomaine& candidat : candidats) {
     if (!relations.ArticleExiste(candidat.Numero)) continue;
-    if (!EstCousinAExclure(relations.Donnees(candidat.Numero).NumeroCours, candidat.Domaine))
-      gardes.push_back(candidat.Numero);
+    const uint32_t numeroCours = relations.Donnees(candidat.Numero).NumeroCours;
+    // The day read from the row, as the cousins' walk reads it, before the costlier tests.
+    if (AJourEvalueSeul && (!cours.ArticleExiste(numeroCours) || parJour == 0 ||
+                            !contexte.JourEstAEvaluer(
+                                contexte.PlaceVraieCousin(cours.Donnees(numeroCours)) / parJour)))
+      continue;
+    if (!EstCousinAExclure(numeroCours, candidat.Domaine)) gardes.push_back(candidat.Numero);
   }
   std::sort(gardes.begin(), gardes.end());
   gardes.erase(std::unique(gardes.begin(), gardes.end()), gardes.end());

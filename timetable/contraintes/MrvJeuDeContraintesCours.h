@@ -120,9 +120,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // its subjects and its cousins.
   void CalculerOccurrencesEtMatieres(const TypeDomaine& ADomaine,
                                      const std::vector<uint32_t>* ASiennes = nullptr);
+  // AJourEvalueSeul keeps the cousins of the days the run evaluates alone.
   std::vector<uint32_t> CousinsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                            const TypeDomaine& ADomaine,
-                                           const std::vector<uint32_t>* ASiennes = nullptr);
+                                           const std::vector<uint32_t>* ASiennes = nullptr,
+                                           bool AJourEvalueSeul = false);
   bool EstCousinAExclure(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   // ACousin: the course's row, which the caller has read.
   bool EstCousinIgnorable(uint32_t ANumeroCours, const TypeCours& ACousin,
