@@ -126,8 +126,43 @@ void TContexteContraintesCours::FermerPlacesOuCousinGenant() {
   FCourant = nullptr;
 }
 
-const TTableauDomaine* TContexteContraintesCours::Genants() const {
+const TTableauDomaine* TContexteContraintesCours::Genants() {
+  if (!FCourant) return nullptr;
+  if (!FCourant->Genants && FCourant->RelationEnAttente != 0) {
+    const uint32_t relation = FCourant->RelationEnAttente;
+    const uint32_t cousin = FCourant->NumeroCousin;
+    const bool fantomes = FCourant->PartiesFantomesEnAttente;
+    // Worked out as it would have been when it was left: for the resource evaluated then.
+    struct TRessourceRendue {
+      TypeRessourceContexte& Ressource;
+      TypeRessourceContexte Evaluee;
+      ~TRessourceRendue() { Ressource = Evaluee; }
+    } rendue{RessourceAEvaluer, RessourceAEvaluer};
+    RessourceAEvaluer = FCourant->RessourceEnAttente;
+    RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(FRelations.Donnees(relation),
+                                                                 cousin, fantomes);
+  }
   return FCourant ? FCourant->Genants.get() : nullptr;
+}
+
+void TContexteContraintesCours::DiffererPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+    uint32_t ARelation, uint32_t ANumeroCours, bool AModePartiesFantomes) {
+  const TypeRelationCoursRessource& relation = FRelations.Donnees(ARelation);
+  if (!FTablePlacesOuCousinGenant) {
+    RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(relation, ANumeroCours,
+                                                                 AModePartiesFantomes);
+    return;
+  }
+  TypePlacesOuCousinGenant& entree = (*FTablePlacesOuCousinGenant)[TCle{
+      ANumeroCours, static_cast<uint8_t>(relation.GenreRessource), relation.NumeroRessource}];
+  entree = {};
+  entree.GenreRessource = relation.GenreRessource;
+  entree.NumeroRessource = relation.NumeroRessource;
+  entree.NumeroCousin = ANumeroCours;
+  entree.RelationEnAttente = ARelation;
+  entree.PartiesFantomesEnAttente = AModePartiesFantomes;
+  entree.RessourceEnAttente = RessourceAEvaluer;
+  FCourant = &entree;
 }
 
 bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(

@@ -48,6 +48,11 @@ struct TypePlacesOuCousinGenant {
   uint32_t NumeroRessource = 0;
   uint32_t NumeroCousin = 0;
   std::unique_ptr<TTableauDomaine> Genants;
+  // An entry left to its first reader (no table yet): the relation it was found for, the mode
+  // it was asked in and the resource evaluated then, which its places depend on.
+  uint32_t RelationEnAttente = 0;
+  bool PartiesFantomesEnAttente = false;
+  TypeRessourceContexte RessourceEnAttente;
 };
 
 class TContexteContraintesCours : public TContexteContraintes {
@@ -81,11 +86,21 @@ class TContexteContraintesCours : public TContexteContraintes {
   void RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
       const TypeRelationCoursRessource& AContenuRelation, uint32_t ANumeroCours,
       bool AModePartiesFantomes);
-  // Makes the entry of (relation, cousin course) current; false when absent.
+  // The same entry, worked out by the first Genants that reads it, as the resource evaluated
+  // now makes it: a run at one place walks a resource's cousins on the days it does not evaluate
+  // for constraints that mostly never read their places. Without an open cache, at once.
+  void DiffererPlacesGenantesPourRelationCoursCousinEtCoursNumero(uint32_t ARelation,
+                                                                  uint32_t ANumeroCours,
+                                                                  bool AModePartiesFantomes);
+  // Makes the entry of (relation, cousin course) current, also one left to its reader; false
+  // when absent.
   bool AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(uint32_t ARelation,
                                                                    uint32_t ACours);
-  // The current entry's table; null when there is none.
-  const TTableauDomaine* Genants() const;
+  // No entry current, for a constraint that reads none.
+  void SansPlacesGenantesCourantes() { FCourant = nullptr; }
+  // The current entry's table, worked out now when it was left to its reader; null when there
+  // is none.
+  const TTableauDomaine* Genants();
 
   // The constraints of a resource as the base's queries give them (zeroed without the queries).
   // While a run is open they are read once for the last resource asked: the constraints over

@@ -171,6 +171,7 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const std::vector<uint32_t>&
     const bool jourEvalueSeul =
         contexte.OptionsEvaluation.Contient(oeAvecPlaceUnique) && !LitCousinsDesAutresJours();
     const uint32_t parJour = contexte.InfoBase.PlacesParJour;
+    const bool litGenants = LitPlacesGenantes();
     // Read from the rows themselves, the cousin's day costs neither window a copy.
     auto auJourEvalue = [&](uint32_t ARelation) {
       if (!relations.ArticleExiste(ARelation)) return false;
@@ -184,8 +185,11 @@ void TContrainteIndirecteCours::AppliquerSurCousins(const std::vector<uint32_t>&
       // Read before the constraint applies, which may make other rows current.
       const TypeRelationCoursRessource& ligne = relations.Courant().Fenetre();
       if (!cours.Courant().Acceder(ligne.NumeroCours)) continue;
-      contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation,
-                                                                           ligne.NumeroCours);
+      if (litGenants)
+        contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation,
+                                                                             ligne.NumeroCours);
+      else
+        contexte.SansPlacesGenantesCourantes();
       const TypeDomaine semaines =
           ADomaine * contexte.DomaineVraiCousin(cours.Courant().Fenetre()) * ligne.DomaineRelation;
       if (semaines.EstVide()) continue;

@@ -70,10 +70,10 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   void AppliquerSurCousins(const std::vector<uint32_t>& ACousins, TValeursPlaces& AValeursPlaces,
                            const TypeDomaine& ADomaine) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
-  // Whether a cousin placed on a day the run does not evaluate still changes what the
-  // constraint writes, as a week's count of half-days does. Where it does not, a run at one
-  // place walks the cousins of the evaluated day alone.
-  virtual bool LitCousinsDesAutresJours() const { return true; }
+  // Whether the constraint reads the blocking places of the cousin it applies to (the context's
+  // Genants, or the tables by day they are gathered in). Where it does not, the walk does not
+  // look them up, and a cousin's are worked out only when a constraint first reads them.
+  virtual bool LitPlacesGenantes() const { return true; }
   virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
                                TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir);
 

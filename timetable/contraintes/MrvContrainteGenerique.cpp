@@ -207,6 +207,16 @@ bool TJeuDeContraintes::MatieresAEvaluerLues(const TypeDomaine& ADomaine) const 
   return false;
 }
 
+bool TJeuDeContraintes::CousinsDesAutresJoursLus(TypeNiveauContrainte ANiveau,
+                                                 const TypeDomaine& ADomaine) const {
+  for (const auto& contrainte : FContraintesDeNiveau[ANiveau]) {
+    const TContrainteIndirecte* indirecte = contrainte->CommeIndirecte();
+    if (indirecte && indirecte->LitCousinsDesAutresJours() && indirecte->Applicable(ADomaine))
+      return true;
+  }
+  return false;
+}
+
 std::string TJeuDeContraintes::NomRessourcePourTrace(TypeGenreRessource AGenre,
                                                      uint32_t ANumero) const {
   const auto* visu = FBaseXiMrv ? FBaseXiMrv->Requetes<TRequetesVisuRessource>() : nullptr;

@@ -91,6 +91,10 @@ class TContrainteIndirecte : public TContrainte {
                                    TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) = 0;
   // Gives every borrowed grid back.
   virtual void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
+  // Whether a cousin placed on a day the run does not evaluate still changes what the
+  // constraint writes, as a week's count of half-days does. Where it does not, a run at one
+  // place walks the cousins of the evaluated day alone.
+  virtual bool LitCousinsDesAutresJours() const { return true; }
 
   void SetNombreValeursIntermediaires(size_t ANombre) { FValeursIntermediaires.resize(ANombre); }
   // Null beyond the array.
@@ -130,6 +134,9 @@ class TJeuDeContraintes {
   // Whether a constraint of any level that reads the subjects to evaluate applies on ADomaine
   // to the context's resource.
   bool MatieresAEvaluerLues(const TypeDomaine& ADomaine) const;
+  // Whether a constraint of the level that reads the cousins of the days a run does not
+  // evaluate applies on ADomaine to the context's resource.
+  bool CousinsDesAutresJoursLus(TypeNiveauContrainte ANiveau, const TypeDomaine& ADomaine) const;
   virtual void InitialiserProfils();
   virtual void TracerProfils();
 

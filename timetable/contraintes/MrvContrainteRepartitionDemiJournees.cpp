@@ -66,7 +66,7 @@ void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& /*AValeursPla
   if (EstMatin(position, duree)) occupation[pjMatin].AjouterDomaine(semaines);
   if (EstSoir(position, duree)) occupation[pjSoir].AjouterDomaine(semaines);
   if (EstDejeuner(position, duree)) occupation[pjDejeuner].AjouterDomaine(semaines);
-  CumulerGenantsDuCousin();
+  if (LitPlacesGenantes()) CumulerGenantsDuCousin();
   FDomaineOuCousins.AjouterDomaine(semaines);
 }
 

@@ -23,8 +23,9 @@ class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
-  // A gap lies between the cousins of one day.
+  // A gap lies between the cousins of one day, whatever their blocking places.
   bool LitCousinsDesAutresJours() const override { return false; }
+  bool LitPlacesGenantes() const override { return false; }
 
  private:
   // Per place of the week and week 0..52: the day position of the earliest
@@ -43,6 +44,10 @@ class TContrainteRemplacementOuDejaPresent : public TContrainteRepartitionDemiJo
   explicit TContrainteRemplacementOuDejaPresent(TBaseXiMrv* ABase);
   bool Applicable(const TypeDomaine& ADomaine) const override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
+  // The presence refuses by the cousins' half-days alone, each day's filled by that day's
+  // cousins alone (the weeks of every cousin gathered beside them hold theirs).
+  bool LitPlacesGenantes() const override { return false; }
+  bool LitCousinsDesAutresJours() const override { return false; }
 };
 
 }  // namespace calvane

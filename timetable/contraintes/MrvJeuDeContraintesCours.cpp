@@ -435,16 +435,30 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
                                           ANumeroApres, AGenreAvant, AGenreApres, surUneSeulePlace,
                                           ADomaine, &FRelationsCoursEvalue);
   };
-  std::unique_ptr<TMasqueCours> masque =
-      remplacer ? creerMasque(AGenre, ANumero, aRemplacer.Genre, aRemplacer.Numero, numeroCours)
-                : creerMasque(AGenre, ANumero, AGenre, ANumero, numeroCours);
+  // A teacher alone has the mask of the candidates before him whose relations of the course
+  // have the same weeks.
+  const bool professeurSeul =
+      AGenre == Professeur &&
+      (!remplacer || (aRemplacer.Genre == Professeur && aRemplacer.Numero == ANumero));
+  std::unique_ptr<TMasqueCours> propre;
+  const TMasqueCours* masque =
+      professeurSeul ? FMasqueProfesseur.Masque(FBase, contexte.DateEffet(), numeroCours, ANumero,
+                                                surUneSeulePlace, ADomaine, &FRelationsCoursEvalue,
+                                                contexte.NumeroPassage)
+                     : nullptr;
+  if (!masque) {
+    propre = remplacer
+                 ? creerMasque(AGenre, ANumero, aRemplacer.Genre, aRemplacer.Numero, numeroCours)
+                 : creerMasque(AGenre, ANumero, AGenre, ANumero, numeroCours);
+    masque = propre.get();
+  }
   // The mask is freed and the context forgets it however the levels end.
   struct TOubliMasque {
     TContexteContraintesCours& Contexte;
     ~TOubliMasque() { Contexte.CoursAEvaluerPlus.Masque = nullptr; }
   } oubli{contexte};
   if (masque->EstVide()) return;
-  contexte.CoursAEvaluerPlus.Masque = masque.get();
+  contexte.CoursAEvaluerPlus.Masque = masque;
 
   TypeDomaine domaine;
   for (uint32_t decalage = 0; decalage < masque->Duree(); ++decalage)
@@ -473,7 +487,11 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
   {
     const TPassage parCours(FProfilRechercheCousinsCours.get(), profiler);
     const TPassage parRessource(FProfilRechercheCousinsRessource.get(), profiler);
-    cousins = CousinsDeRessource(AGenre, ANumero, domaine, lues);
+    // A run at one place whose cousin constraints read that day's cousins alone, as a trial's
+    // candidates are tried, does not look at the others.
+    const bool jourEvalueSeul = options.Contient(oeAvecPlaceUnique) && !enCout &&
+                                !CousinsDesAutresJoursLus(ncContrainteDeCousin, domaine);
+    cousins = CousinsDeRessource(AGenre, ANumero, domaine, lues, jourEvalueSeul);
     PreparerCousins(cousins, domaine);
   }
 
@@ -506,8 +524,9 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
                   liensSalles.EstDansGroupe(aRemplacer.Numero, groupe)
               ? 1
               : 0;
-      masque = creerMasque(Salle, groupe, Salle, remplacer ? aRemplacer.Numero : 0, numeroCours);
-      contexte.CoursAEvaluerPlus.Masque = masque.get();
+      propre = creerMasque(Salle, groupe, Salle, remplacer ? aRemplacer.Numero : 0, numeroCours);
+      masque = propre.get();
+      contexte.CoursAEvaluerPlus.Masque = masque;
       const std::vector<uint32_t> cousinsGroupe = CousinsDeRessource(Salle, groupe, domaine);
       PreparerCousins(cousinsGroupe, domaine);
       if (TraceActive(tcEvaluationContraintes)) {
@@ -532,11 +551,11 @@ void TJeuDeContraintesCours::EvaluerRessourceNumero(TypeGenreRessource AGenre, u
       const std::unique_ptr<TMasqueCours> masquePere =
           creerMasque(AGenre, ANumero, AGenre, ANumero, contexte.CoursAEvaluerPlus.NumeroPere);
       cours.Courant().Acceder(numeroCours);
-      FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, masque.get(),
+      FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, masque,
                                       masquePere.get(), domaine, duree, false);
     } else {
-      FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, masque.get(),
-                                      masque.get(), domaine, duree, false);
+      FEvaluationRessource->Appliquer(*FValeursPlacesPourParcours, contexte, masque, masque,
+                                      domaine, duree, false);
     }
   }
 }
@@ -639,7 +658,7 @@ void TJeuDeContraintesCours::CalculerOccurrencesEtMatieres(const TypeDomaine& AD
 
 std::vector<uint32_t> TJeuDeContraintesCours::CousinsDeRessource(
     TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
-    const std::vector<uint32_t>* ASiennes) {
+    const std::vector<uint32_t>* ASiennes, bool AJourEvalueSeul) {
   TContexteContraintesCours& contexte = ContexteCours();
   const TypeEnsembleStatut statuts =
       contexte.PourSubstitut()
@@ -659,10 +678,17 @@ std::vector<uint32_t> TJeuDeContraintesCours::CousinsDeRessource(
   // In the order of their numbers, each once: sorted at the end rather than kept in a tree, a
   // resource's cousins being listed on every evaluation.
   std::vector<uint32_t> gardes;
+  auto& cours = FCours;
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
   for (const TypeCardinalDomaine& candidat : candidats) {
     if (!relations.ArticleExiste(candidat.Numero)) continue;
-    if (!EstCousinAExclure(relations.Donnees(candidat.Numero).NumeroCours, candidat.Domaine))
-      gardes.push_back(candidat.Numero);
+    const uint32_t numeroCours = relations.Donnees(candidat.Numero).NumeroCours;
+    // The day read from the row, as the cousins' walk reads it, before the costlier tests.
+    if (AJourEvalueSeul && (!cours.ArticleExiste(numeroCours) || parJour == 0 ||
+                            !contexte.JourEstAEvaluer(
+                                contexte.PlaceVraieCousin(cours.Donnees(numeroCours)) / parJour)))
+      continue;
+    if (!EstCousinAExclure(numeroCours, candidat.Domaine)) gardes.push_back(candidat.Numero);
   }
   std::sort(gardes.begin(), gardes.end());
   gardes.erase(std::unique(gardes.begin(), gardes.end()), gardes.end());
@@ -751,6 +777,7 @@ void TJeuDeContraintesCours::PreparerCousins(const std::vector<uint32_t>& ACousi
   courants.Sauver(&cours);
   courants.Sauver(&relations);
   const bool fantomes = FOptimPere && FOptimPere->AvecOptimisationCoursPeres();
+  const uint32_t parJour = contexte.InfoBase.PlacesParJour;
   for (uint32_t relation : ACousins) {
     if (!relations.ArticleExiste(relation)) continue;
     // The rows themselves: nothing below writes to either table.
@@ -769,7 +796,13 @@ void TJeuDeContraintesCours::PreparerCousins(const std::vector<uint32_t>& ACousi
         cousin.NumeroCoursPere == contexte.CoursAEvaluerPlus.NumeroPere
             ? lien.NumeroCours
             : (cousin.NumeroCoursPere ? cousin.NumeroCoursPere : lien.NumeroCours);
-    contexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(lien, cible, fantomes);
+    // A cousin on a day the run does not evaluate is left to the constraints that read its
+    // places there, which the occupation, half-board, gap and presence constraints do not.
+    if (parJour != 0 && !contexte.JourEstAEvaluer(place / parJour))
+      contexte.DiffererPlacesGenantesPourRelationCoursCousinEtCoursNumero(relation, cible,
+                                                                          fantomes);
+    else
+      contexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(lien, cible, fantomes);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "timetable/contexte/MrvContexteContraintesCours.h"
 #include "timetable/contraintes/MrvContrainteGenerique.h"
 #include "timetable/contraintes/Type_ModeEvaluationCours.h"
+#include "timetable/masque/MrvMasqueProfesseurPartage.h"
 #include "timetable/masque/MrvRelationsCoursParRessource.h"
 #include "timetable/traces/ProfilCalcul.h"
 
@@ -119,9 +120,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // its subjects and its cousins.
   void CalculerOccurrencesEtMatieres(const TypeDomaine& ADomaine,
                                      const std::vector<uint32_t>* ASiennes = nullptr);
+  // AJourEvalueSeul keeps the cousins of the days the run evaluates alone.
   std::vector<uint32_t> CousinsDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
                                            const TypeDomaine& ADomaine,
-                                           const std::vector<uint32_t>* ASiennes = nullptr);
+                                           const std::vector<uint32_t>* ASiennes = nullptr,
+                                           bool AJourEvalueSeul = false);
   bool EstCousinAExclure(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   // ACousin: the course's row, which the caller has read.
   bool EstCousinIgnorable(uint32_t ANumeroCours, const TypeCours& ACousin,
@@ -153,6 +156,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // resources (a trial of candidates holds one for each): each resource's mask and occurrences
   // read his own relations of it there instead of in the relation index.
   TRelationsCoursParRessource FRelationsCoursEvalue;
+  // A teacher's mask, kept for the next candidates whose relations of the course are alike.
+  TMasqueProfesseurPartage FMasqueProfesseur;
   std::unique_ptr<TProfilCalcul> FProfilGeneral;
   std::unique_ptr<TProfilCalcul> FProfilEvaluerRessource;
   std::unique_ptr<TProfilCalcul> FProfilRechercheCousinsCours;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -139,6 +141,90 @@ TEST_F(ContexteCours, DeuxFilsDUnPereEtrangerPartagentUneEntreeAuNomDuPere) {
   for (uint32_t position = 0; position < 8; ++position)
     EXPECT_EQ(parPremier->GetDomaine(position).EstVide(), position != 1 && position != 4)
         << position;
+  FContexte.FermerPlacesOuCousinGenant();
+}
+
+std::vector<TypeDomaine> PlacesDe(const TTableauDomaine* AGenants) {
+  std::vector<TypeDomaine> places;
+  if (AGenants)
+    for (size_t position = 0; position < AGenants->GetCount(); ++position)
+      places.push_back(AGenants->GetDomaine(position));
+  return places;
+}
+
+// An entry left to its reader has, when it is read, the places of one worked out at once when it
+// was left, whatever happened between: another resource evaluated, another entry made current;
+// and without an open cache it is worked out at once. Closing the cache forgets it.
+TEST_F(ContexteCours, UneEntreeLaisseeASonLecteurALesPlacesDUneEntreeFaiteAussitot) {
+  const uint32_t martin = NouveauProfesseur("Martin");
+  const uint32_t durand = NouveauProfesseur("Durand");
+  const uint32_t evalue = Cours(3, 0);
+  const uint32_t cousin = Cours(2, 8 + 5);
+  const uint32_t autre = Cours(1, 8 + 1);
+  const uint32_t relation = FEssai.Lien(cousin, Professeur, martin);
+  const uint32_t relationAutre = FEssai.Lien(autre, Professeur, martin);
+  auto& relations = FEssai.Table<TXiRelationCoursRessource>();
+  FContexte.CoursAEvaluer.Numero = evalue;
+  FContexte.CoursAEvaluer.Duree = 3;
+  FContexte.CoursAEvaluerPlus.NumeroPere = evalue;
+  struct Cas {
+    const char* Nom;
+    // A replacement run reads the evaluated resource's own relations of the cousin: Durand has
+    // none, Martin one.
+    bool Remplacement;
+    bool CacheOuvert;
+    std::function<void()> Entre;
+  };
+  const std::vector<Cas> cas = {
+      {"lue aussitot", false, true, [] {}},
+      {"lue apres une autre ressource", true, true,
+       [&] {
+         FContexte.RessourceAEvaluer = {Professeur, durand};
+       }},
+      {"lue apres une autre entree", false, true,
+       [&] {
+         FContexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+             relations.Donnees(relationAutre), autre, false);
+       }},
+      {"sans cache ouvert", true, false,
+       [&] {
+         FContexte.RessourceAEvaluer = {Professeur, durand};
+       }},
+  };
+  for (const Cas& un : cas) {
+    SCOPED_TRACE(un.Nom);
+    FContexte.OptionsEvaluation = {};
+    if (un.Remplacement) FContexte.OptionsEvaluation.Inclure(oeAvecRessourceARemplacer);
+    FContexte.RessourceAEvaluer = {Professeur, martin};
+    FContexte.OuvrirPlacesOuCousinGenant();
+    FContexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+        relations.Donnees(relation), cousin, false);
+    const std::vector<TypeDomaine> attendues = PlacesDe(FContexte.Genants());
+    ASSERT_EQ(attendues.size(), 8u);
+    ASSERT_FALSE(attendues[3].EstVide());
+    FContexte.FermerPlacesOuCousinGenant();
+    if (un.CacheOuvert) FContexte.OuvrirPlacesOuCousinGenant();
+    FContexte.DiffererPlacesGenantesPourRelationCoursCousinEtCoursNumero(relation, cousin, false);
+    un.Entre();
+    if (un.CacheOuvert) {
+      ASSERT_TRUE(
+          FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, cousin));
+    }
+    EXPECT_EQ(PlacesDe(FContexte.Genants()), attendues);
+    // Read again, the same table; the resource under evaluation is the one set before the read.
+    EXPECT_EQ(PlacesDe(FContexte.Genants()), attendues);
+    EXPECT_EQ(FContexte.RessourceAEvaluer.Numero, un.Remplacement ? durand : martin);
+    FContexte.FermerPlacesOuCousinGenant();
+  }
+  FContexte.OptionsEvaluation = {};
+  FContexte.RessourceAEvaluer = {Professeur, martin};
+  FContexte.OuvrirPlacesOuCousinGenant();
+  FContexte.DiffererPlacesGenantesPourRelationCoursCousinEtCoursNumero(relation, cousin, false);
+  FContexte.FermerPlacesOuCousinGenant();
+  FContexte.OuvrirPlacesOuCousinGenant();
+  EXPECT_FALSE(
+      FContexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(relation, cousin));
+  EXPECT_EQ(FContexte.Genants(), nullptr);
   FContexte.FermerPlacesOuCousinGenant();
 }
 

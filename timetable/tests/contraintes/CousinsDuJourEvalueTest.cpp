@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "timetable/contraintes/MrvContrainteMaxDemiJourneesTravaillees.h"
 #include "timetable/contraintes/MrvContrainteNonSimultaneiteRessource.h"
 #include "timetable/contraintes/MrvContraintesRemplacement.h"
 #include "timetable/tests/contraintes/CousinsEssai.h"
@@ -14,7 +15,15 @@ namespace {
 
 using essai::DomaineDe;
 
-enum class TypeContrainteEssayee { NonSimultaneite, DemiPension, DansTrou, DejaPresent };
+// The last beside a constraint that counts the week's half-days, whose other days' cousins
+// count.
+enum class TypeContrainteEssayee {
+  NonSimultaneite,
+  DemiPension,
+  DansTrou,
+  DejaPresent,
+  DejaPresentEtDemiJourneesTravaillees
+};
 
 struct TypeCasJourEvalue {
   std::string Nom;
@@ -45,6 +54,15 @@ class CousinsDuJourEvalueParCas : public essai::TCousinsEssai,
     else
       contraintes.push_back(
           std::make_unique<TContrainteRemplacementOuDejaPresent>(FEssai.Base.get()));
+    if (AContrainte == TypeContrainteEssayee::DejaPresentEtDemiJourneesTravaillees) {
+      // One morning a week.
+      ContraintesProfesseur(FProf, [](TypeContraintesProfesseur& ALigne) {
+        ALigne.MaxMatinsTravailles = 1;
+        ALigne.MaxApresMidisTravailles = 8;
+      });
+      contraintes.push_back(
+          std::make_unique<TContrainteMaxDemiJourneesTravaillees>(FEssai.Base.get()));
+    }
     Jeu(ncContrainteDeCousin, std::move(contraintes),
         AContrainte != TypeContrainteEssayee::NonSimultaneite);
   }
@@ -96,7 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCasJourEvalue{"DemiPension", TypeContrainteEssayee::DemiPension, 2, {{5, 1}, {14, 1}}},
         TypeCasJourEvalue{
             "DansUnTrou", TypeContrainteEssayee::DansTrou, 1, {{2, 2}, {6, 2}, {13, 2}, {17, 2}}},
-        TypeCasJourEvalue{"DejaPresent", TypeContrainteEssayee::DejaPresent, 1, {{1, 1}, {17, 2}}}),
+        TypeCasJourEvalue{"DejaPresent", TypeContrainteEssayee::DejaPresent, 1, {{1, 1}, {17, 2}}},
+        TypeCasJourEvalue{"DejaPresentEtDemiJourneesTravaillees",
+                          TypeContrainteEssayee::DejaPresentEtDemiJourneesTravaillees,
+                          1,
+                          {{1, 1}, {17, 2}}}),
     [](const auto& AInfo) { return AInfo.param.Nom; });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "timetable/masque/MrvMasqueCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
+#include "timetable/tests/masque/CoursDeMasqueEssai.h"
 #include "timetable/tests/valeurs/GrilleCalculEssai.h"
 
 namespace calvane {
@@ -29,16 +30,7 @@ class MasqueCours : public ::testing::Test {
   // A course of the duration on the weeks, placed at APlace (its offset for a child).
   uint32_t Cours(uint32_t ADuree, const TypeDomaine& ASemaines, TypeParenteCours AParente,
                  uint32_t APere = 0, uint32_t APlace = 0) {
-    const uint32_t numero = FEssai.Cours(0, AParente, APere);
-    auto& cours = FEssai.Table<TXiCours>();
-    TypeCours ligne = cours.Donnees(numero);
-    ligne.Duree = ADuree;
-    ligne.DomaineCours = ASemaines;
-    ligne.DomainePotentiel = ASemaines;
-    ligne.Place = APlace;
-    ligne.Periode = SemaineA;
-    cours.Modifier(numero, ligne);
-    return numero;
+    return essai::CoursDeMasque(FEssai, ADuree, ASemaines, AParente, APere, APlace);
   }
 
   essai::TBaseCalculEssai FEssai;
