@@ -6711,6 +6711,200 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+
+    # The school booklet laid out as the booklet is: the pupil's lines under the booklet's own
+    # headings, the class's results apart, every value written as a person reads it; the
+    # teacher's entries read back in it.
+
+    def LignesLivret(self, selecteur):
+        return [[c.text for c in l.find_elements(By.CSS_SELECTOR, "td, th")]
+                for l in self.navigateur.find_elements(By.CSS_SELECTOR, selecteur)]
+
+    def EntetesLivret(self, selecteur):
+        return [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, selecteur + " thead th")]
+
+    # Nothing of the page reads as a member of the reply, a heading left empty or a Boolean.
+    def VerifierLivretEnMots(self, zone):
+        texte = self.navigateur.find_element(By.CSS_SELECTOR, zone).text
+        for brut in ("Titre enseignement", "Meta matiere", "Item ls", "Pied de page", "Liste livret", "Nombre de périodes",
+                     "Avec filiere", "Libelle enseignement", "Rang total", "Nb eleves"):
+            self.assertNotIn(brut, texte)
+        self.assertNotRegex(texte, r"true|false|undefined|NaN|\[object")
+        cellules = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, zone + " td")]
+        self.assertEqual([c for c in cellules if c in ("oui", "non")], [])
+        self.assertNotIn("", [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, zone + " thead th")])
+
+    # Léa's booklet without stream and Hugo's stream booklet: each kind of booklet has its
+    # columns in the booklet's order, the discipline's name on its first line and its service's
+    # (or its teacher's) on the next, the general average at the foot.
+    def test_le_livret_de_l_eleve_a_les_colonnes_et_les_lignes_de_son_genre(self):
+        cas = [
+            (lambda: self.Connecter(self.http, "eleve"),
+             "PETIT Léa - Livret scolaire standard (sans filière)",
+             ["Discipline", "Période", "Rang", "Moyenne de l'élève", "Appréciation", "Appréciation annuelle"],
+             [["MATHEMATIQUES", "Trim1", "1", "15,00", "Très bon trimestre", ""],
+              ["DUPONT", "Trim2", "", "", "", ""],
+              ["", "Trim3", "", "", "", ""],
+              ["", "Année", "1", "15,00", "", ""],
+              ["Français", "Trim1", "1", "12,50", "Des progrès en rédaction", ""],
+              ["DUPONT", "Trim2", "", "", "", ""],
+              ["", "Trim3", "", "", "", ""],
+              ["", "Année", "1", "12,50", "", ""]],
+             [["Moyenne générale", "Trim1", "1", "13,75", "", ""], ["", "Trim2", "", "", "", ""],
+              ["", "Trim3", "", "", "", ""], ["", "Année", "1", "13,75", "", ""]]),
+            (lambda: self.ConnecterCompte(self.ServeurBrevet(), "eleve", "hugo.roche", "Demo9"),
+             "ROCHE Hugo - Livret scolaire 3e générale",
+             ["Discipline", "Période", "Rang", "Moyenne de l'élève", "Compétences", "Évaluation", "Appréciation annuelle"],
+             [["MATHEMATIQUES", "Trim1", "", "", "Chercher", "", ""],
+              ["MATHEMATIQUES / Marc BLANC", "Trim2", "", "", "Raisonner", "", ""],
+              ["", "Trim3", "", "", "", "", ""],
+              ["", "Année", "", "", "", "", ""]],
+             []),
+        ]
+        for connecter, entete, colonnes, lignes, moyennes in cas:
+            with self.subTest(entete=entete):
+                connecter()
+                self.Onglet(83)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.navigateur.find_element(By.ID, "id_entete_livret").text, entete, self.Diagnostic())
+                self.assertEqual(self.EntetesLivret("#id_livret_eleve"), colonnes)
+                self.assertEqual(self.LignesLivret("#id_livret_eleve tbody tr"), lignes)
+                self.assertEqual(self.LignesLivret("#id_livret_eleve tfoot tr"), moyennes)
+                self.VerifierLivretEnMots("#id_page")
+                self.Capture("livret-%s.png" % entete.split(" - ")[0].replace(" ", "-"))
+
+    # The class's results: how many pupils are ranked, the class's average, its pupils' averages
+    # apart from one another, and the shares of the class as percentages; a line the class has no
+    # figure for (a teaching's heading) is not a row. Léa's father reads them for each child.
+    def test_les_resultats_de_la_classe_du_livret_sont_des_notes_et_des_pourcentages(self):
+        serveur = self.ServeurDeuxEnfants()
+        self.Connecter(serveur, "parent")
+        eleves = {"Léa": ["MATHEMATIQUES", "Trim1", "1", "15,00", "Très bon trimestre", ""],
+                  "Jules": ["MATHEMATIQUES", "Trim1", "2", "9,00", "", ""]}
+        for prenom, premiere in eleves.items():
+            with self.subTest(enfant=prenom):
+                self.ChoisirEnfant(prenom)
+                self.Onglet(83)
+                self.assertEqual(self.ErreursScripts(), [])
+                Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, "#id_livret_enfant #id_livret_classe"),
+                         "le livret ne s'affiche pas : " + self.Diagnostic())
+                self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_livret_enfant #id_entete_livret").text,
+                                 "PETIT %s - Livret scolaire standard (sans filière)" % prenom)
+                self.assertEqual(self.LignesLivret("#id_livret_enfant #id_livret_eleve tbody tr")[0], premiere)
+                self.assertEqual(self.EntetesLivret("#id_livret_enfant #id_livret_classe"),
+                                 ["Service", "Période", "Effectif classé", "Moyenne de la classe", "Moyennes des élèves",
+                                  "< 8", "entre 8 et 12", ">= 12"])
+                lignes = self.LignesLivret("#id_livret_enfant #id_livret_classe tbody tr")
+                self.assertEqual([lignes[0], lignes[1], lignes[4]],
+                                 [["MATHEMATIQUES / DUPONT", "Trim1", "2", "12,00", "15,00 ; 9,00", "", "50,0 %", "50,0 %"],
+                                  ["MATHEMATIQUES / DUPONT", "Trim2", "2", "", "", "", "", ""],
+                                  ["Français / DUPONT", "Trim1", "2", "12,50", "12,50", "", "", "100,0 %"]], lignes)
+                self.assertEqual(self.LignesLivret("#id_livret_enfant #id_livret_classe tfoot tr")[0][0], "Moyenne générale")
+                self.VerifierLivretEnMots("#id_livret_enfant")
+
+    # Hugo MARTIN, a pupil of no class, has no booklet: the page says so rather than showing an
+    # empty one.
+    def test_un_eleve_sans_livret_le_lit_en_clair(self):
+        self.Ouvrir(self.ServeurDeuxEnfants(), "eleve")
+        self.SeConnecter("hugo.martin", "Demo8")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Message(), "Aucun livret scolaire à afficher.", self.Diagnostic())
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page table"), [])
+
+    # In a phone's width the booklet's tables scroll within the page: the page itself scrolls down,
+    # never sideways.
+    def test_le_livret_dans_la_largeur_d_un_telephone_reste_dans_la_fenetre(self):
+        self.navigateur.set_window_size(360, 800)
+        try:
+            for compte in ("eleve", "parent"):
+                with self.subTest(compte=compte):
+                    self.Connecter(self.http, compte)
+                    self.Onglet(83)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.assertTrue(self.navigateur.find_elements(By.ID, "id_livret_eleve"), self.Diagnostic())
+                    mesures = self.Espace("""{largeur: document.documentElement.clientWidth,
+                        page: document.documentElement.scrollWidth}""")
+                    self.assertLessEqual(mesures["page"], mesures["largeur"], mesures)
+                    self.Capture("telephone-livret-%s.png" % compte)
+        finally:
+            self.navigateur.set_window_size(1280, 900)
+
+    # Starts the server of that demonstration again on its own folders, its data server left
+    # running; the new process replaces the old one in the list of those to end.
+    def RedemarrerServeurLivret(self, serveur, processus):
+        journal = serveur.dossier / "donnees" / "Serveurs" / "Essai" / "Journaux" / "ServeurHttp" / "Application"
+
+        def Demarrages():
+            return sum(f.read_text(errors="replace").count("Serveur http démarré") for f in journal.glob("*.log"))
+
+        avant = Demarrages()
+        commande = list(serveur.processus.processus.args)
+        serveur.processus.Arreter()
+        env = dict(os.environ)
+        for variable in ("CALVANE_SERVICE", "CALVANE_TABLE_SERVICES"):
+            env.pop(variable, None)
+        env.update(CALVANE_DOSSIER_CONFIG=str(serveur.dossier / "config"),
+                   CALVANE_DOSSIER_DONNEES_PROGRAMME=str(serveur.dossier / "donnees"),
+                   CALVANE_DOSSIER_DONNEES_APPLICATION=str(serveur.dossier / "application"),
+                   CALVANE_RUN_DIR=str(serveur.dossier / "run"))
+        serveur.processus = Processus(serveur.dossier.name + "-bis", commande, self.racine, env)
+        processus.append(serveur.processus)
+        Attendre(lambda: Demarrages() > avant, "le serveur ne redémarre pas", DELAI_DEMARRAGE)
+
+    # Hugo's mathematics teacher writes his yearly appraisal and a level of his stream booklet:
+    # both are there once the page is read again, once the browser opens the space anew and once
+    # the server has started again; Hugo reads them in his booklet, the level in words on its item's
+    # line and the appraisal on his service's first line.
+    def test_la_saisie_du_livret_se_relit_apres_rechargement_et_redemarrage(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "livret", False, processus, ["--base-demo-brevet", "--base-demo-livret-filiere"])
+            texte = "Une année de recherche"
+            self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+            self.Onglet(83)
+            self.assertEqual(self.ErreursScripts(), [])
+            champ = self.navigateur.find_element(
+                By.CSS_SELECTOR, "#id_saisie_livret textarea[aria-label='Appréciation annuelle : ROCHE Hugo']")
+            champ.send_keys(texte)
+            self.navigateur.find_element(By.ID, "id_enregistrer_livret").click()
+            self.AttendrePage()
+            self.NiveauLivretDeHugo().select_by_visible_text("3 - maitrisées")
+            self.navigateur.find_element(By.ID, "id_enregistrer_competences_livret").click()
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+
+            def Relire(etape):
+                with self.subTest(etape=etape):
+                    self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+                    self.Onglet(83)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.assertEqual(self.navigateur.find_element(
+                        By.CSS_SELECTOR, "#id_saisie_livret textarea[aria-label='Appréciation annuelle : ROCHE Hugo']"
+                    ).get_property("value"), texte, self.Diagnostic())
+                    self.assertEqual(self.NiveauLivretDeHugo().first_selected_option.text, "3 - maitrisées")
+                    self.ConnecterCompte(serveur, "eleve", "hugo.roche", "Demo9")
+                    self.Onglet(83)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    lignes = self.LignesLivret("#id_livret_eleve tbody tr")
+                    self.assertEqual(lignes[:2], [["MATHEMATIQUES", "Trim1", "", "", "Chercher", "3 - maitrisées", texte],
+                                                  ["MATHEMATIQUES / Marc BLANC", "Trim2", "", "", "Raisonner", "", ""]],
+                                     self.Diagnostic())
+                    self.VerifierLivretEnMots("#id_page")
+
+            Relire("rechargement")
+            self.RedemarrerServeurLivret(serveur, processus)
+            Relire("redémarrage")
+            self.Capture("eleve-livret-saisie-relue.png")
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

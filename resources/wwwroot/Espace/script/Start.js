@@ -1781,7 +1781,7 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       if (moi.ongletCourant !== onglet) return;
       var erreur = GErreurReponse(aReponse);
       if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-      else moi.liste.AfficherDonnees(aTitre, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
+      else moi.liste.AfficherLivretScolaire(aTitre, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
     });
   }
   if (String(this.membre && this.membre.G) === String(GGenreEleve)) {
@@ -1795,7 +1795,7 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       if (moi.ongletCourant !== onglet || GErreurReponse(aReponse)) return;
       var zone = GElement("div", { class: "Section", id: "id_livret_enfant" });
       moi.liste.zone.appendChild(zone);
-      new ObjetListe(zone).AfficherDonnees(aTitre, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
+      GAjouterLivretScolaire(zone, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
     });
   }
   var classe = this.ClassesDeLOnglet(GOngletLivret).filter(function (aClasse) {
