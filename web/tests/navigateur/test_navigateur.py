@@ -6832,6 +6832,56 @@ class NavigateurTest(unittest.TestCase):
         finally:
             self.navigateur.set_window_size(1280, 900)
 
+    # What the demonstration's booklets do not hold, on replies written here: an official stream's
+    # heading of a teaching as a line across the table (a teaching without one shows none), the
+    # head teacher's opinion with its comment and how the class's opinions share out, and the
+    # server's message while the booklet is not published, alone.
+    def test_le_livret_montre_les_titres_d_enseignement_l_avis_et_le_message_de_publication(self):
+        self.Ouvrir(self.http, "eleve")
+        vues = self.navigateur.execute_script("""
+            var vue = function (aDonnees) {
+              var zone = document.createElement("div");
+              document.body.appendChild(zone);
+              GAjouterLivretScolaire(zone, aDonnees);
+              var resultat = {
+                lignes: Array.prototype.map.call(zone.querySelectorAll("#id_livret_eleve tbody tr"), function (l) {
+                  return [l.className.split(" ")[0]].concat(Array.prototype.map.call(l.children, function (c) {
+                    return c.textContent + (c.colSpan > 1 ? "/" + c.colSpan : ""); }));
+                }),
+                pied: zone.querySelector("#id_pied_livret") ? zone.querySelector("#id_pied_livret").innerText : "",
+                messages: Array.prototype.map.call(zone.querySelectorAll(".Message"), function (m) { return m.textContent; }),
+                tables: zone.querySelectorAll("table").length
+              };
+              zone.remove();
+              return resultat;
+            };
+            var periode = {G: 0, L: "Trim1", N: "P1"};
+            var ligne = {G: 3, L: "MATHEMATIQUES", titreDiscipline: true, periode: periode, rangEleve: 2,
+                         moyEleve: {_T: 10, V: "14,50"}, itemLS: {G: 0, L: "Chercher", evaluation: {G: 4, L: "4 - bien maitrisées"}},
+                         apprAnnuelle: {L: "Bien", editable: false}, livretEditable: false};
+            return [
+              vue({avecFiliere: true, eleve: {L: "ROCHE Hugo", libelleEnseignement: "Livret scolaire 1ère S",
+                     listeLivret: [{G: 1, L: "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S", titreEnseignement: true},
+                                   ligne, {G: 4, L: "", titreEnseignement: true}]},
+                   piedDePage: {editable: false, nbElevesTotal: 3,
+                                listeAvisChefEtab: [{N: "A1", L: "Très favorable", nbEleves: 2}, {N: "A2", L: "Favorable", nbEleves: 1}],
+                                infosLivret: {N: "I1", avis: {N: "A1", L: "Très favorable"}, commentaire: "Élève sérieux"}}}),
+              vue({message: "Le livret scolaire sera publié à partir du 30/06/27."}),
+              vue({})
+            ];
+        """)
+        livret, publication, vide = vues
+        self.assertEqual(livret["lignes"], [
+            ["LigneTitreEnseignement", "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S/7"],
+            ["LigneDonnees", "MATHEMATIQUES", "Trim1", "2", "14,50", "Chercher", "4 - bien maitrisées", "Bien"]], livret)
+        self.assertEqual([l for l in livret["pied"].split("\n") if l],
+                         ["Avis du chef d'établissement", "Très favorable", "Élève sérieux", "Répartition des avis dans la classe",
+                          "Avis\tNombre d'élèves", "Très favorable\t2", "Favorable\t1", "Total\t3"], livret)
+        self.assertEqual((publication["messages"], publication["tables"]),
+                         (["Le livret scolaire sera publié à partir du 30/06/27."], 0))
+        self.assertEqual((vide["messages"], vide["tables"]), (["Aucun livret scolaire à afficher."], 0))
+        self.assertEqual(self.ErreursScripts(), [])
+
     # Starts the server of that demonstration again on its own folders, its data server left
     # running; the new process replaces the old one in the list of those to end.
     def RedemarrerServeurLivret(self, serveur, processus):
