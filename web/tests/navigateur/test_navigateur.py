@@ -6716,6 +6716,16 @@ class NavigateurTest(unittest.TestCase):
     # headings, the class's results apart, every value written as a person reads it; the
     # teacher's entries read back in it.
 
+    # A server whose base has, beside the final-year class and Hugo's booklet, class 1S: Inès
+    # GARNIER follows the preset stream "1ère S", whose booklet heads its teachings with the
+    # stream's official titles; started for the lot whose cases ask for it.
+    @classmethod
+    def ServeurLivretLycee(cls):
+        if getattr(cls, "livret_lycee", None) is None:
+            cls.livret_lycee = Serveur(cls.racine, "livret-lycee", False, cls.processus,
+                                       ["--base-demo-brevet", "--base-demo-livret-filiere", "--base-demo-livret-lycee"])
+        return cls.livret_lycee
+
     def LignesLivret(self, selecteur):
         return [[c.text for c in l.find_elements(By.CSS_SELECTOR, "td, th")]
                 for l in self.navigateur.find_elements(By.CSS_SELECTOR, selecteur)]
@@ -6757,6 +6767,21 @@ class NavigateurTest(unittest.TestCase):
              ["Discipline", "Période", "Rang", "Moyenne de l'élève", "Compétences", "Évaluation", "Appréciation annuelle"],
              [["MATHEMATIQUES", "Trim1", "", "", "Chercher", "", ""],
               ["MATHEMATIQUES / Marc BLANC", "Trim2", "", "", "Raisonner", "", ""],
+              ["", "Trim3", "", "", "", "", ""],
+              ["", "Année", "", "", "", "", ""]],
+             []),
+            # A preset stream: each teaching under the stream's official heading, across the table.
+            (lambda: self.ConnecterCompte(self.ServeurLivretLycee(), "eleve", "ines.garnier", "Demo13"),
+             "GARNIER Inès - Livret scolaire 1ère S (Bulletin Officiel n°15 du 10 Avril 2014)",
+             ["Discipline", "Période", "Rang", "Moyenne de l'élève", "Compétences", "Évaluation", "Appréciation annuelle"],
+             [["ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S"],
+              ["Français", "Trim1", "", "", "", "", ""],
+              ["Français / Sophie LAMBERT", "Trim2", "", "", "", "", ""],
+              ["", "Trim3", "", "", "", "", ""],
+              ["", "Année", "", "", "", "", ""],
+              ["ENSEIGNEMENTS SPÉCIFIQUES À LA SÉRIE S : ENSEIGNEMENTS COMMUNS À TOUS LES ÉLÈVES"],
+              ["MATHEMATIQUES", "Trim1", "", "", "Démontrer", "", ""],
+              ["MATHEMATIQUES / Sophie LAMBERT", "Trim2", "", "", "", "", ""],
               ["", "Trim3", "", "", "", "", ""],
               ["", "Année", "", "", "", "", ""]],
              []),
