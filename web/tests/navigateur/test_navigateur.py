@@ -6907,6 +6907,69 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual((vide["messages"], vide["tables"]), (["Aucun livret scolaire à afficher."], 0))
         self.assertEqual(self.ErreursScripts(), [])
 
+    # Sophie LAMBERT's booklet disciplines in 1S, French and mathematics, each chosen in turn:
+    # the page's entries are those of the discipline chosen, and once taken the page is read again
+    # on that same discipline; Inès reads the mathematics level and appraisal on the mathematics
+    # lines of her booklet, and nothing on the French ones.
+    def test_le_professeur_choisit_la_discipline_du_livret_qu_il_saisit(self):
+        serveur = self.ServeurLivretLycee()
+        texte = "Rigoureuse en démonstration"
+        champ = "#id_saisie_livret textarea[aria-label='Appréciation annuelle : GARNIER Inès']"
+        niveau = "#id_competences_livret select[aria-label='Démontrer : GARNIER Inès']"
+        disciplines = ["Français - 1S/LAMBERT [Français]", "MATHEMATIQUES - 1S/LAMBERT [MATHEMATIQUES]"]
+
+        def Choisir(discipline):
+            choix = Select(self.navigateur.find_element(By.ID, "id_discipline_livret"))
+            if choix.first_selected_option.text != discipline:
+                choix.select_by_visible_text(discipline)
+                self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_discipline_livret")).first_selected_option.text,
+                             discipline)
+
+        def Enregistrer(appreciation, evaluation):
+            Choisir(disciplines[1])
+            self.navigateur.find_element(By.CSS_SELECTOR, champ).clear()
+            if appreciation:
+                self.navigateur.find_element(By.CSS_SELECTOR, champ).send_keys(appreciation)
+            self.navigateur.find_element(By.ID, "id_enregistrer_livret").click()
+            self.AttendrePage()
+            # Read again on the discipline chosen.
+            Choisir(disciplines[1])
+            Select(self.navigateur.find_element(By.CSS_SELECTOR, niveau)).select_by_visible_text(evaluation)
+            self.navigateur.find_element(By.ID, "id_enregistrer_competences_livret").click()
+            self.AttendrePage()
+            Choisir(disciplines[1])
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+
+        self.ConnecterCompte(serveur, "professeur", "sophie.lambert", "Demo14")
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual([o.text for o in Select(self.navigateur.find_element(By.ID, "id_discipline_livret")).options],
+                         disciplines, self.Diagnostic())
+        # French has no item: no level to give.
+        Choisir(disciplines[0])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_competences_livret"), [])
+        try:
+            Enregistrer(texte, "2 - insuffisamment maitrisées")
+            self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, champ).get_property("value"), texte)
+            self.assertEqual(Select(self.navigateur.find_element(By.CSS_SELECTOR, niveau)).first_selected_option.text,
+                             "2 - insuffisamment maitrisées")
+            Choisir(disciplines[0])
+            self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, champ).get_property("value"), "")
+            self.ConnecterCompte(serveur, "eleve", "ines.garnier", "Demo13")
+            self.Onglet(83)
+            self.assertEqual(self.ErreursScripts(), [])
+            lignes = self.LignesLivret("#id_livret_eleve tbody tr")
+            self.assertEqual([lignes[1], lignes[6]],
+                             [["Français", "Trim1", "", "", "", "", ""],
+                              ["MATHEMATIQUES", "Trim1", "", "", "Démontrer", "2 - insuffisamment maitrisées", texte]], lignes)
+            self.Capture("eleve-livret-lycee-saisi.png")
+        finally:
+            self.ConnecterCompte(serveur, "professeur", "sophie.lambert", "Demo14")
+            self.Onglet(83)
+            Enregistrer("", "Aucune")
+
     # Starts the server of that demonstration again on its own folders, its data server left
     # running; the new process replaces the old one in the list of those to end.
     def RedemarrerServeurLivret(self, serveur, processus):
