@@ -6970,6 +6970,31 @@ class NavigateurTest(unittest.TestCase):
             self.Onglet(83)
             Enregistrer("", "Aucune")
 
+    # DUPONT's booklet of each of his services in 4A: Léa's lines period by period, her name on
+    # the middle one, with her rank among the pupils ranked, her average and the term's
+    # appraisal, under the count of the service's pupils.
+    def test_le_livret_du_service_du_professeur_montre_les_lignes_de_ses_eleves(self):
+        cas = [("MATHEMATIQUES - 4A/DUPONT", "15,00", "Très bon trimestre"),
+               ("Français - 4A/DUPONT", "12,50", "Des progrès en rédaction")]
+        self.Connecter(self.http, "professeur")
+        self.Onglet(83)
+        for discipline, moyenne, appreciation in cas:
+            with self.subTest(discipline=discipline):
+                choix = Select(self.navigateur.find_element(By.ID, "id_discipline_livret"))
+                if choix.first_selected_option.text != discipline:
+                    choix.select_by_visible_text(discipline)
+                    self.AttendrePage()
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_livret_service h3").text, "1 Élève")
+                self.assertEqual(self.EntetesLivret("#id_livret_service_lignes"),
+                                 ["Élève", "Période", "Rang", "Effectif classé", "Moyenne de l'élève", "Appréciation"])
+                self.assertEqual(self.LignesLivret("#id_livret_service_lignes tbody tr"),
+                                 [["", "Trim1", "1", "1", moyenne, appreciation],
+                                  ["PETIT Léa", "Trim2", "", "1", "", ""],
+                                  ["", "Trim3", "", "1", "", ""],
+                                  ["", "Année", "1", "1", moyenne, ""]], self.Diagnostic())
+                self.VerifierLivretEnMots("#id_livret_service")
+
     # Starts the server of that demonstration again on its own folders, its data server left
     # running; the new process replaces the old one in the list of those to end.
     def RedemarrerServeurLivret(self, serveur, processus):

@@ -1,6 +1,7 @@
 // A pupil's school booklet, as the pupil and her parents read it: her lines (the headings of the
 // stream's teachings, then each discipline's services period by period), the results of her
-// class, and the head teacher's opinion.
+// class, and the head teacher's opinion; and the booklet of a service over its pupils, as its
+// teacher reads it.
 
 // The text of a grade of the booklet ("15,00"); the grade without value reads as nothing.
 function GTexteNoteLivret(aNote) {
@@ -56,6 +57,17 @@ var GColonnesLivretClasse = [
   { titre: "< 8", valeur: function (aLigne) { return GTextePartLivret(aLigne.inf8); } },
   { titre: "entre 8 et 12", valeur: function (aLigne) { return GTextePartLivret(aLigne.de8a12); } },
   { titre: ">= 12", valeur: function (aLigne) { return GTextePartLivret(aLigne.sup12); } }
+];
+
+// The columns of a service's booklet over its pupils, as its teacher reads it: each pupil's name
+// on the middle one of her lines, then her lines period by period.
+var GColonnesLivretService = [
+  { titre: "Élève", valeur: function (aLigne) { return GLibelleLivret(aLigne.L); } },
+  { titre: "Période", valeur: function (aLigne) { return GLibelleLivret(aLigne.periode); } },
+  { titre: "Rang", valeur: function (aLigne) { return aLigne.rangEleve > 0 ? String(aLigne.rangEleve) : ""; } },
+  { titre: "Effectif classé", valeur: function (aLigne) { return aLigne.rangTotal > 0 ? String(aLigne.rangTotal) : ""; } },
+  { titre: "Moyenne de l'élève", valeur: function (aLigne) { return GTexteNoteLivret(aLigne.moyEleve); } },
+  { titre: "Appréciation", valeur: function (aLigne) { return GLibelleLivret(aLigne.appr); } }
 ];
 
 // The row of a line: its cells by the columns, the discipline's and the service's names marked.
@@ -156,6 +168,16 @@ function GAjouterLivretScolaire(aZone, aDonnees) {
   var pied = GPiedLivret(donnees.piedDePage);
   if (pied) aZone.appendChild(pied);
 }
+
+// The lines of the service's booklet ADonnees under the count of its pupils, when it has any.
+ObjetListe.prototype.AjouterLivretService = function (aDonnees) {
+  var lignes = Array.isArray((aDonnees || {}).listeLivret) ? aDonnees.listeLivret : [];
+  if (!lignes.length) return;
+  this.zone.appendChild(GElement("div", { class: "Section", id: "id_livret_service" }, [
+    GElement("h3", { class: "TitreSection", texte: GLibelleLivret(aDonnees.titre) }),
+    GTableLivret("id_livret_service_lignes", GColonnesLivretService, lignes)
+  ]));
+};
 
 ObjetListe.prototype.AfficherLivretScolaire = function (aTitre, aDonnees) {
   this.AfficherTitre(aTitre);

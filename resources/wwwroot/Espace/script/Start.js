@@ -1857,6 +1857,7 @@ TEspace.prototype.Livret = function (aSignature, aTitre, aDiscipline) {
     });
     afficher(eleves);
     choisir();
+    if (eleves.length) moi.liste.AjouterLivretService(GDonneesReponse(aReponse));
     // The teachers' space loads the booklet's entry; the page is read again once it is taken.
     if (eleves.length && moi.liste.AjouterSaisieLivretScolaire)
       moi.liste.AjouterSaisieLivretScolaire(aReponse, function (aEleves) {
