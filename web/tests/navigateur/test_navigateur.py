@@ -6844,12 +6844,12 @@ class NavigateurTest(unittest.TestCase):
     def test_le_livret_dans_la_largeur_d_un_telephone_reste_dans_la_fenetre(self):
         self.navigateur.set_window_size(360, 800)
         try:
-            for compte in ("eleve", "parent"):
+            for compte, zone in (("eleve", "id_livret_eleve"), ("parent", "id_livret_eleve"), ("professeur", "id_livret_service")):
                 with self.subTest(compte=compte):
                     self.Connecter(self.http, compte)
                     self.Onglet(83)
                     self.assertEqual(self.ErreursScripts(), [])
-                    self.assertTrue(self.navigateur.find_elements(By.ID, "id_livret_eleve"), self.Diagnostic())
+                    self.assertTrue(self.navigateur.find_elements(By.ID, zone), self.Diagnostic())
                     mesures = self.Espace("""{largeur: document.documentElement.clientWidth,
                         page: document.documentElement.scrollWidth}""")
                     self.assertLessEqual(mesures["page"], mesures["largeur"], mesures)
