@@ -163,6 +163,7 @@
 #include "tools/serveurdonnees/EntrepriseDemoEssai.h"
 #include "tools/serveurdonnees/FratrieDemoEssai.h"
 #include "tools/serveurdonnees/LivretFiliereDemoEssai.h"
+#include "tools/serveurdonnees/LivretLyceeDemoEssai.h"
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
 #include "tools/serveurdonnees/RuzBaseDemoEssai.h"
@@ -1918,6 +1919,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Professeur,
                         TypeGenreOngletInternet::Onglet_Saisie_AppreciationsBrevet_ParDiscipline);
       if (AOptions.LivretFiliere) AjouterLivretFiliereDemo(*demo.Base);
+      if (AOptions.LivretLycee) AjouterLivretLyceeDemo(*demo.Base);
     }
     if (AOptions.Entreprise) {
       AjouterEntrepriseDemo(*demo.Base);

@@ -104,6 +104,8 @@ struct TOptionsBaseDemo {
   bool Brevet = false;
   // With it, Hugo's stream booklet: mathematics with two competence items fed by BLANC's service.
   bool LivretFiliere = false;
+  // With it, the booklet of class 1S, whose pupil Inès GARNIER follows the preset stream "1ère S".
+  bool LivretLycee = false;
   // The company of Léa's internship with her tutor, Marc LEROY, and the companies' space
   // publishing its internship and company tabs.
   bool Entreprise = false;

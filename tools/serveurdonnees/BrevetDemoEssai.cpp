@@ -5,7 +5,6 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
-#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/familles/TableMrv_FamilleGenerique.h"
@@ -15,12 +14,12 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
-#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "tools/serveurdonnees/ClasseDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 
 namespace calvane {
@@ -83,28 +82,16 @@ void AjouterBrevetDemo(TBaseXiMrv& ABase) {
     epreuves.Creer(epreuve);
   }
 
-  auto& niveaux = TableDeBase<TXiNiveau>(ABase);
-  TypeNiveau troisieme = niveaux.NouvelArticle();
+  TypeNiveau troisieme = TableDeBase<TXiNiveau>(ABase).NouvelArticle();
   troisieme.Libelle = "3EME";
   troisieme.OrigineCreation = OCN_Pre_3EME;
   TypeClasse classe = classes.NouvelArticle();
   classe.Nom = "3C";
-  classe.NumeroNiveau = niveaux.Creer(troisieme);
   classe.NumeroExamenScolaire = examen;
   classe.PublierBrevet = true;
   classe.DatePublierBrevet = ParametresDeBase<TParametresAnnee>(ABase).GetPremiereDate();
-  auto& contraintesClasses = TableDeBase<TXiContraintesClasse>(ABase);
-  classe.NumeroContraintes = contraintesClasses.Creer(contraintesClasses.NouvelArticle());
-  const uint32_t troisiemeC = classes.Creer(classe);
   // Its terms are set as 4A's.
-  auto& reglages = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
-  for (const uint32_t numero : reglages.ListeNumeros().Items()) {
-    if (reglages.Donnees(numero).NumeroClasse != quatriemeA) continue;
-    TypeRelationPeriodeNotationClasse reglage = reglages.Donnees(numero);
-    reglage.Ident = 0;
-    reglage.NumeroClasse = troisiemeC;
-    reglages.Creer(reglage);
-  }
+  const uint32_t troisiemeC = CreerClasseDemo(ABase, troisieme, classe, quatriemeA);
 
   const uint32_t hugo = CreerEleveDemo(ABase, "hugo.roche", "Demo9", "ROCHE", "Hugo");
   auto& eleves = TableDeBase<TXiEleve>(ABase);

@@ -106,6 +106,10 @@
 //                                               sits the exam, Marc BLANC teaches him maths
 //   --base-demo-livret-filiere                  with the exam's class, Hugo's stream booklet:
 //                                               two maths items that BLANC evaluates
+//   --base-demo-livret-lycee                    with the exam's class, class 1S: Inès GARNIER
+//                                               (login ines.garnier, password Demo13) of the
+//                                               preset stream "1ère S", taught by Sophie
+//                                               LAMBERT (sophie.lambert, Demo14)
 //   --base-demo-entreprise                      with it, the company of Léa's internship,
 //                                               "Librairie du Centre", with her tutor Marc
 //                                               LEROY (login marc.leroy, password Demo8), and
@@ -1104,6 +1108,11 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-livret-filiere");
       seul != arguments.end()) {
     optionsDemo.LivretFiliere = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-livret-lycee");
+      seul != arguments.end()) {
+    optionsDemo.LivretLycee = true;
     arguments.erase(seul);
   }
   if (const auto seul =

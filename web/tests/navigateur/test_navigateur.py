@@ -6853,6 +6853,363 @@ class NavigateurTest(unittest.TestCase):
                 self.assertLess(haut, hauteur)
 
 
+
+    # The school booklet laid out as the booklet is: the pupil's lines under the booklet's own
+    # headings, the class's results apart, every value written as a person reads it; the
+    # teacher's entries read back in it.
+
+    # A server whose base has, beside the final-year class and Hugo's booklet, class 1S: Inès
+    # GARNIER follows the preset stream "1ère S", whose booklet heads its teachings with the
+    # stream's official titles; started for the lot whose cases ask for it.
+    @classmethod
+    def ServeurLivretLycee(cls):
+        if getattr(cls, "livret_lycee", None) is None:
+            cls.livret_lycee = Serveur(cls.racine, "livret-lycee", False, cls.processus,
+                                       ["--base-demo-brevet", "--base-demo-livret-filiere", "--base-demo-livret-lycee"])
+        return cls.livret_lycee
+
+    def LignesLivret(self, selecteur):
+        return [[c.text for c in l.find_elements(By.CSS_SELECTOR, "td, th")]
+                for l in self.navigateur.find_elements(By.CSS_SELECTOR, selecteur)]
+
+    def EntetesLivret(self, selecteur):
+        return [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, selecteur + " thead th")]
+
+    # Nothing of the page reads as a member of the reply, a heading left empty or a Boolean.
+    def VerifierLivretEnMots(self, zone):
+        texte = self.navigateur.find_element(By.CSS_SELECTOR, zone).text
+        for brut in ("Titre enseignement", "Meta matiere", "Item ls", "Pied de page", "Liste livret", "Nombre de périodes",
+                     "Avec filiere", "Libelle enseignement", "Rang total", "Nb eleves"):
+            self.assertNotIn(brut, texte)
+        self.assertNotRegex(texte, r"true|false|undefined|NaN|\[object")
+        cellules = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, zone + " td")]
+        self.assertEqual([c for c in cellules if c in ("oui", "non")], [])
+        self.assertNotIn("", [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, zone + " thead th")])
+
+    # Léa's booklet without stream and Hugo's stream booklet: each kind of booklet has its
+    # columns in the booklet's order, the discipline's name on its first line and its service's
+    # (or its teacher's) on the next, the general average at the foot.
+    def test_le_livret_de_l_eleve_a_les_colonnes_et_les_lignes_de_son_genre(self):
+        cas = [
+            (lambda: self.Connecter(self.http, "eleve"),
+             "PETIT Léa - Livret scolaire standard (sans filière)",
+             ["Discipline", "Période", "Rang", "Moyenne de l'élève", "Appréciation", "Appréciation annuelle"],
+             [["MATHEMATIQUES", "Trim1", "1", "15,00", "Très bon trimestre", ""],
+              ["DUPONT", "Trim2", "", "", "", ""],
+              ["", "Trim3", "", "", "", ""],
+              ["", "Année", "1", "15,00", "", ""],
+              ["Français", "Trim1", "1", "12,50", "Des progrès en rédaction", ""],
+              ["DUPONT", "Trim2", "", "", "", ""],
+              ["", "Trim3", "", "", "", ""],
+              ["", "Année", "1", "12,50", "", ""]],
+             [["Moyenne générale", "Trim1", "1", "13,75", "", ""], ["", "Trim2", "", "", "", ""],
+              ["", "Trim3", "", "", "", ""], ["", "Année", "1", "13,75", "", ""]]),
+            (lambda: self.ConnecterCompte(self.ServeurBrevet(), "eleve", "hugo.roche", "Demo9"),
+             "ROCHE Hugo - Livret scolaire 3e générale",
+             ["Discipline", "Période", "Rang", "Moyenne de l'élève", "Compétences", "Évaluation", "Appréciation annuelle"],
+             [["MATHEMATIQUES", "Trim1", "", "", "Chercher", "", ""],
+              ["MATHEMATIQUES / Marc BLANC", "Trim2", "", "", "Raisonner", "", ""],
+              ["", "Trim3", "", "", "", "", ""],
+              ["", "Année", "", "", "", "", ""]],
+             []),
+            # A preset stream: each teaching under the stream's official heading, across the table.
+            (lambda: self.ConnecterCompte(self.ServeurLivretLycee(), "eleve", "ines.garnier", "Demo13"),
+             "GARNIER Inès - Livret scolaire 1ère S (Bulletin Officiel n°15 du 10 Avril 2014)",
+             ["Discipline", "Période", "Rang", "Moyenne de l'élève", "Compétences", "Évaluation", "Appréciation annuelle"],
+             [["ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S"],
+              ["Français", "Trim1", "", "", "", "", ""],
+              ["Français / Sophie LAMBERT", "Trim2", "", "", "", "", ""],
+              ["", "Trim3", "", "", "", "", ""],
+              ["", "Année", "", "", "", "", ""],
+              ["ENSEIGNEMENTS SPÉCIFIQUES À LA SÉRIE S : ENSEIGNEMENTS COMMUNS À TOUS LES ÉLÈVES"],
+              ["MATHEMATIQUES", "Trim1", "", "", "Démontrer", "", ""],
+              ["MATHEMATIQUES / Sophie LAMBERT", "Trim2", "", "", "", "", ""],
+              ["", "Trim3", "", "", "", "", ""],
+              ["", "Année", "", "", "", "", ""]],
+             []),
+        ]
+        for connecter, entete, colonnes, lignes, moyennes in cas:
+            with self.subTest(entete=entete):
+                connecter()
+                self.Onglet(83)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.navigateur.find_element(By.ID, "id_entete_livret").text, entete, self.Diagnostic())
+                self.assertEqual(self.EntetesLivret("#id_livret_eleve"), colonnes)
+                self.assertEqual(self.LignesLivret("#id_livret_eleve tbody tr"), lignes)
+                self.assertEqual(self.LignesLivret("#id_livret_eleve tfoot tr"), moyennes)
+                self.VerifierLivretEnMots("#id_page")
+                self.Capture("livret-%s.png" % entete.split(" - ")[0].replace(" ", "-"))
+
+    # The class's results: how many pupils are ranked, the class's average, its pupils' averages
+    # apart from one another, and the shares of the class as percentages; a line the class has no
+    # figure for (a teaching's heading) is not a row. Léa's father reads them for each child.
+    def test_les_resultats_de_la_classe_du_livret_sont_des_notes_et_des_pourcentages(self):
+        serveur = self.ServeurDeuxEnfants()
+        self.Connecter(serveur, "parent")
+        eleves = {"Léa": ["MATHEMATIQUES", "Trim1", "1", "15,00", "Très bon trimestre", ""],
+                  "Jules": ["MATHEMATIQUES", "Trim1", "2", "9,00", "", ""]}
+        for prenom, premiere in eleves.items():
+            with self.subTest(enfant=prenom):
+                self.ChoisirEnfant(prenom)
+                self.Onglet(83)
+                self.assertEqual(self.ErreursScripts(), [])
+                Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, "#id_livret_enfant #id_livret_classe"),
+                         "le livret ne s'affiche pas : " + self.Diagnostic())
+                self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_livret_enfant #id_entete_livret").text,
+                                 "PETIT %s - Livret scolaire standard (sans filière)" % prenom)
+                self.assertEqual(self.LignesLivret("#id_livret_enfant #id_livret_eleve tbody tr")[0], premiere)
+                self.assertEqual(self.EntetesLivret("#id_livret_enfant #id_livret_classe"),
+                                 ["Service", "Période", "Effectif classé", "Moyenne de la classe", "Moyennes des élèves",
+                                  "< 8", "entre 8 et 12", ">= 12"])
+                lignes = self.LignesLivret("#id_livret_enfant #id_livret_classe tbody tr")
+                self.assertEqual([lignes[0], lignes[1], lignes[4]],
+                                 [["MATHEMATIQUES / DUPONT", "Trim1", "2", "12,00", "15,00 ; 9,00", "", "50,0 %", "50,0 %"],
+                                  ["MATHEMATIQUES / DUPONT", "Trim2", "2", "", "", "", "", ""],
+                                  ["Français / DUPONT", "Trim1", "2", "12,50", "12,50", "", "", "100,0 %"]], lignes)
+                self.assertEqual(self.LignesLivret("#id_livret_enfant #id_livret_classe tfoot tr")[0][0], "Moyenne générale")
+                self.VerifierLivretEnMots("#id_livret_enfant")
+
+    # Hugo MARTIN, a pupil of no class, has no booklet: the page says so rather than showing an
+    # empty one.
+    def test_un_eleve_sans_livret_le_lit_en_clair(self):
+        self.Ouvrir(self.ServeurDeuxEnfants(), "eleve")
+        self.SeConnecter("hugo.martin", "Demo8")
+        self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+        self.AttendrePage()
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Message(), "Aucun livret scolaire à afficher.", self.Diagnostic())
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page table"), [])
+
+    # In a phone's width the booklet's tables scroll within the page: the page itself scrolls down,
+    # never sideways.
+    def test_le_livret_dans_la_largeur_d_un_telephone_reste_dans_la_fenetre(self):
+        self.navigateur.set_window_size(360, 800)
+        try:
+            for compte, zone in (("eleve", "id_livret_eleve"), ("parent", "id_livret_eleve"), ("professeur", "id_livret_service")):
+                with self.subTest(compte=compte):
+                    self.Connecter(self.http, compte)
+                    self.Onglet(83)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.assertTrue(self.navigateur.find_elements(By.ID, zone), self.Diagnostic())
+                    mesures = self.Espace("""{largeur: document.documentElement.clientWidth,
+                        page: document.documentElement.scrollWidth}""")
+                    self.assertLessEqual(mesures["page"], mesures["largeur"], mesures)
+                    self.Capture("telephone-livret-%s.png" % compte)
+        finally:
+            self.navigateur.set_window_size(1280, 900)
+
+    # What the demonstration's booklets do not hold, on replies written here: an official stream's
+    # heading of a teaching as a line across the table (a teaching without one shows none), the
+    # head teacher's opinion with its comment and how the class's opinions share out, and the
+    # server's message while the booklet is not published, alone.
+    def test_le_livret_montre_les_titres_d_enseignement_l_avis_et_le_message_de_publication(self):
+        self.Ouvrir(self.http, "eleve")
+        vues = self.navigateur.execute_script("""
+            var vue = function (aDonnees) {
+              var zone = document.createElement("div");
+              document.body.appendChild(zone);
+              GAjouterLivretScolaire(zone, aDonnees);
+              var resultat = {
+                lignes: Array.prototype.map.call(zone.querySelectorAll("#id_livret_eleve tbody tr"), function (l) {
+                  return [l.className.split(" ")[0]].concat(Array.prototype.map.call(l.children, function (c) {
+                    return c.textContent + (c.colSpan > 1 ? "/" + c.colSpan : ""); }));
+                }),
+                pied: zone.querySelector("#id_pied_livret") ? zone.querySelector("#id_pied_livret").innerText : "",
+                messages: Array.prototype.map.call(zone.querySelectorAll(".Message"), function (m) { return m.textContent; }),
+                tables: zone.querySelectorAll("table").length
+              };
+              zone.remove();
+              return resultat;
+            };
+            var periode = {G: 0, L: "Trim1", N: "P1"};
+            var ligne = {G: 3, L: "MATHEMATIQUES", titreDiscipline: true, periode: periode, rangEleve: 2,
+                         moyEleve: {_T: 10, V: "14,50"}, itemLS: {G: 0, L: "Chercher", evaluation: {G: 4, L: "4 - bien maitrisées"}},
+                         apprAnnuelle: {L: "Bien", editable: false}, livretEditable: false};
+            return [
+              vue({avecFiliere: true, eleve: {L: "ROCHE Hugo", libelleEnseignement: "Livret scolaire 1ère S",
+                     listeLivret: [{G: 1, L: "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S", titreEnseignement: true},
+                                   ligne, {G: 4, L: "", titreEnseignement: true}]},
+                   piedDePage: {editable: false, nbElevesTotal: 3,
+                                listeAvisChefEtab: [{N: "A1", L: "Très favorable", nbEleves: 2}, {N: "A2", L: "Favorable", nbEleves: 1}],
+                                infosLivret: {N: "I1", avis: {N: "A1", L: "Très favorable"}, commentaire: "Élève sérieux"}}}),
+              vue({message: "Le livret scolaire sera publié à partir du 30/06/27."}),
+              vue({})
+            ];
+        """)
+        livret, publication, vide = vues
+        self.assertEqual(livret["lignes"], [
+            ["LigneTitreEnseignement", "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S/7"],
+            ["LigneDonnees", "MATHEMATIQUES", "Trim1", "2", "14,50", "Chercher", "4 - bien maitrisées", "Bien"]], livret)
+        self.assertEqual([l for l in livret["pied"].split("\n") if l],
+                         ["Avis du chef d'établissement", "Très favorable", "Élève sérieux", "Répartition des avis dans la classe",
+                          "Avis\tNombre d'élèves", "Très favorable\t2", "Favorable\t1", "Total\t3"], livret)
+        self.assertEqual((publication["messages"], publication["tables"]),
+                         (["Le livret scolaire sera publié à partir du 30/06/27."], 0))
+        self.assertEqual((vide["messages"], vide["tables"]), (["Aucun livret scolaire à afficher."], 0))
+        self.assertEqual(self.ErreursScripts(), [])
+
+    # Sophie LAMBERT's booklet disciplines in 1S, French and mathematics, each chosen in turn:
+    # the page's entries are those of the discipline chosen, and once taken the page is read again
+    # on that same discipline; Inès reads the mathematics level and appraisal on the mathematics
+    # lines of her booklet, and nothing on the French ones.
+    def test_le_professeur_choisit_la_discipline_du_livret_qu_il_saisit(self):
+        serveur = self.ServeurLivretLycee()
+        texte = "Rigoureuse en démonstration"
+        champ = "#id_saisie_livret textarea[aria-label='Appréciation annuelle : GARNIER Inès']"
+        niveau = "#id_competences_livret select[aria-label='Démontrer : GARNIER Inès']"
+        disciplines = ["Français - 1S/LAMBERT [Français]", "MATHEMATIQUES - 1S/LAMBERT [MATHEMATIQUES]"]
+
+        def Choisir(discipline):
+            choix = Select(self.navigateur.find_element(By.ID, "id_discipline_livret"))
+            if choix.first_selected_option.text != discipline:
+                choix.select_by_visible_text(discipline)
+                self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_discipline_livret")).first_selected_option.text,
+                             discipline)
+
+        def Enregistrer(appreciation, evaluation):
+            Choisir(disciplines[1])
+            self.navigateur.find_element(By.CSS_SELECTOR, champ).clear()
+            if appreciation:
+                self.navigateur.find_element(By.CSS_SELECTOR, champ).send_keys(appreciation)
+            self.navigateur.find_element(By.ID, "id_enregistrer_livret").click()
+            self.AttendrePage()
+            # Read again on the discipline chosen.
+            Choisir(disciplines[1])
+            Select(self.navigateur.find_element(By.CSS_SELECTOR, niveau)).select_by_visible_text(evaluation)
+            self.navigateur.find_element(By.ID, "id_enregistrer_competences_livret").click()
+            self.AttendrePage()
+            Choisir(disciplines[1])
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+
+        self.ConnecterCompte(serveur, "professeur", "sophie.lambert", "Demo14")
+        self.Onglet(83)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual([o.text for o in Select(self.navigateur.find_element(By.ID, "id_discipline_livret")).options],
+                         disciplines, self.Diagnostic())
+        # French has no item: no level to give.
+        Choisir(disciplines[0])
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_competences_livret"), [])
+        try:
+            Enregistrer(texte, "2 - insuffisamment maitrisées")
+            self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, champ).get_property("value"), texte)
+            self.assertEqual(Select(self.navigateur.find_element(By.CSS_SELECTOR, niveau)).first_selected_option.text,
+                             "2 - insuffisamment maitrisées")
+            Choisir(disciplines[0])
+            self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, champ).get_property("value"), "")
+            self.ConnecterCompte(serveur, "eleve", "ines.garnier", "Demo13")
+            self.Onglet(83)
+            self.assertEqual(self.ErreursScripts(), [])
+            lignes = self.LignesLivret("#id_livret_eleve tbody tr")
+            self.assertEqual([lignes[1], lignes[6]],
+                             [["Français", "Trim1", "", "", "", "", ""],
+                              ["MATHEMATIQUES", "Trim1", "", "", "Démontrer", "2 - insuffisamment maitrisées", texte]], lignes)
+            self.Capture("eleve-livret-lycee-saisi.png")
+        finally:
+            self.ConnecterCompte(serveur, "professeur", "sophie.lambert", "Demo14")
+            self.Onglet(83)
+            Enregistrer("", "Aucune")
+
+    # DUPONT's booklet of each of his services in 4A: Léa's lines period by period, her name on
+    # the middle one, with her rank among the pupils ranked, her average and the term's
+    # appraisal, under the count of the service's pupils.
+    def test_le_livret_du_service_du_professeur_montre_les_lignes_de_ses_eleves(self):
+        cas = [("MATHEMATIQUES - 4A/DUPONT", "15,00", "Très bon trimestre"),
+               ("Français - 4A/DUPONT", "12,50", "Des progrès en rédaction")]
+        self.Connecter(self.http, "professeur")
+        self.Onglet(83)
+        for discipline, moyenne, appreciation in cas:
+            with self.subTest(discipline=discipline):
+                choix = Select(self.navigateur.find_element(By.ID, "id_discipline_livret"))
+                if choix.first_selected_option.text != discipline:
+                    choix.select_by_visible_text(discipline)
+                    self.AttendrePage()
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_livret_service h3").text, "1 Élève")
+                self.assertEqual(self.EntetesLivret("#id_livret_service_lignes"),
+                                 ["Élève", "Période", "Rang", "Effectif classé", "Moyenne de l'élève", "Appréciation"])
+                self.assertEqual(self.LignesLivret("#id_livret_service_lignes tbody tr"),
+                                 [["", "Trim1", "1", "1", moyenne, appreciation],
+                                  ["PETIT Léa", "Trim2", "", "1", "", ""],
+                                  ["", "Trim3", "", "1", "", ""],
+                                  ["", "Année", "1", "1", moyenne, ""]], self.Diagnostic())
+                self.VerifierLivretEnMots("#id_livret_service")
+
+    # Starts the server of that demonstration again on its own folders, its data server left
+    # running; the new process replaces the old one in the list of those to end.
+    def RedemarrerServeurLivret(self, serveur, processus):
+        journal = serveur.dossier / "donnees" / "Serveurs" / "Essai" / "Journaux" / "ServeurHttp" / "Application"
+
+        def Demarrages():
+            return sum(f.read_text(errors="replace").count("Serveur http démarré") for f in journal.glob("*.log"))
+
+        avant = Demarrages()
+        commande = list(serveur.processus.processus.args)
+        serveur.processus.Arreter()
+        env = dict(os.environ)
+        for variable in ("CALVANE_SERVICE", "CALVANE_TABLE_SERVICES"):
+            env.pop(variable, None)
+        env.update(CALVANE_DOSSIER_CONFIG=str(serveur.dossier / "config"),
+                   CALVANE_DOSSIER_DONNEES_PROGRAMME=str(serveur.dossier / "donnees"),
+                   CALVANE_DOSSIER_DONNEES_APPLICATION=str(serveur.dossier / "application"),
+                   CALVANE_RUN_DIR=str(serveur.dossier / "run"))
+        serveur.processus = Processus(serveur.dossier.name + "-bis", commande, self.racine, env)
+        processus.append(serveur.processus)
+        Attendre(lambda: Demarrages() > avant, "le serveur ne redémarre pas", DELAI_DEMARRAGE)
+
+    # Hugo's mathematics teacher writes his yearly appraisal and a level of his stream booklet:
+    # both are there once the page is read again, once the browser opens the space anew and once
+    # the server has started again; Hugo reads them in his booklet, the level in words on its item's
+    # line and the appraisal on his service's first line.
+    def test_la_saisie_du_livret_se_relit_apres_rechargement_et_redemarrage(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "livret", False, processus, ["--base-demo-brevet", "--base-demo-livret-filiere"])
+            texte = "Une année de recherche"
+            self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+            self.Onglet(83)
+            self.assertEqual(self.ErreursScripts(), [])
+            champ = self.navigateur.find_element(
+                By.CSS_SELECTOR, "#id_saisie_livret textarea[aria-label='Appréciation annuelle : ROCHE Hugo']")
+            champ.send_keys(texte)
+            self.navigateur.find_element(By.ID, "id_enregistrer_livret").click()
+            self.AttendrePage()
+            self.NiveauLivretDeHugo().select_by_visible_text("3 - maitrisées")
+            self.navigateur.find_element(By.ID, "id_enregistrer_competences_livret").click()
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [], self.Diagnostic())
+
+            def Relire(etape):
+                with self.subTest(etape=etape):
+                    self.ConnecterCompte(serveur, "professeur", "marc.blanc", "Demo10")
+                    self.Onglet(83)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.assertEqual(self.navigateur.find_element(
+                        By.CSS_SELECTOR, "#id_saisie_livret textarea[aria-label='Appréciation annuelle : ROCHE Hugo']"
+                    ).get_property("value"), texte, self.Diagnostic())
+                    self.assertEqual(self.NiveauLivretDeHugo().first_selected_option.text, "3 - maitrisées")
+                    self.ConnecterCompte(serveur, "eleve", "hugo.roche", "Demo9")
+                    self.Onglet(83)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    lignes = self.LignesLivret("#id_livret_eleve tbody tr")
+                    self.assertEqual(lignes[:2], [["MATHEMATIQUES", "Trim1", "", "", "Chercher", "3 - maitrisées", texte],
+                                                  ["MATHEMATIQUES / Marc BLANC", "Trim2", "", "", "Raisonner", "", ""]],
+                                     self.Diagnostic())
+                    self.VerifierLivretEnMots("#id_page")
+
+            Relire("rechargement")
+            self.RedemarrerServeurLivret(serveur, processus)
+            Relire("redémarrage")
+            self.Capture("eleve-livret-saisie-relue.png")
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -58,10 +58,11 @@ ObjetListe.prototype.AjouterSaisieLivretScolaire = function (aReponse, aEnregist
 // The booklet's competence levels of the discipline ADiscipline (a "DisciplineLivret" of the
 // set-up: its meta-subject, its teaching kind, its services) for the pupils of AClasse: a choice of
 // level per item for each pupil whose line the teacher may write. Nothing is shown when the
-// booklet of the class's streams has no competence there.
+// booklet of the class's streams has no competence there. ARelire reads the page again once the
+// levels are taken.
 var GGenreAffichageLivretCompetences = 2;
 var GGenresEnseignementLangue = [5, 6, 7];
-function GCompetencesLivret(aEspace, aSignature, aTitre, aClasse, aDiscipline) {
+function GCompetencesLivret(aEspace, aSignature, aTitre, aClasse, aDiscipline, aRelire) {
   var service = aDiscipline.Service[0];
   var q = GGuillemet;
   var genre = GValeurVariable(aDiscipline.TypeEnseignement);
@@ -92,7 +93,7 @@ function GCompetencesLivret(aEspace, aSignature, aTitre, aClasse, aDiscipline) {
       if (GErreurReponse(aReponses[0]) || GErreurReponse(aReponses[1]) || donnees.message || !eleves.length) return;
       aEspace.liste.AjouterSaisieCompetencesLivret(donnees.libelleEnseignement || "", eleves, niveaux, function (aEleves) {
         aEspace.EnregistrerSaisie(aSignature, aTitre, "SaisieLivretScolaire", { Service: { N: service.N }, ListeEleves: aEleves },
-                                  aEspace.Livret);
+                                  aRelire || aEspace.Livret);
       });
     });
 }

@@ -1826,7 +1826,23 @@ function GNommerServicesClasseLivret(aDonnees) {
   return aDonnees;
 }
 
-TEspace.prototype.Livret = function (aSignature, aTitre) {
+// The booklet's disciplines of the classes AClasses that have a service, each with its class and
+// its first service, named as the set-up names it.
+function GDisciplinesLivret(aClasses) {
+  var disciplines = [];
+  aClasses.forEach(function (aClasse) {
+    (Array.isArray(aClasse.DisciplineLivret) ? aClasse.DisciplineLivret : []).forEach(function (aDiscipline) {
+      if (Array.isArray(aDiscipline.Service) && aDiscipline.Service.length)
+        disciplines.push({ classe: aClasse, discipline: aDiscipline, service: aDiscipline.Service[0],
+                           L: String(aDiscipline.L || "").trim() });
+    });
+  });
+  return disciplines;
+}
+
+// A teacher's booklet is that of one discipline of one of his classes, ADiscipline when given
+// (one of GDisciplinesLivret), else the first.
+TEspace.prototype.Livret = function (aSignature, aTitre, aDiscipline) {
   var moi = this;
   var onglet = aSignature.onglet;
   var afficher = function (aEleves) {
@@ -1854,7 +1870,7 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       if (moi.ongletCourant !== onglet) return;
       var erreur = GErreurReponse(aReponse);
       if (erreur) moi.liste.AfficherMessage(erreur.titre, erreur.message || aTitre, "erreur");
-      else moi.liste.AfficherDonnees(aTitre, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
+      else moi.liste.AfficherLivretScolaire(aTitre, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
     });
   }
   if (String(this.membre && this.membre.G) === String(GGenreEleve)) {
@@ -1868,22 +1884,32 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       if (moi.ongletCourant !== onglet || GErreurReponse(aReponse)) return;
       var zone = GElement("div", { class: "Section", id: "id_livret_enfant" });
       moi.liste.zone.appendChild(zone);
-      new ObjetListe(zone).AfficherDonnees(aTitre, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
+      GAjouterLivretScolaire(zone, GNommerServicesClasseLivret(GDonneesReponse(aReponse)));
     });
   }
-  var classe = this.ClassesDeLOnglet(GOngletLivret).filter(function (aClasse) {
-    return Array.isArray(aClasse.DisciplineLivret) && aClasse.DisciplineLivret.some(function (aDiscipline) {
-      return Array.isArray(aDiscipline.Service) && aDiscipline.Service.length;
-    });
-  })[0];
-  if (!classe) {
+  var disciplines = GDisciplinesLivret(this.ClassesDeLOnglet(GOngletLivret));
+  if (!disciplines.length) {
     afficher([]);
     return Promise.resolve();
   }
-  var discipline = classe.DisciplineLivret.filter(function (aDiscipline) {
-    return Array.isArray(aDiscipline.Service) && aDiscipline.Service.length;
-  })[0];
-  var service = discipline.Service[0];
+  var choisie = disciplines.filter(function (aUne) {
+    return aDiscipline && aUne.classe.N === aDiscipline.classe.N && aUne.service.N === aDiscipline.service.N;
+  })[0] || disciplines[0];
+  var classe = choisie.classe;
+  var discipline = choisie.discipline;
+  var service = choisie.service;
+  // Each entry reads the page again on the same discipline.
+  var relire = function (aSignatureRelue, aTitreRelu) {
+    return moi.Livret(aSignatureRelue, aTitreRelu, choisie);
+  };
+  var choisir = function () {
+    if (disciplines.length > 1)
+      moi.liste.AjouterChoix("id_discipline_livret", "Discipline", disciplines, choisie, function (aAutre) {
+        moi.RelireDepuisPage(onglet, function () {
+          return moi.Livret(aSignature, aTitre, aAutre);
+        });
+      });
+  };
   var xml = "<LivretScolaire><GenreAffichage>" + GGenreAffichageLivretParService + "</GenreAffichage><Classe N=" + q +
     GXmlAttribut(classe.N) + q + " G=" + q + GXmlAttribut(classe.G) + q + "/><Service N=" + q + GXmlAttribut(service.N) + q +
     "/></LivretScolaire>";
@@ -1903,14 +1929,16 @@ TEspace.prototype.Livret = function (aSignature, aTitre) {
       eleves.push({ N: eleve.N, G: GGenreEleve, L: eleve.L });
     });
     afficher(eleves);
+    choisir();
+    if (eleves.length) moi.liste.AjouterLivretService(GDonneesReponse(aReponse));
     // The teachers' space loads the booklet's entry; the page is read again once it is taken.
     if (eleves.length && moi.liste.AjouterSaisieLivretScolaire)
       moi.liste.AjouterSaisieLivretScolaire(aReponse, function (aEleves) {
         moi.EnregistrerSaisie(aSignature, aTitre, "SaisieLivretScolaire", { Service: { N: service.N }, ListeEleves: aEleves },
-                              moi.Livret);
+                              relire);
       });
     if (eleves.length && typeof GCompetencesLivret === "function")
-      return GCompetencesLivret(moi, aSignature, aTitre, classe, discipline);
+      return GCompetencesLivret(moi, aSignature, aTitre, classe, discipline, relire);
   });
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// The official booklet of a stream that the ministry presets, whose teachings the booklet heads
+// with the stream's own titles: class 1S of level 1ERE, with the terms of 4A, its pupil Inès
+// GARNIER (login "ines.garnier", password "Demo13") of the preset stream "1ère S", whose booklet
+// teaches French as a common teaching and mathematics as a teaching specific to the series, with
+// the item "Démontrer"; both fed by the services of the class's principal teacher Sophie LAMBERT
+// ("sophie.lambert", "Demo14", with DUPONT's rights), who teaches no other class.
+
+namespace calvane {
+
+class TBaseXiMrv;
+
+// Nothing without class 4A, DUPONT, or the meta-subjects of mathematics and French (made with
+// the final-year class, AjouterBrevetDemo).
+void AjouterLivretLyceeDemo(TBaseXiMrv& ABase);
+
+}  // namespace calvane
