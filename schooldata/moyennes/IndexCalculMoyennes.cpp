@@ -14,6 +14,7 @@
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -50,7 +51,8 @@ TIndexCalculMoyennes::TIndexCalculMoyennes(TBaseXi& ABase)
       FJeuxCoefficients(TableDeBase<TXiRelationEleveJeuCoefficient>(ABase)),
       FCalcul(RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase)),
       FNotation(RequetesDeBaseMrv<TRequetesServiceNotation>(ABase)),
-      FRequetesEleves(RequetesDeBaseMrv<TRequetesEleve>(ABase)) {
+      FRequetesEleves(RequetesDeBaseMrv<TRequetesEleve>(ABase)),
+      FTablesContexte{FDevoirs, FRelations, FServices, TableDeBase<TXiPeriodeNotation>(ABase)} {
   if (FCalcul && FCalcul->ClassesRetenues().AJour(FAppartenances))
     FClassesRetenues = &FCalcul->ClassesRetenues();
   if (FCalcul && FCalcul->NotesRetenues().AJour(FNotes)) FNotesRetenues = &FCalcul->NotesRetenues();
@@ -85,6 +87,15 @@ const TRequetesServiceNotation::TServicesDeClasse& TIndexCalculMoyennes::Service
                            [&] { return FNotation->ServicesDeClasse(AClasse); });
 }
 
+const std::vector<uint32_t>* TIndexCalculMoyennes::LignesDesClasses(
+    const TClassesDesElevesRetenues& AClassesRetenues, uint32_t AEleve, TDateTime ADebut,
+    TDateTime AFin, uint32_t AClasse) const {
+  return FClasseDesLignes == AClasse && FClassesDesLignes &&
+                 AClassesRetenues.ClassesDEleveSont(AEleve, ADebut, AFin, *FClassesDesLignes)
+             ? &FLignesDesClasses
+             : nullptr;
+}
+
 std::pair<uint32_t, uint32_t> TIndexCalculMoyennes::NotesDuDevoir(uint32_t ADevoir) {
   if (FNotesRetenues) return FNotesRetenues->NotesDuDevoir(ADevoir);
   auto trouve = FNotesParDevoir.find(ADevoir);
@@ -103,7 +114,7 @@ std::pair<uint32_t, uint32_t> TIndexCalculMoyennes::NotesDuDevoir(uint32_t ADevo
 
 void TIndexCalculMoyennes::AjouterDevoirsAPlat(uint32_t AService, bool AChronologique,
                                                std::vector<TDevoirAPlat>& ADevoirs,
-                                               TypeEnsembleCardinal& AVisites) {
+                                               std::vector<uint32_t>& AVisites) {
   if (!FServices.ArticleExiste(AService)) return;
   if (FServices.Donnees(AService).NumeroClasse == 0) {
     for (const uint32_t part : FServices.ListerSousServices(AService))
@@ -116,8 +127,10 @@ void TIndexCalculMoyennes::AjouterDevoirsAPlat(uint32_t AService, bool AChronolo
   liste.Sort();
   for (const TypeDateEtNumero& paire : liste) {
     const uint32_t numero = FRelations.Donnees(paire.LeNumero).NumeroDevoir;
-    if (AVisites.Contains(numero) || !FDevoirs.ArticleExiste(numero)) continue;
-    AVisites.Add(numero);
+    const auto visite = std::lower_bound(AVisites.begin(), AVisites.end(), numero);
+    if ((visite != AVisites.end() && *visite == numero) || !FDevoirs.ArticleExiste(numero))
+      continue;
+    AVisites.insert(visite, numero);
     const TypeDevoir& devoir = FDevoirs.Donnees(numero);
     TDevoirAPlat entree;
     entree.Devoir = numero;
@@ -141,7 +154,7 @@ std::vector<TIndexCalculMoyennes::TDevoirAPlat>& TIndexCalculMoyennes::DevoirsDu
   auto trouve = FDevoirsParService.find(cle);
   if (trouve != FDevoirsParService.end()) return trouve->second;
   std::vector<TDevoirAPlat> devoirs;
-  TypeEnsembleCardinal visites;
+  std::vector<uint32_t> visites;
   AjouterDevoirsAPlat(AService, AChronologique, devoirs, visites);
   return FDevoirsParService.emplace(cle, std::move(devoirs)).first->second;
 }

@@ -25,6 +25,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/NotesDesDevoirsRetenues.h"
+#include "schooldata/moyennes/PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/notes/SommesNotesOrdinaires.h"
@@ -62,6 +63,8 @@ class TIndexCalculMoyennes {
   TRequetesCalculMoyenne* Calcul() const { return FCalcul; }
   TRequetesServiceNotation* Notation() const { return FNotation; }
   TRequetesEleve* RequetesEleves() const { return FRequetesEleves; }
+  // What an assessment's context test reads: asked for each assessment of each class.
+  const TTablesContexteDevoir& TablesContexte() const { return FTablesContexte; }
 
   // Where a pupil's average sums his ordinary grades for the means read without tables: one
   // average at a time, between reading its grades and its means.
@@ -167,17 +170,15 @@ class TIndexCalculMoyennes {
   // class's pupils, whatever the grading context.
   const TRequetesServiceNotation::TServicesDeClasse& ServicesDeClasse(uint32_t AClasse);
 
-  // The lines of a general average in AClasse of a pupil whose classes are AClasses, none of
-  // which has class-and-group services: his services are then his classes' own, the same for
-  // every pupil with those classes. Null unless kept by the last RetenirLignesDesClasses, which
-  // keeps ALignes for AClasses and AClasse; the lines given stay valid until the next one (a
-  // service's average, which a general average may compute meanwhile, keeps none).
-  const std::vector<uint32_t>* LignesDesClasses(const TypeEnsembleCardinal& AClasses,
-                                                uint32_t AClasse) const {
-    return FClasseDesLignes == AClasse && FClassesDesLignes && *FClassesDesLignes == AClasses
-               ? &FLignesDesClasses
-               : nullptr;
-  }
+  // The lines of a general average in AClasse of a pupil AEleve whose classes between ADebut and
+  // AFin (read from the layout without making their set) are AClasses, none of which has
+  // class-and-group services: his services are then his classes' own, the same for every pupil
+  // with those classes. Null unless kept by the last RetenirLignesDesClasses, which keeps ALignes
+  // for AClasses and AClasse; the lines given stay valid until the next one (a service's average,
+  // which a general average may compute meanwhile, keeps none).
+  const std::vector<uint32_t>* LignesDesClasses(const TClassesDesElevesRetenues& AClassesRetenues,
+                                                uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
+                                                uint32_t AClasse) const;
   const std::vector<uint32_t>& RetenirLignesDesClasses(const TypeEnsembleCardinal& AClasses,
                                                        uint32_t AClasse,
                                                        std::vector<uint32_t> ALignes) {
@@ -389,6 +390,7 @@ class TIndexCalculMoyennes {
   TRequetesCalculMoyenne* FCalcul;
   TRequetesServiceNotation* FNotation;
   TRequetesEleve* FRequetesEleves;
+  TTablesContexteDevoir FTablesContexte;
   TIndexCalculMoyennes* FPrecedent = nullptr;
   TClassesDesElevesRetenues* FClassesRetenues = nullptr;
   // The grades laid out for the whole school and kept across computations, when they were up to
@@ -399,8 +401,10 @@ class TIndexCalculMoyennes {
   bool FNotesDemandees = false;
   void LireNotesRetenues(const TNotesDesDevoirsRetenues& ARetenues);
 
+  // AVisites, in increasing order, keeps an assessment linked to two class shares of a service
+  // without class from being added twice.
   void AjouterDevoirsAPlat(uint32_t AService, bool AChronologique,
-                           std::vector<TDevoirAPlat>& ADevoirs, TypeEnsembleCardinal& AVisites);
+                           std::vector<TDevoirAPlat>& ADevoirs, std::vector<uint32_t>& AVisites);
   std::pair<uint32_t, uint32_t> NotesDuDevoir(uint32_t ADevoir);
 
   // Every gathered assessment's grades, (pupil, grade) by pupil, one assessment after another.
