@@ -122,8 +122,12 @@ void TIndexCalculMoyennes::AjouterDevoirsAPlat(uint32_t AService, bool AChronolo
     return;
   }
   TListeTrieeDateEtNumero liste(AChronologique);
-  for (const uint32_t relation : FRelations.ListerRelationsDuService(AService))
-    liste.Add(FDevoirs.GetDateDevoir(FRelations.Donnees(relation).NumeroDevoir), relation);
+  // Its links are among its class's, laid out once for the class's context tests: by assessment,
+  // as the index by service and assessment gives them.
+  const TLiensDeClasse& liens = LiensDeClasse(FServices.Donnees(AService).NumeroClasse);
+  for (size_t place = 0; place < liens.Liens.size(); ++place)
+    if (liens.Services[place] == AService)
+      liste.Add(FDevoirs.GetDateDevoir(liens.Devoirs[place]), liens.Liens[place]);
   liste.Sort();
   for (const TypeDateEtNumero& paire : liste) {
     const uint32_t numero = FRelations.Donnees(paire.LeNumero).NumeroDevoir;
@@ -173,6 +177,13 @@ std::optional<TypeNote> TIndexCalculMoyennes::NoteDe(const TDevoirAPlat& ADevoir
 
 std::span<const uint32_t> TIndexCalculMoyennes::LiensDuDevoirDansClasse(uint32_t ADevoir,
                                                                         uint32_t AClasse) {
+  const TLiensDeClasse& liens = LiensDeClasse(AClasse);
+  const auto debut = std::lower_bound(liens.Devoirs.begin(), liens.Devoirs.end(), ADevoir);
+  const auto fin = std::upper_bound(debut, liens.Devoirs.end(), ADevoir);
+  return {liens.Liens.data() + (debut - liens.Devoirs.begin()), static_cast<size_t>(fin - debut)};
+}
+
+const TIndexCalculMoyennes::TLiensDeClasse& TIndexCalculMoyennes::LiensDeClasse(uint32_t AClasse) {
   // A class's assessments are asked about one after the other.
   if (!FDerniersLiens || FClasseDerniersLiens != AClasse) {
     auto [trouve, nouveau] = FLiensParClasse.try_emplace(AClasse);
@@ -180,23 +191,23 @@ std::span<const uint32_t> TIndexCalculMoyennes::LiensDuDevoirDansClasse(uint32_t
     FClasseDerniersLiens = AClasse;
     if (nouveau) DisposerLiens(AClasse, trouve->second);
   }
-  const TLiensDeClasse& liens = *FDerniersLiens;
-  const auto debut = std::lower_bound(liens.Devoirs.begin(), liens.Devoirs.end(), ADevoir);
-  const auto fin = std::upper_bound(debut, liens.Devoirs.end(), ADevoir);
-  return {liens.Liens.data() + (debut - liens.Devoirs.begin()), static_cast<size_t>(fin - debut)};
+  return *FDerniersLiens;
 }
 
 void TIndexCalculMoyennes::DisposerLiens(uint32_t AClasse, TLiensDeClasse& ALiens) const {
-  std::vector<std::pair<uint32_t, uint32_t>> paires;
+  // By assessment, link and service.
+  std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> liens;
   for (const uint32_t service : FServices.ListerServicesDeClasse(AClasse, true))
     for (const uint32_t lien : FRelations.ListerRelationsDuService(service))
-      paires.emplace_back(FRelations.Donnees(lien).NumeroDevoir, lien);
-  std::sort(paires.begin(), paires.end());
-  ALiens.Devoirs.reserve(paires.size());
-  ALiens.Liens.reserve(paires.size());
-  for (const auto& [devoir, lien] : paires) {
+      liens.emplace_back(FRelations.Donnees(lien).NumeroDevoir, lien, service);
+  std::sort(liens.begin(), liens.end());
+  ALiens.Devoirs.reserve(liens.size());
+  ALiens.Liens.reserve(liens.size());
+  ALiens.Services.reserve(liens.size());
+  for (const auto& [devoir, lien, service] : liens) {
     ALiens.Devoirs.push_back(devoir);
     ALiens.Liens.push_back(lien);
+    ALiens.Services.push_back(service);
   }
 }
 

@@ -414,15 +414,18 @@ class TIndexCalculMoyennes {
   // By service in the high half, the order in the low one.
   std::unordered_map<uint64_t, std::vector<TDevoirAPlat>> FDevoirsParService;
   std::unordered_map<uint32_t, TClasseAPlat> FClassesAPlat;
-  // A class's services' links: Liens[i] is a link of assessment Devoirs[i], by assessment and
-  // link in increasing order.
+  // A class's services' links: Liens[i] is a link of assessment Devoirs[i] to service
+  // Services[i], by assessment and link in increasing order.
   struct TLiensDeClasse {
     std::vector<uint32_t> Devoirs;
     std::vector<uint32_t> Liens;
+    std::vector<uint32_t> Services;
   };
   std::unordered_map<uint32_t, TLiensDeClasse> FLiensParClasse;
   const TLiensDeClasse* FDerniersLiens = nullptr;
   uint32_t FClasseDerniersLiens = 0;
+  // Every link of AClasse's services (with groups), laid out the first time it is asked for.
+  const TLiensDeClasse& LiensDeClasse(uint32_t AClasse);
   // Every link of AClasse's services, by assessment.
   void DisposerLiens(uint32_t AClasse, TLiensDeClasse& ALiens) const;
   // The last class asked about: its pupils are asked about one after the other.

@@ -734,8 +734,9 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
       }
     };
     if (ordinaire) {
-      TSommesNotesOrdinaires& ordinaires = AIndex.SommesOrdinaires();
-      ordinaires.Vider();
+      // The pupil's own sums, made new for him: their running totals stay in registers over his
+      // grades instead of being stored into the look-ups' and read again for each grade.
+      TSommesNotesOrdinaires ordinaires;
       const bool toutesLesDates = aPlat.CouvreEnUne(place, premiereDate, derniereDate);
       // Whether the pupil follows the read service of the columns being walked.
       size_t rangLu = prepare.Lectures.size();
