@@ -9,6 +9,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/moyennes/ClassesDesElevesRetenues.h"
 #include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
+#include "schooldata/moyennes/ParentesDesServicesRetenues.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
@@ -56,6 +57,12 @@ TIndexCalculMoyennes::TIndexCalculMoyennes(TBaseXi& ABase)
   if (FCalcul && FCalcul->ClassesRetenues().AJour(FAppartenances))
     FClassesRetenues = &FCalcul->ClassesRetenues();
   if (FCalcul && FCalcul->NotesRetenues().AJour(FNotes)) FNotesRetenues = &FCalcul->NotesRetenues();
+  if (FCalcul && FCalcul->ParentesRetenues().AJour(FServices))
+    FParentesRetenues = &FCalcul->ParentesRetenues();
+}
+
+bool TIndexCalculMoyennes::SansSousServicesNiRattaches(uint32_t AService) const {
+  return FParentesRetenues && !FParentesRetenues->PeutEnAvoir(FServices, AService);
 }
 
 TIndexCalculMoyennes* TIndexCalculMoyennes::Actif(const TBaseXi& ABase) {
@@ -346,6 +353,10 @@ bool TIndexCalculMoyennes::PasseDeClasseDue(const TCleMoyennes& ACle) {
   if (!FClassesRetenues && FCalcul) {
     FCalcul->ClassesRetenues().Disposer(FAppartenances);
     FClassesRetenues = &FCalcul->ClassesRetenues();
+  }
+  if (!FParentesRetenues && FCalcul) {
+    FCalcul->ParentesRetenues().Disposer(FServices);
+    FParentesRetenues = &FCalcul->ParentesRetenues();
   }
   if (!FNotesRetenues && !FNotesDemandees && FCalcul) {
     FNotesDemandees = true;

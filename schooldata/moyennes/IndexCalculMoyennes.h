@@ -33,6 +33,7 @@
 namespace calvane {
 
 class TClassesDesElevesRetenues;
+class TParentesDesServicesRetenues;
 class TRequetesCalculMoyenne;
 class TRequetesEleve;
 class TXiDevoir;
@@ -74,6 +75,10 @@ class TIndexCalculMoyennes {
   // the memberships changed since they were laid out and no computation over a class since
   // laid them out again: one pupil's page does not lay the school out for itself.
   const TClassesDesElevesRetenues* ClassesRetenues() const { return FClassesRetenues; }
+  // Whether the service has neither sub-services nor services attached to it, as the services'
+  // layout kept across computations tells while it is up to date (laid out again by the next
+  // computation over a class, as the pupils' classes are); false when it is not.
+  bool SansSousServicesNiRattaches(uint32_t AService) const;
 
   // Forgets what the current grading context does not answer the same way.
   void SuivreContexte();
@@ -393,6 +398,7 @@ class TIndexCalculMoyennes {
   TTablesContexteDevoir FTablesContexte;
   TIndexCalculMoyennes* FPrecedent = nullptr;
   TClassesDesElevesRetenues* FClassesRetenues = nullptr;
+  const TParentesDesServicesRetenues* FParentesRetenues = nullptr;
   // The grades laid out for the whole school and kept across computations, when they were up to
   // date as the index opened or a class's pass laid them out; the index's own gathered grades
   // (FNotesAPlat) otherwise.

@@ -369,6 +369,9 @@ TServicePrepare PreparerCalcul(TBaseXi& ABase, TIndexCalculMoyennes* AIndex,
   auto servicesALire = [&] {
     TypeEnsembleCardinal aLire;
     aLire.Add(AService);
+    // Most services have neither, which the services' layout tells without a descent of either
+    // index.
+    if (AIndex && AIndex->SansSousServicesNiRattaches(AService)) return aLire;
     if (AAvecSousServices)
       for (const uint32_t sousService : ListerSousServices(ABase, AService)) aLire.Add(sousService);
     if (AAvecServicesRattaches)
