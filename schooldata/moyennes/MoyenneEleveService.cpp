@@ -737,8 +737,8 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
       }
     };
     if (ordinaire) {
-      // The pupil's own sums, made new for him: their running totals stay in registers over his
-      // grades instead of being stored into the look-ups' and read again for each grade.
+      // The pupil's own sums, made new for him, rather than the look-ups' emptied for him and
+      // added into through a reference that the compiler must read and write for each grade.
       TSommesNotesOrdinaires ordinaires;
       const bool toutesLesDates = aPlat.CouvreEnUne(place, premiereDate, derniereDate);
       // Whether the pupil follows the read service of the columns being walked.
