@@ -26,6 +26,10 @@ class TClassesDesElevesRetenues {
   // memberships' index compares their ends) and begin on or before AFin: what
   // TRequetesEleve::ClassesDEleve answers, while AJour holds.
   TypeEnsembleCardinal ClassesDEleve(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) const;
+  // Whether ClassesDEleve would answer AClasses, told without making the set: each pupil of a
+  // class is asked whether his classes are the pupil's before him.
+  bool ClassesDEleveSont(uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
+                         const TypeEnsembleCardinal& AClasses) const;
   // How many times the table was laid out.
   size_t Dispositions() const { return FDispositions; }
 
@@ -34,6 +38,9 @@ class TClassesDesElevesRetenues {
     TDateTime Debut = 0;
     TDateTime Fin = 0;
     uint32_t Classe = 0;
+    // It ends on or after ADebut (compared as the memberships' index compares their ends) and
+    // begins on or before AFin.
+    bool Touche(TDateTime ADebut, TDateTime AFin) const;
   };
   const TXiRelationRessourceEleve* FTable = nullptr;
   uint64_t FChangements = 0;

@@ -9,11 +9,13 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/moyennes/ClassesDesElevesRetenues.h"
 #include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
+#include "schooldata/moyennes/ParentesDesServicesRetenues.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -50,10 +52,17 @@ TIndexCalculMoyennes::TIndexCalculMoyennes(TBaseXi& ABase)
       FJeuxCoefficients(TableDeBase<TXiRelationEleveJeuCoefficient>(ABase)),
       FCalcul(RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase)),
       FNotation(RequetesDeBaseMrv<TRequetesServiceNotation>(ABase)),
-      FRequetesEleves(RequetesDeBaseMrv<TRequetesEleve>(ABase)) {
+      FRequetesEleves(RequetesDeBaseMrv<TRequetesEleve>(ABase)),
+      FTablesContexte{FDevoirs, FRelations, FServices, TableDeBase<TXiPeriodeNotation>(ABase)} {
   if (FCalcul && FCalcul->ClassesRetenues().AJour(FAppartenances))
     FClassesRetenues = &FCalcul->ClassesRetenues();
   if (FCalcul && FCalcul->NotesRetenues().AJour(FNotes)) FNotesRetenues = &FCalcul->NotesRetenues();
+  if (FCalcul && FCalcul->ParentesRetenues().AJour(FServices))
+    FParentesRetenues = &FCalcul->ParentesRetenues();
+}
+
+bool TIndexCalculMoyennes::SansSousServicesNiRattaches(uint32_t AService) const {
+  return FParentesRetenues && !FParentesRetenues->PeutEnAvoir(FServices, AService);
 }
 
 TIndexCalculMoyennes* TIndexCalculMoyennes::Actif(const TBaseXi& ABase) {
@@ -85,6 +94,15 @@ const TRequetesServiceNotation::TServicesDeClasse& TIndexCalculMoyennes::Service
                            [&] { return FNotation->ServicesDeClasse(AClasse); });
 }
 
+const std::vector<uint32_t>* TIndexCalculMoyennes::LignesDesClasses(
+    const TClassesDesElevesRetenues& AClassesRetenues, uint32_t AEleve, TDateTime ADebut,
+    TDateTime AFin, uint32_t AClasse) const {
+  return FClasseDesLignes == AClasse && FClassesDesLignes &&
+                 AClassesRetenues.ClassesDEleveSont(AEleve, ADebut, AFin, *FClassesDesLignes)
+             ? &FLignesDesClasses
+             : nullptr;
+}
+
 std::pair<uint32_t, uint32_t> TIndexCalculMoyennes::NotesDuDevoir(uint32_t ADevoir) {
   if (FNotesRetenues) return FNotesRetenues->NotesDuDevoir(ADevoir);
   auto trouve = FNotesParDevoir.find(ADevoir);
@@ -103,7 +121,7 @@ std::pair<uint32_t, uint32_t> TIndexCalculMoyennes::NotesDuDevoir(uint32_t ADevo
 
 void TIndexCalculMoyennes::AjouterDevoirsAPlat(uint32_t AService, bool AChronologique,
                                                std::vector<TDevoirAPlat>& ADevoirs,
-                                               TypeEnsembleCardinal& AVisites) {
+                                               std::vector<uint32_t>& AVisites) {
   if (!FServices.ArticleExiste(AService)) return;
   if (FServices.Donnees(AService).NumeroClasse == 0) {
     for (const uint32_t part : FServices.ListerSousServices(AService))
@@ -111,13 +129,19 @@ void TIndexCalculMoyennes::AjouterDevoirsAPlat(uint32_t AService, bool AChronolo
     return;
   }
   TListeTrieeDateEtNumero liste(AChronologique);
-  for (const uint32_t relation : FRelations.ListerRelationsDuService(AService))
-    liste.Add(FDevoirs.GetDateDevoir(FRelations.Donnees(relation).NumeroDevoir), relation);
+  // Its links are among its class's, laid out once for the class's context tests: by assessment,
+  // as the index by service and assessment gives them.
+  const TLiensDeClasse& liens = LiensDeClasse(FServices.Donnees(AService).NumeroClasse);
+  for (size_t place = 0; place < liens.Liens.size(); ++place)
+    if (liens.Services[place] == AService)
+      liste.Add(FDevoirs.GetDateDevoir(liens.Devoirs[place]), liens.Liens[place]);
   liste.Sort();
   for (const TypeDateEtNumero& paire : liste) {
     const uint32_t numero = FRelations.Donnees(paire.LeNumero).NumeroDevoir;
-    if (AVisites.Contains(numero) || !FDevoirs.ArticleExiste(numero)) continue;
-    AVisites.Add(numero);
+    const auto visite = std::lower_bound(AVisites.begin(), AVisites.end(), numero);
+    if ((visite != AVisites.end() && *visite == numero) || !FDevoirs.ArticleExiste(numero))
+      continue;
+    AVisites.insert(visite, numero);
     const TypeDevoir& devoir = FDevoirs.Donnees(numero);
     TDevoirAPlat entree;
     entree.Devoir = numero;
@@ -141,7 +165,7 @@ std::vector<TIndexCalculMoyennes::TDevoirAPlat>& TIndexCalculMoyennes::DevoirsDu
   auto trouve = FDevoirsParService.find(cle);
   if (trouve != FDevoirsParService.end()) return trouve->second;
   std::vector<TDevoirAPlat> devoirs;
-  TypeEnsembleCardinal visites;
+  std::vector<uint32_t> visites;
   AjouterDevoirsAPlat(AService, AChronologique, devoirs, visites);
   return FDevoirsParService.emplace(cle, std::move(devoirs)).first->second;
 }
@@ -160,6 +184,13 @@ std::optional<TypeNote> TIndexCalculMoyennes::NoteDe(const TDevoirAPlat& ADevoir
 
 std::span<const uint32_t> TIndexCalculMoyennes::LiensDuDevoirDansClasse(uint32_t ADevoir,
                                                                         uint32_t AClasse) {
+  const TLiensDeClasse& liens = LiensDeClasse(AClasse);
+  const auto debut = std::lower_bound(liens.Devoirs.begin(), liens.Devoirs.end(), ADevoir);
+  const auto fin = std::upper_bound(debut, liens.Devoirs.end(), ADevoir);
+  return {liens.Liens.data() + (debut - liens.Devoirs.begin()), static_cast<size_t>(fin - debut)};
+}
+
+const TIndexCalculMoyennes::TLiensDeClasse& TIndexCalculMoyennes::LiensDeClasse(uint32_t AClasse) {
   // A class's assessments are asked about one after the other.
   if (!FDerniersLiens || FClasseDerniersLiens != AClasse) {
     auto [trouve, nouveau] = FLiensParClasse.try_emplace(AClasse);
@@ -167,23 +198,23 @@ std::span<const uint32_t> TIndexCalculMoyennes::LiensDuDevoirDansClasse(uint32_t
     FClasseDerniersLiens = AClasse;
     if (nouveau) DisposerLiens(AClasse, trouve->second);
   }
-  const TLiensDeClasse& liens = *FDerniersLiens;
-  const auto debut = std::lower_bound(liens.Devoirs.begin(), liens.Devoirs.end(), ADevoir);
-  const auto fin = std::upper_bound(debut, liens.Devoirs.end(), ADevoir);
-  return {liens.Liens.data() + (debut - liens.Devoirs.begin()), static_cast<size_t>(fin - debut)};
+  return *FDerniersLiens;
 }
 
 void TIndexCalculMoyennes::DisposerLiens(uint32_t AClasse, TLiensDeClasse& ALiens) const {
-  std::vector<std::pair<uint32_t, uint32_t>> paires;
+  // By assessment, link and service.
+  std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> liens;
   for (const uint32_t service : FServices.ListerServicesDeClasse(AClasse, true))
     for (const uint32_t lien : FRelations.ListerRelationsDuService(service))
-      paires.emplace_back(FRelations.Donnees(lien).NumeroDevoir, lien);
-  std::sort(paires.begin(), paires.end());
-  ALiens.Devoirs.reserve(paires.size());
-  ALiens.Liens.reserve(paires.size());
-  for (const auto& [devoir, lien] : paires) {
+      liens.emplace_back(FRelations.Donnees(lien).NumeroDevoir, lien, service);
+  std::sort(liens.begin(), liens.end());
+  ALiens.Devoirs.reserve(liens.size());
+  ALiens.Liens.reserve(liens.size());
+  ALiens.Services.reserve(liens.size());
+  for (const auto& [devoir, lien, service] : liens) {
     ALiens.Devoirs.push_back(devoir);
     ALiens.Liens.push_back(lien);
+    ALiens.Services.push_back(service);
   }
 }
 
@@ -322,6 +353,10 @@ bool TIndexCalculMoyennes::PasseDeClasseDue(const TCleMoyennes& ACle) {
   if (!FClassesRetenues && FCalcul) {
     FCalcul->ClassesRetenues().Disposer(FAppartenances);
     FClassesRetenues = &FCalcul->ClassesRetenues();
+  }
+  if (!FParentesRetenues && FCalcul) {
+    FCalcul->ParentesRetenues().Disposer(FServices);
+    FParentesRetenues = &FCalcul->ParentesRetenues();
   }
   if (!FNotesRetenues && !FNotesDemandees && FCalcul) {
     FNotesDemandees = true;

@@ -25,6 +25,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/NotesDesDevoirsRetenues.h"
+#include "schooldata/moyennes/PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/notes/SommesNotesOrdinaires.h"
@@ -32,6 +33,7 @@
 namespace calvane {
 
 class TClassesDesElevesRetenues;
+class TParentesDesServicesRetenues;
 class TRequetesCalculMoyenne;
 class TRequetesEleve;
 class TXiDevoir;
@@ -62,6 +64,8 @@ class TIndexCalculMoyennes {
   TRequetesCalculMoyenne* Calcul() const { return FCalcul; }
   TRequetesServiceNotation* Notation() const { return FNotation; }
   TRequetesEleve* RequetesEleves() const { return FRequetesEleves; }
+  // What an assessment's context test reads: asked for each assessment of each class.
+  const TTablesContexteDevoir& TablesContexte() const { return FTablesContexte; }
 
   // Where a pupil's average sums his ordinary grades for the means read without tables: one
   // average at a time, between reading its grades and its means.
@@ -71,6 +75,10 @@ class TIndexCalculMoyennes {
   // the memberships changed since they were laid out and no computation over a class since
   // laid them out again: one pupil's page does not lay the school out for itself.
   const TClassesDesElevesRetenues* ClassesRetenues() const { return FClassesRetenues; }
+  // Whether the service has neither sub-services nor services attached to it, as the services'
+  // layout kept across computations tells while it is up to date (laid out again by the next
+  // computation over a class, as the pupils' classes are); false when it is not.
+  bool SansSousServicesNiRattaches(uint32_t AService) const;
 
   // Forgets what the current grading context does not answer the same way.
   void SuivreContexte();
@@ -167,17 +175,15 @@ class TIndexCalculMoyennes {
   // class's pupils, whatever the grading context.
   const TRequetesServiceNotation::TServicesDeClasse& ServicesDeClasse(uint32_t AClasse);
 
-  // The lines of a general average in AClasse of a pupil whose classes are AClasses, none of
-  // which has class-and-group services: his services are then his classes' own, the same for
-  // every pupil with those classes. Null unless kept by the last RetenirLignesDesClasses, which
-  // keeps ALignes for AClasses and AClasse; the lines given stay valid until the next one (a
-  // service's average, which a general average may compute meanwhile, keeps none).
-  const std::vector<uint32_t>* LignesDesClasses(const TypeEnsembleCardinal& AClasses,
-                                                uint32_t AClasse) const {
-    return FClasseDesLignes == AClasse && FClassesDesLignes && *FClassesDesLignes == AClasses
-               ? &FLignesDesClasses
-               : nullptr;
-  }
+  // The lines of a general average in AClasse of a pupil AEleve whose classes between ADebut and
+  // AFin (read from the layout without making their set) are AClasses, none of which has
+  // class-and-group services: his services are then his classes' own, the same for every pupil
+  // with those classes. Null unless kept by the last RetenirLignesDesClasses, which keeps ALignes
+  // for AClasses and AClasse; the lines given stay valid until the next one (a service's average,
+  // which a general average may compute meanwhile, keeps none).
+  const std::vector<uint32_t>* LignesDesClasses(const TClassesDesElevesRetenues& AClassesRetenues,
+                                                uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
+                                                uint32_t AClasse) const;
   const std::vector<uint32_t>& RetenirLignesDesClasses(const TypeEnsembleCardinal& AClasses,
                                                        uint32_t AClasse,
                                                        std::vector<uint32_t> ALignes) {
@@ -389,8 +395,10 @@ class TIndexCalculMoyennes {
   TRequetesCalculMoyenne* FCalcul;
   TRequetesServiceNotation* FNotation;
   TRequetesEleve* FRequetesEleves;
+  TTablesContexteDevoir FTablesContexte;
   TIndexCalculMoyennes* FPrecedent = nullptr;
   TClassesDesElevesRetenues* FClassesRetenues = nullptr;
+  const TParentesDesServicesRetenues* FParentesRetenues = nullptr;
   // The grades laid out for the whole school and kept across computations, when they were up to
   // date as the index opened or a class's pass laid them out; the index's own gathered grades
   // (FNotesAPlat) otherwise.
@@ -399,8 +407,10 @@ class TIndexCalculMoyennes {
   bool FNotesDemandees = false;
   void LireNotesRetenues(const TNotesDesDevoirsRetenues& ARetenues);
 
+  // AVisites, in increasing order, keeps an assessment linked to two class shares of a service
+  // without class from being added twice.
   void AjouterDevoirsAPlat(uint32_t AService, bool AChronologique,
-                           std::vector<TDevoirAPlat>& ADevoirs, TypeEnsembleCardinal& AVisites);
+                           std::vector<TDevoirAPlat>& ADevoirs, std::vector<uint32_t>& AVisites);
   std::pair<uint32_t, uint32_t> NotesDuDevoir(uint32_t ADevoir);
 
   // Every gathered assessment's grades, (pupil, grade) by pupil, one assessment after another.
@@ -410,15 +420,18 @@ class TIndexCalculMoyennes {
   // By service in the high half, the order in the low one.
   std::unordered_map<uint64_t, std::vector<TDevoirAPlat>> FDevoirsParService;
   std::unordered_map<uint32_t, TClasseAPlat> FClassesAPlat;
-  // A class's services' links: Liens[i] is a link of assessment Devoirs[i], by assessment and
-  // link in increasing order.
+  // A class's services' links: Liens[i] is a link of assessment Devoirs[i] to service
+  // Services[i], by assessment and link in increasing order.
   struct TLiensDeClasse {
     std::vector<uint32_t> Devoirs;
     std::vector<uint32_t> Liens;
+    std::vector<uint32_t> Services;
   };
   std::unordered_map<uint32_t, TLiensDeClasse> FLiensParClasse;
   const TLiensDeClasse* FDerniersLiens = nullptr;
   uint32_t FClasseDerniersLiens = 0;
+  // Every link of AClasse's services (with groups), laid out the first time it is asked for.
+  const TLiensDeClasse& LiensDeClasse(uint32_t AClasse);
   // Every link of AClasse's services, by assessment.
   void DisposerLiens(uint32_t AClasse, TLiensDeClasse& ALiens) const;
   // The last class asked about: its pupils are asked about one after the other.

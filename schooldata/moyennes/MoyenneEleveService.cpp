@@ -133,29 +133,29 @@ void AjouterNoteEleveDevoir(TCalculEleveService& ACalcul, uint32_t ANumero, uint
 
 // Whether a gathered assessment counts for a pupil of AClasse: the grading context's test (its
 // answer kept by the look-ups) and the publication limit, neither of which depends on the pupil.
-// The service, the assessment and its link are made current only for the context test, the
-// first time it is asked; ACourant keeps the walk's service current over its assessments, as
-// the walk of each part does.
+// With the class given, the test reads the assessment's links to the class's services laid out
+// once and the rows themselves, making none current. Without it, the service, the assessment and
+// its link are made current for the test, the first time it is asked; ACourant keeps the walk's
+// service current over its assessments, as the walk of each part does.
 bool DevoirRetenuPourLaClasse(TCalculEleveService& ACalcul,
                               TIndexCalculMoyennes::TDevoirAPlat& ADevoir, uint32_t AClasse,
                               std::optional<TServiceCourant>& ACourant) {
   TIndexCalculMoyennes& index = *ACalcul.Index;
   auto dansContexte = [&] {
-    if (!ACourant || ACourant->Service() != ADevoir.Service)
-      ACourant.emplace(ACalcul, ADevoir.Service);
-    ACourant->Rendre();
-    ACalcul.Devoirs.Courant().Acceder(ADevoir.Devoir);
-    ACalcul.Relations.Courant().Acceder(ADevoir.Relation);
     auto avecEleves = [&](uint32_t AClasseDevoir, uint32_t AGroupe, TDateTime ADate) {
       return index.ClasseAvecEleves(AClasseDevoir, AGroupe, ADate, [&] {
         return ClasseAvecElevesALaDate(ACalcul.Base, AClasseDevoir, AGroupe, ADate);
       });
     };
-    // A class's assessments' links come from its services' links laid out once.
     if (AClasse != 0)
-      return DevoirDansContexteParLiens(ACalcul.Base, AClasse,
+      return DevoirDansContexteDuDevoir(index.TablesContexte(), ADevoir.Devoir, AClasse,
                                         index.LiensDuDevoirDansClasse(ADevoir.Devoir, AClasse),
                                         avecEleves);
+    if (!ACourant || ACourant->Service() != ADevoir.Service)
+      ACourant.emplace(ACalcul, ADevoir.Service);
+    ACourant->Rendre();
+    ACalcul.Devoirs.Courant().Acceder(ADevoir.Devoir);
+    ACalcul.Relations.Courant().Acceder(ADevoir.Relation);
     return DevoirDansContexteAvecEleves(ACalcul.Base, AClasse, avecEleves);
   };
   if (!index.DevoirDansContexte(ADevoir, AClasse, dansContexte)) return false;
@@ -369,6 +369,9 @@ TServicePrepare PreparerCalcul(TBaseXi& ABase, TIndexCalculMoyennes* AIndex,
   auto servicesALire = [&] {
     TypeEnsembleCardinal aLire;
     aLire.Add(AService);
+    // Most services have neither, which the services' layout tells without a descent of either
+    // index.
+    if (AIndex && AIndex->SansSousServicesNiRattaches(AService)) return aLire;
     if (AAvecSousServices)
       for (const uint32_t sousService : ListerSousServices(ABase, AService)) aLire.Add(sousService);
     if (AAvecServicesRattaches)
@@ -734,8 +737,9 @@ void CalculerMoyennesDeLaClasse(TBaseXi& ABase, TIndexCalculMoyennes& AIndex,
       }
     };
     if (ordinaire) {
-      TSommesNotesOrdinaires& ordinaires = AIndex.SommesOrdinaires();
-      ordinaires.Vider();
+      // The pupil's own sums, made new for him, rather than the look-ups' emptied for him and
+      // added into through a reference that the compiler must read and write for each grade.
+      TSommesNotesOrdinaires ordinaires;
       const bool toutesLesDates = aPlat.CouvreEnUne(place, premiereDate, derniereDate);
       // Whether the pupil follows the read service of the columns being walked.
       size_t rangLu = prepare.Lectures.size();

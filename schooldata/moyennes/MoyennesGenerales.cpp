@@ -189,14 +189,17 @@ TypeMoyennesDesEleves MoyennesServiceDesEleves(
     bool AAvecServicesRattaches, bool AAvecSousServices,
     std::optional<uint32_t> AClasseCommune = std::nullopt) {
   TypeMoyennesDesEleves resultat;
-  auto* calcul = RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
-  auto* notation = RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
-  if (!calcul || !notation) return resultat;
-  auto& services = TableDeBase<TXiService>(ABase);
-  auto& eleves = TableDeBase<TXiEleve>(ABase);
   const TGardeIndexCalculMoyennes index(ABase);
-  const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
+  // The query objects and tables the look-ups found once: a class's averages ask for each of
+  // its services.
   TIndexCalculMoyennes* partage = TIndexCalculMoyennes::Actif(ABase);
+  auto* calcul = partage ? partage->Calcul() : RequetesDeBaseMrv<TRequetesCalculMoyenne>(ABase);
+  auto* notation =
+      partage ? partage->Notation() : RequetesDeBaseMrv<TRequetesServiceNotation>(ABase);
+  if (!calcul || !notation) return resultat;
+  auto& services = partage ? partage->Services() : TableDeBase<TXiService>(ABase);
+  auto& eleves = partage ? partage->Eleves() : TableDeBase<TXiEleve>(ABase);
+  const bool annuelles = TContexteNotation::Instance().ChoixNotationCourant == AnneeComplete;
   // The service made current, and the pupils' and services' current rows kept, from the first
   // pupil computed here: a class whose averages the look-ups hold moves no row. The year's
   // averages read the current service, and a service that does not exist is left as before.
@@ -433,14 +436,14 @@ void CalculerMoyennesGeneralesEleve(TBaseXi& ABase, uint32_t AProfesseur, uint32
     };
     const TDateTime debut = DebutContexte(), fin = FinContexte();
     const TClassesDesElevesRetenues* classes = index->ClassesRetenues();
-    std::optional<TypeEnsembleCardinal> sesClasses;
-    if (classes) sesClasses = classes->ClassesDEleve(eleve, debut, fin);
     // A pupil whose classes have no class-and-group services has their services, whoever he is:
     // the lines of the pupil before him with the same classes are his.
     if (const std::vector<uint32_t>* memes =
-            sesClasses ? index->LignesDesClasses(*sesClasses, AClasse) : nullptr) {
+            classes ? index->LignesDesClasses(*classes, eleve, debut, fin, AClasse) : nullptr) {
       lignes = memes;
     } else {
+      std::optional<TypeEnsembleCardinal> sesClasses;
+      if (classes) sesClasses = classes->ClassesDEleve(eleve, debut, fin);
       for (const uint32_t service :
            sesClasses ? index->Notation()->ListerServicesDesClassesDeLEleve(
                             eleve, *sesClasses, debut, fin, false, servicesDeClasse)

@@ -188,11 +188,16 @@ bool PeriodeAvecDateFin(TBaseXi& ABase, uint32_t APeriode) {
          PeriodesDeNotation(ABase).Donnees(APeriode).DateFin > 0;
 }
 
-bool DevoirDansPeriodeNotation(TBaseXi& ABase, uint32_t APeriode, bool AStrict) {
+namespace {
+
+// DevoirDansPeriodeNotation over the tables given, for ADevoir through its link ARelation
+// rather than the current ones.
+bool DevoirDansPeriodeDesTables(const TTablesContexteDevoir& ATables, uint32_t ADevoir,
+                                uint32_t ARelation, uint32_t APeriode, bool AStrict) {
   const TContexteNotation& contexte = TContexteNotation::Instance();
   const TypePeriodeNotationCalcul& calcul = contexte.PeriodeNotationCalcul;
   if (calcul.ChoixNotation == TousLesDevoirs) return true;
-  TXiPeriodeNotation& periodes = PeriodesDeNotation(ABase);
+  TXiPeriodeNotation& periodes = ATables.Periodes;
   if (!periodes.ArticleExiste(APeriode)) return false;
   const TypePeriodeDeNotation& infos = periodes.Donnees(APeriode).InfosPeriodeNotation;
   switch (calcul.ChoixNotation) {
@@ -200,7 +205,8 @@ bool DevoirDansPeriodeNotation(TBaseXi& ABase, uint32_t APeriode, bool AStrict) 
       return infos.GenreNotation != Aucun;
     case NotationParDefaut: {
       const TypePeriodeDeNotation& voulue = calcul.InfosPeriodeNotation;
-      const uint32_t annuelle = PeriodePredefinieNumero(ABase, kIndiceAnnuelle);
+      const uint32_t annuelle = periodes.GetPeriodePredefinie(
+          static_cast<TypePeriodeNotationOfficielle>(kIndiceAnnuelle));
       if (infos.GenreNotation == voulue.GenreNotation) {
         if (infos.GenreNotation == Trimestrielle)
           return infos.NotationTrimestrielle == voulue.NotationTrimestrielle;
@@ -220,23 +226,35 @@ bool DevoirDansPeriodeNotation(TBaseXi& ABase, uint32_t APeriode, bool AStrict) 
       return false;
     }
     case EntreDates: {
-      auto& devoirs = TableDeBase<TXiDevoir>(ABase);
-      const uint32_t devoir = devoirs.Courant().NumeroArticleCourant();
-      if (!devoirs.ArticleExiste(devoir)) return false;
-      const TDateTime date = devoirs.Donnees(devoir).DateDevoir;
+      auto& devoirs = ATables.Devoirs;
+      if (!devoirs.ArticleExiste(ADevoir)) return false;
+      const TDateTime date = devoirs.Donnees(ADevoir).DateDevoir;
       return calcul.DateDebutNotation <= date && date <= calcul.DateFinNotation;
     }
     case ParPeriode: {
-      auto& relations = TableDeBase<TXiRelationDevoirService>(ABase);
-      const uint32_t relation = relations.Courant().NumeroArticleCourant();
-      if (!relations.ArticleExiste(relation)) return false;
-      const TypeRelationDevoirService& lien = relations.Donnees(relation);
+      auto& relations = ATables.Relations;
+      if (!relations.ArticleExiste(ARelation)) return false;
+      const TypeRelationDevoirService& lien = relations.Donnees(ARelation);
       return lien.NumeroPeriodeNotationPrincipale == calcul.NumeroPeriodeNotation ||
              lien.NumeroPeriodeNotationSecondaire == calcul.NumeroPeriodeNotation;
     }
     default:
       return false;
   }
+}
+
+TTablesContexteDevoir TablesContexteDevoir(TBaseXi& ABase) {
+  return {TableDeBase<TXiDevoir>(ABase), TableDeBase<TXiRelationDevoirService>(ABase),
+          TableDeBase<TXiService>(ABase), PeriodesDeNotation(ABase)};
+}
+
+}  // namespace
+
+bool DevoirDansPeriodeNotation(TBaseXi& ABase, uint32_t APeriode, bool AStrict) {
+  const TTablesContexteDevoir tables = TablesContexteDevoir(ABase);
+  return DevoirDansPeriodeDesTables(tables, tables.Devoirs.Courant().NumeroArticleCourant(),
+                                    tables.Relations.Courant().NumeroArticleCourant(), APeriode,
+                                    AStrict);
 }
 
 bool ClasseAvecElevesALaDate(TBaseXi& ABase, uint32_t AClasse, uint32_t AGroupe, TDateTime ADate) {
@@ -269,21 +287,29 @@ bool DevoirDansContexteAvecEleves(
 bool DevoirDansContexteParLiens(
     TBaseXi& ABase, uint32_t AClasse, std::span<const uint32_t> ALiens,
     const std::function<bool(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate)>& AAvecEleves) {
-  auto& devoirs = TableDeBase<TXiDevoir>(ABase);
-  auto& relations = TableDeBase<TXiRelationDevoirService>(ABase);
-  auto& services = TableDeBase<TXiService>(ABase);
-  const uint32_t devoir = devoirs.Courant().NumeroArticleCourant();
-  if (!devoirs.ArticleExiste(devoir)) return false;
-  const TDateTime date = devoirs.Donnees(devoir).DateDevoir;
-  TGardeLignesCourantes garde(relations);
+  const TTablesContexteDevoir tables = TablesContexteDevoir(ABase);
+  return DevoirDansContexteDuDevoir(tables, tables.Devoirs.Courant().NumeroArticleCourant(),
+                                    AClasse, ALiens, AAvecEleves);
+}
+
+bool DevoirDansContexteDuDevoir(
+    const TTablesContexteDevoir& ATables, uint32_t ADevoir, uint32_t AClasse,
+    std::span<const uint32_t> ALiens,
+    const std::function<bool(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate)>& AAvecEleves) {
+  auto& devoirs = ATables.Devoirs;
+  auto& relations = ATables.Relations;
+  auto& services = ATables.Services;
+  if (!devoirs.ArticleExiste(ADevoir)) return false;
+  const TDateTime date = devoirs.Donnees(ADevoir).DateDevoir;
   for (const uint32_t relation : ALiens) {
     const TypeRelationDevoirService& lien = relations.Donnees(relation);
     if (!services.ArticleExiste(lien.NumeroService)) continue;
     const TypeService& service = services.Donnees(lien.NumeroService);
     if (AClasse != 0 && service.NumeroClasse != AClasse) continue;
-    relations.Courant().Acceder(relation);
-    if (!DevoirDansPeriodeNotation(ABase, lien.NumeroPeriodeNotationPrincipale, false) &&
-        !DevoirDansPeriodeNotation(ABase, lien.NumeroPeriodeNotationSecondaire, false))
+    if (!DevoirDansPeriodeDesTables(ATables, ADevoir, relation,
+                                    lien.NumeroPeriodeNotationPrincipale, false) &&
+        !DevoirDansPeriodeDesTables(ATables, ADevoir, relation,
+                                    lien.NumeroPeriodeNotationSecondaire, false))
       continue;
     const uint32_t classe = AClasse != 0 ? AClasse : service.NumeroClasse;
     if (classe == 0) return true;

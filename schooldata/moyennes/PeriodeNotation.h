@@ -19,6 +19,10 @@
 
 namespace calvane {
 
+class TXiDevoir;
+class TXiRelationDevoirService;
+class TXiService;
+
 // Predefined period indexes: 0-2 the terms, 3-4 the semesters, 5 the year.
 inline constexpr int32_t kIndiceTrimestre1 = 0;
 inline constexpr int32_t kIndiceSemestre1 = 3;
@@ -77,6 +81,20 @@ bool DevoirDansContexteAvecEleves(
 // or with AClasse not 0 at least its links to AClasse's services (the others are passed over).
 bool DevoirDansContexteParLiens(
     TBaseXi& ABase, uint32_t AClasse, std::span<const uint32_t> ALiens,
+    const std::function<bool(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate)>& AAvecEleves);
+// The tables the context test reads, a base's: a caller that tests many assessments finds them
+// once instead of by type for each test.
+struct TTablesContexteDevoir {
+  TXiDevoir& Devoirs;
+  TXiRelationDevoirService& Relations;
+  TXiService& Services;
+  TXiPeriodeNotation& Periodes;
+};
+// DevoirDansContexteParLiens of ADevoir, read from the rows given instead of the current ones: no
+// row is made current, and none has to be put back.
+bool DevoirDansContexteDuDevoir(
+    const TTablesContexteDevoir& ATables, uint32_t ADevoir, uint32_t AClasse,
+    std::span<const uint32_t> ALiens,
     const std::function<bool(uint32_t AClasse, uint32_t AGroupe, TDateTime ADate)>& AAvecEleves);
 // Gives DevoirDansContexte to the report code's test of the current assessment.
 void BrancherDevoirDansContexte();

@@ -5,6 +5,7 @@
 
 #include "schooldata/moyennes/ClassesDesElevesRetenues.h"
 #include "schooldata/moyennes/NotesDesDevoirsRetenues.h"
+#include "schooldata/moyennes/ParentesDesServicesRetenues.h"
 #include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
 #include "schooldata/parametres/ParametresNotation.h"
 
@@ -25,11 +26,15 @@ class TRequetesCalculMoyenne : public TRequetesCPCalculMoyenne {
   // The assessments' grades laid out for them, kept the same way while the grades stay as they
   // were.
   TNotesDesDevoirsRetenues& NotesRetenues() { return FNotesRetenues; }
+  // The services named as others' parents or attached services, kept the same way while the
+  // services stay as they were.
+  TParentesDesServicesRetenues& ParentesRetenues() { return FParentesRetenues; }
 
  private:
   const IParametresNotation& FNotation;
   TClassesDesElevesRetenues FClassesRetenues;
   TNotesDesDevoirsRetenues FNotesRetenues;
+  TParentesDesServicesRetenues FParentesRetenues;
 };
 
 }  // namespace calvane

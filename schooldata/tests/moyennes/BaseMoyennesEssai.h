@@ -4,7 +4,7 @@
 // ending on 30 November and 8 March, a first semester ending on 25 January
 // (the year parameters hold the next period's first day); Martin in 3A and
 // Durand in 3B all year; assessments, their links and grades made in one
-// call; the grading context zeroed before and after each test.
+// call, a service attached to another; the grading context zeroed before and after each test.
 
 #include "schooldata/moyennes/ContexteNotation.h"
 #include "schooldata/moyennes/PeriodeNotation.h"
@@ -63,6 +63,13 @@ class TBaseMoyennesEssai : public TBaseNotationEssai {
     lien.NumeroPeriodeNotationPrincipale = APrincipale;
     lien.NumeroPeriodeNotationSecondaire = ASecondaire;
     return Table<TXiRelationDevoirService>().Creer(lien);
+  }
+  // AService's grades read into ARattache's averages with its attached services; none for 0.
+  void Attacher(uint32_t AService, uint32_t ARattache) {
+    auto& services = Table<TXiService>();
+    TypeService service = services.Donnees(AService);
+    service.IdentServiceRattachement = ARattache != 0 ? services.Donnees(ARattache).Ident : 0;
+    services.Modifier(AService, service);
   }
   uint32_t Note(uint32_t ADevoir, uint32_t AEleve, TypeNote ANote) {
     return Table<TXiNoteDEleve>().Creer(TypeNoteDEleve{0, ANote, AEleve, ADevoir});

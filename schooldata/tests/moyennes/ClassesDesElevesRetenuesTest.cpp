@@ -2,8 +2,9 @@
 // for every pupil and span: a membership that only touches the span at either end (or ends a hair
 // before it, which the index's tolerant compare of dates takes as its first day), one that ends
 // on the span's first day, a pupil without a class, memberships of groups (which are no
-// classes), a deleted membership, two memberships of one class; and be out of date, then laid
-// out again, after any change or rollback of the memberships.
+// classes), a deleted membership, two memberships of one class; tell whether those classes are
+// a given set without making theirs; and be out of date, then laid out again, after any change
+// or rollback of the memberships.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,46 @@ TEST_F(ClassesDesElevesRetenuesTest, AnswersAsTheMembershipsForEveryPupilAndSpan
   retenues.Disposer(appartenances);
   EXPECT_TRUE(retenues.AJour(appartenances));
   Comparer(retenues, "laid out");
+}
+
+// Whether a pupil's classes are a given set, told without making his: his own set, that set
+// short of each of its classes or with one more, the empty set and every class at once.
+TEST_F(ClassesDesElevesRetenuesTest, TellsWhetherAPupilsClassesAreAGivenSet) {
+  TClassesDesElevesRetenues retenues;
+  retenues.Disposer(Table<TXiRelationRessourceEleve>());
+  // The last one no class of the base.
+  const uint32_t classes[] = {F3A, F3B, F3C, F3C + 100};
+  size_t vrais = 0, faux = 0;
+  for (const uint32_t eleve : FEleves)
+    for (const auto& [debut, fin] : Periodes()) {
+      const TypeEnsembleCardinal siennes = retenues.ClassesDEleve(eleve, debut, fin);
+      std::vector<TypeEnsembleCardinal> candidates{siennes, TypeEnsembleCardinal()};
+      TypeEnsembleCardinal toutes;
+      for (const uint32_t classe : classes) {
+        toutes.Add(classe);
+        TypeEnsembleCardinal autre = siennes;
+        if (autre.Contains(classe))
+          autre.Remove(classe);
+        else
+          autre.Add(classe);
+        candidates.push_back(autre);
+      }
+      candidates.push_back(toutes);
+      for (const TypeEnsembleCardinal& candidate : candidates) {
+        const bool attendu = siennes == candidate;
+        EXPECT_EQ(retenues.ClassesDEleveSont(eleve, debut, fin, candidate), attendu)
+            << "pupil " << eleve << ", " << debut << " to " << fin << ", " << candidate.Count()
+            << " classes";
+        (attendu ? vrais : faux) += 1;
+      }
+    }
+  EXPECT_GT(vrais, 100u);
+  EXPECT_GT(faux, 100u);
+  // A pupil beyond the last one laid out has none.
+  EXPECT_TRUE(retenues.ClassesDEleveSont(FEleves.back() + 1000, 0, DateInfinie, {}));
+  TypeEnsembleCardinal une;
+  une.Add(F3A);
+  EXPECT_FALSE(retenues.ClassesDEleveSont(FEleves.back() + 1000, 0, DateInfinie, une));
 }
 
 TEST_F(ClassesDesElevesRetenuesTest, IsOutOfDateAfterAnyChangeOrRollbackOfTheMemberships) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "schooldata/moyennes/MoyenneEleveService.h"
 #include "schooldata/moyennes/MoyennesGenerales.h"
 #include "schooldata/moyennes/NotesDesDevoirsRetenues.h"
+#include "schooldata/moyennes/ParentesDesServicesRetenues.h"
 #include "schooldata/moyennes/RequetesDeBaseMrv.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -185,11 +187,8 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
     Composante(numeroGroupe, TypeGenreRessource::Classe, classe.Classe);
     for (size_t rang = 0; rang < classe.Eleves.size(); rang += 2)
       Membre(classe.Eleves[rang], TypeGenreRessource::Groupe, numeroGroupe);
-    auto& services = Table<TXiService>();
     const uint32_t attache = Service(GS_Matiere, FFrancais, classe.Professeur, 0, numeroGroupe, 0);
-    TypeService rattache = services.Donnees(attache);
-    rattache.IdentServiceRattachement = services.Donnees(classe.Services[3]).Ident;
-    services.Modifier(attache, rattache);
+    Attacher(attache, classe.Services[3]);
     const uint32_t part =
         Service(GS_Matiere, FFrancais, classe.Professeur, classe.Classe, numeroGroupe, attache);
     Evaluer(classe, part);
@@ -297,6 +296,50 @@ class MoyennesPartageesTest : public ::testing::Test, public essai::TBaseMoyenne
   }
 
   // Every average of the class: each pupil's services and general one, then the class's.
+  // Every class computed, each with its shared look-ups: what a class's pass lays out for the
+  // computations after it is kept.
+  void CalculerChaqueClasse() {
+    for (const TClasseEssai& classe : FClasses) {
+      const TGardeIndexCalculMoyennes garde(*FBase);
+      Toutes(classe);
+    }
+  }
+  // A change made to each class in turn after what the computations keep was kept.
+  struct TChangementApres {
+    const char* Nom;
+    std::function<void(const TClasseEssai&)> Changer;
+    // Whether it moves some average of some class.
+    bool Deplace = true;
+  };
+
+  // Each change made to each class in turn after every class was computed with its look-ups
+  // (AAJour: what they keep is up to date), each class's averages with the look-ups then against
+  // the same averages computed without them, before and after the change.
+  void ComparerApresChaqueChangement(std::span<const TChangementApres> AChangements,
+                                     const std::function<bool()>& AAJour) {
+    for (const TChangementApres& changement : AChangements) {
+      CalculerChaqueClasse();
+      // The first class's change comes after what the look-ups keep was kept as it is.
+      ASSERT_TRUE(AAJour()) << changement.Nom;
+      bool deplace = false;
+      for (const TClasseEssai& classe : FClasses) {
+        const std::vector<TMoyennesComparees> avant = Toutes(classe);
+        {
+          // Read from what was kept before the change.
+          const TGardeIndexCalculMoyennes garde(*FBase);
+          EXPECT_EQ(Toutes(classe), avant) << changement.Nom << ", kept, class " << classe.Classe;
+        }
+        changement.Changer(classe);
+        const std::vector<TMoyennesComparees> seules = Toutes(classe);
+        const TGardeIndexCalculMoyennes garde(*FBase);
+        EXPECT_EQ(Toutes(classe), seules) << changement.Nom << ", class " << classe.Classe;
+        deplace = deplace || avant != seules;
+      }
+      // A change that moves no average would leave what was kept out of date unseen.
+      EXPECT_EQ(deplace, changement.Deplace) << changement.Nom;
+    }
+  }
+
   std::vector<TMoyennesComparees> Toutes(const TClasseEssai& AClasse) {
     std::vector<TMoyennesComparees> moyennes;
     for (const uint32_t eleve : AClasse.Eleves) {
@@ -669,20 +712,7 @@ TEST_F(MoyennesPartageesTest, AGradeChangedAfterTheGradesWereKeptIsReadByTheNext
     AChanger(donnees);
     ASSERT_TRUE(notes.Modifier(note, donnees));
   };
-  // Every class computed, each with its shared look-ups: from the second, the grades are kept.
-  auto garder = [&] {
-    for (const TClasseEssai& classe : FClasses) {
-      const TGardeIndexCalculMoyennes garde(*FBase);
-      Toutes(classe);
-    }
-  };
-  struct TChangement {
-    const char* Nom;
-    std::function<void(const TClasseEssai&)> Changer;
-    // Whether it moves some average of some class.
-    bool Deplace = true;
-  };
-  const TChangement changements[] = {
+  const TChangementApres changements[] = {
       {"a grade's value",
        [&](const TClasseEssai& AClasse) {
          modifier(AClasse, [](TypeNoteDEleve& ANote) {
@@ -718,33 +748,53 @@ TEST_F(MoyennesPartageesTest, AGradeChangedAfterTheGradesWereKeptIsReadByTheNext
          notes.DebutTransaction();
          modifier(AClasse, [](TypeNoteDEleve& ANote) { ANote.Note = KNoteAbsent; });
          const size_t avantAnnulation = retenues.Dispositions();
-         garder();
+         CalculerChaqueClasse();
          EXPECT_GT(retenues.Dispositions(), avantAnnulation);
          notes.AnnulerTransaction();
        },
        false},
   };
-  for (const TChangement& changement : changements) {
-    garder();
-    // The first class's change comes after the grades were kept as they are.
-    ASSERT_TRUE(retenues.AJour(notes)) << changement.Nom;
-    bool deplace = false;
-    for (const TClasseEssai& classe : FClasses) {
-      const std::vector<TMoyennesComparees> avant = Toutes(classe);
-      {
-        // Read from the kept grades before the change.
-        const TGardeIndexCalculMoyennes garde(*FBase);
-        EXPECT_EQ(Toutes(classe), avant) << changement.Nom << ", kept, class " << classe.Classe;
-      }
-      changement.Changer(classe);
-      const std::vector<TMoyennesComparees> seules = Toutes(classe);
-      const TGardeIndexCalculMoyennes garde(*FBase);
-      EXPECT_EQ(Toutes(classe), seules) << changement.Nom << ", class " << classe.Classe;
-      deplace = deplace || avant != seules;
-    }
-    // A change that moves no average would leave kept grades out of date unseen.
-    EXPECT_EQ(deplace, changement.Deplace) << changement.Nom;
-  }
+  ComparerApresChaqueChangement(changements, [&] { return retenues.AJour(notes); });
+}
+
+// Which services have sub-services or attached ones is kept across computations once a class's
+// pass laid it out: each kind of change of the services after that, then each class's averages
+// with the shared look-ups against the same averages computed without them.
+TEST_F(MoyennesPartageesTest, AServiceAttachedOrMadeASubServiceAfterTheServicesWereKeptIsRead) {
+  Contexte(NotationParDefaut, T(0));
+  auto& services = Table<TXiService>();
+  const TParentesDesServicesRetenues& retenues =
+      RequetesExigeesDeBaseMrv<TRequetesCalculMoyenne>(*FBase).ParentesRetenues();
+  // 3D's French has a group's French attached (AttacherGroupeA3D).
+  const uint32_t attacheA3D = services.ListerServicesRattachesA(FClasses[3].Services[3]).front();
+  const TChangementApres changements[] = {
+      {"a graded service of the class attached to its French",
+       [&](const TClasseEssai& AClasse) {
+         const uint32_t service =
+             Service(GS_Matiere, NouvelleMatiere("Latin" + std::to_string(AClasse.Classe)),
+                     AClasse.Professeur, AClasse.Classe, 0, 0);
+         Evaluer(AClasse, service);
+         Attacher(service, AClasse.Services[3]);
+       }},
+      {"a graded sub-subject's service made under its French",
+       [&](const TClasseEssai& AClasse) {
+         Evaluer(AClasse, Service(GS_SousMatiere, FLecture, AClasse.Professeur, AClasse.Classe, 0,
+                                  AClasse.Services[3]));
+       }},
+      // The services laid out again inside the transaction without 3D's attached French: the
+      // rollback must leave them out of date.
+      {"3D's attached French detached, kept so, then rolled back",
+       [&](const TClasseEssai&) {
+         services.DebutTransaction();
+         Attacher(attacheA3D, 0);
+         const size_t avantAnnulation = retenues.Dispositions();
+         CalculerChaqueClasse();
+         EXPECT_GT(retenues.Dispositions(), avantAnnulation);
+         services.AnnulerTransaction();
+       },
+       false},
+  };
+  ComparerApresChaqueChangement(changements, [&] { return retenues.AJour(services); });
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/moyennes/ListeTrieeDateEtNumero.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notation/TestsBaseCouranteNotes.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
@@ -124,6 +129,64 @@ TEST_F(PeriodeNotationTest, ASpanOfDatesTakesBothBounds) {
     RendreCourant(Devoir(FServiceT, {.Date = c.Date, .Principale = T(0)}));
     EXPECT_EQ(DevoirDansPeriodeNotation(*FBase, T(0), false), c.Compte) << c.Date;
   }
+}
+
+// An assessment's context test read from the rows given answers as the test of the current
+// assessment does, whichever assessment and link are current, and leaves them current: every
+// kind of context (a term, all assessments, a span of dates, a user's period, the year) over
+// assessments of either term, main or secondary, on either side of the span, of the user's
+// period, of another class's service and of a group's share, for a class, another one and none.
+TEST_F(PeriodeNotationTest, AnAssessmentsTestReadFromItsRowsAnswersAsTheCurrentOnesTest) {
+  auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  annee.SetDateNotationDebut(EncoderDate(2025, 10, 1));
+  annee.SetDateNotationFin(EncoderDate(2025, 10, 31));
+  const std::vector<uint32_t> devoirs = {
+      Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 6), .Principale = T(0)}),
+      Devoir(FServiceT, {.Date = EncoderDate(2025, 12, 8), .Principale = T(1)}),
+      Devoir(FServiceT, {.Date = EncoderDate(2025, 9, 30), .Principale = T(0), .Secondaire = T(1)}),
+      Devoir(FServiceT, {.Date = EncoderDate(2025, 10, 31), .Principale = FPeriodeUtilisateur}),
+      Devoir(FPart3B, {.Date = EncoderDate(2025, 10, 15), .Principale = T(0)}),
+      Devoir(FPart3A, {.Date = EncoderDate(2025, 11, 3), .Principale = T(1)}),
+  };
+  const struct {
+    TypeChoixNotation Choix;
+    uint32_t Periode;
+  } contextes[] = {{NotationParDefaut, T(0)},
+                   {NotationParDefaut, T(1)},
+                   {TousLesDevoirs, T(0)},
+                   {EntreDates, 0},
+                   {NotationParDefaut, FPeriodeUtilisateur},
+                   {NotationParDefaut, 0}};
+  auto& relations = Table<TXiRelationDevoirService>();
+  const TTablesContexteDevoir tables{Table<TXiDevoir>(), relations, Table<TXiService>(),
+                                     Table<TXiPeriodeNotation>()};
+  const auto avecEleves = [&](uint32_t AClasse, uint32_t AGroupe, TDateTime ADate) {
+    return ClasseAvecElevesALaDate(*FBase, AClasse, AGroupe, ADate);
+  };
+  size_t comptes = 0, exclus = 0;
+  for (const auto& contexte : contextes) {
+    Contexte(contexte.Choix, contexte.Periode);
+    for (size_t rang = 0; rang < devoirs.size(); ++rang)
+      for (const uint32_t classe : {F3A, F3B, uint32_t{0}}) {
+        const uint32_t devoir = devoirs[rang];
+        RendreCourant(devoir);
+        const bool attendu = DevoirDansContexte(*FBase, classe);
+        // Another assessment and its link current.
+        const uint32_t autre = devoirs[(rang + 1) % devoirs.size()];
+        RendreCourant(autre);
+        const uint32_t lienAutre = relations.Courant().NumeroArticleCourant();
+        EXPECT_EQ(DevoirDansContexteDuDevoir(tables, devoir, classe,
+                                             relations.ListerRelationsDuDevoir(devoir), avecEleves),
+                  attendu)
+            << "context " << contexte.Choix << " " << contexte.Periode << ", assessment " << rang
+            << ", class " << classe;
+        EXPECT_EQ(Table<TXiDevoir>().Courant().NumeroArticleCourant(), autre);
+        EXPECT_EQ(relations.Courant().NumeroArticleCourant(), lienAutre);
+        (attendu ? comptes : exclus) += 1;
+      }
+  }
+  EXPECT_GT(comptes, 15u);
+  EXPECT_GT(exclus, 15u);
 }
 
 TEST_F(PeriodeNotationTest, TheSelectionFollowsThePeriodItIsBuiltFrom) {
