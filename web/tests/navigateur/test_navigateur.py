@@ -6711,6 +6711,130 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # The term's end through its pages: the teacher's appraisals within what the school allows,
+    # and the report card and transcript in PDF, read against the pages that show them.
+
+    # The school's grading settings bound each kind of appraisal, 255 characters in the
+    # demonstration base for every kind. Each appraisal field of the teacher's pages stops
+    # there; a text of that length is saved and read back whole once the space is opened anew;
+    # a longer one that the field did not stop (one set by a script) sends nothing and says why.
+    # Each field is given back its text at the end.
+    def test_chaque_appreciation_du_professeur_tient_dans_la_longueur_que_l_etablissement_permet(self):
+        taille = 255
+        lea = "textarea[aria-label='Appréciation : PETIT Léa']"
+        cas = [(25, lea, "#id_enregistrer_appreciations", "APPRECIATIONS"),
+               (25, "#id_appreciation_classe", "#id_enregistrer_appreciations", "APPRECIATIONS"),
+               (30, lea, "#id_enregistrer_appreciations", "APPRECIATIONS RELEVE"),
+               (27, lea, "#id_enregistrer_appreciations", "APPRECIATIONS GENERALES"),
+               (13, "#id_saisie_appreciations_bulletin textarea[aria-label='Appréciation globale']",
+                "#id_enregistrer_appreciations_bulletin", "BULLETIN"),
+               (13, "#id_saisie_appreciations_bulletin textarea[aria-label='Appréciation CPE']",
+                "#id_enregistrer_appreciations_bulletin", "BULLETIN"),
+               (41, "#id_saisie_appreciations_classe textarea[aria-label='MATHEMATIQUES']",
+                "#id_saisie_appreciations_classe textarea[aria-label='MATHEMATIQUES'] + .EnregistrementChangements button",
+                "CONSEIL DE CLASSE")]
+
+        def Champ(onglet, selecteur):
+            self.Connecter(self.http, "professeur")
+            self.Onglet(onglet)
+            self.assertEqual(self.ErreursScripts(), [])
+            champs = self.navigateur.find_elements(By.CSS_SELECTOR, selecteur)
+            self.assertEqual(len(champs), 1, self.Diagnostic())
+            return champs[0]
+
+        def Enregistrer(bouton, mot):
+            prises = self.PrisesDuServeurDeDonnees(mot)
+            self.navigateur.find_element(By.CSS_SELECTOR, bouton).click()
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [],
+                             self.Diagnostic())
+            self.assertEqual(self.PrisesDuServeurDeDonnees(mot), prises + 1, self.Diagnostic())
+
+        for onglet, selecteur, bouton, mot in cas:
+            with self.subTest(onglet=onglet, champ=selecteur):
+                champ = Champ(onglet, selecteur)
+                self.assertEqual(champ.get_attribute("maxlength"), str(taille))
+                avant = champ.get_property("value")
+                champ.clear()
+                champ.send_keys("a" * (taille + 5))
+                self.assertEqual(champ.get_property("value"), "a" * taille)
+                Enregistrer(bouton, mot)
+                champ = Champ(onglet, selecteur)
+                self.assertEqual(champ.get_property("value"), "a" * taille, self.Diagnostic())
+                prises = self.PrisesDuServeurDeDonnees(mot)
+                self.navigateur.execute_script("arguments[0].value = arguments[1];", champ, "b" * (taille + 1))
+                self.navigateur.find_element(By.CSS_SELECTOR, bouton).click()
+                self.assertIn("dépasse les %d caractères permis" % taille,
+                              self.navigateur.find_element(By.ID, "id_page").text, self.Diagnostic())
+                self.assertEqual(self.PrisesDuServeurDeDonnees(mot), prises)
+                self.assertEqual(Champ(onglet, selecteur).get_property("value"), "a" * taille, self.Diagnostic())
+                champ = self.navigateur.find_element(By.CSS_SELECTOR, selecteur)
+                champ.clear()
+                if avant:
+                    champ.send_keys(avant)
+                Enregistrer(bouton, mot)
+                self.assertEqual(Champ(onglet, selecteur).get_property("value"), avant)
+
+    # The cells of the table with that id, row by row (its heading row first), th and td alike.
+    def CellulesDuTableau(self, identifiant):
+        return self.navigateur.execute_script("""
+            var table = document.getElementById(arguments[0]);
+            return table ? Array.prototype.map.call(table.querySelectorAll("tr"), function (l) {
+              return Array.prototype.map.call(l.children, function (c) { return c.textContent.trim(); }); }) : [];
+        """, identifiant)
+
+    # The PDF of the page's button: qpdf and pdfinfo accept it; its text, laid out as printed.
+    def TexteDuPdf(self, onglet, nom):
+        self.navigateur.find_element(By.ID, "id_pdf_%d" % onglet).click()
+        liens = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_pdf_%d_lien" % onglet),
+                         "le lien du PDF n'arrive pas : " + self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+        pdf = self.resultats / nom
+        pdf.write_bytes(self.Telecharger(liens[0].get_attribute("href")))
+        for commande in (["qpdf", "--check", str(pdf)], ["pdfinfo", str(pdf)]):
+            verification = subprocess.run(commande, capture_output=True, text=True)
+            self.assertEqual(verification.returncode, 0, verification.stdout + verification.stderr)
+        return subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True, text=True).stdout
+
+    # Léa's report card and transcript of the first term, downloaded by her teacher from his
+    # pages of her and by her father from his: each average the page shows is one the PDF prints
+    # (with its decimal point), on the subject's line for the report card, and the father's card
+    # has the half-days of absence and latenesses of his page's footer.
+    def test_le_bulletin_et_le_releve_en_pdf_ont_les_chiffres_de_leur_page(self):
+        for page in ("professeur", "parent"):
+            for onglet, table in ((13, "id_bulletin"), (12, "id_releve")):
+                with self.subTest(page=page, onglet=onglet):
+                    self.Connecter(self.http, page)
+                    self.Onglet(onglet)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    cellules = self.CellulesDuTableau(table)
+                    self.assertGreater(len(cellules), 1, self.Diagnostic())
+                    colonnes = [cellules[0].index(t) for t in ("Moyenne de l'élève", "Moyenne de la classe")]
+                    lignes = [[l[0]] + [l[c].replace(",", ".") for c in colonnes] for l in cellules[1:]]
+                    self.assertTrue(all(re.fullmatch(r"\d+\.\d\d", m) for l in lignes for m in l[1:]), lignes)
+                    texte = self.TexteDuPdf(onglet, "%s-%d.pdf" % (page, onglet))
+                    self.assertIn("PETIT Léa", texte)
+                    chiffres = re.findall(r"\d+\.\d\d", texte)
+                    for ligne in lignes:
+                        for moyenne in ligne[1:]:
+                            self.assertIn(moyenne, chiffres, (ligne, texte))
+                    if onglet != 13:
+                        continue
+                    for matiere, eleve, classe in lignes:
+                        matiere = matiere.split(" (")[0]
+                        self.assertRegex(texte, r"(?m)^%s\s+%s\s+%s\b" % (re.escape(matiere), re.escape(eleve),
+                                                                          re.escape(classe)))
+                    # The teacher's card leaves school life out: his profile does not open every
+                    # absence to him. The card prints none as a word.
+                    if page == "professeur":
+                        continue
+                    pied = dict(self.Lignes("#id_absences_bulletin .AbsenceBulletin"))
+                    absences, retards = pied["Demi-journées d'absence"], pied["Retards"]
+                    self.assertIn("Absences : " + ("Aucune" if absences == "0" else absences + " demi-journée"), texte)
+                    self.assertRegex(texte, r"Retards : %s\b" % ("Aucun" if retards == "0" else retards))
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

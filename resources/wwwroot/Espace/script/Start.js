@@ -1523,6 +1523,18 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
   });
 };
 
+// The longest appraisal of a kind that the school's grading settings allow (the space's
+// parameters give them in the order of the kinds), null when they give none.
+var GGenreAppreciationBulletinProfesseur = 0;
+var GGenreAppreciationBulletinGenerale = 1;
+var GGenreAppreciationBulletinCPE = 2;
+var GGenreAppreciationReleveProfesseur = 3;
+TEspace.prototype.TailleMaxAppreciation = function (aGenre) {
+  var tailles = GValeurVariable(this.general.TailleMaxAppreciation);
+  var taille = Array.isArray(tailles) ? parseInt(GValeurVariable(tailles[aGenre]), 10) : NaN;
+  return taille > 0 ? taille : null;
+};
+
 // The report-card or transcript appraisals of the chosen service of the teacher's week over
 // the tab's first term; the changed appraisals go as one write and the page is read again on
 // the same service. AChoix keeps the service's index over a reading.
@@ -1555,6 +1567,8 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
           return;
         }
         moi.liste.AfficherSaisieAppreciations(aTitre, services, index, aReponse, {
+          TailleMax: moi.TailleMaxAppreciation(releve ? GGenreAppreciationReleveProfesseur
+                                                      : GGenreAppreciationBulletinProfesseur),
           Service: function (aIndex) {
             moi.page.setAttribute("data-etat", "attente");
             var fin = function () {
@@ -1628,6 +1642,7 @@ TEspace.prototype.SaisieAppreciationsGenerales = function (aSignature, aTitre) {
       }
       var titre = aTitre + (classe.L ? " - " + classe.L : "");
       moi.liste.AfficherSaisieAppreciations(titre, null, 0, aReponse, {
+        TailleMax: moi.TailleMaxAppreciation(GGenreAppreciationBulletinGenerale),
         Enregistrer: function (aEleves) {
           var donnees = { Classe: { N: classe.N }, Periode: { N: trimestre.N }, ListeEleves: aEleves };
           moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAppreciationsGenerales", donnees, moi.SaisieAppreciationsGenerales);
@@ -1929,6 +1944,7 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre) {
     function (aTitrePage, aReponse, aChoisi, aTrimestre) {
       moi.liste.AfficherReleve(aTitrePage, aReponse);
       moi.AjouterMethodesCalculMoyenne(aSignature, "AjouterMethodesCalculMoyenneReleve", aReponse, aChoisi, aTrimestre);
+      moi.AjouterPDFElevePeriode(aSignature, GGenreGenerationPDFReleve, "Relevé de notes", aChoisi);
     }, "id_eleve_releve");
 };
 
@@ -1948,6 +1964,7 @@ TEspace.prototype.BulletinProfesseur = function (aSignature, aTitre, aEleve) {
   return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, aEleve || null, "PageBulletins",
     function (aTitrePage, aReponse, aChoisi, aTrimestre) {
       moi.liste.AfficherBulletin(aTitrePage, aReponse);
+      moi.AjouterPDFElevePeriode(aSignature, GGenreGenerationPDFBulletin, "Bulletin", aChoisi);
       moi.SaisieBulletin(aSignature, aTitre, aReponse, aChoisi, aTrimestre);
     }, "id_eleve_bulletin");
 };
@@ -1967,8 +1984,10 @@ TEspace.prototype.SaisieBulletin = function (aSignature, aTitre, aReponse, aElev
   var rubriques = GFilsXml(liste, "Appreciation").filter(function (aAppreciation) {
     return aAppreciation.getAttribute("G") !== String(GRubriqueFicheEleve);
   }).map(function (aAppreciation) {
-    return { rang: parseInt(aAppreciation.getAttribute("G"), 10), intitule: GValeurFilsXml(aAppreciation, "Intitule"),
-             texte: aAppreciation.getAttribute("L") || "" };
+    var rang = parseInt(aAppreciation.getAttribute("G"), 10);
+    return { rang: rang, intitule: GValeurFilsXml(aAppreciation, "Intitule"), texte: aAppreciation.getAttribute("L") || "",
+             tailleMax: moi.TailleMaxAppreciation(rang === GRubriqueCPE ? GGenreAppreciationBulletinCPE
+                                                                        : GGenreAppreciationBulletinGenerale) };
   });
   if (!rubriques.length) return;
   this.liste.AjouterSaisieAppreciationsBulletin(rubriques, function (aChangees) {
@@ -1981,6 +2000,7 @@ TEspace.prototype.SaisieBulletin = function (aSignature, aTitre, aReponse, aElev
   });
 };
 var GRubriqueFicheEleve = 8;
+var GRubriqueCPE = 6;
 
 // The class's appraisal of each service of the council page that its teacher may still write:
 // each service's text goes as its own write and the page is read again.
@@ -1997,7 +2017,8 @@ TEspace.prototype.SaisieConseilDeClasse = function (aSignature, aTitre, aReponse
     var appreciation = GFilsXml(aService, "Appreciation").filter(function (aAppreciation) {
       return aAppreciation.getAttribute("G") === String(GRangAppreciationClasse);
     })[0];
-    return { N: aService.getAttribute("N"), matiere: GValeurFilsXml(aService, "Matiere"), texte: appreciation.getAttribute("L") || "" };
+    return { N: aService.getAttribute("N"), matiere: GValeurFilsXml(aService, "Matiere"), texte: appreciation.getAttribute("L") || "",
+             tailleMax: moi.TailleMaxAppreciation(GGenreAppreciationBulletinProfesseur) };
   });
   if (!lignes.length) return;
   this.liste.AjouterSaisieAppreciationsClasse(lignes, function (aLigne, aTexte) {
