@@ -6834,6 +6834,26 @@ class NavigateurTest(unittest.TestCase):
                     self.assertIn("Absences : " + ("Aucune" if absences == "0" else absences + " demi-journée"), texte)
                     self.assertRegex(texte, r"Retards : %s\b" % ("Aucun" if retards == "0" else retards))
 
+    # On a phone's width each appraisal box of the teacher's pupils, in its pupil's row, stays in
+    # the window with its table, wide enough to write in.
+    def test_les_appreciations_des_eleves_tiennent_dans_la_largeur_d_un_telephone(self):
+        self.EnLargeurDeTelephone()
+        self.Connecter(self.http, "professeur")
+        largeur = self.Espace("document.documentElement.clientWidth")
+        for onglet in (25, 27, 30):
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                boites = self.navigateur.execute_script("""
+                    return Array.prototype.map.call(document.querySelectorAll(
+                      "#id_saisie_appreciations textarea, #id_saisie_appreciations"), function (e) {
+                        var b = e.getBoundingClientRect(); return [e.tagName, b.left, b.right]; });""")
+                self.assertGreater(len(boites), 1, self.Diagnostic())
+                for nom, gauche, droite in boites:
+                    self.assertLessEqual(droite, largeur, (nom, boites))
+                    if nom == "TEXTAREA":
+                        self.assertGreaterEqual(droite - gauche, largeur / 2, boites)
+
 
 def main():
     global ARGUMENTS

@@ -114,6 +114,9 @@ var GStyleEspace = [
   ".Section { margin: 6px 0 6px 8px; } .TitreSection { margin: 8px 0 4px; color: #2f4f73; }",
   // A text box as wide as its columns ask narrows to a phone's window rather than run out of it.
   "textarea { max-width: 100%; box-sizing: border-box; }",
+  // A pupil's appraisal box fills its cell: as wide as its columns ask on a wide screen, it
+  // narrows with its table on a phone's rather than push the table out of the window.
+  ".AppreciationEleve { width: 100%; }",
   ".TableDonnees, .GrilleEmploiDuTemps { border-collapse: collapse; } .TableDonnees td, .TableDonnees th { border: 1px solid #d5d9df; padding: 3px 8px; text-align: left; }",
   ".GrilleEmploiDuTemps { table-layout: fixed; width: 100%; max-width: 980px; }",
   // A subject's name longer than its day's column, on a phone, breaks inside its cell.
