@@ -6854,6 +6854,45 @@ class NavigateurTest(unittest.TestCase):
                     if nom == "TEXTAREA":
                         self.assertGreaterEqual(droite - gauche, largeur / 2, boites)
 
+    # The teacher's grade sheet of his maths service open in two windows, each on a new
+    # assessment: once each window has saved its own, it shows its own, with its grade, not the
+    # one the other window saved in between. On programs of their own: the base gets two
+    # assessments.
+    def test_deux_fenetres_qui_creent_chacune_un_devoir_montrent_chacune_le_sien(self):
+        processus = []
+        principal = self.navigateur
+        autre, service = self.NouveauNavigateur("profil-deux-devoirs")
+        fenetres = [(principal, "Devoir de la première fenêtre", "11"), (autre, "Devoir de la seconde fenêtre", "13")]
+        try:
+            serveur = Serveur(self.racine, "deux-devoirs", False, processus)
+            for navigateur, _, _ in fenetres:
+                self.navigateur = navigateur
+                self.NotesDeMathsDuProfesseur(serveur)
+            for navigateur, commentaire, note in fenetres:
+                self.navigateur = navigateur
+                self.navigateur.find_element(By.ID, "id_commentaire_devoir").send_keys(commentaire)
+                self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']").send_keys(note)
+                ecritures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+                self.navigateur.find_element(By.ID, "id_enregistrer_notes").click()
+                Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+                         > ecritures, "les notes ne sont pas envoyées")
+                self.AttendrePage()
+                self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            for navigateur, commentaire, note in fenetres:
+                with self.subTest(devoir=commentaire):
+                    self.navigateur = navigateur
+                    devoirs = Select(self.navigateur.find_element(By.ID, "id_devoir_notes"))
+                    self.assertIn(commentaire, devoirs.first_selected_option.text, [o.text for o in devoirs.options])
+                    self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']")
+                                     .get_attribute("value"), note + ",00")
+            self.navigateur = principal
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.navigateur = principal
+            autre.quit()
+            service.stop()
+            self.ArreterProgrammes(processus)
+
 
 def main():
     global ARGUMENTS

@@ -1498,13 +1498,20 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
             moi.AfficherErreur(aErreur, moi.page);
           }).then(fin, fin);
         };
-        // Once a new assessment is saved, the sheet read again shows it, the one it did not list before.
-        var devoirs = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeDevoirs")[0], "Devoir").map(function (aNoeud) {
+        // Once a new assessment is saved, the sheet read again shows it: of those it did not list
+        // before (another window on the service may have added one meanwhile), the one with the
+        // settings entered.
+        var noeuds = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeDevoirs")[0], "Devoir");
+        var devoirs = noeuds.map(function (aNoeud) {
           return aNoeud.getAttribute("N");
         });
-        var devoir = choix.devoir || devoirs.filter(function (aNumero) {
-          return choix.devoirsAvant && choix.devoirsAvant.indexOf(aNumero) < 0;
-        })[0] || null;
+        var nouveaux = noeuds.filter(function (aNoeud) {
+          return choix.devoirsAvant && choix.devoirsAvant.indexOf(aNoeud.getAttribute("N")) < 0;
+        });
+        var saisi = nouveaux.filter(function (aNoeud) {
+          return choix.reglages && GDevoirAuxReglages(aNoeud, choix.reglages);
+        });
+        var devoir = choix.devoir || ((saisi[0] || nouveaux[0]) ? (saisi[0] || nouveaux[0]).getAttribute("N") : null);
         moi.liste.AfficherSaisieNotes(aTitre, services, index, aReponse, devoir, {
           QCMs: qcms,
           Service: function (aIndex) {
@@ -1517,8 +1524,8 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
             aDonnees.Service = { N: service.N, G: service.G };
             if (!aDonnees.Devoir) aDonnees.Periode = { N: trimestre.N };
             moi.EnregistrerSaisie(aSignature, aTitre, "SaisieNotes", aDonnees, function (aSignatureRelue, aTitreRelu) {
-              return moi.SaisieNotes(aSignatureRelue, aTitreRelu,
-                                     { service: index, devoir: devoir, devoirsAvant: devoir ? null : devoirs });
+              return moi.SaisieNotes(aSignatureRelue, aTitreRelu, { service: index, devoir: devoir,
+                                     devoirsAvant: devoir ? null : devoirs, reglages: devoir ? null : aDonnees });
             });
           }
         });
@@ -1538,7 +1545,16 @@ TEspace.prototype.TailleMaxAppreciation = function (aGenre) {
   return taille > 0 ? taille : null;
 };
 
-// The report-card or transcript appraisals of the chosen service of the teacher's week over
+// Whether the assessment of a grade sheet (its XML element) has the date, coefficient, scale and
+// comment entered for the new assessment (AReglages).
+function GDevoirAuxReglages(aNoeud, aReglages) {
+  return GTexteDate(GValeurFilsXml(aNoeud, "Date")) === aReglages.Date.V &&
+    GPointsNote(GValeurFilsXml(aNoeud, "Coefficient")) === aReglages.Coefficient &&
+    GPointsNote(GValeurFilsXml(aNoeud, "Bareme")) === aReglages.Bareme &&
+    GValeurFilsXml(aNoeud, "Commentaire") === (aReglages.Commentaire || "");
+}
+
+// The longest appraisal of a kind of the teacher's week over
 // the tab's first term; the changed appraisals go as one write and the page is read again on
 // the same service. AChoix keeps the service's index over a reading.
 TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
