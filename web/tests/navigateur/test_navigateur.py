@@ -6893,6 +6893,50 @@ class NavigateurTest(unittest.TestCase):
             service.stop()
             self.ArreterProgrammes(processus)
 
+    # The school-life officer marks Léa absent at the first lesson of the year's tenth week, well
+    # within the first term: her father's report card, its PDF and the class council's page each
+    # count one half-day of absence more, and his school-life tab lists the absence; unmarked,
+    # every count is what it was.
+    def test_une_absence_du_trimestre_saisie_par_la_vie_scolaire_est_comptee_au_bulletin_et_au_conseil(self):
+        def Comptes():
+            comptes = {}
+            self.Connecter(self.http, "parent")
+            for onglet in (13, 41):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                comptes[onglet] = dict(self.Lignes("#id_absences_bulletin .AbsenceBulletin"))["Demi-journées d'absence"]
+            self.Onglet(13)
+            absences = re.search(r"Absences : (Aucune|\d+)", self.TexteDuPdf(13, "parent-bulletin-absences.pdf"))
+            self.assertTrue(absences)
+            comptes["pdf"] = "0" if absences.group(1) == "Aucune" else absences.group(1)
+            self.Onglet(19)
+            comptes["vie scolaire"] = [l[1] for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire") if l[0] == "Absence"]
+            return comptes
+
+        def AppelDeLaDixiemeSemaine(absent):
+            self.FeuilleAppelDeLaVieScolaire()
+            semaines = Select(self.navigateur.find_element(By.ID, "id_semaine_cours"))
+            valeur = [o.get_attribute("value") for o in semaines.options if o.text.startswith("Semaine 10 ")][0]
+            semaines.select_by_value(valeur)
+            Attendre(lambda: self.Espace("(document.getElementById('id_semaine_cours') || {}).value") == valeur
+                     and self.Espace("document.getElementById('id_page').getAttribute('data-etat')") == "pret",
+                     "la semaine choisie n'est pas lue")
+            self.AttendrePage()
+            self.EnregistrerAppel("PETIT Léa", absent)
+            titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+            return re.search(r"\d\d/\d\d/\d{4} \d\dh\d\d", titre).group(0).replace("h", ":")
+
+        avant = Comptes()
+        debut = AppelDeLaDixiemeSemaine(True)
+        try:
+            apres = Comptes()
+            self.assertEqual({k: apres[k] for k in (13, 41, "pdf")},
+                             {k: str(int(avant[k]) + 1) for k in (13, 41, "pdf")}, (avant, apres))
+            self.assertEqual(sorted(apres["vie scolaire"]), sorted(avant["vie scolaire"] + [debut]), (avant, apres))
+        finally:
+            AppelDeLaDixiemeSemaine(False)
+        self.assertEqual(Comptes(), avant)
+
 
 def main():
     global ARGUMENTS
