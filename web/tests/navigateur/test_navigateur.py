@@ -6776,12 +6776,16 @@ class NavigateurTest(unittest.TestCase):
                 Enregistrer(bouton, mot)
                 self.assertEqual(Champ(onglet, selecteur).get_property("value"), avant)
 
-    # The cells of the table with that id, row by row (its heading row first), th and td alike.
+    # The cells of the table with that id, row by row, th and td alike: its headings, its body's
+    # rows and its foot's.
     def CellulesDuTableau(self, identifiant):
         return self.navigateur.execute_script("""
             var table = document.getElementById(arguments[0]);
-            return table ? Array.prototype.map.call(table.querySelectorAll("tr"), function (l) {
-              return Array.prototype.map.call(l.children, function (c) { return c.textContent.trim(); }); }) : [];
+            var cellules = function (aPartie) {
+              return Array.prototype.map.call(table.querySelectorAll(aPartie + " tr"), function (l) {
+                return Array.prototype.map.call(l.children, function (c) { return c.textContent.trim(); }); });
+            };
+            return table ? {entetes: (cellules("thead")[0] || []), corps: cellules("tbody"), pied: cellules("tfoot")} : {};
         """, identifiant)
 
     # The PDF of the page's button: qpdf and pdfinfo accept it; its text, laid out as printed.
@@ -6799,8 +6803,9 @@ class NavigateurTest(unittest.TestCase):
 
     # Léa's report card and transcript of the first term, downloaded by her teacher from his
     # pages of her and by her father from his: each average the page shows is one the PDF prints
-    # (with its decimal point), on the subject's line for the report card, and the father's card
-    # has the half-days of absence and latenesses of his page's footer.
+    # (with its decimal point), on the subject's line for the report card; each page's general
+    # line has the general averages the PDF prints; the father's card has the half-days of
+    # absence and latenesses of his page's footer.
     def test_le_bulletin_et_le_releve_en_pdf_ont_les_chiffres_de_leur_page(self):
         for page in ("professeur", "parent"):
             for onglet, table in ((13, "id_bulletin"), (12, "id_releve")):
@@ -6809,16 +6814,19 @@ class NavigateurTest(unittest.TestCase):
                     self.Onglet(onglet)
                     self.assertEqual(self.ErreursScripts(), [])
                     cellules = self.CellulesDuTableau(table)
-                    self.assertGreater(len(cellules), 1, self.Diagnostic())
-                    colonnes = [cellules[0].index(t) for t in ("Moyenne de l'élève", "Moyenne de la classe")]
-                    lignes = [[l[0]] + [l[c].replace(",", ".") for c in colonnes] for l in cellules[1:]]
-                    self.assertTrue(all(re.fullmatch(r"\d+\.\d\d", m) for l in lignes for m in l[1:]), lignes)
+                    self.assertTrue(cellules.get("corps"), self.Diagnostic())
+                    colonnes = [cellules["entetes"].index(t) for t in ("Moyenne de l'élève", "Moyenne de la classe")]
+                    lignes, pied = ([[l[0]] + [l[c].replace(",", ".") for c in colonnes] for l in cellules[partie]]
+                                    for partie in ("corps", "pied"))
+                    self.assertEqual([l[0] for l in pied], ["Moyenne générale"], cellules)
+                    self.assertTrue(all(re.fullmatch(r"\d+\.\d\d", m) for l in lignes + pied for m in l[1:]), cellules)
                     texte = self.TexteDuPdf(onglet, "%s-%d.pdf" % (page, onglet))
                     self.assertIn("PETIT Léa", texte)
                     chiffres = re.findall(r"\d+\.\d\d", texte)
                     for ligne in lignes:
                         for moyenne in ligne[1:]:
                             self.assertIn(moyenne, chiffres, (ligne, texte))
+                    self.assertRegex(texte, r"(?m)^Moyennes générales\s+%s\s+%s\b" % tuple(re.escape(m) for m in pied[0][1:]))
                     if onglet != 13:
                         continue
                     for matiere, eleve, classe in lignes:
@@ -6936,6 +6944,31 @@ class NavigateurTest(unittest.TestCase):
         finally:
             AppelDeLaDixiemeSemaine(False)
         self.assertEqual(Comptes(), avant)
+
+    # The general averages of the first term on the base where Tom's grades make his class's
+    # other than Léa's: the general line of her report card gives her the general average the
+    # class results give her and the class the one of their foot, as the class council's general
+    # line does, for her teacher and for her father.
+    def test_les_lignes_generales_du_bulletin_et_du_conseil_ont_les_moyennes_du_tableau_de_la_classe(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(64)
+        self.assertEqual(self.ErreursScripts(), [])
+        resultats = self.CellulesDuTableau("id_resultats_classe")
+        lea = [l for l in resultats["corps"] if l[0] == "PETIT Léa"]
+        self.assertEqual(len(lea), 1, resultats)
+        attendu = {"Moyenne de l'élève": lea[0][-1], "Moyenne de la classe": resultats["pied"][0][-1]}
+        self.assertNotEqual(attendu["Moyenne de l'élève"], attendu["Moyenne de la classe"], resultats)
+        for page in ("professeur", "parent"):
+            for onglet, colonnes in ((13, ("Moyenne de l'élève", "Moyenne de la classe")), (41, ("Moyenne de la classe",))):
+                with self.subTest(page=page, onglet=onglet):
+                    self.Connecter(serveur, page)
+                    self.Onglet(onglet)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    carte = self.CellulesDuTableau("id_bulletin")
+                    self.assertEqual([l[0] for l in carte.get("pied", [])], ["Moyenne générale"], carte)
+                    self.assertEqual({c: carte["pied"][0][carte["entetes"].index(c)] for c in colonnes},
+                                     {c: attendu[c] for c in colonnes}, carte)
 
 
 def main():

@@ -1190,14 +1190,23 @@ ObjetListe.prototype.AfficherBulletin = function (aTitre, aReponse) {
     });
   });
   if (services.length === 0) this.zone.appendChild(GMessage("Aucune matière au bulletin", "", "information"));
-  else
-    this.zone.appendChild(GTableColonnes("id_bulletin", colonnes.map(function (aColonne) {
+  else {
+    var table = GTableColonnes("id_bulletin", colonnes.map(function (aColonne) {
       return aColonne[1];
     }), services.map(function (aService) {
       return colonnes.map(function (aColonne) {
         return GValeurFilsXml(aService, aColonne[0]);
       });
-    }), "ServiceBulletin"));
+    }), "ServiceBulletin");
+    // The general line under the subjects, in the columns of the averages shown.
+    var general = GFilsXml(racine, "General")[0];
+    if (general && affiche("AvecMoyenneGenerale"))
+      table.appendChild(GElement("tfoot", {}, [GElement("tr", { class: "LigneMoyenneGenerale" }, colonnes.map(function (aColonne, aIndice) {
+        var valeur = aColonne[0] === "MoyenneEleve" || aColonne[0] === "MoyenneClasse" ? GTexteNote(GValeurFilsXml(general, aColonne[0])) : "";
+        return GElement("td", { texte: aIndice === 0 ? "Moyenne générale" : valeur });
+      }))]));
+    this.zone.appendChild(table);
+  }
   var generales = GFilsXml(GFilsXml(racine, "ListeAppreciations")[0], "Appreciation").map(function (aAppreciation) {
     return [GValeurFilsXml(aAppreciation, "Intitule"), GTextePropreXml(aAppreciation) || aAppreciation.getAttribute("L") || ""];
   }).filter(function (aLigne) {

@@ -135,6 +135,8 @@ var GStyleEspace = [
   ".Recuperation { display: flex; flex-direction: column; gap: 6px; }", ".ReglesMotDePasse { color: #555; font-size: 12px; }",
   ".Verrouillage { border-color: #e2b4ae; } .Verrouillage .TitreVerrouillage { color: #8a1f11; font-weight: bold; }",
   ".LigneMoyenneGenerale th { background: #eef2f7; } .LibelleObjet { font-weight: bold; margin: 4px 0; }",
+  // The general line of a report card or a council looks as the transcript's.
+  ".LigneMoyenneGenerale td { background: #eef2f7; font-weight: bold; }",
   ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }",
   // A phone's screen: the banner goes on as many lines as it needs and the tables are set
   // tighter; a table still wider than the screen scrolls inside the page, so that the page itself
