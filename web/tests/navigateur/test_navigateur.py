@@ -6776,6 +6776,27 @@ class NavigateurTest(unittest.TestCase):
                 Enregistrer(bouton, mot)
                 self.assertEqual(Champ(onglet, selecteur).get_property("value"), avant)
 
+    # Each appraisal field takes the bound of its own kind among those the space's parameters
+    # give (the teacher's appraisal of a service on the report card, the card's general
+    # appraisal, the school-life officer's, the teacher's on the transcript...): given a bound of
+    # its own to each kind, each field has its kind's.
+    def test_chaque_appreciation_du_professeur_a_la_longueur_de_son_genre(self):
+        lea = "textarea[aria-label='Appréciation : PETIT Léa']"
+        tailles = [101, 102, 103, 104, 105, 106, 107]
+        cas = [(25, lea, 101), (25, "#id_appreciation_classe", 101), (30, lea, 104), (27, lea, 102),
+               (13, "#id_saisie_appreciations_bulletin textarea[aria-label='Appréciation globale']", 102),
+               (13, "#id_saisie_appreciations_bulletin textarea[aria-label='Appréciation CPE']", 103),
+               (41, "#id_saisie_appreciations_classe textarea[aria-label='MATHEMATIQUES']", 101)]
+        self.Connecter(self.http, "professeur")
+        self.navigateur.execute_script("GEspace.general.TailleMaxAppreciation = arguments[0];", tailles)
+        for onglet, selecteur, taille in cas:
+            with self.subTest(onglet=onglet, champ=selecteur):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                champs = self.navigateur.find_elements(By.CSS_SELECTOR, selecteur)
+                self.assertEqual(len(champs), 1, self.Diagnostic())
+                self.assertEqual(champs[0].get_attribute("maxlength"), str(taille))
+
     # The cells of the table with that id, row by row, th and td alike: its headings, its body's
     # rows and its foot's.
     def CellulesDuTableau(self, identifiant):

@@ -2021,7 +2021,7 @@ TEspace.prototype.SaisieBulletin = function (aSignature, aTitre, aReponse, aElev
   });
 };
 var GRubriqueFicheEleve = 8;
-var GRubriqueCPE = 6;
+var GRubriqueCPE = 7;
 
 // The class's appraisal of each service of the council page that its teacher may still write:
 // each service's text goes as its own write and the page is read again.
