@@ -6991,6 +6991,36 @@ class NavigateurTest(unittest.TestCase):
                     self.assertEqual({c: carte["pied"][0][carte["entetes"].index(c)] for c in colonnes},
                                      {c: attendu[c] for c in colonnes}, carte)
 
+    # The grade sheet on a phone's width, once an assessment has a long comment: each of its
+    # controls, the chooser of the assessments that names it among them, stays in the window.
+    # On programs of their own: the base gets the assessment.
+    def test_la_feuille_de_notes_tient_dans_la_largeur_d_un_telephone(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "notes-telephone", False, processus)
+            self.NotesDeMathsDuProfesseur(serveur)
+            self.navigateur.find_element(By.ID, "id_commentaire_devoir").send_keys(
+                "Contrôle de fin de trimestre sur les fractions et les nombres décimaux")
+            self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']").send_keys("12")
+            ecritures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+            self.navigateur.find_element(By.ID, "id_enregistrer_notes").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+                     > ecritures, "les notes ne sont pas envoyées")
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.EnLargeurDeTelephone()
+            self.NotesDeMathsDuProfesseur(serveur)
+            largeur = self.Espace("document.documentElement.clientWidth")
+            controles = self.navigateur.execute_script("""
+                return Array.prototype.map.call(document.querySelectorAll(
+                  "#id_page select, #id_page input, #id_page button"), function (e) {
+                    return [e.id || e.getAttribute("aria-label") || e.textContent, e.getBoundingClientRect().right]; });""")
+            self.assertIn("id_devoir_notes", [c[0] for c in controles], self.Diagnostic())
+            self.assertEqual([c for c in controles if c[1] > largeur], [], largeur)
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.ArreterProgrammes(processus)
+
 
 def main():
     global ARGUMENTS

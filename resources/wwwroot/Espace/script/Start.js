@@ -117,6 +117,9 @@ var GStyleEspace = [
   // A pupil's appraisal box fills its cell: as wide as its columns ask on a wide screen, it
   // narrows with its table on a phone's rather than push the table out of the window.
   ".AppreciationEleve { width: 100%; }",
+  // The grade sheet's chooser of assessments, as wide as its longest one (its comment), narrows
+  // to a phone's window.
+  "#id_devoir_notes { max-width: 100%; }",
   ".TableDonnees, .GrilleEmploiDuTemps { border-collapse: collapse; } .TableDonnees td, .TableDonnees th { border: 1px solid #d5d9df; padding: 3px 8px; text-align: left; }",
   ".GrilleEmploiDuTemps { table-layout: fixed; width: 100%; max-width: 980px; }",
   // A subject's name longer than its day's column, on a phone, breaks inside its cell.
