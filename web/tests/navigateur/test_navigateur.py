@@ -7210,6 +7210,317 @@ class NavigateurTest(unittest.TestCase):
                 programme.Arreter()
 
 
+    # The term's end through its pages: the teacher's appraisals within what the school allows,
+    # and the report card and transcript in PDF, read against the pages that show them.
+
+    # The school's grading settings bound each kind of appraisal, 255 characters in the
+    # demonstration base for every kind. Each appraisal field of the teacher's pages stops
+    # there; a text of that length is saved and read back whole once the space is opened anew;
+    # a longer one that the field did not stop (one set by a script) sends nothing and says why.
+    # Each field is given back its text at the end.
+    def test_chaque_appreciation_du_professeur_tient_dans_la_longueur_que_l_etablissement_permet(self):
+        taille = 255
+        lea = "textarea[aria-label='Appréciation : PETIT Léa']"
+        cas = [(25, lea, "#id_enregistrer_appreciations", "APPRECIATIONS"),
+               (25, "#id_appreciation_classe", "#id_enregistrer_appreciations", "APPRECIATIONS"),
+               (30, lea, "#id_enregistrer_appreciations", "APPRECIATIONS RELEVE"),
+               (27, lea, "#id_enregistrer_appreciations", "APPRECIATIONS GENERALES"),
+               (13, "#id_saisie_appreciations_bulletin textarea[aria-label='Appréciation globale']",
+                "#id_enregistrer_appreciations_bulletin", "BULLETIN"),
+               (13, "#id_saisie_appreciations_bulletin textarea[aria-label='Appréciation CPE']",
+                "#id_enregistrer_appreciations_bulletin", "BULLETIN"),
+               (41, "#id_saisie_appreciations_classe textarea[aria-label='MATHEMATIQUES']",
+                "#id_saisie_appreciations_classe textarea[aria-label='MATHEMATIQUES'] + .EnregistrementChangements button",
+                "CONSEIL DE CLASSE")]
+
+        def Champ(onglet, selecteur):
+            self.Connecter(self.http, "professeur")
+            self.Onglet(onglet)
+            self.assertEqual(self.ErreursScripts(), [])
+            champs = self.navigateur.find_elements(By.CSS_SELECTOR, selecteur)
+            self.assertEqual(len(champs), 1, self.Diagnostic())
+            return champs[0]
+
+        def Enregistrer(bouton, mot):
+            prises = self.PrisesDuServeurDeDonnees(mot)
+            self.navigateur.find_element(By.CSS_SELECTOR, bouton).click()
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .Message.erreur"), [],
+                             self.Diagnostic())
+            self.assertEqual(self.PrisesDuServeurDeDonnees(mot), prises + 1, self.Diagnostic())
+
+        for onglet, selecteur, bouton, mot in cas:
+            with self.subTest(onglet=onglet, champ=selecteur):
+                champ = Champ(onglet, selecteur)
+                self.assertEqual(champ.get_attribute("maxlength"), str(taille))
+                avant = champ.get_property("value")
+                champ.clear()
+                champ.send_keys("a" * (taille + 5))
+                self.assertEqual(champ.get_property("value"), "a" * taille)
+                Enregistrer(bouton, mot)
+                champ = Champ(onglet, selecteur)
+                self.assertEqual(champ.get_property("value"), "a" * taille, self.Diagnostic())
+                prises = self.PrisesDuServeurDeDonnees(mot)
+                self.navigateur.execute_script("arguments[0].value = arguments[1];", champ, "b" * (taille + 1))
+                self.navigateur.find_element(By.CSS_SELECTOR, bouton).click()
+                self.assertIn("dépasse les %d caractères permis" % taille,
+                              self.navigateur.find_element(By.ID, "id_page").text, self.Diagnostic())
+                self.assertEqual(self.PrisesDuServeurDeDonnees(mot), prises)
+                self.assertEqual(Champ(onglet, selecteur).get_property("value"), "a" * taille, self.Diagnostic())
+                champ = self.navigateur.find_element(By.CSS_SELECTOR, selecteur)
+                champ.clear()
+                if avant:
+                    champ.send_keys(avant)
+                Enregistrer(bouton, mot)
+                self.assertEqual(Champ(onglet, selecteur).get_property("value"), avant)
+
+    # Each appraisal field takes the bound of its own kind among those the space's parameters
+    # give (the teacher's appraisal of a service on the report card, the card's general
+    # appraisal, the school-life officer's, the teacher's on the transcript...): given a bound of
+    # its own to each kind, each field has its kind's.
+    def test_chaque_appreciation_du_professeur_a_la_longueur_de_son_genre(self):
+        lea = "textarea[aria-label='Appréciation : PETIT Léa']"
+        tailles = [101, 102, 103, 104, 105, 106, 107]
+        cas = [(25, lea, 101), (25, "#id_appreciation_classe", 101), (30, lea, 104), (27, lea, 102),
+               (13, "#id_saisie_appreciations_bulletin textarea[aria-label='Appréciation globale']", 102),
+               (13, "#id_saisie_appreciations_bulletin textarea[aria-label='Appréciation CPE']", 103),
+               (41, "#id_saisie_appreciations_classe textarea[aria-label='MATHEMATIQUES']", 101)]
+        self.Connecter(self.http, "professeur")
+        self.navigateur.execute_script("GEspace.general.TailleMaxAppreciation = arguments[0];", tailles)
+        for onglet, selecteur, taille in cas:
+            with self.subTest(onglet=onglet, champ=selecteur):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                champs = self.navigateur.find_elements(By.CSS_SELECTOR, selecteur)
+                self.assertEqual(len(champs), 1, self.Diagnostic())
+                self.assertEqual(champs[0].get_attribute("maxlength"), str(taille))
+
+    # The cells of the table with that id, row by row, th and td alike: its headings, its body's
+    # rows and its foot's.
+    def CellulesDuTableau(self, identifiant):
+        return self.navigateur.execute_script("""
+            var table = document.getElementById(arguments[0]);
+            var cellules = function (aPartie) {
+              return Array.prototype.map.call(table.querySelectorAll(aPartie + " tr"), function (l) {
+                return Array.prototype.map.call(l.children, function (c) { return c.textContent.trim(); }); });
+            };
+            return table ? {entetes: (cellules("thead")[0] || []), corps: cellules("tbody"), pied: cellules("tfoot")} : {};
+        """, identifiant)
+
+    # The PDF of the page's button: qpdf and pdfinfo accept it; its text, laid out as printed.
+    def TexteDuPdf(self, onglet, nom):
+        self.navigateur.find_element(By.ID, "id_pdf_%d" % onglet).click()
+        liens = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_pdf_%d_lien" % onglet),
+                         "le lien du PDF n'arrive pas : " + self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+        pdf = self.resultats / nom
+        pdf.write_bytes(self.Telecharger(liens[0].get_attribute("href")))
+        for commande in (["qpdf", "--check", str(pdf)], ["pdfinfo", str(pdf)]):
+            verification = subprocess.run(commande, capture_output=True, text=True)
+            self.assertEqual(verification.returncode, 0, verification.stdout + verification.stderr)
+        return subprocess.run(["pdftotext", "-layout", str(pdf), "-"], capture_output=True, text=True).stdout
+
+    # Léa's report card and transcript of the first term, downloaded by her teacher from his
+    # pages of her and by her father from his: each average the page shows is one the PDF prints
+    # (with its decimal point), on the subject's line for the report card; each page's general
+    # line has the general averages the PDF prints; the father's card has the half-days of
+    # absence and latenesses of his page's footer.
+    def test_le_bulletin_et_le_releve_en_pdf_ont_les_chiffres_de_leur_page(self):
+        for page in ("professeur", "parent"):
+            for onglet, table in ((13, "id_bulletin"), (12, "id_releve")):
+                with self.subTest(page=page, onglet=onglet):
+                    self.Connecter(self.http, page)
+                    self.Onglet(onglet)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    cellules = self.CellulesDuTableau(table)
+                    self.assertTrue(cellules.get("corps"), self.Diagnostic())
+                    colonnes = [cellules["entetes"].index(t) for t in ("Moyenne de l'élève", "Moyenne de la classe")]
+                    lignes, pied = ([[l[0]] + [l[c].replace(",", ".") for c in colonnes] for l in cellules[partie]]
+                                    for partie in ("corps", "pied"))
+                    self.assertEqual([l[0] for l in pied], ["Moyenne générale"], cellules)
+                    self.assertTrue(all(re.fullmatch(r"\d+\.\d\d", m) for l in lignes + pied for m in l[1:]), cellules)
+                    texte = self.TexteDuPdf(onglet, "%s-%d.pdf" % (page, onglet))
+                    self.assertIn("PETIT Léa", texte)
+                    chiffres = re.findall(r"\d+\.\d\d", texte)
+                    for ligne in lignes:
+                        for moyenne in ligne[1:]:
+                            self.assertIn(moyenne, chiffres, (ligne, texte))
+                    self.assertRegex(texte, r"(?m)^Moyennes générales\s+%s\s+%s\b" % tuple(re.escape(m) for m in pied[0][1:]))
+                    if onglet != 13:
+                        continue
+                    for matiere, eleve, classe in lignes:
+                        matiere = matiere.split(" (")[0]
+                        self.assertRegex(texte, r"(?m)^%s\s+%s\s+%s\b" % (re.escape(matiere), re.escape(eleve),
+                                                                          re.escape(classe)))
+                    # The teacher's card leaves school life out: his profile does not open every
+                    # absence to him. The card prints none as a word.
+                    if page == "professeur":
+                        continue
+                    pied = dict(self.Lignes("#id_absences_bulletin .AbsenceBulletin"))
+                    absences, retards = pied["Demi-journées d'absence"], pied["Retards"]
+                    self.assertIn("Absences : " + ("Aucune" if absences == "0" else absences + " demi-journée"), texte)
+                    self.assertRegex(texte, r"Retards : %s\b" % ("Aucun" if retards == "0" else retards))
+
+    # On a phone's width each appraisal box of the teacher's pupils, in its pupil's row, stays in
+    # the window with its table, wide enough to write in.
+    def test_les_appreciations_des_eleves_tiennent_dans_la_largeur_d_un_telephone(self):
+        self.EnLargeurDeTelephone()
+        self.Connecter(self.http, "professeur")
+        largeur = self.Espace("document.documentElement.clientWidth")
+        for onglet in (25, 27, 30):
+            with self.subTest(onglet=onglet):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                boites = self.navigateur.execute_script("""
+                    return Array.prototype.map.call(document.querySelectorAll(
+                      "#id_saisie_appreciations textarea, #id_saisie_appreciations"), function (e) {
+                        var b = e.getBoundingClientRect(); return [e.tagName, b.left, b.right]; });""")
+                self.assertGreater(len(boites), 1, self.Diagnostic())
+                for nom, gauche, droite in boites:
+                    self.assertLessEqual(droite, largeur, (nom, boites))
+                    if nom == "TEXTAREA":
+                        self.assertGreaterEqual(droite - gauche, largeur / 2, boites)
+
+    # The teacher's grade sheet of his maths service open in two windows, each on a new
+    # assessment: once each window has saved its own, it shows its own, with its grade, not the
+    # one the other window saved in between. On programs of their own: the base gets two
+    # assessments.
+    def test_deux_fenetres_qui_creent_chacune_un_devoir_montrent_chacune_le_sien(self):
+        processus = []
+        principal = self.navigateur
+        autre, service = self.NouveauNavigateur("profil-deux-devoirs")
+        fenetres = [(principal, "Devoir de la première fenêtre", "11"), (autre, "Devoir de la seconde fenêtre", "13")]
+        try:
+            serveur = Serveur(self.racine, "deux-devoirs", False, processus)
+            for navigateur, _, _ in fenetres:
+                self.navigateur = navigateur
+                self.NotesDeMathsDuProfesseur(serveur)
+            for navigateur, commentaire, note in fenetres:
+                self.navigateur = navigateur
+                self.navigateur.find_element(By.ID, "id_commentaire_devoir").send_keys(commentaire)
+                self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']").send_keys(note)
+                ecritures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+                self.navigateur.find_element(By.ID, "id_enregistrer_notes").click()
+                Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+                         > ecritures, "les notes ne sont pas envoyées")
+                self.AttendrePage()
+                self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            for navigateur, commentaire, note in fenetres:
+                with self.subTest(devoir=commentaire):
+                    self.navigateur = navigateur
+                    devoirs = Select(self.navigateur.find_element(By.ID, "id_devoir_notes"))
+                    self.assertIn(commentaire, devoirs.first_selected_option.text, [o.text for o in devoirs.options])
+                    self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']")
+                                     .get_attribute("value"), note + ",00")
+            self.navigateur = principal
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.navigateur = principal
+            autre.quit()
+            service.stop()
+            self.ArreterProgrammes(processus)
+
+    # The school-life officer marks Léa absent at the first lesson of the year's tenth week, well
+    # within the first term: her father's report card, its PDF and the class council's page each
+    # count one half-day of absence more, and his school-life tab lists the absence; unmarked,
+    # every count is what it was.
+    def test_une_absence_du_trimestre_saisie_par_la_vie_scolaire_est_comptee_au_bulletin_et_au_conseil(self):
+        def Comptes():
+            comptes = {}
+            self.Connecter(self.http, "parent")
+            for onglet in (13, 41):
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                comptes[onglet] = dict(self.Lignes("#id_absences_bulletin .AbsenceBulletin"))["Demi-journées d'absence"]
+            self.Onglet(13)
+            absences = re.search(r"Absences : (Aucune|\d+)", self.TexteDuPdf(13, "parent-bulletin-absences.pdf"))
+            self.assertTrue(absences)
+            comptes["pdf"] = "0" if absences.group(1) == "Aucune" else absences.group(1)
+            self.Onglet(19)
+            comptes["vie scolaire"] = [l[1] for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire") if l[0] == "Absence"]
+            return comptes
+
+        def AppelDeLaDixiemeSemaine(absent):
+            self.FeuilleAppelDeLaVieScolaire()
+            semaines = Select(self.navigateur.find_element(By.ID, "id_semaine_cours"))
+            valeur = [o.get_attribute("value") for o in semaines.options if o.text.startswith("Semaine 10 ")][0]
+            semaines.select_by_value(valeur)
+            Attendre(lambda: self.Espace("(document.getElementById('id_semaine_cours') || {}).value") == valeur
+                     and self.Espace("document.getElementById('id_page').getAttribute('data-etat')") == "pret",
+                     "la semaine choisie n'est pas lue")
+            self.AttendrePage()
+            self.EnregistrerAppel("PETIT Léa", absent)
+            titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+            return re.search(r"\d\d/\d\d/\d{4} \d\dh\d\d", titre).group(0).replace("h", ":")
+
+        avant = Comptes()
+        debut = AppelDeLaDixiemeSemaine(True)
+        try:
+            apres = Comptes()
+            self.assertEqual({k: apres[k] for k in (13, 41, "pdf")},
+                             {k: str(int(avant[k]) + 1) for k in (13, 41, "pdf")}, (avant, apres))
+            self.assertEqual(sorted(apres["vie scolaire"]), sorted(avant["vie scolaire"] + [debut]), (avant, apres))
+        finally:
+            AppelDeLaDixiemeSemaine(False)
+        self.assertEqual(Comptes(), avant)
+
+    # The general averages of the first term on the base where Tom's grades make his class's
+    # other than Léa's: the general line of her report card gives her the general average the
+    # class results give her and the class the one of their foot, as the class council's general
+    # line does, for her teacher and for her father.
+    def test_les_lignes_generales_du_bulletin_et_du_conseil_ont_les_moyennes_du_tableau_de_la_classe(self):
+        serveur = self.ServeurCours()
+        self.Connecter(serveur, "professeur")
+        self.Onglet(64)
+        self.assertEqual(self.ErreursScripts(), [])
+        resultats = self.CellulesDuTableau("id_resultats_classe")
+        lea = [l for l in resultats["corps"] if l[0] == "PETIT Léa"]
+        self.assertEqual(len(lea), 1, resultats)
+        attendu = {"Moyenne de l'élève": lea[0][-1], "Moyenne de la classe": resultats["pied"][0][-1]}
+        self.assertNotEqual(attendu["Moyenne de l'élève"], attendu["Moyenne de la classe"], resultats)
+        for page in ("professeur", "parent"):
+            for onglet, colonnes in ((13, ("Moyenne de l'élève", "Moyenne de la classe")), (41, ("Moyenne de la classe",))):
+                with self.subTest(page=page, onglet=onglet):
+                    self.Connecter(serveur, page)
+                    self.Onglet(onglet)
+                    self.assertEqual(self.ErreursScripts(), [])
+                    carte = self.CellulesDuTableau("id_bulletin")
+                    self.assertEqual([l[0] for l in carte.get("pied", [])], ["Moyenne générale"], carte)
+                    self.assertEqual({c: carte["pied"][0][carte["entetes"].index(c)] for c in colonnes},
+                                     {c: attendu[c] for c in colonnes}, carte)
+
+    # The grade sheet on a phone's width, once an assessment has a long comment: each of its
+    # controls, the chooser of the assessments that names it among them, stays in the window.
+    # On programs of their own: the base gets the assessment.
+    def test_la_feuille_de_notes_tient_dans_la_largeur_d_un_telephone(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "notes-telephone", False, processus)
+            self.NotesDeMathsDuProfesseur(serveur)
+            self.navigateur.find_element(By.ID, "id_commentaire_devoir").send_keys(
+                "Contrôle de fin de trimestre sur les fractions et les nombres décimaux")
+            self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']").send_keys("12")
+            ecritures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+            self.navigateur.find_element(By.ID, "id_enregistrer_notes").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieNotes")
+                     > ecritures, "les notes ne sont pas envoyées")
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.EnLargeurDeTelephone()
+            self.NotesDeMathsDuProfesseur(serveur)
+            largeur = self.Espace("document.documentElement.clientWidth")
+            controles = self.navigateur.execute_script("""
+                return Array.prototype.map.call(document.querySelectorAll(
+                  "#id_page select, #id_page input, #id_page button"), function (e) {
+                    return [e.id || e.getAttribute("aria-label") || e.textContent, e.getBoundingClientRect().right]; });""")
+            self.assertIn("id_devoir_notes", [c[0] for c in controles], self.Diagnostic())
+            self.assertEqual([c for c in controles if c[1] > largeur], [], largeur)
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.ArreterProgrammes(processus)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

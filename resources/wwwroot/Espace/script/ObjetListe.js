@@ -1194,14 +1194,23 @@ ObjetListe.prototype.AfficherBulletin = function (aTitre, aReponse) {
     });
   });
   if (services.length === 0) this.zone.appendChild(GMessage("Aucune matière au bulletin", "", "information"));
-  else
-    this.zone.appendChild(GTableColonnes("id_bulletin", colonnes.map(function (aColonne) {
+  else {
+    var table = GTableColonnes("id_bulletin", colonnes.map(function (aColonne) {
       return aColonne[1];
     }), services.map(function (aService) {
       return colonnes.map(function (aColonne) {
         return GValeurFilsXml(aService, aColonne[0]);
       });
-    }), "ServiceBulletin"));
+    }), "ServiceBulletin");
+    // The general line under the subjects, in the columns of the averages shown.
+    var general = GFilsXml(racine, "General")[0];
+    if (general && affiche("AvecMoyenneGenerale"))
+      table.appendChild(GElement("tfoot", {}, [GElement("tr", { class: "LigneMoyenneGenerale" }, colonnes.map(function (aColonne, aIndice) {
+        var valeur = aColonne[0] === "MoyenneEleve" || aColonne[0] === "MoyenneClasse" ? GTexteNote(GValeurFilsXml(general, aColonne[0])) : "";
+        return GElement("td", { texte: aIndice === 0 ? "Moyenne générale" : valeur });
+      }))]));
+    this.zone.appendChild(table);
+  }
   var generales = GFilsXml(GFilsXml(racine, "ListeAppreciations")[0], "Appreciation").map(function (aAppreciation) {
     return [GValeurFilsXml(aAppreciation, "Intitule"), GTextePropreXml(aAppreciation) || aAppreciation.getAttribute("L") || ""];
   }).filter(function (aLigne) {
@@ -2069,8 +2078,16 @@ ObjetListe.prototype.AjouterChoixService = function (aServices, aIndexService, a
   choixService.value = String(aIndexService);
   zone.appendChild(GElement("div", { class: "Section" }, [GElement("label", { texte: "Service : " }), choixService]));
 };
+// The refusal of an appraisal (AQuoi names it) longer than the school allows (ATailleMax, none
+// without it), else "".
+function GAppreciationTropLongue(aQuoi, aTexte, aTailleMax) {
+  return aTailleMax && aTexte.length > aTailleMax ? aQuoi + " dépasse les " + aTailleMax + " caractères permis." : "";
+}
+
+// AActions.TailleMax: the longest appraisal the school allows on the page, none without it.
 ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, aActions, aMarques) {
   var zone = this.zone;
+  var tailleMax = String(aActions.TailleMax || 10000);
   var rang = function (aNoeud) {
     return parseInt(aNoeud.getAttribute("G") || "0", 10) || 0;
   };
@@ -2099,12 +2116,12 @@ ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, 
       var avant = appreciation ? appreciation.getAttribute("L") || GTextePropreXml(appreciation) : "";
       if (!modifiable || (aGenerales && aColonne.rang === GCreneauFichePeriode)) return GElement("td", { texte: avant });
       var champ = GElement("textarea", {
-        class: "AppreciationEleve", rows: "2", cols: "40", maxlength: "10000",
+        class: "AppreciationEleve", rows: "2", cols: "40", maxlength: tailleMax,
         "aria-label": "Appréciation : " + nom + (colonnes.length > 1 ? " (" + aColonne.libelle + ")" : "")
       });
       champ.value = avant;
       var serviceLigne = GFilsXml(aEleve, "Service")[0];
-      saisies.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10),
+      saisies.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10), nom: nom,
                      rang: aColonne.rang, avant: avant, champ: champ,
                      service: serviceLigne ? serviceLigne.getAttribute("N") : null });
       return GElement("td", {}, [champ]);
@@ -2125,7 +2142,7 @@ ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, 
     zone.appendChild(GElement("h3", { class: "TitreSection", texte: GTexteMarques(GValeurFilsXml(blocClasse, "Titre") || "Appréciation de la classe", aMarques || []) }));
     if (GValeurFilsXml(blocClasse, "Editable") === "oui" && GValeurFilsXml(blocClasse, "Cloture") !== "oui") {
       classe = { avant: texteClasse, champ: GElement("textarea", { id: "id_appreciation_classe", rows: "2", cols: "60",
-        maxlength: "10000", "aria-label": "Appréciation de la classe" }) };
+        maxlength: tailleMax, "aria-label": "Appréciation de la classe" }) };
       classe.champ.value = texteClasse;
       zone.appendChild(GElement("div", { class: "Section" }, [classe.champ]));
     } else zone.appendChild(GElement("div", { class: "Section", id: "id_appreciation_classe", texte: texteClasse }));
@@ -2149,6 +2166,17 @@ ObjetListe.prototype.AjouterTableAppreciations = function (aRacine, aGenerales, 
       var texteClasse = classe && classe.champ.value.trim() !== classe.avant ? classe.champ.value.trim() : null;
       if (liste.length === 0 && texteClasse === null) {
         erreur.textContent = "Aucune appréciation n'a changé.";
+        return;
+      }
+      // A text the field's bound did not stop (one longer already, or set by a script) goes nowhere.
+      var refus = changees.map(function (aSaisie, aIndex) {
+        return GAppreciationTropLongue("L'appréciation de " + aSaisie.nom, liste[aIndex].Appreciation, aActions.TailleMax);
+      }).concat([GAppreciationTropLongue("L'appréciation de la classe", texteClasse || "", aActions.TailleMax)])
+        .filter(function (aRefus) {
+          return aRefus;
+        });
+      if (refus.length) {
+        erreur.textContent = refus[0];
         return;
       }
       bouton.disabled = true;
@@ -3006,6 +3034,7 @@ ObjetListe.prototype.AfficherProgressions = function (aTitre, aDonnees, aAvecSea
 // A button that hands AEnregistrer the fields whose value the user changed from the one read
 // (AChamps: { element, avant, ... }), followed by the words that tell him when none changed and
 // nothing went. Only the changed values go: the others may have changed since the page was read.
+// A field with a bound (tailleMax, its name in nom) longer than that sends nothing and says so.
 var GTexteAucunChangement = "Aucune saisie n'a changé.";
 function GBoutonEnregistrerChangements(aAttributs, aChamps, aEnregistrer) {
   var message = GElement("span", { class: "MessageTexte AucunChangement" });
@@ -3017,6 +3046,15 @@ function GBoutonEnregistrerChangements(aAttributs, aChamps, aEnregistrer) {
       });
       message.textContent = changes.length ? "" : " " + GTexteAucunChangement;
       if (!changes.length) return;
+      var refus = changes.map(function (aChamp) {
+        return GAppreciationTropLongue(aChamp.nom, aChamp.element.value, aChamp.tailleMax);
+      }).filter(function (aRefus) {
+        return aRefus;
+      });
+      if (refus.length) {
+        message.textContent = " " + refus[0];
+        return;
+      }
       bouton.disabled = true;
       aEnregistrer(changes);
     }
@@ -3107,8 +3145,10 @@ ObjetListe.prototype.AjouterSaisieCompetences = function (aCompetences, aNiveaux
 ObjetListe.prototype.AjouterSaisieAppreciationsBulletin = function (aRubriques, aEnregistrer) {
   var champs = aRubriques.map(function (aRubrique) {
     var champ = GElement("textarea", { class: "AppreciationGenerale", rows: "3", cols: "60", "aria-label": aRubrique.intitule });
+    if (aRubrique.tailleMax) champ.setAttribute("maxlength", String(aRubrique.tailleMax));
     champ.value = aRubrique.texte;
-    return { rubrique: aRubrique, element: champ, avant: aRubrique.texte };
+    return { rubrique: aRubrique, element: champ, avant: aRubrique.texte, tailleMax: aRubrique.tailleMax,
+             nom: "L'appréciation « " + aRubrique.intitule + " »" };
   });
   var bouton = GBoutonEnregistrerChangements({ id: "id_enregistrer_appreciations_bulletin", texte: "Enregistrer les appréciations générales" },
     champs, function (aChanges) {
@@ -3129,11 +3169,13 @@ ObjetListe.prototype.AjouterSaisieAppreciationsClasse = function (aLignes, aEnre
   var boutons = [];
   var champs = aLignes.map(function (aLigne) {
     var champ = GElement("textarea", { class: "AppreciationClasse", rows: "3", cols: "60", "aria-label": aLigne.matiere });
+    if (aLigne.tailleMax) champ.setAttribute("maxlength", String(aLigne.tailleMax));
     champ.value = aLigne.texte;
     var enregistrement = GBoutonEnregistrerChangements({
       class: "EnregistrerAppreciationClasse",
       texte: "Enregistrer l'appréciation de la classe en " + aLigne.matiere
-    }, [{ element: champ, avant: aLigne.texte }], function () {
+    }, [{ element: champ, avant: aLigne.texte, tailleMax: aLigne.tailleMax,
+          nom: "L'appréciation de la classe en " + aLigne.matiere }], function () {
       boutons.forEach(function (aBouton) {
         aBouton.disabled = true;
       });

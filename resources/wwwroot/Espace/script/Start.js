@@ -116,6 +116,12 @@ var GStyleEspace = [
   ".Section { margin: 6px 0 6px 8px; } .TitreSection { margin: 8px 0 4px; color: #2f4f73; }",
   // A text box as wide as its columns ask narrows to a phone's window rather than run out of it.
   "textarea { max-width: 100%; box-sizing: border-box; }",
+  // A pupil's appraisal box fills its cell: as wide as its columns ask on a wide screen, it
+  // narrows with its table on a phone's rather than push the table out of the window.
+  ".AppreciationEleve { width: 100%; }",
+  // The grade sheet's chooser of assessments, as wide as its longest one (its comment), narrows
+  // to a phone's window.
+  "#id_devoir_notes { max-width: 100%; }",
   ".TableDonnees, .GrilleEmploiDuTemps { border-collapse: collapse; } .TableDonnees td, .TableDonnees th { border: 1px solid #d5d9df; padding: 3px 8px; text-align: left; }",
   ".GrilleEmploiDuTemps { table-layout: fixed; width: 100%; max-width: 980px; }",
   // A subject's name longer than its day's column, on a phone, breaks inside its cell.
@@ -134,6 +140,8 @@ var GStyleEspace = [
   ".Recuperation { display: flex; flex-direction: column; gap: 6px; }", ".ReglesMotDePasse { color: #555; font-size: 12px; }",
   ".Verrouillage { border-color: #e2b4ae; } .Verrouillage .TitreVerrouillage { color: #8a1f11; font-weight: bold; }",
   ".LigneMoyenneGenerale th { background: #eef2f7; } .LibelleObjet { font-weight: bold; margin: 4px 0; }",
+  // The general line of a report card or a council looks as the transcript's.
+  ".LigneMoyenneGenerale td { background: #eef2f7; font-weight: bold; }",
   ".BoutonEspace { display: block; padding: 12px; background: #2f6fb3; color: #fff; border-radius: 5px; text-decoration: none; text-align: center; }",
   // A phone's screen: the banner goes on as many lines as it needs and the tables are set
   // tighter. The week's grid keeps its five days on the screen: a word longer than its day's
@@ -1547,13 +1555,20 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
             moi.AfficherErreur(aErreur, moi.page);
           }).then(fin, fin);
         };
-        // Once a new assessment is saved, the sheet read again shows it, the one it did not list before.
-        var devoirs = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeDevoirs")[0], "Devoir").map(function (aNoeud) {
+        // Once a new assessment is saved, the sheet read again shows it: of those it did not list
+        // before (another window on the service may have added one meanwhile), the one with the
+        // settings entered.
+        var noeuds = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeDevoirs")[0], "Devoir");
+        var devoirs = noeuds.map(function (aNoeud) {
           return aNoeud.getAttribute("N");
         });
-        var devoir = choix.devoir || devoirs.filter(function (aNumero) {
-          return choix.devoirsAvant && choix.devoirsAvant.indexOf(aNumero) < 0;
-        })[0] || null;
+        var nouveaux = noeuds.filter(function (aNoeud) {
+          return choix.devoirsAvant && choix.devoirsAvant.indexOf(aNoeud.getAttribute("N")) < 0;
+        });
+        var saisi = nouveaux.filter(function (aNoeud) {
+          return choix.reglages && GDevoirAuxReglages(aNoeud, choix.reglages);
+        });
+        var devoir = choix.devoir || ((saisi[0] || nouveaux[0]) ? (saisi[0] || nouveaux[0]).getAttribute("N") : null);
         moi.liste.AfficherSaisieNotes(aTitre, services, index, aReponse, devoir, {
           QCMs: qcms,
           Periodes: periodes,
@@ -1572,7 +1587,7 @@ TEspace.prototype.SaisieNotes = function (aSignature, aTitre, aChoix) {
             if (!aDonnees.Devoir) aDonnees.Periode = { N: trimestre.N };
             moi.EnregistrerSaisie(aSignature, aTitre, "SaisieNotes", aDonnees, function (aSignatureRelue, aTitreRelu) {
               return moi.SaisieNotes(aSignatureRelue, aTitreRelu, { service: index, periode: trimestre.N, devoir: devoir,
-                                                                    devoirsAvant: devoir ? null : devoirs });
+                                     devoirsAvant: devoir ? null : devoirs, reglages: devoir ? null : aDonnees });
             });
           }
         });
@@ -1594,6 +1609,27 @@ function GPeriodesFeuilleNotes(aRacine) {
     if (parDefaut && periodes.parDefaut === undefined) periodes.parDefaut = parDefaut.getAttribute("N");
   });
   return periodes;
+}
+
+// The longest appraisal of a kind that the school's grading settings allow (the space's
+// parameters give them in the order of the kinds), null when they give none.
+var GGenreAppreciationBulletinProfesseur = 0;
+var GGenreAppreciationBulletinGenerale = 1;
+var GGenreAppreciationBulletinCPE = 2;
+var GGenreAppreciationReleveProfesseur = 3;
+TEspace.prototype.TailleMaxAppreciation = function (aGenre) {
+  var tailles = GValeurVariable(this.general.TailleMaxAppreciation);
+  var taille = Array.isArray(tailles) ? parseInt(GValeurVariable(tailles[aGenre]), 10) : NaN;
+  return taille > 0 ? taille : null;
+};
+
+// Whether the assessment of a grade sheet (its XML element) has the date, coefficient, scale and
+// comment entered for the new assessment (AReglages).
+function GDevoirAuxReglages(aNoeud, aReglages) {
+  return GTexteDate(GValeurFilsXml(aNoeud, "Date")) === aReglages.Date.V &&
+    GPointsNote(GValeurFilsXml(aNoeud, "Coefficient")) === aReglages.Coefficient &&
+    GPointsNote(GValeurFilsXml(aNoeud, "Bareme")) === aReglages.Bareme &&
+    GValeurFilsXml(aNoeud, "Commentaire") === (aReglages.Commentaire || "");
 }
 
 // The report-card or transcript appraisals of the chosen service of the teacher's week over
@@ -1628,6 +1664,8 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
           return;
         }
         moi.liste.AfficherSaisieAppreciations(aTitre, services, index, aReponse, {
+          TailleMax: moi.TailleMaxAppreciation(releve ? GGenreAppreciationReleveProfesseur
+                                                      : GGenreAppreciationBulletinProfesseur),
           Service: function (aIndex) {
             moi.page.setAttribute("data-etat", "attente");
             var fin = function () {
@@ -1701,6 +1739,7 @@ TEspace.prototype.SaisieAppreciationsGenerales = function (aSignature, aTitre) {
       }
       var titre = aTitre + (classe.L ? " - " + classe.L : "");
       moi.liste.AfficherSaisieAppreciations(titre, null, 0, aReponse, {
+        TailleMax: moi.TailleMaxAppreciation(GGenreAppreciationBulletinGenerale),
         Enregistrer: function (aEleves) {
           var donnees = { Classe: { N: classe.N }, Periode: { N: trimestre.N }, ListeEleves: aEleves };
           moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAppreciationsGenerales", donnees, moi.SaisieAppreciationsGenerales);
@@ -2030,6 +2069,7 @@ TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre) {
     function (aTitrePage, aReponse, aChoisi, aTrimestre) {
       moi.liste.AfficherReleve(aTitrePage, aReponse);
       moi.AjouterMethodesCalculMoyenne(aSignature, "AjouterMethodesCalculMoyenneReleve", aReponse, aChoisi, aTrimestre);
+      moi.AjouterPDFElevePeriode(aSignature, GGenreGenerationPDFReleve, "Relevé de notes", aChoisi);
     }, "id_eleve_releve");
 };
 
@@ -2049,6 +2089,7 @@ TEspace.prototype.BulletinProfesseur = function (aSignature, aTitre, aEleve) {
   return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, aEleve || null, "PageBulletins",
     function (aTitrePage, aReponse, aChoisi, aTrimestre) {
       moi.liste.AfficherBulletin(aTitrePage, aReponse);
+      moi.AjouterPDFElevePeriode(aSignature, GGenreGenerationPDFBulletin, "Bulletin", aChoisi);
       moi.SaisieBulletin(aSignature, aTitre, aReponse, aChoisi, aTrimestre);
     }, "id_eleve_bulletin");
 };
@@ -2068,8 +2109,10 @@ TEspace.prototype.SaisieBulletin = function (aSignature, aTitre, aReponse, aElev
   var rubriques = GFilsXml(liste, "Appreciation").filter(function (aAppreciation) {
     return aAppreciation.getAttribute("G") !== String(GRubriqueFicheEleve);
   }).map(function (aAppreciation) {
-    return { rang: parseInt(aAppreciation.getAttribute("G"), 10), intitule: GValeurFilsXml(aAppreciation, "Intitule"),
-             texte: aAppreciation.getAttribute("L") || "" };
+    var rang = parseInt(aAppreciation.getAttribute("G"), 10);
+    return { rang: rang, intitule: GValeurFilsXml(aAppreciation, "Intitule"), texte: aAppreciation.getAttribute("L") || "",
+             tailleMax: moi.TailleMaxAppreciation(rang === GRubriqueCPE ? GGenreAppreciationBulletinCPE
+                                                                        : GGenreAppreciationBulletinGenerale) };
   });
   if (!rubriques.length) return;
   this.liste.AjouterSaisieAppreciationsBulletin(rubriques, function (aChangees) {
@@ -2082,6 +2125,7 @@ TEspace.prototype.SaisieBulletin = function (aSignature, aTitre, aReponse, aElev
   });
 };
 var GRubriqueFicheEleve = 8;
+var GRubriqueCPE = 7;
 
 // The class's appraisal of each service of the council page that its teacher may still write:
 // each service's text goes as its own write and the page is read again.
@@ -2098,7 +2142,8 @@ TEspace.prototype.SaisieConseilDeClasse = function (aSignature, aTitre, aReponse
     var appreciation = GFilsXml(aService, "Appreciation").filter(function (aAppreciation) {
       return aAppreciation.getAttribute("G") === String(GRangAppreciationClasse);
     })[0];
-    return { N: aService.getAttribute("N"), matiere: GValeurFilsXml(aService, "Matiere"), texte: appreciation.getAttribute("L") || "" };
+    return { N: aService.getAttribute("N"), matiere: GValeurFilsXml(aService, "Matiere"), texte: appreciation.getAttribute("L") || "",
+             tailleMax: moi.TailleMaxAppreciation(GGenreAppreciationBulletinProfesseur) };
   });
   if (!lignes.length) return;
   this.liste.AjouterSaisieAppreciationsClasse(lignes, function (aLigne, aTexte) {
