@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace calvane {
 
@@ -9,7 +10,8 @@ int64_t TFluxLectureEnAvant::Remplir(TStream& ASource, int64_t ATaille) {
   int64_t copies = 0;
   while (copies < ATaille) {
     const int64_t voulus = std::min(kTailleMorceau, ATaille - copies);
-    auto morceau = std::make_unique<uint8_t[]>(static_cast<size_t>(voulus));
+    // Written by the read before anything reads it: not zeroed first (the whole image, once).
+    auto morceau = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(voulus));
     int64_t lus = 0;
     while (lus < voulus) {
       const int64_t n = ASource.Read(morceau.get() + lus, voulus - lus);
