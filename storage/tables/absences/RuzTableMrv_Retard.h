@@ -7,11 +7,11 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/cadre/TablesReferenceesParLecture.h"
 
 namespace calvane {
 
@@ -96,36 +96,16 @@ struct TTablesDUnRetard {
 };
 TTablesDUnRetard TrouverTablesDUnRetard(const TRuzXiMrv& ATable);
 
-// What the readers of every format share: the tables a lateness refers to, found once while a
-// read's rows are converted (each row looked its six tables up by class, the reasons' twice) and
-// at each conversion otherwise.
+// What the readers of every format share: the tables a lateness refers to, found once a read.
 template <class TBase>
-class TRuzRetardTables : public TBase {
- public:
-  using TBase::TBase;
-
- protected:
-  TTablesDUnRetard TablesReferencees() const {
-    return FTablesLecture ? *FTablesLecture : TrouverTablesDUnRetard(*this);
-  }
-  void PrevoirArticles(int32_t ANombre) override {
-    TBase::PrevoirArticles(ANombre);
-    FTablesLecture = TrouverTablesDUnRetard(*this);
-  }
-  void FinArticlesPrevus() override {
-    FTablesLecture.reset();
-    TBase::FinArticlesPrevus();
-  }
-
- private:
-  std::optional<TTablesDUnRetard> FTablesLecture;
-};
+using TRuzRetardTables =
+    TTablesReferenceesParLecture<TBase, TTablesDUnRetard, &TrouverTablesDUnRetard>;
 
 class TRuzRetard : public TRuzRetardTables<TRuzXiMrvType<TXiRetard, TypeRuzRetard>> {
   CALVANE_CLASSE(TRuzRetard, TRuzXiMrv)
 
  public:
-  using TRuzRetardTables::TRuzRetardTables;
+  using TTablesReferenceesParLecture::TTablesReferenceesParLecture;
 
  protected:
   void RuzVersArticle(const TypeRuzRetard& ARuz, TypeRetard& AArticle, uint8_t AMode,
@@ -140,7 +120,7 @@ class TRuzRetardMrvAvant24
   CALVANE_CLASSE(TRuzRetardMrvAvant24, TRuzXiMrv)
 
  public:
-  using TRuzRetardTables::TRuzRetardTables;
+  using TTablesReferenceesParLecture::TTablesReferenceesParLecture;
 
  protected:
   void RuzVersArticle(const TypeRuzRetard& ARuz, TypeRetard& AArticle, uint8_t AMode,
@@ -152,7 +132,7 @@ class TRuzRetardMrvAvant23_0_0
   CALVANE_CLASSE(TRuzRetardMrvAvant23_0_0, TRuzXiMrv)
 
  public:
-  using TRuzRetardTables::TRuzRetardTables;
+  using TTablesReferenceesParLecture::TTablesReferenceesParLecture;
 
  protected:
   void RuzVersArticle(const TypeRuzRetardMrvAvant23_0_0& ARuz, TypeRetard& AArticle, uint8_t AMode,
@@ -164,7 +144,7 @@ class TRuzRetardMrvAvant22_0_0
   CALVANE_CLASSE(TRuzRetardMrvAvant22_0_0, TRuzXiMrv)
 
  public:
-  using TRuzRetardTables::TRuzRetardTables;
+  using TTablesReferenceesParLecture::TTablesReferenceesParLecture;
 
  protected:
   void RuzVersArticle(const TypeRuzRetardMrvAvant22_0_0& ARuz, TypeRetard& AArticle, uint8_t AMode,
