@@ -2,22 +2,33 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace calvane {
 
 int64_t TFluxLectureEnAvant::Remplir(TStream& ASource, int64_t ATaille) {
+  // The source is read a run of pieces at a time, then cut into pieces: a file's read is a system
+  // call, and an image read a piece at a time made some 400 of them. Nothing past ATaille is read.
+  constexpr int64_t kTailleLecture = 16 * kTailleMorceau;
+  const int64_t tailleLecture = std::min(kTailleLecture, ATaille);
+  if (tailleLecture <= 0) return 0;
+  // Written by the reads before anything reads it, as each piece is by its copy: not zeroed first.
+  auto lecture = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(tailleLecture));
   int64_t copies = 0;
   while (copies < ATaille) {
-    const int64_t voulus = std::min(kTailleMorceau, ATaille - copies);
-    auto morceau = std::make_unique<uint8_t[]>(static_cast<size_t>(voulus));
+    const int64_t voulus = std::min(tailleLecture, ATaille - copies);
     int64_t lus = 0;
     while (lus < voulus) {
-      const int64_t n = ASource.Read(morceau.get() + lus, voulus - lus);
+      const int64_t n = ASource.Read(lecture.get() + lus, voulus - lus);
       if (n <= 0) break;
       lus += n;
     }
-    if (lus == 0) break;
-    FMorceaux.push_back(std::move(morceau));
+    for (int64_t debut = 0; debut < lus; debut += kTailleMorceau) {
+      const int64_t taille = std::min(kTailleMorceau, lus - debut);
+      auto morceau = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(taille));
+      std::memcpy(morceau.get(), lecture.get() + debut, static_cast<size_t>(taille));
+      FMorceaux.push_back(std::move(morceau));
+    }
     copies += lus;
     FTaille += lus;
     if (lus < voulus) break;

@@ -53,21 +53,28 @@ void TChargementIndexUnique::Agrandir() {
 
 void TChargementIndexUnique::TrierNouvelles(std::vector<uint32_t>& ANumeros,
                                             std::vector<uint64_t>& APrefixes) {
-  std::vector<uint32_t> ordre(FEntrees.size() - FTriees);
-  for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<uint32_t>(FTriees + i);
+  // Each entry's prefix beside its place: a comparison reads the two it compares where they lie,
+  // and their keys only when the prefixes are equal, instead of two entries found through their
+  // places in the list of entries.
+  struct TTriee {
+    uint64_t Prefixe;
+    uint32_t Entree;
+  };
+  std::vector<TTriee> ordre(FEntrees.size() - FTriees);
+  for (size_t i = 0; i < ordre.size(); ++i)
+    ordre[i] = {FEntrees[FTriees + i].Prefixe, static_cast<uint32_t>(FTriees + i)};
   // No two entries have the same whole key. Rows often come in their key's order.
-  const auto avant = [this](uint32_t AGauche, uint32_t ADroite) {
-    const TEntree &gauche = FEntrees[AGauche], &droite = FEntrees[ADroite];
-    if (gauche.Prefixe != droite.Prefixe) return gauche.Prefixe < droite.Prefixe;
-    return CleDe(gauche) < CleDe(droite);
+  const auto avant = [this](const TTriee& AGauche, const TTriee& ADroite) {
+    if (AGauche.Prefixe != ADroite.Prefixe) return AGauche.Prefixe < ADroite.Prefixe;
+    return CleDe(FEntrees[AGauche.Entree]) < CleDe(FEntrees[ADroite.Entree]);
   };
   if (!std::is_sorted(ordre.begin(), ordre.end(), avant))
     std::sort(ordre.begin(), ordre.end(), avant);
   ANumeros.resize(ordre.size());
   APrefixes.resize(ordre.size());
   for (size_t i = 0; i < ordre.size(); ++i) {
-    ANumeros[i] = FEntrees[ordre[i]].Numero;
-    APrefixes[i] = FEntrees[ordre[i]].Prefixe;
+    ANumeros[i] = FEntrees[ordre[i].Entree].Numero;
+    APrefixes[i] = ordre[i].Prefixe;
   }
   FTriees = FEntrees.size();
 }

@@ -1,11 +1,11 @@
-#include "foundation/basestockee/FluxLectureEnAvant.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "foundation/basestockee/FluxLectureEnAvant.h"
 
 namespace calvane {
 namespace {
@@ -91,6 +91,61 @@ TEST(FluxLectureEnAvant, ASourceShorterThanAskedIsCopiedAsFarAsItGoes) {
   EXPECT_EQ(copie.Size(), 2 * kMorceau + 5);
   EXPECT_THROW(copie.Write("x", 1), EWriteError);
   EXPECT_THROW(copie.SetSize(0), EWriteError);
+}
+
+// A source that gives at most APas bytes a read, as a stream over a pipe or a network may, and
+// counts its reads.
+class TSourceParPas : public TCustomMemoryStream {
+ public:
+  TSourceParPas(std::string_view AOctets, int64_t APas)
+      : TCustomMemoryStream(AOctets), FPas(APas) {}
+  int64_t Read(void* ATampon, int64_t ANombre) override {
+    ++Lectures;
+    return TCustomMemoryStream::Read(ATampon, std::min(ANombre, FPas));
+  }
+  int64_t Lectures = 0;
+
+ private:
+  int64_t FPas;
+};
+
+// The copy takes the source a run of pieces at a time: a source of many pieces, given whole or in
+// short reads, is copied whole, byte for byte and piece by piece, in far fewer reads than
+// pieces, and the source is left just after the bytes asked for, whatever it holds beyond them.
+TEST(FluxLectureEnAvant, ASourceOfManyPiecesIsCopiedInRunsAndNotBeyondTheSizeAsked) {
+  const struct {
+    const char* Nom;
+    int64_t Taille;  // of the source
+    int64_t Demande;
+    int64_t Pas;  // at most, a read of the source
+    int64_t LecturesMax;
+  } cas[] = {
+      {"forty pieces and a few bytes, whole", 40 * kMorceau + 3, 40 * kMorceau + 3, 1 << 30, 4},
+      {"the same in reads of a piece and a half", 40 * kMorceau + 3, 40 * kMorceau + 3,
+       3 * kMorceau / 2, 28},
+      {"runs that end inside a piece", 33 * kMorceau + 1, 33 * kMorceau + 1, 1000, 140},
+      {"a prefix of a longer source", 50 * kMorceau, 17 * kMorceau + 9, 1 << 30, 2},
+      {"exactly two runs", 32 * kMorceau, 32 * kMorceau, 1 << 30, 2},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const std::string source = OctetsVaries(c.Taille);
+    TSourceParPas flux(source, c.Pas);
+    TFluxLectureEnAvant copie;
+    ASSERT_EQ(copie.Remplir(flux, c.Demande), c.Demande);
+    EXPECT_EQ(flux.Position(), c.Demande);
+    EXPECT_LE(flux.Lectures, c.LecturesMax);
+    EXPECT_EQ(copie.Size(), c.Demande);
+    EXPECT_EQ(copie.OctetsRetenus(), c.Demande);
+    // Read back from odd positions: each piece holds its own bytes.
+    std::string lu(static_cast<size_t>(c.Demande), '\0');
+    for (int64_t position = 0; position < c.Demande; position += 4097) {
+      copie.SetPosition(position);
+      const int64_t n = std::min<int64_t>(4097, c.Demande - position);
+      ASSERT_EQ(copie.Read(lu.data() + position, n), n);
+    }
+    EXPECT_EQ(lu, source.substr(0, static_cast<size_t>(c.Demande)));
+  }
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/basestockee/DictionnaireConvertisseurs.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/cadre/TablesReferenceesParLecture.h"
 
 namespace calvane {
 
@@ -134,37 +134,17 @@ struct TTablesDUneAbsence {
 };
 TTablesDUneAbsence TrouverTablesDUneAbsence(const TRuzXiMrv& ATable);
 
-// What the readers of every format share: the tables an absence refers to, found once while a
-// read's rows are converted (a school's absences are thousands of rows, each of which looked its
-// five tables up by class) and at each conversion otherwise.
+// What the readers of every format share: the tables an absence refers to, found once a read.
 template <class TBase>
-class TRuzAbsenceEleveTables : public TBase {
- public:
-  using TBase::TBase;
-
- protected:
-  TTablesDUneAbsence TablesReferencees() const {
-    return FTablesLecture ? *FTablesLecture : TrouverTablesDUneAbsence(*this);
-  }
-  void PrevoirArticles(int32_t ANombre) override {
-    TBase::PrevoirArticles(ANombre);
-    FTablesLecture = TrouverTablesDUneAbsence(*this);
-  }
-  void FinArticlesPrevus() override {
-    FTablesLecture.reset();
-    TBase::FinArticlesPrevus();
-  }
-
- private:
-  std::optional<TTablesDUneAbsence> FTablesLecture;
-};
+using TRuzAbsenceEleveTables =
+    TTablesReferenceesParLecture<TBase, TTablesDUneAbsence, &TrouverTablesDUneAbsence>;
 
 class TRuzAbsenceEleve
     : public TRuzAbsenceEleveTables<TRuzXiMrvType<TXiAbsenceEleve, TypeRuzAbsenceEleve>> {
   CALVANE_CLASSE(TRuzAbsenceEleve, TRuzXiMrv)
 
  public:
-  using TRuzAbsenceEleveTables::TRuzAbsenceEleveTables;
+  using TTablesReferenceesParLecture::TTablesReferenceesParLecture;
 
  protected:
   void RuzVersArticle(const TypeRuzAbsenceEleve& ARuz, TypeAbsenceEleve& AArticle, uint8_t AMode,

@@ -11,49 +11,55 @@
 
 namespace calvane {
 
+TTablesDUnRetard TrouverTablesDUnRetard(const TRuzXiMrv& ATable) {
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  return {base.TableDeClasse<TXiEleve>(),      base.TableDeClasse<TXiMotifRetard>(),
+          base.TableDeClasse<TXiLettreType>(), base.TableDeClasse<TXiSMSType>(),
+          base.TableDeClasse<TXiProfesseur>(), base.TableDeClasse<TXiPunition>()};
+}
+
 namespace {
 
 // The fields every stored form of a lateness shares; AReferencesObligatoires
 // tells whether the reasons must name a row.
 template <class TRuz>
-void LireChampsCommunsRetard(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeRetard& AArticle,
-                             bool AMotifObligatoire, TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
-  TXiClientServeur_* lettres = base.TableDeClasse<TXiLettreType>();
+void LireChampsCommunsRetard(const TRuzXiMrv& ATable, const TTablesDUnRetard& ATables,
+                             const TRuz& ARuz, TypeRetard& AArticle, bool AMotifObligatoire,
+                             TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
   AArticle.Place = ARuz.Place;
-  AArticle.NumeroEleve =
-      ATable.IdentVersNumero(base.TableDeClasse<TXiEleve>(), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroMotif = ATable.IdentVersNumero(base.TableDeClasse<TXiMotifRetard>(),
-                                                ARuz.IdentMotif, AMotifObligatoire, AErreur);
+  AArticle.NumeroEleve = ATable.IdentVersNumero(ATables.Eleves, ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroMotif =
+      ATable.IdentVersNumero(ATables.Motifs, ARuz.IdentMotif, AMotifObligatoire, AErreur);
   AArticle.Regle = ARuz.Regle;
-  AArticle.NumeroLettreType = ATable.IdentVersNumero(lettres, ARuz.IdentLettreType, false, AErreur);
+  AArticle.NumeroLettreType =
+      ATable.IdentVersNumero(ATables.Lettres, ARuz.IdentLettreType, false, AErreur);
   AArticle.EnvoyerLettre = ARuz.EnvoyerLettre;
   AArticle.NumeroLettreTypeEntreprise =
-      ATable.IdentVersNumero(lettres, ARuz.IdentLettreTypeEntreprise, false, AErreur);
+      ATable.IdentVersNumero(ATables.Lettres, ARuz.IdentLettreTypeEntreprise, false, AErreur);
   AArticle.EnvoyerLettreEntreprise = ARuz.EnvoyerLettreEntreprise;
   AArticle.DateEcheance = ARuz.DateEcheance;
-  AArticle.NumeroSMSType =
-      ATable.IdentVersNumero(base.TableDeClasse<TXiSMSType>(), ARuz.IdentSMSType, false, AErreur);
+  AArticle.NumeroSMSType = ATable.IdentVersNumero(ATables.SMS, ARuz.IdentSMSType, false, AErreur);
   AArticle.EnvoyerSMS = ARuz.EnvoyerSMS;
   AArticle.Duree = ARuz.Duree;
-  AArticle.NumeroProfesseur = ATable.IdentVersNumero(base.TableDeClasse<TXiProfesseur>(),
-                                                     ARuz.IdentProfesseur, false, AErreur);
+  AArticle.NumeroProfesseur =
+      ATable.IdentVersNumero(ATables.Professeurs, ARuz.IdentProfesseur, false, AErreur);
 }
 
 template <class TRuz>
-void LireJustificationEtPunitionRetard(const TRuzXiMrv& ATable, const TRuz& ARuz,
-                                       TypeRetard& AArticle, TRef<IErreur>& AErreur) {
+void LireJustificationEtPunitionRetard(const TRuzXiMrv& ATable, const TTablesDUnRetard& ATables,
+                                       const TRuz& ARuz, TypeRetard& AArticle,
+                                       TRef<IErreur>& AErreur) {
   AArticle.Justification = ARuz.Justification;
-  AArticle.NumeroPunition = ATable.IdentVersNumero(ATable.RuzBaseMrv().TableDeClasse<TXiPunition>(),
-                                                   ARuz.IdentPunition, false, AErreur);
+  AArticle.NumeroPunition =
+      ATable.IdentVersNumero(ATables.Punitions, ARuz.IdentPunition, false, AErreur);
 }
 
 // A lateness of an older base without a reason gets the reason not yet
 // known, for itself and for its parent.
-void RemplacerMotifsAbsentsRetard(const TRuzXiMrv& ATable, TypeRetard& AArticle) {
+void RemplacerMotifsAbsentsRetard(const TTablesDUnRetard& ATables, TypeRetard& AArticle) {
   if (AArticle.NumeroMotif != 0 && AArticle.NumeroMotifParent != 0) return;
-  auto* motifs = dynamic_cast<TXiMotifRetard*>(ATable.RuzBaseMrv().TableDeClasse<TXiMotifRetard>());
+  auto* motifs = dynamic_cast<TXiMotifRetard*>(ATables.Motifs);
   const uint32_t inconnu = motifs ? motifs->GetMotifNonEncoreConnu() : 0;
   if (AArticle.NumeroMotif == 0) AArticle.NumeroMotif = inconnu;
   if (AArticle.NumeroMotifParent == 0) AArticle.NumeroMotifParent = inconnu;
@@ -63,10 +69,10 @@ void RemplacerMotifsAbsentsRetard(const TRuzXiMrv& ATable, TypeRetard& AArticle)
 
 void TRuzRetard::RuzVersArticle(const TypeRuzRetard& ARuz, TypeRetard& AArticle, uint8_t,
                                 TRef<IErreur>& AErreur) {
-  LireChampsCommunsRetard(*this, ARuz, AArticle, true, AErreur);
-  LireJustificationEtPunitionRetard(*this, ARuz, AArticle, AErreur);
-  AArticle.NumeroMotifParent = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMotifRetard>(),
-                                               ARuz.IdentMotifParent, true, AErreur);
+  const TTablesDUnRetard tables = TablesReferencees();
+  LireChampsCommunsRetard(*this, tables, ARuz, AArticle, true, AErreur);
+  LireJustificationEtPunitionRetard(*this, tables, ARuz, AArticle, AErreur);
+  AArticle.NumeroMotifParent = IdentVersNumero(tables.Motifs, ARuz.IdentMotifParent, true, AErreur);
 }
 
 void TRuzRetard::ArticleVersRuz(const TypeRetard& AArticle, TypeRuzRetard& ARuz, uint8_t, uint32_t,
@@ -100,30 +106,33 @@ void TRuzRetard::ArticleVersRuz(const TypeRetard& AArticle, TypeRuzRetard& ARuz,
 
 void TRuzRetardMrvAvant24::RuzVersArticle(const TypeRuzRetard& ARuz, TypeRetard& AArticle, uint8_t,
                                           TRef<IErreur>& AErreur) {
-  LireChampsCommunsRetard(*this, ARuz, AArticle, false, AErreur);
-  LireJustificationEtPunitionRetard(*this, ARuz, AArticle, AErreur);
-  AArticle.NumeroMotifParent = IdentVersNumero(RuzBaseMrv().TableDeClasse<TXiMotifRetard>(),
-                                               ARuz.IdentMotifParent, false, AErreur);
-  RemplacerMotifsAbsentsRetard(*this, AArticle);
+  const TTablesDUnRetard tables = TablesReferencees();
+  LireChampsCommunsRetard(*this, tables, ARuz, AArticle, false, AErreur);
+  LireJustificationEtPunitionRetard(*this, tables, ARuz, AArticle, AErreur);
+  AArticle.NumeroMotifParent =
+      IdentVersNumero(tables.Motifs, ARuz.IdentMotifParent, false, AErreur);
+  RemplacerMotifsAbsentsRetard(tables, AArticle);
 }
 
 void TRuzRetardMrvAvant23_0_0::RuzVersArticle(const TypeRuzRetardMrvAvant23_0_0& ARuz,
                                               TypeRetard& AArticle, uint8_t,
                                               TRef<IErreur>& AErreur) {
-  LireChampsCommunsRetard(*this, ARuz, AArticle, false, AErreur);
-  LireJustificationEtPunitionRetard(*this, ARuz, AArticle, AErreur);
+  const TTablesDUnRetard tables = TablesReferencees();
+  LireChampsCommunsRetard(*this, tables, ARuz, AArticle, false, AErreur);
+  LireJustificationEtPunitionRetard(*this, tables, ARuz, AArticle, AErreur);
   AArticle.NumeroMotifParent = 0;
-  RemplacerMotifsAbsentsRetard(*this, AArticle);
+  RemplacerMotifsAbsentsRetard(tables, AArticle);
 }
 
 void TRuzRetardMrvAvant22_0_0::RuzVersArticle(const TypeRuzRetardMrvAvant22_0_0& ARuz,
                                               TypeRetard& AArticle, uint8_t,
                                               TRef<IErreur>& AErreur) {
-  LireChampsCommunsRetard(*this, ARuz, AArticle, false, AErreur);
+  const TTablesDUnRetard tables = TablesReferencees();
+  LireChampsCommunsRetard(*this, tables, ARuz, AArticle, false, AErreur);
   AArticle.Justification.clear();
   AArticle.NumeroPunition = 0;
   AArticle.NumeroMotifParent = 0;
-  RemplacerMotifsAbsentsRetard(*this, AArticle);
+  RemplacerMotifsAbsentsRetard(tables, AArticle);
 }
 
 TRuzXi* InstancierTableStockee(const TXiRetard*, TRuzBaseMrv& ARuzBase,

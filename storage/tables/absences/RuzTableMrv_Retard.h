@@ -11,6 +11,7 @@
 
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/cadre/TablesReferenceesParLecture.h"
 
 namespace calvane {
 
@@ -84,11 +85,27 @@ BOOST_DESCRIBE_STRUCT(TypeRuzRetardMrvAvant22_0_0, (),
                        EnvoyerLettre, IdentSMSType, EnvoyerSMS, Duree, IdentProfesseur,
                        IdentLettreTypeEntreprise, EnvoyerLettreEntreprise))
 
-class TRuzRetard : public TRuzXiMrvType<TXiRetard, TypeRuzRetard> {
+// The tables a lateness refers to.
+struct TTablesDUnRetard {
+  TXiClientServeur_* Eleves;
+  TXiClientServeur_* Motifs;
+  TXiClientServeur_* Lettres;
+  TXiClientServeur_* SMS;
+  TXiClientServeur_* Professeurs;
+  TXiClientServeur_* Punitions;
+};
+TTablesDUnRetard TrouverTablesDUnRetard(const TRuzXiMrv& ATable);
+
+// What the readers of every format share: the tables a lateness refers to, found once a read.
+template <class TBase>
+using TRuzRetardTables =
+    TTablesReferenceesParLecture<TBase, TTablesDUnRetard, &TrouverTablesDUnRetard>;
+
+class TRuzRetard : public TRuzRetardTables<TRuzXiMrvType<TXiRetard, TypeRuzRetard>> {
   CALVANE_CLASSE(TRuzRetard, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvType::TRuzXiMrvType;
+  using TTablesReferenceesParLecture::TTablesReferenceesParLecture;
 
  protected:
   void RuzVersArticle(const TypeRuzRetard& ARuz, TypeRetard& AArticle, uint8_t AMode,
@@ -98,11 +115,12 @@ class TRuzRetard : public TRuzXiMrvType<TXiRetard, TypeRuzRetard> {
 };
 
 // The current record with optional reasons.
-class TRuzRetardMrvAvant24 : public TRuzXiMrvTypeAncien<TXiRetard, TypeRuzRetard> {
+class TRuzRetardMrvAvant24
+    : public TRuzRetardTables<TRuzXiMrvTypeAncien<TXiRetard, TypeRuzRetard>> {
   CALVANE_CLASSE(TRuzRetardMrvAvant24, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+  using TTablesReferenceesParLecture::TTablesReferenceesParLecture;
 
  protected:
   void RuzVersArticle(const TypeRuzRetard& ARuz, TypeRetard& AArticle, uint8_t AMode,
@@ -110,11 +128,11 @@ class TRuzRetardMrvAvant24 : public TRuzXiMrvTypeAncien<TXiRetard, TypeRuzRetard
 };
 
 class TRuzRetardMrvAvant23_0_0
-    : public TRuzXiMrvTypeAncien<TXiRetard, TypeRuzRetardMrvAvant23_0_0> {
+    : public TRuzRetardTables<TRuzXiMrvTypeAncien<TXiRetard, TypeRuzRetardMrvAvant23_0_0>> {
   CALVANE_CLASSE(TRuzRetardMrvAvant23_0_0, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+  using TTablesReferenceesParLecture::TTablesReferenceesParLecture;
 
  protected:
   void RuzVersArticle(const TypeRuzRetardMrvAvant23_0_0& ARuz, TypeRetard& AArticle, uint8_t AMode,
@@ -122,11 +140,11 @@ class TRuzRetardMrvAvant23_0_0
 };
 
 class TRuzRetardMrvAvant22_0_0
-    : public TRuzXiMrvTypeAncien<TXiRetard, TypeRuzRetardMrvAvant22_0_0> {
+    : public TRuzRetardTables<TRuzXiMrvTypeAncien<TXiRetard, TypeRuzRetardMrvAvant22_0_0>> {
   CALVANE_CLASSE(TRuzRetardMrvAvant22_0_0, TRuzXiMrv)
 
  public:
-  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+  using TTablesReferenceesParLecture::TTablesReferenceesParLecture;
 
  protected:
   void RuzVersArticle(const TypeRuzRetardMrvAvant22_0_0& ARuz, TypeRetard& AArticle, uint8_t AMode,

@@ -6,8 +6,12 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "storage/tables/InstanciateursDomaine.h"
 #include "storage/tables/absences/RuzTableMrv_Retard.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -192,6 +196,78 @@ TEST(RetardsStockes, LigneRelueEtReecriteALIdentique) {
   ASSERT_FALSE(erreur) << Messages(erreur);
   const std::string ecrit = image.EcrireBloc("RETARD");
   EXPECT_EQ(Octets(ecrit.begin(), ecrit.end()), bloc);
+}
+
+// Each reference of a lateness finds its row in its own table, whichever format is read, for
+// every row of a block: letters 0x41 and 0x42, SMS 0x51, punishments 0x81 and 0x82, each table's
+// identifiers unknown to the others, so that a reference looked up in another table is reported
+// and left empty.
+TEST(RetardsStockes, ChaqueReferenceTrouveeDansSaTable) {
+  // The current record naming a letter, a company letter, an SMS and a punishment, at the place
+  // of its identifier (a pupil's latenesses are at places of their own).
+  const auto ligne = [](uint32_t AIdent, uint32_t ALettre, uint32_t ALettreEntreprise,
+                        uint32_t ASMS, uint32_t APunition, bool AParent) {
+    Octets octets = CardinalRetard(AIdent) + CardinalRetard(AIdent) + CardinalRetard(0x21) +
+                    CardinalRetard(0x32) + Octets{1} + CardinalRetard(ALettre) + Octets{1} +
+                    CardinalRetard(ALettreEntreprise) + Octets{0} + DateRetard(45000.5) +
+                    CardinalRetard(ASMS) + Octets{1} + CardinalRetard(12) + CardinalRetard(0x61) +
+                    Chaine("Bus") + CardinalRetard(APunition);
+    return AParent ? octets + CardinalRetard(0x32) : octets;
+  };
+  const struct {
+    TypeVersion Version;
+    bool Parent;
+  } formats[] = {{{24, 0, 0, 0}, true}, {{23, 2, 0, 0}, true}, {{22, 5, 0, 0}, false}};
+  for (const auto& format : formats) {
+    TBaseEtImage image = ImageRetards(format.Version);
+    RemplirReferencesRetard(image);
+    auto& lettres = image.Base->Table<TXiLettreType>();
+    auto& sms = image.Base->Table<TXiSMSType>();
+    auto& punitions = image.Base->Table<TXiPunition>();
+    auto& fichiers = image.Base->Table<TXiFichierExterne>();
+    for (uint32_t ident : {0x41u, 0x42u}) {
+      // A letter has its model's file.
+      auto lettre = lettres.NouvelArticle();
+      lettre.Ident = ident;
+      lettre.Libelle = "Lettre " + std::to_string(ident);
+      lettre.NumeroFichierExterne =
+          fichiers.Creer(TypeFichierExterne{0, 2, "RET" + std::to_string(ident) + ".COU", 0, ""});
+      ASSERT_NE(lettres.TCustomXi::Creer(&lettre), 0u);
+    }
+    auto modele = sms.NouvelArticle();
+    modele.Ident = 0x51;
+    modele.Libelle = "SMS retard";
+    ASSERT_NE(sms.TCustomXi::Creer(&modele), 0u);
+    for (uint32_t ident : {0x81u, 0x82u}) {
+      auto punition = punitions.NouvelArticle();
+      punition.Ident = ident;
+      ASSERT_NE(punitions.TCustomXi::Creer(&punition), 0u);
+    }
+    const Octets bloc = CardinalRetard(0x72) + Entier(2) + kArTiRetard +
+                        ligne(0x71, 0x41, 0x42, 0x51, 0x81, format.Parent) + kArTiRetard +
+                        ligne(0x72, 0x42, 0x41, 0, 0x82, format.Parent);
+    const TRef<IErreur> erreur = image.LireBloc("RETARD", std::string(Vue(bloc)));
+    const int version = format.Version.Numeros[0];
+    ASSERT_FALSE(erreur) << version << ": " << Messages(erreur);
+    auto& retards = image.Base->Table<TXiRetard>();
+    ASSERT_EQ(retards.NombreArticles(), 2u) << version;
+    const TypeRetard& premier = retards.Donnees(retards.NumeroDIdent(0x71));
+    const TypeRetard& second = retards.Donnees(retards.NumeroDIdent(0x72));
+    EXPECT_EQ(premier.NumeroLettreType, lettres.NumeroDIdent(0x41)) << version;
+    EXPECT_EQ(premier.NumeroLettreTypeEntreprise, lettres.NumeroDIdent(0x42)) << version;
+    EXPECT_EQ(premier.NumeroSMSType, sms.NumeroDIdent(0x51)) << version;
+    EXPECT_EQ(premier.NumeroPunition, punitions.NumeroDIdent(0x81)) << version;
+    EXPECT_EQ(second.NumeroLettreType, lettres.NumeroDIdent(0x42)) << version;
+    EXPECT_EQ(second.NumeroLettreTypeEntreprise, lettres.NumeroDIdent(0x41)) << version;
+    EXPECT_EQ(second.NumeroSMSType, 0u) << version;
+    EXPECT_EQ(second.NumeroPunition, punitions.NumeroDIdent(0x82)) << version;
+    for (const TypeRetard* lu : {&premier, &second}) {
+      EXPECT_EQ(lu->NumeroEleve, 1u) << version;
+      EXPECT_EQ(lu->NumeroMotif, 2u) << version;
+      EXPECT_EQ(lu->NumeroMotifParent, format.Parent ? 2u : 1u) << version;
+      EXPECT_EQ(lu->NumeroProfesseur, 1u) << version;
+    }
+  }
 }
 
 }  // namespace
