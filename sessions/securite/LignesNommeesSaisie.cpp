@@ -33,7 +33,12 @@ constexpr TNomLigneSaisie KNomsLignesSaisie[] = {
     {"Classe", "ListeClasses", G::Classe},
     {"Groupe", "ListeGroupes", G::Groupe},
     {"Eleve", "ListeEleves", G::Eleve},
+    {"ExecutionQCM", "ListeExecutionsQCM", G::ExecutionQCM},
+    {"Actualite", "ListeActualites", G::Actualite},
 };
+
+// The row kind of a quiz run, as the quiz pages name it.
+constexpr int64_t KGenreExecutionQCM = 56;
 
 // Names are compared as a handler might read them: a reader that ignores case must not find a
 // row that the check did not see.
@@ -62,6 +67,8 @@ std::optional<G> GenreDeRessource(int64_t AGenre) {
       return G::Absence;
     case HttpRessource_Retard:
       return G::Retard;
+    case KGenreExecutionQCM:
+      return G::ExecutionQCM;
     default:
       return std::nullopt;
   }
