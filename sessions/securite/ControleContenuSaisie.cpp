@@ -17,6 +17,7 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/securite/LignesNommeesSaisie.h"
 #include "sessions/securite/PorteeSaisie.h"
@@ -41,6 +42,7 @@ constexpr std::pair<G, TClasseTableLigne> KTablesLignes[] = {
     {G::Retard, &TXiRetard::ClasseStatique},
     {G::ExecutionQCM, &TXiExecutionQCM::ClasseStatique},
     {G::Actualite, &TXiInternetInfosDiverses::ClasseStatique},
+    {G::Stage, &TXiStage::ClasseStatique},
 };
 
 TXiClientServeur_* TableDeLigne(TBaseXi& ABase, G AGenre) {

@@ -24,7 +24,9 @@ enum class TypeLigneNommeeSaisie : uint8_t {
   Retard,
   // A quiz run that a pupil answers, and a news item that its reader marks read or answers.
   ExecutionQCM,
-  Actualite
+  Actualite,
+  // A pupil's internship, which its teachers and tutors appraise.
+  Stage
 };
 
 // One row element of a write's parameters: its kind and its "N" as it travels (enciphered with
@@ -42,7 +44,7 @@ const char* NomLigneNommeeSaisie(TypeLigneNommeeSaisie AGenre);
 // name, whatever their namespace). A row element is an object or element carrying "N" whose
 // name (or, in a list, the list's name) is a kind's ("Service", "ListeEleves", ..., ASCII case
 // ignored) or, for another name, whose "G" is a class, a group, a pupil, an absence, a
-// lateness or a quiz run. Nothing when the
+// lateness, an internship or a quiz run. Nothing when the
 // parameters nest deeper than a reader may follow or name more rows than a write may.
 std::optional<std::vector<TLigneNommeeSaisie>> LignesNommeesSaisie(
     const TParametresHttpConsultation& AParametres);

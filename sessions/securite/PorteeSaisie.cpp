@@ -24,6 +24,9 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/securite/I_BaseControleSecuriteHttp.h"
 
@@ -80,6 +83,7 @@ bool TPorteeSaisie::Atteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero,
     const uint32_t eleve = EleveDeLigne(AGenre, ANumero);
     return eleve != 0 && EleveAtteint(eleve, AServices, ACours);
   }
+  if (AGenre == G::Stage) return StageAtteint(ANumero, AServices, ACours);
   if (AGenre == G::ExecutionQCM) return ExecutionAtteinte(ANumero);
   if (AGenre == G::Actualite) return ActualiteAtteinte(ANumero);
   // Outside the teachers' spaces, services, lessons and classes are named as the space's
@@ -102,9 +106,26 @@ bool TPorteeSaisie::Atteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero,
     case G::Retard:
     case G::ExecutionQCM:
     case G::Actualite:
+    case G::Stage:
       break;
   }
   return false;
+}
+
+bool TPorteeSaisie::StageAtteint(uint32_t AStage, const std::vector<uint32_t>& AServices,
+                                 const std::vector<uint32_t>& ACours) {
+  // A tutor reaches, of his intern's internships, those he follows; a teacher who follows one
+  // reaches it, whether he teaches its pupil or not.
+  if (FGenreEspace == Espace_Entreprise) {
+    auto* tuteurs = TablePortee<TXiRelationStageMaitreDeStage>(FBase);
+    if (!tuteurs || !Contient(tuteurs->MaitresDeStageDeStage(AStage), FUtilisateur)) return false;
+  }
+  if (EstEnseignant())
+    if (auto* suivis = TablePortee<TXiRelationStageProfesseur>(FBase);
+        suivis && suivis->EstProfesseurDeStage(AStage, FUtilisateur))
+      return true;
+  const uint32_t eleve = EleveDeLigne(G::Stage, AStage);
+  return eleve != 0 && EleveAtteint(eleve, AServices, ACours);
 }
 
 bool TPorteeSaisie::ExecutionAtteinte(uint32_t AExecution) {
@@ -158,6 +179,10 @@ uint32_t TPorteeSaisie::EleveDeLigne(TypeLigneNommeeSaisie AGenre, uint32_t ANum
     auto* absences = TablePortee<TXiAbsenceEleve>(FBase);
     return absences && absences->ArticleExiste(ANumero) ? absences->Donnees(ANumero).NumeroEleve
                                                         : 0;
+  }
+  if (AGenre == G::Stage) {
+    auto* stages = TablePortee<TXiStage>(FBase);
+    return stages && stages->ArticleExiste(ANumero) ? stages->Donnees(ANumero).NumeroEleve : 0;
   }
   auto* retards = TablePortee<TXiRetard>(FBase);
   return retards && retards->ArticleExiste(ANumero) ? retards->Donnees(ANumero).NumeroEleve : 0;

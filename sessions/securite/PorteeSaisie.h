@@ -20,7 +20,8 @@ struct IBaseControleSecuriteHttp;
 // parent the children whose family he is; a pupil himself; a company its pupils in internship;
 // staff any row, their rights being checked by the kind of write. A quiz run is answered by the
 // pupils it is given to; a news item is marked read or answered by its readers, as the news page
-// chooses them. Rows are row numbers of the base. Lasts one call; main thread only.
+// chooses them; an internship is its pupil's, and a tutor's only when he follows it. Rows are
+// row numbers of the base. Lasts one call; main thread only.
 class TPorteeSaisie {
  public:
   // Without a school base's tables, a teacher reaches nothing; without the relations, a
@@ -40,12 +41,14 @@ class TPorteeSaisie {
 
  private:
   bool EstEnseignant() const;
-  // The pupil of a named absence or lateness; 0 for a row the base lacks.
+  // The pupil of a named absence, lateness or internship; 0 for a row the base lacks.
   uint32_t EleveDeLigne(TypeLigneNommeeSaisie AGenre, uint32_t ANumero) const;
   bool ServiceAtteint(uint32_t AService);
   bool CoursAtteint(uint32_t ACours);
   bool ClasseOuGroupeAtteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero);
   bool EleveAtteint(uint32_t AEleve, const std::vector<uint32_t>& AServices,
+                    const std::vector<uint32_t>& ACours);
+  bool StageAtteint(uint32_t AStage, const std::vector<uint32_t>& AServices,
                     const std::vector<uint32_t>& ACours);
   // The pupil the run is given to: one of its assessment's service, of its homework, or of
   // the lesson whose content it revises.

@@ -22,6 +22,8 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
@@ -774,6 +776,62 @@ TEST_F(ControleContenuSaisie, ARunIsAnsweredAndANewsItemReadOnlyByThoseItIsGiven
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(Transmise(c.Requete, c.Espace, c.Donnees, c.Xml), c.Transmise);
+  }
+}
+
+// An internship is its pupil's: Autre appraises the one he follows, of a pupil he does not
+// teach, and that of a pupil of his lesson, not another; the company appraises none that its
+// tutor does not follow, even of its intern.
+TEST_F(ControleContenuSaisie, AnInternshipIsReachedThroughItsPupilAndItsFollowers) {
+  const TInscriptionRequeteHttp appreciation = Inscription("SaisieAppreciationFinDeStage");
+  ASSERT_EQ(appreciation.Code, 14);
+  const auto stage = [&](uint32_t AEleve) {
+    TypeStage ligne = Table<TXiStage>().NouvelArticle();
+    ligne.NumeroEleve = AEleve;
+    return Table<TXiStage>().Creer(ligne);
+  };
+  const uint32_t suivi = stage(FEleve3A);
+  const uint32_t autreMartin = stage(FEleve3A);
+  const uint32_t durand = stage(FEleve3B);
+  TypeRelationStageProfesseur lien = Table<TXiRelationStageProfesseur>().NouvelArticle();
+  lien.NumeroStage = suivi;
+  lien.NumeroProfesseur = FAutre;
+  Table<TXiRelationStageProfesseur>().Creer(lien);
+  using E = TGenreContenu;
+  const struct {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    boost::json::object Donnees;
+    bool Transmise;
+  } cas[] = {
+      {"professeur, stage qu'il suit",
+       E::Espace_Professeur,
+       {{"Stage", Ligne<TXiStage>(suivi)}},
+       true},
+      {"professeur, stage d'un eleve de son cours",
+       E::Espace_Professeur,
+       {{"Stage", Ligne<TXiStage>(durand)}},
+       true},
+      {"professeur, autre stage",
+       E::Espace_Professeur,
+       {{"Stage", Ligne<TXiStage>(autreMartin)}},
+       false},
+      {"professeur, stage par son genre",
+       E::Espace_Professeur,
+       {{"Lien", Ligne<TXiStage>(autreMartin, 30)}},
+       false},
+      {"entreprise, stage de son stagiaire qu'il ne suit pas",
+       E::Espace_Entreprise,
+       {{"Stage", Ligne<TXiStage>(autreMartin)}},
+       false},
+      {"entreprise, stage d'un autre eleve",
+       E::Espace_Entreprise,
+       {{"Stage", Ligne<TXiStage>(durand)}},
+       false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(Transmise(appreciation, c.Espace, c.Donnees), c.Transmise);
   }
 }
 
