@@ -45,7 +45,8 @@ PAGES = {1: "professeur", 2: "parent", 3: "eleve", 4: "entreprise", 6: "mobile.e
 # The people of the base, as the stand-in numbers them: Léa PETIT (1) of 4A, daughter of Paul
 # PETIT; Tom BERNARD (2) of 4A, of another family; Hugo ROCHE (3) of 3C, taught maths by Marc
 # BLANC (3) alone; Jean DUPONT (1) teaches 4A; Claire MOREAU (2) has his rights and teaches
-# nobody; Marc LEROY is Léa's tutor in her internship.
+# nobody; Marc LEROY is Léa's tutor in her internship at his bookshop; Sophie GIRARD is her
+# tutor in another internship, at a garage.
 LEA, TOM, HUGO = {"N": "1", "G": 4}, {"N": "2", "G": 4}, {"N": "3", "G": 4}
 DUPONT = {"N": "1", "G": 3}
 CLASSE_4A = {"N": "1", "G": 1}
@@ -242,7 +243,8 @@ class AccesTest(unittest.TestCase):
 
     @classmethod
     def OptionsBase(cls):
-        return ["--base-demo-deux-eleves", "--base-demo-brevet", "--base-demo-livret-filiere", "--base-demo-entreprise"]
+        return ["--base-demo-deux-eleves", "--base-demo-brevet", "--base-demo-livret-filiere", "--base-demo-entreprise",
+                "--base-demo-autre-entreprise"]
 
     @classmethod
     def tearDownClass(cls):
@@ -488,6 +490,42 @@ class AccesTest(unittest.TestCase):
                 lignes = self.Journal()[avant:]
                 self.assertEqual([l for l in lignes if LIGNES_CHANGEES.match(l)], [], lignes)
                 self.assertEqual([n for n in NOMS_LEA if n in json.dumps(resultat, ensure_ascii=False)], [])
+
+    # Léa's internships as her father's internship tab lists them, each with its page: the one
+    # at LEROY's bookshop and the one at another company's garage.
+    def StagesDeLea(self):
+        self.Connecter(2, "paul")
+        eleve = '<Eleve N="%s" G="4"/>' % LEA["N"]
+        liste = self.Appel("PageStage.General", {}, 42, xml="<PageStage.General>%s</PageStage.General>" % eleve)
+        stages = {}
+        for numero in re.findall(r'<Stage [^>]*\bN="(\w+)"', liste["reponse"]["xml"]["V"]):
+            page = self.Appel("PageAppreciationFinDeStage", {}, 42, xml='<PageAppreciationFinDeStage>%s<Stage N="%s"/>'
+                              '</PageAppreciationFinDeStage>' % (eleve, numero))["reponse"]["xml"]["V"]
+            for entreprise in ("Librairie du Centre", "Garage des Tilleuls"):
+                if entreprise in page:
+                    stages[entreprise] = numero
+        self.assertEqual(sorted(stages), ["Garage des Tilleuls", "Librairie du Centre"], liste)
+        return stages["Librairie du Centre"], stages["Garage des Tilleuls"]
+
+    # LEROY follows Léa's internship at his bookshop: her other one, at another company, he
+    # neither reads nor appraises, though she is his intern; his own he does.
+    def test_le_tuteur_n_atteint_pas_le_stage_de_son_stagiaire_dans_une_autre_entreprise(self):
+        sien, autre = self.StagesDeLea()
+        page = '<PageAppreciationFinDeStage><Eleve N="%s" G="4"/><Stage N="%%s"/></PageAppreciationFinDeStage>' % LEA["N"]
+        garage = ("Garage des Tilleuls", "GIRARD", "Atelier de mécanique")
+        cas = [("entreprise PageAppreciationFinDeStage autre entreprise", (4, "leroy"), "PageAppreciationFinDeStage",
+                42, {}, None, "droits", garage, page % autre),
+               ("entreprise SaisieAppreciationFinDeStage autre entreprise", (4, "leroy"),
+                "SaisieAppreciationFinDeStage", 42, {"Stage": {"N": autre}, "Appreciation": "Très bien"}, None,
+                "droits", garage),
+               ("entreprise SaisieAppreciationFinDeStage autre entreprise par son genre", (4, "leroy"),
+                "SaisieAppreciationFinDeStage", 42, {"Lien": {"N": autre, "G": 30}, "Appreciation": "Très bien"},
+                None, "droits", garage)]
+        self.assertEqual(self.Jouer(cas), [])
+        self.Connecter(4, "leroy")
+        self.assertIn("Librairie du Centre", self.Appel("PageAppreciationFinDeStage", {}, 42, xml=page % sien)
+                      ["reponse"]["xml"]["V"])
+        self.Ecrire("SaisieAppreciationFinDeStage", {"Stage": {"N": sien}, "Appreciation": "Très bien"}, 42)
 
     # A document fetched by the page, as its link gives it: the status and the bytes.
     def Telecharger(self, adresse):
