@@ -44,7 +44,7 @@ TAppelBanc& Appel() {
 // How many of the pupils the teacher's reach holds, beside the lessons named.
 size_t Atteints(const TAppelBanc& AAppel, const std::vector<uint32_t>& AEleves,
                 const std::vector<uint32_t>& ACours) {
-  TPorteeSaisie portee(AAppel.ecole.demo.FBase.get(), nullptr, Espace_Professeur,
+  TPorteeSaisie portee(AAppel.ecole.demo.FBase.get(), nullptr, Espace_Professeur, AAppel.professeur,
                        AAppel.professeur);
   size_t atteints = 0;
   for (uint32_t cours : ACours) atteints += portee.Atteint(G::Cours, cours, {}, ACours);

@@ -13,8 +13,11 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/securite/LignesNommeesSaisie.h"
 #include "sessions/securite/PorteeSaisie.h"
@@ -28,11 +31,18 @@ using G = TypeLigneNommeeSaisie;
 // The table of each kind of row.
 using TClasseTableLigne = const TClasse& (*)();
 constexpr std::pair<G, TClasseTableLigne> KTablesLignes[] = {
-    {G::Service, &TXiService::ClasseStatique},       {G::Devoir, &TXiDevoir::ClasseStatique},
-    {G::Evaluation, &TXiEvaluation::ClasseStatique}, {G::Cours, &TXiCours::ClasseStatique},
-    {G::Classe, &TXiClasse::ClasseStatique},         {G::Groupe, &TXiGroupe::ClasseStatique},
-    {G::Eleve, &TXiEleve::ClasseStatique},           {G::Absence, &TXiAbsenceEleve::ClasseStatique},
+    {G::Service, &TXiService::ClasseStatique},
+    {G::Devoir, &TXiDevoir::ClasseStatique},
+    {G::Evaluation, &TXiEvaluation::ClasseStatique},
+    {G::Cours, &TXiCours::ClasseStatique},
+    {G::Classe, &TXiClasse::ClasseStatique},
+    {G::Groupe, &TXiGroupe::ClasseStatique},
+    {G::Eleve, &TXiEleve::ClasseStatique},
+    {G::Absence, &TXiAbsenceEleve::ClasseStatique},
     {G::Retard, &TXiRetard::ClasseStatique},
+    {G::ExecutionQCM, &TXiExecutionQCM::ClasseStatique},
+    {G::Actualite, &TXiInternetInfosDiverses::ClasseStatique},
+    {G::Stage, &TXiStage::ClasseStatique},
 };
 
 TXiClientServeur_* TableDeLigne(TBaseXi& ABase, G AGenre) {
@@ -77,7 +87,7 @@ void TControleSecuriteContenuSaisie::Controler(TParametresHttpConsultation& APar
   const std::optional<std::vector<TLigneNommeeSaisie>> lignes = LignesNommeesSaisie(AParametres);
   Refuser(lignes.has_value(), false, FNomRequete + " - parametres");
   TPorteeSaisie portee(&FBaseXi, BaseControle(), AParametres.GenreEspace(),
-                       AParametres.FParametresSession.FNumeroUtilisateur);
+                       AParametres.FParametresSession.FNumeroUtilisateur, AParametres.NumeroMembre);
   std::vector<TLigneLue> lues;
   std::vector<uint32_t> services, cours;
   for (const TLigneNommeeSaisie& ligne : *lignes) {

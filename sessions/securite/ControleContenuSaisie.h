@@ -11,7 +11,7 @@ class TBaseXi;
 
 // Beside the write-right control, which looks at the kind of write only: every row that the
 // write names (services, assessments, lessons, classes, groups, pupils, a pupil's absences and
-// lateness) is one the user
+// lateness, quiz runs, news items, internships) is one the user
 // reaches (see TPorteeSaisie), or the write is refused before anything is forwarded, with the
 // request and the kind of row refused in the message. A row that does not decipher or that
 // the base lacks names nothing and is left to the data server, which reads rows the same way.

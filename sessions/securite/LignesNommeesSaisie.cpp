@@ -33,7 +33,14 @@ constexpr TNomLigneSaisie KNomsLignesSaisie[] = {
     {"Classe", "ListeClasses", G::Classe},
     {"Groupe", "ListeGroupes", G::Groupe},
     {"Eleve", "ListeEleves", G::Eleve},
+    {"ExecutionQCM", "ListeExecutionsQCM", G::ExecutionQCM},
+    {"Actualite", "ListeActualites", G::Actualite},
+    {"Stage", "ListeStages", G::Stage},
 };
+
+// The row kinds of an internship and of a quiz run, as their pages name them.
+constexpr int64_t KGenreStage = 30;
+constexpr int64_t KGenreExecutionQCM = 56;
 
 // Names are compared as a handler might read them: a reader that ignores case must not find a
 // row that the check did not see.
@@ -62,6 +69,10 @@ std::optional<G> GenreDeRessource(int64_t AGenre) {
       return G::Absence;
     case HttpRessource_Retard:
       return G::Retard;
+    case KGenreStage:
+      return G::Stage;
+    case KGenreExecutionQCM:
+      return G::ExecutionQCM;
     default:
       return std::nullopt;
   }

@@ -21,7 +21,12 @@ enum class TypeLigneNommeeSaisie : uint8_t {
   Eleve,
   // A pupil's absence or lateness, as the school-life pages name them (by their kind only).
   Absence,
-  Retard
+  Retard,
+  // A quiz run that a pupil answers, and a news item that its reader marks read or answers.
+  ExecutionQCM,
+  Actualite,
+  // A pupil's internship, which its teachers and tutors appraise.
+  Stage
 };
 
 // One row element of a write's parameters: its kind and its "N" as it travels (enciphered with
@@ -38,8 +43,8 @@ const char* NomLigneNommeeSaisie(TypeLigneNommeeSaisie AGenre);
 // is forwarded to the data server) and in the parameters XML (elements compared by local
 // name, whatever their namespace). A row element is an object or element carrying "N" whose
 // name (or, in a list, the list's name) is a kind's ("Service", "ListeEleves", ..., ASCII case
-// ignored) or, for another name, whose "G" is a class, a group, a pupil, an absence or a
-// lateness. Nothing when the
+// ignored) or, for another name, whose "G" is a class, a group, a pupil, an absence, a
+// lateness, an internship or a quiz run. Nothing when the
 // parameters nest deeper than a reader may follow or name more rows than a write may.
 std::optional<std::vector<TLigneNommeeSaisie>> LignesNommeesSaisie(
     const TParametresHttpConsultation& AParametres);

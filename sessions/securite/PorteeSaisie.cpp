@@ -1,11 +1,15 @@
 #include "sessions/securite/PorteeSaisie.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
@@ -13,9 +17,16 @@
 #include "schooldata/eleves/InfoNaissance.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
+#include "schooldata/internet/GenreInternetPublic.h"
+#include "schooldata/internet/Requetes_Actualite.h"
+#include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/securite/I_BaseControleSecuriteHttp.h"
 
@@ -34,6 +45,15 @@ bool Contient(const std::vector<uint32_t>& ANumeros, uint32_t ANumero) {
   return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
 }
 
+// The readers' public of each space that marks news items read, as its news page reads them.
+constexpr std::pair<TypeGenreEspace, TypeGenreInternetPublic> KPublicsEspaces[] = {
+    {Espace_Professeur, InternetPublic_Professeur},
+    {Espace_Parent, InternetPublic_Parent},
+    {Espace_Eleve, InternetPublic_Eleve},
+    {Espace_Entreprise, InternetPublic_MaitreDeStage},
+    {Espace_Academie, InternetPublic_Inspecteur},
+};
+
 template <class R>
 R* RequetesPortee(TBaseXi* ABase) {
   auto* base = dynamic_cast<TBaseXiMrv*>(ABase);
@@ -43,11 +63,12 @@ R* RequetesPortee(TBaseXi* ABase) {
 }  // namespace
 
 TPorteeSaisie::TPorteeSaisie(TBaseXi* ABase, IBaseControleSecuriteHttp* ARelations,
-                             TypeGenreEspace AGenreEspace, uint32_t AUtilisateur)
+                             TypeGenreEspace AGenreEspace, uint32_t AUtilisateur, uint32_t AMembre)
     : FBase(ABase),
       FRelations(ARelations),
       FGenreEspace(AGenreEspace),
-      FUtilisateur(AUtilisateur) {}
+      FUtilisateur(AUtilisateur),
+      FMembre(AMembre) {}
 
 bool TPorteeSaisie::EstEnseignant() const {
   return FGenreEspace == Espace_Professeur || FGenreEspace == Mobile_Professeur;
@@ -62,6 +83,9 @@ bool TPorteeSaisie::Atteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero,
     const uint32_t eleve = EleveDeLigne(AGenre, ANumero);
     return eleve != 0 && EleveAtteint(eleve, AServices, ACours);
   }
+  if (AGenre == G::Stage) return StageAtteint(ANumero, AServices, ACours);
+  if (AGenre == G::ExecutionQCM) return ExecutionAtteinte(ANumero);
+  if (AGenre == G::Actualite) return ActualiteAtteinte(ANumero);
   // Outside the teachers' spaces, services, lessons and classes are named as the space's
   // own requests show them; the pupils they hold are what is compared.
   if (!EstEnseignant()) return true;
@@ -80,9 +104,74 @@ bool TPorteeSaisie::Atteint(TypeLigneNommeeSaisie AGenre, uint32_t ANumero,
     case G::Eleve:
     case G::Absence:
     case G::Retard:
+    case G::ExecutionQCM:
+    case G::Actualite:
+    case G::Stage:
       break;
   }
   return false;
+}
+
+bool TPorteeSaisie::StageAtteint(uint32_t AStage, const std::vector<uint32_t>& AServices,
+                                 const std::vector<uint32_t>& ACours) {
+  // A tutor reaches, of his intern's internships, those he follows; a teacher who follows one
+  // reaches it, whether he teaches its pupil or not.
+  if (FGenreEspace == Espace_Entreprise) {
+    auto* tuteurs = TablePortee<TXiRelationStageMaitreDeStage>(FBase);
+    if (!tuteurs || !Contient(tuteurs->MaitresDeStageDeStage(AStage), FUtilisateur)) return false;
+  }
+  if (EstEnseignant())
+    if (auto* suivis = TablePortee<TXiRelationStageProfesseur>(FBase);
+        suivis && suivis->EstProfesseurDeStage(AStage, FUtilisateur))
+      return true;
+  const uint32_t eleve = EleveDeLigne(G::Stage, AStage);
+  return eleve != 0 && EleveAtteint(eleve, AServices, ACours);
+}
+
+bool TPorteeSaisie::ExecutionAtteinte(uint32_t AExecution) {
+  if (FGenreEspace == Espace_Etablissement) return true;
+  auto* executions = TablePortee<TXiExecutionQCM>(FBase);
+  auto* requetes = RequetesPortee<TRequetesExecutionQCM>(FBase);
+  if (!executions || !requetes || !executions->ArticleExiste(AExecution)) return false;
+  const TypeExecutionQCM& execution = executions->Donnees(AExecution);
+  // The lesson whose homework-book entry holds the run's homework or lesson content.
+  const auto coursDeLExecution = [&]() -> uint32_t {
+    auto* liens = TablePortee<TXiRelationCahierDeTexteElement>(FBase);
+    auto* cahiers = TablePortee<TXiCahierDeTexte>(FBase);
+    if (!liens || !cahiers || !liens->ArticleExiste(execution.NumeroRelationCDTElement)) return 0;
+    const uint32_t cahier = liens->Donnees(execution.NumeroRelationCDTElement).NumeroCahierDeTexte;
+    return cahiers->ArticleExiste(cahier) ? cahiers->Donnees(cahier).NumeroCours : 0;
+  };
+  if (EstEnseignant()) {
+    if (execution.NumeroDevoir != 0) {
+      const uint32_t service = ServiceDeLigne(G::Devoir, execution.NumeroDevoir);
+      return service != 0 && ServiceAtteint(service);
+    }
+    const uint32_t cours = coursDeLExecution();
+    return cours != 0 && CoursAtteint(cours);
+  }
+  // Only the pupils answer a run.
+  if (FGenreEspace != Espace_Eleve && FGenreEspace != Mobile_Eleve) return false;
+  const std::vector<uint32_t> concernes = requetes->ElevesConcernes(AExecution);
+  if (std::binary_search(concernes.begin(), concernes.end(), FUtilisateur)) return true;
+  if (!requetes->EstDeRevision(AExecution)) return false;
+  const uint32_t cours = coursDeLExecution();
+  return cours != 0 && EleveDuCours(FUtilisateur, cours);
+}
+
+bool TPorteeSaisie::ActualiteAtteinte(uint32_t AActualite) {
+  if (FGenreEspace == Espace_Etablissement) return true;
+  auto* requetes = RequetesPortee<TRequetesActualite>(FBase);
+  const auto* lecteurs =
+      std::find_if(std::begin(KPublicsEspaces), std::end(KPublicsEspaces),
+                   [&](const auto& AEspace) { return AEspace.first == FGenreEspace; });
+  if (!requetes || lecteurs == std::end(KPublicsEspaces)) return false;
+  // The families and the companies read through the pupil they follow.
+  const bool parEleve = FGenreEspace == Espace_Parent || FGenreEspace == Espace_Eleve ||
+                        FGenreEspace == Espace_Entreprise;
+  return Contient(
+      requetes->ActualitesDeRessource(parEleve ? FMembre : FUtilisateur, lecteurs->second),
+      AActualite);
 }
 
 uint32_t TPorteeSaisie::EleveDeLigne(TypeLigneNommeeSaisie AGenre, uint32_t ANumero) const {
@@ -90,6 +179,10 @@ uint32_t TPorteeSaisie::EleveDeLigne(TypeLigneNommeeSaisie AGenre, uint32_t ANum
     auto* absences = TablePortee<TXiAbsenceEleve>(FBase);
     return absences && absences->ArticleExiste(ANumero) ? absences->Donnees(ANumero).NumeroEleve
                                                         : 0;
+  }
+  if (AGenre == G::Stage) {
+    auto* stages = TablePortee<TXiStage>(FBase);
+    return stages && stages->ArticleExiste(ANumero) ? stages->Donnees(ANumero).NumeroEleve : 0;
   }
   auto* retards = TablePortee<TXiRetard>(FBase);
   return retards && retards->ArticleExiste(ANumero) ? retards->Donnees(ANumero).NumeroEleve : 0;

@@ -1923,6 +1923,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     }
     if (AOptions.Entreprise) {
       AjouterEntrepriseDemo(*demo.Base);
+      if (AOptions.AutreEntreprise) AjouterAutreEntrepriseDemo(*demo.Base);
       for (const TypeGenreOngletInternet onglet :
            {TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage,
             TypeGenreOngletInternet::Onglet_Entreprise})

@@ -109,6 +109,8 @@ struct TOptionsBaseDemo {
   // The company of Léa's internship with her tutor, Marc LEROY, and the companies' space
   // publishing its internship and company tabs.
   bool Entreprise = false;
+  // With it, a second internship of Léa's at another company, under another tutor.
+  bool AutreEntreprise = false;
   // The academy's mathematics inspector, who inspects DUPONT (who lets her read his homework
   // book) and not a history teacher, and the inspectors' space publishing its timetable and
   // homework-book tabs.

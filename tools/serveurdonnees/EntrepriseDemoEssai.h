@@ -10,5 +10,9 @@ class TBaseXiMrv;
 
 // Nothing when the base has no internship.
 void AjouterEntrepriseDemo(TBaseXiMrv& ABase);
+// With that company, a second internship of Léa's, at another company, "Garage des Tilleuls",
+// whose tutor Sophie GIRARD (login sophie.girard, password Demo13) follows it and wrote its
+// appraisal: what LEROY must not reach through his intern. Nothing when the base has no internship.
+void AjouterAutreEntrepriseDemo(TBaseXiMrv& ABase);
 
 }  // namespace calvane

@@ -115,6 +115,10 @@
 //                                               LEROY (login marc.leroy, password Demo8), and
 //                                               the companies' internship and company tabs
 //                                               published
+//   --base-demo-autre-entreprise                with it, a second internship of Léa's, at
+//                                               "Garage des Tilleuls" under Sophie GIRARD
+//                                               (login sophie.girard, password Demo13),
+//                                               whose appraisal it holds
 //   --base-demo-academie                        with it, the mathematics inspector Hélène
 //                                               VIDAL (login helene.vidal, password Demo11),
 //                                               who inspects DUPONT and not Luc FABRE, and
@@ -1124,6 +1128,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-entreprise");
       seul != arguments.end()) {
     optionsDemo.Entreprise = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-autre-entreprise");
+      seul != arguments.end()) {
+    optionsDemo.AutreEntreprise = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-academie");

@@ -10,11 +10,20 @@
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
@@ -169,6 +178,13 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
                                       sansFichiers, racine,      ARequete.Nom};
     FRegistre->LancerSaisie(appel, "c1");
     return reponse;
+  }
+
+  // The registered request of that name; an empty one (code -1) when none.
+  TInscriptionRequeteHttp Inscription(const std::string& ANom) const {
+    for (const TInscriptionRequeteHttp& requete : FRegistre->Inscriptions())
+      if (requete.Nom == ANom) return requete;
+    return TInscriptionRequeteHttp{};
   }
 
   // Whether the write reached the data server.
@@ -382,13 +398,8 @@ TEST_F(ControleContenuSaisie, AGradeGoesOnlyInATaughtServiceAndOnlyForItsPupils)
 // An absence or a lateness named by its kind is its pupil's: the parent gives the reason of his
 // child's only, the teacher edits those of the pupils of his lesson, the staff any.
 TEST_F(ControleContenuSaisie, AnAbsenceOrALatenessIsReachedThroughItsPupil) {
-  const auto inscription = [this](const std::string& ANom) {
-    for (const TInscriptionRequeteHttp& requete : FRegistre->Inscriptions())
-      if (requete.Nom == ANom) return requete;
-    return TInscriptionRequeteHttp{};
-  };
-  const TInscriptionRequeteHttp motif = inscription("SaisieVieScolaire");
-  const TInscriptionRequeteHttp appel = inscription("SaisieAbsences");
+  const TInscriptionRequeteHttp motif = Inscription("SaisieVieScolaire");
+  const TInscriptionRequeteHttp appel = Inscription("SaisieAbsences");
   ASSERT_EQ(motif.Code, 29);
   ASSERT_EQ(appel.Code, 6);
   // Each on a place of its own, without the motives the fixture's base lacks.
@@ -600,6 +611,228 @@ TEST_F(ControleContenuSaisie, TheRepeatOfAWaitingWriteIsNotLookedAt) {
                                     sansFichiers, racine,      "SaisieNotes"};
   FRegistre->LancerSaisie(appel, "c1");
   EXPECT_EQ(FExceptions->Lignes.size(), lignes);
+}
+
+// A quiz run is answered by the pupils it is given to: MARTIN those of his class's assessment
+// and of the lessons he revises, not those of 3B's lesson or of a teacher's group; the teacher
+// names the runs of his own services and lessons alone. A news item is marked read by the
+// readers it is addressed to: MARTIN, his parent and his tutor those of 3A, a teacher those
+// sent to him by name; staff reach any.
+TEST_F(ControleContenuSaisie, ARunIsAnsweredAndANewsItemReadOnlyByThoseItIsGivenTo) {
+  // The quiz answers are a route of the web layer: the home page's write, which a pupil makes
+  // too, carries the run here.
+  const TInscriptionRequeteHttp reponses = Inscription("SaisieAccueil");
+  const TInscriptionRequeteHttp lectures = Inscription("SaisieActualites");
+  const TInscriptionRequeteHttp notes = Inscription("SaisieNotes");
+  ASSERT_EQ(reponses.Code, 31);
+  ASSERT_EQ(lectures.Code, 7);
+  // The quiz of a content file, by Titulaire.
+  auto& fichiers = Table<TXiFichierExterne>();
+  fichiers.DeclarerGenre({15, testing::TempDir(), "QCM"});
+  TypeQCM qcm = Table<TXiQCM>().NouvelArticle();
+  qcm.Libelle = "Fractions";
+  qcm.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{0, 15, "quiz.xml", 0, ""});
+  qcm.NumeroAuteur = qcm.NumeroProprietaire = FTitulaire;
+  const uint32_t quiz = Table<TXiQCM>().Creer(qcm);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  const auto execution = [&](uint32_t ADevoir, uint32_t ALien) {
+    TypeExecutionQCM ligne = Table<TXiExecutionQCM>().NouvelArticle();
+    ligne.NumeroQCM = quiz;
+    ligne.NumeroDevoir = ADevoir;
+    ligne.NumeroRelationCDTElement = ALien;
+    ligne.DateDebutPublication = annee.GetPremiereDate();
+    ligne.DateFinPublication = annee.GetDerniereDate();
+    return Table<TXiExecutionQCM>().Creer(ligne);
+  };
+  // A run revising the content of the lesson's entry of week 5.
+  const auto revision = [&](uint32_t ACours) {
+    TypeCahierDeTexte cahier = Table<TXiCahierDeTexte>().NouvelArticle();
+    cahier.NumeroCours = ACours;
+    cahier.Domaine.AjouterSemaine(5);
+    TypeRelationCahierDeTexteElement lien =
+        Table<TXiRelationCahierDeTexteElement>().NouvelArticle();
+    lien.NumeroCahierDeTexte = Table<TXiCahierDeTexte>().Creer(cahier);
+    lien.GenreElementCDT = tGECDT_ContenuDeCours;
+    lien.NumeroElementCDT =
+        Table<TXiContenuDeCours>().Creer(Table<TXiContenuDeCours>().NouvelArticle());
+    return execution(0, Table<TXiRelationCahierDeTexteElement>().Creer(lien));
+  };
+  const uint32_t devoir3A = execution(FDevoirT, 0);
+  const uint32_t devoirGroupe = execution(FDevoirGroupe, 0);
+  const uint32_t revision3A = revision(FCours3A);
+  const uint32_t revision3B = revision(FCours3B);
+
+  TypeInternetCategorie categorie = Table<TXiInternetCategorie>().NouvelArticle();
+  categorie.Nom = "Vie de l'établissement";
+  categorie.Publiee = true;
+  const uint32_t rubrique = Table<TXiInternetCategorie>().Creer(categorie);
+  const auto actualite = [&](TypeGenreInternetPublic AGenre, uint32_t APublic) {
+    TypeInternetInfosDiverses info = Table<TXiInternetInfosDiverses>().NouvelArticle();
+    info.Titre = "Info " + std::to_string(APublic);
+    info.ListePublics = {InternetPublic_Eleve, InternetPublic_Parent, InternetPublic_MaitreDeStage};
+    info.NumeroCategorie = rubrique;
+    info.InfoPubliee = true;
+    const uint32_t numero = Table<TXiInternetInfosDiverses>().Creer(info);
+    TypeInternetRelationActualitePublic relation;
+    relation.NumeroInternetActualite = numero;
+    relation.GenrePublic = AGenre;
+    relation.NumeroPublic = APublic;
+    Table<TXiInternetRelationActualitePublic>().Creer(relation);
+    return numero;
+  };
+  const uint32_t info3A = actualite(InternetPublic_Classe, F3A);
+  const uint32_t info3B = actualite(InternetPublic_Classe, F3B);
+  const uint32_t infoAutre = actualite(InternetPublic_Professeur, FAutre);
+  const uint32_t infoTitulaire = actualite(InternetPublic_Professeur, FTitulaire);
+
+  const auto run = [&](uint32_t AExecution) {
+    return boost::json::object{{"executionQCM", Ligne<TXiExecutionQCM>(AExecution, 56)}};
+  };
+  const auto info = [&](uint32_t AActualite) {
+    return boost::json::object{{"Actualite", Ligne<TXiInternetInfosDiverses>(AActualite)}};
+  };
+  using E = TGenreContenu;
+  const struct {
+    const char* Nom;
+    const TInscriptionRequeteHttp& Requete;
+    TypeGenreEspace Espace;
+    boost::json::object Donnees;
+    std::string Xml;
+    bool Transmise;
+  } cas[] = {
+      {"eleve, devoir de sa classe", reponses, E::Espace_Eleve, run(devoir3A), {}, true},
+      {"eleve, revision de son cours", reponses, E::Espace_Eleve, run(revision3A), {}, true},
+      {"eleve, devoir d'un groupe", reponses, E::Espace_Eleve, run(devoirGroupe), {}, false},
+      {"eleve, revision d'un autre cours", reponses, E::Espace_Eleve, run(revision3B), {}, false},
+      {"eleve, execution par son genre",
+       reponses,
+       E::Espace_Eleve,
+       {{"reponse", Ligne<TXiExecutionQCM>(revision3B, 56)}},
+       {},
+       false},
+      {"eleve, execution en xml", reponses, E::Espace_Eleve, run(devoir3A),
+       "<p:Saisie xmlns:p=\"urn:x\"><p:ExecutionQCM " + Attributs<TXiExecutionQCM>(revision3B, 56) +
+           "/></p:Saisie>",
+       false},
+      {"professeur, execution de son service",
+       notes,
+       E::Espace_Professeur,
+       {{"ExecutionQCM", Ligne<TXiExecutionQCM>(devoirGroupe, 56)}},
+       {},
+       true},
+      {"professeur, revision de son cours",
+       notes,
+       E::Espace_Professeur,
+       {{"ExecutionQCM", Ligne<TXiExecutionQCM>(revision3B, 56)}},
+       {},
+       true},
+      {"professeur, execution d'un autre",
+       notes,
+       E::Espace_Professeur,
+       {{"ExecutionQCM", Ligne<TXiExecutionQCM>(devoir3A, 56)}},
+       {},
+       false},
+      {"eleve, actualite de sa classe", lectures, E::Espace_Eleve, info(info3A), {}, true},
+      {"eleve, actualite d'une autre classe", lectures, E::Espace_Eleve, info(info3B), {}, false},
+      {"parent, actualite de son enfant", lectures, E::Espace_Parent, info(info3A), {}, true},
+      {"parent, actualite d'une autre classe", lectures, E::Espace_Parent, info(info3B), {}, false},
+      {"entreprise, actualite de son stagiaire",
+       lectures,
+       E::Espace_Entreprise,
+       info(info3A),
+       {},
+       true},
+      {"entreprise, actualite d'une autre classe",
+       lectures,
+       E::Espace_Entreprise,
+       info(info3B),
+       {},
+       false},
+      {"professeur, actualite a son nom",
+       lectures,
+       E::Espace_Professeur,
+       info(infoAutre),
+       {},
+       true},
+      {"professeur, actualite d'un autre",
+       lectures,
+       E::Espace_Professeur,
+       info(infoTitulaire),
+       {},
+       false},
+      {"professeur, actualite d'une classe",
+       lectures,
+       E::Espace_Professeur,
+       info(info3B),
+       {},
+       false},
+      {"eleve, actualite en xml", lectures, E::Espace_Eleve, info(info3A),
+       "<Saisie xmlns=\"urn:x\"><Actualite N=\"" +
+           std::to_string(Table<TXiInternetInfosDiverses>().IdentDeNumero(info3B)) +
+           "\"/></Saisie>",
+       false},
+      {"vie scolaire, toute actualite", lectures, E::Espace_Etablissement, info(info3B), {}, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(Transmise(c.Requete, c.Espace, c.Donnees, c.Xml), c.Transmise);
+  }
+}
+
+// An internship is its pupil's: Autre appraises the one he follows, of a pupil he does not
+// teach, and that of a pupil of his lesson, not another; the company appraises none that its
+// tutor does not follow, even of its intern.
+TEST_F(ControleContenuSaisie, AnInternshipIsReachedThroughItsPupilAndItsFollowers) {
+  const TInscriptionRequeteHttp appreciation = Inscription("SaisieAppreciationFinDeStage");
+  ASSERT_EQ(appreciation.Code, 14);
+  const auto stage = [&](uint32_t AEleve) {
+    TypeStage ligne = Table<TXiStage>().NouvelArticle();
+    ligne.NumeroEleve = AEleve;
+    return Table<TXiStage>().Creer(ligne);
+  };
+  const uint32_t suivi = stage(FEleve3A);
+  const uint32_t autreMartin = stage(FEleve3A);
+  const uint32_t durand = stage(FEleve3B);
+  TypeRelationStageProfesseur lien = Table<TXiRelationStageProfesseur>().NouvelArticle();
+  lien.NumeroStage = suivi;
+  lien.NumeroProfesseur = FAutre;
+  Table<TXiRelationStageProfesseur>().Creer(lien);
+  using E = TGenreContenu;
+  const struct {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    boost::json::object Donnees;
+    bool Transmise;
+  } cas[] = {
+      {"professeur, stage qu'il suit",
+       E::Espace_Professeur,
+       {{"Stage", Ligne<TXiStage>(suivi)}},
+       true},
+      {"professeur, stage d'un eleve de son cours",
+       E::Espace_Professeur,
+       {{"Stage", Ligne<TXiStage>(durand)}},
+       true},
+      {"professeur, autre stage",
+       E::Espace_Professeur,
+       {{"Stage", Ligne<TXiStage>(autreMartin)}},
+       false},
+      {"professeur, stage par son genre",
+       E::Espace_Professeur,
+       {{"Lien", Ligne<TXiStage>(autreMartin, 30)}},
+       false},
+      {"entreprise, stage de son stagiaire qu'il ne suit pas",
+       E::Espace_Entreprise,
+       {{"Stage", Ligne<TXiStage>(autreMartin)}},
+       false},
+      {"entreprise, stage d'un autre eleve",
+       E::Espace_Entreprise,
+       {{"Stage", Ligne<TXiStage>(durand)}},
+       false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(Transmise(appreciation, c.Espace, c.Donnees), c.Transmise);
+  }
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ PAGES = {1: "professeur", 2: "parent", 3: "eleve", 4: "entreprise", 6: "mobile.e
 # The people of the base, as the stand-in numbers them: Léa PETIT (1) of 4A, daughter of Paul
 # PETIT; Tom BERNARD (2) of 4A, of another family; Hugo ROCHE (3) of 3C, taught maths by Marc
 # BLANC (3) alone; Jean DUPONT (1) teaches 4A; Claire MOREAU (2) has his rights and teaches
-# nobody; Marc LEROY is Léa's tutor in her internship.
+# nobody; Marc LEROY is Léa's tutor in her internship at his bookshop; Sophie GIRARD is her
+# tutor in another internship, at a garage.
 LEA, TOM, HUGO = {"N": "1", "G": 4}, {"N": "2", "G": 4}, {"N": "3", "G": 4}
 DUPONT = {"N": "1", "G": 3}
 CLASSE_4A = {"N": "1", "G": 1}
@@ -57,6 +58,7 @@ COMPTES = {
     "moreau": ("professeur", "claire.moreau", "Demo7"),
     "martin": ("viescolaire", "claire.martin", "Demo4"),
     "leroy": ("entreprise", "marc.leroy", "Demo8"),
+    "hugo": ("eleve", "hugo.roche", "Demo9"),
 }
 COMPTE_DE_L_ESPACE = {1: "dupont", 2: "paul", 3: "lea", 4: "leroy", 6: "lea", 7: "paul", 8: "dupont", 13: "martin"}
 # Who calls from each space with the pupil-side rights, and whose data he must not reach.
@@ -68,6 +70,10 @@ NOMS_LEA = ("PETIT", "Léa")
 # The data server's journal lines of a write that reached it: a web entry, a call of the base's
 # services that changed rows, a password changed.
 ECRITURE = re.compile(r"SAISIE |(BASE|ETABLISSEMENT) [1-9]|MOT DE PASSE MODIFIE|RECUPERATION MOT DE PASSE")
+# Those of rows changed: a web entry carried out ("APPEL 2", "QCM REPONSES 1"...), a call of the
+# base's services that changed rows, a password changed.
+LIGNES_CHANGEES = re.compile(r"(?!SAISIE |NOTIFICATIONS |AUTORISATIONS )[A-Z][A-Z ]* [1-9][0-9]*$|MOT DE PASSE MODIFIE|"
+                             r"RECUPERATION MOT DE PASSE")
 
 
 # The rows of the route lists and of the plain writes' list: name, spaces (empty: all but the
@@ -119,7 +125,8 @@ SANS_PERSONNE = {
 
 def TableDesCas(routes):
     """The cases: (name, account, request, tab or None for the request's first tab, data,
-    signature's member or None for the page's own, expected, names that must not come back)."""
+    signature's member or None for the page's own, expected, names that must not come back and,
+    for some, the parameters XML)."""
     cas = []
     # Every request a pupil-side space answers, called with its own pupil in the signature and
     # another family's child named in the data, or the other child in the signature.
@@ -130,7 +137,17 @@ def TableDesCas(routes):
             nommant = {cle: dict(TOM) for cle in ("eleve", "ressource", "membre")}
             cas.append(("%s %s donnees" % (PAGES[espace], nom), (espace, compte), nom, None, nommant, None,
                         "droits", NOMS_TOM))
+            # The other child named in the parameters XML under another namespace, which a handler
+            # reading elements by their local name finds.
+            cas.append(("%s %s xml espace de noms" % (PAGES[espace], nom), (espace, compte), nom, None, {}, None,
+                        "droits", NOMS_TOM,
+                        '<p:%s xmlns:p="urn:autre"><p:Eleve N="%s" G="4"/><p:Ressource N="%s" G="4"/></p:%s>'
+                        % (nom, TOM["N"], TOM["N"], nom)))
             if espace in (2, 4, 7):
+                # His own child in the data, the other in the signature.
+                cas.append(("%s %s donnees et membre" % (PAGES[espace], nom), (espace, compte), nom, None,
+                            {cle: dict(LEA) for cle in ("eleve", "ressource", "membre")}, TOM, "droits",
+                            NOMS_TOM))
                 cas.append(("%s %s membre" % (PAGES[espace], nom), (espace, compte), nom, None, {}, TOM,
                             "droits", NOMS_TOM))
                 # A pupil number the base does not hold.
@@ -199,10 +216,11 @@ class AccesTest(unittest.TestCase):
             raise
 
     # The program from a folder of its own, whose options files switch the numbers' cipher off
-    # (the browser suite's folder keeps the cipher for the others).
+    # (the browser suite's folder keeps the cipher for the others), or keep it as the product
+    # runs.
     @classmethod
-    def ServeurEnClair(cls):
-        dossier = cls.racine / "programme"
+    def ServeurEnClair(cls, chiffre=False):
+        dossier = cls.racine / ("programme-chiffre" if chiffre else "programme")
         dossier.mkdir()
         programme = pathlib.Path(test_navigateur.ARGUMENTS.programme)
         lien = dossier / programme.name
@@ -212,18 +230,21 @@ class AccesTest(unittest.TestCase):
             shutil.copy2(programme, lien)
         (dossier / "Options CommunProduits_ServeurHttpCalvane_POD.xml").write_text(
             '<Options><Boolean nom="autoriserlancementserveursansservicent" val="-1"/></Options>\n')
-        (dossier / "Options CommunProduits .TRV_ServeurHttpCalvane_POD.xml").write_text(
-            '<Options><Boolean nom="ChiffrementNumeroRessource" val="0"/></Options>\n')
+        if not chiffre:
+            (dossier / "Options CommunProduits .TRV_ServeurHttpCalvane_POD.xml").write_text(
+                '<Options><Boolean nom="ChiffrementNumeroRessource" val="0"/></Options>\n')
         arguments = test_navigateur.ARGUMENTS
         test_navigateur.ARGUMENTS = argparse.Namespace(**dict(vars(arguments), programme=str(lien)))
         try:
-            return Serveur(cls.racine, "acces", False, cls.processus, cls.OptionsBase())
+            return Serveur(cls.racine, "acces-chiffre" if chiffre else "acces", False, cls.processus,
+                           cls.OptionsBase())
         finally:
             test_navigateur.ARGUMENTS = arguments
 
     @classmethod
     def OptionsBase(cls):
-        return ["--base-demo-deux-eleves", "--base-demo-brevet", "--base-demo-livret-filiere", "--base-demo-entreprise"]
+        return ["--base-demo-deux-eleves", "--base-demo-brevet", "--base-demo-livret-filiere", "--base-demo-entreprise",
+                "--base-demo-autre-entreprise"]
 
     @classmethod
     def tearDownClass(cls):
@@ -237,7 +258,8 @@ class AccesTest(unittest.TestCase):
                 cls.service.stop()
         for processus in reversed(cls.processus):
             processus.Arreter()
-        for nom in ("acces-donnees.erreurs", "acces.erreurs", "acces-donnees.journal"):
+        for nom in ("acces-donnees.erreurs", "acces.erreurs", "acces-donnees.journal", "acces-chiffre-donnees.erreurs",
+                    "acces-chiffre.erreurs", "acces-chiffre-donnees.journal"):
             if (cls.racine / nom).exists():
                 shutil.copy(cls.racine / nom, cls.resultats / nom)
         if os.environ.get("CALVANE_GARDER_DOSSIER") != "1":
@@ -298,7 +320,7 @@ class AccesTest(unittest.TestCase):
     def Jouer(self, cas):
         ecarts = []
         self.session = None
-        for nom, (espace, compte), requete, onglet, donnees, membre, attendu, noms in cas:
+        for nom, (espace, compte), requete, onglet, donnees, membre, attendu, noms, *xml in cas:
             if self.session != (espace, compte):
                 self.Connecter(espace, compte)
             publies = self.Espace("GEspace.onglets")
@@ -313,7 +335,7 @@ class AccesTest(unittest.TestCase):
                     # the case's own refusal.
                     onglet, attendu = route["onglets"][0], ("code 4", attendu)
             avant = len(self.Journal())
-            resultat = self.Appel(requete, donnees, onglet, membre)
+            resultat = self.Appel(requete, donnees, onglet, membre, xml[0] if xml else None)
             issue = self.Issue(resultat)
             texte = json.dumps(resultat, ensure_ascii=False)
             ecrits = [l for l in self.Journal()[avant:] if ECRITURE.match(l)]
@@ -380,6 +402,130 @@ class AccesTest(unittest.TestCase):
         cas = [("parent SaisieVieScolaire absence de Tom", (2, "paul"), "SaisieVieScolaire", 19,
                 {"Absence": absence, "MotifParent": {"N": motif["N"]}}, None, "droits", NOMS_TOM)]
         self.assertEqual(self.Jouer(cas), [])
+
+    # Léa's quiz run, as her home page lists it, and her class's news item, as her news tab
+    # shows it: their numbers in this session.
+    def ExecutionEtActualiteDeLea(self):
+        self.Connecter(3, "lea")
+        accueil = self.Appel("PageAccueil", {}, 87)
+        executions = accueil["reponse"]["donnees"]["listeExecutionsQCM"]
+        executions = executions.get("V") if isinstance(executions, dict) else executions
+        self.assertEqual(len(executions), 1, accueil)
+        actualites = self.Appel("PageActualites", {}, 8)
+        numeros = re.findall(r'<Actualite [^>]*\bN="(\w+)"', actualites["reponse"]["xml"]["V"])
+        self.assertTrue(numeros, actualites)
+        return {"N": executions[0]["N"], "G": 56}, {"N": numeros[0]}
+
+    # A write that the data server carries out: its entry and the rows it changed.
+    def Ecrire(self, requete, donnees, onglet):
+        avant = len(self.Journal())
+        resultat = self.Appel(requete, donnees, onglet)
+        self.assertIn(self.Issue(resultat), ("vide", "donnees"), resultat)
+        test_navigateur.Attendre(lambda: any(LIGNES_CHANGEES.match(l) for l in self.Journal()[avant:]),
+                                 "%s ne change rien chez le serveur de données" % requete)
+
+    # Hugo, of 3C, answers the quiz run of 4A's assessment and marks 4A's news item read, named
+    # as Léa's pages name them: the server refuses both before the data server hears of them;
+    # Léa's own reach it.
+    def test_un_eleve_ne_repond_qu_a_ses_exercices_et_ne_lit_que_ses_actualites(self):
+        execution, actualite = self.ExecutionEtActualiteDeLea()
+        cas = [("%s SaisieQCMReponses execution de 4A" % PAGES[espace], (espace, "hugo"), "SaisieQCMReponses",
+                87, {"executionQCM": execution}, None, "droits", NOMS_LEA) for espace in (3, 6)]
+        cas += [("eleve SaisieActualites actualite de 4A", (3, "hugo"), "SaisieActualites", 8,
+                 {"Actualite": actualite}, None, "droits", NOMS_LEA),
+                ("eleve SaisieAccueil actualite de 4A", (3, "hugo"), "SaisieAccueil", 7,
+                 {"Actualite": actualite}, None, "droits", NOMS_LEA)]
+        self.assertEqual(self.Jouer(cas), [])
+        self.Connecter(3, "lea")
+        self.Ecrire("SaisieQCMReponses", {"executionQCM": execution}, 87)
+        self.Ecrire("SaisieActualites", {"Actualite": actualite}, 8)
+
+    # The server as the product runs, its resource numbers enciphered under each session's key.
+    @classmethod
+    def ServeurChiffre(cls):
+        if getattr(cls, "chiffre", None) is None:
+            cls.chiffre = cls.ServeurEnClair(chiffre=True)
+        return cls.chiffre
+
+    # Under the cipher, a number edited in the request, or taken from another session's pages
+    # and replayed in this one, reaches nobody: the father signing with his daughter's number
+    # edited or with Tom's from Tom's session, naming Tom's in his data, or Hugo sending Léa's
+    # run and news item as her session numbers them. Each is refused, the data server changes
+    # no row and the reply names nobody.
+    def test_sous_le_chiffrement_un_numero_modifie_ou_rejoue_n_atteint_personne(self):
+        self.serveur = self.ServeurChiffre()
+        self.Connecter(3, "tom")
+        tom = self.Espace("GElementSignature(GEspace.membre)")
+        self.assertNotEqual(tom["N"], TOM["N"], "le numéro de Tom n'est pas chiffré")
+        execution, actualite = self.ExecutionEtActualiteDeLea()
+        self.Connecter(2, "paul")
+        lea = self.Espace("GElementSignature(GEspace.membre)")
+        modifie = dict(lea, N=lea["N"][:-1] + ("0" if lea["N"][-1] != "0" else "1"))
+        motif = self.Espace("GEspace.miseEnPlace.listeMotifsAbsences[0]")
+        cas = []
+        for requete, onglet, donnees in (("PageReleve", 12, {}), ("PageBulletins", 13, {}),
+                                         ("PagePresence", 19, {}),
+                                         ("SaisieVieScolaire", 19, {"MotifParent": {"N": motif["N"]}}),
+                                         ("SaisieActualites", 8, {"Actualite": actualite})):
+            for membre, pour in ((modifie, "modifie"), (tom, "de la session de Tom")):
+                cas.append(("parent %s membre %s" % (requete, pour), (2, "paul"), requete, onglet, donnees,
+                            membre, "droits", NOMS_TOM + NOMS_LEA))
+        cas += [("parent SaisieActualites eleve de la session de Tom", (2, "paul"), "SaisieActualites", 8,
+                 {"Actualite": actualite, "Eleve": tom}, None, "droits", NOMS_TOM),
+                ("parent SaisieVieScolaire eleve de la session de Tom", (2, "paul"), "SaisieVieScolaire", 19,
+                 {"Eleve": tom, "MotifParent": {"N": motif["N"]}}, None, "droits", NOMS_TOM)]
+        self.assertEqual(self.Jouer(cas), [])
+        # Léa's run and news item replayed in Hugo's session read as no row there: they name
+        # nothing that the server could refuse, and the data server, which reads them the same
+        # way, refuses them and changes nothing.
+        for requete, onglet, donnees in (("SaisieQCMReponses", 87, {"executionQCM": execution}),
+                                         ("SaisieActualites", 8, {"Actualite": actualite})):
+            with self.subTest(requete=requete):
+                self.Connecter(3, "hugo")
+                avant = len(self.Journal())
+                resultat = self.Appel(requete, donnees, onglet)
+                self.assertNotIn(self.Issue(resultat), ("vide", "donnees"), resultat)
+                test_navigateur.Attendre(lambda: any(l.endswith(" REFUSE") for l in self.Journal()[avant:]),
+                                         "le serveur de données ne refuse pas %s" % requete)
+                lignes = self.Journal()[avant:]
+                self.assertEqual([l for l in lignes if LIGNES_CHANGEES.match(l)], [], lignes)
+                self.assertEqual([n for n in NOMS_LEA if n in json.dumps(resultat, ensure_ascii=False)], [])
+
+    # Léa's internships as her father's internship tab lists them, each with its page: the one
+    # at LEROY's bookshop and the one at another company's garage.
+    def StagesDeLea(self):
+        self.Connecter(2, "paul")
+        eleve = '<Eleve N="%s" G="4"/>' % LEA["N"]
+        liste = self.Appel("PageStage.General", {}, 42, xml="<PageStage.General>%s</PageStage.General>" % eleve)
+        stages = {}
+        for numero in re.findall(r'<Stage [^>]*\bN="(\w+)"', liste["reponse"]["xml"]["V"]):
+            page = self.Appel("PageAppreciationFinDeStage", {}, 42, xml='<PageAppreciationFinDeStage>%s<Stage N="%s"/>'
+                              '</PageAppreciationFinDeStage>' % (eleve, numero))["reponse"]["xml"]["V"]
+            for entreprise in ("Librairie du Centre", "Garage des Tilleuls"):
+                if entreprise in page:
+                    stages[entreprise] = numero
+        self.assertEqual(sorted(stages), ["Garage des Tilleuls", "Librairie du Centre"], liste)
+        return stages["Librairie du Centre"], stages["Garage des Tilleuls"]
+
+    # LEROY follows Léa's internship at his bookshop: her other one, at another company, he
+    # neither reads nor appraises, though she is his intern; his own he does.
+    def test_le_tuteur_n_atteint_pas_le_stage_de_son_stagiaire_dans_une_autre_entreprise(self):
+        sien, autre = self.StagesDeLea()
+        page = '<PageAppreciationFinDeStage><Eleve N="%s" G="4"/><Stage N="%%s"/></PageAppreciationFinDeStage>' % LEA["N"]
+        garage = ("Garage des Tilleuls", "GIRARD", "Atelier de mécanique")
+        cas = [("entreprise PageAppreciationFinDeStage autre entreprise", (4, "leroy"), "PageAppreciationFinDeStage",
+                42, {}, None, "droits", garage, page % autre),
+               ("entreprise SaisieAppreciationFinDeStage autre entreprise", (4, "leroy"),
+                "SaisieAppreciationFinDeStage", 42, {"Stage": {"N": autre}, "Appreciation": "Très bien"}, None,
+                "droits", garage),
+               ("entreprise SaisieAppreciationFinDeStage autre entreprise par son genre", (4, "leroy"),
+                "SaisieAppreciationFinDeStage", 42, {"Lien": {"N": autre, "G": 30}, "Appreciation": "Très bien"},
+                None, "droits", garage)]
+        self.assertEqual(self.Jouer(cas), [])
+        self.Connecter(4, "leroy")
+        self.assertIn("Librairie du Centre", self.Appel("PageAppreciationFinDeStage", {}, 42, xml=page % sien)
+                      ["reponse"]["xml"]["V"])
+        self.Ecrire("SaisieAppreciationFinDeStage", {"Stage": {"N": sien}, "Appreciation": "Très bien"}, 42)
 
     # A document fetched by the page, as its link gives it: the status and the bytes.
     def Telecharger(self, adresse):

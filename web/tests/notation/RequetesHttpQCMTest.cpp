@@ -13,12 +13,15 @@
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/RegistreWebEssai.h"
 #include "web/tests/notation/QuestionsQCMEssai.h"
@@ -29,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Pupil 7 answers an assessment run of the four-question quiz, open from day 45990 to 46010
-// (today is 46000), two questions submitted.
+// (today is 46000), two questions submitted: the run of an assessment of her class's service.
 class RequetesHttpQCMTest : public ::testing::Test {
  protected:
   RequetesHttpQCMTest() {
@@ -52,6 +55,22 @@ class RequetesHttpQCMTest : public ::testing::Test {
     qcm.Ident = TableDeBase<TXiQCM>(*FBase).NouvelIdent() + 40;
     // The quiz's owner and author are not this test's subject: the row goes in unchecked.
     FQCM = TableDeBase<TXiQCM>(*FBase).TCustomXi::Creer(&qcm);
+    // Her class, its service and the assessment the runs are attached to: the run is hers to
+    // answer. The service's subject and teacher are not this test's subject either.
+    const uint32_t classe = FPersonnes.Classe("3A");
+    TypeRelationRessourceEleve inscription;
+    inscription.NumeroEleve = KEleve;
+    inscription.GenreRessource = TypeGenreRessource::Classe;
+    inscription.NumeroRessource = classe;
+    inscription.DateDebut = 45900;
+    inscription.DateFin = 46100;
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).TCustomXi::Creer(&inscription);
+    TypeService service = TableDeBase<TXiService>(*FBase).NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroClasse = classe;
+    TypeDevoir devoir = TableDeBase<TXiDevoir>(*FBase).NouvelArticle();
+    devoir.NumeroService = TableDeBase<TXiService>(*FBase).TCustomXi::Creer(&service);
+    FDevoir = TableDeBase<TXiDevoir>(*FBase).TCustomXi::Creer(&devoir);
     FRegistre.ServiceWeb();
   }
   ~RequetesHttpQCMTest() override { fs::remove_all(FRacine); }
@@ -60,7 +79,7 @@ class RequetesHttpQCMTest : public ::testing::Test {
     TypeExecutionQCM execution = TableDeBase<TXiExecutionQCM>(*FBase).NouvelArticle();
     execution.Ident = 901;
     execution.NumeroQCM = FQCM;
-    execution.NumeroDevoir = 902;
+    execution.NumeroDevoir = FDevoir;
     execution.DateDebutPublication = 45990;
     execution.DateFinPublication = 46010;
     execution.ModeDiffusionCorrige = AMode;
@@ -124,6 +143,7 @@ class RequetesHttpQCMTest : public ::testing::Test {
   THorlogeWebEssai FHorloge;
   TRegistreWebEssai FRegistre{*FBase, FHorloge};
   uint32_t FQCM = 0;
+  uint32_t FDevoir = 0;
 };
 
 TEST_F(RequetesHttpQCMTest, AfterEachQuestionExactlyTheAnsweredOneIsCorrected) {
