@@ -15,7 +15,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
-#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -38,13 +38,7 @@ class AppelDemo : public essai::TEssaiSaisieProfesseurDemo {
     TEssaiSaisieProfesseurDemo::SetUp();
     if (HasFatalFailure()) return;
     auto& cours = TableDeBase<TXiCours>(*FBase);
-    auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
-    for (const uint32_t lien : liens.NumerosDeRessource(TypeGenreRessource::Professeur, FDupont)) {
-      const uint32_t numero = liens.Donnees(lien).NumeroCours;
-      const TypeCours& lecon = cours.Donnees(numero);
-      if (lecon.Place == 0 && lecon.DomaineCours.Contient(2) && lecon.DomaineCours.Contient(51))
-        FLundi = numero;
-    }
+    FLundi = essai::LeconDuLundiDemo(*FBase, FDupont);
     ASSERT_NE(FLundi, 0u);
     // Made once, the base being the program's: the lateness motive that a new lateness waits
     // with, which the school-life part of the base would have.
@@ -67,15 +61,18 @@ class AppelDemo : public essai::TEssaiSaisieProfesseurDemo {
     FDerniere = FPremiere + std::max<uint32_t>(cours.Donnees(FLundi).Duree, 1) - 1;
   }
 
-  // DUPONT's roll call of the lesson with Léa's line.
+  // DUPONT's roll call of the lesson with Léa's line, its rows named by their Ident.
   boost::json::object Appel(boost::json::object ALigne) const {
-    ALigne["N"] = std::to_string(KLea);
+    ALigne["N"] = std::to_string(TableDeBase<TXiEleve>(*FBase).IdentDeNumero(KLea));
     ALigne["G"] = essai::KGenreEleveDemo;
     return essai::SaisieEnClair(
         FDupont, KGenreEnseignant,
-        boost::json::object{{"Cours", boost::json::object{{"N", std::to_string(FLundi)}}},
-                            {"Date", boost::json::object{{"_T", 7}, {"V", KDateLecon}}},
-                            {"ListeEleves", boost::json::array{std::move(ALigne)}}});
+        boost::json::object{
+            {"Cours",
+             boost::json::object{
+                 {"N", std::to_string(TableDeBase<TXiCours>(*FBase).IdentDeNumero(FLundi))}}},
+            {"Date", boost::json::object{{"_T", 7}, {"V", KDateLecon}}},
+            {"ListeEleves", boost::json::array{std::move(ALigne)}}});
   }
   TXiRetard& Retards() const { return TableDeBase<TXiRetard>(*FBase); }
   // Léa's latenesses within the lesson.
