@@ -9,6 +9,7 @@
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/LecteurParametresHttp.h"
+#include "sessions/securite/RetardsSaisieAppel.h"
 
 namespace calvane {
 
@@ -383,9 +384,24 @@ bool TControleSecuriteSaisieAutorisee::SaisieAutorisee(TypeGenreEspace AGenreEsp
 }
 
 void TControleSecuriteSaisieAutorisee::Controler(TParametresHttpConsultation& AParametres) {
-  Refuser(
-      SaisieAutorisee(AParametres.GenreEspace(), AParametres.FParametresSession.FNumeroUtilisateur),
-      false);
+  const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
+  Refuser(SaisieAutorisee(AParametres.GenreEspace(), utilisateur), false);
+  // A teacher may call the roll without being let to enter latenesses; the repeat of a waiting
+  // write carries no entry.
+  if (FGenreSaisie == GenreSaisieHttp_SaisieAbsences && !AParametres.FEstUneAttente &&
+      SaisieAppelAvecRetards(AParametres))
+    Refuser(RetardsAutorises(AParametres.GenreEspace(), utilisateur), false, "Retard");
+}
+
+bool TControleSecuriteSaisieAutorisee::RetardsAutorises(TypeGenreEspace AGenreEspace,
+                                                        uint32_t AUtilisateur) const {
+  if (AGenreEspace != TGenreEspaceControle::Espace_Professeur &&
+      AGenreEspace != TGenreEspaceControle::Mobile_Professeur)
+    return true;
+  IBaseControleSecuriteHttp* relations = BaseControle();
+  const TypeAutorisationModeEnseignant* droits =
+      relations ? relations->AutorisationsInternetProfesseur(AUtilisateur) : nullptr;
+  return droits && droits->AutAbsence.SaisieAppelRetard;
 }
 
 void TControleSecuriteIManuelNathan::Controler(TParametresHttpConsultation& AParametres) {

@@ -123,6 +123,9 @@ class TControleSecuriteSaisieAutorisee : public TControleSecurite {
   void Controler(TParametresHttpConsultation& AParametres) override;
   // The user's web rights allow that write genre in that space.
   bool SaisieAutorisee(TypeGenreEspace AGenreEspace, uint32_t AUtilisateur) const;
+  // The user may enter latenesses on the roll call: a teacher (desktop or phone) whose web
+  // rights let him; the other spaces' users as their write right lets them call the roll.
+  bool RetardsAutorises(TypeGenreEspace AGenreEspace, uint32_t AUtilisateur) const;
 
  private:
   int32_t FGenreSaisie = 0;

@@ -8,20 +8,67 @@
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/parametres/ParametresAbsenceEleve.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/absences/ServiceRetard.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/ServicesVieScolaireDemoEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 
 namespace calvane {
+
+namespace {
+
+// One pupil of the roll call: what the entry says of his absence and of his lateness, each
+// left alone when the entry says nothing of it.
+struct TAppelEleveDemo {
+  uint32_t Eleve = 0;
+  std::optional<bool> Absent;
+  std::optional<bool> Retard;
+  uint32_t DureeRetard = 0;
+};
+
+// Nothing when the row names no pupil of the base, says neither, gives a value of another
+// type or a duration out of bounds, or has the pupil absent and late at once.
+std::optional<TAppelEleveDemo> LireAppelEleve(const boost::json::object* AElement,
+                                              TXiEleve& AEleves, TCryptageXml* ACryptage,
+                                              uint32_t ADureeDefaut) {
+  TAppelEleveDemo ligne;
+  ligne.Eleve = LigneDeSaisieEssai(AElement, AEleves, ACryptage);
+  if (ligne.Eleve == 0) return std::nullopt;
+  bool valeur = false;
+  if (AElement->contains("Absent")) {
+    if (!TJSONUtilitaire::GetBoolean(AElement, "Absent", valeur)) return std::nullopt;
+    ligne.Absent = valeur;
+  }
+  if (AElement->contains("Retard")) {
+    if (!TJSONUtilitaire::GetBoolean(AElement, "Retard", valeur)) return std::nullopt;
+    ligne.Retard = valeur;
+  }
+  if (!ligne.Absent && !ligne.Retard) return std::nullopt;
+  if (ligne.Absent.value_or(false) && ligne.Retard.value_or(false)) return std::nullopt;
+  ligne.DureeRetard = ADureeDefaut;
+  if (AElement->contains("DureeRetard") &&
+      !TJSONUtilitaire::GetCardinal(AElement, "DureeRetard", ligne.DureeRetard))
+    return std::nullopt;
+  if (ligne.Retard.value_or(false) &&
+      (ligne.DureeRetard == 0 || ligne.DureeRetard > KDureeMaxRetardAppelDemo))
+    return std::nullopt;
+  return ligne;
+}
+
+}  // namespace
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
     const boost::json::object& ARacine) {
@@ -51,12 +98,14 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
 
   // Every pupil is read before anything changes: an entry is carried out whole or not at all.
   auto& eleves = TableDeBase<TXiEleve>(*base);
-  std::vector<std::pair<uint32_t, bool>> appel;
+  const auto* parametres = ParametresDeBaseSiPresent<TParametresAbsenceEleve>(*base);
+  const uint32_t dureeDefaut = parametres ? parametres->GetDureeRetardDefaut() : 0;
+  std::vector<TAppelEleveDemo> appel;
   for (const boost::json::object* element : TJSONUtilitaire::GetItemsObject(liste)) {
-    bool absent = false;
-    const uint32_t eleve = LigneDeSaisieEssai(element, eleves, cryptage->get());
-    if (eleve == 0 || !TJSONUtilitaire::GetBoolean(element, "Absent", absent)) return std::nullopt;
-    appel.emplace_back(eleve, absent);
+    const std::optional<TAppelEleveDemo> ligne =
+        LireAppelEleve(element, eleves, cryptage->get(), dureeDefaut);
+    if (!ligne) return std::nullopt;
+    appel.push_back(*ligne);
   }
   if (appel.size() != liste->size()) return std::nullopt;
 
@@ -68,29 +117,57 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
     if (motif == 0) return std::nullopt;
   }
   IServiceAbsenceEleve* service = ServiceAbsenceEleveDemo();
-  if (!service) return std::nullopt;
+  IServiceRetard* serviceRetards = ServiceRetardDemo();
+  if (!service || !serviceRetards) return std::nullopt;
+  auto& retards = TableDeBase<TXiRetard>(*base);
+  const uint32_t motifRetard = TableDeBase<TXiMotifRetard>(*base).GetMotifNonEncoreConnu();
+  const uint32_t professeur = UtilisateurDeSaisieEssai(
+      ARacine, KGenreEnseignant, TableDeBase<TXiProfesseur>(*base), cryptage->get());
   const TChangementsVieScolaireDemo avant;
   std::vector<uint32_t> absents;
   // What each unticked pupil had within the lesson, entered again to be taken back.
   std::vector<std::pair<uint32_t, TypeAbsenceEleve>> retirees;
-  for (const auto& [eleve, absent] : appel) {
-    bool dejaAbsent = false;
-    for (uint32_t numero : absences.AbsencesDEleve(eleve)) {
-      const TypeAbsenceEleve& absence = absences.Donnees(numero);
-      if (absence.PlaceDebut > derniere || absence.PlaceFin < premiere) continue;
-      dejaAbsent = true;
-      // An absence that reaches beyond the lesson is more than this roll call: it stays.
-      if (!absent && absence.PlaceDebut >= premiere && absence.PlaceFin <= derniere)
-        retirees.emplace_back(eleve, absence);
+  // The lesson's lateness of each pupil whose lateness the entry removes, changes or makes.
+  std::vector<uint32_t> retardsRetires;
+  std::vector<std::pair<uint32_t, uint32_t>> durees;
+  std::vector<std::pair<uint32_t, uint32_t>> nouveaux;
+  for (const TAppelEleveDemo& ligne : appel) {
+    if (ligne.Absent) {
+      bool dejaAbsent = false;
+      for (uint32_t numero : absences.AbsencesDEleve(ligne.Eleve)) {
+        const TypeAbsenceEleve& absence = absences.Donnees(numero);
+        if (absence.PlaceDebut > derniere || absence.PlaceFin < premiere) continue;
+        dejaAbsent = true;
+        // An absence that reaches beyond the lesson is more than this roll call: it stays.
+        if (!*ligne.Absent && absence.PlaceDebut >= premiere && absence.PlaceFin <= derniere)
+          retirees.emplace_back(ligne.Eleve, absence);
+      }
+      if (*ligne.Absent && !dejaAbsent) absents.push_back(ligne.Eleve);
     }
-    if (absent && !dejaAbsent) absents.push_back(eleve);
+    if (!ligne.Retard) continue;
+    const std::vector<uint32_t> lecon =
+        retards.RetardsDEleveEntrePlaces(ligne.Eleve, premiere, derniere);
+    if (!*ligne.Retard)
+      retardsRetires.insert(retardsRetires.end(), lecon.begin(), lecon.end());
+    else if (lecon.empty())
+      nouveaux.emplace_back(ligne.Eleve, ligne.DureeRetard);
+    else if (retards.Donnees(lecon.front()).Duree != ligne.DureeRetard)
+      durees.emplace_back(lecon.front(), ligne.DureeRetard);
   }
+  // A new lateness waits for its motive: a base without the motive not yet known takes none.
+  if (!nouveaux.empty() && motifRetard == 0) return std::nullopt;
+  // What a pupil leaves goes first: the services refuse an absence over a lateness and a
+  // lateness over an absence.
   DansTransactionDemo(*base, [&] {
-    if (!absents.empty())
-      service->GererSaisiePourLesEleves(absents, premiere, derniere, motif, false, false, 0);
+    for (const uint32_t retard : retardsRetires) serviceRetards->Supprimer(retard);
     for (const auto& [eleve, absence] : retirees)
       service->GererSaisiePourLesEleves({eleve}, absence.PlaceDebut, absence.PlaceFin,
                                         absence.NumeroMotif, false, false, 0);
+    if (!absents.empty())
+      service->GererSaisiePourLesEleves(absents, premiere, derniere, motif, false, false, 0);
+    for (const auto& [retard, duree] : durees) serviceRetards->ModifierDuree(retard, duree);
+    for (const auto& [eleve, duree] : nouveaux)
+      serviceRetards->GererPourLesEleves({eleve}, premiere, motifRetard, duree, professeur);
   });
   return avant.Commandes();
 }

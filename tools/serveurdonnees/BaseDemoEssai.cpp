@@ -1083,6 +1083,15 @@ void LimiterPiecesJointesDemo(TBaseXiMrv& ABase, bool AJoindre,
   }
 }
 
+void RetirerSaisieRetardDemo(TBaseXiMrv& ABase) {
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
+  for (const uint32_t numero : profils.ListeNumeros().Items()) {
+    TypeAutorisationProfesseur profil = profils.Donnees(numero);
+    profil.AutInternet.AutAbsence.SaisieAppelRetard = false;
+    profils.Modifier(numero, profil);
+  }
+}
+
 // Publishes the medical tab in the parents' space and adds an allergy that a parent may tick.
 void AjouterInfosMedicalesDemo(TBaseXiMrv& ABase) {
   auto& publication = TableDeBase<TXiPublicationSurInternet>(ABase);
@@ -1956,6 +1965,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     }
     if (AOptions.TailleMaxDocJoint || AOptions.SansPiecesJointes)
       LimiterPiecesJointesDemo(*demo.Base, !AOptions.SansPiecesJointes, AOptions.TailleMaxDocJoint);
+    if (AOptions.SansSaisieRetard) RetirerSaisieRetardDemo(*demo.Base);
     if (!AOptions.DossierDocumentsJoints.empty())
       TableDeBase<TXiFichierExterne>(*demo.Base)
           .DeclarerGenre({KGenreFichierDocumentJointDemo,

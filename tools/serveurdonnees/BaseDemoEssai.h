@@ -126,6 +126,8 @@ struct TOptionsBaseDemo {
   std::optional<int32_t> TailleMaxDocJoint;
   // The teachers may attach no document to the homework book, whatever their size.
   bool SansPiecesJointes = false;
+  // The teachers' profiles do not let them enter latenesses on the roll call.
+  bool SansSaisieRetard = false;
   // The folder where the files of the documents the teachers attach to the homework book are
   // kept; without it, an entry that attaches one is refused.
   std::string DossierDocumentsJoints;

@@ -1165,6 +1165,12 @@ int Executer(const std::vector<std::string>& AArguments) {
     optionsDemo.SansPiecesJointes = true;
     arguments.erase(seul);
   }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-sans-saisie-retard");
+      seul != arguments.end()) {
+    optionsDemo.SansSaisieRetard = true;
+    arguments.erase(seul);
+  }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-cahier-detache");
       seul != arguments.end()) {
     optionsDemo.CahierDetache = true;

@@ -7,6 +7,7 @@
 #include "foundation/invocation/ServiceInvocable.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -79,6 +80,7 @@ IServiceSuiviAbsenceRetard* ServiceSuiviAbsenceRetardDemo() {
 TChangementsVieScolaireDemo::TChangementsVieScolaireDemo() {
   if (TBaseXiMrv* base = BaseDemoGardee()) {
     FAbsences = Releve(&TableDeBase<TXiAbsenceEleve>(*base));
+    FRetards = Releve(&TableDeBase<TXiRetard>(*base));
     FSuivis = Releve(&TableDeBase<TXiSuiviAbsenceRetard>(*base));
     FRepas = Releve(&TableDeBase<TXiAbsenceRepas>(*base));
   }
@@ -143,8 +145,10 @@ std::optional<std::vector<std::vector<uint8_t>>> TChangementsVieScolaireDemo::Co
   };
   annexes(FSuivis, true);
   annexes(FRepas, true);
-  if (!AjouterSuppressions(FAbsences, commandes) ||
-      !AjouterCreationsEtModifications(FAbsences, commandes))
+  // A follow-up names its event: it goes before it and comes after it.
+  if (!AjouterSuppressions(FAbsences, commandes) || !AjouterSuppressions(FRetards, commandes) ||
+      !AjouterCreationsEtModifications(FAbsences, commandes) ||
+      !AjouterCreationsEtModifications(FRetards, commandes))
     return std::nullopt;
   annexes(FSuivis, false);
   annexes(FRepas, false);

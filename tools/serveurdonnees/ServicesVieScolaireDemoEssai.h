@@ -26,13 +26,14 @@ IServiceRetard* ServiceRetardDemo();
 // The follow-up service of the kept base; null before its image was made.
 IServiceSuiviAbsenceRetard* ServiceSuiviAbsenceRetardDemo();
 
-// The rows of the absence, follow-up and canteen-absence tables when made, by Ident.
+// The rows of the absence, lateness, follow-up and canteen-absence tables when made, by Ident.
 class TChangementsVieScolaireDemo {
  public:
   TChangementsVieScolaireDemo();
 
-  // The commands of what changed since: deletions (follow-ups and meals first), then creations
-  // and modifications (absences first); nothing when the image cannot tell an absence's change.
+  // The commands of what changed since: deletions (follow-ups and meals first, latenesses last),
+  // then creations and modifications (absences and latenesses first); nothing when the image
+  // cannot tell an absence's or a lateness's change.
   std::optional<std::vector<std::vector<uint8_t>>> Commandes() const;
 
  private:
@@ -52,6 +53,7 @@ class TChangementsVieScolaireDemo {
                                               std::vector<std::vector<uint8_t>>& ACommandes);
 
   TTableAvant FAbsences;
+  TTableAvant FRetards;
   TTableAvant FSuivis;
   TTableAvant FRepas;
 };

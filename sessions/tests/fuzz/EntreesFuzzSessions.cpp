@@ -18,6 +18,7 @@
 #include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/securite/ControleSecurite.h"
 #include "sessions/securite/LignesNommeesSaisie.h"
+#include "sessions/securite/RetardsSaisieAppel.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 
 namespace calvane::fuzz {
@@ -194,12 +195,14 @@ void LecteurParametres(std::span<const uint8_t> AOctets) {
     for (const TElementParametreHttp& element : lecteur.Elements("Eleve"))
       if (element.FNoeud) __builtin_trap();
   });
-  // The same call read as a write whose named rows the content check compares with the user.
+  // The same call read as a write whose named rows the content check compares with the user,
+  // and as a roll call that may enter latenesses.
   Essayer([&] {
     boost::json::object reponse;
     TParametresHttpConsultation saisie(*session, "SaisieNotes", *racine, nullptr, reponse,
                                        nullptr, nullptr);
     LignesNommeesSaisie(saisie);
+    SaisieAppelAvecRetards(saisie);
   });
 }
 

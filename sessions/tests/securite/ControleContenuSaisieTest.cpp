@@ -60,6 +60,8 @@ class TRelationsContenuEssai : public TBaseRequetesEssai {
     return &FDroits;
   }
   bool DroitInternetPersonnel(uint32_t, TypeDroitSaisiePersonnelHttp) override { return true; }
+  // The roll call's latenesses, which the teachers' profiles leave out unless a case sets them.
+  void SetSaisieRetard(bool AAutorisee) { FDroits.AutAbsence.SaisieAppelRetard = AAutorisee; }
 
  private:
   uint32_t FEleveSuivi;
@@ -459,6 +461,124 @@ TEST_F(ControleContenuSaisie, AnAbsenceOrALatenessIsReachedThroughItsPupil) {
           absence ? Ligne<TXiAbsenceEleve>(c.Ligne, c.Genre) : Ligne<TXiRetard>(c.Ligne, c.Genre);
     EXPECT_EQ(Transmise(c.Requete, c.Espace, std::move(donnees), xml), c.Transmise);
   }
+}
+
+// A lateness travels in the roll call's pupil line: the teacher who may enter latenesses sets,
+// changes and removes one for a pupil of his lesson, and the data server receives the line as
+// sent; without that right, on his desk or his phone, no line may name a lateness (whatever the
+// case of its key), though his absences still go; a pupil of another's lesson is refused with
+// his lateness; the staff call the roll as their write right lets them.
+TEST_F(ControleContenuSaisie, ALatenessOnTheRollCallNeedsTheTeachersRightAndAPupilOfHisLesson) {
+  TInscriptionRequeteHttp appel;
+  for (const TInscriptionRequeteHttp& requete : FRegistre->Inscriptions())
+    if (requete.Nom == "SaisieAbsences") appel = requete;
+  ASSERT_EQ(appel.Code, 6);
+  using E = TGenreContenu;
+  const struct {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    bool Droit;
+    uint32_t Eleve;
+    boost::json::object Ligne;
+    bool Transmise;
+  } cas[] = {
+      {"retard pose",
+       E::Espace_Professeur,
+       true,
+       FEleve3B,
+       {{"Absent", false}, {"Retard", true}, {"DureeRetard", 5}},
+       true},
+      {"duree changee",
+       E::Espace_Professeur,
+       true,
+       FEleve3B,
+       {{"Retard", true}, {"DureeRetard", 20}},
+       true},
+      {"retard retire", E::Espace_Professeur, true, FEleve3B, {{"Retard", false}}, true},
+      {"retard pose sur le telephone",
+       E::Mobile_Professeur,
+       true,
+       FEleve3B,
+       {{"Absent", false}, {"Retard", true}},
+       true},
+      {"sans le droit, retard pose",
+       E::Espace_Professeur,
+       false,
+       FEleve3B,
+       {{"Absent", false}, {"Retard", true}, {"DureeRetard", 5}},
+       false},
+      {"sans le droit, retard retire",
+       E::Espace_Professeur,
+       false,
+       FEleve3B,
+       {{"Retard", false}},
+       false},
+      {"sans le droit, duree seule",
+       E::Espace_Professeur,
+       false,
+       FEleve3B,
+       {{"Absent", false}, {"DureeRetard", 20}},
+       false},
+      {"sans le droit, cle en minuscules",
+       E::Espace_Professeur,
+       false,
+       FEleve3B,
+       {{"retard", true}},
+       false},
+      {"sans le droit, sur le telephone",
+       E::Mobile_Professeur,
+       false,
+       FEleve3B,
+       {{"Retard", true}},
+       false},
+      {"sans le droit, absence seule",
+       E::Espace_Professeur,
+       false,
+       FEleve3B,
+       {{"Absent", true}},
+       true},
+      {"eleve du cours d'un autre",
+       E::Espace_Professeur,
+       true,
+       FEleve3A,
+       {{"Absent", false}, {"Retard", true}},
+       false},
+      {"vie scolaire",
+       E::Espace_Etablissement,
+       false,
+       FEleve3A,
+       {{"Absent", false}, {"Retard", true}},
+       true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FRelations->SetSaisieRetard(c.Droit);
+    boost::json::object ligne = Ligne<TXiEleve>(c.Eleve, GenreMembreHttp_Eleve);
+    for (const auto& membre : c.Ligne) ligne[membre.key()] = membre.value();
+    const boost::json::object donnees{
+        {"Cours", Ligne<TXiCours>(c.Espace == E::Espace_Etablissement ? FCours3A : FCours3B)},
+        {"ListeEleves", boost::json::array{ligne}}};
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(appel, c.Espace, donnees);
+    ASSERT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      continue;
+    }
+    const boost::json::value envoyee = boost::json::parse(FDialogue->Recues.back().JSON);
+    EXPECT_EQ(envoyee.at("donnees").at("ListeEleves"), donnees.at("ListeEleves"));
+  }
+  // The refusal of a lateness names it in the journal, apart from a refused pupil.
+  FRelations->SetSaisieRetard(false);
+  Saisir(appel, E::Espace_Professeur,
+         {{"Cours", Ligne<TXiCours>(FCours3B)},
+          {"ListeEleves", boost::json::array{boost::json::object{
+                              {"N", Ligne<TXiEleve>(FEleve3B).at("N")}, {"Retard", true}}}}});
+  ASSERT_FALSE(FExceptions->Lignes.empty());
+  EXPECT_NE(FExceptions->Lignes.back().find("TControleSecuriteSaisieAutorisee - Retard"),
+            std::string::npos)
+      << FExceptions->Lignes.back();
 }
 
 // A principal teacher writes the general appraisals of his class and of its pupils, which he

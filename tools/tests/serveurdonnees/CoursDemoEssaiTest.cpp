@@ -52,13 +52,7 @@ class CoursDemo : public essai::TEssaiSaisieProfesseurDemo {
     auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
     auto& cours = TableDeBase<TXiCours>(*FBase);
     auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
-    // His Monday lesson of 08:00, every week of the year.
-    for (const uint32_t lien : liens.NumerosDeRessource(TypeGenreRessource::Professeur, FDupont)) {
-      const uint32_t numero = liens.Donnees(lien).NumeroCours;
-      const TypeCours& lecon = cours.Donnees(numero);
-      if (lecon.Place == 0 && lecon.DomaineCours.Contient(2) && lecon.DomaineCours.Contient(51))
-        FLundi = numero;
-    }
+    FLundi = essai::LeconDuLundiDemo(*FBase, FDupont);
     ASSERT_NE(FLundi, 0u);
     // His support group's lesson, of week 10 alone.
     for (const uint32_t lien : liens.NumerosDeRessource(TypeGenreRessource::Professeur, FDupont)) {

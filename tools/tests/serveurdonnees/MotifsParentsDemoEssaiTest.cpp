@@ -53,6 +53,11 @@ class MotifParentDemo : public ::testing::Test {
     absence.Reglee = AReglee;
     return absences.Creer(absence);
   }
+  // The absence as an entry names it: by its Ident, which its row number need not be once rows
+  // were removed.
+  std::string IdentAbsence(uint32_t AAbsence) {
+    return std::to_string(TableDeBase<TXiAbsenceEleve>(*FBase).IdentDeNumero(AAbsence));
+  }
   uint32_t MotifParent(uint32_t AAbsence) {
     return TableDeBase<TXiAbsenceEleve>(*FBase).Donnees(AAbsence).NumeroMotifParent;
   }
@@ -66,7 +71,7 @@ class MotifParentDemo : public ::testing::Test {
 TEST_F(MotifParentDemo, TheParentsReasonIsTakenForHisChildsAbsence) {
   const uint32_t absence = Absence(false);
   const auto commandes =
-      AppliquerMotifParentDemo(Saisie(1, KParent, std::to_string(absence), std::to_string(FMotif)));
+      AppliquerMotifParentDemo(Saisie(1, KParent, IdentAbsence(absence), std::to_string(FMotif)));
   ASSERT_TRUE(commandes.has_value());
   EXPECT_EQ(commandes->size(), 1u);
   EXPECT_EQ(MotifParent(absence), FMotif);
@@ -77,7 +82,7 @@ TEST_F(MotifParentDemo, TheParentsReasonIsTakenForHisChildsAbsence) {
 TEST_F(MotifParentDemo, AnEntryThatNamesNoParentAbsenceOrMotiveIsRefused) {
   const uint32_t absence = Absence(false);
   const uint32_t avant = MotifParent(absence);
-  const std::string numero = std::to_string(absence);
+  const std::string numero = IdentAbsence(absence);
   const std::string motif = std::to_string(FMotif);
   const struct {
     const char* Cas;
@@ -101,7 +106,7 @@ TEST_F(MotifParentDemo, ASettledAbsenceKeepsItsReason) {
   const uint32_t absence = Absence(true);
   const uint32_t avant = MotifParent(absence);
   const auto commandes =
-      AppliquerMotifParentDemo(Saisie(1, KParent, std::to_string(absence), std::to_string(FMotif)));
+      AppliquerMotifParentDemo(Saisie(1, KParent, IdentAbsence(absence), std::to_string(FMotif)));
   ASSERT_TRUE(commandes.has_value());
   EXPECT_TRUE(commandes->empty());
   EXPECT_EQ(MotifParent(absence), avant);
@@ -145,6 +150,9 @@ class MotifParentRetardDemo : public MotifParentDemo {
     retard.Duree = 5;
     return retards.Creer(retard);
   }
+  std::string IdentRetard(uint32_t ARetard) {
+    return std::to_string(TableDeBase<TXiRetard>(*FBase).IdentDeNumero(ARetard));
+  }
   uint32_t MotifParentRetard(uint32_t ARetard) {
     return TableDeBase<TXiRetard>(*FBase).Donnees(ARetard).NumeroMotifParent;
   }
@@ -155,7 +163,7 @@ class MotifParentRetardDemo : public MotifParentDemo {
 TEST_F(MotifParentRetardDemo, TheParentsReasonIsTakenForHisChildsLateness) {
   const uint32_t retard = Retard();
   const auto commandes =
-      AppliquerMotifParentDemo(SaisieRetard(1, 14, std::to_string(retard), std::to_string(FMotif)));
+      AppliquerMotifParentDemo(SaisieRetard(1, 14, IdentRetard(retard), std::to_string(FMotif)));
   ASSERT_TRUE(commandes.has_value());
   EXPECT_EQ(commandes->size(), 1u);
   EXPECT_EQ(MotifParentRetard(retard), FMotif);
@@ -166,7 +174,7 @@ TEST_F(MotifParentRetardDemo, TheParentsReasonIsTakenForHisChildsLateness) {
 TEST_F(MotifParentRetardDemo, AnEntryThatNamesNoLatenessOrReasonIsRefused) {
   const uint32_t retard = Retard();
   const uint32_t avant = MotifParentRetard(retard);
-  const std::string numero = std::to_string(retard);
+  const std::string numero = IdentRetard(retard);
   const std::string motif = std::to_string(FMotif);
   boost::json::object eleve = SaisieRetard(1, 14, numero, motif);
   eleve["InfosSaisie"].as_object()["Utilisateur"].as_object()["G"] = KEleve;

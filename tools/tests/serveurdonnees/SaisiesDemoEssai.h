@@ -10,6 +10,8 @@
 #include <string>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -44,6 +46,21 @@ inline uint32_t ProfesseurDemo(TBaseXiMrv& ABase, const std::string& ANom) {
   for (const uint32_t numero : professeurs.ListeNumeros().Items())
     if (professeurs.Donnees(numero).Nom == ANom) return numero;
   return 0;
+}
+
+// The teacher's Monday lesson of 08:00, every week of the year; 0 when he has none.
+inline uint32_t LeconDuLundiDemo(TBaseXiMrv& ABase, uint32_t AProfesseur) {
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(ABase);
+  uint32_t lundi = 0;
+  for (const uint32_t lien :
+       liens.NumerosDeRessource(TypeGenreRessource::Professeur, AProfesseur)) {
+    const uint32_t numero = liens.Donnees(lien).NumeroCours;
+    const TypeCours& lecon = cours.Donnees(numero);
+    if (lecon.Place == 0 && lecon.DomaineCours.Contient(2) && lecon.DomaineCours.Contient(51))
+      lundi = numero;
+  }
+  return lundi;
 }
 
 // DUPONT, the base's teacher; 0 when the base has none.

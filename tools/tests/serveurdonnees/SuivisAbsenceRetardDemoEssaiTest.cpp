@@ -70,6 +70,9 @@ class SuiviAbsenceRetardDemo : public essai::TEssaiSaisieVieScolaireDemo {
     return Suivis().Creer(echange);
   }
   TXiSuiviAbsenceRetard& Suivis() { return TableDeBase<TXiSuiviAbsenceRetard>(*FBase); }
+  // The line as an entry names it: by its Ident, which its row number need not be once rows
+  // were removed.
+  std::string IdentSuivi(uint32_t ALigne) { return std::to_string(Suivis().IdentDeNumero(ALigne)); }
   // The exchanges of the event of that head line.
   std::vector<TypeSuiviAbsenceRetard> Echanges(uint32_t ATete) {
     std::vector<TypeSuiviAbsenceRetard> echanges;
@@ -91,7 +94,7 @@ class SuiviAbsenceRetardDemo : public essai::TEssaiSaisieVieScolaireDemo {
 TEST_F(SuiviAbsenceRetardDemo, TheExchangeIsWrittenUnderTheEventWithTheOfficersName) {
   const uint32_t tete = Tete();
   const auto commandes = AppliquerSuivisAbsenceRetardDemo(
-      SaisieSuivi(FMartin, KGenrePersonnel, std::to_string(tete), std::to_string(FMedia)));
+      SaisieSuivi(FMartin, KGenrePersonnel, IdentSuivi(tete), std::to_string(FMedia)));
   ASSERT_TRUE(commandes.has_value());
   EXPECT_EQ(commandes->size(), 1u);
   const auto echanges = Echanges(tete);
@@ -110,7 +113,7 @@ TEST_F(SuiviAbsenceRetardDemo, TheExchangeIsWrittenUnderTheEventWithTheOfficersN
 TEST_F(SuiviAbsenceRetardDemo, AnEntryThatNamesNoOfficerHeadLineOrSendingMediumIsRefused) {
   const uint32_t tete = Tete();
   const uint32_t echange = Echange(tete);
-  const std::string numero = std::to_string(tete);
+  const std::string numero = IdentSuivi(tete);
   const std::string media = std::to_string(FMedia);
   const struct {
     const char* Cas;
@@ -119,7 +122,7 @@ TEST_F(SuiviAbsenceRetardDemo, AnEntryThatNamesNoOfficerHeadLineOrSendingMediumI
       {"professeur", SaisieSuivi(1, KGenreEnseignant, numero, media)},
       {"personnel inconnu", SaisieSuivi(999, KGenrePersonnel, numero, media)},
       {"ligne inconnue", SaisieSuivi(FMartin, KGenrePersonnel, "999999", media)},
-      {"ligne d'échange", SaisieSuivi(FMartin, KGenrePersonnel, std::to_string(echange), media)},
+      {"ligne d'échange", SaisieSuivi(FMartin, KGenrePersonnel, IdentSuivi(echange), media)},
       {"aucun moyen", SaisieSuivi(FMartin, KGenrePersonnel, numero, "")},
       {"moyen de réponse",
        SaisieSuivi(FMartin, KGenrePersonnel, numero, std::to_string(FMediaReponse))},

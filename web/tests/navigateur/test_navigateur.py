@@ -179,15 +179,24 @@ class Serveur:
         # The port of the server's administration console, which listens when the sections
         # make it administrable.
         self.port_console = PortLibre()
+        self.nom, self.racine, self.env = nom, racine, env
+        self.Lancer(processus)
+
+    # Starts the server on its folders, which its data server keeps serving, and waits until it
+    # publishes the spaces again.
+    def Lancer(self, processus):
+        journal = self.dossier / "donnees" / "Serveurs" / "Essai" / "Journaux" / "ServeurHttp" / "Application"
+        deja = {f: f.read_text(errors="replace").count("Serveur http démarré") for f in journal.glob("*.log")}
         self.processus = Processus(
-            nom, [ARGUMENTS.programme, "-Serveur", "Essai", "-Port", str(self.port_console)], racine, env)
+            self.nom, [ARGUMENTS.programme, "-Serveur", "Essai", "-Port", str(self.port_console)], self.racine,
+            self.env)
         processus.append(self.processus)
-        journal = serveur / "Journaux" / "ServeurHttp" / "Application"
 
         def Demarre():
             if not self.processus.Vivant():
                 raise AssertionError("le serveur s'est arrêté : " + self.processus.erreurs.read_text(errors="replace"))
-            return any("Serveur http démarré" in f.read_text(errors="replace") for f in journal.glob("*.log"))
+            return any(f.read_text(errors="replace").count("Serveur http démarré") > deja.get(f, 0)
+                       for f in journal.glob("*.log"))
 
         Attendre(Demarre, "les espaces ne sont pas publiés", DELAI_DEMARRAGE)
 
@@ -7520,6 +7529,194 @@ class NavigateurTest(unittest.TestCase):
         finally:
             self.ArreterProgrammes(processus)
 
+
+    # Latenesses on the call sheet
+
+    # A server whose base publishes the pupils' lateness to the families; another whose teachers'
+    # profiles leave out the lateness entry. Each started for the lot whose cases ask for it.
+    @classmethod
+    def ServeurAppelRetards(cls):
+        if getattr(cls, "appel_retards", None) is None:
+            cls.appel_retards = Serveur(cls.racine, "appel-retards", False, cls.processus,
+                                        ["--base-demo-retards-parents"])
+        return cls.appel_retards
+
+    @classmethod
+    def ServeurSansSaisieRetard(cls):
+        if getattr(cls, "sans_saisie_retard", None) is None:
+            cls.sans_saisie_retard = Serveur(cls.racine, "sans-saisie-retard", False, cls.processus,
+                                             ["--base-demo-sans-saisie-retard"])
+        return cls.sans_saisie_retard
+
+    # The pupil's line of the call sheet.
+    def LigneAppel(self, eleve):
+        for ligne in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel tbody tr"):
+            if ligne.find_element(By.CSS_SELECTOR, ".EleveFeuilleAppel").text == eleve:
+                return ligne
+        self.fail("%s n'est pas sur la feuille d'appel : %s" % (eleve, self.Diagnostic()))
+
+    # What the pupil's line says of her: absent, late, and the minutes her lateness field holds
+    # (None when hidden).
+    def EtatAppel(self, eleve):
+        ligne = self.LigneAppel(eleve)
+        champ = ligne.find_element(By.CSS_SELECTOR, "input.DureeRetard")
+        return (ligne.find_element(By.CSS_SELECTOR, "input.CaseAbsent").is_selected(),
+                ligne.find_element(By.CSS_SELECTOR, "input.CaseRetard").is_selected(),
+                champ.get_attribute("value") if champ.is_displayed() else None)
+
+    # Marks the pupil as the case says (absent, late, minutes when given), sends the sheet and
+    # waits for the sheet (feuille) read again.
+    def EnregistrerRetard(self, eleve, absent, retard, minutes=None, feuille="PageSaisieAbsences"):
+        ligne = self.LigneAppel(eleve)
+        for classe, voulu in (("CaseAbsent", absent), ("CaseRetard", retard)):
+            case = ligne.find_element(By.CSS_SELECTOR, "input." + classe)
+            if case.is_selected() != voulu:
+                case.click()
+        if minutes is not None:
+            champ = ligne.find_element(By.CSS_SELECTOR, "input.DureeRetard")
+            champ.clear()
+            champ.send_keys(str(minutes))
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count(feuille)
+        envois = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieAbsences")
+        self.navigateur.find_element(By.ID, "id_enregistrer_appel").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count(feuille) > lectures,
+                 "la feuille d'appel n'est pas relue : " + self.Diagnostic())
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertGreater([a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieAbsences"), envois)
+
+    # Opens the teacher's call sheet on the Monday lesson of the fourth week of the year, a week
+    # of the first term that holds no event of Léa's.
+    def FeuilleAppelQuatriemeSemaine(self):
+        self.Onglet(29)
+        semaines = Select(self.navigateur.find_element(By.ID, "id_semaine_cours"))
+        semaines.select_by_value("4")
+        Attendre(lambda: self.Espace("(document.getElementById('id_semaine_cours') || {}).value") == "4"
+                 and self.Espace("document.getElementById('id_page').getAttribute('data-etat')") == "pret",
+                 "la semaine choisie n'est pas lue")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+        self.assertIn("MATHEMATIQUES", titre, self.Diagnostic())
+
+    # The teacher marks Léa late on his call sheet: the column offers the school's default
+    # duration, which he changes; the lateness is the data server's and the web server's, read
+    # back on the sheet after a new session and after the server's restart, shown on Léa's and
+    # her father's school-life tab and counted on her first term's report card. Marked absent,
+    # she is no longer late; marked present, she is neither.
+    def test_le_professeur_note_un_retard_a_l_appel_et_il_se_compte_partout(self):
+        serveur = self.ServeurAppelRetards()
+        self.Connecter(serveur, "professeur")
+        self.FeuilleAppelQuatriemeSemaine()
+        colonnes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel thead th")]
+        self.assertEqual(colonnes[:3], ["Élève", "Absent", "En retard"], self.Diagnostic())
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (False, False, None))
+        # Ticked late, she is given the school's default lateness.
+        self.LigneAppel("PETIT Léa").find_element(By.CSS_SELECTOR, "input.CaseRetard").click()
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (False, True, "5"))
+        self.assertIn("PageSaisieAbsences_General", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+        self.EnregistrerRetard("PETIT Léa", False, True)
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (False, True, "5"), self.Diagnostic())
+        self.EnregistrerRetard("PETIT Léa", False, True, 12)
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (False, True, "12"), self.Diagnostic())
+        self.Capture("professeur-appel-retard.png")
+        for lecture in ("nouvelle session", "serveur relance"):
+            with self.subTest(lecture=lecture):
+                if lecture == "serveur relance":
+                    self.navigateur.get("about:blank")
+                    serveur.processus.Arreter()
+                    serveur.Lancer(self.processus)
+                self.Connecter(serveur, "professeur")
+                self.FeuilleAppelQuatriemeSemaine()
+                self.assertEqual(self.EtatAppel("PETIT Léa"), (False, True, "12"), self.Diagnostic())
+        # Her lateness of 21 September beside the one of the base, on her tab and her father's,
+        # and on her card of the first term, where she was late twice.
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(serveur, page)
+                self.Onglet(19)
+                self.assertEqual(self.ErreursScripts(), [])
+                retards = [l for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire") if l[0] == "Retard"]
+                self.assertEqual(len(retards), 2, self.Diagnostic())
+                self.assertTrue([l for l in retards if any("21/09/2026" in c for c in l) and any("12" in c for c in l)],
+                                retards)
+                self.Onglet(13)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
+                                 [["Demi-journées d'absence", "0"], ["Retards", "2"]], self.Diagnostic())
+        # Absent, she is not late as well; present, she is neither.
+        self.Connecter(serveur, "professeur")
+        self.FeuilleAppelQuatriemeSemaine()
+        self.LigneAppel("PETIT Léa").find_element(By.CSS_SELECTOR, "input.CaseAbsent").click()
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (True, False, None))
+        self.EnregistrerRetard("PETIT Léa", True, False)
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (True, False, None), self.Diagnostic())
+        self.EnregistrerRetard("PETIT Léa", False, False)
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (False, False, None), self.Diagnostic())
+        self.Connecter(serveur, "eleve")
+        self.Onglet(13)
+        self.assertEqual(self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
+                         [["Demi-journées d'absence", "0"], ["Retards", "1"]], self.Diagnostic())
+
+    # On his phone the teacher marks Léa late on today's lesson, with the school's default
+    # duration, then absent, which takes the lateness back, then present.
+    def test_sur_son_telephone_le_professeur_note_un_retard_a_l_appel(self):
+        serveur = self.ServeurAppelRetards()
+        self.Connecter(serveur, "mobile.professeur")
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        colonnes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel thead th")]
+        self.assertEqual(colonnes[:3], ["Élève", "Absent", "En retard"], self.Diagnostic())
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (False, False, None), self.Diagnostic())
+        try:
+            self.EnregistrerRetard("PETIT Léa", False, True, None, "PageMobileFeuilleAppel")
+            self.assertEqual(self.EtatAppel("PETIT Léa"), (False, True, "5"), self.Diagnostic())
+            self.Capture("mobile.professeur-appel-retard.png")
+            self.EnregistrerRetard("PETIT Léa", True, False, None, "PageMobileFeuilleAppel")
+            self.assertEqual(self.EtatAppel("PETIT Léa"), (True, False, None), self.Diagnostic())
+        finally:
+            self.EnregistrerRetard("PETIT Léa", False, False, None, "PageMobileFeuilleAppel")
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (False, False, None), self.Diagnostic())
+        self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
+
+    # A teacher whose profile leaves out the lateness entry sees no lateness column, on his desk
+    # or his phone; a lateness his page sends all the same is refused and the sheet keeps none.
+    def test_sans_le_droit_le_professeur_ne_note_pas_de_retard(self):
+        serveur = self.ServeurSansSaisieRetard()
+        for page in ("professeur", "mobile.professeur"):
+            with self.subTest(page=page):
+                self.Connecter(serveur, page)
+                self.Onglet(29)
+                self.assertEqual(self.ErreursScripts(), [])
+                colonnes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel thead th")]
+                self.assertIn("Absent", colonnes, self.Diagnostic())
+                self.assertNotIn("En retard", colonnes)
+                self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel .CaseRetard"), [])
+                self.assertNotIn("PageSaisieAbsences_General", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+        # The phone's sheet of today's lesson, whose line for Léa is sent with a lateness.
+        reponse = self.navigateur.execute_async_script("""
+            var fin = arguments[arguments.length - 1];
+            var dialogue = GEspace.dialogue;
+            dialogue.Appeler("PageMobileListeCours", {_Signature_: {onglet: 29}, donnees: {}}).then(function (aListe) {
+              var cours = GValeurVariable(GDonneesReponse(aListe).ListeCours)[0];
+              var xml = "<PageMobileFeuilleAppel>" + GXmlCours(cours) + "<Date>" + GXmlAttribut(GDateDuCours(cours).V) +
+                        "</Date></PageMobileFeuilleAppel>";
+              return dialogue.Appeler("PageMobileFeuilleAppel", {_Signature_: {onglet: 29}, donnees: {}, xml: xml})
+                .then(function (aFeuille) {
+                  var lea = GFilsXml(GFilsXml(GRacineXmlReponse(aFeuille), "ListeEleves")[0], "Eleve")[0];
+                  return dialogue.Appeler("SaisieAbsences", {_Signature_: {onglet: 29}, donnees: {
+                    Cours: GElementSignature(cours), Date: GDateDuCours(cours),
+                    ListeEleves: [{N: lea.getAttribute("N"), G: 4, Absent: false, Retard: true, DureeRetard: 5}]}});
+                });
+            }).then(function (aReponse) { fin(JSON.stringify(GRefusSaisie(aReponse, "refus") || null)); },
+                    function (aErreur) { fin(JSON.stringify({erreur: aErreur.message || aErreur.titre || String(aErreur)})); });
+        """)
+        self.assertNotEqual(reponse, "null", self.Diagnostic())
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
+        with open(serveur.journal_donnees, encoding="utf-8") as journal:
+            self.assertNotIn("APPEL", journal.read(), self.Diagnostic())
 
 def main():
     global ARGUMENTS

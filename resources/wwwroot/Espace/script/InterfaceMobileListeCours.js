@@ -1,7 +1,7 @@
 // The teacher's roll call on his phone: the lessons he may still call, from the days his rights
 // reach back to today, then the call sheet of the one he chooses (today's latest begun, by
-// default). The sheet's ticks are sent as the roll call of that lesson and the sheet is read
-// again once the data server has taken them.
+// default). The sheet's ticks, and the latenesses when the teacher may enter them, are sent as the
+// roll call of that lesson and the sheet is read again once the data server has taken them.
 
 // AEspace is the teacher's mobile space, whose script loads after this one; AChoisi, when given,
 // is the lesson chosen before.
@@ -48,12 +48,16 @@ function GAppelMobile(aEspace, aSignature, aTitre, aChoisi) {
           moi.liste.AfficherMessage(refus.titre, refus.message || aTitre, "erreur");
           return;
         }
+        // The phone's sheet gives the school's default lateness, and the pupils' events of the
+        // whole day: the lesson's lateness is the one that starts with it.
+        var duree = parseInt(GValeurFilsXml(GRacineXmlReponse(aFeuille), "DureeRetard"), 10);
+        var retards = moi.AvecSaisieRetard() ? { duree: duree > 0 ? duree : 1, debut: GDateDuCours(cours).V } : null;
         moi.liste.AfficherSaisieAbsences(aTitre + " - " + cours.L, aFeuille, function (aEleves) {
           var donnees = { Cours: GElementSignature(cours), Date: GDateDuCours(cours), ListeEleves: aEleves };
           moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, function () {
             return GAppelMobile(moi, aSignature, aTitre, cours);
           });
-        }, null, null);
+        }, null, null, retards);
         moi.liste.AjouterChoix("id_cours_appel_mobile", "Cours", lecons, cours, relire);
       });
   });

@@ -898,7 +898,11 @@ ObjetListe.prototype.AjouterSaisieSuivi = function (aSuivis, aMedias, aEnregistr
 // marked cell unfolds, under the sheet, the pupil's events of that column that ADetail (pupil,
 // column) asks for.
 // With AFiche, a pupil's name opens her sheet (AFiche (pupil) asks for it) under the sheet.
-ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer, aDetail, aFiche) {
+// With ARetards, the user may enter latenesses: a column "En retard" ticks a pupil late, for the
+// school's default duration (ARetards.duree, in minutes) that the teacher may change; a pupil is
+// not absent and late at once. ARetards.debut, when given, is the lesson's start as the lines
+// date their events: a lateness of another lesson of the day is not this one's.
+ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer, aDetail, aFiche, aRetards) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var racine = GRacineXmlReponse(aReponse);
@@ -912,6 +916,7 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
     return;
   }
   var entete = GElement("tr", {}, [GElement("th", { texte: "Élève" }), GElement("th", { texte: "Absent" })]
+    .concat(aRetards ? [GElement("th", { texte: "En retard" })] : [])
     .concat(colonnes.map(function (aColonne) {
       return GElement("th", { texte: libelle(aColonne) });
     })));
@@ -924,11 +929,22 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
     });
     var nom = aEleve.getAttribute("L") || "";
     var caseAbsent = GElement("input", { type: "checkbox", class: "CaseAbsent", "aria-label": "Absent : " + nom });
-    // An absence of the pupil over the lesson comes as its own element.
-    caseAbsent.checked = GFilsXml(aEleve, "Absence").length > 0;
+    // The pupil's events come as elements "Absence" of their genre: her absence over the
+    // lesson, her lateness, her other events.
+    var evenements = function (aGenre) {
+      return GFilsXml(aEleve, "Absence").filter(function (aEvenement) {
+        return aEvenement.getAttribute("G") === aGenre;
+      });
+    };
+    caseAbsent.checked = evenements(GGenreAbsenceAppel).length > 0;
     if (!aEnregistrer) caseAbsent.disabled = true;
-    cases.push({ N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10), element: caseAbsent,
-                 avant: caseAbsent.checked });
+    var ligneCase = { N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10), element: caseAbsent,
+                      avant: caseAbsent.checked };
+    cases.push(ligneCase);
+    var celluleRetard = aRetards ? GCelluleRetardAppel(nom, evenements(GGenreRetardAppel).filter(function (aRetard) {
+      return !aRetards.debut || (GFilsXml(aRetard, "DateDebut")[0] || {}).textContent === aRetards.debut;
+    })[0], aRetards.duree, caseAbsent, !aEnregistrer) : null;
+    if (celluleRetard) ligneCase.retard = celluleRetard.etat;
     var eleve = { N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10) };
     return GElement("tr", { class: "LigneDonnees" }, [
       aFiche ? GElement("th", { class: "EleveFeuilleAppel" }, [GBoutonDemande(page, detail, {
@@ -939,7 +955,7 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
         GAfficherFicheEleve(detail, nom, aDonnees);
       })]) : GElement("th", { class: "EleveFeuilleAppel", texte: nom }),
       GElement("td", {}, [caseAbsent])
-    ].concat(colonnes.map(function (aColonne) {
+    ].concat(celluleRetard ? [celluleRetard.cellule] : []).concat(colonnes.map(function (aColonne) {
       if (saisies.indexOf(aColonne.getAttribute("G")) < 0) return GElement("td", { texte: "" });
       if (!aDetail) return GElement("td", { texte: "✓" });
       return GElement("td", {}, [GBoutonDemande(page, detail, {
@@ -964,16 +980,72 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
     onclick: function () {
       bouton.disabled = true;
       // Only the pupils whose box the user changed: the others' lines may have changed since the
-      // sheet was read, by the teacher or the school-life staff calling the same lesson.
+      // sheet was read, by the teacher or the school-life staff calling the same lesson. A
+      // lateness goes only when the user changed it.
       aEnregistrer(cases.filter(function (aCase) {
-        return aCase.element.checked !== aCase.avant;
+        return aCase.element.checked !== aCase.avant || (aCase.retard && aCase.retard.Change());
       }).map(function (aCase) {
-        return { N: aCase.N, G: aCase.G, Absent: aCase.element.checked };
+        var ligne = { N: aCase.N, G: aCase.G, Absent: aCase.element.checked };
+        if (aCase.retard && aCase.retard.Change()) {
+          ligne.Retard = aCase.retard.EnRetard();
+          if (ligne.Retard) ligne.DureeRetard = aCase.retard.Duree();
+        }
+        return ligne;
       }));
     }
   });
   this.zone.appendChild(bouton);
 };
+
+// The genres of a pupil's absence and lateness among her events on the call sheet.
+var GGenreAbsenceAppel = "13";
+var GGenreRetardAppel = "14";
+
+// A pupil's cell of the lateness column: a box that ticks her late, and the minutes of her
+// lateness, which start at her lateness's own (ARetard, her lateness element, when she has one)
+// or at the school's default (ADuree). Ticking her late unticks her absent (ACaseAbsent), and the
+// other way round. A lateness entered by another, which the line marks locked, stays as it is.
+// The cell, and its state: whether she is late, for how long, and whether either changed.
+function GCelluleRetardAppel(aNom, aRetard, aDuree, aCaseAbsent, aLectureSeule) {
+  var dureeLue = aRetard ? parseInt(GValeurFilsXml(aRetard, "Duree"), 10) : NaN;
+  var dureeAvant = dureeLue > 0 ? dureeLue : aDuree;
+  var caseRetard = GElement("input", { type: "checkbox", class: "CaseRetard", "aria-label": "Retard : " + aNom });
+  caseRetard.checked = !!aRetard;
+  var champ = GElement("input", { type: "number", class: "DureeRetard", min: "1", max: "1440", step: "1",
+                                  value: String(dureeAvant), "aria-label": "Durée du retard en minutes : " + aNom });
+  var verrouille = aLectureSeule || (aRetard && aRetard.getAttribute("A") === "1");
+  if (verrouille) caseRetard.disabled = true;
+  var minutes = GElement("span", { class: "ChampDureeRetard" }, [champ, " min"]);
+  var afficher = function () {
+    minutes.hidden = !caseRetard.checked;
+    champ.disabled = !!verrouille || !caseRetard.checked;
+  };
+  caseRetard.addEventListener("change", function () {
+    if (caseRetard.checked && aCaseAbsent.checked) aCaseAbsent.checked = false;
+    afficher();
+  });
+  aCaseAbsent.addEventListener("change", function () {
+    if (aCaseAbsent.checked && caseRetard.checked && !verrouille) caseRetard.checked = false;
+    afficher();
+  });
+  afficher();
+  var duree = function () {
+    var valeur = parseInt(champ.value, 10);
+    return valeur >= 1 && valeur <= 1440 ? valeur : dureeAvant;
+  };
+  return {
+    cellule: GElement("td", { class: "RetardFeuilleAppel" }, [caseRetard, " ", minutes]),
+    etat: {
+      EnRetard: function () {
+        return caseRetard.checked;
+      },
+      Duree: duree,
+      Change: function () {
+        return caseRetard.checked !== !!aRetard || (caseRetard.checked && duree() !== dureeAvant);
+      }
+    }
+  };
+}
 
 // The events of one column of the call sheet for one pupil, as the server groups them: a heading
 // per subject (or per pupil) in the server's words, then per event its date and what the server

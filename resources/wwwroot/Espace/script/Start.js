@@ -1364,22 +1364,47 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
   if (this.genreEspace === GEspaceMobileProfesseur && typeof GAppelMobile === "function")
     return GAppelMobile(this, aSignature, aTitre);
   var requete = this.genreEspace === GEspaceMobileProfesseur ? "PageMobileFeuilleAppel" : "PageSaisieAbsences";
-  return this.PageDuPremierCours(aSignature, aTitre, requete, function (aCours) {
-    return "<" + requete + ">" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(GDateDuCours(aCours).V) +
-      "</Date></" + requete + ">";
-  }, function (aTitrePage, aReponse, aCours) {
-    moi.liste.AfficherSaisieAbsences(aTitrePage, aReponse, function (aEleves) {
-      var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
-      moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, moi.SaisieAbsences);
-    }, requete === "PageSaisieAbsences" ? function (aEleve, aColonne) {
-      return moi.DetailAbsences(aSignature, aCours, aReponse, aEleve, aColonne);
-    } : null, requete === "PageSaisieAbsences" ? function (aEleve) {
-      // The memos on alert are the teachers' (their script is served to them only): the
-      // school-life staff read the sheet alone.
-      if (typeof GFicheEtMemosEleve !== "function") return moi.FicheEleve(aSignature, aEleve);
-      return GFicheEtMemosEleve(moi, aSignature, aEleve, GDateDuCours(aCours));
-    } : null);
+  // The default lateness is read before the sheet, which the lesson's choosers follow.
+  var retards = this.AvecSaisieRetard() ? this.DureeRetardDefaut(aSignature) : Promise.resolve(null);
+  return retards.then(function (aDuree) {
+    if (moi.ongletCourant !== aSignature.onglet) return;
+    return moi.PageDuPremierCours(aSignature, aTitre, requete, function (aCours) {
+      return "<" + requete + ">" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(GDateDuCours(aCours).V) +
+        "</Date></" + requete + ">";
+    }, function (aTitrePage, aReponse, aCours) {
+      moi.liste.AfficherSaisieAbsences(aTitrePage, aReponse, function (aEleves) {
+        var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
+        moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, moi.SaisieAbsences);
+      }, requete === "PageSaisieAbsences" ? function (aEleve, aColonne) {
+        return moi.DetailAbsences(aSignature, aCours, aReponse, aEleve, aColonne);
+      } : null, requete === "PageSaisieAbsences" ? function (aEleve) {
+        // The memos on alert are the teachers' (their script is served to them only): the
+        // school-life staff read the sheet alone.
+        if (typeof GFicheEtMemosEleve !== "function") return moi.FicheEleve(aSignature, aEleve);
+        return GFicheEtMemosEleve(moi, aSignature, aEleve, GDateDuCours(aCours));
+      } : null, aDuree === null ? null : { duree: aDuree });
+    });
   });
+};
+
+// Whether the teacher's rights let him enter latenesses on the call sheet.
+TEspace.prototype.AvecSaisieRetard = function () {
+  var autorisations = GValeurVariable(this.Ressource().autorisations) || {};
+  return GValeurVariable(autorisations.AvecSaisieRetard) === true;
+};
+
+// The school's default lateness in minutes, from the settings of the absence pages, read once;
+// a lateness of at least a minute when the school gives none.
+TEspace.prototype.DureeRetardDefaut = function (aSignature) {
+  var moi = this;
+  if (this.dureeRetardDefaut) return Promise.resolve(this.dureeRetardDefaut);
+  return this.dialogue.Appeler("PageSaisieAbsences_General", { _Signature_: aSignature, donnees: {} })
+    .then(function (aReponse) {
+      var duree = parseInt(GValeurVariable(GDonneesReponse(aReponse).DureeRetardDefaut), 10);
+      if (GErreurReponse(aReponse) || !(duree > 0)) return 1;
+      moi.dureeRetardDefaut = duree;
+      return duree;
+    });
 };
 
 // The pupil's events of a column of the call sheet (AFeuille, the sheet's reply) since the sheet's
