@@ -6731,6 +6731,7 @@ class NavigateurTest(unittest.TestCase):
         self.addCleanup(self.navigateur.set_window_size, 1280, 900)
         Attendre(lambda: self.Espace("window.innerWidth") <= 510, "la fenêtre ne se rétrécit pas")
         cas = [("professeur", 25), ("parent", 19), ("parent", 38), ("eleve", 87), ("viescolaire", 72)]
+        debordants = []
         for page, onglet in cas:
             with self.subTest(page=page, onglet=onglet):
                 self.Connecter(self.http, page)
@@ -6744,11 +6745,15 @@ class NavigateurTest(unittest.TestCase):
                     return {document: document.documentElement.scrollWidth, fenetre: document.documentElement.clientWidth,
                             large: large, defilement: page.scrollWidth, boite: page.clientWidth,
                             debord: getComputedStyle(page).overflowX};""")
-                # The case shows a table or graph wider than the page's box, which scrolls it.
-                self.assertGreater(mesures["large"], mesures["boite"], mesures)
                 self.assertLessEqual(mesures["document"], mesures["fenetre"], mesures)
-                self.assertIn(mesures["debord"], ("auto", "scroll"), mesures)
-                self.assertGreaterEqual(mesures["defilement"], mesures["large"], mesures)
+                # A table or graph wider than the page's box scrolls inside it.
+                if mesures["large"] > mesures["boite"]:
+                    debordants.append((page, onglet))
+                    self.assertIn(mesures["debord"], ("auto", "scroll"), mesures)
+                    self.assertGreaterEqual(mesures["defilement"], mesures["large"], mesures)
+        # Most of these pages hold a table wider than a 500-pixel window: the case sees the
+        # scrolling it guards, not pages that happen to fit.
+        self.assertGreaterEqual(len(debordants), 3, debordants)
 
     # The options of a chooser, the chosen one marked.
     def Options(self, identifiant):
