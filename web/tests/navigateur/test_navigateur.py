@@ -7209,6 +7209,59 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # A question of a run without going back validated with no answer, of each kind of the run
+    # (nothing ticked, every list left on "Choisir", a number field left blank): the page says
+    # that nothing was answered, shows no correction and keeps the question open, in this session
+    # and the next; the answer she then gives is saved and kept.
+    def test_une_question_sans_retour_validee_sans_reponse_reste_a_repondre(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "qcm-sans-reponse", False, processus,
+                              ["--base-demo-qcm-corrige-par-question"])
+            self.Connecter(serveur, "eleve")
+            self.OuvrirExecutionQCM("Nombres décimaux", "MATHEMATIQUES")
+            nombre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_reponse_qcm_2 input")
+            nombre.send_keys("   ")
+
+            def Ouverte(indice):
+                champs = self.navigateur.find_elements(
+                    By.CSS_SELECTOR, "#id_reponse_qcm_%d input, #id_reponse_qcm_%d select" % (indice, indice))
+                return (bool(champs) and all(c.is_enabled() for c in champs)
+                        and len(self.navigateur.find_elements(By.ID, "id_valider_qcm_%d" % indice)) == 1)
+
+            for indice in (0, 1, 2):
+                with self.subTest(indice=indice):
+                    self.navigateur.find_element(By.ID, "id_valider_qcm_%d" % indice).click()
+                    etat = Attendre(lambda: self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text,
+                                    "la validation sans réponse n'est pas dite : " + self.Message())
+                    self.AttendrePage()
+                    self.assertTrue(etat.startswith("Aucune réponse"), (etat, self.Diagnostic()))
+                    self.assertEqual(self.navigateur.find_elements(By.ID, "id_corrige_qcm_%d" % indice), [])
+                    self.assertTrue(Ouverte(indice), self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Capture("eleve-qcm-sans-reponse.png")
+            # The answer she then gives to the first is saved, corrected and kept.
+            self.navigateur.find_element(By.ID, "id_reponse_qcm_0_0").click()
+            self.navigateur.find_element(By.ID, "id_valider_qcm_0").click()
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_corrige_qcm_0"),
+                     "la réponse n'est pas corrigée : " + self.Message())
+            self.AttendrePage()
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_0").text.splitlines()[0],
+                             "Réponse enregistrée", self.Diagnostic())
+            self.Connecter(serveur, "eleve")
+            self.OuvrirExecutionQCM("Nombres décimaux", "MATHEMATIQUES")
+            self.assertEqual(self.ReponseAffichee(0), ["1/2"], self.Diagnostic())
+            self.assertFalse(Ouverte(0), self.Diagnostic())
+            for indice in (1, 2):
+                with self.subTest(relue=indice):
+                    self.assertTrue(Ouverte(indice), self.Diagnostic())
+                    self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text, "")
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 
 def main():
     global ARGUMENTS
