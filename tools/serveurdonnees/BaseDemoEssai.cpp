@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "application/administration/ModeCommitApplication.h"
 #include "application/bases/CacheFichiersExternesServeur.h"
@@ -36,6 +37,7 @@
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
 #include "http/espaces/Type_GenreEspace.h"
+#include "platform/xml/DocumentXml.h"
 #include "printing/graphes/ImprimableGrapheResultat.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
@@ -1484,10 +1486,14 @@ void AjouterImageCategorieDemo(TBaseXiMrv& ABase, const std::string& ADossier) {
   }
 }
 
-// A quiz of its owner, its content file kept where the quiz service puts its owner's quizzes.
+// A quiz of its owner, its content file kept where the quiz service puts its owner's quizzes,
+// with the summary of its right answers that saving its content through the quiz model writes
+// (the runs' results and grades read it, never the content itself).
 uint32_t CreerQCMDemo(
     TBaseXiMrv& ABase, TypeQCM AQCM, const char* AFichier,
-    const std::string& AContenu = R"(<?xml version="1.0" encoding="UTF-8"?><quiz></quiz>)") {
+    const std::string& AContenu = R"(<?xml version="1.0" encoding="UTF-8"?><quiz></quiz>)",
+    std::string_view ASolutions = {}) {
+  if (!ASolutions.empty()) AQCM.Solutions.EcrireDocument(TDocumentXml::Charger(ASolutions));
   auto& fichiers = TableDeBase<TXiFichierExterne>(ABase);
   auto& qcms = TableDeBase<TXiQCM>(ABase);
   AQCM.NumeroFichierExterne = fichiers.Creer(TypeFichierExterne{
@@ -1542,7 +1548,14 @@ void AjouterExecutionQCMDemo(TBaseXiMrv& ABase, bool ACorrigeeParQuestion) {
   qcm.NombreQuestionsTotal = 3;
   // Written for his class, not shared in the school's library.
   qcm.StatutPrive = true;
-  const uint32_t numeroQCM = CreerQCMDemo(ABase, qcm, "fractions-egales.xml", contenu);
+  const uint32_t numeroQCM = CreerQCMDemo(
+      ABase, qcm, "fractions-egales.xml", contenu,
+      R"(<solutions><question id="0" grade="1" format="multichoice"><reponse value="100"/>)"
+      R"(<reponse value="0"/><reponse value="0"/></question>)"
+      R"(<question id="1" grade="1" format="multichoice"><reponse value="50"/>)"
+      R"(<reponse value="50"/><reponse value="0"/></question>)"
+      R"(<question id="2" grade="1" format="shortanswer"><reponse value="1/2"/></question>)"
+      R"(</solutions>)");
 
   const TDateTime aujourdhui = AujourdhuiDemo();
   auto& executions = TableDeBase<TXiExecutionQCM>(ABase);
@@ -1574,7 +1587,14 @@ void AjouterExecutionQCMDemo(TBaseXiMrv& ABase, bool ACorrigeeParQuestion) {
         R"(<text>Combien font 3 × 4 ?</text></questiontext><defaultgrade>1</defaultgrade>)"
         R"(<answer fraction="100"><text>12</text></answer></question></quiz>)";
     qcm.Libelle = "Nombres décimaux";
-    execution.NumeroQCM = CreerQCMDemo(ABase, qcm, "nombres-decimaux.xml", nombres);
+    execution.NumeroQCM = CreerQCMDemo(
+        ABase, qcm, "nombres-decimaux.xml", nombres,
+        R"(<solutions><question id="0" grade="1" format="multichoice"><reponse value="100"/>)"
+        R"(<reponse value="0"/><reponse value="0"/></question>)"
+        R"(<question id="1" grade="1" format="matching"><reponse value="0,5"/>)"
+        R"(<reponse value="0,25"/><reponse value="0,75"/></question>)"
+        R"(<question id="2" grade="1" format="numerical"><reponse value=""/></question>)"
+        R"(</solutions>)");
     execution.NumeroDevoir = premier;
     execution.AutoriserLaNavigation = false;
     execution.ModeDiffusionCorrige = FBQ_CorrigeApresQuestion;

@@ -7223,6 +7223,101 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # A question of a run without going back validated with no answer, of each kind of the run
+    # (nothing ticked, every list left on "Choisir", a number field left blank): the page says
+    # that nothing was answered, shows no correction and keeps the question open, in this session
+    # and the next; the answer she then gives is saved and kept.
+    def test_une_question_sans_retour_validee_sans_reponse_reste_a_repondre(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "qcm-sans-reponse", False, processus,
+                              ["--base-demo-qcm-corrige-par-question"])
+            self.Connecter(serveur, "eleve")
+            self.OuvrirExecutionQCM("Nombres décimaux", "MATHEMATIQUES")
+            nombre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_reponse_qcm_2 input")
+            nombre.send_keys("   ")
+
+            def Ouverte(indice):
+                champs = self.navigateur.find_elements(
+                    By.CSS_SELECTOR, "#id_reponse_qcm_%d input, #id_reponse_qcm_%d select" % (indice, indice))
+                return (bool(champs) and all(c.is_enabled() for c in champs)
+                        and len(self.navigateur.find_elements(By.ID, "id_valider_qcm_%d" % indice)) == 1)
+
+            for indice in (0, 1, 2):
+                with self.subTest(indice=indice):
+                    self.navigateur.find_element(By.ID, "id_valider_qcm_%d" % indice).click()
+                    etat = Attendre(lambda: self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text,
+                                    "la validation sans réponse n'est pas dite : " + self.Message())
+                    self.AttendrePage()
+                    self.assertTrue(etat.startswith("Aucune réponse"), (etat, self.Diagnostic()))
+                    self.assertEqual(self.navigateur.find_elements(By.ID, "id_corrige_qcm_%d" % indice), [])
+                    self.assertTrue(Ouverte(indice), self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Capture("eleve-qcm-sans-reponse.png")
+            # The answer she then gives to the first is saved, corrected and kept.
+            self.navigateur.find_element(By.ID, "id_reponse_qcm_0_0").click()
+            self.navigateur.find_element(By.ID, "id_valider_qcm_0").click()
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_corrige_qcm_0"),
+                     "la réponse n'est pas corrigée : " + self.Message())
+            self.AttendrePage()
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_0").text.splitlines()[0],
+                             "Réponse enregistrée", self.Diagnostic())
+            self.Connecter(serveur, "eleve")
+            self.OuvrirExecutionQCM("Nombres décimaux", "MATHEMATIQUES")
+            self.assertEqual(self.ReponseAffichee(0), ["1/2"], self.Diagnostic())
+            self.assertFalse(Ouverte(0), self.Diagnostic())
+            for indice in (1, 2):
+                with self.subTest(relue=indice):
+                    self.assertTrue(Ouverte(indice), self.Diagnostic())
+                    self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text, "")
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+    # Léa answers "Fractions égales" (one point a question): the right choice, one only of the two
+    # right choices, the right sum. Her teacher's results count, as a run without grade does, her
+    # right answers: two; the second question is wrong, a choice question being right only with
+    # all its right choices; the quiz is worth three points.
+    def test_les_resultats_du_professeur_comptent_les_reponses_de_lea(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "qcm-resultats", False, processus)
+            self.Connecter(serveur, "eleve")
+            self.OuvrirExecutionQCM()
+            for indice, libelle in ((0, "1/2"), (1, "2/6")):
+                self.navigateur.find_element(By.XPATH, "//div[@id='id_reponse_qcm_%d']//label[text()='%s']" % (indice, libelle)).click()
+            self.navigateur.find_element(By.CSS_SELECTOR, "#id_reponse_qcm_2 input").send_keys("1/2")
+            for indice in range(3):
+                self.navigateur.find_element(By.ID, "id_valider_qcm_%d" % indice).click()
+                Attendre(lambda: self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text,
+                         "la réponse %d n'est pas dite" % indice)
+                self.AttendrePage()
+                self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_%d" % indice).text,
+                                 "Réponse enregistrée", self.Diagnostic())
+            self.Connecter(serveur, "professeur")
+            self.Onglet(85)
+            rangs = [i for i, l in enumerate(self.Lignes("#id_qcm .QCM")) if l[0] == "Fractions égales"]
+            self.assertEqual(len(rangs), 1, self.Diagnostic())
+            self.navigateur.find_elements(By.CSS_SELECTOR, "#id_qcm .ResultatsQCM")[rangs[0]].click()
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_resume_resultats_qcm"),
+                     "les résultats ne s'affichent pas : " + self.Message())
+            self.AttendrePage()
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_resume_resultats_qcm").text,
+                             "1 élève ; 3 points ; moyenne : 2.00 ; durée moyenne : 0 min", self.Diagnostic())
+            self.assertEqual(self.Lignes("#id_resultats_qcm .ResultatQCM"),
+                             [["PETIT Léa", "2", "", "Bonne réponse", "Mauvaise réponse", "Bonne réponse"]])
+            self.assertEqual(self.Lignes("#id_totaux_questions_qcm .TotalQuestionQCM"),
+                             [["Question 1", "1", "1", "0", "0", "0"], ["Question 2", "1", "0", "0", "1", "0"],
+                              ["Question 3", "1", "1", "0", "0", "0"]])
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Capture("professeur-resultats-qcm-lea.png")
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 
     # The term's end through its pages: the teacher's appraisals within what the school allows,
     # and the report card and transcript in PDF, read against the pages that show them.

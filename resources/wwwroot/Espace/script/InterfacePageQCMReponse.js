@@ -158,7 +158,9 @@ function GControlesQuestionQCM(aQuestion, aIndice, aReponses) {
     ajouterChamp(GElement("input", { type: "text" }), "Votre réponse", 0);
   }
   return { zone: zone, champs: champs, valeur: function () {
-    return champs.map(function (aChamp) { return aChamp.value.trim(); });
+    var valeurs = champs.map(function (aChamp) { return aChamp.value.trim(); });
+    // Fields all left empty answer nothing, as a choice question with nothing ticked does.
+    return valeurs.some(function (aValeur) { return aValeur !== ""; }) ? valeurs : [];
   } };
 }
 
@@ -354,7 +356,15 @@ function GBlocQuestionQCM(aEspace, aSignature, aExecution, aQuestion, aRang, aNo
     var bouton = GElement("button", { type: "button", class: "ValiderQCM", id: "id_valider_qcm_" + indice,
                                       texte: InterfacePageQCMReponse("Valider", "Valider"),
                                       onclick: function () {
-                                        GEnvoyerReponseQCM(aEspace, aSignature, aExecution, indice, controles.valeur(), etat, bouton, figer);
+                                        var valeurs = controles.valeur();
+                                        // Without going back a question is answered once: sent empty, it
+                                        // would be closed, or corrected, before she answered it.
+                                        if (!valeurs.length && GValeurVariable(aExecution.autoriserLaNavigation) !== true) {
+                                          while (etat.firstChild) etat.removeChild(etat.firstChild);
+                                          etat.appendChild(GMessage("Aucune réponse", "Répondez à la question avant de la valider.", "erreur"));
+                                          return;
+                                        }
+                                        GEnvoyerReponseQCM(aEspace, aSignature, aExecution, indice, valeurs, etat, bouton, figer);
                                       } });
     bloc.appendChild(bouton);
   }
