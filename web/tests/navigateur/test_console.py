@@ -187,6 +187,14 @@ class ConsoleTest(unittest.TestCase):
             " function (l) { return [l.getAttribute('data-nom'), l.querySelector('td').textContent]; });"))
         self.assertEqual((lignes.get("CONNECTEAUSERVEUR"), lignes.get("BASECHARGEE"), lignes.get("SITEPUBLIE")),
                          ("true", "true", "true"), lignes)
+        # The process's size is the peak of what it holds (its resident peak, which only grows),
+        # as the system reads it before and after the call; not its reservations of addresses.
+        statut = pathlib.Path("/proc/%d/status" % self.serveur.processus.processus.pid)
+        pic = lambda: int(re.search(r"^VmHWM:\s+(\d+) kB$", statut.read_text(), re.M).group(1)) * 1024
+        avant = pic()
+        taille = int(re.search(r"<TAILLEPROCESSUS>(\d+)</TAILLEPROCESSUS>",
+                               self.Soap("SurveillanceServeurHttp", "GetInformations")).group(1))
+        self.assertTrue(avant <= taille <= pic(), (avant, taille, statut.read_text()))
         # Stopped from the page, the state and the supervision say so; published again, too.
         self.Publication(False)
         self.assertEqual(self.Texte("id_commande_publication"), "Publier la base")
