@@ -389,17 +389,6 @@ void TFrameParametresPublicationHttpAS::majBtnReserverURL() {
 
 template <class F>
 void TFrameParametresPublicationHttpAS::Envoyer(F AEnvoi, bool AAvecBouton) {
-  // The fields were enabled by a state read up to a refresh ago: the console or another program
-  // may have published since. Published now, nothing is sent and the page shows what the
-  // server holds.
-  if (!SurvitAAppel(*this, [this] { FPublication.Actualiser(); })) return;
-  if (FPublication.InfosEtat().Publie) {
-    if (!SurvitAAppel(*this,
-                      [] { MessageInformationTitre("Modification impossible", "Site publié"); }))
-      return;
-    Actualiser();
-    return;
-  }
   if (!SurvitAAppel(*this, AEnvoi)) return;
   if (!SurvitAAppel(*this, [this] { FGestion.ForcerActualisation(true); })) return;
   if (AAvecBouton) majBtnReserverURL();

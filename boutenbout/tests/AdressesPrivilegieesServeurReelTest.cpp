@@ -48,11 +48,7 @@ const char* const KPasDesAdresses[] = {"abc",        "",     "10.0.0",     "10.0
                                        "0x0a.0.0.1", "10.1", "10.0.0.1.2", "un.deux.trois.quatre"};
 
 TEST_F(AdressesPrivilegieesServeurReel, TextsThatAreNoAddressAreRefusedWhicheverClientSendsThem) {
-  DemarrerConsole();
-  ASSERT_FALSE(HasFatalFailure());
-  OuvrirFenetre();
-  ASSERT_FALSE(HasFatalFailure());
-  CommandePublication("Arrêter la publication");
+  OuvrirAvecConsoleSansPublication();
   ASSERT_FALSE(HasFatalFailure());
   const TRef<IServiceASSecuriteHttp> securite = FGestion->Proxy<IServiceASSecuriteHttp>();
   ASSERT_TRUE(securite);
