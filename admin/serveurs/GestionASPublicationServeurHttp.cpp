@@ -37,13 +37,18 @@ void TGestionASPublicationServeurHttp::Actualiser() {
 bool TGestionASPublicationServeurHttp::ModificationPossible() {
   const TypeService service = FGestion.Proxy<IServiceASPublicationServeurHttp>();
   if (!service) return false;
-  const bool publieVu = FInfosEtat.Publie;
+  TypeInfosEtatServeur etat;
+  TypeParametresPublicationAS publication;
+  TypeParametresIntegrationENT integration;
   try {
-    service->GetInfos(FInfosEtat, FParametresPublication, FParametresIntegrationENT);
+    service->GetInfos(etat, publication, integration);
   } catch (const std::exception& erreur) {
     MessageErreur(erreur.what(), "");
     return false;
   }
+  // Only the state is kept: the settings are read again by the caller's refresh.
+  const bool publieVu = FInfosEtat.Publie;
+  FInfosEtat = etat;
   if (!FInfosEtat.Publie) return true;
   if (publieVu) return false;
   MessageInformationTitre("Modification impossible", "Site publié");
