@@ -228,6 +228,13 @@ void TFrameParametresSecuriteAS::EnvoyerPuisActualiser(F AEnvoi) {
   if (SurvitAAppel(*this, AEnvoi)) FGestion.ForcerActualisation(true);
 }
 
+bool TFrameParametresSecuriteAS::AdressesModifiables() {
+  bool possible = false;
+  if (!SurvitAAppel(*this, [&] { possible = FPublication.ModificationPossible(); })) return false;
+  if (!possible) FGestion.ForcerActualisation(true);
+  return possible;
+}
+
 void TFrameParametresSecuriteAS::EditerLigne(int32_t ARow) {
   TZavStringList* liste = FListe->ListeInterne();
   if (FPublication.InfosEtat().Publie || !FSaisie) return;
@@ -242,6 +249,7 @@ void TFrameParametresSecuriteAS::EditerLigne(int32_t ARow) {
     MessageInformation(std::string("Cette adresse IP n'est pas valide") + " !");
     return;
   }
+  if (!AdressesModifiables()) return;
   bool fait = false;
   if (!SurvitAAppel(*this, [&] {
         fait = creation ? FSecurite.AjouterIPAdressePrivilegiees(adresse)
@@ -261,6 +269,7 @@ void TFrameParametresSecuriteAS::ListeAdressesPrivilegieesSurSuppression() {
   const uint32_t ligne = selection.GetVal(0);
   if (ligne < 1 || ligne > FAdresses.size()) return;
   const std::string adresse = FAdresses[ligne - 1];
+  if (!AdressesModifiables()) return;
   EnvoyerPuisActualiser([&] { FSecurite.SupprimerIPAdressePrivilegiees(adresse); });
 }
 

@@ -69,6 +69,10 @@ class TFrameParametresSecuriteAS : public TQSSkinFrame {
   // Sends a change to the server, then refreshes the pages when this one is still there.
   template <class F>
   void EnvoyerPuisActualiser(F AEnvoi);
+  // The privileged addresses change only while nothing is published, and the list was made
+  // editable from a state read up to a refresh ago: false, the pages read again, when the spaces
+  // are published now; false too when this page went meanwhile.
+  bool AdressesModifiables();
 
   TGestionServeurAdministreServeurHttpCalvane& FGestion;
   TGestionASPublicationServeurHttp& FPublication;

@@ -34,6 +34,29 @@ void TGestionASPublicationServeurHttp::Actualiser() {
   service->GetInfos(FInfosEtat, FParametresPublication, FParametresIntegrationENT);
 }
 
+bool TGestionASPublicationServeurHttp::ModificationPossible() {
+  const TypeService service = FGestion.Proxy<IServiceASPublicationServeurHttp>();
+  if (!service) return false;
+  TypeInfosEtatServeur etat;
+  TypeParametresPublicationAS publication;
+  TypeParametresIntegrationENT integration;
+  try {
+    service->GetInfos(etat, publication, integration);
+  } catch (const std::exception& erreur) {
+    MessageErreur(erreur.what(), "");
+    return false;
+  }
+  // Only the state is kept: the settings are read again by the caller's refresh.
+  const bool publieVu = FInfosEtat.Publie;
+  FInfosEtat = etat;
+  if (!FInfosEtat.Publie) return true;
+  if (publieVu) return false;
+  MessageInformationTitre("Modification impossible", "Site publié");
+  // The pages show the state just read: their settings no longer offered.
+  FGestion.ForcerActualisation(false);
+  return false;
+}
+
 void TGestionASPublicationServeurHttp::Publier() {
   const TypeService service = FGestion.Proxy<IServiceASPublicationServeurHttp>();
   if (!service) return;
@@ -57,26 +80,31 @@ void TGestionASPublicationServeurHttp::ArreterPublication() {
 }
 
 void TGestionASPublicationServeurHttp::SetSecurise(bool ASecurise) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, false,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetSecurise(ASecurise); });
 }
 
 void TGestionASPublicationServeurHttp::SetPortEcoute(const std::string& APort) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, false,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetPortEcoute(APort); });
 }
 
 void TGestionASPublicationServeurHttp::SetAdresseEcoute(const std::string& AAdresse) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, false,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetAdresseEcoute(AAdresse); });
 }
 
 void TGestionASPublicationServeurHttp::SetRacine(const std::string& ARacine) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, false,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetRacine(ARacine); });
 }
 
 void TGestionASPublicationServeurHttp::SetAdressePublique(const std::string& AAdresse) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, false, [&](IServiceASPublicationServeurHttp& AService) {
     AService.SetAdressePublique(AAdresse);
   });
@@ -103,59 +131,70 @@ void TGestionASPublicationServeurHttp::ActiverIntegrationENT(TypeIntegrationENT 
 void TGestionASPublicationServeurHttp::ModifierInfosCASBase(
     const std::string& ACodeEtablissement,
     const TypeInfoExportCasIdProduit& AInfoExportCasIdProduit) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true, [&](IServiceASPublicationServeurHttp& AService) {
     AService.ModifierInfosCASBase(ACodeEtablissement, AInfoExportCasIdProduit);
   });
 }
 
 void TGestionASPublicationServeurHttp::SetParamAuthCas(const TypeParamAuthCas& AParam) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetParamAuthCas(AParam); });
 }
 
 void TGestionASPublicationServeurHttp::SetActivationENT(bool AActivation) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true, [&](IServiceASPublicationServeurHttp& AService) {
     AService.SetActivationENT(AActivation);
   });
 }
 
 void TGestionASPublicationServeurHttp::SetPortPriveWS(const std::string& APort) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetPortPriveWS(APort); });
 }
 
 void TGestionASPublicationServeurHttp::SetIPPubliqueWS(const std::string& AIP) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetIPPubliqueWS(AIP); });
 }
 
 void TGestionASPublicationServeurHttp::SetPortPubliqueWS(const std::string& APort) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetPortPubliqueWS(APort); });
 }
 
 void TGestionASPublicationServeurHttp::SetIPEntranteENT(const std::string& AIP) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetIPEntranteENT(AIP); });
 }
 
 void TGestionASPublicationServeurHttp::SetLogTotalWS(bool ALog) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetLogTotalWS(ALog); });
 }
 
 void TGestionASPublicationServeurHttp::SetMotDePasseENT(const TypeMotDePasseChiffre& AMdP) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetMotDePasseENT(AMdP); });
 }
 
 void TGestionASPublicationServeurHttp::SetLoginENT(const std::string& ALogin) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true,
           [&](IServiceASPublicationServeurHttp& AService) { AService.SetLoginENT(ALogin); });
 }
 
 void TGestionASPublicationServeurHttp::SetPublicationRessourceENT(TypeGenreRessourceENT AGenre,
                                                                   bool APublication) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true, [&](IServiceASPublicationServeurHttp& AService) {
     AService.SetPublicationRessourceENT(AGenre, APublication);
   });
@@ -163,6 +202,7 @@ void TGestionASPublicationServeurHttp::SetPublicationRessourceENT(TypeGenreResso
 
 void TGestionASPublicationServeurHttp::SetTypeIdentifiantRessourceENT(TypeGenreRessourceENT AGenre,
                                                                       uint32_t ATypeIdentifiant) {
+  if (!ModificationPossible()) return;
   Appeler(FGestion, true, [&](IServiceASPublicationServeurHttp& AService) {
     AService.SetTypeIdentifiantRessourceENT(AGenre, ATypeIdentifiant);
   });

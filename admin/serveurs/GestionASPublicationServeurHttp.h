@@ -20,10 +20,16 @@ class TGestionASPublicationServeurHttp : public TObjetInterfacable, public virtu
 
   // Reads the three records; an error of the call is not caught.
   void Actualiser() override;
+  // The settings below change only while the spaces are not published, and a page enabled them
+  // from a state read up to a refresh ago: the console or another program may have published
+  // since. Reads the state again; published, nothing is sent, and the administrator is told so
+  // once, when the cache still showed the spaces unpublished. False without a connection too.
+  bool ModificationPossible();
   // A refusal of the server is shown under its own title; then both refreshes.
   void Publier();
   void ArreterPublication();
-  // The caller refreshes.
+  // The caller refreshes. Only while not published, as the ENT settings and the CAS base
+  // information below.
   void SetSecurise(bool ASecurise);
   void SetPortEcoute(const std::string& APort);
   void SetAdresseEcoute(const std::string& AAdresse);

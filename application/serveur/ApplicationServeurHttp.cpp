@@ -1034,9 +1034,12 @@ void TApplicationServeurHttp::CreerInfosSurveillance() {
     return FModuleClient && FModuleClient->GetClient().TcpActif();
   };
   sources.BaseChargee = [this] { return FMachine && FMachine->BaseAffichee() != nullptr; };
+  // A base read from the data server has no file here: its file is the one the data server
+  // announced, whose name the administration program's banner shows too.
   sources.NomBaseChargee = [this] {
-    const TRuzBase* base = FMachine ? FMachine->BaseAffichee() : nullptr;
-    return base ? std::filesystem::path(base->GetNomBase()).filename().string() : std::string();
+    std::string nom;
+    if (FModuleClient) FModuleClient->InfosBasePubliee().GetNom(nom);
+    return std::filesystem::path(nom).filename().string();
   };
   sources.ModeExclusif = [] {
     const TRef<IConsultationEtatModeExclusif> etat =

@@ -96,6 +96,16 @@ class FenetreAdministrationEssai : public EnvironnementBoutEnBout {
     OuvrirFenetre();
   }
 
+  // The servers started with the console listening, the window over them, and the spaces'
+  // publication stopped from the banner.
+  void OuvrirAvecConsoleSansPublication() {
+    DemarrerConsole();
+    ASSERT_FALSE(HasFatalFailure());
+    OuvrirFenetre();
+    ASSERT_FALSE(HasFatalFailure());
+    CommandePublication("Arrêter la publication");
+  }
+
   // The window closed, then the server stopped.
   void FermerEtArreter() {
     FForme.reset();

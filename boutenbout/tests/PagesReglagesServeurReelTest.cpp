@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "admin/pages/FrameParametresENTAS.h"
 #include "admin/pages/FrameParametresENTCASAS.h"
 #include "admin/pages/FrameParametresENTSansCASAS.h"
+#include "admin/pages/FrameParametresPublicationHttpAS.h"
 #include "admin/pages/FrameParametresSecuriteAS.h"
 #include "admin/tests/FenetreModaleEssai.h"
 #include "boutenbout/tests/DefautsDispositionEssai.h"
@@ -123,6 +125,12 @@ class PagesReglagesServeurReel : public essai::FenetreAdministrationEssai,
   const TypeParametresIntegrationENT& IntegrationENT() {
     FGestion->ForcerActualisation(true);
     return FGestion->PublicationServeurHttp().ParametresIntegrationENT();
+  }
+
+  // The publication settings as the server answers them now.
+  const TypeParametresPublicationAS& Publication() {
+    FGestion->ForcerActualisation(true);
+    return FGestion->PublicationServeurHttp().ParametresPublication();
   }
 
   // The security settings as the server answers them now.
@@ -332,6 +340,43 @@ const TCasReglage KCasReglages[] = {
        return vu;
      },
      true},
+    // The root of the spaces' addresses typed in place on the publication page, while the spaces
+    // are not published; the public address follows it.
+    {"Racine", "PARAMETRESCONNEXION", true,
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameParametresPublicationHttpAS*>(&APage);
+       if (page == nullptr) return std::string("pas la page de publication");
+       PagesReglagesServeurReel::SaisirEnPlace(page->EdtRacine(), "lycee");
+       return std::string("lycee /lycee");
+     },
+     [](PagesReglagesServeurReel& AEssai) {
+       const TypeParametresPublicationAS& publication = AEssai.Publication();
+       const std::string& adresse = publication.AdressePublique;
+       return publication.Racine + " " +
+              adresse.substr(std::min(adresse.rfind('/'), adresse.size()));
+     },
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameParametresPublicationHttpAS*>(&APage);
+       if (page == nullptr) return std::string("pas la page de publication");
+       const std::string commune = page->LabelURL(0).text().toStdString();
+       return page->EdtRacine().Texte().toStdString() + " " +
+              commune.substr(std::min(commune.rfind('/'), commune.size()));
+     }},
+    // A public address of the administrator's own, typed on the publication page.
+    {"AdressePublique", "PARAMETRESCONNEXION", true,
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameParametresPublicationHttpAS*>(&APage);
+       if (page == nullptr) return std::string("pas la page de publication");
+       PagesReglagesServeurReel::SaisirEnPlace(page->EditURLServeurExterne(),
+                                               "ent.lycee.test/calvane");
+       return std::string("http://ent.lycee.test/calvane");
+     },
+     [](PagesReglagesServeurReel& AEssai) { return AEssai.Publication().AdressePublique; },
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameParametresPublicationHttpAS*>(&APage);
+       return page == nullptr ? std::string("pas la page de publication")
+                              : page->EditURLServeurExterne().Texte().toStdString();
+     }},
     // The automatic update switched over by its check box.
     {"MiseAJourAutomatique", "MISEAJOUR", false,
      [](PagesReglagesServeurReel&, QWidget& APage) {

@@ -85,6 +85,14 @@ void EcrireAdresses(const TNoeudXml& ASection, std::string_view ANom, const List
     TXmlUtilitaire::CreerNoeudTexte(liste, "IP", adresse);
 }
 
+// A privileged address is compared with the dotted text of a client's address: any other text,
+// whichever client sent it, would be stored and never match. Kept in that dotted form.
+std::string AdressePrivilegiee(const std::string& AAdresse) {
+  const std::optional<TIPAddress> adresse = AnalyserAdresseIPStricte(AAdresse);
+  if (!adresse) throw Exception("Cette adresse IP n'est pas valide !");
+  return adresse->ToString();
+}
+
 }  // namespace
 
 TBlackListServeurHttp::TBlackListServeurHttp(TRef<IPersistanceParametresApplicatif> AStockage,
@@ -148,7 +156,7 @@ std::vector<std::string> TBlackListServeurHttp::GetIPAdressesPrivilegiees() {
 }
 
 bool TBlackListServeurHttp::AjouterIPAdressePrivilegiee(const std::string& AAdresse) {
-  bool ajoutee = FIPsPrivilegiees.Ajouter(AAdresse);
+  bool ajoutee = FIPsPrivilegiees.Ajouter(AdressePrivilegiee(AAdresse));
   SauverParametres();
   return ajoutee;
 }
@@ -160,7 +168,7 @@ void TBlackListServeurHttp::SupprimerIPAdressePrivilegiee(const std::string& AAd
 
 bool TBlackListServeurHttp::ModifierIPAdressePrivilegiee(const std::string& AAncienne,
                                                          const std::string& ANouvelle) {
-  bool modifiee = FIPsPrivilegiees.Modifier(AAncienne, ANouvelle);
+  bool modifiee = FIPsPrivilegiees.Modifier(AAncienne, AdressePrivilegiee(ANouvelle));
   SauverParametres();
   return modifiee;
 }

@@ -10,7 +10,7 @@
 namespace calvane {
 
 uint32_t TMemory::ProcessMemoryDepuisStatut(std::string_view AStatut) {
-  constexpr std::string_view KCle = "VmPeak:";
+  constexpr std::string_view KCle = "VmHWM:";
   size_t debut = 0;
   while (debut < AStatut.size()) {
     size_t fin = AStatut.find('\n', debut);

@@ -7,7 +7,9 @@
 
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/ServiceVille.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/professeurs/ServiceMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -67,6 +69,19 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
       (AService.*modifier)(AProfesseur, texte);
     });
   }
+  // The town is named: found, or made when the base has none of that name, as the towns' service
+  // does for an address typed in full; a blank name leaves the address without a town.
+  if (informations && informations->contains("Ville")) {
+    std::string ville;
+    if (!LireTexte(informations, "Ville", ville)) return std::nullopt;
+    changements.push_back([ville, base](IServiceProfesseur& AService, uint32_t AProfesseur) {
+      const TRef<IServiceVille> villes = ServiceListeCliente<IServiceVille>(*base);
+      if (!villes) throw Exception("Service des villes absent");
+      uint32_t numero = 0;
+      villes->TrouverOuModifierOuCreerVille(ville, "", numero);
+      AService.ModifierVille(AProfesseur, numero);
+    });
+  }
   if (informations && informations->contains("EMail")) {
     std::string email;
     if (!LireTexte(informations, "EMail", email)) return std::nullopt;
@@ -93,7 +108,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
   }
   if (changements.empty()) return std::nullopt;
 
-  TChangementsLignesDemo lignes({&TableDeBase<TXiCoordonnees>(*base), &professeurs});
+  TChangementsLignesDemo lignes(
+      {&TableDeBase<TXiVille>(*base), &TableDeBase<TXiCoordonnees>(*base), &professeurs});
   DansTransactionDemo(*base, [&] {
     const TRef<IServiceProfesseur> service = ServiceListeCliente<IServiceProfesseur>(*base);
     if (!service) throw Exception("Service des professeurs absent");

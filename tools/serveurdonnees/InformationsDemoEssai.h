@@ -5,7 +5,7 @@
 // does. The entry's root holds "InfosSaisie" (the connected "Utilisateur", a teacher, with the
 // session's "Cryptage" when rows travel ciphered) and "donnees", each member optional:
 // - "Informations": texts "EMail", "TelephonePortable", "IndicatifTel", "Adresse1" to
-//   "Adresse4", "CodePostal";
+//   "Adresse4", "CodePostal", "Ville" (the town's name: found or made, blank for none);
 // - "Autorisations": booleans "EMailAutorise", "SMSAutorise", "CourrierPapierAutorise",
 //   "EMailEtablissementAutorise", "EMailParentAutorise".
 // Only the teachers' entries are carried out here.

@@ -175,6 +175,8 @@ class ConsoleTest(unittest.TestCase):
         self.assertEqual(self.Script("return Array.prototype.map.call(document.querySelectorAll('#id_onglets button'),"
                                      " function (b) { return b.textContent; }).slice(0, 3);"),
                          ["Paramètres de publication", "Intégration dans un ENT", "Paramètres de sécurité"])
+        # The base's name as the data server announced the base it serves (the stand-in's "Base").
+        self.assertEqual(self.Texte("id_base"), "Base")
         version = self.Soap("EtatServeurHttp", "GetInfosVersion")
         self.assertTrue(self.Texte("id_version").startswith(
             "%s.%s.%s.%s" % (version["NoVersion"], version["NoSousVersion"], version["NoRelease"],
@@ -185,6 +187,14 @@ class ConsoleTest(unittest.TestCase):
             " function (l) { return [l.getAttribute('data-nom'), l.querySelector('td').textContent]; });"))
         self.assertEqual((lignes.get("CONNECTEAUSERVEUR"), lignes.get("BASECHARGEE"), lignes.get("SITEPUBLIE")),
                          ("true", "true", "true"), lignes)
+        # The process's size is the peak of what it holds (its resident peak, which only grows),
+        # as the system reads it before and after the call; not its reservations of addresses.
+        statut = pathlib.Path("/proc/%d/status" % self.serveur.processus.processus.pid)
+        pic = lambda: int(re.search(r"^VmHWM:\s+(\d+) kB$", statut.read_text(), re.M).group(1)) * 1024
+        avant = pic()
+        taille = int(re.search(r"<TAILLEPROCESSUS>(\d+)</TAILLEPROCESSUS>",
+                               self.Soap("SurveillanceServeurHttp", "GetInformations")).group(1))
+        self.assertTrue(avant <= taille <= pic(), (avant, taille, statut.read_text()))
         # Stopped from the page, the state and the supervision say so; published again, too.
         self.Publication(False)
         self.assertEqual(self.Texte("id_commande_publication"), "Publier la base")
@@ -462,6 +472,35 @@ class ConsoleTest(unittest.TestCase):
         self.Cliquer("id_valider_messagerie")
         self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
         self.assertIn("<MotDePasseChiffre>%s</MotDePasseChiffre>" % chiffre.group(1), stockage.read_text(encoding="utf-8"))
+
+    # The server takes the data server's address and port as they come: the section says when
+    # one is missing and sends nothing; given both, an empty login and password keep the stored ones.
+    def test_la_connexion_du_service_sans_adresse_ou_port_n_envoie_rien(self):
+        reglages = self.serveur.dossier / "donnees" / "Serveurs" / "Essai" / "ServeurHttpCalvane.xcfg"
+        section = lambda: ET.fromstring(reglages.read_text(encoding="utf-8")).find("PARAMETRESSERVICENT")
+        adresse, port = section().findtext("ADRESSEIPSERVEUR"), section().findtext("PORTTCPSERVEUR")
+        self.assertIsNone(self.Soap("ParametresConnexionServiceNTClient", "SetParametresConnexionServiceNTClient",
+                                    "<AParametres><Adresse>%s</Adresse><Port>%s</Port><Login>superviseur</Login>"
+                                    "<MotDePasse>Secret3</MotDePasse></AParametres>" % (adresse, port)))
+        avant = ET.tostring(section())
+        self.assertNotIn(b"Secret3", avant)
+        self.assertNotEqual(section().findtext("MOTDEPASSE") or "", "")
+        self.Ouvrir()
+        for adresse_saisie, port_saisi in (("", port), (adresse, ""), (" ", " ")):
+            with self.subTest(adresse=adresse_saisie, port=port_saisi):
+                self.Onglet("connexions")
+                self.Saisir("id_nt_adresse", adresse_saisie)
+                self.Saisir("id_nt_port", port_saisi)
+                self.Cliquer("id_valider_nt")
+                self.assertEqual(self.Message(), ["L'adresse et le port du serveur CALVANE sont nécessaires.", True])
+                self.assertEqual(ET.tostring(section()), avant)
+        self.Onglet("connexions")
+        self.Saisir("id_nt_adresse", adresse)
+        self.Saisir("id_nt_port", port)
+        self.Cliquer("id_valider_nt")
+        self.assertEqual(self.Message(), ["Les paramètres sont enregistrés.", False])
+        self.assertEqual(ET.tostring(section()), avant)
+        self.assertEqual(self.ErreursScripts(), [])
 
     # A port the server refuses is told with its own words, and the port stays.
     def test_un_port_refuse_est_dit_avec_les_mots_du_serveur(self):

@@ -1,6 +1,6 @@
 // What the server has no reading of: the automatic update, the Windows service's connection
 // to the data server and the rich clients' external address. Each is sent as typed; an empty
-// login or password keeps the stored one.
+// login or password keeps the stored one, an empty address or port is not sent.
 function PageConnexionsConsole() {
   var libelle = function (aNom, aDefaut) { return G.texte("console.connexions." + aNom, aDefaut); };
   var motDePasse = function (aId) { return G.element("input", { id: aId, type: "password", autocomplete: "new-password" }); };
@@ -29,6 +29,12 @@ function PageConnexionsConsole() {
         G.champ(G.texte("pageENT.identifiant", "Identifiant"), G.saisie("id_nt_login", "")),
         G.champ(G.texte("pageENT.motDePasse", "Mot de passe"), motDePasse("id_nt_mdp")),
         G.bouton("id_valider_nt", G.texte("pageParametrageCAS.valider", "Valider"), function () {
+          // The server takes the address and the port as they come: left empty, they would leave
+          // the service no data server to connect to.
+          if (G.valeur("id_nt_adresse").trim() === "" || G.valeur("id_nt_port").trim() === "") {
+            aConsole.message(libelle("adresseEtPort", "L'adresse et le port du serveur CALVANE sont nécessaires."), true);
+            return;
+          }
           aConsole.enregistrer([["ParametresConnexionServiceNTClient", "SetParametresConnexionServiceNTClient", { AParametres: {
             Adresse: G.valeur("id_nt_adresse"), Port: G.valeur("id_nt_port"), Login: G.valeur("id_nt_login"), MotDePasse: G.valeur("id_nt_mdp") } }]]);
         })
