@@ -15,6 +15,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/notes/Note.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/interfaces/notation/ServiceNoteDEleve.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -36,6 +37,16 @@ std::optional<TypeNote> NoteDePoints(double APoints, double AMaximum) {
   const long centiemes = std::lround(APoints * 100);
   return ComposerNote(static_cast<uint32_t>(centiemes / 100),
                       static_cast<uint32_t>(centiemes % 100));
+}
+
+// A special grade travels as its code, the signed value of the word the base stores: -3 absent,
+// -4 exempted, -5 not graded, -6 unfit, -7 not handed in. No grade (-1) and nothing to compute
+// (-2) are no entry: a pupil without "Note" loses his grade.
+std::optional<TypeNote> NoteSpeciale(double ACode) {
+  if (!std::isfinite(ACode) || ACode != std::floor(ACode) || ACode < -8) return std::nullopt;
+  const long mot = 65536 + std::lround(ACode);
+  if (mot < KNoteNonRendu || mot > KNoteAbsent) return std::nullopt;
+  return static_cast<TypeNote>(mot);
 }
 
 struct TNoteSaisie {
@@ -101,7 +112,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerNotesDemo(
     if (element->contains("Note")) {
       double points = 0;
       if (!TJSONUtilitaire::GetDouble(element, "Note", points)) return std::nullopt;
-      saisie.Note = NoteDePoints(points, maximum);
+      saisie.Note = points < 0 ? NoteSpeciale(points) : NoteDePoints(points, maximum);
       if (!saisie.Note) return std::nullopt;
     }
     notes.push_back(saisie);

@@ -9,8 +9,9 @@
 // is made, dated
 //   "Date" (a date-time) in the grading period "Periode" (a row), with "Coefficient" (default
 //   1) and "Bareme" (points, default 20) as numbers and "Commentaire" as text;
-// - "ListeEleves": each pupil a row with "Note", a number of points from 0 to the scale; a pupil
-//   without "Note" loses his grade; the list may be empty only with "ExecutionQCM";
+// - "ListeEleves": each pupil a row with "Note", a number of points from 0 to the scale or a
+//   special grade as its code (-3 absent, -4 exempted, -5 not graded, -6 unfit, -7 not handed
+//   in); a pupil without "Note" loses his grade; the list may be empty only with "ExecutionQCM";
 // - "ExecutionQCM": the quiz given with the assessment (ExecutionQCMDevoirDemoEssai.h).
 
 #include <boost/json/object.hpp>

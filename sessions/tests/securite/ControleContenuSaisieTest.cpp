@@ -197,6 +197,24 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
     return FDialogue->Recues.size() > avant;
   }
 
+  // Whether that teacher's grades, written from the grade sheet's tab, reached the data server;
+  // the reply in AReponse.
+  bool NotesTransmises(uint32_t AProfesseur, boost::json::object ADonnees,
+                       boost::json::object& AReponse) {
+    auto session = SessionRequetesEssai(TGenreContenu::Espace_Professeur, AProfesseur, FHorloge);
+    boost::json::object racine = RacineSigneeEssai(AProfesseur, GenreMembreHttp_Enseignant);
+    racine["_Signature_"].as_object()["onglet"] =
+        static_cast<int64_t>(TypeGenreOngletInternet::Onglet_Saisie_Notes);
+    racine["donnees"] = std::move(ADonnees);
+    const size_t avant = FDialogue->Recues.size();
+    boost::json::object nonSec;
+    boost::json::value sansFichiers;
+    TParametresConsultationHttp appel{*session,     *FConnexion, AReponse,     nonSec,
+                                      sansFichiers, racine,      "SaisieNotes"};
+    FRegistre->LancerSaisie(appel, "c1");
+    return FDialogue->Recues.size() > avant;
+  }
+
   static std::vector<TypeGenreEspace> Espaces(const TInscriptionRequeteHttp& ARequete) {
     std::vector<TypeGenreEspace> espaces;
     const TypeEnsembleEspacesHttp permis =
@@ -375,26 +393,50 @@ TEST_F(ControleContenuSaisie, AGradeGoesOnlyInATaughtServiceAndOnlyForItsPupils)
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
-    auto session = SessionRequetesEssai(TGenreContenu::Espace_Professeur, c.Professeur, FHorloge);
-    boost::json::object racine = RacineSigneeEssai(c.Professeur, GenreMembreHttp_Enseignant);
-    racine["_Signature_"].as_object()["onglet"] =
-        static_cast<int64_t>(TypeGenreOngletInternet::Onglet_Saisie_Notes);
     // Without a service, the assessment of the teacher's own service is named.
     const bool devoir = c.Service == 0;
-    racine["donnees"] = {
-        {devoir ? "Devoir" : "Service",
-         devoir ? Ligne<TXiDevoir>(c.Professeur == FAutre ? FDevoirGroupe : FDevoirT)
-                : Ligne<TXiService>(c.Service)},
-        {"ListeEleves", boost::json::array{boost::json::object{
-                            {"N", Ligne<TXiEleve>(c.Eleve).at("N")}, {"Note", 12}}}}};
-    const size_t avant = FDialogue->Recues.size();
-    boost::json::object reponse, nonSec;
-    boost::json::value sansFichiers;
-    TParametresConsultationHttp appel{*session,     *FConnexion, reponse,      nonSec,
-                                      sansFichiers, racine,      "SaisieNotes"};
-    FRegistre->LancerSaisie(appel, "c1");
-    EXPECT_EQ(FDialogue->Recues.size() > avant, c.Transmise) << boost::json::serialize(reponse);
+    boost::json::object reponse;
+    EXPECT_EQ(NotesTransmises(
+                  c.Professeur,
+                  {{devoir ? "Devoir" : "Service",
+                    devoir ? Ligne<TXiDevoir>(c.Professeur == FAutre ? FDevoirGroupe : FDevoirT)
+                           : Ligne<TXiService>(c.Service)},
+                   {"ListeEleves", boost::json::array{boost::json::object{
+                                       {"N", Ligne<TXiEleve>(c.Eleve).at("N")}, {"Note", 12}}}}},
+                  reponse),
+              c.Transmise)
+        << boost::json::serialize(reponse);
   }
+}
+
+// A special grade goes as its code, like points, and only for a pupil of the service; the
+// server passes the value as the sheet wrote it and leaves its judgement to the data server, which
+// refuses a code it does not know.
+TEST_F(ControleContenuSaisie, ASpecialGradeGoesLikePointsAndOnlyForThePupilsOfTheService) {
+  const struct {
+    const char* Nom;
+    boost::json::value Note;
+  } cas[] = {
+      {"absent", -3},    {"dispense", -4}, {"non note", -5},     {"inapte", -6},
+      {"non rendu", -7}, {"points", 14.5}, {"code inconnu", -8}, {"lettre", "x"},
+  };
+  for (const auto& c : cas)
+    for (const uint32_t eleve : {FEleve3A, FEleve3B}) {
+      SCOPED_TRACE(std::string(c.Nom) + (eleve == FEleve3A ? ", son eleve" : ", autre classe"));
+      boost::json::object reponse;
+      ASSERT_EQ(NotesTransmises(FTitulaire,
+                                {{"Devoir", Ligne<TXiDevoir>(FDevoirT)},
+                                 {"ListeEleves",
+                                  boost::json::array{boost::json::object{
+                                      {"N", Ligne<TXiEleve>(eleve).at("N")}, {"Note", c.Note}}}}},
+                                reponse),
+                eleve == FEleve3A)
+          << boost::json::serialize(reponse);
+      if (eleve != FEleve3A) continue;
+      const boost::json::value envoyee = boost::json::parse(FDialogue->Recues.back().JSON);
+      EXPECT_EQ(envoyee.at_pointer("/donnees/ListeEleves/0/Note"), c.Note)
+          << FDialogue->Recues.back().JSON;
+    }
 }
 
 // An absence or a lateness named by its kind is its pupil's: the parent gives the reason of his

@@ -8,13 +8,10 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
-#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
-#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
-#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/NotesDemoEssai.h"
@@ -33,24 +30,11 @@ boost::json::object Jour(const char* ATexte) {
 
 // The teacher's maths service of 4A, its first term, and two quizzes: one of his, one of the
 // publisher's library.
-class ExecutionQCMDevoirDemo : public essai::TEssaiSaisieProfesseurDemo {
+class ExecutionQCMDevoirDemo : public essai::TEssaiNotesMathsDemo {
  protected:
   void SetUp() override {
-    TEssaiSaisieProfesseurDemo::SetUp();
+    TEssaiNotesMathsDemo::SetUp();
     if (HasFatalFailure()) return;
-    auto& services = TableDeBase<TXiService>(*FBase);
-    auto& matieres = TableDeBase<TXiMatiere>(*FBase);
-    for (const uint32_t numero : services.ListeNumeros().Items()) {
-      const TypeService& service = services.Donnees(numero);
-      if (service.NumeroProfesseur == FDupont && service.NumeroMatiere != 0 &&
-          matieres.Donnees(service.NumeroMatiere).Libelle == "MATHEMATIQUES")
-        FService = numero;
-    }
-    ASSERT_NE(FService, 0u);
-    auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
-    for (const uint32_t numero : periodes.ListeNumeros().Items())
-      if (periodes.Donnees(numero).Libelle == "Trimestre 1") FPeriode = numero;
-    ASSERT_NE(FPeriode, 0u);
     // Made once on the kept base, found again by the cases after the first.
     auto& qcms = TableDeBase<TXiQCM>(*FBase);
     for (const uint32_t numero : qcms.ListeNumeros().Items()) {
@@ -91,7 +75,7 @@ class ExecutionQCMDevoirDemo : public essai::TEssaiSaisieProfesseurDemo {
   }
   std::vector<uint32_t> Devoirs() { return TableDeBase<TXiDevoir>(*FBase).ListeNumeros().Items(); }
 
-  uint32_t FService = 0, FPeriode = 0, FSien = 0, FEditeur = 0;
+  uint32_t FSien = 0, FEditeur = 0;
 };
 
 // The run hangs on the new assessment, counts in its average, and takes the quiz's settings;

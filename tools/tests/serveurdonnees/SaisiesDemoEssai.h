@@ -12,6 +12,9 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -68,6 +71,30 @@ inline uint32_t ProfesseurDupontDemo(TBaseXiMrv& ABase) {
   return ProfesseurDemo(ABase, "DUPONT");
 }
 
+// That teacher's service of the subject of that label; 0 when he has none.
+inline uint32_t ServiceDeMatiereDemo(TBaseXiMrv& ABase, uint32_t AProfesseur,
+                                     const std::string& AMatiere) {
+  auto& services = TableDeBase<TXiService>(ABase);
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  uint32_t trouve = 0;
+  for (const uint32_t numero : services.ListeNumeros().Items()) {
+    const TypeService& service = services.Donnees(numero);
+    if (service.NumeroProfesseur == AProfesseur && service.NumeroMatiere != 0 &&
+        matieres.Donnees(service.NumeroMatiere).Libelle == AMatiere)
+      trouve = numero;
+  }
+  return trouve;
+}
+
+// The grading period of that label; 0 when the base has none.
+inline uint32_t PeriodeNotationDemo(TBaseXiMrv& ABase, const std::string& ALibelle) {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(ABase);
+  uint32_t trouvee = 0;
+  for (const uint32_t numero : periodes.ListeNumeros().Items())
+    if (periodes.Donnees(numero).Libelle == ALibelle) trouvee = numero;
+  return trouvee;
+}
+
 // The kept demonstration base, and its school-life officer, who enters what the cases send.
 class TEssaiSaisieVieScolaireDemo : public ::testing::Test {
  protected:
@@ -96,6 +123,21 @@ class TEssaiSaisieProfesseurDemo : public ::testing::Test {
 
   TBaseXiMrv* FBase = nullptr;
   uint32_t FDupont = 0;
+};
+
+// DUPONT, his maths service of 4A and its first term, where the cases grade.
+class TEssaiNotesMathsDemo : public TEssaiSaisieProfesseurDemo {
+ protected:
+  void SetUp() override {
+    TEssaiSaisieProfesseurDemo::SetUp();
+    if (HasFatalFailure()) return;
+    FService = ServiceDeMatiereDemo(*FBase, FDupont, "MATHEMATIQUES");
+    ASSERT_NE(FService, 0u);
+    FPeriode = PeriodeNotationDemo(*FBase, "Trimestre 1");
+    ASSERT_NE(FPeriode, 0u);
+  }
+
+  uint32_t FService = 0, FPeriode = 0;
 };
 
 }  // namespace calvane::essai

@@ -7818,6 +7818,148 @@ class NavigateurTest(unittest.TestCase):
         with open(serveur.journal_donnees, encoding="utf-8") as journal:
             self.assertNotIn("APPEL", journal.read(), self.Diagnostic())
 
+    # The grade sheet's special grades: typed by their letter or chosen, carried to the data server
+    # and back, and counted on the pupil's and parent's pages as the averages count them.
+
+    # The teacher's sheet of his maths service on that server, on the assessment whose comment is
+    # given (the new assessment's form without it); Léa's grade cell.
+    def FeuilleDeNotesMaths(self, serveur, commentaire=None):
+        self.Connecter(serveur, "professeur")
+        self.Onglet(23)
+        self.assertEqual(self.ErreursScripts(), [])
+        services = Select(self.navigateur.find_element(By.ID, "id_service_notes"))
+        maths = [o.text for o in services.options if "MATHEMATIQUES" in o.text]
+        self.assertTrue(maths, self.Diagnostic())
+        if services.first_selected_option.text != maths[0]:
+            services.select_by_visible_text(maths[0])
+            self.AttendrePage()
+        if commentaire is not None:
+            devoirs = Select(self.navigateur.find_element(By.ID, "id_devoir_notes"))
+            choix = [o.text for o in devoirs.options if commentaire in o.text]
+            self.assertEqual(len(choix), 1, [o.text for o in devoirs.options])
+            devoirs.select_by_visible_text(choix[0])
+            self.AttendrePage()
+        return self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']")
+
+    # Léa's cell given that text, the sheet saved and read again on the same assessment; her cell.
+    def SaisirNoteDeLea(self, champ, texte):
+        champ.clear()
+        if texte:
+            champ.send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_notes").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.ID, "id_erreur_notes").text, "")
+        return self.navigateur.find_element(By.CSS_SELECTOR, "input[aria-label='Note : PETIT Léa']")
+
+    # Léa's maths line of her first-term transcript, read in that space: her average and the
+    # assessments' cell.
+    def ReleveMathsDeLea(self, serveur, page):
+        self.Connecter(serveur, page)
+        self.Onglet(12)
+        self.assertEqual(self.ErreursScripts(), [])
+        releve = self.Releve()
+        self.assertIsNotNone(releve, self.Diagnostic())
+        maths = [l for l in releve["lignes"] if l["Matière"].startswith("MATHEMATIQUES")]
+        self.assertEqual(len(maths), 1, releve)
+        return maths[0]["Moyenne de l'élève"], maths[0]["Devoirs"]
+
+    # Her maths average on the report card of the first term, read in that space.
+    def BulletinMathsDeLea(self, serveur, page):
+        self.Connecter(serveur, page)
+        self.Onglet(13)
+        self.assertEqual(self.ErreursScripts(), [])
+        lignes = [l for l in self.Lignes("#id_bulletin .ServiceBulletin") if l and l[0] == "MATHEMATIQUES"]
+        self.assertEqual(len(lignes), 1, self.Diagnostic())
+        return lignes[0][2]
+
+    # The server stopped and started again on the same data server, which it loads anew.
+    def RelancerServeur(self, serveur, processus):
+        self.navigateur.get("about:blank")
+        self.LireLog()
+        serveur.processus.Arreter()
+        serveur.Lancer(processus)
+
+    # Léa's grade of a new maths assessment (coefficient 1, out of 20, beside her 15/20 of the
+    # term) goes from 9 points to each special grade typed by its letter: the sheet shows its
+    # abbreviation, her transcript too, and her average leaves it out (15,00 rather than 12,00,
+    # or 7,50 were it a zero); removed, changed back, read after a restart of the server.
+    def test_une_annotation_saisie_par_sa_lettre_va_au_releve_et_au_bulletin_sans_compter(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "annotations", False, processus)
+            champ = self.FeuilleDeNotesMaths(serveur)
+            commentaire = "Devoir annoté"
+            self.navigateur.find_element(By.ID, "id_commentaire_devoir").send_keys(commentaire)
+            champ.send_keys("9")
+            self.navigateur.find_element(By.ID, "id_enregistrer_notes").click()
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            champ = self.FeuilleDeNotesMaths(serveur, commentaire)
+            self.assertEqual(champ.get_attribute("value"), "9,00")
+            # (15 + 9) / 2.
+            self.assertEqual(self.ReleveMathsDeLea(serveur, "eleve")[0], "12,00")
+            self.assertEqual(self.BulletinMathsDeLea(serveur, "parent"), "12,00")
+
+            for lettre, abreviation in (("a", "Abs"), ("d", "Disp"), ("n", "N.Not"), ("i", "Inap"), ("r", "N.Rdu")):
+                with self.subTest(annotation=abreviation):
+                    champ = self.FeuilleDeNotesMaths(serveur, commentaire)
+                    champ.clear()
+                    champ.send_keys(lettre + "\t")
+                    # Typed by its letter, the cell shows the grade's abbreviation before it goes.
+                    self.assertEqual(champ.get_attribute("value"), abreviation)
+                    champ = self.SaisirNoteDeLea(champ, lettre)
+                    self.assertEqual(champ.get_attribute("value"), abreviation)
+                    moyenne, devoirs = self.ReleveMathsDeLea(serveur, "eleve")
+                    self.assertEqual(moyenne, "15,00", devoirs)
+                    self.assertIn(abreviation, devoirs)
+            self.assertEqual(self.ReleveMathsDeLea(serveur, "parent")[0], "15,00")
+            self.assertEqual(self.BulletinMathsDeLea(serveur, "eleve"), "15,00")
+
+            # A letter of no special grade is refused on the sheet, in words that give the others;
+            # nothing goes.
+            champ = self.FeuilleDeNotesMaths(serveur, commentaire)
+            envois = len([a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieNotes"])
+            for texte in ("z", "Abse", "-3"):
+                with self.subTest(refus=texte):
+                    champ.clear()
+                    champ.send_keys(texte)
+                    self.navigateur.find_element(By.ID, "id_enregistrer_notes").click()
+                    self.assertEqual(self.navigateur.find_element(By.ID, "id_erreur_notes").text,
+                                     "La note de PETIT Léa n'est ni un nombre de points du barème ni une annotation "
+                                     "(a : Abs, d : Disp, n : N.Not, i : Inap, r : N.Rdu).")
+            self.assertEqual(len([a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "SaisieNotes"]),
+                             envois)
+            # Removed, then chosen by its abbreviation in any case, then points again and absent.
+            for texte, relu in (("", ""), ("disp", "Disp"), ("9", "9,00"), ("A", "Abs")):
+                champ = self.SaisirNoteDeLea(champ, texte)
+                self.assertEqual(champ.get_attribute("value"), relu, texte)
+
+            # What the server's base holds comes back from the data server after a restart.
+            self.RelancerServeur(serveur, processus)
+            self.assertEqual(self.FeuilleDeNotesMaths(serveur, commentaire).get_attribute("value"), "Abs")
+            for page in ("eleve", "parent"):
+                moyenne, devoirs = self.ReleveMathsDeLea(serveur, page)
+                self.assertEqual(moyenne, "15,00", page)
+                self.assertIn("Abs", devoirs, page)
+
+            # On a phone's width the sheet offers the special grades too, its cell within the window.
+            self.EnLargeurDeTelephone()
+            champ = self.FeuilleDeNotesMaths(serveur, commentaire)
+            self.assertLessEqual(self.navigateur.execute_script(
+                "return arguments[0].getBoundingClientRect().right;", champ), self.Espace("document.documentElement.clientWidth"))
+            self.assertEqual(self.Espace("Array.prototype.map.call(document.querySelectorAll('#id_notes_speciales option'),"
+                                         " function (o) { return o.value; })"), ["Abs", "Disp", "N.Not", "Inap", "N.Rdu"])
+            self.assertEqual(self.SaisirNoteDeLea(champ, "d").get_attribute("value"), "Disp")
+            moyenne, devoirs = self.ReleveMathsDeLea(serveur, "eleve")
+            self.assertEqual(moyenne, "15,00")
+            self.assertIn("Disp", devoirs)
+            self.Capture("professeur-saisie-annotation-telephone.png")
+        finally:
+            self.ArreterProgrammes(processus)
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

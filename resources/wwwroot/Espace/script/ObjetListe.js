@@ -1926,6 +1926,24 @@ function GTexteNote(aTexte) {
   return texte === "-2" ? "" : texte;
 }
 
+// The special grades a grade's cell takes, by their entry letter or their abbreviation, as the
+// texts script names them, each with the code the entry carries in place of points.
+var GNotesSpeciales = [["Absent", "a", "Abs", -3], ["Dispense", "d", "Disp", -4], ["NonNote", "n", "N.Not", -5],
+                       ["Inapte", "i", "Inap", -6], ["NonRendu", "r", "N.Rdu", -7]];
+function GListeNotesSpeciales() {
+  return GNotesSpeciales.map(function (aSpeciale) {
+    return { lettre: GTexte("TypeNote.CaractereAnnotation." + aSpeciale[0], aSpeciale[1]),
+             abreviation: GTexte("TypeNote.Annotation." + aSpeciale[0], aSpeciale[2]), code: aSpeciale[3] };
+  });
+}
+// The special grade of a cell's text, whatever its case; null for any other text.
+function GNoteSpeciale(aTexte) {
+  var texte = String(aTexte || "").trim().toLowerCase();
+  return GListeNotesSpeciales().filter(function (aSpeciale) {
+    return texte !== "" && (texte === aSpeciale.lettre.toLowerCase() || texte === aSpeciale.abreviation.toLowerCase());
+  })[0] || null;
+}
+
 // "dd/mm/yyyy hh:mm:00" of a moment, as a date-time of the entries.
 function GMomentSaisie(aDate) {
   var deux = function (aNombre) {
@@ -1946,9 +1964,10 @@ function GDateDepuisSaisie(aValeur) {
 }
 
 // The teacher's grade sheet: his services, the period's assessments of the one chosen or a new
-// one (its date, coefficient and scale), a grade per pupil. AActions.Service(index) and
-// AActions.Devoir(row or null) change the choice; AActions.Enregistrer receives the entry: the
-// assessment (or the new one's settings) and the pupils whose grade the teacher changed.
+// one (its date, coefficient and scale), a grade per pupil: points, or a special grade, which
+// goes as its code. AActions.Service(index) and AActions.Devoir(row or null) change the choice;
+// AActions.Enregistrer receives the entry: the assessment (or the new one's settings) and the
+// pupils whose grade the teacher changed.
 ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexService, aReponse, aDevoir, aActions) {
   this.Vider();
   var zone = this.zone;
@@ -2039,13 +2058,23 @@ ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexSe
     zone.appendChild(GMessage("Aucun élève", "", "information"));
     return;
   }
+  // A cell takes points or a special grade, typed by its letter, which becomes its abbreviation, or chosen in the list.
+  var speciales = GListeNotesSpeciales();
   var saisies = eleves.map(function (aEleve) {
     var n = aEleve.getAttribute("N");
     var avant = notesDevoir[n] || "";
     var nom = aEleve.getAttribute("L") || "";
-    var champ = GElement("input", { type: "text", class: "NoteEleve", size: "6", value: avant, "aria-label": "Note : " + nom });
+    var champ = GElement("input", { type: "text", class: "NoteEleve", size: "6", value: avant, "aria-label": "Note : " + nom,
+                                    list: "id_notes_speciales",
+                                    onchange: function () {
+                                      var speciale = GNoteSpeciale(champ.value);
+                                      if (speciale) champ.value = speciale.abreviation;
+                                    } });
     return { N: n, G: parseInt(aEleve.getAttribute("G") || "4", 10), nom: nom, avant: avant, champ: champ };
   });
+  zone.appendChild(GElement("datalist", { id: "id_notes_speciales" }, speciales.map(function (aSpeciale) {
+    return GElement("option", { value: aSpeciale.abreviation, label: aSpeciale.lettre });
+  })));
   zone.appendChild(GElement("table", { class: "TableDonnees", id: "id_saisie_notes" }, [
     GElement("thead", {}, [GElement("tr", {}, [GElement("th", { texte: "Élève" }), GElement("th", { texte: "Note" })])]),
     GElement("tbody", {}, saisies.map(function (aSaisie) {
@@ -2082,10 +2111,15 @@ ObjetListe.prototype.AfficherSaisieNotes = function (aTitre, aServices, aIndexSe
         var texte = saisie.champ.value.trim();
         if (texte === saisie.avant) continue;
         var ligne = { N: saisie.N, G: saisie.G };
-        if (texte !== "") {
+        var speciale = GNoteSpeciale(texte);
+        if (speciale) ligne.Note = speciale.code;
+        else if (texte !== "") {
           var note = GPointsNote(texte);
           if (note === null || (bareme !== null && note > bareme)) {
-            erreur.textContent = "La note de " + saisie.nom + " n'est pas un nombre de points du barème.";
+            erreur.textContent = "La note de " + saisie.nom + " n'est ni un nombre de points du barème ni une annotation (" +
+              speciales.map(function (aSpeciale) {
+                return aSpeciale.lettre + " : " + aSpeciale.abreviation;
+              }).join(", ") + ").";
             return;
           }
           ligne.Note = note;
