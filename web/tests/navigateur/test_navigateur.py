@@ -7520,6 +7520,52 @@ class NavigateurTest(unittest.TestCase):
         finally:
             self.ArreterProgrammes(processus)
 
+    # The pages of a period other than the grade sheet and a family's transcript and report card:
+    # each opens on today's default period when the set-up offers it, offers the terms the
+    # set-up lists, and reads the term chosen.
+
+    # The periods that the calls to ARequete asked for, in order, in window.periodesLues.
+    def EspionnerPeriodes(self, requete):
+        self.navigateur.execute_script("""
+            var dialogue = GEspace.dialogue, appeler = dialogue.Appeler.bind(dialogue), requete = arguments[0];
+            window.periodesLues = [];
+            dialogue.Appeler = function (aNom, aAppel) {
+              if (aNom === requete) window.periodesLues.push((/<Periode N="([^"]*)"/.exec(aAppel.xml) || [])[1]);
+              return appeler(aNom, aAppel);
+            };""", requete)
+
+    # The terms that the set-up lists in the teacher's block of his class 4A: the year's three.
+    def TrimestresDe4A(self):
+        classe = [c for c in self.Espace("GEspace.DescriptionRessource().Classe") if c["L"] == "4A"][0]
+        trimestres = [p for p in classe["Periode"] if p["G"] == 2]
+        self.assertEqual([p["L"] for p in trimestres], ["Trimestre 1", "Trimestre 2", "Trimestre 3"])
+        return trimestres
+
+    # The teacher's report-card and transcript appraisals open on 4A's first term (the one it is
+    # graded over), offer 4A's terms, read the one chosen, and show it chosen; the first term
+    # chosen again shows its pupils.
+    def test_les_appreciations_du_professeur_offrent_les_trimestres_de_sa_classe(self):
+        for onglet, requete in ((25, "PageAppreciationsBulletin"), (30, "PageAppreciationsReleve")):
+            with self.subTest(onglet=onglet):
+                self.Connecter(self.http, "professeur")
+                premier, deuxieme, troisieme = self.TrimestresDe4A()
+                self.EspionnerPeriodes(requete)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"]])
+                choix = "id_periode_%d" % onglet
+                self.assertEqual(self.Options(choix), ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"], self.Diagnostic())
+                for periode, options in ((deuxieme, ["Trimestre 1", "Trimestre 2 *", "Trimestre 3"]),
+                                         (premier, ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"])):
+                    Select(self.navigateur.find_element(By.ID, choix)).select_by_visible_text(periode["L"])
+                    self.AttendrePage()
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.assertEqual(self.Espace("window.periodesLues")[-1], periode["N"])
+                    self.assertEqual(self.Options(choix), options, self.Diagnostic())
+                self.assertEqual(len(self.Espace("window.periodesLues")), 3)
+                self.assertGreater(len(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations tr.SaisieAppreciation")),
+                                   0, self.Diagnostic())
+
 
 def main():
     global ARGUMENTS

@@ -1096,7 +1096,8 @@ TEspace.prototype.DescriptionOnglet = function (aOnglet) {
     return aElement.G === aOnglet && Array.isArray(aElement.Periode);
   })[0];
 };
-// The terms among the periods the set-up lists on that tab, else among the user's.
+// The terms among the periods the set-up lists on that tab; a teacher's tabs list none, his
+// pages being of the tab's first class: among those its block lists; else among the user's.
 TEspace.prototype.TrimestresDeLOnglet = function (aOnglet) {
   var description = this.DescriptionRessource();
   if (!description) return [];
@@ -1107,13 +1108,21 @@ TEspace.prototype.TrimestresDeLOnglet = function (aOnglet) {
     });
   };
   var listes = trimestres(onglet && onglet.Periode);
+  if (!listes.length && this.genreEspace === GEspaceProfesseur) {
+    var classe = this.ClassesDeLOnglet(aOnglet)[0];
+    listes = trimestres(((description.Classe || []).filter(function (aElement) {
+      return classe && aElement.N === classe.N;
+    })[0] || {}).Periode);
+  }
   return listes.length ? listes : trimestres(description.Periode);
 };
 TEspace.prototype.PremierTrimestre = function (aOnglet) {
   return this.TrimestresDeLOnglet(aOnglet)[0] || null;
 };
-// The term a family's transcript or report card shows: the one chosen on the tab, else today's
-// default period when the tab offers it (a term not yet published is not), else its first.
+// The term a page of a period shows: the one chosen on the tab, else today's default period
+// when the tab offers it (a family's term not yet published is not), else its first. A teacher's
+// tabs give no default: his class's block lists every term of its kind, those it is not graded
+// over too, and would open his pages on a term with nothing to enter.
 TEspace.prototype.TrimestreDeLOnglet = function (aOnglet) {
   var trimestres = this.TrimestresDeLOnglet(aOnglet);
   var onglet = this.DescriptionOnglet(aOnglet);
@@ -1126,14 +1135,16 @@ TEspace.prototype.TrimestreDeLOnglet = function (aOnglet) {
   };
   return parNumero(this.choixPeriode[aOnglet]) || parNumero(parDefaut && parDefaut.N) || trimestres[0] || null;
 };
-// Under a family's transcript or report card, the chooser of the terms the tab offers.
-TEspace.prototype.AjouterChoixTrimestre = function (aOnglet) {
+// Under a page of a period, the chooser of the terms the tab offers; the page is read again by
+// ARelire when given (it keeps what else was chosen on it), else as its tab opens.
+TEspace.prototype.AjouterChoixTrimestre = function (aOnglet, aRelire) {
   var moi = this;
   var trimestres = this.TrimestresDeLOnglet(aOnglet);
-  if (!trimestres.length || !this.membre || String(this.membre.G) !== String(GGenreEleve)) return;
+  if (!trimestres.length || !this.membre) return;
   this.liste.AjouterChoix("id_periode_" + aOnglet, "Période", trimestres, this.TrimestreDeLOnglet(aOnglet), function (aPeriode) {
     moi.choixPeriode[aOnglet] = aPeriode.N;
-    moi.ChoisirOnglet(aOnglet);
+    if (aRelire) moi.RelireDepuisPage(aOnglet, aRelire);
+    else moi.ChoisirOnglet(aOnglet);
   });
 };
 
@@ -1633,15 +1644,15 @@ function GDevoirAuxReglages(aNoeud, aReglages) {
 }
 
 // The report-card or transcript appraisals of the chosen service of the teacher's week over
-// the tab's first term; the changed appraisals go as one write and the page is read again on
-// the same service. AChoix keeps the service's index over a reading.
+// the tab's term; the changed appraisals go as one write and the page is read again on the same
+// service and term. AChoix keeps the service's index over a reading.
 TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
   var moi = this;
   var onglet = aSignature.onglet;
   var releve = onglet === GOngletSaisieAppreciationsReleve;
   var requete = releve ? "PageAppreciationsReleve" : "PageAppreciationsBulletin";
   var choix = aChoix || {};
-  var trimestre = this.PremierTrimestre(onglet);
+  var trimestre = this.TrimestreDeLOnglet(onglet);
   if (!trimestre) {
     this.liste.AfficherMessage(aTitre, "Aucune période de notation.", "information");
     return Promise.resolve();
@@ -1705,6 +1716,9 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
             };
             enregistrer(0);
           }
+        });
+        moi.AjouterChoixTrimestre(onglet, function () {
+          return moi.SaisieAppreciations(aSignature, aTitre, { service: index });
         });
         // The teachers' space loads the appraisals' assistant.
         if (typeof GAjouterAssistantAppreciations === "function")
