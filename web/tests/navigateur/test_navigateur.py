@@ -7566,6 +7566,47 @@ class NavigateurTest(unittest.TestCase):
                 self.assertGreater(len(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations tr.SaisieAppreciation")),
                                    0, self.Diagnostic())
 
+    # The class council: the family's opens on today's default period once the set-up offers it
+    # among the terms published (as her report card), the teacher's offers his class's terms;
+    # each reads the term chosen and shows it chosen.
+    def test_le_conseil_de_classe_offre_ses_trimestres_et_lit_celui_choisi(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.EspionnerPeriodes("PageConseilDeClasse")
+                self.Onglet(41)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Options("id_periode_41"), ["Trimestre 1 *"], self.Diagnostic())
+                description = self.Espace("GEspace.DescriptionOnglet(41)")
+                premier = description["Periode"][0]["N"]
+                parDefaut = description["PeriodeParDefaut"][0]
+                self.assertEqual(parDefaut["L"], "Trimestre 2")
+                self.assertEqual(self.Espace("window.periodesLues"), [premier])
+                self.navigateur.execute_script(
+                    "GEspace.DescriptionOnglet(41).Periode.push({G: 2, N: arguments[0].N, L: arguments[0].L});", parDefaut)
+                self.navigateur.find_element(By.ID, "id_onglet_41").click()
+                self.AttendrePage()
+                self.assertEqual(self.Espace("window.periodesLues"), [premier, parDefaut["N"]])
+                self.assertEqual(self.Options("id_periode_41"), ["Trimestre 1", "Trimestre 2 *"], self.Diagnostic())
+                Select(self.navigateur.find_element(By.ID, "id_periode_41")).select_by_visible_text("Trimestre 1")
+                self.AttendrePage()
+                self.assertEqual(self.Espace("window.periodesLues"), [premier, parDefaut["N"], premier])
+                self.assertEqual([l[0] for l in self.Lignes("#id_bulletin .ServiceBulletin")], ["MATHEMATIQUES", "Français"],
+                                 self.Diagnostic())
+                self.assertEqual(self.ErreursScripts(), [])
+        with self.subTest(page="professeur"):
+            self.Connecter(self.http, "professeur")
+            premier, deuxieme, troisieme = self.TrimestresDe4A()
+            self.EspionnerPeriodes("PageConseilDeClasse")
+            self.Onglet(41)
+            self.assertEqual(self.Espace("window.periodesLues"), [premier["N"]])
+            self.assertEqual(self.Options("id_periode_41"), ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"], self.Diagnostic())
+            Select(self.navigateur.find_element(By.ID, "id_periode_41")).select_by_visible_text("Trimestre 3")
+            self.AttendrePage()
+            self.assertEqual(self.Espace("window.periodesLues"), [premier["N"], troisieme["N"]])
+            self.assertEqual(self.Options("id_periode_41"), ["Trimestre 1", "Trimestre 2", "Trimestre 3 *"], self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+
 
 def main():
     global ARGUMENTS

@@ -748,10 +748,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           // The council's lines and footer read as a report card's, the class's figures alone.
           else if (aOnglet === GOngletBulletin || aOnglet === GOngletConseilDeClasse) {
             moi.liste.AfficherBulletin(titre, aReponse);
-            if (aOnglet === GOngletBulletin) {
-              moi.AjouterChoixTrimestre(aOnglet);
-              moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
-            }
+            moi.AjouterChoixTrimestre(aOnglet);
+            if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
             else if (moi.genreEspace === GEspaceProfesseur) moi.SaisieConseilDeClasse(signature, titre, aReponse, appel.xml);
           }
           else if (aOnglet === GOngletVieScolaire) {
@@ -980,12 +978,12 @@ var GXmlOnglets = {
   49: function (aRequete) {
     return "<" + aRequete + "/>";
   },
-  // The teacher's council is of the first class the set-up lists on that tab, over its first
+  // The teacher's council is of the first class the set-up lists on that tab, over the tab's
   // term; a family's, of its pupil's class, which the server finds from the pupil.
   41: function (aRequete) {
     if (this.genreEspace !== GEspaceProfesseur)
-      return this.XmlElevePeriode(aRequete, this.PremierTrimestre(GOngletConseilDeClasse));
-    return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse);
+      return this.XmlElevePeriode(aRequete, this.TrimestreDeLOnglet(GOngletConseilDeClasse));
+    return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse, this.TrimestreDeLOnglet(GOngletConseilDeClasse));
   },
   // The teacher's own progressions, with their folders and contents, and the subjects he
   // teaches by level, which a new progression is for.
@@ -1019,10 +1017,10 @@ TEspace.prototype.XmlAnnee = function (aRequete) {
     date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
 };
 
-// A page of the first class the set-up lists on that tab, over its first term.
-TEspace.prototype.XmlClassePeriode = function (aRequete, aOnglet) {
+// A page of the first class the set-up lists on that tab, over ATrimestre, else its first term.
+TEspace.prototype.XmlClassePeriode = function (aRequete, aOnglet, aTrimestre) {
   var classes = this.ClassesDeLOnglet(aOnglet);
-  var trimestre = this.PremierTrimestre(aOnglet);
+  var trimestre = aTrimestre || this.PremierTrimestre(aOnglet);
   if (!classes.length || !trimestre) return "";
   var q = GGuillemet;
   return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + "1" + q +
