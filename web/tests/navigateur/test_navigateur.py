@@ -7607,6 +7607,28 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(self.Options("id_periode_41"), ["Trimestre 1", "Trimestre 2", "Trimestre 3 *"], self.Diagnostic())
             self.assertEqual(self.ErreursScripts(), [])
 
+    # The teacher's transcript and report card of a pupil open on 4A's first term and offer 4A's
+    # terms: the one chosen is read for the same pupil and shown chosen.
+    def test_le_releve_et_le_bulletin_d_un_eleve_chez_le_professeur_offrent_les_trimestres_de_sa_classe(self):
+        for onglet, requete, eleve in ((12, "PageReleve", "id_eleve_releve"), (13, "PageBulletins", "id_eleve_bulletin")):
+            with self.subTest(onglet=onglet):
+                self.Connecter(self.http, "professeur")
+                premier, deuxieme, troisieme = self.TrimestresDe4A()
+                self.EspionnerPeriodes(requete)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"]])
+                choix = "id_periode_%d" % onglet
+                self.assertEqual(self.Options(choix), ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"], self.Diagnostic())
+                choisi = Select(self.navigateur.find_element(By.ID, eleve)).first_selected_option.text
+                Select(self.navigateur.find_element(By.ID, choix)).select_by_visible_text("Trimestre 2")
+                self.AttendrePage()
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"], deuxieme["N"]])
+                self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text.endswith(" - " + choisi))
+                self.assertEqual(self.Options(choix), ["Trimestre 1", "Trimestre 2 *", "Trimestre 3"], self.Diagnostic())
+                self.assertEqual(Select(self.navigateur.find_element(By.ID, eleve)).first_selected_option.text, choisi)
+
 
 def main():
     global ARGUMENTS

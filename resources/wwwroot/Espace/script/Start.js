@@ -2055,26 +2055,31 @@ TEspace.prototype.AppelerPourEleve = function (aSignature, aTitre, aRequete, aXm
   });
 };
 
-// A teacher's page of one pupil of his first class over its first term (ARequete's reply shown by
-// AAfficher), with a choice of another pupil (AIdChoix).
+// A teacher's page of one pupil of his first class over the tab's term (ARequete's reply shown by
+// AAfficher), with a choice of another pupil (AIdChoix) and of another term, on the same pupil.
 TEspace.prototype.PagePeriodeDEleveDuProfesseur = function (aSignature, aTitre, aEleve, aRequete, aAfficher, aIdChoix) {
   var moi = this;
-  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi, aTrimestre) {
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
+    var trimestre = moi.TrimestreDeLOnglet(aSignature.onglet);
     var q = GGuillemet;
     var xml = "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
-      GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
+      GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
+    var relire = function (aAutre) {
+      return function () {
+        return moi.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, aAutre, aRequete, aAfficher, aIdChoix);
+      };
+    };
     return moi.AppelerPourEleve(aSignature, aTitre, aRequete, xml, function (aReponse) {
-      aAfficher.call(moi.liste, aTitre + " - " + aChoisi.L, aReponse, aChoisi, aTrimestre);
+      aAfficher.call(moi.liste, aTitre + " - " + aChoisi.L, aReponse, aChoisi, trimestre);
       moi.liste.AjouterChoixEleve(aIdChoix, aEleves, aChoisi, function (aAutre) {
-        moi.RelireDepuisPage(aSignature.onglet, function () {
-          return moi.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, aAutre, aRequete, aAfficher, aIdChoix);
-        });
+        moi.RelireDepuisPage(aSignature.onglet, relire(aAutre));
       });
+      moi.AjouterChoixTrimestre(aSignature.onglet, relire(aChoisi));
     });
   });
 };
 
-// A teacher's transcript tab: the first-term transcript of a pupil of his first class.
+// A teacher's transcript tab: the transcript of a pupil of his first class over the tab's term.
 TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre) {
   var moi = this;
   return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, null, "PageReleve",
