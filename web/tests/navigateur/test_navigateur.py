@@ -7629,6 +7629,40 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(self.Options(choix), ["Trimestre 1", "Trimestre 2 *", "Trimestre 3"], self.Diagnostic())
                 self.assertEqual(Select(self.navigateur.find_element(By.ID, eleve)).first_selected_option.text, choisi)
 
+    # The results' graph of the family opens on today's default period once the set-up offers it
+    # among the terms whose transcript is published, and draws the term chosen.
+    def test_le_graphique_des_resultats_s_ouvre_sur_la_periode_du_jour_et_dessine_celle_choisie(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.assertIn(38, self.Espace("GEspace.onglets"))
+                self.navigateur.execute_script("""
+                    var dialogue = GEspace.dialogue, appeler = dialogue.Appeler.bind(dialogue);
+                    window.periodesLues = [];
+                    dialogue.Appeler = function (aNom, aAppel) {
+                      if (aNom === "Graphique") window.periodesLues.push((aAppel.donnees.periode || {}).N);
+                      return appeler(aNom, aAppel);
+                    };""")
+                self.Onglet(38)
+                self.assertEqual(self.ErreursScripts(), [])
+                description = self.Espace("GEspace.DescriptionOnglet(38)")
+                premier = [p for p in description["Periode"] if p["G"] == 2][0]
+                parDefaut = description["PeriodeParDefaut"][0]
+                self.assertEqual(parDefaut["L"], "Trimestre 2")
+                self.assertEqual(self.Options("id_periode_38"), ["Trimestre 1 *"], self.Diagnostic())
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"]])
+                self.navigateur.execute_script(
+                    "GEspace.DescriptionOnglet(38).Periode.push({G: 2, N: arguments[0].N, L: arguments[0].L});", parDefaut)
+                self.navigateur.find_element(By.ID, "id_onglet_38").click()
+                self.AttendrePage()
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"], parDefaut["N"]])
+                self.assertEqual(self.Options("id_periode_38"), ["Trimestre 1", "Trimestre 2 *"], self.Diagnostic())
+                Select(self.navigateur.find_element(By.ID, "id_periode_38")).select_by_visible_text("Trimestre 1")
+                self.AttendrePage()
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"], parDefaut["N"], premier["N"]])
+                self.assertEqual(len(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page img")), 1, self.Diagnostic())
+                self.assertEqual(self.ErreursScripts(), [])
+
 
 def main():
     global ARGUMENTS

@@ -650,7 +650,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletSaisieAppreciationsGenerales) return moi.SaisieAppreciationsGenerales(signature, titre);
       if (aOnglet === GOngletGraphique) {
         moi.liste.AfficherTitre(titre);
-        return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
+        moi.AjouterChoixTrimestre(aOnglet);
+        return moi.AjouterRadar(moi.TrimestreDeLOnglet(GOngletGraphique));
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
       // The teachers' space loads the exam appraisals' page.
