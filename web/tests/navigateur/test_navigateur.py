@@ -7629,6 +7629,149 @@ class NavigateurTest(unittest.TestCase):
         finally:
             self.ArreterProgrammes(processus)
 
+    # The pages of a period other than the grade sheet and a family's transcript and report card:
+    # each opens on today's default period when the set-up offers it, offers the terms the
+    # set-up lists, and reads the term chosen.
+
+    # The periods that the calls to ARequete asked for, in order, in window.periodesLues.
+    def EspionnerPeriodes(self, requete):
+        self.navigateur.execute_script("""
+            var dialogue = GEspace.dialogue, appeler = dialogue.Appeler.bind(dialogue), requete = arguments[0];
+            window.periodesLues = [];
+            dialogue.Appeler = function (aNom, aAppel) {
+              if (aNom === requete) window.periodesLues.push((/<Periode N="([^"]*)"/.exec(aAppel.xml) || [])[1]);
+              return appeler(aNom, aAppel);
+            };""", requete)
+
+    # The terms that the set-up lists in the teacher's block of his class 4A: the year's three.
+    def TrimestresDe4A(self):
+        classe = [c for c in self.Espace("GEspace.DescriptionRessource().Classe") if c["L"] == "4A"][0]
+        trimestres = [p for p in classe["Periode"] if p["G"] == 2]
+        self.assertEqual([p["L"] for p in trimestres], ["Trimestre 1", "Trimestre 2", "Trimestre 3"])
+        return trimestres
+
+    # The teacher's report-card and transcript appraisals open on 4A's first term (the one it is
+    # graded over), offer 4A's terms, read the one chosen, and show it chosen; the first term
+    # chosen again shows its pupils.
+    def test_les_appreciations_du_professeur_offrent_les_trimestres_de_sa_classe(self):
+        for onglet, requete in ((25, "PageAppreciationsBulletin"), (30, "PageAppreciationsReleve")):
+            with self.subTest(onglet=onglet):
+                self.Connecter(self.http, "professeur")
+                premier, deuxieme, troisieme = self.TrimestresDe4A()
+                self.EspionnerPeriodes(requete)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"]])
+                choix = "id_periode_%d" % onglet
+                self.assertEqual(self.Options(choix), ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"], self.Diagnostic())
+                for periode, options in ((deuxieme, ["Trimestre 1", "Trimestre 2 *", "Trimestre 3"]),
+                                         (premier, ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"])):
+                    Select(self.navigateur.find_element(By.ID, choix)).select_by_visible_text(periode["L"])
+                    self.AttendrePage()
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.assertEqual(self.Espace("window.periodesLues")[-1], periode["N"])
+                    self.assertEqual(self.Options(choix), options, self.Diagnostic())
+                self.assertEqual(len(self.Espace("window.periodesLues")), 3)
+                self.assertGreater(len(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations tr.SaisieAppreciation")),
+                                   0, self.Diagnostic())
+
+    # The class council: the family's opens on today's default period once the set-up offers it
+    # among the terms published (as her report card), the teacher's offers his class's terms;
+    # each reads the term chosen and shows it chosen.
+    def test_le_conseil_de_classe_offre_ses_trimestres_et_lit_celui_choisi(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.EspionnerPeriodes("PageConseilDeClasse")
+                self.Onglet(41)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Options("id_periode_41"), ["Trimestre 1 *"], self.Diagnostic())
+                description = self.Espace("GEspace.DescriptionOnglet(41)")
+                premier = description["Periode"][0]["N"]
+                parDefaut = description["PeriodeParDefaut"][0]
+                self.assertEqual(parDefaut["L"], "Trimestre 2")
+                self.assertEqual(self.Espace("window.periodesLues"), [premier])
+                self.navigateur.execute_script(
+                    "GEspace.DescriptionOnglet(41).Periode.push({G: 2, N: arguments[0].N, L: arguments[0].L});", parDefaut)
+                self.navigateur.find_element(By.ID, "id_onglet_41").click()
+                self.AttendrePage()
+                self.assertEqual(self.Espace("window.periodesLues"), [premier, parDefaut["N"]])
+                self.assertEqual(self.Options("id_periode_41"), ["Trimestre 1", "Trimestre 2 *"], self.Diagnostic())
+                Select(self.navigateur.find_element(By.ID, "id_periode_41")).select_by_visible_text("Trimestre 1")
+                self.AttendrePage()
+                self.assertEqual(self.Espace("window.periodesLues"), [premier, parDefaut["N"], premier])
+                self.assertEqual([l[0] for l in self.Lignes("#id_bulletin .ServiceBulletin")], ["MATHEMATIQUES", "Français"],
+                                 self.Diagnostic())
+                self.assertEqual(self.ErreursScripts(), [])
+        with self.subTest(page="professeur"):
+            self.Connecter(self.http, "professeur")
+            premier, deuxieme, troisieme = self.TrimestresDe4A()
+            self.EspionnerPeriodes("PageConseilDeClasse")
+            self.Onglet(41)
+            self.assertEqual(self.Espace("window.periodesLues"), [premier["N"]])
+            self.assertEqual(self.Options("id_periode_41"), ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"], self.Diagnostic())
+            Select(self.navigateur.find_element(By.ID, "id_periode_41")).select_by_visible_text("Trimestre 3")
+            self.AttendrePage()
+            self.assertEqual(self.Espace("window.periodesLues"), [premier["N"], troisieme["N"]])
+            self.assertEqual(self.Options("id_periode_41"), ["Trimestre 1", "Trimestre 2", "Trimestre 3 *"], self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+
+    # The teacher's transcript and report card of a pupil open on 4A's first term and offer 4A's
+    # terms: the one chosen is read for the same pupil and shown chosen.
+    def test_le_releve_et_le_bulletin_d_un_eleve_chez_le_professeur_offrent_les_trimestres_de_sa_classe(self):
+        for onglet, requete, eleve in ((12, "PageReleve", "id_eleve_releve"), (13, "PageBulletins", "id_eleve_bulletin")):
+            with self.subTest(onglet=onglet):
+                self.Connecter(self.http, "professeur")
+                premier, deuxieme, troisieme = self.TrimestresDe4A()
+                self.EspionnerPeriodes(requete)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"]])
+                choix = "id_periode_%d" % onglet
+                self.assertEqual(self.Options(choix), ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"], self.Diagnostic())
+                choisi = Select(self.navigateur.find_element(By.ID, eleve)).first_selected_option.text
+                Select(self.navigateur.find_element(By.ID, choix)).select_by_visible_text("Trimestre 2")
+                self.AttendrePage()
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"], deuxieme["N"]])
+                self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text.endswith(" - " + choisi))
+                self.assertEqual(self.Options(choix), ["Trimestre 1", "Trimestre 2 *", "Trimestre 3"], self.Diagnostic())
+                self.assertEqual(Select(self.navigateur.find_element(By.ID, eleve)).first_selected_option.text, choisi)
+
+    # The results' graph of the family opens on today's default period once the set-up offers it
+    # among the terms whose transcript is published, and draws the term chosen.
+    def test_le_graphique_des_resultats_s_ouvre_sur_la_periode_du_jour_et_dessine_celle_choisie(self):
+        for page in ("eleve", "parent"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.assertIn(38, self.Espace("GEspace.onglets"))
+                self.navigateur.execute_script("""
+                    var dialogue = GEspace.dialogue, appeler = dialogue.Appeler.bind(dialogue);
+                    window.periodesLues = [];
+                    dialogue.Appeler = function (aNom, aAppel) {
+                      if (aNom === "Graphique") window.periodesLues.push((aAppel.donnees.periode || {}).N);
+                      return appeler(aNom, aAppel);
+                    };""")
+                self.Onglet(38)
+                self.assertEqual(self.ErreursScripts(), [])
+                description = self.Espace("GEspace.DescriptionOnglet(38)")
+                premier = [p for p in description["Periode"] if p["G"] == 2][0]
+                parDefaut = description["PeriodeParDefaut"][0]
+                self.assertEqual(parDefaut["L"], "Trimestre 2")
+                self.assertEqual(self.Options("id_periode_38"), ["Trimestre 1 *"], self.Diagnostic())
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"]])
+                self.navigateur.execute_script(
+                    "GEspace.DescriptionOnglet(38).Periode.push({G: 2, N: arguments[0].N, L: arguments[0].L});", parDefaut)
+                self.navigateur.find_element(By.ID, "id_onglet_38").click()
+                self.AttendrePage()
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"], parDefaut["N"]])
+                self.assertEqual(self.Options("id_periode_38"), ["Trimestre 1", "Trimestre 2 *"], self.Diagnostic())
+                Select(self.navigateur.find_element(By.ID, "id_periode_38")).select_by_visible_text("Trimestre 1")
+                self.AttendrePage()
+                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"], parDefaut["N"], premier["N"]])
+                self.assertEqual(len(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page img")), 1, self.Diagnostic())
+                self.assertEqual(self.ErreursScripts(), [])
+
 
     # Latenesses on the call sheet
 

@@ -650,7 +650,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
       if (aOnglet === GOngletSaisieAppreciationsGenerales) return moi.SaisieAppreciationsGenerales(signature, titre);
       if (aOnglet === GOngletGraphique) {
         moi.liste.AfficherTitre(titre);
-        return moi.AjouterRadar(moi.PremierTrimestre(GOngletGraphique));
+        moi.AjouterChoixTrimestre(aOnglet);
+        return moi.AjouterRadar(moi.TrimestreDeLOnglet(GOngletGraphique));
       }
       if (aOnglet === GOngletLivret) return moi.Livret(signature, titre);
       // The teachers' space loads the exam appraisals' page.
@@ -748,10 +749,8 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           // The council's lines and footer read as a report card's, the class's figures alone.
           else if (aOnglet === GOngletBulletin || aOnglet === GOngletConseilDeClasse) {
             moi.liste.AfficherBulletin(titre, aReponse);
-            if (aOnglet === GOngletBulletin) {
-              moi.AjouterChoixTrimestre(aOnglet);
-              moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
-            }
+            moi.AjouterChoixTrimestre(aOnglet);
+            if (aOnglet === GOngletBulletin) moi.AjouterPDFElevePeriode(signature, GGenreGenerationPDFBulletin, "Bulletin");
             else if (moi.genreEspace === GEspaceProfesseur) moi.SaisieConseilDeClasse(signature, titre, aReponse, appel.xml);
           }
           else if (aOnglet === GOngletVieScolaire) {
@@ -980,12 +979,12 @@ var GXmlOnglets = {
   49: function (aRequete) {
     return "<" + aRequete + "/>";
   },
-  // The teacher's council is of the first class the set-up lists on that tab, over its first
+  // The teacher's council is of the first class the set-up lists on that tab, over the tab's
   // term; a family's, of its pupil's class, which the server finds from the pupil.
   41: function (aRequete) {
     if (this.genreEspace !== GEspaceProfesseur)
-      return this.XmlElevePeriode(aRequete, this.PremierTrimestre(GOngletConseilDeClasse));
-    return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse);
+      return this.XmlElevePeriode(aRequete, this.TrimestreDeLOnglet(GOngletConseilDeClasse));
+    return this.XmlClassePeriode(aRequete, GOngletConseilDeClasse, this.TrimestreDeLOnglet(GOngletConseilDeClasse));
   },
   // The teacher's own progressions, with their folders and contents, and the subjects he
   // teaches by level, which a new progression is for.
@@ -1019,10 +1018,10 @@ TEspace.prototype.XmlAnnee = function (aRequete) {
     date("DateFin", GValeurVariable(this.general.DerniereDate) || "") + "</" + aRequete + ">";
 };
 
-// A page of the first class the set-up lists on that tab, over its first term.
-TEspace.prototype.XmlClassePeriode = function (aRequete, aOnglet) {
+// A page of the first class the set-up lists on that tab, over ATrimestre, else its first term.
+TEspace.prototype.XmlClassePeriode = function (aRequete, aOnglet, aTrimestre) {
   var classes = this.ClassesDeLOnglet(aOnglet);
-  var trimestre = this.PremierTrimestre(aOnglet);
+  var trimestre = aTrimestre || this.PremierTrimestre(aOnglet);
   if (!classes.length || !trimestre) return "";
   var q = GGuillemet;
   return "<" + aRequete + "><Classe N=" + q + GXmlAttribut(classes[0].N) + q + " G=" + q + "1" + q +
@@ -1096,7 +1095,8 @@ TEspace.prototype.DescriptionOnglet = function (aOnglet) {
     return aElement.G === aOnglet && Array.isArray(aElement.Periode);
   })[0];
 };
-// The terms among the periods the set-up lists on that tab, else among the user's.
+// The terms among the periods the set-up lists on that tab; a teacher's tabs list none, his
+// pages being of the tab's first class: among those its block lists; else among the user's.
 TEspace.prototype.TrimestresDeLOnglet = function (aOnglet) {
   var description = this.DescriptionRessource();
   if (!description) return [];
@@ -1107,13 +1107,21 @@ TEspace.prototype.TrimestresDeLOnglet = function (aOnglet) {
     });
   };
   var listes = trimestres(onglet && onglet.Periode);
+  if (!listes.length && this.genreEspace === GEspaceProfesseur) {
+    var classe = this.ClassesDeLOnglet(aOnglet)[0];
+    listes = trimestres(((description.Classe || []).filter(function (aElement) {
+      return classe && aElement.N === classe.N;
+    })[0] || {}).Periode);
+  }
   return listes.length ? listes : trimestres(description.Periode);
 };
 TEspace.prototype.PremierTrimestre = function (aOnglet) {
   return this.TrimestresDeLOnglet(aOnglet)[0] || null;
 };
-// The term a family's transcript or report card shows: the one chosen on the tab, else today's
-// default period when the tab offers it (a term not yet published is not), else its first.
+// The term a page of a period shows: the one chosen on the tab, else today's default period
+// when the tab offers it (a family's term not yet published is not), else its first. A teacher's
+// tabs give no default: his class's block lists every term of its kind, those it is not graded
+// over too, and would open his pages on a term with nothing to enter.
 TEspace.prototype.TrimestreDeLOnglet = function (aOnglet) {
   var trimestres = this.TrimestresDeLOnglet(aOnglet);
   var onglet = this.DescriptionOnglet(aOnglet);
@@ -1126,14 +1134,16 @@ TEspace.prototype.TrimestreDeLOnglet = function (aOnglet) {
   };
   return parNumero(this.choixPeriode[aOnglet]) || parNumero(parDefaut && parDefaut.N) || trimestres[0] || null;
 };
-// Under a family's transcript or report card, the chooser of the terms the tab offers.
-TEspace.prototype.AjouterChoixTrimestre = function (aOnglet) {
+// Under a page of a period, the chooser of the terms the tab offers; the page is read again by
+// ARelire when given (it keeps what else was chosen on it), else as its tab opens.
+TEspace.prototype.AjouterChoixTrimestre = function (aOnglet, aRelire) {
   var moi = this;
   var trimestres = this.TrimestresDeLOnglet(aOnglet);
-  if (!trimestres.length || !this.membre || String(this.membre.G) !== String(GGenreEleve)) return;
+  if (!trimestres.length || !this.membre) return;
   this.liste.AjouterChoix("id_periode_" + aOnglet, "Période", trimestres, this.TrimestreDeLOnglet(aOnglet), function (aPeriode) {
     moi.choixPeriode[aOnglet] = aPeriode.N;
-    moi.ChoisirOnglet(aOnglet);
+    if (aRelire) moi.RelireDepuisPage(aOnglet, aRelire);
+    else moi.ChoisirOnglet(aOnglet);
   });
 };
 
@@ -1658,15 +1668,15 @@ function GDevoirAuxReglages(aNoeud, aReglages) {
 }
 
 // The report-card or transcript appraisals of the chosen service of the teacher's week over
-// the tab's first term; the changed appraisals go as one write and the page is read again on
-// the same service. AChoix keeps the service's index over a reading.
+// the tab's term; the changed appraisals go as one write and the page is read again on the same
+// service and term. AChoix keeps the service's index over a reading.
 TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
   var moi = this;
   var onglet = aSignature.onglet;
   var releve = onglet === GOngletSaisieAppreciationsReleve;
   var requete = releve ? "PageAppreciationsReleve" : "PageAppreciationsBulletin";
   var choix = aChoix || {};
-  var trimestre = this.PremierTrimestre(onglet);
+  var trimestre = this.TrimestreDeLOnglet(onglet);
   if (!trimestre) {
     this.liste.AfficherMessage(aTitre, "Aucune période de notation.", "information");
     return Promise.resolve();
@@ -1730,6 +1740,9 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
             };
             enregistrer(0);
           }
+        });
+        moi.AjouterChoixTrimestre(onglet, function () {
+          return moi.SaisieAppreciations(aSignature, aTitre, { service: index });
         });
         // The teachers' space loads the appraisals' assistant.
         if (typeof GAjouterAssistantAppreciations === "function")
@@ -2068,26 +2081,31 @@ TEspace.prototype.AppelerPourEleve = function (aSignature, aTitre, aRequete, aXm
   });
 };
 
-// A teacher's page of one pupil of his first class over its first term (ARequete's reply shown by
-// AAfficher), with a choice of another pupil (AIdChoix).
+// A teacher's page of one pupil of his first class over the tab's term (ARequete's reply shown by
+// AAfficher), with a choice of another pupil (AIdChoix) and of another term, on the same pupil.
 TEspace.prototype.PagePeriodeDEleveDuProfesseur = function (aSignature, aTitre, aEleve, aRequete, aAfficher, aIdChoix) {
   var moi = this;
-  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi, aTrimestre) {
+  return this.AvecEleveDeClasse(aSignature, aTitre, aEleve, function (aEleves, aChoisi) {
+    var trimestre = moi.TrimestreDeLOnglet(aSignature.onglet);
     var q = GGuillemet;
     var xml = "<" + aRequete + "><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q + "/><Periode N=" + q +
-      GXmlAttribut(aTrimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
+      GXmlAttribut(trimestre.N) + q + " G=" + q + GGenrePeriodeNotation + q + "/></" + aRequete + ">";
+    var relire = function (aAutre) {
+      return function () {
+        return moi.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, aAutre, aRequete, aAfficher, aIdChoix);
+      };
+    };
     return moi.AppelerPourEleve(aSignature, aTitre, aRequete, xml, function (aReponse) {
-      aAfficher.call(moi.liste, aTitre + " - " + aChoisi.L, aReponse, aChoisi, aTrimestre);
+      aAfficher.call(moi.liste, aTitre + " - " + aChoisi.L, aReponse, aChoisi, trimestre);
       moi.liste.AjouterChoixEleve(aIdChoix, aEleves, aChoisi, function (aAutre) {
-        moi.RelireDepuisPage(aSignature.onglet, function () {
-          return moi.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, aAutre, aRequete, aAfficher, aIdChoix);
-        });
+        moi.RelireDepuisPage(aSignature.onglet, relire(aAutre));
       });
+      moi.AjouterChoixTrimestre(aSignature.onglet, relire(aChoisi));
     });
   });
 };
 
-// A teacher's transcript tab: the first-term transcript of a pupil of his first class.
+// A teacher's transcript tab: the transcript of a pupil of his first class over the tab's term.
 TEspace.prototype.ReleveProfesseur = function (aSignature, aTitre) {
   var moi = this;
   return this.PagePeriodeDEleveDuProfesseur(aSignature, aTitre, null, "PageReleve",
