@@ -8103,6 +8103,60 @@ class NavigateurTest(unittest.TestCase):
             self.ArreterProgrammes(processus)
 
 
+    # The questions of the teacher's quizzes, under the form of the quiz chosen.
+
+    # The section of the quiz chosen once the server has read its content (the first reading
+    # may find the server still fetching it: choosing the quiz again reads it again): its title,
+    # then each question's title line, statement and answers, as [text, right answer].
+    def QuestionsSaisieQCM(self, titre):
+        def Lues():
+            Select(self.navigateur.find_element(By.ID, "id_choix_qcm")).select_by_visible_text(titre)
+            self.AttendrePage()
+            if not self.navigateur.find_elements(By.ID, "id_questions_saisie_qcm"):
+                Select(self.navigateur.find_element(By.ID, "id_choix_qcm")).select_by_index(0)
+                self.AttendrePage()
+                return None
+            return self.navigateur.execute_script("""
+                var section = document.getElementById("id_section_questions_qcm");
+                return [section.querySelector("#id_titre_questions_qcm").textContent,
+                  Array.prototype.map.call(section.querySelectorAll("#id_questions_saisie_qcm > li"), function (aQuestion) {
+                    return [aQuestion.querySelector(".TitreQuestionSaisieQCM").textContent,
+                      aQuestion.querySelector(".EnonceQuestionSaisieQCM").textContent,
+                      Array.prototype.map.call(aQuestion.querySelectorAll(".ReponseSaisieQCM"), function (aReponse) {
+                        return [aReponse.textContent, aReponse.classList.contains("Bonne")];
+                      })];
+                  })];""")
+        return Attendre(Lues, "les questions de l'exercice ne s'affichent pas")
+
+    # Under the quiz he wrote, the maths teacher reads its three questions, one of each kind,
+    # with their points, their statements and the right answers marked, and the quiz's count of
+    # questions and total of points; his quiz without question says it has none.
+    def test_le_professeur_relit_les_questions_de_son_exercice(self):
+        self.Connecter(self.http, "professeur")
+        self.Onglet(85)
+        self.assertEqual(self.ErreursScripts(), [])
+        titre, questions = self.QuestionsSaisieQCM("Fractions égales")
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_section_questions_qcm h4").text,
+                         "Questions")
+        self.assertEqual(titre, "Fractions égales - 3 questions - total de points 3")
+        attendues = [
+            ["Moitié (Choix unique, 1 pt)", "Quelle fraction est égale à 2/4 ?",
+             [["1/2 ✓", True], ["1/3", False], ["2/3", False]]],
+            ["Tiers (Choix multiple, 1 pt)", "Quelles fractions sont égales à 1/3 ?",
+             [["2/6 ✓", True], ["3/9 ✓", True], ["3/6", False]]],
+            ["Somme (Réponse à saisir, 1 pt)", "Combien font 1/4 + 1/4 ? (une fraction simplifiée)",
+             [["1/2 ✓", True]]],
+        ]
+        self.assertEqual(questions, attendues, self.Diagnostic())
+        self.Capture("professeur-questions-qcm.png")
+        self.assertEqual(self.QuestionsSaisieQCM("Fractions"), ["Fractions - 0 questions - total de points 0", []])
+        # A new quiz's form has no question to list.
+        Select(self.navigateur.find_element(By.ID, "id_choix_qcm")).select_by_index(0)
+        self.AttendrePage()
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_section_questions_qcm"), [])
+        self.assertEqual(self.ErreursScripts(), [])
+
+
 def main():
     global ARGUMENTS
     lecteur = argparse.ArgumentParser()

@@ -1,6 +1,7 @@
 // The teacher's making of his quizzes, under their list: one of his quizzes chosen, or a new one,
 // with its name, its subject and level in the library, and the settings its runs start from;
-// saved or deleted, then the tab read again with the quiz chosen.
+// saved or deleted, then the tab read again with the quiz chosen. The quiz chosen shows its
+// questions as the server reads them from its content, with their points and their total.
 
 // A text of the quizzes' entry; the server writes them for the teachers' space.
 function InterfacePageSaisieQCM(aCle, aDefaut) {
@@ -17,9 +18,13 @@ var GModesDiffusionCorrigeQCM = [["CorrigeSans", "Sans corrigé"], ["CorrigeApre
 var GReglagesNouveauQCM = { autoriserLaNavigation: true, modeDiffusionCorrige: 2, dureeMaxQCM: 0, nombreQuestionsSoumises: 0,
   melangerLesQuestions: false, melangerLesReponses: false, ressentiRepondant: false, statutPrive: true };
 var GDureeMaxQCMMinutes = 1440;
+// The kinds of questions, by the numbers the server gives them, as the help sheet names them.
+var GGenresQuestionQCM = { 1: "Choix unique", 2: "Choix multiple", 5: "Réponse à saisir", 6: "Association", 7: "Texte à trous",
+  8: "Texte à trous", 9: "Texte à trous" };
 // The form's look, added to the page once.
 var GStyleSaisieQCM = ".ChampQCM { margin: 6px 0; } .ChampQCM > label { margin: 0 8px 0 4px; }" +
-  " .AideQCM { margin-left: 8px; color: #666; font-size: 12px; }";
+  "  .AideQCM { margin-left: 8px; color: #666; font-size: 12px; }" +
+  " .QuestionSaisieQCM { margin: 6px 0; } .ReponseSaisieQCM.Bonne { font-weight: bold; }";
 function GAjouterStyleSaisieQCM() {
   if (document.getElementById("id_style_saisie_qcm")) return;
   document.head.appendChild(GElement("style", { id: "id_style_saisie_qcm", texte: GStyleSaisieQCM }));
@@ -28,7 +33,8 @@ function GAjouterStyleSaisieQCM() {
 // The form of AQCM (null for a new quiz) among AQCMs: AMatieres and ANiveaux are the choices of
 // the library's subject and level ({N, L}); AChoisir(quiz or null) shows another quiz's form;
 // AEnregistrer(données) sends the entry; the form says what it lacks before sending anything.
-ObjetListe.prototype.AjouterSaisieQCM = function (aQCMs, aQCM, aMatieres, aNiveaux, aChoisir, aEnregistrer) {
+// AQuestions is the reply's data of the chosen quiz's questions (null when it could not be read).
+ObjetListe.prototype.AjouterSaisieQCM = function (aQCMs, aQCM, aMatieres, aNiveaux, aChoisir, aEnregistrer, aQuestions) {
   GAjouterStyleSaisieQCM();
   var texte = InterfacePageSaisieQCM;
   var parametre = GTexteParametreExecutionQCM;
@@ -139,8 +145,48 @@ ObjetListe.prototype.AjouterSaisieQCM = function (aQCMs, aQCM, aMatieres, aNivea
     message
   ]);
   this.zone.appendChild(GElement("div", { class: "Section", id: "id_saisie_qcm" }, [
-    GElement("h3", { class: "TitreSection", texte: texte("SelectionnerUnQCM", "Sélectionnez un QCM") }), choix, formulaire]));
+    GElement("h3", { class: "TitreSection", texte: texte("SelectionnerUnQCM", "Sélectionnez un QCM") }), choix, formulaire,
+    aQCM ? GSectionQuestionsQCM(aQCM, aQuestions) : null]));
 };
+
+// The text of an HTML statement.
+function GTexteEnonceQCM(aHtml) {
+  return new DOMParser().parseFromString(String(GValeurVariable(aHtml) || ""), "text/html").body.textContent.trim();
+}
+
+// The questions of AQCM as the reply's data AQuestions list them, each with its kind, points and
+// answers, the right ones marked; their count and total of points in the section's title. The
+// server may still be fetching the quiz's content: it then says so, and choosing the quiz again
+// reads it.
+function GSectionQuestionsQCM(aQCM, aQuestions) {
+  var texte = InterfacePageSaisieQCM;
+  var qcm = aQuestions && aQuestions.QCM;
+  var questions = (qcm && qcm.listeQuestions) || [];
+  var total = questions.reduce(function (aSomme, aQuestion) {
+    return aSomme + (Number(GValeurVariable(aQuestion.note)) || 0);
+  }, 0);
+  var titre = texte("TitreQCM", "%s - %d questions - total de points %d").replace("%s", aQCM.L || "")
+    .replace("%d", String(questions.length)).replace("%d", String(total));
+  var contenu = !qcm ? GMessage(aQuestions && aQuestions.message ? aQuestions.message : "Les questions de l'exercice n'ont pas pu être lues.",
+    "", "erreur") : GElement("ol", { id: "id_questions_saisie_qcm" }, questions.map(function (aQuestion) {
+      var genre = GGenresQuestionQCM[GValeurVariable(aQuestion.G)] || "";
+      var points = Number(GValeurVariable(aQuestion.note)) || 0;
+      return GElement("li", { class: "QuestionSaisieQCM" }, [
+        GElement("div", { class: "TitreQuestionSaisieQCM", texte: (aQuestion.L || "") + " (" + genre + ", " + points + " pt" +
+          (points > 1 ? "s" : "") + ")" }),
+        GElement("div", { class: "EnonceQuestionSaisieQCM", texte: GTexteEnonceQCM(aQuestion.enonce) }),
+        GElement("ul", {}, (aQuestion.listeReponses || []).map(function (aReponse) {
+          var bonne = aReponse.bonneReponse === true;
+          var associee = typeof aReponse.bonneReponse === "string" && aReponse.bonneReponse ? " ↔ " + aReponse.bonneReponse : "";
+          return GElement("li", { class: "ReponseSaisieQCM" + (bonne ? " Bonne" : ""),
+            texte: (aReponse.L || "") + associee + (bonne ? " ✓" : "") });
+        }))
+      ]);
+    }));
+  return GElement("div", { class: "Section", id: "id_section_questions_qcm" }, [
+    GElement("h4", { class: "TitreSection", texte: texte("SaisieQuestions", "Questions") }),
+    GElement("div", { id: "id_titre_questions_qcm", texte: titre }), contenu]);
+}
 
 // The form under the teacher's quizzes (ADonnees, the list's reply) of the space AEspace, with the
 // subjects of his first class and the school's levels to choose from; the quiz chosen (AQCM, by
@@ -165,7 +211,14 @@ function GSaisieQCM(aEspace, aSignature, aTitre, aDonnees, aQCM) {
   };
   var matieres = !classe ? Promise.resolve(null) : appeler("ListeMatieres", "<ListeMatieres><Ressource N=" + q + GXmlAttribut(classe.N) +
     q + " G=" + q + GGenreClasse + q + "/></ListeMatieres>");
-  return Promise.all([matieres, appeler("ListeNiveaux", "<ListeNiveaux/>")]).then(function (aListes) {
+  // The chosen quiz's questions, read as the server reads its content.
+  var questions = !choisi ? Promise.resolve(null) : moi.dialogue.Appeler("ListeQCMQuestions", { _Signature_: aSignature,
+    donnees: { element: { N: choisi.N, G: GGenreQCM } } }).then(function (aReponse) {
+    return GErreurReponse(aReponse) ? null : GDonneesReponse(aReponse);
+  }, function () {
+    return null;
+  });
+  return Promise.all([matieres, appeler("ListeNiveaux", "<ListeNiveaux/>"), questions]).then(function (aListes) {
     if (moi.ongletCourant !== aSignature.onglet) return;
     var listeMatieres = ((aListes[0] && GDonneesReponse(aListes[0]).ListeMatieres) || []).filter(function (aUn) {
       return aUn && aUn.N !== undefined;
@@ -186,6 +239,6 @@ function GSaisieQCM(aEspace, aSignature, aTitre, aDonnees, aQCM) {
         moi.qcmChoisi = aSaisie.Suppression ? null : { L: aSaisie.Libelle };
         return moi.ChoisirOnglet(GOngletQCMSaisie);
       });
-    });
+    }, aListes[2]);
   });
 }
