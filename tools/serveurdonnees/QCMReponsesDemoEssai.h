@@ -8,12 +8,17 @@
 // (the run, a row) and, to answer, "indiceQuestion" (the question's place in her set, from 0)
 // with "reponse" (the texts of the answer: the places of the chosen answers from 1 for a choice
 // question, the typed text for a short answer); without a question, the entry only draws her set
-// when she has none. Only a run open now that concerns the pupil takes entries.
+// when she has none. Only a run open now that concerns the pupil takes entries. An answer past
+// the run's time limit is refused, and the closing it brings about stays.
 
 #include <boost/json/object.hpp>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
+
+#include "foundation/serialisation/InfoType.h"
+#include "tools/serveurdonnees/ResultatSaisieDemoEssai.h"
 
 namespace calvane {
 
@@ -24,10 +29,15 @@ constexpr int64_t KLongueurMaxReponseQCMDemo = 1000;
 // The web members' genre of a pupil.
 inline constexpr int64_t KGenreEleveWeb = 4;
 
+// The local date and time the runs are opened, started and limited by.
+using THorlogeQCMDemo = std::function<TDateTime()>;
+
 // The command packets that tell the clients the respondent's row made or changed; nothing when
 // the entry does not read, is not a concerned pupil's, names a run closed to answers, or the
-// service refuses it (and then nothing changed).
-std::optional<std::vector<std::vector<uint8_t>>> AppliquerQCMReponsesDemo(
-    const boost::json::object& ARacine);
+// service refuses it (and then nothing changed, but for an answer past the time limit, whose
+// closing of the pupil's run is told in the refusal's kept commands). Time is AMaintenant's, the
+// system's when it holds none.
+TResultatSaisieDemo AppliquerQCMReponsesDemo(const boost::json::object& ARacine,
+                                             const THorlogeQCMDemo& AMaintenant = {});
 
 }  // namespace calvane

@@ -15,6 +15,8 @@ namespace calvane {
 struct TResultatSaisieDemo {
   std::optional<std::vector<std::vector<uint8_t>>> Commandes;
   boost::json::array MessagesErreur;
+  // What a refused entry changed all the same and the clients are told before its refusal.
+  std::vector<std::vector<uint8_t>> CommandesDuRefus;
 };
 
 // The kind of the error element of a refusal for want of rights.

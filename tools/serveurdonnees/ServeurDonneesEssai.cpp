@@ -67,6 +67,10 @@
 //                                               on 4A's maths assessment, limited to half an
 //                                               hour, without going back, corrected after
 //                                               each answer
+//   --base-demo-horloge-qcm FICHIER             with the quizzes, the pupils' runs opened,
+//                                               started and limited by the system's time
+//                                               moved on by the minutes that FICHIER holds
+//                                               when an entry comes (none when it is missing)
 //   --base-demo-editeurs-qcm DOSSIER            with the quizzes, the publishers' quiz files of
 //                                               DOSSIER installed as their quizzes
 //   --base-demo-courriers DOSSIER               with it, two letter templates of the families,
@@ -230,6 +234,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
+#include "foundation/temps/CustomTime.h"
 #include "platform/essai/ServeurEssai.h"
 #include "platform/processus/SignauxArret.h"
 #include "schooldata/etablissements/ServiceEtablissement.h"
@@ -349,6 +354,8 @@ constexpr const char* kOrdreInvocation = "TORDREINVOCATIONSERVICE";
 
 // Where the invocations are journalled; none when empty.
 std::string GJournalInvocations;
+// The file of the minutes the quiz runs' clock is ahead of the system's; none when empty.
+std::string GHorlogeQCM;
 // The proxy exchange answers empty.
 bool GEchangeProxiesVide = false;
 // The data server's answer to each web entry; none when empty.
@@ -363,6 +370,16 @@ Octets NotificationReponseSaisie(std::vector<uint8_t> AParametres);
 std::string GExceptionInvocations;
 
 Octets OrdreNotifications(Octets APaquet);
+
+// A pupil's quiz answer on the clock of the runs, which a browser case moves on past a run's
+// time limit while the programs run.
+TResultatSaisieDemo AppliquerQCMReponsesHorlogeDemo(const boost::json::object& ARacine) {
+  if (GHorlogeQCM.empty()) return AppliquerQCMReponsesDemo(ARacine);
+  double minutes = 0;
+  std::ifstream(GHorlogeQCM) >> minutes;
+  return AppliquerQCMReponsesDemo(
+      ARacine, [minutes] { return TUtilitaireDateTime::Maintenant() + minutes / 1440.0; });
+}
 
 // The web entries carried out on the demonstration base, with the word of their journal lines.
 struct TSaisieDemo {
@@ -398,7 +415,7 @@ constexpr TSaisieDemo KSaisiesDemo[] = {
     {26, "SUIVIS", AppliquerSuivisAbsenceRetardDemo},
     {25, "PUNITIONS", AppliquerPunitionsDemo},
     {30, "CARNET", AppliquerCarnetCorrespondanceDemo},
-    {36, "QCM REPONSES", AppliquerQCMReponsesDemo},
+    {36, "QCM REPONSES", nullptr, AppliquerQCMReponsesHorlogeDemo},
     {7, "ACTUALITES", AppliquerActualiteDemo},
     {31, "ACCUEIL", AppliquerActualiteDemo},
     {8, "ORIENTATIONS", AppliquerDemandesOrientationDemo},
@@ -431,6 +448,8 @@ std::string AppliquerSaisieDemo(const TSaisieEssai& ASaisie, std::string& ALigne
       TResultatSaisieDemo resultat = saisie->AppliquerAvecRaisons(*ASaisie.Racine);
       commandes = std::move(resultat.Commandes);
       raisons = std::move(resultat.MessagesErreur);
+      for (Octets& commande : resultat.CommandesDuRefus)
+        GNotificationsAPousser.push_back(OrdreNotifications(std::move(commande)));
     } else if (ASaisie.Racine) {
       commandes = saisie->AppliquerAvecFichiers
                       ? saisie->AppliquerAvecFichiers(*ASaisie.Racine, ASaisie.ContenusFichiers)
@@ -965,6 +984,11 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto option = std::find(arguments.begin(), arguments.end(), "--base-demo-qcm");
       option != arguments.end() && option + 1 != arguments.end()) {
     optionsDemo.DossierQCM = *(option + 1);
+    arguments.erase(option, option + 2);
+  }
+  if (const auto option = std::find(arguments.begin(), arguments.end(), "--base-demo-horloge-qcm");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    GHorlogeQCM = *(option + 1);
     arguments.erase(option, option + 2);
   }
   if (const auto option = std::find(arguments.begin(), arguments.end(), "--base-demo-editeurs-qcm");

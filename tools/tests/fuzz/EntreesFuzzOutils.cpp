@@ -57,6 +57,11 @@ void Saisie(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A pupil's quiz answer on the system's clock.
+TResultatSaisieDemo QCMReponsesSelonSysteme(const boost::json::object& ARacine) {
+  return AppliquerQCMReponsesDemo(ARacine);
+}
+
 // A homework-book entry with the files it carries: two files of the entry, one of them empty,
 // that its documents may name or not.
 void SaisieCahierDeTextesDocuments(std::span<const uint8_t> AOctets) {
@@ -113,7 +118,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tools_saisie_evaluations", &Saisie<&AppliquerEvaluationsDemo>},
     {"tools_saisie_competences", &Saisie<&AppliquerCompetencesDemo>},
     {"tools_saisie_actualites", &Saisie<&AppliquerActualiteDemo>},
-    {"tools_saisie_qcm_reponses", &Saisie<&AppliquerQCMReponsesDemo>},
+    {"tools_saisie_qcm_reponses", &Saisie<&QCMReponsesSelonSysteme>},
     {"tools_saisie_orientations", &Saisie<&AppliquerDemandesOrientationDemo>},
     {"tools_saisie_vie_scolaire", &Saisie<&AppliquerMotifParentDemo>},
     {"tools_saisie_rencontre_indisponibilites", &Saisie<&AppliquerRencontreIndisponibilitesDemo>},

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/temps/CustomTime.h"
+#include "foundation/temps/Duree.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/notation/Requetes_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -73,14 +77,14 @@ class QCMReponsesDemo : public ::testing::Test {
 // Léa starts the run (her set is drawn once), then her answer replaces what the question held,
 // and is told to the clients as her row's change.
 TEST_F(QCMReponsesDemo, APupilOfTheClassStartsTheRunAndHerAnswersAreKept) {
-  ASSERT_TRUE(AppliquerQCMReponsesDemo(Saisie(KLea)).has_value());
+  ASSERT_TRUE(AppliquerQCMReponsesDemo(Saisie(KLea)).Commandes.has_value());
   const uint32_t relation = Repondant(KLea);
   ASSERT_NE(relation, 0u);
-  ASSERT_TRUE(AppliquerQCMReponsesDemo(Saisie(KLea)).has_value());
+  ASSERT_TRUE(AppliquerQCMReponsesDemo(Saisie(KLea)).Commandes.has_value());
   EXPECT_EQ(Repondant(KLea), relation);
   for (const boost::json::array& reponse :
        {boost::json::array{"1"}, boost::json::array{"2", "3"}}) {
-    const auto commandes = AppliquerQCMReponsesDemo(Saisie(KLea, 1, reponse));
+    const auto commandes = AppliquerQCMReponsesDemo(Saisie(KLea, 1, reponse)).Commandes;
     ASSERT_TRUE(commandes.has_value());
     EXPECT_FALSE(commandes->empty());
     std::vector<std::string> attendue;
@@ -92,8 +96,8 @@ TEST_F(QCMReponsesDemo, APupilOfTheClassStartsTheRunAndHerAnswersAreKept) {
 // Entries the run does not take, Léa's answers left as they were: a pupil it does not concern,
 // a question she was not given, answers that do not read as texts or hold too much.
 TEST_F(QCMReponsesDemo, AnEntryOutsideTheRunOrItsBoundsIsRefused) {
-  ASSERT_TRUE(AppliquerQCMReponsesDemo(Saisie(KLea)).has_value());
-  ASSERT_TRUE(AppliquerQCMReponsesDemo(Saisie(KLea, 0, {"1"})).has_value());
+  ASSERT_TRUE(AppliquerQCMReponsesDemo(Saisie(KLea)).Commandes.has_value());
+  ASSERT_TRUE(AppliquerQCMReponsesDemo(Saisie(KLea, 0, {"1"})).Commandes.has_value());
   boost::json::array tropDeValeurs;
   for (size_t i = 0; i <= KMaxValeursReponseQCMDemo; ++i) tropDeValeurs.emplace_back("1");
   boost::json::object sansTableau = Saisie(KLea, 0, {"2"});
@@ -113,10 +117,64 @@ TEST_F(QCMReponsesDemo, AnEntryOutsideTheRunOrItsBoundsIsRefused) {
       {"aucun utilisateur", boost::json::object{{"donnees", Saisie(KLea, 0, {"2"}).at("donnees")}}},
   };
   for (const auto& cas : refus) {
-    EXPECT_FALSE(AppliquerQCMReponsesDemo(cas.Saisie).has_value()) << cas.Cas;
+    EXPECT_FALSE(AppliquerQCMReponsesDemo(cas.Saisie).Commandes.has_value()) << cas.Cas;
     EXPECT_EQ(Reponse(KLea, 0), std::vector<std::string>{"1"}) << cas.Cas;
   }
   EXPECT_EQ(Repondant(FHorsClasse), 0u);
+}
+
+// A pupil of 4A starts the run, limited to half an hour, on the clock the entries are given: her
+// answer in time is kept; the one past the limit is refused and closes her run, graded in the
+// run's assessment, the closing told to the clients all the same; one after the closing is
+// refused and changes nothing, her stop time staying the closing's.
+TEST_F(QCMReponsesDemo, AnAnswerPastTheTimeLimitIsRefusedAndTheRunStaysClosed) {
+  auto& executions = TableDeBase<TXiExecutionQCM>(*FBase);
+  auto& classes = TableDeBase<TXiClasse>(*FBase);
+  uint32_t quatriemeA = 0;
+  for (const uint32_t numero : classes.ListeNumeros().Items())
+    if (classes.Donnees(numero).Nom == "4A") quatriemeA = numero;
+  ASSERT_NE(quatriemeA, 0u);
+  const uint32_t eleve = CreerEleveDemo(*FBase, "essai.delai", "Essai10", "DELAI", "Nina");
+  InscrireEleveDemo(*FBase, eleve, quatriemeA);
+  TypeExecutionQCM limitee = executions.Donnees(FExecution);
+  const TypeExecutionQCM avant = limitee;
+  limitee.DureeMaxQCM = TypeDuree::Minutes(30);
+  executions.Modifier(FExecution, limitee);
+  const TDateTime depart = TUtilitaireDateTime::Maintenant();
+  const auto aLaMinute = [depart](double AMinutes) {
+    return [instant = depart + AMinutes / 1440] { return instant; };
+  };
+  ASSERT_TRUE(AppliquerQCMReponsesDemo(Saisie(eleve), aLaMinute(0)).Commandes.has_value());
+  const uint32_t relation = Repondant(eleve);
+  ASSERT_NE(relation, 0u);
+  const auto& repondants = TableDeBase<TXiRelationExecutionQCMRepondant>(*FBase);
+  const struct {
+    const char* Cas;
+    double Minutes;
+    int32_t Indice;
+    bool Gardee;
+    bool ClotureDite;
+    TypeEtatExecutionQCMPourRepondant Etat;
+    double ArretMinutes;
+  } cas[] = {
+      {"à temps", 29, 0, true, false, EQR_EnCours, 0},
+      {"après la limite", 31, 1, false, true, EQR_DureeMaxDepassee, 31},
+      {"après la clôture", 40, 2, false, false, EQR_DureeMaxDepassee, 31},
+  };
+  for (const auto& c : cas) {
+    const TResultatSaisieDemo resultat =
+        AppliquerQCMReponsesDemo(Saisie(eleve, c.Indice, {"1"}), aLaMinute(c.Minutes));
+    EXPECT_EQ(resultat.Commandes.has_value(), c.Gardee) << c.Cas;
+    EXPECT_EQ(!resultat.CommandesDuRefus.empty(), c.ClotureDite) << c.Cas;
+    EXPECT_EQ(Reponse(eleve, c.Indice),
+              c.Gardee ? std::vector<std::string>{"1"} : std::vector<std::string>{})
+        << c.Cas;
+    const TypeRelationExecutionQCMRepondant ligne = repondants.Donnees(relation);
+    EXPECT_EQ(ligne.EtatExecutionQCM, c.Etat) << c.Cas;
+    EXPECT_NEAR(ligne.DTArret, depart + c.ArretMinutes / 1440, 1e-9) << c.Cas;
+  }
+  EXPECT_NE(TableDeBase<TXiNoteDEleve>(*FBase).ChercherNote(avant.NumeroDevoir, eleve), 0u);
+  executions.Modifier(FExecution, avant);
 }
 
 }  // namespace

@@ -7318,6 +7318,59 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # Léa answers "Nombres décimaux" (half an hour, without going back) once the data server's
+    # clock has moved on past the limit: she is told that the time is up, not that her answer was
+    # lost; the run reads closed once the page is read again and once the server has started
+    # again; her teacher's results give her run, graded 0, its 31 minutes.
+    def test_une_reponse_apres_la_limite_de_temps_clot_l_exercice(self):
+        processus = []
+        horloge = self.racine / "qcm-delai-horloge"
+        try:
+            serveur = Serveur(self.racine, "qcm-delai", False, processus,
+                              ["--base-demo-qcm-corrige-par-question", "--base-demo-horloge-qcm", str(horloge)])
+            cloture = "Impossible de poursuivre cet exercice, le délais de réponse est dépassé."
+            self.Connecter(serveur, "eleve")
+            self.OuvrirExecutionQCM("Nombres décimaux", "MATHEMATIQUES")
+            horloge.write_text("31")
+            self.navigateur.find_element(By.ID, "id_reponse_qcm_0_0").click()
+            self.navigateur.find_element(By.ID, "id_valider_qcm_0").click()
+            etat = Attendre(lambda: self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_0").text,
+                            "la réponse après la limite n'est pas dite : " + self.Message())
+            self.AttendrePage()
+            self.assertEqual(etat, cloture, self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+            self.Capture("eleve-qcm-delai-depasse.png")
+
+            # Closed, the run is no more among those she has to answer.
+            def Relire(etape):
+                with self.subTest(etape=etape):
+                    self.Connecter(serveur, "eleve")
+                    self.Onglet(87)
+                    self.assertEqual([l[:2] for l in self.Lignes("#id_executions_qcm .ExecutionQCM")],
+                                     [["Fractions égales", "Français"]], self.Diagnostic())
+                    self.assertEqual(self.ErreursScripts(), [])
+
+            Relire("rechargement")
+            self.RedemarrerServeurLivret(serveur, processus)
+            Relire("redémarrage")
+            self.Connecter(serveur, "professeur")
+            self.Onglet(85)
+            rangs = [i for i, l in enumerate(self.Lignes("#id_qcm .QCM")) if l[0] == "Nombres décimaux"]
+            self.assertEqual(len(rangs), 1, self.Diagnostic())
+            self.navigateur.find_elements(By.CSS_SELECTOR, "#id_qcm .ResultatsQCM")[rangs[0]].click()
+            Attendre(lambda: self.navigateur.find_elements(By.ID, "id_resume_resultats_qcm"),
+                     "les résultats ne s'affichent pas : " + self.Message())
+            self.AttendrePage()
+            self.assertEqual(self.navigateur.find_element(By.ID, "id_resume_resultats_qcm").text,
+                             "1 élève ; 3 points ; moyenne : 0.00 ; durée moyenne : 31 min", self.Diagnostic())
+            self.assertEqual(self.Lignes("#id_resultats_qcm .ResultatQCM"),
+                             [["PETIT Léa", "0", "31 min", "Sans réponse", "Sans réponse", "Sans réponse"]])
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
 
     # The term's end through its pages: the teacher's appraisals within what the school allows,
     # and the report card and transcript in PDF, read against the pages that show them.

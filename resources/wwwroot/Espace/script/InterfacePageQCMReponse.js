@@ -387,14 +387,16 @@ function GEnvoyerReponseQCM(aEspace, aSignature, aExecution, aIndice, aValeurs, 
   dire("");
   var donnees = { executionQCM: GElementSignature(aExecution), indiceQuestion: aIndice, reponse: aValeurs };
   return aEspace.AppelerDepuisPage(aSignature, "SaisieQCMReponses", donnees, function (aReponse) {
-    var erreur = GRefusSaisie(aReponse, "La réponse n'a pas été enregistrée.");
-    if (erreur) return dire(erreur.titre, erreur.message, "erreur");
+    // A run closed by its time limit refuses the answer that found it past the limit: what she is
+    // told is the closing, which the reply carries along with the refusal.
     var resultat = GDonneesReponse(aReponse);
     var cloture = parseInt(GValeurVariable(resultat.etatCloture), 10) || 0;
     if (cloture !== GEtatsExecutionQCM.enCours)
       return dire(cloture === GEtatsExecutionQCM.dureeDepassee
         ? InterfacePageQCMReponse("PhraseClotureDelaiMax", "Impossible de poursuivre cet exercice, le délais de réponse est dépassé.")
         : InterfacePageQCMReponse("PhraseCloture", "Cet exercice a déjà été terminé."), "", "erreur");
+    var erreur = GRefusSaisie(aReponse, "La réponse n'a pas été enregistrée.");
+    if (erreur) return dire(erreur.titre, erreur.message, "erreur");
     var corrigees = GValeurVariable(resultat.listeQuestions) || [];
     return GQuestionQCM(aEspace, aSignature, aExecution, aIndice).then(function (aQCM) {
       var relue = aQCM && (aQCM.listeQuestions || [])[0];
