@@ -7154,24 +7154,8 @@ class NavigateurTest(unittest.TestCase):
     # Starts the server of that demonstration again on its own folders, its data server left
     # running; the new process replaces the old one in the list of those to end.
     def RedemarrerServeurLivret(self, serveur, processus):
-        journal = serveur.dossier / "donnees" / "Serveurs" / "Essai" / "Journaux" / "ServeurHttp" / "Application"
-
-        def Demarrages():
-            return sum(f.read_text(errors="replace").count("Serveur http démarré") for f in journal.glob("*.log"))
-
-        avant = Demarrages()
-        commande = list(serveur.processus.processus.args)
         serveur.processus.Arreter()
-        env = dict(os.environ)
-        for variable in ("CALVANE_SERVICE", "CALVANE_TABLE_SERVICES"):
-            env.pop(variable, None)
-        env.update(CALVANE_DOSSIER_CONFIG=str(serveur.dossier / "config"),
-                   CALVANE_DOSSIER_DONNEES_PROGRAMME=str(serveur.dossier / "donnees"),
-                   CALVANE_DOSSIER_DONNEES_APPLICATION=str(serveur.dossier / "application"),
-                   CALVANE_RUN_DIR=str(serveur.dossier / "run"))
-        serveur.processus = Processus(serveur.dossier.name + "-bis", commande, self.racine, env)
-        processus.append(serveur.processus)
-        Attendre(lambda: Demarrages() > avant, "le serveur ne redémarre pas", DELAI_DEMARRAGE)
+        serveur.Lancer(processus)
 
     # Hugo's mathematics teacher writes his yearly appraisal and a level of his stream booklet:
     # both are there once the page is read again, once the browser opens the space anew and once
