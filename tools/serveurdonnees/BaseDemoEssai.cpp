@@ -77,6 +77,7 @@
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -643,6 +644,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   inconnu.HorsEtablissement = true;
   TableDeBase<TXiMotifAbsenceEleve>(*base).Creer(inconnu);
 
+  // The built-in labels of the lessons that do not take place as planned, which the data server
+  // installs in every base: the outing's cancelled lesson is printed with its own.
+  base->InitialiserArticles(&TXiEtiquetteCours::ClasseStatique(), false);
   // 4A's outing on the Monday of week 28 cancels its maths lesson that day.
   if (auto* requetesPlaces = base->Requetes<TRequetesPlaces>()) {
     TypeMotifAbsenceRessource motif;

@@ -2334,6 +2334,53 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         self.Capture("eleve-emploi-du-temps-semaine-suivante.png")
 
+    # The week's timetable as PDF of each member of the demonstration: the teacher's week 28 keeps
+    # the Monday lesson that 4A's outing cancels, as his page does, with the label of the
+    # cancellation in the cell's upper corner; Léa's and her father's week 27 names her
+    # teacher with his initial under the subject; her father's week 28, whose only lesson the
+    # school does not publish to families, gives no document.
+    def test_le_pdf_de_la_semaine_de_chacun_montre_ce_que_montre_sa_page(self):
+        cas = [
+            ("professeur", 28, ["DUPONT Jean", "MATHEMATIQUES", "4A", "Classe absente"], ["DUPONT J."]),
+            ("eleve", 27, ["PETIT Léa", "MATHEMATIQUES", "DUPONT J."], ["Classe absente"]),
+            ("parent", 27, ["PETIT Léa", "MATHEMATIQUES", "DUPONT J."], ["Classe absente"]),
+            ("parent", 28, None, None),
+        ]
+        for page, semaine, presents, absents in cas:
+            with self.subTest(page=page, semaine=semaine):
+                self.Connecter(self.http, page)
+                self.Onglet(16)
+                # The chooser lists the weeks of the year in order.
+                semaines = Select(self.navigateur.find_element(By.ID, "id_semaine_emploi"))
+                valeur = semaines.options[semaine - 1].get_attribute("value")
+                semaines.select_by_index(semaine - 1)
+                Attendre(lambda: self.Espace("(document.getElementById('id_semaine_emploi') || {}).value") == valeur
+                         and self.Espace("document.getElementById('id_page').getAttribute('data-etat')") == "pret",
+                         "la semaine choisie n'est pas lue")
+                self.navigateur.find_element(By.ID, "id_pdf_emploi_du_temps").click()
+                Attendre(lambda: self.navigateur.find_elements(By.ID, "id_pdf_emploi_du_temps_lien")
+                         or self.navigateur.find_element(By.ID, "id_pdf_emploi_du_temps_resultat").text,
+                         "la demande du PDF ne répond pas : " + self.Diagnostic())
+                self.assertEqual(self.ErreursScripts(), [])
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "GenerationPDF"]
+                self.assertEqual(len(appels), 1, appels)
+                liens = self.navigateur.find_elements(By.ID, "id_pdf_emploi_du_temps_lien")
+                if presents is None:
+                    self.assertEqual(liens, [], self.Diagnostic())
+                    continue
+                self.assertEqual(len(liens), 1, self.Diagnostic())
+                pdf = self.resultats / ("%s-emploi-du-temps-semaine-%d.pdf" % (page, semaine))
+                pdf.write_bytes(self.Telecharger(liens[0].get_attribute("href")))
+                verification = subprocess.run(["qpdf", "--check", str(pdf)], capture_output=True, text=True)
+                self.assertEqual(verification.returncode, 0, verification.stdout + verification.stderr)
+                texte = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True).stdout
+                for morceau in presents:
+                    self.assertIn(morceau, texte)
+                for morceau in absents:
+                    self.assertNotIn(morceau, texte)
+                subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", str(pdf),
+                                str(pdf.with_suffix(""))], check=True)
+
     # The server gives no document to the mobile spaces, and takes a request for one as a request
     # they may not make, which ends the session: their timetable offers no PDF, and the account
     # stays logged in once the page was read.
@@ -6282,11 +6329,11 @@ class NavigateurTest(unittest.TestCase):
         self.assertNotIn("Absence", vue["sections"], vue)
 
     # 4A's outing cancels the Monday maths lesson of week 28: the teacher's timetable of that week
-    # says the lesson is cancelled, those of the weeks around it do not.
+    # says the lesson is cancelled because the class is away, those of the weeks around it do not.
     def test_le_cours_annule_par_la_sortie_de_la_classe_se_lit_annule(self):
         self.Connecter(self.http, "professeur")
         self.Onglet(16)
-        for semaine, statuts in ((27, []), (28, ["Cours annulé"]), (29, [])):
+        for semaine, statuts in ((27, []), (28, ["Classe absente"]), (29, [])):
             with self.subTest(semaine=semaine):
                 lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageEmploiDuTemps")
                 Select(self.navigateur.find_element(By.ID, "id_semaine_emploi")).select_by_index(semaine - 1)

@@ -369,12 +369,17 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
   this.zone.appendChild(fiche);
 };
 
-// The lessons of a timetable's answer that the page shows: a family's space, whose answer says
-// whether the school publishes the cancelled lessons, leaves them out when it does not.
+// Whether a timetable's answer lets the page show the cancelled lessons: a family's space, whose
+// answer says whether the school publishes them, leaves them out when it does not.
+function GAvecCoursAnnules(aDonnees) {
+  return String(GValeurVariable(aDonnees && aDonnees.AvecCoursAnnule)) !== "false";
+}
+
+// The lessons of a timetable's answer that the page shows.
 var GStatutCoursAnnule = 3;
 function GCoursAffiches(aDonnees) {
   var cours = (aDonnees && GValeurVariable(aDonnees.ListeCours)) || [];
-  if (String(GValeurVariable(aDonnees && aDonnees.AvecCoursAnnule)) !== "false") return cours;
+  if (GAvecCoursAnnules(aDonnees)) return cours;
   return cours.filter(function (aCours) {
     return !GCoursAnnule(aCours);
   });

@@ -2932,7 +2932,7 @@ TEspace.prototype.SemaineEmploi = function () {
 };
 
 // The generation options of a timetable: landscape, the lessons on their colour, the notes
-// after each page.
+// after each page. The week's document shows the cancelled lessons when the page does.
 var GOptionsPDFEmploiDuTemps = { portrait: false, taillePolice: 10, taillePoliceMin: 6, couleur: 1, renvoi: 2 };
 // Under a timetable: the week chooser, and for the user's own timetable its PDF.
 TEspace.prototype.AjouterOutilsEmploiDuTemps = function (aSignature, aDonnees) {
@@ -2953,7 +2953,8 @@ TEspace.prototype.AjouterOutilsEmploiDuTemps = function (aSignature, aDonnees) {
   if (aSignature.onglet === GOngletsEmploiDuTemps[0] && GEspacesGenerationPDF.indexOf(this.genreEspace) >= 0)
     this.liste.AjouterBoutonPDF("id_pdf_emploi_du_temps", "Emploi du temps (PDF)", function () {
       return moi.GenererPDF(aSignature, GGenreGenerationPDFEmploiDuTemps,
-                            { ressource: GElementSignature(moi.membre), numeroSemaine: semaine, options: GOptionsPDFEmploiDuTemps },
+                            { ressource: GElementSignature(moi.membre), numeroSemaine: semaine,
+                              avecCoursAnnules: GAvecCoursAnnules(aDonnees), options: GOptionsPDFEmploiDuTemps },
                             "Emploi du temps semaine " + semaine);
     });
   this.liste.AjouterChoix("id_semaine_emploi", "Semaine", semaines, semaines[semaine - 1] || semaines[0], function (aSemaine) {
