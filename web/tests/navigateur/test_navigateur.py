@@ -326,12 +326,28 @@ class NavigateurTest(unittest.TestCase):
         champ.send_keys(mot_de_passe)
         self.navigateur.find_element(By.ID, "id_seconnecter").click()
 
-    def Connecter(self, serveur, page):
+    # With APremierTrimestre, the teacher's pages of a term are on 4A's first term, the one the
+    # demonstration base grades and publishes, as he would choose it on each: they open on
+    # today's term, which the cases of that opening ask for with APremierTrimestre false.
+    def Connecter(self, serveur, page, premier_trimestre=True):
         self.Ouvrir(serveur, page)
         self.SeConnecter(*COMPTES[page])
         etat = self.AttendreConnexion()
         self.assertEqual(etat, "espace", self.Diagnostic())
         self.AttendrePage()
+        if page == "professeur" and premier_trimestre:
+            self.PremierTrimestreChoisi("4A")
+
+    # The first term of the teacher's class ALibelle chosen on each of his pages of a term, as
+    # its chooser would; nothing when the set-up has no such class.
+    def PremierTrimestreChoisi(self, classe):
+        self.navigateur.execute_script("""
+            var description = GEspace.DescriptionRessource() || {}, libelle = arguments[1];
+            var classe = (description.Classe || []).filter(function (c) { return c.L === libelle; })[0];
+            var premier = ((classe && classe.Periode) || []).filter(function (p) {
+              return p.G === GGenrePeriodeNotation && p.L === "Trimestre 1"; })[0];
+            if (premier) arguments[0].forEach(function (o) { GEspace.choixPeriode[o] = premier.N; });""",
+            [12, 13, 25, 27, 30, 41, 64], classe)
 
     # "espace" once the space is shown, else the text of the refusal.
     def AttendreConnexion(self):
@@ -5354,6 +5370,7 @@ class NavigateurTest(unittest.TestCase):
     # keeps none, is offered no choice.
     def test_l_assistant_donne_au_professeur_principal_ses_appreciations_types_du_bulletin(self):
         self.ConnecterCompte(self.ServeurBrevet(), "professeur", "marc.blanc", "Demo10")
+        self.PremierTrimestreChoisi("3C")
         self.Onglet(27)
         self.assertEqual(self.ErreursScripts(), [])
         appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageAssistantSaisieAppreciations"]
@@ -7694,7 +7711,7 @@ class NavigateurTest(unittest.TestCase):
     def test_les_appreciations_du_professeur_offrent_les_trimestres_de_sa_classe(self):
         for onglet, requete in ((25, "PageAppreciationsBulletin"), (30, "PageAppreciationsReleve")):
             with self.subTest(onglet=onglet):
-                self.Connecter(self.http, "professeur")
+                self.Connecter(self.http, "professeur", premier_trimestre=False)
                 premier, deuxieme, troisieme = self.TrimestresDe4A()
                 defaut = self.DefautDe4A()
                 self.EspionnerPeriodes(requete)
@@ -7746,7 +7763,7 @@ class NavigateurTest(unittest.TestCase):
                                  self.Diagnostic())
                 self.assertEqual(self.ErreursScripts(), [])
         with self.subTest(page="professeur"):
-            self.Connecter(self.http, "professeur")
+            self.Connecter(self.http, "professeur", premier_trimestre=False)
             premier, deuxieme, troisieme = self.TrimestresDe4A()
             defaut = self.DefautDe4A()
             self.EspionnerPeriodes("PageConseilDeClasse")
@@ -7768,7 +7785,7 @@ class NavigateurTest(unittest.TestCase):
     def test_le_releve_et_le_bulletin_d_un_eleve_chez_le_professeur_offrent_les_trimestres_de_sa_classe(self):
         for onglet, requete, eleve in ((12, "PageReleve", "id_eleve_releve"), (13, "PageBulletins", "id_eleve_bulletin")):
             with self.subTest(onglet=onglet):
-                self.Connecter(self.http, "professeur")
+                self.Connecter(self.http, "professeur", premier_trimestre=False)
                 premier, deuxieme, troisieme = self.TrimestresDe4A()
                 defaut = self.DefautDe4A()
                 self.EspionnerPeriodes(requete)
@@ -7815,7 +7832,7 @@ class NavigateurTest(unittest.TestCase):
                  (41, "PageConseilDeClasse"), (64, "ResultatsClasses"))
         for onglet, requete in pages:
             with self.subTest(onglet=onglet):
-                self.Connecter(self.http, "professeur")
+                self.Connecter(self.http, "professeur", premier_trimestre=False)
                 trimestres = self.TrimestresDe4A()
                 defaut = self.DefautDe4A()
                 self.assertIn(defaut["N"], [t["N"] for t in trimestres])
@@ -7851,7 +7868,7 @@ class NavigateurTest(unittest.TestCase):
     # first term's 15,00 on the first and her second term's 11,00 on the second, with her general
     # average of each.
     def test_les_resultats_de_la_classe_sont_ceux_du_trimestre_choisi(self):
-        self.Connecter(self.ServeurDeuxiemeTrimestre(), "professeur")
+        self.Connecter(self.ServeurDeuxiemeTrimestre(), "professeur", premier_trimestre=False)
         premier, deuxieme, troisieme = self.TrimestresDe4A()
         self.Onglet(64)
         self.assertEqual(self.ErreursScripts(), [])
@@ -7870,7 +7887,7 @@ class NavigateurTest(unittest.TestCase):
     # it, on the page read after the entry and on Léa's report card of that term; the first term
     # keeps its own.
     def test_une_appreciation_generale_du_deuxieme_trimestre_y_reste(self):
-        self.Connecter(self.ServeurDeuxiemeTrimestre(), "professeur")
+        self.Connecter(self.ServeurDeuxiemeTrimestre(), "professeur", premier_trimestre=False)
         self.Onglet(27)
         champ = "textarea[aria-label^='Appréciation : PETIT Léa']"
         self.ChoisirPeriode(27, "Trimestre 1")
