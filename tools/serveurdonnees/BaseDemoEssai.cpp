@@ -162,6 +162,7 @@
 #include "tools/serveurdonnees/CompetencesHistoriquesDemoEssai.h"
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
+#include "tools/serveurdonnees/DeuxiemeTrimestreDemoEssai.h"
 #include "tools/serveurdonnees/EleveSansClasseDemoEssai.h"
 #include "tools/serveurdonnees/EntrepriseDemoEssai.h"
 #include "tools/serveurdonnees/FratrieDemoEssai.h"
@@ -1925,6 +1926,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (!AOptions.DossierCourriers.empty())
       AjouterCourriersDemo(*demo.Base, AOptions.DossierCourriers);
     if (AOptions.DeuxEleves) AjouterDeuxiemeEleveDemo(*demo.Base);
+    if (AOptions.DeuxiemeTrimestre) AjouterDeuxiemeTrimestreDemo(*demo.Base);
     if (AOptions.MoyenneAccueil) {
       for (const char* option : {"PublierNotes", "PublierMoyenneClasse"})
         ParametreOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base),

@@ -75,6 +75,8 @@ struct TOptionsBaseDemo {
   std::string DossierCourriers;
   // A second pupil of 4A, Tom BERNARD, with his pupil login, and the absence motive "Malade".
   bool DeuxEleves = false;
+  // 4A's second and third terms' settings, and Léa's grades and appraisals of the second term.
+  bool DeuxiemeTrimestre = false;
   // A second child of Léa's father, Jules PETIT of 4A, with his pupil login and a 9 in the
   // first assessment.
   bool DeuxEnfants = false;

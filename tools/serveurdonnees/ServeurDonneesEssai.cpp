@@ -84,6 +84,9 @@
 //                                               Claire MOREAU (claire.moreau, Demo7), with
 //                                               DUPONT's rights and none of his services or
 //                                               lessons
+//   --base-demo-deuxieme-trimestre              with it, 4A's second- and third-term settings
+//                                               (not published) and Léa's second-term maths
+//                                               and French grades and appraisals
 //   --base-demo-deux-enfants                    with it, a second child of Léa's father, Jules
 //                                               PETIT of 4A (login jules.petit, password
 //                                               Demo9), with a 9 in the maths assessment
@@ -1076,6 +1079,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-eleves");
       seul != arguments.end()) {
     optionsDemo.DeuxEleves = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-deuxieme-trimestre");
+      seul != arguments.end()) {
+    optionsDemo.DeuxiemeTrimestre = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-execution-qcm");

@@ -681,7 +681,7 @@ void RemplirEntete(TBaseXiMrv& ABase, TypeInfosAffichageBulletin& AInfos,
 // What the template shows that the web user may not see, and the certificates he may enter.
 void RestreindreSelonUtilisateur(TypeInfosAffichageBulletin& AInfos,
                                  const TDroitsUtilisateurBulletin& AUtilisateur, uint32_t AClasse) {
-  if (!AUtilisateur.VoitVieScolaire())
+  if (!AUtilisateur.VoitVieScolaire(AClasse))
     AInfos.AffichageAbsencesVS = AInfos.AffichageRetardsVS = AInfos.AffichagePunitions =
         AInfos.AffichageSanctions = AInfos.AffichagePrecisionAbsence =
             AInfos.NAffichagerQuePrecisionAbsence = AInfos.AffichageCoursManques = false;

@@ -7,6 +7,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/temps/OutilDuree.h"
+#include "foundation/texte/Format.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
@@ -84,10 +85,16 @@ std::string NoteClasse(TBaseXi& ABase, uint32_t AIndice,
              : texte;
 }
 
+// The printed figures are the families': written the French way, as the pages show them.
+constexpr std::string_view KSeparateurImprime = KParametresFormatFrancais.SeparateurDecimal;
+
 std::string Decimales(double AValeur, int ADecimales) {
   char texte[48];
   std::snprintf(texte, sizeof texte, "%.*f", ADecimales, AValeur);
-  return texte;
+  std::string resultat = texte;
+  if (const size_t point = resultat.find('.'); point != std::string::npos)
+    resultat.replace(point, 1, KSeparateurImprime);
+  return resultat;
 }
 
 template <typename T>
@@ -106,7 +113,14 @@ std::string NomCourtProfesseur(TBaseXi& ABase, uint32_t AProfesseur) {
 
 std::string TexteNoteBulletin(TBaseXi& ABase, TypeNote ANote) {
   const auto* visu = RequetesDeBaseMrv<TRequetesVisuCalculMoyenne>(ABase);
-  return visu ? visu->NoteEnChaine(ANote) : NoteEnTexte(ANote, false);
+  std::string texte = visu ? visu->NoteEnChaine(ANote) : NoteEnTexte(ANote, false);
+  // A special grade keeps its own text ("N.Not"); a value, the printed separator.
+  if (!EstNoteNumerique(ANote)) return texte;
+  const std::string_view separateur = visu ? std::string_view(visu->SeparateurDecimal()) : ".";
+  if (const size_t position = texte.find(separateur);
+      !separateur.empty() && position != std::string::npos)
+    texte.replace(position, separateur.size(), KSeparateurImprime);
+  return texte;
 }
 
 std::string TexteSigneEvolution(TypeEvolution AEvolution) {
@@ -213,7 +227,7 @@ std::string TexteNbPoints(TBaseXi& ABase, uint32_t AIndice) {
 std::string TexteNbECTS(uint32_t AIndice) {
   const std::optional<TypeServiceNotation> ligne = Ligne(AIndice);
   if (!ligne || ligne->NbECTSEleve < 0) return {};
-  return TXiRelationPeriodeNotationService::TexteECTS(ligne->NbECTSEleve, ".");
+  return TXiRelationPeriodeNotationService::TexteECTS(ligne->NbECTSEleve, KSeparateurImprime);
 }
 
 TypeEvolution EvolutionLigne(uint32_t AIndice) {
@@ -236,7 +250,7 @@ std::string TexteRepartition(uint32_t AIndice, TypeNote ABas, TypeNote AHaut) {
 
 std::string TexteCoefficient(uint32_t AIndice) {
   const std::optional<TypeServiceNotation> ligne = Ligne(AIndice);
-  return ligne ? NoteEnTexte(ligne->Coeff, false) : std::string();
+  return ligne ? NoteEnTexte(ligne->Coeff, false, KSeparateurImprime) : std::string();
 }
 
 std::string TexteNbDevoirs(uint32_t AIndice) {
@@ -314,7 +328,7 @@ std::string TexteTotalPoints() {
 std::string TexteTotalECTS() {
   const TypeInfosAffichageBulletin* infos = InfosAffichageBulletinCourantes();
   if (!infos || infos->NbTotalECTSEleve <= 0) return {};
-  return TXiRelationPeriodeNotationService::TexteECTS(infos->NbTotalECTSEleve, ".");
+  return TXiRelationPeriodeNotationService::TexteECTS(infos->NbTotalECTSEleve, KSeparateurImprime);
 }
 
 }  // namespace calvane

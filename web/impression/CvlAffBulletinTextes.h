@@ -16,8 +16,8 @@ namespace calvane {
 
 class TBaseXi;
 
-// A grade as the report card prints it: empty for -1 and -2, the special codes' texts, "0.00",
-// and "000.0" from 100.
+// A grade as the report card prints it: empty for -1 and -2, the special codes' texts, "0,00",
+// and "000,0" from 100.
 std::string TexteNoteBulletin(TBaseXi& ABase, TypeNote ANote);
 // "+", "=", "-", or empty when there is no trend.
 std::string TexteSigneEvolution(TypeEvolution AEvolution);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <span>
 
+#include "foundation/texte/Format.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -589,7 +590,7 @@ std::string ValeurCoefficientReleve(TypeNote ACoefficient) {
     std::string decimales = {static_cast<char>('0' + centiemes / 10),
                              static_cast<char>('0' + centiemes % 10)};
     if (decimales.back() == '0') decimales.pop_back();
-    texte += "." + decimales;
+    texte += std::string(KParametresFormatFrancais.SeparateurDecimal) + decimales;
   }
   return texte;
 }

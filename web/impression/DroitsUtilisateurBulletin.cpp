@@ -39,8 +39,8 @@ bool TDroitsUtilisateurBulletin::MasquerAutresAppreciations(uint32_t AClasse) co
   return droits && !droits->ProfAppreciationsVisibles(Professeur(), GenreApplicationCourant());
 }
 
-bool TDroitsUtilisateurBulletin::VoitVieScolaire() const {
-  if (Professeur() == 0) return true;
+bool TDroitsUtilisateurBulletin::VoitVieScolaire(uint32_t AClasse) const {
+  if (Professeur() == 0 || EstProfPrincipal(AClasse)) return true;
   const TypeAutorisationModeEnseignant* bloc = Bloc();
   return bloc && bloc->AutAbsence.AccederToutesAbsences;
 }

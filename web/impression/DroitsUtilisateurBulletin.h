@@ -38,9 +38,10 @@ class TDroitsUtilisateurBulletin {
   // A teacher sees only his own appraisals when his profile masks the others', unless he is a
   // principal teacher of the class.
   bool MasquerAutresAppreciations(uint32_t AClasse) const;
-  // A teacher sees the absences, lateness, punishments and sanctions when his profile opens
-  // every absence to him.
-  bool VoitVieScolaire() const;
+  // A teacher sees the absences, lateness, punishments and sanctions of a card of AClasse when
+  // his profile opens every absence to him, or as one of its principal teachers, who reads them
+  // on the card's page and at the class council.
+  bool VoitVieScolaire(uint32_t AClasse) const;
   // The appraisals of a service on the pupil's card (AEleve 0: the class's card).
   bool PeutSaisirAppreciationsService(uint32_t AService, uint32_t AClasse, uint32_t AEleve) const;
   // The general appraisals of the pupil (AEleve 0: of the class) on the period.

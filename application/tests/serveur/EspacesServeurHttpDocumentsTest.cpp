@@ -253,14 +253,14 @@ TEST_F(EspacesServeurHttpDocumentsParent, AParentDownloadsHisChildsReportCardAnd
   EXPECT_EQ(bulletin.Url.rfind("UrlUnique/Bulletin%20de%20PETIT%20L", 0), 0u) << bulletin.Url;
   EXPECT_NE(bulletin.Url.find(".pdf?S="), std::string::npos) << bulletin.Url;
   verifier(bulletin, "bulletin-demo-page1",
-           {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50", "Très bon trimestre",
+           {"PETIT Léa", "MATHEMATIQUES", "Français", "15,00", "12,50", "Très bon trimestre",
             "Des progrès en rédaction"});
   ASSERT_FALSE(releve.Chemin.empty()) << boost::json::serialize(releve.Reponse);
   EXPECT_EQ(releve.Url.rfind("UrlUnique/Relev%C3%A9%20de%20notes%20de%20PETIT%20L", 0), 0u)
       << releve.Url;
   // One grade column: the grades' title is shortened.
   verifier(releve, "releve-demo-page1",
-           {"PETIT Léa", "MATHEMATIQUES", "Français", "15.00", "12.50", "Résultats solides",
+           {"PETIT Léa", "MATHEMATIQUES", "Français", "15,00", "12,50", "Résultats solides",
             "Lectures régulières", "Dev"});
 }
 

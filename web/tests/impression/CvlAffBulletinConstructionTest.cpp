@@ -167,9 +167,9 @@ TEST_F(CvlAffBulletinConstructionTest, TheMainLineCarriesPointsAppraisalsAndCoun
   EXPECT_EQ(FInfos.MoyenneGeneraleNetteEleve, N(14));
 
   Principale(FServiceT);
-  EXPECT_EQ(TexteMoyenneEleve(*FBase, 0), "14.00");
+  EXPECT_EQ(TexteMoyenneEleve(*FBase, 0), "14,00");
   EXPECT_EQ(TexteNbDevoirs(0), "1/1");
-  EXPECT_EQ(TexteNbPoints(*FBase, 0), "14.0");
+  EXPECT_EQ(TexteNbPoints(*FBase, 0), "14,0");
 }
 
 TEST_F(CvlAffBulletinConstructionTest, AMainLineCarriesThePupilsCreditsForTheServiceAndPeriod) {
@@ -488,6 +488,22 @@ TEST_F(CvlAffBulletinUtilisateurTest, SchoolLifeShowsToATeacherOnlyWithAccessToE
     EXPECT_TRUE(FInfos.AffichageAbsencesVS) << static_cast<int>(genre);
     EXPECT_TRUE(FInfos.AffichageRetardsVS) << static_cast<int>(genre);
   }
+}
+
+// The principal teacher of the card's class reads its school life, whatever his profile says of
+// absences: he reads it on the card's page and at the council.
+TEST_F(CvlAffBulletinUtilisateurTest, SchoolLifeShowsToThePrincipalTeacherOfTheClass) {
+  using R = TypeHttpRessource;
+  Profil([](TypeAutorisationModeEnseignant&) {});
+  PrincipalDe3A();
+  ASSERT_TRUE(ConstruirePour(R::HttpRessource_Enseignant, FAutre, false));
+  EXPECT_TRUE(FInfos.AffichageAbsencesVS);
+  EXPECT_TRUE(FInfos.AffichageRetardsVS);
+  for (uint32_t numero : Table<TXiRelationClassePP>().ListeNumeros().Items())
+    Table<TXiRelationClassePP>().Supprimer(numero);
+  ASSERT_TRUE(ConstruirePour(R::HttpRessource_Enseignant, FAutre, false));
+  EXPECT_FALSE(FInfos.AffichageAbsencesVS);
+  EXPECT_FALSE(FInfos.AffichageRetardsVS);
 }
 
 TEST_F(CvlAffBulletinUtilisateurTest,

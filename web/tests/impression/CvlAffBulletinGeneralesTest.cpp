@@ -172,7 +172,7 @@ TEST_F(CvlAffBulletinGeneralesTest, GeneralAveragesRemindTheEarlierTermsAndTotal
   EXPECT_DOUBLE_EQ(FInfos.NbTotalPointsEleve, 17.5) << "the grouping line is left out";
   EXPECT_EQ(FInfos.NbTotalECTSEleve, 2000);
   EXPECT_EQ(TexteClassementGeneral(), "1er");
-  EXPECT_EQ(TexteTotalPoints(), "17.5");
+  EXPECT_EQ(TexteTotalPoints(), "17,5");
 
   FInfos.InfosEvolution.Affiche = false;
   FInfos.AffichageNbTotalPointsEleve = false;

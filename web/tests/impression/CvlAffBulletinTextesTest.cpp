@@ -62,15 +62,15 @@ TEST_F(CvlAffBulletinTextesTest, PupilAndClassAveragesOfALine) {
     const char* SousEleve;
     const char* Classe;
   } cas[] = {
-      {"optional at 8.50", true, N(8, 50), N(9), "(8.50)", "", ""},
-      {"optional at half the scale", true, N(10), N(9), "(10.00)", "", ""},
-      {"optional at 12", true, N(12), N(9), "12.00", "9.00", "11.00"},
-      {"not optional at 8.50", false, N(8, 50), N(9), "8.50", "9.00", "11.00"},
-      {"from 100", false, N(104, 50), N(100), "104.5", "100.0", "11.00"},
-      {"absent", true, KNoteAbsent, N(9), "Abs", "9.00", "11.00"},
-      {"exempt", false, KNoteDispense, KNoteNonNote, "Disp", "N.Not", "11.00"},
-      {"unfit", true, KNoteInapte, KNoteNonRendu, "Inap", "N.Rdu", "11.00"},
-      {"no grade", true, KNoteNonRenseignee, KNoteSansValeur, "", "", "11.00"},
+      {"optional at 8.50", true, N(8, 50), N(9), "(8,50)", "", ""},
+      {"optional at half the scale", true, N(10), N(9), "(10,00)", "", ""},
+      {"optional at 12", true, N(12), N(9), "12,00", "9,00", "11,00"},
+      {"not optional at 8.50", false, N(8, 50), N(9), "8,50", "9,00", "11,00"},
+      {"from 100", false, N(104, 50), N(100), "104,5", "100,0", "11,00"},
+      {"absent", true, KNoteAbsent, N(9), "Abs", "9,00", "11,00"},
+      {"exempt", false, KNoteDispense, KNoteNonNote, "Disp", "N.Not", "11,00"},
+      {"unfit", true, KNoteInapte, KNoteNonRendu, "Inap", "N.Rdu", "11,00"},
+      {"no grade", true, KNoteNonRenseignee, KNoteSansValeur, "", "", "11,00"},
   };
   for (const auto& c : cas) {
     CreerTablesBulletin();
@@ -98,10 +98,10 @@ TEST_F(CvlAffBulletinTextesTest, TheOptionalRuleComparesTheSameFieldOfTheMainLin
   ligne.RappelMoyenne = {N(12), N(6, 25)};
   Ligne(bloc, FBase.FServiceT, 0, ligne);
   Courant(bloc);
-  EXPECT_EQ(TexteMoyenneEleve(Base(), 0), "15.00");
-  EXPECT_EQ(TexteMoyenneAnnuelle(Base(), 0), "(7.00)");
-  EXPECT_EQ(TexteRappelMoyenne(Base(), 0, 1), "12.00");
-  EXPECT_EQ(TexteRappelMoyenne(Base(), 0, 2), "(6.25)");
+  EXPECT_EQ(TexteMoyenneEleve(Base(), 0), "15,00");
+  EXPECT_EQ(TexteMoyenneAnnuelle(Base(), 0), "(7,00)");
+  EXPECT_EQ(TexteRappelMoyenne(Base(), 0, 1), "12,00");
+  EXPECT_EQ(TexteRappelMoyenne(Base(), 0, 2), "(6,25)");
   EXPECT_EQ(TexteMoyenneInf(Base(), 0), "");
 }
 
@@ -127,10 +127,10 @@ TEST_F(CvlAffBulletinTextesTest, CountsRanksPointsAndTrendsOfALine) {
   EXPECT_EQ(TexteNbDevoirs(1), "");
   EXPECT_EQ(TexteClassement(0), "2");
   EXPECT_EQ(TexteClassement(1), "");
-  EXPECT_EQ(TexteCoefficient(0), "1.50");
-  EXPECT_EQ(TexteNbPoints(Base(), 0), "18.5");
+  EXPECT_EQ(TexteCoefficient(0), "1,50");
+  EXPECT_EQ(TexteNbPoints(Base(), 0), "18,5");
   EXPECT_EQ(TexteNbPoints(Base(), 1), "") << "a sub-subject service earns no points";
-  EXPECT_EQ(TexteNbECTS(0), "2.5");
+  EXPECT_EQ(TexteNbECTS(0), "2,5");
   EXPECT_EQ(TexteNbECTS(1), "");
   EXPECT_EQ(TexteEvolution(0), "+");
   EXPECT_EQ(TexteEvolution(1), "-");
@@ -177,9 +177,9 @@ TEST_F(CvlAffBulletinTextesTest, GeneralTexts) {
   FInfos.EvolutionGenerale = sTable;
   FInfos.NbTotalPointsEleve = 0;
   FInfos.NbTotalECTSEleve = 30000;
-  EXPECT_EQ(TexteMoyenneGenerale(Base()), "13.05");
+  EXPECT_EQ(TexteMoyenneGenerale(Base()), "13,05");
   EXPECT_EQ(TexteMoyenneGeneraleClasse(Base()), "");
-  EXPECT_EQ(TexteRappelMoyenneGenerale(Base(), 1), "11.00");
+  EXPECT_EQ(TexteRappelMoyenneGenerale(Base(), 1), "11,00");
   EXPECT_EQ(TexteRappelMoyenneGenerale(Base(), 2), "Abs");
   EXPECT_EQ(TexteEvolutionGenerale(), "=");
   EXPECT_EQ(TexteTotalPoints(), "");
@@ -235,7 +235,7 @@ class CvlAffBulletinRegroupementTest : public CvlAffBulletinTextesTest {
 
 TEST_F(CvlAffBulletinRegroupementTest, AGroupingShowsItsLabelAndItsWeightedAverage) {
   Courant(FFrancais);
-  EXPECT_EQ(TexteSurMatiereBloc(Base(), true), "Sciences 12.00");
+  EXPECT_EQ(TexteSurMatiereBloc(Base(), true), "Sciences 12,00");
   EXPECT_EQ(TexteSurMatiereBloc(Base(), false), "Sciences");
 }
 

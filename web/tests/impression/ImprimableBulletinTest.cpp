@@ -259,7 +259,7 @@ TEST_F(ImprimableBulletinTest, APupilsPortraitCardComesOutAsACheckedPdfWithItsGr
   const std::string controle = Executer({"/usr/bin/qpdf", "--check", pdf.string()}, &code);
   EXPECT_EQ(code, 0) << controle;
   const std::string texte = Texte(pdf);
-  for (const char* attendu : {"MARTIN", "Maths", "Francais", "14.50", "(8.50)", "Bon trimestre",
+  for (const char* attendu : {"MARTIN", "Maths", "Francais", "14,50", "(8,50)", "Bon trimestre",
                               "Des efforts", "Matières", "Appréciations", "Moyenne"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   EXPECT_EQ(texte.find("Le bulletin n'a pas de service"), std::string::npos) << texte;
@@ -486,7 +486,7 @@ TEST_F(ImprimableBulletinTest, AGroupingWithItsAverageOpensWithATitleLine) {
   std::istringstream ligne(texte.substr(titre, texte.find('\n', titre) - titre));
   std::vector<std::string> mots;
   for (std::string mot; ligne >> mot;) mots.push_back(mot);
-  EXPECT_EQ(mots, (std::vector<std::string>{"SCIENCES", "14.50", "14.50"})) << texte;
+  EXPECT_EQ(mots, (std::vector<std::string>{"SCIENCES", "14,50", "14,50"})) << texte;
 }
 
 // An appraisal far longer than a 10 mm row: with rows fitted to their appraisals it is printed
@@ -692,7 +692,7 @@ TEST_F(ImprimableBulletinTest, AMaskedTeachersCardShowsOnlyHisOwnAppraisalsAndNo
 
   const std::string texte = Texte(Pdf());
   EXPECT_NE(texte.find("Des efforts"), std::string::npos) << texte;
-  EXPECT_NE(texte.find("14.50"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("14,50"), std::string::npos) << texte;
   EXPECT_EQ(texte.find("Bon trimestre"), std::string::npos) << texte;
   EXPECT_EQ(texte.find("Retards"), std::string::npos) << texte;
 }
@@ -718,7 +718,7 @@ TEST_F(ImprimableBulletinTest, TheDistributionBandsFollowTheSchoolsScale) {
   std::istringstream ligne(texte.substr(maths, texte.find('\n', maths) - maths));
   std::vector<std::string> mots;
   for (std::string mot; ligne >> mot;) mots.push_back(mot);
-  EXPECT_EQ(mots, (std::vector<std::string>{"Maths", "5.00", "0", "1", "0"})) << texte;
+  EXPECT_EQ(mots, (std::vector<std::string>{"Maths", "5,00", "0", "1", "0"})) << texte;
 }
 
 TEST_F(ImprimableBulletinTest, APupilsOwnCardShowsEveryAppraisalAndTheSchoolLife) {
@@ -1316,7 +1316,7 @@ TEST_F(ImprimableBulletinTest, ACardPrintedAmongItsClassmatesReadsAsTheSameCardP
   // Martin's card shows the class's maths average and his general rank among four, with the
   // class's general average (French is optional, below half: it adds nothing).
   const std::string& martin = ensemble.at("3A_MARTIN_");
-  for (const char* attendu : {"14.50 13.13", "2ème", "14.63"})
+  for (const char* attendu : {"14,50 13,13", "2ème", "14,63"})
     EXPECT_NE(martin.find(attendu), std::string::npos) << attendu << "\n" << martin;
 }
 
@@ -1452,7 +1452,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](ImprimableBulletinTest& AEssai) {
               static_cast<ChangementEntreDeuxCartesTest&>(AEssai).NoteDeMaths(N(16));
             },
-            "14.50 14.50", "16.00 16.00"},
+            "14,50 14,50", "16,00 16,00"},
         TCasChangementEntreDeuxCartes{
             "Coefficient",
             [](ImprimableBulletinTest& AEssai) {
@@ -1461,13 +1461,13 @@ INSTANTIATE_TEST_SUITE_P(
             [](ImprimableBulletinTest& AEssai) {
               static_cast<ChangementEntreDeuxCartesTest&>(AEssai).Coefficient(N(3));
             },
-            "12.25 12.25", "11.13 11.13"},
+            "12,25 12,25", "11,13 11,13"},
         TCasChangementEntreDeuxCartes{"Reglage", nullptr,
                                       [](ImprimableBulletinTest& AEssai) {
                                         static_cast<ChangementEntreDeuxCartesTest&>(AEssai).Bareme(
                                             N(10));
                                       },
-                                      "14.50 14.50", "7.25 7.25"}),
+                                      "14,50 14,50", "7,25 7,25"}),
     [](const ::testing::TestParamInfo<TCasChangementEntreDeuxCartes>& AInfo) {
       return std::string(AInfo.param.Nom);
     });

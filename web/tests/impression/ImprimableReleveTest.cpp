@@ -48,8 +48,8 @@ TEST(TextesReleveTest, ACoefficientOtherThanOneIsWrittenWithoutTrailingZeros) {
     bool Affiche;
     const char* Texte;
   } cas[] = {
-      {ComposerNote(1, 50), true, true, "Coef. 1.5"}, {ComposerNote(2, 0), true, true, "Coef. 2"},
-      {ComposerNote(1, 5), true, true, "Coef. 1.05"}, {ComposerNote(1, 0), true, true, ""},
+      {ComposerNote(1, 50), true, true, "Coef. 1,5"}, {ComposerNote(2, 0), true, true, "Coef. 2"},
+      {ComposerNote(1, 5), true, true, "Coef. 1,05"}, {ComposerNote(1, 0), true, true, ""},
       {ComposerNote(2, 0), true, false, ""},          {ComposerNote(2, 0), false, true, ""}};
   for (const auto& un : cas) {
     TypeAffichageReleveNote cellule;
@@ -295,10 +295,10 @@ TEST_F(ImprimableReleveTest, AMaskedGradeShowsItsMaskStarredAndAnUnmaskedOneAsIt
   const std::vector<TypeAffichageReleveNote> cellules = CellulesLigneReleve(lignes[0]);
   ASSERT_EQ(cellules.size(), 4u);
   EXPECT_FALSE(cellules[2].CompteZeroDansMoyenne);
-  EXPECT_EQ(TexteNote(*FBase, lignes[0], cellules[2]), "12.00");
+  EXPECT_EQ(TexteNote(*FBase, lignes[0], cellules[2]), "12,00");
   EXPECT_TRUE(cellules[3].CompteZeroDansMoyenne);
   EXPECT_EQ(cellules[3].Note, N(0));
-  EXPECT_EQ(TexteNote(*FBase, lignes[0], cellules[3]), "0.00*");
+  EXPECT_EQ(TexteNote(*FBase, lignes[0], cellules[3]), "0,00*");
   InfosAffichageReleveCourantes() = nullptr;
 }
 
@@ -335,7 +335,7 @@ TEST_F(ImprimableReleveTest, AnOptionalGradeAtMostHalfItsScaleIsBetweenParenthes
     bool Facultatif;
     const char* Texte;
   } cas[] = {
-      {N(4), true, "(4.00)"}, {N(6), true, "6.00"}, {N(5), true, "(5.00)"}, {N(4), false, "4.00"}};
+      {N(4), true, "(4,00)"}, {N(6), true, "6,00"}, {N(5), true, "(5,00)"}, {N(4), false, "4,00"}};
   for (const auto& un : cas) {
     TypeAffichageReleveService ligne;
     TypeAffichageReleveNote cellule;
@@ -536,8 +536,8 @@ TEST_F(ImprimableReleveTest, InTheReportCardsOrderHiddenSubSubjectsPutTheirGrade
     bool SousMatieres;
     // Per maths row: its sub-subject and its assignments' grades.
     std::vector<std::pair<std::string, std::vector<std::string>>> Lignes;
-  } cas[] = {{false, {{"", {"14.00", "9.00"}}}},
-             {true, {{"Algebre", {"14.00"}}, {"Geometrie", {"9.00"}}}}};
+  } cas[] = {{false, {{"", {"14,00", "9,00"}}}},
+             {true, {{"Algebre", {"14,00"}}, {"Geometrie", {"9,00"}}}}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.SousMatieres);
     TypeService maths = Table<TXiService>().Donnees(FServiceT);
@@ -689,18 +689,18 @@ TEST_F(ReleveParPeriodesTest, EachLineHasTheYearsAverageThenEachTermsAndEachGrad
 TEST_F(ReleveParPeriodesTest, TheTermColumnsFollowTheYearsUnderTheirAbbreviation) {
   const std::string texte =
       TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
-  for (const char* attendu : {"T1", "T2", "T3", "Moy.", "élève", "14.67"})
+  for (const char* attendu : {"T1", "T2", "T3", "Moy.", "élève", "14,67"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   EXPECT_EQ(texte.find("Moy. classe"), std::string::npos) << texte;
   // Along the line: the year's average, then the first and second terms', then the grades.
-  const size_t ligne = texte.find("14.67");
+  const size_t ligne = texte.find("14,67");
   ASSERT_NE(ligne, std::string::npos);
   const std::string suite = texte.substr(ligne, texte.find('\n', ligne) - ligne);
-  const size_t douze = suite.find("12.00"), seize = suite.find("16.00");
+  const size_t douze = suite.find("12,00"), seize = suite.find("16,00");
   ASSERT_NE(douze, std::string::npos) << suite;
   ASSERT_NE(seize, std::string::npos) << suite;
   EXPECT_LT(douze, seize) << suite;
-  EXPECT_NE(suite.find("12.00", seize), std::string::npos) << "then the grades: " << suite;
+  EXPECT_NE(suite.find("12,00", seize), std::string::npos) << "then the grades: " << suite;
 }
 
 TEST_F(ReleveParPeriodesTest, UnequalTermCoefficientsStandUnderTheirTermsTitles) {
@@ -747,7 +747,7 @@ TEST_F(ReleveParPeriodesTest, ASemesterClassHasTwoSemesterColumns) {
   Note(Devoir(FFrancais3A, {.Date = EncoderDate(2025, 10, 9), .Principale = T(3)}), FEleve3A, N(8));
   const std::string texte =
       TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2026, 2, 1));
-  for (const char* attendu : {"S1", "S2", "8.00"})
+  for (const char* attendu : {"S1", "S2", "8,00"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   for (const char* absent : {"T1", "T3", "S3"})
     EXPECT_EQ(texte.find(absent), std::string::npos) << absent << "\n" << texte;
@@ -839,9 +839,9 @@ TEST_F(ImprimableReleveTest, AParentNeverSeesTomorrowsAssessmentATeacherDoes) {
   Noter(EncoderDate(2025, 10, 8), N(17, 25));
   const TDateTime aujourdhui = EncoderDate(2025, 10, 7);
   const std::string parent = TextePdf(TypeHttpRessource::HttpRessource_Responsable, aujourdhui);
-  EXPECT_NE(parent.find("12.50"), std::string::npos) << parent;
+  EXPECT_NE(parent.find("12,50"), std::string::npos) << parent;
   EXPECT_NE(parent.find("06/10/25"), std::string::npos) << parent;
-  EXPECT_EQ(parent.find("17.25"), std::string::npos) << parent;
+  EXPECT_EQ(parent.find("17,25"), std::string::npos) << parent;
   for (const char* attendu : {"Matières", "Francais", "élève", "Devoirs", "Appréciations"})
     EXPECT_NE(parent.find(attendu), std::string::npos) << attendu << "\n" << parent;
 }
@@ -851,7 +851,7 @@ TEST_F(ImprimableReleveTest, ATeacherSeesEveryAssessmentAndTheLegendNamesTheScal
   Noter(EncoderDate(2025, 10, 8), N(30), N(2), N(40));
   const std::string texte =
       TextePdf(TypeHttpRessource::HttpRessource_Enseignant, EncoderDate(2025, 10, 7));
-  EXPECT_NE(FBoites.find(">30.00</word>"), std::string::npos) << FBoites;
+  EXPECT_NE(FBoites.find(">30,00</word>"), std::string::npos) << FBoites;
   EXPECT_NE(FBoites.find(">/40</word>"), std::string::npos) << FBoites;
   EXPECT_NE(texte.find("Coef. 2"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Seuls les barèmes différents de 20 et les coefficients du devoir "
@@ -963,7 +963,7 @@ TEST_F(ImprimableReleveTest, AGradeOnAnotherScaleStandsBesideItsSmallerScale) {
     }
     return valeurs;
   };
-  const std::array<double, 4> valeur = boite("30.00"), bareme = boite("/40");
+  const std::array<double, 4> valeur = boite("30,00"), bareme = boite("/40");
   EXPECT_LE(valeur[2], bareme[0]) << "the value ends before the scale";
   EXPECT_LT(bareme[3] - bareme[1], valeur[3] - valeur[1]) << "the scale is smaller";
   EXPECT_NEAR(valeur[3], bareme[3], 1.5) << "both stand on the slice's bottom";

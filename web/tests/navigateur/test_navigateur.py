@@ -230,6 +230,7 @@ class NavigateurTest(unittest.TestCase):
         cls.deux_enfants = None
         cls.brevet = None
         cls.cours = None
+        cls.deuxieme_trimestre = None
         cls.journal_donnees = cls.http.journal_donnees
 
         cls.navigateur, cls.service = cls.NouveauNavigateur("profil")
@@ -325,12 +326,28 @@ class NavigateurTest(unittest.TestCase):
         champ.send_keys(mot_de_passe)
         self.navigateur.find_element(By.ID, "id_seconnecter").click()
 
-    def Connecter(self, serveur, page):
+    # With APremierTrimestre, the teacher's pages of a term are on 4A's first term, the one the
+    # demonstration base grades and publishes, as he would choose it on each: they open on
+    # today's term, which the cases of that opening ask for with APremierTrimestre false.
+    def Connecter(self, serveur, page, premier_trimestre=True):
         self.Ouvrir(serveur, page)
         self.SeConnecter(*COMPTES[page])
         etat = self.AttendreConnexion()
         self.assertEqual(etat, "espace", self.Diagnostic())
         self.AttendrePage()
+        if page == "professeur" and premier_trimestre:
+            self.PremierTrimestreChoisi("4A")
+
+    # The first term of the teacher's class ALibelle chosen on each of his pages of a term, as
+    # its chooser would; nothing when the set-up has no such class.
+    def PremierTrimestreChoisi(self, classe):
+        self.navigateur.execute_script("""
+            var description = GEspace.DescriptionRessource() || {}, libelle = arguments[1];
+            var classe = (description.Classe || []).filter(function (c) { return c.L === libelle; })[0];
+            var premier = ((classe && classe.Periode) || []).filter(function (p) {
+              return p.G === GGenrePeriodeNotation && p.L === "Trimestre 1"; })[0];
+            if (premier) arguments[0].forEach(function (o) { GEspace.choixPeriode[o] = premier.N; });""",
+            [12, 13, 25, 27, 30, 41, 64], classe)
 
     # "espace" once the space is shown, else the text of the refusal.
     def AttendreConnexion(self):
@@ -5400,6 +5417,7 @@ class NavigateurTest(unittest.TestCase):
     # keeps none, is offered no choice.
     def test_l_assistant_donne_au_professeur_principal_ses_appreciations_types_du_bulletin(self):
         self.ConnecterCompte(self.ServeurBrevet(), "professeur", "marc.blanc", "Demo10")
+        self.PremierTrimestreChoisi("3C")
         self.Onglet(27)
         self.assertEqual(self.ErreursScripts(), [])
         appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "PageAssistantSaisieAppreciations"]
@@ -7516,9 +7534,10 @@ class NavigateurTest(unittest.TestCase):
 
     # Léa's report card and transcript of the first term, downloaded by her teacher from his
     # pages of her and by her father from his: each average the page shows is one the PDF prints
-    # (with its decimal point), on the subject's line for the report card; each page's general
-    # line has the general averages the PDF prints; the father's card has the half-days of
-    # absence and latenesses of his page's footer.
+    # (written the French way, as the page writes it), on the subject's line for the report card;
+    # each page's general line has the general averages the PDF prints; the card has the
+    # half-days of absence and latenesses of the page's footer, her principal teacher's as her
+    # father's.
     def test_le_bulletin_et_le_releve_en_pdf_ont_les_chiffres_de_leur_page(self):
         for page in ("professeur", "parent"):
             for onglet, table in ((13, "id_bulletin"), (12, "id_releve")):
@@ -7526,16 +7545,19 @@ class NavigateurTest(unittest.TestCase):
                     self.Connecter(self.http, page)
                     self.Onglet(onglet)
                     self.assertEqual(self.ErreursScripts(), [])
+                    if page == "professeur":
+                        self.ChoisirPeriode(onglet, "Trimestre 1")
                     cellules = self.CellulesDuTableau(table)
                     self.assertTrue(cellules.get("corps"), self.Diagnostic())
                     colonnes = [cellules["entetes"].index(t) for t in ("Moyenne de l'élève", "Moyenne de la classe")]
-                    lignes, pied = ([[l[0]] + [l[c].replace(",", ".") for c in colonnes] for l in cellules[partie]]
+                    lignes, pied = ([[l[0]] + [l[c] for c in colonnes] for l in cellules[partie]]
                                     for partie in ("corps", "pied"))
                     self.assertEqual([l[0] for l in pied], ["Moyenne générale"], cellules)
-                    self.assertTrue(all(re.fullmatch(r"\d+\.\d\d", m) for l in lignes + pied for m in l[1:]), cellules)
+                    self.assertTrue(all(re.fullmatch(r"\d+,\d\d", m) for l in lignes + pied for m in l[1:]), cellules)
                     texte = self.TexteDuPdf(onglet, "%s-%d.pdf" % (page, onglet))
                     self.assertIn("PETIT Léa", texte)
-                    chiffres = re.findall(r"\d+\.\d\d", texte)
+                    self.assertEqual(re.findall(r"\d+\.\d\d", texte), [], texte)
+                    chiffres = re.findall(r"\d+,\d\d", texte)
                     for ligne in lignes:
                         for moyenne in ligne[1:]:
                             self.assertIn(moyenne, chiffres, (ligne, texte))
@@ -7546,10 +7568,6 @@ class NavigateurTest(unittest.TestCase):
                         matiere = matiere.split(" (")[0]
                         self.assertRegex(texte, r"(?m)^%s\s+%s\s+%s\b" % (re.escape(matiere), re.escape(eleve),
                                                                           re.escape(classe)))
-                    # The teacher's card leaves school life out: his profile does not open every
-                    # absence to him. The card prints none as a word.
-                    if page == "professeur":
-                        continue
                     pied = dict(self.Lignes("#id_absences_bulletin .AbsenceBulletin"))
                     absences, retards = pied["Demi-journées d'absence"], pied["Retards"]
                     self.assertIn("Absences : " + ("Aucune" if absences == "0" else absences + " demi-journée"), texte)
@@ -7734,27 +7752,31 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual([p["L"] for p in trimestres], ["Trimestre 1", "Trimestre 2", "Trimestre 3"])
         return trimestres
 
-    # The teacher's report-card and transcript appraisals open on 4A's first term (the one it is
-    # graded over), offer 4A's terms, read the one chosen, and show it chosen; the first term
-    # chosen again shows its pupils.
+    # The teacher's report-card and transcript appraisals open on today's default period of 4A,
+    # offer 4A's terms, read the one chosen, and show it chosen; the first term (the one 4A is
+    # graded over) chosen last shows its pupils.
     def test_les_appreciations_du_professeur_offrent_les_trimestres_de_sa_classe(self):
         for onglet, requete in ((25, "PageAppreciationsBulletin"), (30, "PageAppreciationsReleve")):
             with self.subTest(onglet=onglet):
-                self.Connecter(self.http, "professeur")
+                self.Connecter(self.http, "professeur", premier_trimestre=False)
                 premier, deuxieme, troisieme = self.TrimestresDe4A()
+                defaut = self.DefautDe4A()
                 self.EspionnerPeriodes(requete)
                 self.Onglet(onglet)
                 self.assertEqual(self.ErreursScripts(), [])
-                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"]])
+                self.assertEqual(self.Espace("window.periodesLues"), [defaut["N"]])
                 choix = "id_periode_%d" % onglet
-                self.assertEqual(self.Options(choix), ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"], self.Diagnostic())
-                for periode, options in ((deuxieme, ["Trimestre 1", "Trimestre 2 *", "Trimestre 3"]),
-                                         (premier, ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"])):
+                libelles = ["Trimestre 1", "Trimestre 2", "Trimestre 3"]
+                self.assertEqual(self.Options(choix), [l + (" *" if l == defaut["L"] else "") for l in libelles],
+                                 self.Diagnostic())
+                autre = troisieme if defaut["N"] != troisieme["N"] else deuxieme
+                for periode in (autre, premier):
                     Select(self.navigateur.find_element(By.ID, choix)).select_by_visible_text(periode["L"])
                     self.AttendrePage()
                     self.assertEqual(self.ErreursScripts(), [])
                     self.assertEqual(self.Espace("window.periodesLues")[-1], periode["N"])
-                    self.assertEqual(self.Options(choix), options, self.Diagnostic())
+                    self.assertEqual(self.Options(choix), [l + (" *" if l == periode["L"] else "") for l in libelles],
+                                     self.Diagnostic())
                 self.assertEqual(len(self.Espace("window.periodesLues")), 3)
                 self.assertGreater(len(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_saisie_appreciations tr.SaisieAppreciation")),
                                    0, self.Diagnostic())
@@ -7788,39 +7810,160 @@ class NavigateurTest(unittest.TestCase):
                                  self.Diagnostic())
                 self.assertEqual(self.ErreursScripts(), [])
         with self.subTest(page="professeur"):
-            self.Connecter(self.http, "professeur")
+            self.Connecter(self.http, "professeur", premier_trimestre=False)
             premier, deuxieme, troisieme = self.TrimestresDe4A()
+            defaut = self.DefautDe4A()
             self.EspionnerPeriodes("PageConseilDeClasse")
             self.Onglet(41)
-            self.assertEqual(self.Espace("window.periodesLues"), [premier["N"]])
-            self.assertEqual(self.Options("id_periode_41"), ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"], self.Diagnostic())
-            Select(self.navigateur.find_element(By.ID, "id_periode_41")).select_by_visible_text("Trimestre 3")
+            self.assertEqual(self.Espace("window.periodesLues"), [defaut["N"]])
+            libelles = ["Trimestre 1", "Trimestre 2", "Trimestre 3"]
+            self.assertEqual(self.Options("id_periode_41"), [l + (" *" if l == defaut["L"] else "") for l in libelles],
+                             self.Diagnostic())
+            autre = troisieme if defaut["N"] != troisieme["N"] else premier
+            Select(self.navigateur.find_element(By.ID, "id_periode_41")).select_by_visible_text(autre["L"])
             self.AttendrePage()
-            self.assertEqual(self.Espace("window.periodesLues"), [premier["N"], troisieme["N"]])
-            self.assertEqual(self.Options("id_periode_41"), ["Trimestre 1", "Trimestre 2", "Trimestre 3 *"], self.Diagnostic())
+            self.assertEqual(self.Espace("window.periodesLues"), [defaut["N"], autre["N"]])
+            self.assertEqual(self.Options("id_periode_41"), [l + (" *" if l == autre["L"] else "") for l in libelles],
+                             self.Diagnostic())
             self.assertEqual(self.ErreursScripts(), [])
 
-    # The teacher's transcript and report card of a pupil open on 4A's first term and offer 4A's
-    # terms: the one chosen is read for the same pupil and shown chosen.
+    # The teacher's transcript and report card of a pupil open on today's default period of 4A
+    # and offer 4A's terms: the one chosen is read for the same pupil and shown chosen.
     def test_le_releve_et_le_bulletin_d_un_eleve_chez_le_professeur_offrent_les_trimestres_de_sa_classe(self):
         for onglet, requete, eleve in ((12, "PageReleve", "id_eleve_releve"), (13, "PageBulletins", "id_eleve_bulletin")):
             with self.subTest(onglet=onglet):
-                self.Connecter(self.http, "professeur")
+                self.Connecter(self.http, "professeur", premier_trimestre=False)
                 premier, deuxieme, troisieme = self.TrimestresDe4A()
+                defaut = self.DefautDe4A()
                 self.EspionnerPeriodes(requete)
                 self.Onglet(onglet)
                 self.assertEqual(self.ErreursScripts(), [])
-                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"]])
+                self.assertEqual(self.Espace("window.periodesLues"), [defaut["N"]])
                 choix = "id_periode_%d" % onglet
-                self.assertEqual(self.Options(choix), ["Trimestre 1 *", "Trimestre 2", "Trimestre 3"], self.Diagnostic())
+                libelles = ["Trimestre 1", "Trimestre 2", "Trimestre 3"]
+                self.assertEqual(self.Options(choix), [l + (" *" if l == defaut["L"] else "") for l in libelles],
+                                 self.Diagnostic())
+                autre = deuxieme if defaut["N"] != deuxieme["N"] else premier
                 choisi = Select(self.navigateur.find_element(By.ID, eleve)).first_selected_option.text
-                Select(self.navigateur.find_element(By.ID, choix)).select_by_visible_text("Trimestre 2")
+                Select(self.navigateur.find_element(By.ID, choix)).select_by_visible_text(autre["L"])
                 self.AttendrePage()
                 self.assertEqual(self.ErreursScripts(), [])
-                self.assertEqual(self.Espace("window.periodesLues"), [premier["N"], deuxieme["N"]])
+                self.assertEqual(self.Espace("window.periodesLues"), [defaut["N"], autre["N"]])
                 self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text.endswith(" - " + choisi))
-                self.assertEqual(self.Options(choix), ["Trimestre 1", "Trimestre 2 *", "Trimestre 3"], self.Diagnostic())
+                self.assertEqual(self.Options(choix), [l + (" *" if l == autre["L"] else "") for l in libelles],
+                                 self.Diagnostic())
                 self.assertEqual(Select(self.navigateur.find_element(By.ID, eleve)).first_selected_option.text, choisi)
+
+    # Today's default period of the block of 4A in the teacher's set-up.
+    def DefautDe4A(self):
+        classe = [c for c in self.Espace("GEspace.DescriptionRessource().Classe") if c["L"] == "4A"][0]
+        defaut = classe["PeriodeParDefaut"]
+        return defaut[0] if isinstance(defaut, list) else defaut
+
+    # The term ALibelle chosen on the chooser of the tab's page, unless it is the one shown.
+    def ChoisirPeriode(self, onglet, libelle):
+        choix = Select(self.navigateur.find_element(By.ID, "id_periode_%d" % onglet))
+        if choix.first_selected_option.text != libelle:
+            choix.select_by_visible_text(libelle)
+            self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_periode_%d" % onglet))
+                         .first_selected_option.text, libelle, self.Diagnostic())
+
+    # Each of the teacher's pages of a term opens on today's default period of his class's block
+    # and shows it chosen among 4A's terms; once the block names the third term as today's (never
+    # the first, which is where the pages opened before), the page opens on the third.
+    def test_les_pages_du_professeur_s_ouvrent_sur_la_periode_du_jour_de_sa_classe(self):
+        pages = ((12, "PageReleve"), (13, "PageBulletins"), (25, "PageAppreciationsBulletin"),
+                 (30, "PageAppreciationsReleve"), (27, "PageAppreciationsGenerales"),
+                 (41, "PageConseilDeClasse"), (64, "ResultatsClasses"))
+        for onglet, requete in pages:
+            with self.subTest(onglet=onglet):
+                self.Connecter(self.http, "professeur", premier_trimestre=False)
+                trimestres = self.TrimestresDe4A()
+                defaut = self.DefautDe4A()
+                self.assertIn(defaut["N"], [t["N"] for t in trimestres])
+                self.EspionnerPeriodes(requete)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Espace("window.periodesLues"), [defaut["N"]])
+                self.assertEqual(self.Options("id_periode_%d" % onglet),
+                                 [t["L"] + (" *" if t["N"] == defaut["N"] else "") for t in trimestres],
+                                 self.Diagnostic())
+                troisieme = trimestres[2]
+                self.navigateur.execute_script("""
+                    var classe = GEspace.DescriptionRessource().Classe.filter(function (c) { return c.L === "4A"; })[0];
+                    classe.PeriodeParDefaut = [{N: arguments[0].N, L: arguments[0].L}];""", troisieme)
+                self.navigateur.find_element(By.ID, "id_onglet_%d" % onglet).click()
+                self.AttendrePage()
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Espace("window.periodesLues"), [defaut["N"], troisieme["N"]])
+                self.assertEqual(self.Options("id_periode_%d" % onglet), ["Trimestre 1", "Trimestre 2", "Trimestre 3 *"],
+                                 self.Diagnostic())
+
+    # A server whose 4A has its second and third terms' settings and is graded over the second
+    # term too (Léa has 11 in maths and 14 in French there); started for the lot whose cases ask
+    # for it.
+    @classmethod
+    def ServeurDeuxiemeTrimestre(cls):
+        if cls.deuxieme_trimestre is None:
+            cls.deuxieme_trimestre = Serveur(cls.racine, "deuxieme-trimestre", False, cls.processus,
+                                             ["--base-demo-deuxieme-trimestre"])
+        return cls.deuxieme_trimestre
+
+    # The class results offer 4A's terms and show the one chosen: Léa's maths average is her
+    # first term's 15,00 on the first and her second term's 11,00 on the second, with her general
+    # average of each.
+    def test_les_resultats_de_la_classe_sont_ceux_du_trimestre_choisi(self):
+        self.Connecter(self.ServeurDeuxiemeTrimestre(), "professeur", premier_trimestre=False)
+        premier, deuxieme, troisieme = self.TrimestresDe4A()
+        self.Onglet(64)
+        self.assertEqual(self.ErreursScripts(), [])
+        for periode, maths, generale in ((deuxieme, "11,00", "12,50"), (premier, "15,00", "13,75")):
+            with self.subTest(periode=periode["L"]):
+                self.ChoisirPeriode(64, periode["L"])
+                resultats = self.CellulesDuTableau("id_resultats_classe")
+                self.assertTrue(resultats.get("corps"), self.Diagnostic())
+                colonne = [i for i, t in enumerate(resultats["entetes"]) if t.startswith("MATHEMATIQUES")]
+                self.assertEqual(len(colonne), 1, resultats)
+                lea = [l for l in resultats["corps"] if l[0] == "PETIT Léa"]
+                self.assertEqual(len(lea), 1, resultats)
+                self.assertEqual((lea[0][colonne[0]], lea[0][-1]), (maths, generale), resultats)
+
+    # The general appraisals offer 4A's terms: one written on the second term is read again on
+    # it, on the page read after the entry and on Léa's report card of that term; the first term
+    # keeps its own.
+    def test_une_appreciation_generale_du_deuxieme_trimestre_y_reste(self):
+        self.Connecter(self.ServeurDeuxiemeTrimestre(), "professeur", premier_trimestre=False)
+        self.Onglet(27)
+        champ = "textarea[aria-label^='Appréciation : PETIT Léa']"
+        self.ChoisirPeriode(27, "Trimestre 1")
+        premier = self.navigateur.find_elements(By.CSS_SELECTOR, champ)[0].get_attribute("value")
+        self.ChoisirPeriode(27, "Trimestre 2")
+        texte = "Un deuxième trimestre plus régulier"
+        self.assertNotEqual(premier, texte)
+        champs = self.navigateur.find_elements(By.CSS_SELECTOR, champ)
+        self.assertTrue(champs, self.Diagnostic())
+        champs[0].clear()
+        champs[0].send_keys(texte)
+        self.navigateur.find_element(By.ID, "id_enregistrer_appreciations").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_periode_27")).first_selected_option.text,
+                         "Trimestre 2")
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, champ)[0].get_attribute("value"), texte)
+        self.ChoisirPeriode(27, "Trimestre 1")
+        self.assertEqual(self.navigateur.find_elements(By.CSS_SELECTOR, champ)[0].get_attribute("value"), premier)
+        self.Onglet(13)
+        self.ChoisirPeriode(13, "Trimestre 2")
+        generales = self.Lignes("#id_appreciations_bulletin .AppreciationBulletin")
+        self.assertIn(texte, [l[1] for l in generales], (generales, self.Diagnostic()))
+        # Léa's report card of the second term, as her teacher reads it: her January grades and
+        # appraisals.
+        lignes = {l[0].split(" (")[0]: l for l in self.Lignes("#id_bulletin .ServiceBulletin")}
+        self.assertIn("11,00", lignes.get("MATHEMATIQUES", []), (lignes, self.Diagnostic()))
+        self.assertIn("Un trimestre plus difficile", lignes.get("MATHEMATIQUES", []), lignes)
 
     # The results' graph of the family opens on today's default period once the set-up offers it
     # among the terms whose transcript is published, and draws the term chosen.

@@ -834,8 +834,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
           else if (aOnglet === GOngletResultatsClasses) {
             var classe = moi.ClassesDeLOnglet(aOnglet)[0];
             moi.liste.AfficherResultatsClasses(titre + (classe && classe.L ? " - " + classe.L : ""), donnees);
+            moi.AjouterChoixTrimestre(aOnglet);
             moi.AjouterMethodesCalculMoyenne(signature, "AjouterMethodesCalculMoyenneClasse", donnees,
-                                             classe ? { N: classe.N, G: 1 } : null, moi.PremierTrimestre(aOnglet));
+                                             classe ? { N: classe.N, G: 1 } : null, moi.TrimestreDeLOnglet(aOnglet));
           }
           else if (aOnglet === GOngletInfosPerso)
             moi.liste.AfficherInfosPerso(titre, aReponse, function (aDonnees) {
@@ -995,9 +996,9 @@ var GXmlOnglets = {
   22: function (aRequete) {
     return this.XmlEleve(aRequete);
   },
-  // The results of the first class the set-up lists on that tab, over its first term.
+  // The results of the first class the set-up lists on that tab, over the tab's term.
   64: function (aRequete) {
-    return this.XmlClassePeriode(aRequete, GOngletResultatsClasses);
+    return this.XmlClassePeriode(aRequete, GOngletResultatsClasses, this.TrimestreDeLOnglet(GOngletResultatsClasses));
   },
   77: function (aRequete) {
     var classes = this.ClassesDeLOnglet(GOngletTrombinoscope);
@@ -1095,8 +1096,18 @@ TEspace.prototype.DescriptionOnglet = function (aOnglet) {
     return aElement.G === aOnglet && Array.isArray(aElement.Periode);
   })[0];
 };
-// The terms among the periods the set-up lists on that tab; a teacher's tabs list none, his
-// pages being of the tab's first class: among those its block lists; else among the user's.
+// A teacher's tabs list no period, his pages being of the tab's first class: the set-up's
+// block of that class lists its periods and today's default one.
+TEspace.prototype.BlocClasseDeLOnglet = function (aOnglet) {
+  var description = this.DescriptionRessource();
+  if (!description || this.genreEspace !== GEspaceProfesseur) return null;
+  var classe = this.ClassesDeLOnglet(aOnglet)[0];
+  return (description.Classe || []).filter(function (aElement) {
+    return classe && aElement.N === classe.N;
+  })[0] || null;
+};
+// The terms among the periods the set-up lists on that tab, else among those of the block of a
+// teacher's class, else among the user's.
 TEspace.prototype.TrimestresDeLOnglet = function (aOnglet) {
   var description = this.DescriptionRessource();
   if (!description) return [];
@@ -1107,12 +1118,7 @@ TEspace.prototype.TrimestresDeLOnglet = function (aOnglet) {
     });
   };
   var listes = trimestres(onglet && onglet.Periode);
-  if (!listes.length && this.genreEspace === GEspaceProfesseur) {
-    var classe = this.ClassesDeLOnglet(aOnglet)[0];
-    listes = trimestres(((description.Classe || []).filter(function (aElement) {
-      return classe && aElement.N === classe.N;
-    })[0] || {}).Periode);
-  }
+  if (!listes.length) listes = trimestres((this.BlocClasseDeLOnglet(aOnglet) || {}).Periode);
   return listes.length ? listes : trimestres(description.Periode);
 };
 TEspace.prototype.PremierTrimestre = function (aOnglet) {
@@ -1120,11 +1126,11 @@ TEspace.prototype.PremierTrimestre = function (aOnglet) {
 };
 // The term a page of a period shows: the one chosen on the tab, else today's default period
 // when the tab offers it (a family's term not yet published is not), else its first. A teacher's
-// tabs give no default: his class's block lists every term of its kind, those it is not graded
-// over too, and would open his pages on a term with nothing to enter.
+// default is that of his class's block, whose terms are all offered: a term that is over is his
+// to choose again.
 TEspace.prototype.TrimestreDeLOnglet = function (aOnglet) {
   var trimestres = this.TrimestresDeLOnglet(aOnglet);
-  var onglet = this.DescriptionOnglet(aOnglet);
+  var onglet = this.DescriptionOnglet(aOnglet) || this.BlocClasseDeLOnglet(aOnglet);
   var parDefaut = onglet && onglet.PeriodeParDefaut;
   parDefaut = Array.isArray(parDefaut) ? parDefaut[0] : parDefaut;
   var parNumero = function (aNumero) {
@@ -1751,14 +1757,15 @@ TEspace.prototype.SaisieAppreciations = function (aSignature, aTitre, aChoix) {
   });
 };
 
-// The general appraisals of the council heading of the tab's first class over its first
-// term; the changed ones go as one entry and the page is read again.
+// The general appraisals of the council heading of the tab's first class over the tab's term,
+// under the chooser of its terms; the changed ones go as one entry and the page is read again on
+// the same term.
 var GRubriqueConseilDeClasse = 1;
 TEspace.prototype.SaisieAppreciationsGenerales = function (aSignature, aTitre) {
   var moi = this;
   var onglet = aSignature.onglet;
   var classe = this.ClassesDeLOnglet(onglet)[0];
-  var trimestre = this.PremierTrimestre(onglet);
+  var trimestre = this.TrimestreDeLOnglet(onglet);
   if (!classe || !trimestre) {
     this.liste.AfficherMessage(aTitre, "Aucune classe à afficher.", "information");
     return Promise.resolve();
@@ -1782,6 +1789,9 @@ TEspace.prototype.SaisieAppreciationsGenerales = function (aSignature, aTitre) {
           var donnees = { Classe: { N: classe.N }, Periode: { N: trimestre.N }, ListeEleves: aEleves };
           moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAppreciationsGenerales", donnees, moi.SaisieAppreciationsGenerales);
         }
+      });
+      moi.AjouterChoixTrimestre(onglet, function () {
+        return moi.SaisieAppreciationsGenerales(aSignature, aTitre);
       });
       if (typeof GAjouterAssistantAppreciations === "function")
         return GAjouterAssistantAppreciations(moi, aSignature, moi.liste.zone);
