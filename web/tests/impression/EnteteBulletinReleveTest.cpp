@@ -229,13 +229,13 @@ TEST_F(EnteteBulletinReleveTest, ThePupilsDetailsFollowHisNameAsTheTemplateAsks)
   const struct {
     const char* Cas;
     bool TypeBulletin::*Option;
-    std::vector<std::string> Textes;
+    const char* Texte;
   } cas[] = {
-      {"naissance", &TypeBulletin::AfficherNaissance, {"Né(e) le 14/03/2011"}},
-      {"numéro national", &TypeBulletin::AfficherNoNational, {"N° national : 071234567AB"}},
-      {"redoublant", &TypeBulletin::AfficherRedoublant, {"Redoublant"}},
-      {"régime", &TypeBulletin::AfficherRegime, {"Demi-pensionnaire"}},
-      {"second prénom", &TypeBulletin::Afficher2ndPrenom, {"MARTIN JEAN-PAUL Émile"}},
+      {"naissance", &TypeBulletin::AfficherNaissance, "Né(e) le 14/03/2011"},
+      {"numéro national", &TypeBulletin::AfficherNoNational, "N° national : 071234567AB"},
+      {"redoublant", &TypeBulletin::AfficherRedoublant, "Redoublant"},
+      {"régime", &TypeBulletin::AfficherRegime, "Demi-pensionnaire"},
+      {"second prénom", &TypeBulletin::Afficher2ndPrenom, "MARTIN JEAN-PAUL Émile"},
   };
   const auto imprimerAvec = [&](bool TypeBulletin::*AOption) {
     Modele([&](TypeBulletin& AModele) {
@@ -246,15 +246,12 @@ TEST_F(EnteteBulletinReleveTest, ThePupilsDetailsFollowHisNameAsTheTemplateAsks)
   };
   imprimerAvec(nullptr);
   EXPECT_TRUE(Ecrit("MARTIN Jean-Paul")) << "the first first name as written, alone";
-  for (const auto& un : cas)
-    for (const std::string& texte : un.Textes) EXPECT_FALSE(Ecrit(texte)) << un.Cas;
+  for (const auto& un : cas) EXPECT_FALSE(Ecrit(un.Texte)) << un.Cas;
   for (const auto& un : cas) {
     SCOPED_TRACE(un.Cas);
     imprimerAvec(un.Option);
-    for (const std::string& texte : un.Textes) EXPECT_TRUE(Ecrit(texte)) << texte;
     for (const auto& autre : cas)
-      if (autre.Option != un.Option)
-        for (const std::string& texte : autre.Textes) EXPECT_FALSE(Ecrit(texte)) << texte;
+      EXPECT_EQ(Ecrit(autre.Texte), autre.Option == un.Option) << autre.Cas;
   }
   // Both asked: one line, the number first.
   Modele([](TypeBulletin& AModele) {
