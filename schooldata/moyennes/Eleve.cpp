@@ -162,6 +162,14 @@ std::string TEleve::StrDateNaissance(TBaseXi& ABase, uint32_t AEleve) {
   return TexteDeLEleve(ABase, AEleve, [&] { return StrDateNaissance(ABase); });
 }
 
+std::string TEleve::StrRegime(TBaseXi& ABase, uint32_t AEleve) {
+  return TexteDeLEleve(ABase, AEleve, [&] {
+    return TexteVisuEleve(ABase, [](const TRequetesVisuEleve& AVisu, uint32_t AEleveCourant) {
+      return AVisu.Regime(AEleveCourant);
+    });
+  });
+}
+
 int32_t NombreSanctionsEleve(TBaseXi& ABase, TDateTime ADepuis, TDateTime AJusquA) {
   auto& sanctions = TableDeBase<TXiSanction>(ABase);
   const uint32_t eleve = TableDeBase<TXiEleve>(ABase).Courant().NumeroArticleCourant();

@@ -46,6 +46,8 @@ class TEleve {
   // The birth date as a short date.
   static std::string StrDateNaissance(TBaseXi& ABase);
   static std::string StrDateNaissance(TBaseXi& ABase, uint32_t AEleve);
+  // The long label of his current regime.
+  static std::string StrRegime(TBaseXi& ABase, uint32_t AEleve);
 };
 
 // The current pupil's sanctions requested between the two days, both included.

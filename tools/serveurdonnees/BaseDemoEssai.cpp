@@ -169,6 +169,7 @@
 #include "tools/serveurdonnees/LivretFiliereDemoEssai.h"
 #include "tools/serveurdonnees/LivretLyceeDemoEssai.h"
 #include "tools/serveurdonnees/OrientationsDemoEssai.h"
+#include "tools/serveurdonnees/ReleveDemoEssai.h"
 #include "tools/serveurdonnees/RencontresDemoEssai.h"
 #include "tools/serveurdonnees/RuzBaseDemoEssai.h"
 #include "tools/serveurdonnees/SallesDemoEssai.h"
@@ -1888,6 +1889,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
   if (!demo.Base) {
     ConstruireBaseDemo(demo);
     AjouterProgressionDemo(*demo.Base);
+    AjouterDetailsReleveDemo(*demo.Base);
     if (AOptions.RadarEtDeplacements) AjouterRadarEtDeplacementsDemo(*demo.Base);
     if (AOptions.VieScolaire) {
       AjouterVieScolaireDemo(*demo.Base);

@@ -122,8 +122,9 @@ std::string TEnteteBulletinReleve::TexteEffectif() const {
 }
 
 std::string TEnteteBulletinReleve::NomEleve() const {
-  return TEleve::StrNom(FBase, FInfosSource.FNumeroEleve,
-                        FOptionEntete.GetAfficher2ndPrenom() ? MNP_Nom_Prenom : MNP_Nom_Prenom);
+  return TEleve::StrNom(
+      FBase, FInfosSource.FNumeroEleve,
+      FOptionEntete.GetAfficher2ndPrenom() ? MNP_Nom_Prenoms : MNP_Nom_PremierPrenomFormatte);
 }
 
 void TEnteteBulletinReleve::ReserverNumeroPage(TRect& ALigne) {
@@ -363,6 +364,7 @@ void TEnteteBulletinReleve::DessinerEleve() {
         FBase, eleve, false, FOptionEntete.GetAfficherVilleEtabPrecedent());
     if (!SansBlancs(origine).empty()) suivante("Établissement d'origine : " + origine);
   }
+  if (FOptionEntete.GetAfficherRegime()) suivante(TEleve::StrRegime(FBase, eleve));
 }
 
 void TEnteteBulletinReleve::DessinerAnnee() {

@@ -14,12 +14,15 @@
 #include "printing/moteur/ImpressionDessin.h"
 #include "printing/tests/RapportEssai.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tests/moyennes/BaseMoyennesEssai.h"
 #include "storage/tables/fichiers/ServiceFichierExterne.h"
 #include "transport/client/ProxyServiceLocal.h"
@@ -206,6 +209,82 @@ TEST_F(EnteteBulletinReleveTest, NoTemplateForTheClassAndPeriodPrintsNothing) {
   FInfos.FNumeroPeriode = T(3);
   EXPECT_EQ(Imprimer(true, false), 0);
   EXPECT_TRUE(FJournal->empty());
+}
+
+// Each administrative detail of the pupil's zone is printed under his name when the template
+// asks for it, and only then.
+TEST_F(EnteteBulletinReleveTest, ThePupilsDetailsFollowHisNameAsTheTemplateAsks) {
+  auto& regimes = Table<TXiRegimeEleve>();
+  TypeRegimeEleve regime = regimes.NouvelArticle();
+  regime.LibelleCourt = "DP";
+  regime.LibelleLong = "Demi-pensionnaire";
+  TypeEleve eleve = Table<TXiEleve>().Donnees(FEleve3A);
+  eleve.Prenom = "JEAN-PAUL";
+  eleve.Prenom2 = "Émile";
+  eleve.InfoNaissance.Date = EncoderDate(2011, 3, 14);
+  eleve.NumeroNational = "071234567AB";
+  eleve.ScolariteActive.Redoublant = true;
+  eleve.ScolariteActive.NumeroRegimeEleve = regimes.Creer(regime);
+  Table<TXiEleve>().Modifier(FEleve3A, eleve);
+  const struct {
+    const char* Cas;
+    bool TypeBulletin::*Option;
+    const char* Texte;
+  } cas[] = {
+      {"naissance", &TypeBulletin::AfficherNaissance, "Né(e) le 14/03/2011"},
+      {"numéro national", &TypeBulletin::AfficherNoNational, "N° national : 071234567AB"},
+      {"redoublant", &TypeBulletin::AfficherRedoublant, "Redoublant"},
+      {"régime", &TypeBulletin::AfficherRegime, "Demi-pensionnaire"},
+      {"second prénom", &TypeBulletin::Afficher2ndPrenom, "MARTIN JEAN-PAUL Émile"},
+  };
+  const auto imprimerAvec = [&](bool TypeBulletin::*AOption) {
+    Modele([&](TypeBulletin& AModele) {
+      for (const auto& un : cas) AModele.*un.Option = un.Option == AOption;
+    });
+    FJournal->clear();
+    Imprimer(true, false);
+  };
+  imprimerAvec(nullptr);
+  EXPECT_TRUE(Ecrit("MARTIN Jean-Paul")) << "the first first name as written, alone";
+  for (const auto& un : cas) EXPECT_FALSE(Ecrit(un.Texte)) << un.Cas;
+  for (const auto& un : cas) {
+    SCOPED_TRACE(un.Cas);
+    imprimerAvec(un.Option);
+    for (const auto& autre : cas)
+      EXPECT_EQ(Ecrit(autre.Texte), autre.Option == un.Option) << autre.Cas;
+  }
+  // Both asked: one line, the number first.
+  Modele([](TypeBulletin& AModele) {
+    AModele.AfficherNoNational = AModele.AfficherRedoublant = true;
+  });
+  FJournal->clear();
+  Imprimer(true, false);
+  EXPECT_TRUE(Ecrit("N° national : 071234567AB - Redoublant"));
+}
+
+// The transcript's header takes its details from the transcript template of the class.
+TEST_F(EnteteBulletinReleveTest, ATranscriptsHeaderPrintsTheRegimeItsTemplateAsks) {
+  auto& regimes = Table<TXiRegimeEleve>();
+  TypeRegimeEleve regime = regimes.NouvelArticle();
+  regime.LibelleLong = "Externe libre";
+  TypeEleve eleve = Table<TXiEleve>().Donnees(FEleve3A);
+  eleve.ScolariteActive.NumeroRegimeEleve = regimes.Creer(regime);
+  Table<TXiEleve>().Modifier(FEleve3A, eleve);
+  TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().NouvelArticle();
+  maquette.TitreReleve = "Relevé";
+  TypeClasse classe = Table<TXiClasse>().Donnees(F3A);
+  classe.NumeroMaquetteReleve = Table<TXiMaquetteReleve>().Creer(maquette);
+  Table<TXiClasse>().Modifier(F3A, classe);
+  maquette = Table<TXiMaquetteReleve>().Donnees(classe.NumeroMaquetteReleve);
+  for (const bool regimeAffiche : {false, true}) {
+    maquette.AfficherRegime = regimeAffiche;
+    Table<TXiMaquetteReleve>().Modifier(classe.NumeroMaquetteReleve, maquette);
+    FJournal->clear();
+    TEnteteReleve::Imprimer(FImprimable, *FBase, FCanvas, FRect, FInfos, true, false, nullptr,
+                            TypeHttpRessource::HttpRessource_Aucune);
+    EXPECT_TRUE(Ecrit("Relevé"));
+    EXPECT_EQ(Ecrit("Externe libre"), regimeAffiche);
+  }
 }
 
 }  // namespace

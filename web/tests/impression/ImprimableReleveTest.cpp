@@ -7,17 +7,22 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/texte/Ressources.h"
+#include "platform/images/ImageBitmap.h"
 #include "platform/processus/ProgrammeLance.h"
 #include "printing/moteur/ImpressionDocument.h"
 #include "printing/rapports/ImpressionCibleRapportGenerationPDF.h"
 #include "printing/rapports/RessourcesImpression.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/courriers/TableMrv_Signature.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
@@ -945,6 +950,159 @@ TEST_F(PiedReleveTest, WithoutTheSwitchNoAppraisalPrints) {
       TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
   EXPECT_EQ(texte.find("Appréciation générale"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Retards : Aucun"), std::string::npos) << texte;
+}
+
+// What the template shows of the pupil at the transcript, each setting alone: its text is
+// printed and no other setting's is.
+struct TypeReglageReleve {
+  const char* Cas;
+  bool TypeMaquetteReleve::*Option;
+  const char* Texte;
+};
+const TypeReglageReleve KReglagesReleve[] = {
+    {"absences", &TypeMaquetteReleve::AfficherAbsence, "Absences : Aucune"},
+    {"retards", &TypeMaquetteReleve::AfficherRetard, "Retards : Aucun"},
+    {"punitions", &TypeMaquetteReleve::AfficherPunition, "Aucune punition"},
+    {"sanctions", &TypeMaquetteReleve::AfficherSanction, "Aucune sanction"},
+    {"appreciation", &TypeMaquetteReleve::AfficherAppreciationPiedDeReleve,
+     "Appréciation générale : Trimestre encourageant"},
+    {"signataire", &TypeMaquetteReleve::AfficherNomSignataire, "Le principal"},
+    {"cosignataire", &TypeMaquetteReleve::AfficherNomCoSignataire, "La CPE"},
+    {"naissance", &TypeMaquetteReleve::AfficherNaissance, "Né(e) le 14/03/2011"},
+    {"regime", &TypeMaquetteReleve::AfficherRegime, "Externe libre"},
+    {"numero", &TypeMaquetteReleve::AfficherNoNational, "N° national : 071234567AB"},
+};
+
+class ReglagesPiedReleveTest : public PiedReleveTest,
+                               public ::testing::WithParamInterface<bool TypeMaquetteReleve::*> {
+ protected:
+  ReglagesPiedReleveTest() {
+    AppreciationGenerale("Trimestre encourageant");
+    auto& regimes = Table<TXiRegimeEleve>();
+    TypeRegimeEleve regime = regimes.NouvelArticle();
+    regime.LibelleLong = "Externe libre";
+    TypeEleve eleve = Table<TXiEleve>().Donnees(FEleve3A);
+    eleve.InfoNaissance.Date = EncoderDate(2011, 3, 14);
+    eleve.NumeroNational = "071234567AB";
+    eleve.ScolariteActive.NumeroRegimeEleve = regimes.Creer(regime);
+    Table<TXiEleve>().Modifier(FEleve3A, eleve);
+    const uint32_t numero = Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve;
+    TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(numero);
+    for (const TypeReglageReleve& reglage : KReglagesReleve)
+      maquette.*reglage.Option = reglage.Option == GetParam();
+    maquette.NomSignataire = "Le principal";
+    maquette.NomCoSignataire = "La CPE";
+    Table<TXiMaquetteReleve>().Modifier(numero, maquette);
+  }
+};
+
+TEST_P(ReglagesPiedReleveTest, EachSettingPrintsItsOwnTextAlone) {
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  EXPECT_NE(texte.find("Francais"), std::string::npos) << texte;
+  for (const TypeReglageReleve& reglage : KReglagesReleve)
+    EXPECT_EQ(texte.find(reglage.Texte) != std::string::npos, reglage.Option == GetParam())
+        << reglage.Cas << "\n"
+        << texte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Releve, ReglagesPiedReleveTest,
+    ::testing::Values(nullptr, &TypeMaquetteReleve::AfficherAbsence,
+                      &TypeMaquetteReleve::AfficherRetard, &TypeMaquetteReleve::AfficherPunition,
+                      &TypeMaquetteReleve::AfficherSanction,
+                      &TypeMaquetteReleve::AfficherAppreciationPiedDeReleve,
+                      &TypeMaquetteReleve::AfficherNomSignataire,
+                      &TypeMaquetteReleve::AfficherNomCoSignataire,
+                      &TypeMaquetteReleve::AfficherNaissance, &TypeMaquetteReleve::AfficherRegime,
+                      &TypeMaquetteReleve::AfficherNoNational),
+    [](const ::testing::TestParamInfo<bool TypeMaquetteReleve::*>& AInfo) -> std::string {
+      for (const TypeReglageReleve& reglage : KReglagesReleve)
+        if (reglage.Option == AInfo.param) return reglage.Cas;
+      return "aucun";
+    });
+
+// The base's first and second signature rows give the signatory's and co-signatory's pictures,
+// each printed only where the template asks for it and only from a row that has one.
+class SignaturesReleveTest : public PiedReleveTest {
+ protected:
+  // A picture of AHauteur * 3 by AHauteur dark pixels, as JPEG.
+  static std::vector<uint8_t> Image(int AHauteur) {
+    const std::vector<uint32_t> pixels(static_cast<size_t>(3 * AHauteur * AHauteur), 0xFF1A2A6C);
+    return TImageBitmap::DePixelsARGB(3 * AHauteur, AHauteur, pixels, TypeFormatImage::Jpeg)
+        ->EnregistrerJPEG(90);
+  }
+  void Signatures(std::vector<uint8_t> APremiere, std::vector<uint8_t> ASeconde) {
+    auto& signatures = Table<TXiSignature>();
+    for (std::vector<uint8_t>* logo : {&APremiere, &ASeconde}) {
+      TypeSignatureCP signature = signatures.NouvelArticle();
+      signature.Libelle = logo == &APremiere ? "Principal" : "Adjoint";
+      signature.Logo = std::move(*logo);
+      signatures.Creer(signature);
+    }
+  }
+  void Maquette(bool ASignature, bool ACoSignature) {
+    const uint32_t numero = Table<TXiClasse>().Donnees(F3A).NumeroMaquetteReleve;
+    TypeMaquetteReleve maquette = Table<TXiMaquetteReleve>().Donnees(numero);
+    maquette.AfficherNomSignataire = true;
+    maquette.NomSignataire = "Le principal";
+    maquette.AfficherSignature = ASignature;
+    maquette.AfficherCoSignature = ACoSignature;
+    Table<TXiMaquetteReleve>().Modifier(numero, maquette);
+  }
+  // The pixel sizes of the pictures of the last PDF, in their order.
+  std::vector<std::pair<int, int>> Images() const {
+    const std::string liste =
+        ExecuterLecteur({"/usr/bin/pdfimages", "-list", (FDossier / "releve.pdf").string()});
+    std::vector<std::pair<int, int>> tailles;
+    std::istringstream lignes(liste);
+    std::string ligne;
+    // Two lines of titles, then one line per picture: page, number, kind, width, height...
+    for (int titre = 0; titre < 2 && std::getline(lignes, ligne); ++titre) {
+    }
+    while (std::getline(lignes, ligne)) {
+      std::istringstream champs(ligne);
+      int page = 0, numero = 0, largeur = 0, hauteur = 0;
+      std::string genre;
+      if (champs >> page >> numero >> genre >> largeur >> hauteur)
+        tailles.emplace_back(largeur, hauteur);
+    }
+    return tailles;
+  }
+};
+
+TEST_F(SignaturesReleveTest, TheSignatoriesPictureStandsUnderHisName) {
+  Signatures(Image(40), Image(30));
+  Maquette(true, false);
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  EXPECT_NE(texte.find("Le principal"), std::string::npos) << texte;
+  EXPECT_EQ(Images(), (std::vector<std::pair<int, int>>{{120, 40}}));
+}
+
+TEST_F(SignaturesReleveTest, TheCoSignatoriesPictureComesFromTheSecondRow) {
+  Signatures(Image(40), Image(30));
+  Maquette(true, true);
+  TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  std::vector<std::pair<int, int>> images = Images();
+  std::sort(images.begin(), images.end());
+  EXPECT_EQ(images, (std::vector<std::pair<int, int>>{{90, 30}, {120, 40}}));
+}
+
+TEST_F(SignaturesReleveTest, WithoutPictureAskedOrStoredNonePrints) {
+  Signatures({}, Image(30));
+  Maquette(true, false);
+  const std::string texte =
+      TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  EXPECT_NE(texte.find("Le principal"), std::string::npos) << texte;
+  EXPECT_TRUE(Images().empty()) << "the first row has no picture";
+}
+
+TEST_F(SignaturesReleveTest, AStoredPictureNotAskedForIsNotPrinted) {
+  Signatures(Image(40), Image(30));
+  Maquette(false, false);
+  TextePdf(TypeHttpRessource::HttpRessource_Responsable, EncoderDate(2025, 11, 1));
+  EXPECT_TRUE(Images().empty());
 }
 
 // A grade on a scale of 40 reads its value centred, and at the cell's right, smaller, its scale.

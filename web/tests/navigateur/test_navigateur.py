@@ -7573,6 +7573,38 @@ class NavigateurTest(unittest.TestCase):
                     self.assertIn("Absences : " + ("Aucune" if absences == "0" else absences + " demi-journée"), texte)
                     self.assertRegex(texte, r"Retards : %s\b" % ("Aucun" if retards == "0" else retards))
 
+    # Léa's transcript of the first term as her father and her teacher download it: under her
+    # name her birth, national number and regime; at its foot her school life, her general
+    # appraisal, then the head's name over her signature's picture beside the main teacher's
+    # name. Her report card's header prints her birth and regime too.
+    def test_le_releve_en_pdf_montre_l_eleve_et_se_termine_par_son_pied(self):
+        for page in ("parent", "professeur"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(12)
+                self.assertEqual(self.ErreursScripts(), [])
+                nom = "pied-releve-%s.pdf" % page
+                texte = self.TexteDuPdf(12, nom)
+                self.assertIn("PETIT Léa", texte)
+                for attendu in ("Né(e) le 14/03/2013", "N° national : 071234567AB", "Externe libre",
+                                "Appréciation générale : Un trimestre sérieux, à poursuivre.",
+                                "La principale", "Le professeur principal"):
+                    self.assertIn(attendu, texte)
+                positions = [texte.find(t) for t in ("Absences : ", "Retards : ", "Appréciation générale",
+                                                     "La principale")]
+                self.assertTrue(all(p >= 0 for p in positions), (positions, texte))
+                self.assertEqual(positions, sorted(positions), texte)
+                self.assertRegex(texte, r"(?m)^\s*La principale\s+Le professeur principal\s*$")
+                images = subprocess.run(["pdfimages", "-list", str(self.resultats / nom)], capture_output=True,
+                                        text=True).stdout.splitlines()[2:]
+                self.assertEqual([l.split()[3:5] for l in images], [["240", "80"]], images)
+        self.Connecter(self.http, "parent")
+        self.Onglet(13)
+        texte = self.TexteDuPdf(13, "pied-releve-bulletin.pdf")
+        self.assertIn("Né(e) le 14/03/2013", texte)
+        self.assertIn("Externe libre", texte)
+        self.assertNotIn("La principale", texte)
+
     # On a phone's width each appraisal box of the teacher's pupils, in its pupil's row, stays in
     # the window with its table, wide enough to write in.
     def test_les_appreciations_des_eleves_tiennent_dans_la_largeur_d_un_telephone(self):
