@@ -2539,6 +2539,20 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
       ? [GTableColonnes("id_table_accueil_qcm", GEntetesExecutionQCM, qcm.map(GCellulesExecutionQCM), "ExecutionQCM")]
       : [GElement("p", { texte: "Aucun QCM à faire." })]));
   }
+  // The homework due over the widget's days: its subject and day, the homework tab telling what
+  // it is.
+  if (donnees.travailAFaire) {
+    var travaux = (GValeurVariable(donnees.travailAFaire.listeTAF) || []).slice();
+    travaux.sort(function (aPremier, aSecond) {
+      return GOrdreDate(aPremier.pourLe) - GOrdreDate(aSecond.pourLe);
+    });
+    blocs.push(GBlocAccueil("id_accueil_travail_a_faire", "Travail à faire", travaux.length
+      ? [GTableColonnes("id_table_accueil_travail_a_faire", ["Pour le", "Matière"], travaux.map(function (aTravail) {
+          return [GTexteValeur(aTravail.pourLe).substr(0, 10), GTexteValeur(aTravail.matiere)];
+        }), "TravailAFaireAccueil")]
+      : [GElement("p", { texte: "Aucun travail à faire." })],
+      GLienOnglet(donnees.travailAFaire.Page, "Voir le travail à faire", aOuvrirOnglet)));
+  }
   if (donnees.absencesDeClasses !== undefined) {
     var absences = GValeurVariable(donnees.absencesDeClasses) || [];
     blocs.push(GBlocAccueil("id_accueil_absences", "Absences dans mes classes", absences.length ? [GTableLignes(absences)]
