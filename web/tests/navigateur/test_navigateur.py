@@ -6120,6 +6120,46 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # The field "Cahier de textes" of the sheet of the lesson in the timetable of that space.
+    def CahierDeTextesDeLaFiche(self, page, serveur):
+        self.Connecter(serveur, page)
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .FicheCours").click()
+        Attendre(lambda: self.navigateur.find_elements(By.ID, "id_fiche_cours_0"), "la fiche ne s'affiche pas : " + self.Diagnostic())
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return dict(self.Lignes("#id_fiche_cours_0 tbody tr")).get("Cahier de textes")
+
+    # The homework the teacher sets from today's lesson is that lesson's entry: on his phone, as on
+    # Léa's and her father's, the lesson's sheet says its homework book written above the homework
+    # it lists, where the phones' server tells the timetable nothing of it.
+    def test_la_fiche_du_cours_sur_le_telephone_dit_son_cahier_de_textes_renseigne(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "fiche-cdt-telephone", False, processus)
+            with self.Telephone(self):
+                self.assertEqual(self.CahierDeTextesDeLaFiche("mobile.professeur", serveur), "non renseigné", self.Diagnostic())
+            self.Connecter(serveur, "professeur")
+            self.Onglet(28)
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Réviser les fractions")
+            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                     == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            with self.Telephone(self) as telephone:
+                for page in ("mobile.professeur", "mobile.eleve", "mobile.parent"):
+                    with self.subTest(page=page):
+                        self.assertEqual(self.CahierDeTextesDeLaFiche(page, serveur), "renseigné", self.Diagnostic())
+                        self.assertIn("Réviser les fractions", [l[1] for l in self.Lignes("#id_fiche_cdt tbody tr")],
+                                      self.Diagnostic())
+                        self.assertEqual(telephone.Defauts(), [])
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
     # A teacher's rooms of his lessons: a server whose lessons of DUPONT are given in room 101,
     # whose room 102 is taken on Mondays at 08:00 by a lesson of its own, whose laboratory he may
     # not book, and whose teachers change their lessons' rooms.

@@ -472,7 +472,11 @@ function GAfficherFicheCours(aZone, aDonnees) {
       if (texte) lignes.push([aListe[1], texte]);
     });
     if (aCours.memo !== undefined) lignes.push(["Mémo", GTexteValeur(aCours.memo)]);
-    lignes.push(["Cahier de textes", GValeurVariable(aCours.avecCDT) === "true" ? "renseigné" : "non renseigné"]);
+    // The server tells it where the timetable shows the homework book (the teacher's desktop);
+    // elsewhere the homework-book sheet read with the lesson's does.
+    var renseigne = GValeurVariable(aCours.avecCDT) === "true" ||
+      (aDonnees.ficheCDT !== undefined && aCours.N === aDonnees.coursFicheCDT && GAvecCahierDeTextesDansFiche(aDonnees.ficheCDT));
+    lignes.push(["Cahier de textes", renseigne ? "renseigné" : "non renseigné"]);
     aZone.appendChild(GTableColonnes("id_fiche_cours_" + aIndice, ["", ""], lignes, "ChampFicheCours"));
   });
   var eleves = GValeurVariable(aDonnees.listeEleves);
