@@ -6067,6 +6067,164 @@ class NavigateurTest(unittest.TestCase):
             for programme in reversed(processus):
                 programme.Arreter()
 
+    # The teacher sets, from his homework book, the exercise "Fractions égales" as homework due
+    # today (the page offers his next lesson's day, which a request of the page moves to today).
+    def TravailAvecQCMPourAujourdhui(self, serveur):
+        self.Connecter(serveur, "professeur")
+        self.Onglet(28)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.navigateur.execute_script("""
+            var appeler = GEspace.dialogue.Appeler.bind(GEspace.dialogue), jour = arguments[0];
+            GEspace.dialogue.Appeler = function (aNom, aAppel) {
+              var travaux = aNom === "SaisieCahierDeTextes" && aAppel.donnees && aAppel.donnees.ListeTravailAFaire;
+              (travaux || []).forEach(function (t) { t.PourLe.V = t.PourLe.V.replace(/^\\d\\d\\/\\d\\d\\/\\d{4}/, jour); });
+              return appeler(aNom, aAppel);
+            };""", datetime.date.today().strftime("%d/%m/%Y"))
+        self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Faire l'exercice sur les fractions")
+        Select(self.navigateur.find_element(By.ID, "id_qcm_travail")).select_by_visible_text("Fractions égales")
+        self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+        Attendre(lambda: "SaisieCahierDeTextes" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                 "le travail n'est pas envoyé")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+
+    # A phone's screen and touch for the cases in its block.
+    class Telephone:
+        def __init__(self, cas, largeur=390, hauteur=844):
+            self.cas, self.largeur, self.hauteur = cas, largeur, hauteur
+
+        def __enter__(self):
+            navigateur = self.cas.navigateur
+            navigateur.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                       {"width": self.largeur, "height": self.hauteur, "deviceScaleFactor": 2, "mobile": True})
+            navigateur.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+            return self
+
+        # What of the page lies off the screen or is too small for a finger.
+        def Defauts(self):
+            return self.cas.navigateur.execute_script(self.cas.SONDE_TELEPHONE, self.largeur, self.cas.TAILLE_DOIGT)
+
+        def __exit__(self, *exception):
+            navigateur = self.cas.navigateur
+            navigateur.get("about:blank")
+            navigateur.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            navigateur.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    # On her phone, whose space has no quiz tab, Léa finds under her homework the exercise it
+    # sets, answers it there and, in a new session, finds her answer saved; each page of it fits
+    # the phone's screen and its fingers.
+    def test_lea_fait_sur_son_telephone_l_exercice_de_son_travail_a_faire(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "travail-qcm-telephone", False, processus)
+            self.TravailAvecQCMPourAujourdhui(serveur)
+            with self.Telephone(self) as telephone:
+                self.Connecter(serveur, "mobile.eleve")
+                self.Onglet(88)
+                self.assertEqual(self.ErreursScripts(), [])
+                exercices = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_exercices_travaux .ExerciceTravail div")]
+                self.assertEqual([e for e in exercices if e.endswith(" : Fractions égales")], exercices, exercices)
+                self.assertEqual(len(exercices), 1, self.Diagnostic())
+                self.assertIn(" - pour le %s : " % datetime.date.today().strftime("%d/%m/%Y"), exercices[0])
+                self.assertEqual(telephone.Defauts(), [])
+                self.navigateur.find_element(By.ID, "id_repondre_exercice_0").click()
+                self.navigateur.find_element(By.ID, "id_commencer_qcm").click()
+                Attendre(lambda: len(self.navigateur.find_elements(By.CSS_SELECTOR, ".QuestionQCM")) == 3,
+                         "les questions ne s'affichent pas : " + self.Message())
+                self.AttendrePage()
+                champ = [c for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_reponse_qcm_0 input")
+                         if self.navigateur.find_element(By.CSS_SELECTOR, "label[for='%s']" % c.get_attribute("id")).text == "1/2"]
+                self.assertEqual(len(champ), 1)
+                champ[0].click()
+                self.navigateur.find_element(By.ID, "id_valider_qcm_0").click()
+                Attendre(lambda: self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_0").text, "la réponse n'est pas dite")
+                self.assertEqual(self.navigateur.find_element(By.ID, "id_etat_reponse_qcm_0").text, "Réponse enregistrée",
+                                 self.Diagnostic())
+                self.assertEqual(telephone.Defauts(), [])
+                self.Capture("mobile.eleve-exercice-travail.png")
+
+                self.Connecter(serveur, "mobile.eleve")
+                self.Onglet(88)
+                self.navigateur.find_element(By.ID, "id_repondre_exercice_0").click()
+                Attendre(lambda: len(self.navigateur.find_elements(By.CSS_SELECTOR, ".QuestionQCM")) == 3,
+                         "les questions ne s'affichent pas : " + self.Message())
+                self.AttendrePage()
+                self.assertEqual(self.navigateur.find_elements(By.ID, "id_commencer_qcm"), [])
+                self.assertEqual(self.ReponseAffichee(0), ["1/2"], self.Diagnostic())
+                self.assertEqual(self.ErreursScripts(), [])
+                fermetures = [e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)]
+                self.assertEqual(fermetures, [], self.Diagnostic())
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+    # The home page of her father's phone lists Léa's homework due today by its subject, and leads
+    # to the homework tab. (Her own phone's home gives the day's homework only where the school
+    # publishes the homework tab of her desktop space, which the demonstration does not.)
+    def test_l_accueil_du_telephone_du_parent_donne_le_travail_du_jour(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "travail-accueil-telephone", False, processus)
+            self.TravailAvecQCMPourAujourdhui(serveur)
+            with self.Telephone(self) as telephone:
+                self.Connecter(serveur, "mobile.parent")
+                self.Onglet(7)
+                self.assertEqual(self.ErreursScripts(), [])
+                lignes = self.Lignes("#id_accueil_travail_a_faire .TravailAFaireAccueil")
+                self.assertEqual(lignes, [[datetime.date.today().strftime("%d/%m/%Y"), "MATHEMATIQUES"]], self.Diagnostic())
+                self.assertEqual(telephone.Defauts(), [])
+                self.navigateur.find_element(By.CSS_SELECTOR, "#id_accueil_travail_a_faire .LienOnglet").click()
+                Attendre(lambda: self.Espace("GEspace.ongletCourant") == 88, "le lien n'ouvre pas le travail à faire")
+                self.AttendrePage()
+                textes = [l[2] for l in self.Lignes("#id_travail_a_faire .TravailAFaire")]
+                self.assertIn("Faire l'exercice sur les fractions", textes, self.Diagnostic())
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+    # The field "Cahier de textes" of the sheet of the lesson in the timetable of that space.
+    def CahierDeTextesDeLaFiche(self, page, serveur):
+        self.Connecter(serveur, page)
+        self.Onglet(16)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .FicheCours").click()
+        Attendre(lambda: self.navigateur.find_elements(By.ID, "id_fiche_cours_0"), "la fiche ne s'affiche pas : " + self.Diagnostic())
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return dict(self.Lignes("#id_fiche_cours_0 tbody tr")).get("Cahier de textes")
+
+    # The homework the teacher sets from today's lesson is that lesson's entry: on his phone, as on
+    # Léa's and her father's, the lesson's sheet says its homework book written above the homework
+    # it lists, where the phones' server tells the timetable nothing of it.
+    def test_la_fiche_du_cours_sur_le_telephone_dit_son_cahier_de_textes_renseigne(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "fiche-cdt-telephone", False, processus)
+            with self.Telephone(self):
+                self.assertEqual(self.CahierDeTextesDeLaFiche("mobile.professeur", serveur), "non renseigné", self.Diagnostic())
+            self.Connecter(serveur, "professeur")
+            self.Onglet(28)
+            self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Réviser les fractions")
+            lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+            self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieCahierDeTextes")
+                     == lectures + 1, "la page n'est pas relue : " + self.Diagnostic())
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            with self.Telephone(self) as telephone:
+                for page in ("mobile.professeur", "mobile.eleve", "mobile.parent"):
+                    with self.subTest(page=page):
+                        self.assertEqual(self.CahierDeTextesDeLaFiche(page, serveur), "renseigné", self.Diagnostic())
+                        self.assertIn("Réviser les fractions", [l[1] for l in self.Lignes("#id_fiche_cdt tbody tr")],
+                                      self.Diagnostic())
+                        self.assertEqual(telephone.Defauts(), [])
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
     # A teacher's rooms of his lessons: a server whose lessons of DUPONT are given in room 101,
     # whose room 102 is taken on Mondays at 08:00 by a lesson of its own, whose laboratory he may
     # not book, and whose teachers change their lessons' rooms.

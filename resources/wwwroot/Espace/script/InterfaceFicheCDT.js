@@ -10,9 +10,19 @@ function GAjouterFicheCDT(aEspace, aSignature, aCours, aDonnees) {
   if (GOngletsFicheCDT.indexOf(aSignature.onglet) < 0) return Promise.resolve(aDonnees);
   var parametres = { cours: GElementSignature(aCours), numeroSemaine: aEspace.SemaineEmploi() };
   return aEspace.dialogue.Appeler("FicheCDT", { _Signature_: aSignature, donnees: parametres }).then(function (aReponse) {
-    if (!GErreurReponse(aReponse))
+    if (!GErreurReponse(aReponse)) {
       aDonnees.ficheCDT = ((GDonneesReponse(aReponse).ListeCahierDeTextes || {}).CahierDeTextes) || [];
+      aDonnees.coursFicheCDT = aCours.N;
+    }
     return aDonnees;
+  });
+}
+
+// Whether the sheet holds the lesson's own entry (the subjects' homework due that day comes
+// without the contents an entry has).
+function GAvecCahierDeTextesDansFiche(aFiche) {
+  return (aFiche || []).some(function (aElement) {
+    return aElement.Contenus !== undefined;
   });
 }
 

@@ -219,6 +219,32 @@ function GPageQCMReponse(aEspace, aSignature, aTitre) {
   });
 }
 
+// Under the homework of her phone's space, which has no quiz tab, the exercises that the
+// homework sets: each by its subject, its day and its quiz, with the button that opens it.
+function GAjouterExercicesTravauxAFaire(aEspace, aSignature, aTitre, aDonnees) {
+  var travaux = ((aDonnees.ListeTravauxAFaire || {}).TravailAFaire || []).filter(function (aTravail) {
+    return aTravail.ExcecutionQCM && typeof aTravail.ExcecutionQCM === "object";
+  });
+  if (!travaux.length) return;
+  travaux.sort(function (aPremier, aSecond) {
+    return GOrdreDate(aPremier.PourLe) - GOrdreDate(aSecond.PourLe);
+  });
+  var zone = aEspace.liste.zone;
+  zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Exercices" }));
+  zone.appendChild(GElement("ul", { class: "Section", id: "id_exercices_travaux" }, travaux.map(function (aTravail, aIndice) {
+    var execution = aTravail.ExcecutionQCM;
+    return GElement("li", { class: "ExerciceTravail" }, [
+      GElement("div", { texte: GTexteValeur(aTravail.Matiere) + " - pour le " + GTexteValeur(aTravail.PourLe).substr(0, 10) +
+                               " : " + ((execution.QCM || {}).L || execution.L || "") }),
+      GElement("button", { type: "button", class: "RepondreQCM", id: "id_repondre_exercice_" + aIndice,
+                           texte: InterfacePageQCMReponse("RepondreQCM", "Répondre à l'exercice"),
+                           onclick: function () {
+                             GOuvrirExecutionQCM(aEspace, aSignature, aTitre, execution);
+                           } })
+    ]);
+  })));
+}
+
 // A run opened: its presentation, then her questions once she started it.
 function GOuvrirExecutionQCM(aEspace, aSignature, aTitre, aExecution) {
   var qcm = aExecution.QCM || {};

@@ -477,7 +477,11 @@ function GAfficherFicheCours(aZone, aDonnees) {
       if (texte) lignes.push([aListe[1], texte]);
     });
     if (aCours.memo !== undefined) lignes.push(["Mémo", GTexteValeur(aCours.memo)]);
-    lignes.push(["Cahier de textes", GValeurVariable(aCours.avecCDT) === "true" ? "renseigné" : "non renseigné"]);
+    // The server tells it where the timetable shows the homework book (the teacher's desktop);
+    // elsewhere the homework-book sheet read with the lesson's does.
+    var renseigne = GValeurVariable(aCours.avecCDT) === "true" ||
+      (aDonnees.ficheCDT !== undefined && aCours.N === aDonnees.coursFicheCDT && GAvecCahierDeTextesDansFiche(aDonnees.ficheCDT));
+    lignes.push(["Cahier de textes", renseigne ? "renseigné" : "non renseigné"]);
     aZone.appendChild(GTableColonnes("id_fiche_cours_" + aIndice, ["", ""], lignes, "ChampFicheCours"));
   });
   var eleves = GValeurVariable(aDonnees.listeEleves);
@@ -2543,6 +2547,20 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
     blocs.push(GBlocAccueil("id_accueil_qcm", "Mes QCM", qcm.length
       ? [GTableColonnes("id_table_accueil_qcm", GEntetesExecutionQCM, qcm.map(GCellulesExecutionQCM), "ExecutionQCM")]
       : [GElement("p", { texte: "Aucun QCM à faire." })]));
+  }
+  // The homework due over the widget's days: its subject and day, the homework tab telling what
+  // it is.
+  if (donnees.travailAFaire) {
+    var travaux = (GValeurVariable(donnees.travailAFaire.listeTAF) || []).slice();
+    travaux.sort(function (aPremier, aSecond) {
+      return GOrdreDate(aPremier.pourLe) - GOrdreDate(aSecond.pourLe);
+    });
+    blocs.push(GBlocAccueil("id_accueil_travail_a_faire", "Travail à faire", travaux.length
+      ? [GTableColonnes("id_table_accueil_travail_a_faire", ["Pour le", "Matière"], travaux.map(function (aTravail) {
+          return [GTexteValeur(aTravail.pourLe).substr(0, 10), GTexteValeur(aTravail.matiere)];
+        }), "TravailAFaireAccueil")]
+      : [GElement("p", { texte: "Aucun travail à faire." })],
+      GLienOnglet(donnees.travailAFaire.Page, "Voir le travail à faire", aOuvrirOnglet)));
   }
   if (donnees.absencesDeClasses !== undefined) {
     var absences = GValeurVariable(donnees.absencesDeClasses) || [];

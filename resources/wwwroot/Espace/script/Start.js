@@ -740,6 +740,10 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.AjouterChoixRessource(signature, function () {
               return moi.ChoisirOnglet(aOnglet);
             });
+            // The pupil answers on her phone the exercises her homework sets.
+            if (moi.genreEspace === GEspaceMobileEleve && GSectionsCahierDeTextes[aOnglet] === "travaux" &&
+                typeof GAjouterExercicesTravauxAFaire === "function")
+              GAjouterExercicesTravauxAFaire(moi, signature, titre, donnees);
             if (GSectionsCahierDeTextes[aOnglet] !== "contenus") return GAjouterDocumentsJointsCahierDeTextes(moi, donnees);
           }
           else if (requete[0] === "PageAgenda" && donnees.ListeEvenements !== undefined) {
@@ -1374,6 +1378,7 @@ TEspace.prototype.ChargeDeTravail = function (aSignature, aCours, aSemaine, aPag
 // of that lesson and the sheet is read again once the data server has taken them.
 // The mobile teachers' space has a call sheet of its own: the desktop one is not served there.
 var GEspaceMobileProfesseur = 8;
+var GEspaceMobileEleve = 6;
 TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
   var moi = this;
   // On his phone, from the lessons he may still call.
