@@ -3690,6 +3690,82 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(78)
         self.assertEqual(self.Lignes("#id_carnet .ObservationCarnet"), avant, self.Diagnostic())
 
+    # The days a pupil came without her correspondence book, as the book's page tells them: their
+    # count over the year, the last one, whether today is one, and their lines.
+    def DefautsDuCarnet(self):
+        dernier = self.navigateur.find_elements(By.ID, "id_dernier_defaut_carnet")
+        return {"nombre": self.navigateur.find_element(By.ID, "id_nombre_defauts_carnet").text,
+                "dernier": dernier[0].text if dernier else None,
+                "aujourdhui": self.navigateur.find_element(By.ID, "id_defaut_carnet_aujourdhui").is_selected(),
+                "lignes": [l for l in self.Lignes("#id_carnet .ObservationCarnet") if l[1] == "Défaut de carnet"]}
+
+    # Ticks or unticks today's defect of the chosen pupil's book (her value replaced by AValeur
+    # when given) and waits for the book read again; the texts of the page's messages.
+    def CocherDefautDuJour(self, valeur=None):
+        if valeur is not None:
+            self.navigateur.execute_script(
+                "var origine = GEspace.dialogue.Appeler.bind(GEspace.dialogue);"
+                "GEspace.dialogue.Appeler = function (n, p) {"
+                " if (n === 'SaisieCarnetCorrespondance') p.donnees.Eleve = { N: arguments[0] };"
+                " return origine(n, p); };", valeur)
+        saisies = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieCarnetCorrespondance")
+        self.navigateur.find_element(By.ID, "id_defaut_carnet_aujourdhui").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieCarnetCorrespondance")
+                 > saisies, "le défaut de carnet n'est pas envoyé")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
+
+    # The officer's morning at the correspondence book: Léa came without it today. The book's page
+    # speaks in its own texts, which the staff's texts script carries; the day ticked is counted
+    # in her year and named as the last, read again and in a new session; unticked, it is gone.
+    def test_la_vie_scolaire_note_que_lea_est_venue_sans_son_carnet(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(78)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Espace("GTraductions.get('CarnetCorrespondance.NbDefautCDCAnnee')"),
+                         "%d défaut(s) de carnet depuis le début de l'année")
+        self.assertEqual([o.text for o in Select(self.navigateur.find_element(By.ID, "id_eleve_carnet")).options],
+                         ["PETIT Léa"], self.Diagnostic())
+        titres = [t.text for t in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .TitreSection")]
+        self.assertEqual(titres[:1] + titres[-1:], ["Défaut de carnet", "Nouvelle observation"], titres)
+        self.assertIn("Observations aux parents",
+                      [g.text for g in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_carnet .GroupeCarnet")])
+        self.assertEqual(self.DefautsDuCarnet(), {"nombre": "0 défaut(s) de carnet depuis le début de l'année",
+                                                  "dernier": None, "aujourdhui": False, "lignes": []}, self.Diagnostic())
+        aujourdhui = datetime.date.today().strftime("%d/%m/%Y")
+        try:
+            self.assertNotIn("Erreur", self.CocherDefautDuJour(), self.Diagnostic())
+            attendu = {"nombre": "1 défaut(s) de carnet depuis le début de l'année",
+                       "dernier": "Dernier défaut le " + aujourdhui, "aujourdhui": True,
+                       "lignes": [[aujourdhui, "Défaut de carnet", "", "", ""]]}
+            for lecture in ("relue", "nouvelle session"):
+                with self.subTest(lecture=lecture):
+                    if lecture == "nouvelle session":
+                        self.Connecter(self.http, "viescolaire")
+                        self.Onglet(78)
+                    self.assertEqual(self.DefautsDuCarnet(), attendu, self.Diagnostic())
+            self.Capture("viescolaire-defaut-de-carnet.png")
+        finally:
+            self.Connecter(self.http, "viescolaire")
+            self.Onglet(78)
+            if self.DefautsDuCarnet()["aujourdhui"]:
+                self.assertNotIn("Erreur", self.CocherDefautDuJour(), self.Diagnostic())
+        self.assertEqual(self.DefautsDuCarnet()["nombre"], "0 défaut(s) de carnet depuis le début de l'année")
+
+    # A defect for a pupil the school does not have is refused: the page says so under its title
+    # and Léa's book keeps its days.
+    def test_un_defaut_de_carnet_pour_un_eleve_inconnu_est_refuse(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(78)
+        avant = self.DefautsDuCarnet()
+        message = self.CocherDefautDuJour("inconnu")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(78)
+        self.assertEqual(self.DefautsDuCarnet(), avant, self.Diagnostic())
+
     # A quiz run through the pupil's requests: the run that her transcript names, started, its
     # questions read, one answer of each kind sent and read back from the server.
 

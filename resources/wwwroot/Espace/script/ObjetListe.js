@@ -1617,50 +1617,6 @@ ObjetListe.prototype.AjouterChoix = function (aId, aLibelle, aElements, aElement
   else this.zone.appendChild(bloc);
 };
 
-var GGenreDefautCarnet = "0";
-ObjetListe.prototype.AfficherCarnetCorrespondance = function (aTitre, aEleves, aEleve, aReponse, aChoisir) {
-  this.AfficherTitre(aTitre);
-  this.AjouterChoixEleve("id_eleve_carnet", aEleves, aEleve, aChoisir);
-  var lignes = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeObservations")[0], "Observation").map(function (aObservation) {
-    var auteur = GFilsXml(aObservation, "Demandeur")[0];
-    var vue = GValeurFilsXml(aObservation, "VisuWeb");
-    return [GValeurFilsXml(aObservation, "Date").split(" ")[0],
-            aObservation.getAttribute("G") === GGenreDefautCarnet ? "Défaut de carnet" : "Observation aux parents",
-            auteur ? auteur.getAttribute("L") || "" : "", GValeurFilsXml(aObservation, "Commentaire"),
-            vue === "non" ? "Non vue" : vue];
-  });
-  this.AjouterTableOuMessage("Aucune observation", "id_carnet",
-    ["Date", "Genre", "Auteur", "Commentaire", "Vue par la famille"], lignes, "ObservationCarnet");
-};
-
-// Under the pupil's correspondence book, the form of a new note to the parents, which the family
-// sees on its space only when it is published; AEnregistrer receives the entry's values.
-ObjetListe.prototype.AjouterSaisieObservation = function (aEnregistrer) {
-  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouvelle observation aux parents" }));
-  var commentaire = GElement("textarea", { id: "id_observation_carnet", rows: "3", cols: "60", "aria-label": "Observation" });
-  var publiee = GElement("input", { type: "checkbox", id: "id_publiee_carnet" });
-  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_carnet" });
-  var bouton = GElement("button", {
-    type: "button",
-    id: "id_enregistrer_observation",
-    texte: "Enregistrer l'observation",
-    onclick: function () {
-      erreur.textContent = "";
-      if (!commentaire.value.trim()) {
-        erreur.textContent = "L'observation est à écrire.";
-        return;
-      }
-      bouton.disabled = true;
-      // The note is written as it is entered: it is dated now.
-      aEnregistrer({ Commentaire: commentaire.value, Date: { _T: GTypeDateTime, V: GMomentSaisie(new Date()) },
-                     Publiee: publiee.checked });
-    }
-  });
-  this.zone.appendChild(GElement("div", { class: "Section" }, [
-    commentaire, GElement("br"), GElement("label", {}, [publiee, " Publiée aux familles"]), GElement("br"), bouton, erreur
-  ]));
-};
-
 // The news: each item with its category, its text (markup shown as text) and its signatory.
 ObjetListe.prototype.AfficherActualites = function (aTitre, aReponse) {
   this.Vider();

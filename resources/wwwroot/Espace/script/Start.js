@@ -2569,7 +2569,8 @@ TEspace.prototype.AjouterSaisiePunition = function (aSignature, aTitre, aReponse
   });
 };
 
-// The correspondence book: the notes to the parents of a pupil of the teacher's first class.
+// The correspondence book of a pupil of the user's first class: the days she came without it,
+// which the user enters for today, and the notes to her parents.
 var GOngletCarnet = 78;
 var GEspaceProfesseur = 1;
 // The school-life staff read the competences of their classes' pupils as a teacher does.
@@ -2581,17 +2582,21 @@ TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
     var xml = "<PageSaisieCarnetCorrespondance><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q +
       "/></PageSaisieCarnetCorrespondance>";
     return moi.AppelerPourEleve(aSignature, aTitre, "PageSaisieCarnetCorrespondance", xml, function (aReponse) {
-      moi.liste.AfficherCarnetCorrespondance(aTitre, aEleves, aChoisi, aReponse, function (aAutre) {
-        moi.RelireDepuisPage(aSignature.onglet, function () {
-          return moi.CarnetCorrespondance(aSignature, aTitre, aAutre);
-        });
-      });
-      moi.liste.AjouterSaisieObservation(function (aDonnees) {
+      var enregistrer = function (aDonnees) {
         aDonnees.Eleve = { N: aChoisi.N };
         moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCarnetCorrespondance", aDonnees, function () {
           return moi.CarnetCorrespondance(aSignature, aTitre, aChoisi);
         });
+      };
+      moi.liste.AfficherCarnetCorrespondance(aTitre, aEleves, aChoisi, aReponse, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.CarnetCorrespondance(aSignature, aTitre, aAutre);
+        });
+      }, function (aDefaut) {
+        // The day of the entry is today's.
+        enregistrer({ DefautCarnet: aDefaut, Date: { _T: GTypeDateTime, V: GMomentSaisie(new Date()) } });
       });
+      moi.liste.AjouterSaisieObservation(enregistrer);
     });
   });
 };
