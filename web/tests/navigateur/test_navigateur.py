@@ -8014,6 +8014,45 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
                          [["Demi-journées d'absence", "0"], ["Retards", "1"]], self.Diagnostic())
 
+    # The officer marks Léa late on the call sheet of her class's lesson, as the school-life staff
+    # may wherever they call the roll: the sheet offers the school's default duration; the
+    # lateness is read back on the sheet in a new session, listed among the year's absences and
+    # lateness on its day, and shown on her father's school-life tab, which publishes lateness.
+    # Marked present again, she is not late.
+    def test_la_vie_scolaire_note_un_retard_a_l_appel_que_la_famille_lit(self):
+        serveur = self.ServeurAppelRetards()
+        self.Connecter(serveur, "viescolaire")
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        colonnes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel thead th")]
+        self.assertEqual(colonnes[:3], ["Élève", "Absent", "En retard"], self.Diagnostic())
+        titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+        jour = re.search(r"\d\d/\d\d/\d{4}", titre).group(0)
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (False, False, None), self.Diagnostic())
+        try:
+            self.EnregistrerRetard("PETIT Léa", False, True)
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.assertEqual(self.EtatAppel("PETIT Léa"), (False, True, "5"), self.Diagnostic())
+            self.Capture("viescolaire-appel-retard.png")
+            self.Connecter(serveur, "viescolaire")
+            self.Onglet(29)
+            self.assertEqual(self.EtatAppel("PETIT Léa"), (False, True, "5"), self.Diagnostic())
+            self.Onglet(73)
+            retards = [l for l in self.Lignes("#id_absences_et_retards tbody tr")
+                       if l[:3] == ["PETIT Léa", "4A", "Retard"] and l[3].startswith(jour)]
+            self.assertEqual([l[4] for l in retards], ["5 min"], self.Diagnostic())
+            self.Connecter(serveur, "parent")
+            self.Onglet(19)
+            self.assertEqual(self.ErreursScripts(), [])
+            retards = [l for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire")
+                       if l[0] == "Retard" and any(c.startswith(jour) for c in l)]
+            self.assertEqual(len(retards), 1, self.Diagnostic())
+        finally:
+            self.Connecter(serveur, "viescolaire")
+            self.Onglet(29)
+            self.EnregistrerRetard("PETIT Léa", False, False)
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (False, False, None), self.Diagnostic())
+
     # On his phone the teacher marks Léa late on today's lesson, with the school's default
     # duration, then absent, which takes the lateness back, then present.
     def test_sur_son_telephone_le_professeur_note_un_retard_a_l_appel(self):

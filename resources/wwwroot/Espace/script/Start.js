@@ -1397,9 +1397,12 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
   });
 };
 
-// Whether the teacher's rights let him enter latenesses on the call sheet.
+// Whether the user enters latenesses on the call sheet: a teacher when his rights let him, the
+// school-life staff wherever they call the roll, their sheet taking latenesses as it takes
+// absences.
 TEspace.prototype.AvecSaisieRetard = function () {
   var autorisations = GValeurVariable(this.Ressource().autorisations) || {};
+  if (this.genreEspace === GEspaceEtablissement) return GValeurVariable(autorisations.AvecSaisieAppel) === true;
   return GValeurVariable(autorisations.AvecSaisieRetard) === true;
 };
 
@@ -2582,6 +2585,8 @@ TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
     var xml = "<PageSaisieCarnetCorrespondance><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q +
       "/></PageSaisieCarnetCorrespondance>";
     return moi.AppelerPourEleve(aSignature, aTitre, "PageSaisieCarnetCorrespondance", xml, function (aReponse) {
+      // The day without the book is for those whose rights let them enter it.
+      var autorisations = GValeurVariable(moi.Ressource().autorisations) || {};
       var enregistrer = function (aDonnees) {
         aDonnees.Eleve = { N: aChoisi.N };
         moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCarnetCorrespondance", aDonnees, function () {
@@ -2592,7 +2597,7 @@ TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
         moi.RelireDepuisPage(aSignature.onglet, function () {
           return moi.CarnetCorrespondance(aSignature, aTitre, aAutre);
         });
-      }, function (aDefaut) {
+      }, GValeurVariable(autorisations.AvecSaisieDefautCarnet) !== true ? null : function (aDefaut) {
         // The day of the entry is today's.
         enregistrer({ DefautCarnet: aDefaut, Date: { _T: GTypeDateTime, V: GMomentSaisie(new Date()) } });
       });
