@@ -6286,6 +6286,31 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("FicheEleve", appels)
         self.assertNotIn("ListeMemosEleves", appels)
 
+    # The officer reads Léa's sheet from the call sheet in the sheet's own texts, which the staff's
+    # texts script carries: its headings, the names of her schooling's details and what each
+    # certificate stands for.
+    def test_la_fiche_d_un_eleve_lue_par_la_vie_scolaire_a_les_textes_de_la_fiche(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(29)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_feuille_appel .FicheEleve").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Espace("GTraductions.get('FicheEleve.ASSR1')"), "ASSR1")
+        zone = self.navigateur.find_element(By.ID, "id_detail_absences")
+        titres = [t.text for t in zone.find_elements(By.TAG_NAME, "h4")]
+        self.assertEqual(titres[:2], ["Identité", "Scolarité"], self.Diagnostic())
+        self.assertIn("Autres contacts", titres)
+        scolarite = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_fiche_eleve_scolarite tbody tr")
+        noms = [l.find_elements(By.TAG_NAME, "td")[0].text for l in scolarite]
+        self.assertEqual(noms[-5:], ["APER", "ASSR1", "ASSR2", "APS", "PSC1"], noms)
+        self.assertIn("Utilise un transport scolaire", noms)
+        aides = {l.find_elements(By.TAG_NAME, "td")[0].text: l.find_elements(By.TAG_NAME, "td")[0].get_attribute("title")
+                 for l in scolarite}
+        self.assertEqual((aides["ASSR1"], aides["ASSR2"], aides["PSC1"]),
+                         ("Attestation de Sécurité Routière Niveau 1", "Attestation de Sécurité Routière Niveau 2",
+                          "Prévention et Secours Civiques de Niveau 1"), aides)
+        self.Capture("viescolaire-fiche-eleve.png")
+
     # Tom, of Léa's class, has no internship: his teacher's internship tab does not offer him, and
     # nothing the page asks is refused.
     def test_la_fiche_de_stage_n_offre_au_professeur_que_les_eleves_qui_ont_un_stage(self):

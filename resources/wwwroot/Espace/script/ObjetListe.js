@@ -1090,22 +1090,28 @@ function GAfficherDetailAbsences(aZone, aTitre, aReponse) {
 
 // A pupil's sheet as the server gives it to her teachers and the staff: her identity, her
 // schooling, then her guardians and other contacts when the user may see them; only what the
-// server wrote, each under its name in words.
+// server wrote, each under its name in words. A name is the sheet's text of its key when it has
+// one (the server writes them for the teachers' and the staff's spaces, which show the sheet),
+// with the text of its hint key as its explanation.
 var GChampsFicheEleve = {
   Identite: [["nom", "Nom"], ["prenom", "Prénom"], ["prenom2", "Deuxième prénom"], ["prenom3", "Troisième prénom"],
-             ["ine", "Identifiant national (INE)"], ["dateNaiss", "Date de naissance"], ["villeNaiss", "Lieu de naissance"],
-             ["estMajeur", "Majeur"], ["adresse1", "Adresse"], ["adresse2", ""], ["adresse3", ""], ["adresse4", ""],
+             ["ine", "Identifiant national (INE)"], ["dateNaiss", "Né(e) le", "ne"], ["villeNaiss", "Lieu de naissance"],
+             ["estMajeur", "Majeur", "majeur"], ["adresse1", "Adresse"], ["adresse2", ""], ["adresse3", ""], ["adresse4", ""],
              ["CP", "Code postal"], ["ville", "Ville"], ["pays", "Pays"], ["telPort", "Téléphone portable"],
              ["email", "Adresse e-mail"], ["existePhoto", "Photo"]],
-  Scolarite: [["classe", "Classe"], ["regime", "Régime"], ["midi", "Déjeune le"], ["soir", "Dîne le"],
-              ["options", "Options"], ["useTransport", "Transport scolaire"], ["APER", "APER"], ["ASSR1", "ASSR 1"],
-              ["ASSR2", "ASSR 2"], ["APS", "APS"], ["PSC1", "PSC 1"]],
+  Scolarite: [["classe", "Classe"], ["regime", "Régime"], ["midi", "Midi", "midi"], ["soir", "Soir", "soir"],
+              ["options", "Options", "options"], ["useTransport", "Utilise un transport scolaire", "utiliseTransport"],
+              ["APER", "APER", "APER", "hintAPER"], ["ASSR1", "ASSR1", "ASSR1", "hintASSR1"],
+              ["ASSR2", "ASSR2", "ASSR2", "hintASSR2"], ["APS", "APS", "APS", "hintAPS"], ["PSC1", "PSC1", "PSC1", "hintPSC1"]],
   Personne: [["nom", "Nom"], ["lienParente", "Lien de parenté"], ["adresse1", "Adresse"], ["adresse2", ""],
              ["adresse3", ""], ["adresse4", ""], ["CP", "Code postal"], ["ville", "Ville"], ["pays", "Pays"],
              ["telFixe", "Téléphone fixe"], ["telPort", "Téléphone portable"], ["telAutre", "Autre téléphone"],
              ["email", "Adresse e-mail"], ["autoriseEmail", "Accepte les e-mails"], ["profession", "Profession"],
              ["accepteInfosProf", "Accepte les informations des professeurs"]]
 };
+function GTexteFicheEleve(aCle, aDefaut) {
+  return aCle ? GTexte("FicheEleve." + aCle, aDefaut) : aDefaut;
+}
 function GAfficherFicheEleve(aZone, aNom, aDonnees) {
   var lignes = function (aObjet, aChamps) {
     var resultat = [];
@@ -1114,20 +1120,38 @@ function GAfficherFicheEleve(aZone, aNom, aDonnees) {
       if (texte === "") return;
       // An address's further lines go under its first.
       if (!aChamp[1] && resultat.length) resultat[resultat.length - 1][1] += ", " + texte;
-      else resultat.push([aChamp[1], texte]);
+      else resultat.push([GTexteFicheEleve(aChamp[2], aChamp[1]), texte, GTexteFicheEleve(aChamp[3], "")]);
     });
     return resultat;
   };
-  var section = function (aId, aTitre, aLignes) {
+  var titre = function (aTitre) {
     aZone.appendChild(GElement("h4", { class: "TitreSection", texte: aTitre }));
-    aZone.appendChild(GTableColonnes(aId, ["", ""], aLignes, "ChampFicheEleve"));
+  };
+  var table = function (aId, aLignes) {
+    var champs = GTableColonnes(aId, ["", ""], aLignes.map(function (aLigne) {
+      return aLigne.slice(0, 2);
+    }), "ChampFicheEleve");
+    Array.prototype.forEach.call(champs.querySelectorAll("tbody tr"), function (aLigne, aIndice) {
+      if (aLignes[aIndice][2]) aLigne.cells[0].title = aLignes[aIndice][2];
+    });
+    aZone.appendChild(champs);
   };
   aZone.appendChild(GElement("h3", { class: "TitreSection", texte: "Fiche de " + aNom }));
-  section("id_fiche_eleve_identite", "Identité", lignes(aDonnees.Identite, GChampsFicheEleve.Identite));
-  section("id_fiche_eleve_scolarite", "Scolarité", lignes(aDonnees.Scolarite, GChampsFicheEleve.Scolarite));
-  [["Responsables", "Responsable légal"], ["AutresContacts", "Autre contact"]].forEach(function (aListe) {
-    (GValeurVariable(aDonnees[aListe[0]]) || []).forEach(function (aPersonne, aIndice) {
-      section("id_fiche_eleve_" + aListe[0] + "_" + aIndice, aListe[1], lignes(aPersonne, GChampsFicheEleve.Personne));
+  titre(GTexteFicheEleve("identite", "Identité"));
+  table("id_fiche_eleve_identite", lignes(aDonnees.Identite, GChampsFicheEleve.Identite));
+  titre("Scolarité");
+  table("id_fiche_eleve_scolarite", lignes(aDonnees.Scolarite, GChampsFicheEleve.Scolarite));
+  // The guardians, then the other contacts, each list under its heading when the server wrote
+  // it; an empty list of other contacts says so.
+  [["Responsables", GTexteFicheEleve("responsables", "Responsables"), ""],
+   ["AutresContacts", GTexteFicheEleve("autresContacts", "Autres contacts"), GTexteFicheEleve("aucunAutreContact", "Aucun autre contact")]
+  ].forEach(function (aListe) {
+    var personnes = GValeurVariable(aDonnees[aListe[0]]);
+    if (!Array.isArray(personnes) || (!personnes.length && !aListe[2])) return;
+    titre(aListe[1]);
+    if (!personnes.length) aZone.appendChild(GElement("p", { id: "id_fiche_eleve_" + aListe[0], texte: aListe[2] }));
+    personnes.forEach(function (aPersonne, aIndice) {
+      table("id_fiche_eleve_" + aListe[0] + "_" + aIndice, lignes(aPersonne, GChampsFicheEleve.Personne));
     });
   });
   if (aDonnees.memosEnAlerte) GAfficherMemosEleve(aZone, aDonnees.memosEnAlerte);
