@@ -3584,6 +3584,76 @@ class NavigateurTest(unittest.TestCase):
         self.SuivisDuJour(jour)
         self.assertEqual(self.LignesDeSuivi(), avant, self.Diagnostic())
 
+    # The officer's word on the absence she entered at the morning's roll call, once the family
+    # has told her why: its reason among the school's and the case settled, read again on the
+    # follow-ups of its day and in a new session, then on Léa's father's school-life tab, where
+    # the absence has the school's reason.
+    def test_la_vie_scolaire_donne_sa_raison_a_l_absence_et_la_regle(self):
+        date = self.FeuilleAppelDeLaVieScolaire()
+        self.EnregistrerAppel("PETIT Léa", True)
+        jour = date[:10]
+        try:
+            self.SuivisDuJour(jour)
+            motif = Select(self.navigateur.find_element(By.ID, "id_motif_suivi_0"))
+            self.assertIn("Rendez-vous médical", [o.text for o in motif.options], self.Diagnostic())
+            self.assertFalse(self.navigateur.find_element(By.ID, "id_regler_suivi_0").is_selected())
+            motif.select_by_visible_text("Rendez-vous médical")
+            self.navigateur.find_element(By.ID, "id_regler_suivi_0").click()
+            saisies = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieSuivisAbsenceRetard")
+            self.navigateur.find_element(By.ID, "id_enregistrer_motif_suivi_0").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieSuivisAbsenceRetard")
+                     > saisies, "le motif n'est pas envoyé")
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            for lecture in ("relue", "nouvelle session"):
+                with self.subTest(lecture=lecture):
+                    if lecture == "nouvelle session":
+                        self.Connecter(self.http, "viescolaire")
+                        self.SuivisDuJour(jour)
+                    tetes = [l for l in self.LignesDeSuivi() if "Réglé" in l]
+                    self.assertEqual([(t.get("Motif"), t["Réglé"]) for t in tetes], [("Rendez-vous médical", "oui")],
+                                     self.Diagnostic())
+                    self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_motif_suivi_0"))
+                                     .first_selected_option.text, "Rendez-vous médical")
+                    self.assertTrue(self.navigateur.find_element(By.ID, "id_regler_suivi_0").is_selected())
+            self.Capture("viescolaire-motif-suivi.png")
+            self.Connecter(self.http, "parent")
+            self.Onglet(19)
+            self.assertEqual(self.ErreursScripts(), [])
+            absences = [l for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire")
+                        if l[0] == "Absence" and l[1].startswith(jour)]
+            self.assertEqual([l[5] for l in absences], ["Rendez-vous médical"], self.Diagnostic())
+        finally:
+            self.FeuilleAppelDeLaVieScolaire()
+            self.EnregistrerAppel("PETIT Léa", False)
+
+    # A reason the school does not have is refused: the page says so under its title and the
+    # absence keeps the reason it had.
+    def test_un_motif_inconnu_donne_a_une_absence_est_refuse(self):
+        date = self.FeuilleAppelDeLaVieScolaire()
+        self.EnregistrerAppel("PETIT Léa", True)
+        jour = date[:10]
+        try:
+            self.SuivisDuJour(jour)
+            avant = self.LignesDeSuivi()
+            self.Espace("(function (c) { c.options[c.selectedIndex].value = 'inconnu'; })"
+                        "(document.getElementById('id_motif_suivi_0'))")
+            saisies = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieSuivisAbsenceRetard")
+            self.navigateur.find_element(By.ID, "id_enregistrer_motif_suivi_0").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieSuivisAbsenceRetard")
+                     > saisies, "le motif n'est pas envoyé")
+            self.AttendrePage()
+            message = self.Message()
+            self.assertIn("Erreur", message, self.Diagnostic())
+            self.assertIn("La saisie n'a pas été enregistrée.", message)
+            self.Connecter(self.http, "viescolaire")
+            self.SuivisDuJour(jour)
+            self.assertEqual(self.LignesDeSuivi(), avant, self.Diagnostic())
+        finally:
+            self.FeuilleAppelDeLaVieScolaire()
+            self.EnregistrerAppel("PETIT Léa", False)
+
     # The school-life officer's word on the punishments she supervises.
 
     # The punishments' tab once read, with the session's choice of state.

@@ -850,6 +850,47 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
   ]));
 };
 
+// Under the day's follow-ups, the officer's word on each of the day's absences and lateness
+// (ATetes, their head lines): its reason among the school's of its kind (AMotifsAbsence or
+// AMotifsRetard, the one it has chosen) and whether the case is settled; AEnregistrer receives
+// the entry's values.
+var GGenreSuiviAbsence = "13";
+var GGenreSuiviRetard = "14";
+ObjetListe.prototype.AjouterMotifsSuivis = function (aTetes, aMotifsAbsence, aMotifsRetard, aEnregistrer) {
+  var motifs = {};
+  motifs[GGenreSuiviAbsence] = aMotifsAbsence;
+  motifs[GGenreSuiviRetard] = aMotifsRetard;
+  var tetes = aTetes.filter(function (aTete) {
+    return (motifs[aTete.getAttribute("G")] || []).length > 0;
+  });
+  if (!tetes.length) return;
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: GTexte("SuivisAR.ModifierMotif", "Modifier le motif") }));
+  tetes.forEach(function (aTete, aIndice) {
+    var donne = GFilsXml(aTete, "motif")[0];
+    var motif = GElement("select", { id: "id_motif_suivi_" + aIndice, "aria-label": "Motif" },
+      motifs[aTete.getAttribute("G")].map(function (aMotif) {
+        var option = GElement("option", { value: aMotif.getAttribute("N") || "", texte: aMotif.getAttribute("L") || "" });
+        if (donne && donne.getAttribute("N") === aMotif.getAttribute("N")) option.selected = true;
+        return option;
+      }));
+    var reglee = GElement("input", { type: "checkbox", id: "id_regler_suivi_" + aIndice });
+    reglee.checked = (GFilsXml(aTete, "regle")[0] || {}).textContent === "true";
+    var bouton = GElement("button", {
+      type: "button",
+      id: "id_enregistrer_motif_suivi_" + aIndice,
+      texte: "Enregistrer",
+      onclick: function () {
+        bouton.disabled = true;
+        aEnregistrer({ Suivi: { N: aTete.getAttribute("N") || "" }, Motif: { N: motif.value }, Reglee: reglee.checked });
+      }
+    });
+    this.zone.appendChild(GElement("div", { class: "Section MotifSuivi" }, [
+      GElement("label", { for: motif.id, texte: (GValeurFilsXml(aTete, "libellePere") || GValeurFilsXml(aTete, "date")) + " : " }),
+      motif, " ", GElement("label", {}, [reglee, " " + GTexte("SuivisAR.ReglerDossier", "Régler le dossier")]), " ", bouton
+    ]));
+  }, this);
+};
+
 // Under the day's follow-ups, the form of a new exchange with the family about one of the day's
 // events (ASuivis, their head lines): the medium it went by among AMedias, whom the school spoke
 // to and what was said; AEnregistrer receives the entry's values.

@@ -3146,27 +3146,34 @@ TEspace.prototype.SuivisAbsenceRetard = function (aSignature, aTitre, aChoix) {
       return;
     }
     var xml = "<PageSuivisAbsenceRetard><Eleve N=" + q + GXmlAttribut(eleve.N) + q + " G=" + q + GGenreEleve + q +
-      "/><DateDebut>" + GXmlAttribut(jour) + "</DateDebut><AvecListeMedias>true</AvecListeMedias></PageSuivisAbsenceRetard>";
+      "/><DateDebut>" + GXmlAttribut(jour) + "</DateDebut><AvecListeMedias>true</AvecListeMedias>" +
+      "<AvecMotifsAbsenceEleve>true</AvecMotifsAbsenceEleve><AvecMotifsRetard>true</AvecMotifsRetard></PageSuivisAbsenceRetard>";
     return moi.AppelerPourEleve(aSignature, aTitre, "PageSuivisAbsenceRetard", xml, function (aReponse) {
       var titre = aTitre + " - " + (eleve.L || "") + " - " + jour;
       var racine = GRacineXmlReponse(aReponse);
       var suivis = GFilsXml(GFilsXml(racine, "Liste")[0], "Suivi");
       var message = racine ? GValeurFilsXml(racine, "message") : "";
-      // The media feed the entry form only: the page shows the follow-ups.
-      var medias = [];
-      GFilsXml(racine, "ListeMedias").forEach(function (aListe) {
-        medias = medias.concat(GFilsXml(aListe, "M"));
-        racine.removeChild(aListe);
+      // The media and the reasons feed the entry forms only: the page shows the follow-ups.
+      var listes = { ListeMedias: [], ListeMotifsAbsence: [], ListeMotifsRetard: [] };
+      Object.keys(listes).forEach(function (aNom) {
+        GFilsXml(racine, aNom).forEach(function (aListe) {
+          listes[aNom] = listes[aNom].concat(GFilsXml(aListe, "M"));
+          racine.removeChild(aListe);
+        });
       });
+      var medias = listes.ListeMedias;
       if (message || !suivis.length) moi.liste.AfficherMessage(titre, message || "Aucune absence ni aucun retard à suivre ce jour-là.", "information");
       else moi.liste.AfficherXml(titre, { xml: new XMLSerializer().serializeToString(racine) });
-      moi.liste.AjouterSaisieSuivi(suivis.filter(function (aSuivi) {
+      var tetes = suivis.filter(function (aSuivi) {
         return (GFilsXml(aSuivi, "estPere")[0] || {}).textContent === "true";
-      }), medias, function (aDonnees) {
+      });
+      var enregistrer = function (aDonnees) {
         moi.EnregistrerSaisie(aSignature, aTitre, "SaisieSuivisAbsenceRetard", aDonnees, function () {
           return moi.SuivisAbsenceRetard(aSignature, aTitre, Object.assign({}, choix, { eleve: eleve }));
         });
-      });
+      };
+      moi.liste.AjouterMotifsSuivis(tetes, listes.ListeMotifsAbsence, listes.ListeMotifsRetard, enregistrer);
+      moi.liste.AjouterSaisieSuivi(tetes, medias, enregistrer);
       choisirClasseEtJour();
       moi.liste.AjouterChoixEleve("id_eleve_suivis", eleves, eleve, function (aAutre) {
         relire({ eleve: aAutre });
