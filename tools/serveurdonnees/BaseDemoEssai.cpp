@@ -1278,6 +1278,16 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   TypeObservation genre;
   genre.Libelle = "Observation aux parents";
   genre.GenreObservation = OVS_ObservationParent;
+  // The school's fixed kind of the days a pupil comes without his book, which a school base
+  // always holds.
+  auto& genres = TableDeBase<TXiObservation>(ABase);
+  if (genres.ObservationDefautDeCarnet() == 0) {
+    TypeObservation defaut = genres.NouvelArticle();
+    defaut.Libelle = "Défaut de carnet";
+    defaut.GenreObservation = OVS_DefautCarnet;
+    defaut.OrigineCreation = OCO_Pre_DefautDeCarnet;
+    genres.Creer(defaut);
+  }
   TypeObservationIndividuEleve observation;
   observation.NumeroObservation = TableDeBase<TXiObservation>(ABase).Creer(genre);
   observation.GenreIndividu = GIA_Professeur;

@@ -1,6 +1,7 @@
 #include "tools/serveurdonnees/CarnetCorrespondanceDemoEssai.h"
 
 #include <string>
+#include <vector>
 
 #include "foundation/basestockee/RuzBase.h"
 #include "foundation/invocation/TableServiceInvocable.h"
@@ -48,6 +49,31 @@ uint32_t ObservationAuxParents(TBaseXiMrv& ABase) {
   return 0;
 }
 
+// The day's defect of the pupil's book set (ADonnees' "DefautCarnet" true) or cleared, on the
+// day of its "Date", through the service that keeps one defect a pupil a day and lets an author
+// clear only his own; refused when the day ends otherwise than asked.
+std::optional<std::vector<std::vector<uint8_t>>> AppliquerDefautCarnet(
+    TBaseXiMrv& ABase, const boost::json::object& ADonnees, uint32_t AEleve,
+    TypeGenreIndividuAuteur AGenreAuteur, uint32_t AAuteur) {
+  bool defaut = false;
+  TDateTime date = 0;
+  if (AEleve == 0 || TableDeBase<TXiObservation>(ABase).ObservationDefautDeCarnet() == 0 ||
+      !TJSONUtilitaire::GetBoolean(&ADonnees, "DefautCarnet", defaut) ||
+      !TJSONUtilitaire::GetDateTime(&ADonnees, "Date", true, date) || date <= 0)
+    return std::nullopt;
+  TServiceObservationIndividuEleve* service = ServiceObservationsDemo(ABase);
+  if (!service) return std::nullopt;
+  auto& notes = TableDeBase<TXiObservationIndividuEleve>(ABase);
+  TChangementsLignesDemo lignes({&notes});
+  DansTransactionDemo(ABase, [&] {
+    std::string message;
+    service->CreerOuSupprimerDefautCarnetPourLesElevesTableau(
+        defaut, false, AGenreAuteur, AAuteur, {AEleve}, date, message, OOT_AnnulerSiErreur);
+  });
+  if (notes.ADefautDeCarnetAuJour(AEleve, date) != defaut) return std::nullopt;
+  return lignes.Commandes();
+}
+
 }  // namespace
 
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerCarnetCorrespondanceDemo(
@@ -73,6 +99,9 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerCarnetCorrespondanceDe
   if (!donnees) return std::nullopt;
   note.NumeroEleve = LigneDeSaisieEssai(TJSONUtilitaire::GetObjet(donnees, "Eleve"),
                                         TableDeBase<TXiEleve>(*base), cryptage->get());
+  if (donnees->contains("DefautCarnet"))
+    return AppliquerDefautCarnet(*base, *donnees, note.NumeroEleve, note.GenreIndividu,
+                                 note.NumeroIndividu);
   note.NumeroObservation = ObservationAuxParents(*base);
   if (note.NumeroEleve == 0 || note.NumeroObservation == 0 ||
       !TJSONUtilitaire::GetString(donnees, "Commentaire", KLongueurMaxObservationDemo,

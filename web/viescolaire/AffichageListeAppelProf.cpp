@@ -63,6 +63,10 @@ bool TAffichageListeAppelProf::EstVerrouillee(const TypeAffLigneEleveAppel& ALig
   switch (AColonne) {
     case ccAbsence:
     case ccRetard: {
+      // The school life's sheet grants its absences and lateness by its own entry states, which
+      // the column's mode holds: the teachers' rights are not theirs to lack, and they change
+      // what a teacher entered as they may delete it.
+      if (FContexte.GenreAuteur == GIA_Personnel) return false;
       TRequetesAutorisation autorisations(TableDeBase<TXiAutorisationProfesseur>(FBase),
                                           TableDeBase<TXiProfesseur>(FBase));
       const bool droit = AColonne == ccAbsence

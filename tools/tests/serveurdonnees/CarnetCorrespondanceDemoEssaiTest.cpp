@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "foundation/formatage/DateHeure.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -29,6 +31,18 @@ boost::json::object SaisieCarnet(uint32_t AUtilisateur, int64_t AGenre, const st
                           {"Publiee", true}});
 }
 
+// An entry in clear of the user of that row and genre, setting (or clearing) the defect of that
+// pupil's book on the day of ADate; AValeur in place of the Boolean when given.
+boost::json::object SaisieDefaut(uint32_t AUtilisateur, int64_t AGenre, const std::string& AEleve,
+                                 const std::string& ADate,
+                                 boost::json::value AValeur = boost::json::value(true)) {
+  return essai::SaisieEnClair(
+      AUtilisateur, AGenre,
+      boost::json::object{{"Eleve", boost::json::object{{"N", AEleve}, {"G", 4}}},
+                          {"DefautCarnet", AValeur},
+                          {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}}});
+}
+
 class CarnetCorrespondanceDemo : public essai::TEssaiSaisieVieScolaireDemo {
  protected:
   void SetUp() override {
@@ -45,6 +59,15 @@ class CarnetCorrespondanceDemo : public essai::TEssaiSaisieVieScolaireDemo {
       return TableDeBase<TXiObservation>(*FBase).Creer(auxParents);
     }();
     ASSERT_NE(genre, 0u);
+    // Nor its fixed kind of the days without the book, which a school base always holds.
+    static const uint32_t defaut = [this] {
+      TypeObservation sansCarnet;
+      sansCarnet.Libelle = "Défaut de carnet";
+      sansCarnet.GenreObservation = OVS_DefautCarnet;
+      sansCarnet.OrigineCreation = OCO_Pre_DefautDeCarnet;
+      return TableDeBase<TXiObservation>(*FBase).Creer(sansCarnet);
+    }();
+    ASSERT_NE(defaut, 0u);
   }
   // The notes of that text, Léa (row 1) being the pupil of every entry.
   std::vector<TypeObservationIndividuEleve> Notes(const std::string& ATexte) {
@@ -53,6 +76,16 @@ class CarnetCorrespondanceDemo : public essai::TEssaiSaisieVieScolaireDemo {
     for (const uint32_t numero : notes.ListeNumeros().Items())
       if (notes.Donnees(numero).Commentaire == ATexte) trouvees.push_back(notes.Donnees(numero));
     return trouvees;
+  }
+
+  // Léa's book defects of that day.
+  std::vector<TypeObservationIndividuEleve> Defauts(TDateTime AJour) {
+    auto& notes = TableDeBase<TXiObservationIndividuEleve>(*FBase);
+    std::vector<TypeObservationIndividuEleve> trouves;
+    for (const uint32_t numero :
+         notes.DefautsDeCarnetDEleveEntreJours(1, std::floor(AJour), std::floor(AJour)).Items())
+      trouves.push_back(notes.Donnees(numero));
+    return trouves;
   }
 
   uint32_t FDupont = 0;
@@ -109,6 +142,66 @@ TEST_F(CarnetCorrespondanceDemo, AnEntryOfNoAuthorPupilOrNoteIsRefused) {
   for (const auto& cas : refus) {
     EXPECT_FALSE(AppliquerCarnetCorrespondanceDemo(cas.Saisie).has_value()) << cas.Cas;
     EXPECT_TRUE(Notes(texte).empty()) << cas.Cas;
+  }
+}
+
+// The officer sets the day's defect of Léa's book: one, hers, of the school's kind of defects;
+// setting it again changes nothing; the teacher may not clear it, she may.
+TEST_F(CarnetCorrespondanceDemo, TheDayDefectIsSetOnceAndClearedByItsAuthorOnly) {
+  const std::string jour = "08/12/2026 11:00:00";
+  const TDateTime date = EncoderDateHeure(2026, 12, 8);
+  ASSERT_TRUE(Defauts(date).empty());
+  const auto pose =
+      AppliquerCarnetCorrespondanceDemo(SaisieDefaut(FMartin, KGenrePersonnel, "1", jour));
+  ASSERT_TRUE(pose.has_value());
+  EXPECT_EQ(pose->size(), 1u);
+  auto defauts = Defauts(date);
+  ASSERT_EQ(defauts.size(), 1u);
+  EXPECT_EQ(defauts[0].GenreIndividu, GIA_Personnel);
+  EXPECT_EQ(defauts[0].NumeroIndividu, FMartin);
+  EXPECT_EQ(
+      TableDeBase<TXiObservation>(*FBase).Donnees(defauts[0].NumeroObservation).GenreObservation,
+      OVS_DefautCarnet);
+
+  const auto encore =
+      AppliquerCarnetCorrespondanceDemo(SaisieDefaut(FMartin, KGenrePersonnel, "1", jour));
+  ASSERT_TRUE(encore.has_value());
+  EXPECT_TRUE(encore->empty());
+  EXPECT_EQ(Defauts(date).size(), 1u);
+
+  EXPECT_FALSE(AppliquerCarnetCorrespondanceDemo(
+                   SaisieDefaut(FDupont, KGenreEnseignant, "1", jour, boost::json::value(false)))
+                   .has_value());
+  EXPECT_EQ(Defauts(date).size(), 1u);
+
+  const auto levee = AppliquerCarnetCorrespondanceDemo(
+      SaisieDefaut(FMartin, KGenrePersonnel, "1", jour, boost::json::value(false)));
+  ASSERT_TRUE(levee.has_value());
+  EXPECT_EQ(levee->size(), 1u);
+  EXPECT_TRUE(Defauts(date).empty());
+}
+
+// A defect of no pupil, of a day out of the school year, without a readable day or a Boolean is
+// refused and writes nothing.
+TEST_F(CarnetCorrespondanceDemo, ADefectOfNoPupilDayOrBooleanIsRefused) {
+  const TDateTime date = EncoderDateHeure(2026, 12, 9);
+  const struct {
+    const char* Cas;
+    boost::json::object Saisie;
+    TDateTime Jour;
+  } refus[] = {
+      {"élève inconnu", SaisieDefaut(FMartin, KGenrePersonnel, "999999", "09/12/2026 10:00:00"),
+       date},
+      {"hors de l'année", SaisieDefaut(FMartin, KGenrePersonnel, "1", "05/08/2027 10:00:00"),
+       EncoderDateHeure(2027, 8, 5)},
+      {"date illisible", SaisieDefaut(FMartin, KGenrePersonnel, "1", "demain"), date},
+      {"pas un booléen",
+       SaisieDefaut(FMartin, KGenrePersonnel, "1", "09/12/2026 10:00:00",
+                    boost::json::value("oui")),
+       date}};
+  for (const auto& cas : refus) {
+    EXPECT_FALSE(AppliquerCarnetCorrespondanceDemo(cas.Saisie).has_value()) << cas.Cas;
+    EXPECT_TRUE(Defauts(cas.Jour).empty()) << cas.Cas;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -29,6 +30,18 @@ boost::json::object SaisieSuivi(uint32_t AUtilisateur, int64_t AGenre, const std
                           {"Date", boost::json::object{{"_T", 7}, {"V", ADate}}},
                           {"Interlocuteur", "PETIT Paul"},
                           {"Commentaire", "Le père passera au bureau"}});
+}
+
+// An entry in clear of the officer's word on the event of a head line: its reason and whether it
+// is settled (AReglee in place of the Boolean).
+boost::json::object SaisieMotif(uint32_t AUtilisateur, const std::string& ASuivi,
+                                const std::string& AMotif,
+                                boost::json::value AReglee = boost::json::value(true)) {
+  return essai::SaisieEnClair(
+      AUtilisateur, KGenrePersonnel,
+      boost::json::object{{"Suivi", boost::json::object{{"N", ASuivi}, {"G", 13}}},
+                          {"Motif", boost::json::object{{"N", AMotif}}},
+                          {"Reglee", AReglee}});
 }
 
 class SuiviAbsenceRetardDemo : public essai::TEssaiSaisieVieScolaireDemo {
@@ -133,6 +146,60 @@ TEST_F(SuiviAbsenceRetardDemo, AnEntryThatNamesNoOfficerHeadLineOrSendingMediumI
   for (const auto& cas : refus) {
     EXPECT_FALSE(AppliquerSuivisAbsenceRetardDemo(cas.Saisie).has_value()) << cas.Cas;
     EXPECT_EQ(Echanges(tete).size(), 1u) << cas.Cas;
+  }
+}
+
+// The officer gives the absence of a head line the reason the family gave and settles it: the
+// absence has that reason and is settled; said unsettled again, it is no more.
+TEST_F(SuiviAbsenceRetardDemo, TheOfficerGivesTheEventItsReasonAndSettlesIt) {
+  auto& motifs = TableDeBase<TXiMotifAbsenceEleve>(*FBase);
+  static const uint32_t malade = [&motifs] {
+    TypeMotifAbsenceEleve motif = motifs.NouvelArticle();
+    motif.Libelle = "Maladie";
+    return motifs.Creer(motif);
+  }();
+  const uint32_t tete = Tete();
+  const uint32_t absence = Suivis().Donnees(tete).NumeroElement;
+  const std::string motif = std::to_string(motifs.IdentDeNumero(malade));
+  const auto reglee =
+      AppliquerSuivisAbsenceRetardDemo(SaisieMotif(FMartin, IdentSuivi(tete), motif));
+  ASSERT_TRUE(reglee.has_value());
+  EXPECT_FALSE(reglee->empty());
+  auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+  EXPECT_EQ(absences.Donnees(absence).NumeroMotif, malade);
+  EXPECT_TRUE(absences.Donnees(absence).Reglee);
+  ASSERT_TRUE(AppliquerSuivisAbsenceRetardDemo(
+                  SaisieMotif(FMartin, IdentSuivi(tete), motif, boost::json::value(false)))
+                  .has_value());
+  EXPECT_FALSE(absences.Donnees(absence).Reglee);
+  EXPECT_EQ(absences.Donnees(absence).NumeroMotif, malade);
+}
+
+// A word on an event of no head line, with a reason the school does not have, without a Boolean
+// or from no staff member is refused and leaves the absence as it was.
+TEST_F(SuiviAbsenceRetardDemo, AWordOnAnEventWithoutItsHeadLineReasonOrBooleanIsRefused) {
+  const uint32_t tete = Tete();
+  const uint32_t echange = Echange(tete);
+  const uint32_t absence = Suivis().Donnees(tete).NumeroElement;
+  auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+  const TypeAbsenceEleve avant = absences.Donnees(absence);
+  const std::string motif = std::to_string(TableDeBase<TXiMotifAbsenceEleve>(*FBase).IdentDeNumero(
+      TableDeBase<TXiMotifAbsenceEleve>(*FBase).ListeNumeros().Items().front()));
+  const struct {
+    const char* Cas;
+    boost::json::object Saisie;
+  } refus[] = {
+      {"ligne d'échange", SaisieMotif(FMartin, IdentSuivi(echange), motif)},
+      {"ligne inconnue", SaisieMotif(FMartin, "999999", motif)},
+      {"motif inconnu", SaisieMotif(FMartin, IdentSuivi(tete), "999999")},
+      {"pas un booléen", SaisieMotif(FMartin, IdentSuivi(tete), motif, boost::json::value("oui"))},
+      {"professeur", essai::SaisieEnClair(
+                         1, KGenreEnseignant,
+                         SaisieMotif(FMartin, IdentSuivi(tete), motif).at("donnees").as_object())}};
+  for (const auto& cas : refus) {
+    EXPECT_FALSE(AppliquerSuivisAbsenceRetardDemo(cas.Saisie).has_value()) << cas.Cas;
+    EXPECT_EQ(absences.Donnees(absence).NumeroMotif, avant.NumeroMotif) << cas.Cas;
+    EXPECT_EQ(absences.Donnees(absence).Reglee, avant.Reglee) << cas.Cas;
   }
 }
 

@@ -3648,6 +3648,76 @@ class NavigateurTest(unittest.TestCase):
         self.SuivisDuJour(jour)
         self.assertEqual(self.LignesDeSuivi(), avant, self.Diagnostic())
 
+    # The officer's word on the absence she entered at the morning's roll call, once the family
+    # has told her why: its reason among the school's and the case settled, read again on the
+    # follow-ups of its day and in a new session, then on Léa's father's school-life tab, where
+    # the absence has the school's reason.
+    def test_la_vie_scolaire_donne_sa_raison_a_l_absence_et_la_regle(self):
+        date = self.FeuilleAppelDeLaVieScolaire()
+        self.EnregistrerAppel("PETIT Léa", True)
+        jour = date[:10]
+        try:
+            self.SuivisDuJour(jour)
+            motif = Select(self.navigateur.find_element(By.ID, "id_motif_suivi_0"))
+            self.assertIn("Rendez-vous médical", [o.text for o in motif.options], self.Diagnostic())
+            self.assertFalse(self.navigateur.find_element(By.ID, "id_regler_suivi_0").is_selected())
+            motif.select_by_visible_text("Rendez-vous médical")
+            self.navigateur.find_element(By.ID, "id_regler_suivi_0").click()
+            saisies = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieSuivisAbsenceRetard")
+            self.navigateur.find_element(By.ID, "id_enregistrer_motif_suivi_0").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieSuivisAbsenceRetard")
+                     > saisies, "le motif n'est pas envoyé")
+            self.AttendrePage()
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            for lecture in ("relue", "nouvelle session"):
+                with self.subTest(lecture=lecture):
+                    if lecture == "nouvelle session":
+                        self.Connecter(self.http, "viescolaire")
+                        self.SuivisDuJour(jour)
+                    tetes = [l for l in self.LignesDeSuivi() if "Réglé" in l]
+                    self.assertEqual([(t.get("Motif"), t["Réglé"]) for t in tetes], [("Rendez-vous médical", "oui")],
+                                     self.Diagnostic())
+                    self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_motif_suivi_0"))
+                                     .first_selected_option.text, "Rendez-vous médical")
+                    self.assertTrue(self.navigateur.find_element(By.ID, "id_regler_suivi_0").is_selected())
+            self.Capture("viescolaire-motif-suivi.png")
+            self.Connecter(self.http, "parent")
+            self.Onglet(19)
+            self.assertEqual(self.ErreursScripts(), [])
+            absences = [l for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire")
+                        if l[0] == "Absence" and l[1].startswith(jour)]
+            self.assertEqual([l[5] for l in absences], ["Rendez-vous médical"], self.Diagnostic())
+        finally:
+            self.FeuilleAppelDeLaVieScolaire()
+            self.EnregistrerAppel("PETIT Léa", False)
+
+    # A reason the school does not have is refused: the page says so under its title and the
+    # absence keeps the reason it had.
+    def test_un_motif_inconnu_donne_a_une_absence_est_refuse(self):
+        date = self.FeuilleAppelDeLaVieScolaire()
+        self.EnregistrerAppel("PETIT Léa", True)
+        jour = date[:10]
+        try:
+            self.SuivisDuJour(jour)
+            avant = self.LignesDeSuivi()
+            self.Espace("(function (c) { c.options[c.selectedIndex].value = 'inconnu'; })"
+                        "(document.getElementById('id_motif_suivi_0'))")
+            saisies = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieSuivisAbsenceRetard")
+            self.navigateur.find_element(By.ID, "id_enregistrer_motif_suivi_0").click()
+            Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieSuivisAbsenceRetard")
+                     > saisies, "le motif n'est pas envoyé")
+            self.AttendrePage()
+            message = self.Message()
+            self.assertIn("Erreur", message, self.Diagnostic())
+            self.assertIn("La saisie n'a pas été enregistrée.", message)
+            self.Connecter(self.http, "viescolaire")
+            self.SuivisDuJour(jour)
+            self.assertEqual(self.LignesDeSuivi(), avant, self.Diagnostic())
+        finally:
+            self.FeuilleAppelDeLaVieScolaire()
+            self.EnregistrerAppel("PETIT Léa", False)
+
     # The school-life officer's word on the punishments she supervises.
 
     # The punishments' tab once read, with the session's choice of state.
@@ -3753,6 +3823,82 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "professeur")
         self.Onglet(78)
         self.assertEqual(self.Lignes("#id_carnet .ObservationCarnet"), avant, self.Diagnostic())
+
+    # The days a pupil came without her correspondence book, as the book's page tells them: their
+    # count over the year, the last one, whether today is one, and their lines.
+    def DefautsDuCarnet(self):
+        dernier = self.navigateur.find_elements(By.ID, "id_dernier_defaut_carnet")
+        return {"nombre": self.navigateur.find_element(By.ID, "id_nombre_defauts_carnet").text,
+                "dernier": dernier[0].text if dernier else None,
+                "aujourdhui": self.navigateur.find_element(By.ID, "id_defaut_carnet_aujourdhui").is_selected(),
+                "lignes": [l for l in self.Lignes("#id_carnet .ObservationCarnet") if l[1] == "Défaut de carnet"]}
+
+    # Ticks or unticks today's defect of the chosen pupil's book (her value replaced by AValeur
+    # when given) and waits for the book read again; the texts of the page's messages.
+    def CocherDefautDuJour(self, valeur=None):
+        if valeur is not None:
+            self.navigateur.execute_script(
+                "var origine = GEspace.dialogue.Appeler.bind(GEspace.dialogue);"
+                "GEspace.dialogue.Appeler = function (n, p) {"
+                " if (n === 'SaisieCarnetCorrespondance') p.donnees.Eleve = { N: arguments[0] };"
+                " return origine(n, p); };", valeur)
+        saisies = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieCarnetCorrespondance")
+        self.navigateur.find_element(By.ID, "id_defaut_carnet_aujourdhui").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("SaisieCarnetCorrespondance")
+                 > saisies, "le défaut de carnet n'est pas envoyé")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
+
+    # The officer's morning at the correspondence book: Léa came without it today. The book's page
+    # speaks in its own texts, which the staff's texts script carries; the day ticked is counted
+    # in her year and named as the last, read again and in a new session; unticked, it is gone.
+    def test_la_vie_scolaire_note_que_lea_est_venue_sans_son_carnet(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(78)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Espace("GTraductions.get('CarnetCorrespondance.NbDefautCDCAnnee')"),
+                         "%d défaut(s) de carnet depuis le début de l'année")
+        self.assertEqual([o.text for o in Select(self.navigateur.find_element(By.ID, "id_eleve_carnet")).options],
+                         ["PETIT Léa"], self.Diagnostic())
+        titres = [t.text for t in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .TitreSection")]
+        self.assertEqual(titres[:1] + titres[-1:], ["Défaut de carnet", "Nouvelle observation"], titres)
+        self.assertIn("Observations aux parents",
+                      [g.text for g in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_carnet .GroupeCarnet")])
+        self.assertEqual(self.DefautsDuCarnet(), {"nombre": "0 défaut(s) de carnet depuis le début de l'année",
+                                                  "dernier": None, "aujourdhui": False, "lignes": []}, self.Diagnostic())
+        aujourdhui = datetime.date.today().strftime("%d/%m/%Y")
+        try:
+            self.assertNotIn("Erreur", self.CocherDefautDuJour(), self.Diagnostic())
+            attendu = {"nombre": "1 défaut(s) de carnet depuis le début de l'année",
+                       "dernier": "Dernier défaut le " + aujourdhui, "aujourdhui": True,
+                       "lignes": [[aujourdhui, "Défaut de carnet", "", "", ""]]}
+            for lecture in ("relue", "nouvelle session"):
+                with self.subTest(lecture=lecture):
+                    if lecture == "nouvelle session":
+                        self.Connecter(self.http, "viescolaire")
+                        self.Onglet(78)
+                    self.assertEqual(self.DefautsDuCarnet(), attendu, self.Diagnostic())
+            self.Capture("viescolaire-defaut-de-carnet.png")
+        finally:
+            self.Connecter(self.http, "viescolaire")
+            self.Onglet(78)
+            if self.DefautsDuCarnet()["aujourdhui"]:
+                self.assertNotIn("Erreur", self.CocherDefautDuJour(), self.Diagnostic())
+        self.assertEqual(self.DefautsDuCarnet()["nombre"], "0 défaut(s) de carnet depuis le début de l'année")
+
+    # A defect for a pupil the school does not have is refused: the page says so under its title
+    # and Léa's book keeps its days.
+    def test_un_defaut_de_carnet_pour_un_eleve_inconnu_est_refuse(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(78)
+        avant = self.DefautsDuCarnet()
+        message = self.CocherDefautDuJour("inconnu")
+        self.assertIn("Erreur", message, self.Diagnostic())
+        self.assertIn("La saisie n'a pas été enregistrée.", message)
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(78)
+        self.assertEqual(self.DefautsDuCarnet(), avant, self.Diagnostic())
 
     # A quiz run through the pupil's requests: the run that her transcript names, started, its
     # questions read, one answer of each kind sent and read back from the server.
@@ -6433,6 +6579,31 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("FicheEleve", appels)
         self.assertNotIn("ListeMemosEleves", appels)
 
+    # The officer reads Léa's sheet from the call sheet in the sheet's own texts, which the staff's
+    # texts script carries: its headings, the names of her schooling's details and what each
+    # certificate stands for.
+    def test_la_fiche_d_un_eleve_lue_par_la_vie_scolaire_a_les_textes_de_la_fiche(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(29)
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_feuille_appel .FicheEleve").click()
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Espace("GTraductions.get('FicheEleve.ASSR1')"), "ASSR1")
+        zone = self.navigateur.find_element(By.ID, "id_detail_absences")
+        titres = [t.text for t in zone.find_elements(By.TAG_NAME, "h4")]
+        self.assertEqual(titres[:2], ["Identité", "Scolarité"], self.Diagnostic())
+        self.assertIn("Autres contacts", titres)
+        scolarite = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_fiche_eleve_scolarite tbody tr")
+        noms = [l.find_elements(By.TAG_NAME, "td")[0].text for l in scolarite]
+        self.assertEqual(noms[-5:], ["APER", "ASSR1", "ASSR2", "APS", "PSC1"], noms)
+        self.assertIn("Utilise un transport scolaire", noms)
+        aides = {l.find_elements(By.TAG_NAME, "td")[0].text: l.find_elements(By.TAG_NAME, "td")[0].get_attribute("title")
+                 for l in scolarite}
+        self.assertEqual((aides["ASSR1"], aides["ASSR2"], aides["PSC1"]),
+                         ("Attestation de Sécurité Routière Niveau 1", "Attestation de Sécurité Routière Niveau 2",
+                          "Prévention et Secours Civiques de Niveau 1"), aides)
+        self.Capture("viescolaire-fiche-eleve.png")
+
     # Tom, of Léa's class, has no internship: his teacher's internship tab does not offer him, and
     # nothing the page asks is refused.
     def test_la_fiche_de_stage_n_offre_au_professeur_que_les_eleves_qui_ont_un_stage(self):
@@ -8317,6 +8488,45 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(13)
         self.assertEqual(self.Lignes("#id_absences_bulletin .AbsenceBulletin"),
                          [["Demi-journées d'absence", "0"], ["Retards", "1"]], self.Diagnostic())
+
+    # The officer marks Léa late on the call sheet of her class's lesson, as the school-life staff
+    # may wherever they call the roll: the sheet offers the school's default duration; the
+    # lateness is read back on the sheet in a new session, listed among the year's absences and
+    # lateness on its day, and shown on her father's school-life tab, which publishes lateness.
+    # Marked present again, she is not late.
+    def test_la_vie_scolaire_note_un_retard_a_l_appel_que_la_famille_lit(self):
+        serveur = self.ServeurAppelRetards()
+        self.Connecter(serveur, "viescolaire")
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        colonnes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel thead th")]
+        self.assertEqual(colonnes[:3], ["Élève", "Absent", "En retard"], self.Diagnostic())
+        titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+        jour = re.search(r"\d\d/\d\d/\d{4}", titre).group(0)
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (False, False, None), self.Diagnostic())
+        try:
+            self.EnregistrerRetard("PETIT Léa", False, True)
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.assertEqual(self.EtatAppel("PETIT Léa"), (False, True, "5"), self.Diagnostic())
+            self.Capture("viescolaire-appel-retard.png")
+            self.Connecter(serveur, "viescolaire")
+            self.Onglet(29)
+            self.assertEqual(self.EtatAppel("PETIT Léa"), (False, True, "5"), self.Diagnostic())
+            self.Onglet(73)
+            retards = [l for l in self.Lignes("#id_absences_et_retards tbody tr")
+                       if l[:3] == ["PETIT Léa", "4A", "Retard"] and l[3].startswith(jour)]
+            self.assertEqual([l[4] for l in retards], ["5 min"], self.Diagnostic())
+            self.Connecter(serveur, "parent")
+            self.Onglet(19)
+            self.assertEqual(self.ErreursScripts(), [])
+            retards = [l for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire")
+                       if l[0] == "Retard" and any(c.startswith(jour) for c in l)]
+            self.assertEqual(len(retards), 1, self.Diagnostic())
+        finally:
+            self.Connecter(serveur, "viescolaire")
+            self.Onglet(29)
+            self.EnregistrerRetard("PETIT Léa", False, False)
+        self.assertEqual(self.EtatAppel("PETIT Léa"), (False, False, None), self.Diagnostic())
 
     # On his phone the teacher marks Léa late on today's lesson, with the school's default
     # duration, then absent, which takes the lateness back, then present.

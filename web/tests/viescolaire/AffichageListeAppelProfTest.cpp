@@ -168,6 +168,31 @@ TEST_F(AffichageListeAppelProfTest, LockOfEachCell) {
        [](L&, C& c) {
          c.Utilisateur = {0, 17};
        }},
+      // The school life's own sheet: its entries, and the teachers', are theirs to change.
+      {"staff's sheet, no absence yet", ccAbsence, 0, false,
+       [](L&, C& c) {
+         c.Utilisateur = {0, 17};
+         c.GenreAuteur = GIA_Personnel;
+       }},
+      {"staff's sheet, a teacher's absence", ccAbsence, 0, false,
+       [&](L& l, C& c) {
+         l.Absence = FAbsenceProf;
+         c.Utilisateur = {0, 17};
+         c.GenreAuteur = GIA_Personnel;
+       }},
+      {"staff's sheet, school-life lateness", ccRetard, 0, false,
+       [&](L& l, C& c) {
+         l.Retard = FRetardVS;
+         c.Utilisateur = {0, 17};
+         c.GenreAuteur = GIA_Personnel;
+       }},
+      {"staff's sheet, read-only lateness column", ccRetard, 0, true,
+       [&](L& l, C& c) {
+         l.Retard = FRetardVS;
+         c.Utilisateur = {0, 17};
+         c.GenreAuteur = GIA_Personnel;
+         c.ModesColonnes[ccRetard] = 1;
+       }},
       {"own absence", ccAbsence, 0, false, [&](L& l, C&) { l.Absence = FAbsenceProf; }},
       {"another teacher's absence", ccAbsence, 0, true,
        [&](L& l, C&) { l.Absence = FAbsenceAutre; }},

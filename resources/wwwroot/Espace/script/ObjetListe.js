@@ -859,6 +859,47 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
   ]));
 };
 
+// Under the day's follow-ups, the officer's word on each of the day's absences and lateness
+// (ATetes, their head lines): its reason among the school's of its kind (AMotifsAbsence or
+// AMotifsRetard, the one it has chosen) and whether the case is settled; AEnregistrer receives
+// the entry's values.
+var GGenreSuiviAbsence = "13";
+var GGenreSuiviRetard = "14";
+ObjetListe.prototype.AjouterMotifsSuivis = function (aTetes, aMotifsAbsence, aMotifsRetard, aEnregistrer) {
+  var motifs = {};
+  motifs[GGenreSuiviAbsence] = aMotifsAbsence;
+  motifs[GGenreSuiviRetard] = aMotifsRetard;
+  var tetes = aTetes.filter(function (aTete) {
+    return (motifs[aTete.getAttribute("G")] || []).length > 0;
+  });
+  if (!tetes.length) return;
+  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: GTexte("SuivisAR.ModifierMotif", "Modifier le motif") }));
+  tetes.forEach(function (aTete, aIndice) {
+    var donne = GFilsXml(aTete, "motif")[0];
+    var motif = GElement("select", { id: "id_motif_suivi_" + aIndice, "aria-label": "Motif" },
+      motifs[aTete.getAttribute("G")].map(function (aMotif) {
+        var option = GElement("option", { value: aMotif.getAttribute("N") || "", texte: aMotif.getAttribute("L") || "" });
+        if (donne && donne.getAttribute("N") === aMotif.getAttribute("N")) option.selected = true;
+        return option;
+      }));
+    var reglee = GElement("input", { type: "checkbox", id: "id_regler_suivi_" + aIndice });
+    reglee.checked = (GFilsXml(aTete, "regle")[0] || {}).textContent === "true";
+    var bouton = GElement("button", {
+      type: "button",
+      id: "id_enregistrer_motif_suivi_" + aIndice,
+      texte: "Enregistrer",
+      onclick: function () {
+        bouton.disabled = true;
+        aEnregistrer({ Suivi: { N: aTete.getAttribute("N") || "" }, Motif: { N: motif.value }, Reglee: reglee.checked });
+      }
+    });
+    this.zone.appendChild(GElement("div", { class: "Section MotifSuivi" }, [
+      GElement("label", { for: motif.id, texte: (GValeurFilsXml(aTete, "libellePere") || GValeurFilsXml(aTete, "date")) + " : " }),
+      motif, " ", GElement("label", {}, [reglee, " " + GTexte("SuivisAR.ReglerDossier", "Régler le dossier")]), " ", bouton
+    ]));
+  }, this);
+};
+
 // Under the day's follow-ups, the form of a new exchange with the family about one of the day's
 // events (ASuivis, their head lines): the medium it went by among AMedias, whom the school spoke
 // to and what was said; AEnregistrer receives the entry's values.
@@ -1099,22 +1140,28 @@ function GAfficherDetailAbsences(aZone, aTitre, aReponse) {
 
 // A pupil's sheet as the server gives it to her teachers and the staff: her identity, her
 // schooling, then her guardians and other contacts when the user may see them; only what the
-// server wrote, each under its name in words.
+// server wrote, each under its name in words. A name is the sheet's text of its key when it has
+// one (the server writes them for the teachers' and the staff's spaces, which show the sheet),
+// with the text of its hint key as its explanation.
 var GChampsFicheEleve = {
   Identite: [["nom", "Nom"], ["prenom", "Prénom"], ["prenom2", "Deuxième prénom"], ["prenom3", "Troisième prénom"],
-             ["ine", "Identifiant national (INE)"], ["dateNaiss", "Date de naissance"], ["villeNaiss", "Lieu de naissance"],
-             ["estMajeur", "Majeur"], ["adresse1", "Adresse"], ["adresse2", ""], ["adresse3", ""], ["adresse4", ""],
+             ["ine", "Identifiant national (INE)"], ["dateNaiss", "Né(e) le", "ne"], ["villeNaiss", "Lieu de naissance"],
+             ["estMajeur", "Majeur", "majeur"], ["adresse1", "Adresse"], ["adresse2", ""], ["adresse3", ""], ["adresse4", ""],
              ["CP", "Code postal"], ["ville", "Ville"], ["pays", "Pays"], ["telPort", "Téléphone portable"],
              ["email", "Adresse e-mail"], ["existePhoto", "Photo"]],
-  Scolarite: [["classe", "Classe"], ["regime", "Régime"], ["midi", "Déjeune le"], ["soir", "Dîne le"],
-              ["options", "Options"], ["useTransport", "Transport scolaire"], ["APER", "APER"], ["ASSR1", "ASSR 1"],
-              ["ASSR2", "ASSR 2"], ["APS", "APS"], ["PSC1", "PSC 1"]],
+  Scolarite: [["classe", "Classe"], ["regime", "Régime"], ["midi", "Midi", "midi"], ["soir", "Soir", "soir"],
+              ["options", "Options", "options"], ["useTransport", "Utilise un transport scolaire", "utiliseTransport"],
+              ["APER", "APER", "APER", "hintAPER"], ["ASSR1", "ASSR1", "ASSR1", "hintASSR1"],
+              ["ASSR2", "ASSR2", "ASSR2", "hintASSR2"], ["APS", "APS", "APS", "hintAPS"], ["PSC1", "PSC1", "PSC1", "hintPSC1"]],
   Personne: [["nom", "Nom"], ["lienParente", "Lien de parenté"], ["adresse1", "Adresse"], ["adresse2", ""],
              ["adresse3", ""], ["adresse4", ""], ["CP", "Code postal"], ["ville", "Ville"], ["pays", "Pays"],
              ["telFixe", "Téléphone fixe"], ["telPort", "Téléphone portable"], ["telAutre", "Autre téléphone"],
              ["email", "Adresse e-mail"], ["autoriseEmail", "Accepte les e-mails"], ["profession", "Profession"],
              ["accepteInfosProf", "Accepte les informations des professeurs"]]
 };
+function GTexteFicheEleve(aCle, aDefaut) {
+  return aCle ? GTexte("FicheEleve." + aCle, aDefaut) : aDefaut;
+}
 function GAfficherFicheEleve(aZone, aNom, aDonnees) {
   var lignes = function (aObjet, aChamps) {
     var resultat = [];
@@ -1123,20 +1170,38 @@ function GAfficherFicheEleve(aZone, aNom, aDonnees) {
       if (texte === "") return;
       // An address's further lines go under its first.
       if (!aChamp[1] && resultat.length) resultat[resultat.length - 1][1] += ", " + texte;
-      else resultat.push([aChamp[1], texte]);
+      else resultat.push([GTexteFicheEleve(aChamp[2], aChamp[1]), texte, GTexteFicheEleve(aChamp[3], "")]);
     });
     return resultat;
   };
-  var section = function (aId, aTitre, aLignes) {
+  var titre = function (aTitre) {
     aZone.appendChild(GElement("h4", { class: "TitreSection", texte: aTitre }));
-    aZone.appendChild(GTableColonnes(aId, ["", ""], aLignes, "ChampFicheEleve"));
+  };
+  var table = function (aId, aLignes) {
+    var champs = GTableColonnes(aId, ["", ""], aLignes.map(function (aLigne) {
+      return aLigne.slice(0, 2);
+    }), "ChampFicheEleve");
+    Array.prototype.forEach.call(champs.querySelectorAll("tbody tr"), function (aLigne, aIndice) {
+      if (aLignes[aIndice][2]) aLigne.cells[0].title = aLignes[aIndice][2];
+    });
+    aZone.appendChild(champs);
   };
   aZone.appendChild(GElement("h3", { class: "TitreSection", texte: "Fiche de " + aNom }));
-  section("id_fiche_eleve_identite", "Identité", lignes(aDonnees.Identite, GChampsFicheEleve.Identite));
-  section("id_fiche_eleve_scolarite", "Scolarité", lignes(aDonnees.Scolarite, GChampsFicheEleve.Scolarite));
-  [["Responsables", "Responsable légal"], ["AutresContacts", "Autre contact"]].forEach(function (aListe) {
-    (GValeurVariable(aDonnees[aListe[0]]) || []).forEach(function (aPersonne, aIndice) {
-      section("id_fiche_eleve_" + aListe[0] + "_" + aIndice, aListe[1], lignes(aPersonne, GChampsFicheEleve.Personne));
+  titre(GTexteFicheEleve("identite", "Identité"));
+  table("id_fiche_eleve_identite", lignes(aDonnees.Identite, GChampsFicheEleve.Identite));
+  titre("Scolarité");
+  table("id_fiche_eleve_scolarite", lignes(aDonnees.Scolarite, GChampsFicheEleve.Scolarite));
+  // The guardians, then the other contacts, each list under its heading when the server wrote
+  // it; an empty list of other contacts says so.
+  [["Responsables", GTexteFicheEleve("responsables", "Responsables"), ""],
+   ["AutresContacts", GTexteFicheEleve("autresContacts", "Autres contacts"), GTexteFicheEleve("aucunAutreContact", "Aucun autre contact")]
+  ].forEach(function (aListe) {
+    var personnes = GValeurVariable(aDonnees[aListe[0]]);
+    if (!Array.isArray(personnes) || (!personnes.length && !aListe[2])) return;
+    titre(aListe[1]);
+    if (!personnes.length) aZone.appendChild(GElement("p", { id: "id_fiche_eleve_" + aListe[0], texte: aListe[2] }));
+    personnes.forEach(function (aPersonne, aIndice) {
+      table("id_fiche_eleve_" + aListe[0] + "_" + aIndice, lignes(aPersonne, GChampsFicheEleve.Personne));
     });
   });
   if (aDonnees.memosEnAlerte) GAfficherMemosEleve(aZone, aDonnees.memosEnAlerte);
@@ -1624,50 +1689,6 @@ ObjetListe.prototype.AjouterChoix = function (aId, aLibelle, aElements, aElement
   var bloc = GElement("div", { class: "Section" }, [choix]);
   if (titre && titre.nextSibling) this.zone.insertBefore(bloc, titre.nextSibling);
   else this.zone.appendChild(bloc);
-};
-
-var GGenreDefautCarnet = "0";
-ObjetListe.prototype.AfficherCarnetCorrespondance = function (aTitre, aEleves, aEleve, aReponse, aChoisir) {
-  this.AfficherTitre(aTitre);
-  this.AjouterChoixEleve("id_eleve_carnet", aEleves, aEleve, aChoisir);
-  var lignes = GFilsXml(GFilsXml(GRacineXmlReponse(aReponse), "ListeObservations")[0], "Observation").map(function (aObservation) {
-    var auteur = GFilsXml(aObservation, "Demandeur")[0];
-    var vue = GValeurFilsXml(aObservation, "VisuWeb");
-    return [GValeurFilsXml(aObservation, "Date").split(" ")[0],
-            aObservation.getAttribute("G") === GGenreDefautCarnet ? "Défaut de carnet" : "Observation aux parents",
-            auteur ? auteur.getAttribute("L") || "" : "", GValeurFilsXml(aObservation, "Commentaire"),
-            vue === "non" ? "Non vue" : vue];
-  });
-  this.AjouterTableOuMessage("Aucune observation", "id_carnet",
-    ["Date", "Genre", "Auteur", "Commentaire", "Vue par la famille"], lignes, "ObservationCarnet");
-};
-
-// Under the pupil's correspondence book, the form of a new note to the parents, which the family
-// sees on its space only when it is published; AEnregistrer receives the entry's values.
-ObjetListe.prototype.AjouterSaisieObservation = function (aEnregistrer) {
-  this.zone.appendChild(GElement("h3", { class: "TitreSection", texte: "Nouvelle observation aux parents" }));
-  var commentaire = GElement("textarea", { id: "id_observation_carnet", rows: "3", cols: "60", "aria-label": "Observation" });
-  var publiee = GElement("input", { type: "checkbox", id: "id_publiee_carnet" });
-  var erreur = GElement("div", { class: "MessageTexte", id: "id_erreur_carnet" });
-  var bouton = GElement("button", {
-    type: "button",
-    id: "id_enregistrer_observation",
-    texte: "Enregistrer l'observation",
-    onclick: function () {
-      erreur.textContent = "";
-      if (!commentaire.value.trim()) {
-        erreur.textContent = "L'observation est à écrire.";
-        return;
-      }
-      bouton.disabled = true;
-      // The note is written as it is entered: it is dated now.
-      aEnregistrer({ Commentaire: commentaire.value, Date: { _T: GTypeDateTime, V: GMomentSaisie(new Date()) },
-                     Publiee: publiee.checked });
-    }
-  });
-  this.zone.appendChild(GElement("div", { class: "Section" }, [
-    commentaire, GElement("br"), GElement("label", {}, [publiee, " Publiée aux familles"]), GElement("br"), bouton, erreur
-  ]));
 };
 
 // The news: each item with its category, its text (markup shown as text) and its signatory.

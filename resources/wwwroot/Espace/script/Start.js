@@ -1408,9 +1408,12 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
   });
 };
 
-// Whether the teacher's rights let him enter latenesses on the call sheet.
+// Whether the user enters latenesses on the call sheet: a teacher when his rights let him, the
+// school-life staff wherever they call the roll, their sheet taking latenesses as it takes
+// absences.
 TEspace.prototype.AvecSaisieRetard = function () {
   var autorisations = GValeurVariable(this.Ressource().autorisations) || {};
+  if (this.genreEspace === GEspaceEtablissement) return GValeurVariable(autorisations.AvecSaisieAppel) === true;
   return GValeurVariable(autorisations.AvecSaisieRetard) === true;
 };
 
@@ -2584,7 +2587,8 @@ TEspace.prototype.AjouterSaisiePunition = function (aSignature, aTitre, aReponse
   });
 };
 
-// The correspondence book: the notes to the parents of a pupil of the teacher's first class.
+// The correspondence book of a pupil of the user's first class: the days she came without it,
+// which the user enters for today, and the notes to her parents.
 var GOngletCarnet = 78;
 var GEspaceProfesseur = 1;
 // The school-life staff read the competences of their classes' pupils as a teacher does.
@@ -2596,17 +2600,23 @@ TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
     var xml = "<PageSaisieCarnetCorrespondance><Eleve N=" + q + GXmlAttribut(aChoisi.N) + q + " G=" + q + GGenreEleve + q +
       "/></PageSaisieCarnetCorrespondance>";
     return moi.AppelerPourEleve(aSignature, aTitre, "PageSaisieCarnetCorrespondance", xml, function (aReponse) {
-      moi.liste.AfficherCarnetCorrespondance(aTitre, aEleves, aChoisi, aReponse, function (aAutre) {
-        moi.RelireDepuisPage(aSignature.onglet, function () {
-          return moi.CarnetCorrespondance(aSignature, aTitre, aAutre);
-        });
-      });
-      moi.liste.AjouterSaisieObservation(function (aDonnees) {
+      // The day without the book is for those whose rights let them enter it.
+      var autorisations = GValeurVariable(moi.Ressource().autorisations) || {};
+      var enregistrer = function (aDonnees) {
         aDonnees.Eleve = { N: aChoisi.N };
         moi.EnregistrerSaisie(aSignature, aTitre, "SaisieCarnetCorrespondance", aDonnees, function () {
           return moi.CarnetCorrespondance(aSignature, aTitre, aChoisi);
         });
+      };
+      moi.liste.AfficherCarnetCorrespondance(aTitre, aEleves, aChoisi, aReponse, function (aAutre) {
+        moi.RelireDepuisPage(aSignature.onglet, function () {
+          return moi.CarnetCorrespondance(aSignature, aTitre, aAutre);
+        });
+      }, GValeurVariable(autorisations.AvecSaisieDefautCarnet) !== true ? null : function (aDefaut) {
+        // The day of the entry is today's.
+        enregistrer({ DefautCarnet: aDefaut, Date: { _T: GTypeDateTime, V: GMomentSaisie(new Date()) } });
       });
+      moi.liste.AjouterSaisieObservation(enregistrer);
     });
   });
 };
@@ -3152,27 +3162,34 @@ TEspace.prototype.SuivisAbsenceRetard = function (aSignature, aTitre, aChoix) {
       return;
     }
     var xml = "<PageSuivisAbsenceRetard><Eleve N=" + q + GXmlAttribut(eleve.N) + q + " G=" + q + GGenreEleve + q +
-      "/><DateDebut>" + GXmlAttribut(jour) + "</DateDebut><AvecListeMedias>true</AvecListeMedias></PageSuivisAbsenceRetard>";
+      "/><DateDebut>" + GXmlAttribut(jour) + "</DateDebut><AvecListeMedias>true</AvecListeMedias>" +
+      "<AvecMotifsAbsenceEleve>true</AvecMotifsAbsenceEleve><AvecMotifsRetard>true</AvecMotifsRetard></PageSuivisAbsenceRetard>";
     return moi.AppelerPourEleve(aSignature, aTitre, "PageSuivisAbsenceRetard", xml, function (aReponse) {
       var titre = aTitre + " - " + (eleve.L || "") + " - " + jour;
       var racine = GRacineXmlReponse(aReponse);
       var suivis = GFilsXml(GFilsXml(racine, "Liste")[0], "Suivi");
       var message = racine ? GValeurFilsXml(racine, "message") : "";
-      // The media feed the entry form only: the page shows the follow-ups.
-      var medias = [];
-      GFilsXml(racine, "ListeMedias").forEach(function (aListe) {
-        medias = medias.concat(GFilsXml(aListe, "M"));
-        racine.removeChild(aListe);
+      // The media and the reasons feed the entry forms only: the page shows the follow-ups.
+      var listes = { ListeMedias: [], ListeMotifsAbsence: [], ListeMotifsRetard: [] };
+      Object.keys(listes).forEach(function (aNom) {
+        GFilsXml(racine, aNom).forEach(function (aListe) {
+          listes[aNom] = listes[aNom].concat(GFilsXml(aListe, "M"));
+          racine.removeChild(aListe);
+        });
       });
+      var medias = listes.ListeMedias;
       if (message || !suivis.length) moi.liste.AfficherMessage(titre, message || "Aucune absence ni aucun retard à suivre ce jour-là.", "information");
       else moi.liste.AfficherXml(titre, { xml: new XMLSerializer().serializeToString(racine) });
-      moi.liste.AjouterSaisieSuivi(suivis.filter(function (aSuivi) {
+      var tetes = suivis.filter(function (aSuivi) {
         return (GFilsXml(aSuivi, "estPere")[0] || {}).textContent === "true";
-      }), medias, function (aDonnees) {
+      });
+      var enregistrer = function (aDonnees) {
         moi.EnregistrerSaisie(aSignature, aTitre, "SaisieSuivisAbsenceRetard", aDonnees, function () {
           return moi.SuivisAbsenceRetard(aSignature, aTitre, Object.assign({}, choix, { eleve: eleve }));
         });
-      });
+      };
+      moi.liste.AjouterMotifsSuivis(tetes, listes.ListeMotifsAbsence, listes.ListeMotifsRetard, enregistrer);
+      moi.liste.AjouterSaisieSuivi(tetes, medias, enregistrer);
       choisirClasseEtJour();
       moi.liste.AjouterChoixEleve("id_eleve_suivis", eleves, eleve, function (aAutre) {
         relire({ eleve: aAutre });
