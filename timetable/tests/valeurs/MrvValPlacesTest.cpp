@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -94,6 +95,63 @@ TEST_P(EcritureGrille, UnSeulDebutRefuseCeQueLaPlageYRefuse) {
       EXPECT_EQ(grille.PlacesImpossibles(place), place == debut ? attendues : TypeDomaine())
           << "place " << place;
   }
+}
+
+// The walk over a range's starts, and the one start worked out alone, side by side.
+class TDebutsEssai : public TValeursHebdoParPlacePlus {
+ public:
+  using TValeursHebdoParPlacePlus::CalculerDebuts;
+  using TValeursHebdoParPlacePlus::mpPremierDecalage;
+  using TValeursHebdoParPlacePlus::mpUnionDecalages;
+  using TValeursHebdoParPlacePlus::SemainesDuDebut;
+  using TValeursHebdoParPlacePlus::TValeursHebdoParPlacePlus;
+  using TValeursHebdoParPlacePlus::TypeMasqueDePlage;
+  void Surdiagnostic(bool AActif) { FAvecSurdiagnostic = AActif; }
+  const std::vector<uint32_t>& Debuts() const { return FDebuts; }
+  const std::vector<TypeDomaine>& SemainesDebuts() const { return FSemainesDebut; }
+};
+
+// Each start of the week gets, worked out alone, the weeks that the walk over the range gives
+// it, and none when the walk leaves it out: for either way of reading the mask, a one-place
+// range read by offsets or not, with the over-diagnosis that keeps excluded weeks or without.
+TEST_P(EcritureGrille, UnDebutSeulALesSemainesQueLaMarcheLuiDonne) {
+  const CasEcriture& cas = GetParam();
+  const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
+  std::optional<TMasqueCours> masque;
+  if (cas.Masque) {
+    masque.emplace(static_cast<uint32_t>(cas.Masque->size()), TypeDomaine::Plein());
+    for (uint32_t k = 0; k < cas.Masque->size(); ++k) masque->Ajouter((*cas.Masque)[k], k, 7, 0);
+  }
+  TTableauDomaine exclus(info.PlacesParJour);
+  for (const auto& [position, semaines] : cas.Exclus) exclus.SetDomaine(position, semaines);
+  const TTableauDomaine* exclusLus = cas.Exclus.empty() ? nullptr : &exclus;
+  TDebutsEssai debuts(info);
+  size_t trouves = 0;
+  for (const auto mode : {TDebutsEssai::mpPremierDecalage, TDebutsEssai::mpUnionDecalages})
+    for (const bool parDecalage : {false, true})
+      for (const bool surdiagnostic : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(mode) << " par décalage "
+                                          << parDecalage << " surdiagnostic " << surdiagnostic);
+        debuts.Surdiagnostic(surdiagnostic);
+        debuts.CalculerDebuts(cas.Debut, cas.Fin, cas.Duree, masque ? &*masque : nullptr, exclusLus,
+                              kOperation, mode, parDecalage);
+        const std::vector<uint32_t> marche = debuts.Debuts();
+        const std::vector<TypeDomaine> semainesMarche = debuts.SemainesDebuts();
+        for (uint32_t debut = 0; debut < info.PlacesParSemaine; ++debut) {
+          const auto i = std::find(marche.begin(), marche.end(), debut);
+          const TypeDomaine attendues =
+              i == marche.end() ? TypeDomaine()
+                                : semainesMarche[static_cast<size_t>(i - marche.begin())];
+          trouves += attendues.EstVide() ? 0 : 1;
+          EXPECT_EQ(debuts.SemainesDuDebut(debut, cas.Debut, cas.Fin, cas.Duree,
+                                           masque ? &*masque : nullptr, exclusLus, kOperation, mode,
+                                           parDecalage),
+                    attendues)
+              << "start " << debut;
+        }
+      }
+  // The walk finds starts wherever the refusal above refuses some.
+  EXPECT_EQ(trouves == 0, cas.Refusees.empty());
 }
 
 const TypeDomaine W1 = DomaineDe({1});
