@@ -36,6 +36,21 @@ struct CasEcriture {
 
 class EcritureGrille : public ::testing::TestWithParam<CasEcriture> {};
 
+// The case's mask (none without one) and exclusions.
+std::optional<TMasqueCours> MasqueDe(const CasEcriture& ACas) {
+  std::optional<TMasqueCours> masque;
+  if (ACas.Masque) {
+    masque.emplace(static_cast<uint32_t>(ACas.Masque->size()), TypeDomaine::Plein());
+    for (uint32_t k = 0; k < ACas.Masque->size(); ++k) masque->Ajouter((*ACas.Masque)[k], k, 7, 0);
+  }
+  return masque;
+}
+TTableauDomaine ExclusDe(const CasEcriture& ACas, const TypeInfoGrilleCalcul& AInfo) {
+  TTableauDomaine exclus(AInfo.PlacesParJour);
+  for (const auto& [position, semaines] : ACas.Exclus) exclus.SetDomaine(position, semaines);
+  return exclus;
+}
+
 TEST_P(EcritureGrille, RefuseLesDebutsQuiCouvrentLaPlageSurLesSemainesDuMasque) {
   const CasEcriture& cas = GetParam();
   const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
@@ -44,13 +59,8 @@ TEST_P(EcritureGrille, RefuseLesDebutsQuiCouvrentLaPlageSurLesSemainesDuMasque) 
   TValeursPlaces grille(info);
   grille.Initialiser(&contexte, nullptr, nullptr, TypeDomaine::Plein(), cas.Surdiagnostic);
   grille.ActiverSurdiagnostic(true);
-  std::optional<TMasqueCours> masque;
-  if (cas.Masque) {
-    masque.emplace(static_cast<uint32_t>(cas.Masque->size()), TypeDomaine::Plein());
-    for (uint32_t k = 0; k < cas.Masque->size(); ++k) masque->Ajouter((*cas.Masque)[k], k, 7, 0);
-  }
-  TTableauDomaine exclus(info.PlacesParJour);
-  for (const auto& [position, semaines] : cas.Exclus) exclus.SetDomaine(position, semaines);
+  const std::optional<TMasqueCours> masque = MasqueDe(cas);
+  const TTableauDomaine exclus = ExclusDe(cas, info);
 
   const TypeDomaine refusees = grille.Interdire(
       kOperation, cas.Debut, cas.Fin, cas.Duree, masque ? &*masque : nullptr,
@@ -75,11 +85,7 @@ TEST_P(EcritureGrille, UnSeulDebutRefuseCeQueLaPlageYRefuse) {
   const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
   TContexteContraintes contexte(info);
   contexte.CoursAEvaluer.Duree = 1;
-  std::optional<TMasqueCours> masque;
-  if (cas.Masque) {
-    masque.emplace(static_cast<uint32_t>(cas.Masque->size()), TypeDomaine::Plein());
-    for (uint32_t k = 0; k < cas.Masque->size(); ++k) masque->Ajouter((*cas.Masque)[k], k, 7, 0);
-  }
+  const std::optional<TMasqueCours> masque = MasqueDe(cas);
   for (uint32_t debut = 0; debut < info.PlacesParSemaine; ++debut) {
     SCOPED_TRACE(debut);
     TValeursPlaces grille(info);
@@ -117,13 +123,8 @@ class TDebutsEssai : public TValeursHebdoParPlacePlus {
 TEST_P(EcritureGrille, UnDebutSeulALesSemainesQueLaMarcheLuiDonne) {
   const CasEcriture& cas = GetParam();
   const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
-  std::optional<TMasqueCours> masque;
-  if (cas.Masque) {
-    masque.emplace(static_cast<uint32_t>(cas.Masque->size()), TypeDomaine::Plein());
-    for (uint32_t k = 0; k < cas.Masque->size(); ++k) masque->Ajouter((*cas.Masque)[k], k, 7, 0);
-  }
-  TTableauDomaine exclus(info.PlacesParJour);
-  for (const auto& [position, semaines] : cas.Exclus) exclus.SetDomaine(position, semaines);
+  const std::optional<TMasqueCours> masque = MasqueDe(cas);
+  const TTableauDomaine exclus = ExclusDe(cas, info);
   const TTableauDomaine* exclusLus = cas.Exclus.empty() ? nullptr : &exclus;
   TDebutsEssai debuts(info);
   size_t trouves = 0;
