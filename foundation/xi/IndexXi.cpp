@@ -493,10 +493,24 @@ void TIndexComparaison_::PlacerEnAttente() {
     }
     FListe.Assigner(numeros, prefixes);
   } else {
-    for (const TEntree& a : nouvelles)
-      FListe.Inserer(
-          Position(EnregistrementDe(a.Numero), DeclarationDe(a.Numero), a.Numero, a.Prefixe),
-          a.Numero, a.Prefixe);
+    // In order, each entry goes after the one placed before it: while it sorts before the
+    // entry that followed that one (or that one went last), its place is the next, found with
+    // one comparison instead of a descent. A trial's rows of one course, each with another
+    // resource, all fall in one gap of the course's index.
+    int32_t position = -1;
+    bool enFin = false;
+    TEntree suivante{0, 0};
+    for (const TEntree& a : nouvelles) {
+      if (position >= 0 && (enFin || !avant(suivante, a))) {
+        ++position;
+      } else {
+        position =
+            Position(EnregistrementDe(a.Numero), DeclarationDe(a.Numero), a.Numero, a.Prefixe);
+        enFin = position >= FListe.Nombre();
+        if (!enFin) FListe.LireAvecCle(position, suivante.Numero, suivante.Prefixe);
+      }
+      FListe.Inserer(position, a.Numero, a.Prefixe);
+    }
   }
   VerifierSiDemande();
 }

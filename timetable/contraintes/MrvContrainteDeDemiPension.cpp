@@ -99,6 +99,26 @@ bool TContrainteDeDemiPension::DejeunerInevitable(uint32_t APremierService, uint
   return false;
 }
 
+bool TContrainteDeDemiPension::DebutsLus(uint32_t& ADebut, uint32_t& AFin) const {
+  if (FDebutUnique == kTousLesDebuts) return ADebut <= AFin;
+  if (FDebutUnique < ADebut || FDebutUnique > AFin) return false;
+  ADebut = AFin = FDebutUnique;
+  return true;
+}
+
+void TContrainteDeDemiPension::DecrementerBits(TValeursIntermediaires& AValeurs, int32_t ASemaine,
+                                               uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                                               const TMasqueCours* AMasque, uint32_t ABits,
+                                               const TTableauDomaine* AExclus,
+                                               TypeDiagnostic ACause) const {
+  if (FDebutUnique == kTousLesDebuts)
+    AValeurs.DecrementerBits(ASemaine, ADebut, AFin, ADuree, AMasque, ABits, AExclus, ACause,
+                             DiagnoPourRessource, true);
+  else
+    AValeurs.DecrementerBitsAuDebut(FDebutUnique, ASemaine, ADebut, AFin, ADuree, AMasque, ABits,
+                                    AExclus, ACause, DiagnoPourRessource, true);
+}
+
 TContrainteDeDemiPension::TContrainteDeDemiPension(TBaseXiMrv* ABase)
     : TContrainteIndirecteCours(ABase, DiagnosticsDemiJournees(), DiagDemiPensionPasDeService) {
   SetNombreValeursIntermediaires(2);
@@ -145,8 +165,18 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
   if (contexte.OptionsEvaluation.Contient(oeAvecDiagnostic)) AValeursPlaces.ViderJusteRefuses();
   TValeursIntermediaires& libres = *ValeursIntermediairesNumero(0);
   TValeursIntermediaires& nonPleins = *ValeursIntermediairesNumero(1);
-  libres.InitialiserValeurs(0, ADomaine);
-  nonPleins.InitialiserValeurs(0, ADomaine);
+  // A run at one place, as each candidate of a trial is tried, reads the counters of its start
+  // alone: they are written there alone.
+  FDebutUnique = contexte.OptionsEvaluation.Contient(oeAvecPlaceUnique)
+                     ? contexte.CoursAEvaluer.PlaceUnique
+                     : kTousLesDebuts;
+  if (FDebutUnique == kTousLesDebuts) {
+    libres.InitialiserValeurs(0, ADomaine);
+    nonPleins.InitialiserValeurs(0, ADomaine);
+  } else {
+    libres.InitialiserValeursALaPlace(0, ADomaine, FDebutUnique);
+    nonPleins.InitialiserValeursALaPlace(0, ADomaine, FDebutUnique);
+  }
   const uint32_t parJour = contexte.InfoBase.PlacesParJour;
   const uint32_t duree = contexte.CoursAEvaluer.Duree;
   const TMasqueCours* masque = contexte.CoursAEvaluerPlus.Masque;
@@ -176,21 +206,23 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
                                    DiagDemiPensionMaximaDepasses, DiagnoPourRessource, true);
       }
       if (FFinServicesDP == 0) return;
-      libres.IncrementerBits(ASemaine, premierDebut, debutJour + FFinServicesDP - 1, actifs);
+      uint32_t premierPose = premierDebut;
+      uint32_t dernierPose = debutJour + FFinServicesDP - 1;
+      const bool poses = DebutsLus(premierPose, dernierPose);
+      if (poses) libres.IncrementerBits(ASemaine, premierPose, dernierPose, actifs);
       for (int32_t k = 0; k < 4; ++k) {
         if ((actifs & (1U << k)) == 0) continue;
-        libres.DecrementerBits(ASemaine, debutJour + params.DebutService(k),
-                               debutJour + params.FinService(k) - 1, duree, masque, 1U << k,
-                               nullptr, causeLibre, DiagnoPourRessource, true);
+        DecrementerBits(libres, ASemaine, debutJour + params.DebutService(k),
+                        debutJour + params.FinService(k) - 1, duree, masque, 1U << k, nullptr,
+                        causeLibre);
       }
       if (info.ServicesLibres == 0) return;
-      nonPleins.IncrementerBits(ASemaine, premierDebut, debutJour + FFinServicesDP - 1,
-                                info.ServicesLibres);
+      if (poses) nonPleins.IncrementerBits(ASemaine, premierPose, dernierPose, info.ServicesLibres);
       for (int32_t k = 0; k < 4; ++k) {
         if ((info.ServicesLibres & (1U << k)) == 0) continue;
-        nonPleins.DecrementerBits(ASemaine, debutJour + params.DebutService(k),
-                                  debutJour + params.FinService(k) - 1, duree, masque, 1U << k,
-                                  nullptr, causePlein, DiagnoPourRessource, true);
+        DecrementerBits(nonPleins, ASemaine, debutJour + params.DebutService(k),
+                        debutJour + params.FinService(k) - 1, duree, masque, 1U << k, nullptr,
+                        causePlein);
       }
     });
   }
@@ -232,12 +264,12 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& /*AValeursPlaces*/,
     if (FDebutServicesDP >= FFinServicesDP) return;
     // Whatever start the course takes, these services are no longer free; the
     // starts where the cousin itself is in the way are its occupation's to refuse.
-    ValeursIntermediairesNumero(0)->DecrementerBits(
-        ASemaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
-        occupes, contexte.Genants(), causeLibre, DiagnoPourRessource, true);
-    ValeursIntermediairesNumero(1)->DecrementerBits(
-        ASemaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree, nullptr,
-        occupes, contexte.Genants(), causePlein, DiagnoPourRessource, true);
+    DecrementerBits(*ValeursIntermediairesNumero(0), ASemaine, debutJour + FDebutServicesDP,
+                    debutJour + FFinServicesDP - 1, duree, nullptr, occupes, contexte.Genants(),
+                    causeLibre);
+    DecrementerBits(*ValeursIntermediairesNumero(1), ASemaine, debutJour + FDebutServicesDP,
+                    debutJour + FFinServicesDP - 1, duree, nullptr, occupes, contexte.Genants(),
+                    causePlein);
   });
 }
 
@@ -302,8 +334,11 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces,
     const uint32_t jours = std::min<uint32_t>(contexte.InfoBase.JoursParSemaine, 7);
     for (uint32_t jour = 0; jour < jours; ++jour) {
       if (!contexte.JourEstAEvaluer(jour)) continue;
-      for (uint32_t place = jour * parJour + premier;
-           place <= jour * parJour + dernier && place < AValeursPlaces.NombrePlaces(); ++place) {
+      uint32_t premiereLue = jour * parJour + premier;
+      uint32_t derniereLue = jour * parJour + dernier;
+      if (!DebutsLus(premiereLue, derniereLue)) continue;
+      for (uint32_t place = premiereLue;
+           place <= derniereLue && place < AValeursPlaces.NombrePlaces(); ++place) {
         TypeDomaine semaines;
         PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
           const uint32_t prioritaires = contexte.InfosDP[jour][ASemaine].ServicesPrioritaires;

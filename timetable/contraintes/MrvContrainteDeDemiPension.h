@@ -12,6 +12,10 @@
 
 namespace calvane {
 
+class TMasqueCours;
+class TTableauDomaine;
+class TValeursIntermediaires;
+
 class TContrainteDeDemiPension : public TContrainteIndirecteCours {
  public:
   explicit TContrainteDeDemiPension(TBaseXiMrv* ABase);
@@ -33,6 +37,14 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   bool DejeunerInevitable(uint32_t APremierService, uint32_t ADerniereFin,
                           const TypeDomaine& ADomaine) const;
   void RemplirDemiJournees(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
+  // The starts of [ADebut, AFin] that the run reads: all of them, or the evaluated one alone in
+  // a run at one place, which reads no other; false when none.
+  bool DebutsLus(uint32_t& ADebut, uint32_t& AFin) const;
+  // A counter set's DecrementerBits (with its blue range), at the evaluated start alone in a
+  // run at one place.
+  void DecrementerBits(TValeursIntermediaires& AValeurs, int32_t ASemaine, uint32_t ADebut,
+                       uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque, uint32_t ABits,
+                       const TTableauDomaine* AExclus, TypeDiagnostic ACause) const;
   void Traces(const TypeDomaine& ADomaine) const;
 
   mutable TypeJoursSemaine FJoursConcernesRessource = 0;
@@ -40,6 +52,9 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   uint32_t FFinServicesDP = 0;
   // Every active service, for a teacher: its services are never full.
   uint8_t FServicesProfesseur = 0;
+  // The one start a run at one place reads, kTousLesDebuts in any other run.
+  static constexpr uint32_t kTousLesDebuts = 0xFFFFFFFFu;
+  uint32_t FDebutUnique = kTousLesDebuts;
 };
 
 }  // namespace calvane

@@ -47,11 +47,13 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
     premiere = std::min(contexte.CoursAEvaluer.PlaceUnique, places);
     fin = std::min(premiere + 1, places);
   }
+  const bool placeUnique = contexte.OptionsEvaluation.Contient(oeAvecPlaceUnique);
+  std::vector<TypeDomaine> horsPriorite;
   for (const auto& [diagnostic, genre] : {std::pair{DiagRemplacementHorsPriorite1, GD_Priorite1},
                                           std::pair{DiagRemplacementHorsPriorite2, GD_Priorite2}}) {
     if (contexte.DiagnosticsInactifs().Contient(diagnostic)) continue;
     // The weeks of each place outside every row of that priority.
-    std::vector<TypeDomaine> horsPriorite(fin - premiere, ADomaine);
+    horsPriorite.assign(fin - premiere, ADomaine);
     for (uint32_t numero : lignes) {
       const TypeDisponibilite& ligne = disponibilites.Donnees(numero);
       if (ligne.GenreDisponibilite != genre || (ligne.DomaineDisponibilite * ADomaine).EstVide())
@@ -60,11 +62,19 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
            place <= ligne.PlaceFin && place < fin; ++place)
         horsPriorite[place - premiere].EnleverDomaine(ligne.DomaineDisponibilite);
     }
-    for (uint32_t place = premiere; place < fin; ++place)
-      if (!horsPriorite[place - premiere].EstVide())
-        AValeursPlaces.Interdire(horsPriorite[place - premiere], place, place,
-                                 contexte.CoursAEvaluer.Duree, contexte.CoursAEvaluerPlus.Masque,
-                                 nullptr, diagnostic, DiagnoPourRessource, true);
+    for (uint32_t place = premiere; place < fin; ++place) {
+      const TypeDomaine& semaines = horsPriorite[place - premiere];
+      if (semaines.EstVide()) continue;
+      // A run at one place reads its start alone: the refusal is made there alone.
+      if (placeUnique)
+        AValeursPlaces.InterdireAuDebut(place, semaines, place, place, contexte.CoursAEvaluer.Duree,
+                                        contexte.CoursAEvaluerPlus.Masque, diagnostic,
+                                        DiagnoPourRessource);
+      else
+        AValeursPlaces.Interdire(semaines, place, place, contexte.CoursAEvaluer.Duree,
+                                 contexte.CoursAEvaluerPlus.Masque, nullptr, diagnostic,
+                                 DiagnoPourRessource, true);
+    }
   }
 }
 

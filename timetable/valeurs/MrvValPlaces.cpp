@@ -327,10 +327,10 @@ TypeDomaine TValeursPlaces::InterdireAuDebut(uint32_t APlace, const TypeDomaine&
   TypeDomaine refusees;
   if (ACauseDiagno == DiagAucun || AFin < ADebut) return refusees;
   ViderJusteRefuses();
-  if (CalculerDebuts(ADebut, AFin, ADuree, AMasque, nullptr, ADomaine, mpPremierDecalage))
-    for (size_t i = 0; i < FDebuts.size(); ++i)
-      if (FDebuts[i] == APlace)
-        refusees = InterdireDomaineBrut(FSemainesDebut[i], APlace, ACauseDiagno, AGenreDiagno, {});
+  const TypeDomaine semaines =
+      SemainesDuDebut(APlace, ADebut, AFin, ADuree, AMasque, nullptr, ADomaine, mpPremierDecalage);
+  if (!semaines.EstVide())
+    refusees = InterdireDomaineBrut(semaines, APlace, ACauseDiagno, AGenreDiagno, {});
   if (FDiagnostics) NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
   return refusees;
 }

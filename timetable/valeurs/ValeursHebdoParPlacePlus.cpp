@@ -82,4 +82,35 @@ bool TValeursHebdoParPlacePlus::CalculerDebuts(uint32_t ADebut, uint32_t AFin, u
   return !FDebuts.empty();
 }
 
+TypeDomaine TValeursHebdoParPlacePlus::SemainesDuDebut(
+    uint32_t APlace, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
+    const TTableauDomaine* AExclus, const TypeDomaine& ADomaine, TypeMasqueDePlage AModeMasque,
+    bool AToujoursParDecalage) const {
+  uint32_t premier = 0;
+  uint32_t dernier = 0;
+  if (!BornesDebuts(ADebut, AFin, ADuree, premier, dernier) || APlace < premier || APlace > dernier)
+    return {};
+  const uint32_t premiereDuJour = (ADebut / FInfoBase.PlacesParJour) * FInfoBase.PlacesParJour;
+  TypeDomaine semaines = ADomaine;
+  if (AExclus && !FAvecSurdiagnostic && APlace - premiereDuJour < AExclus->GetCount())
+    semaines.EnleverDomaine(AExclus->GetDomaine(APlace - premiereDuJour));
+  if (AMasque && (AFin != ADebut || AToujoursParDecalage)) {
+    // The offsets that bring the start's course into the range: all of them, or the first
+    // whose mask weeks meet the operation's (the walk gives each start the first it meets).
+    const uint32_t dernierDecalage =
+        std::min<uint32_t>(AFin - premiereDuJour, ADuree == 0 ? 0 : ADuree - 1);
+    TypeDomaine parDecalage;
+    for (uint32_t k = 0; k <= dernierDecalage; ++k) {
+      if (APlace + k < ADebut || APlace + k > AFin) continue;
+      const TypeDomaine duDecalage = AMasque->GetDomaine(k) * ADomaine;
+      parDecalage.AjouterDomaine(duDecalage);
+      if (AModeMasque == mpPremierDecalage && !duDecalage.EstVide()) break;
+    }
+    semaines.Intersecter(parDecalage);
+  } else if (AMasque) {
+    semaines.Intersecter(AMasque->GetDomaine(ADebut - APlace));
+  }
+  return semaines;
+}
+
 }  // namespace calvane

@@ -39,6 +39,13 @@ class TValeursHebdoParPlacePlus : public TValeursHebdoParPlace {
   bool CalculerDebuts(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
                       const TTableauDomaine* AExclus, const TypeDomaine& ADomaine,
                       TypeMasqueDePlage AModeMasque, bool AToujoursParDecalage = false);
+  // The weeks that CalculerDebuts gives the one start APlace, worked out for that start alone
+  // (empty when it is none of the range's starts): a run that reads one start, as each
+  // candidate of a trial is tried, needs no other.
+  TypeDomaine SemainesDuDebut(uint32_t APlace, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                              const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
+                              const TypeDomaine& ADomaine, TypeMasqueDePlage AModeMasque,
+                              bool AToujoursParDecalage = false) const;
   // First and last start (inclusive) of a course of ADuree places covering
   // the range within its day; false when there is none.
   bool BornesDebuts(uint32_t ADebut, uint32_t AFin, uint32_t ADuree, uint32_t& APremier,

@@ -40,6 +40,16 @@ void TValeursIntermediaires::InitialiserValeurs(int32_t AValeur, const TypeDomai
   FSeuils.InitialiserValeurs(1, ADomaine);
 }
 
+void TValeursIntermediaires::InitialiserValeursALaPlace(int32_t AValeur,
+                                                        const TypeDomaine& ADomaine,
+                                                        uint32_t APlace) {
+  if (APlace >= NombrePlaces()) return;
+  PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+    TValeursHebdoParPlace::SetValeur(ASemaine, APlace, AValeur);
+    FSeuils.SetValeur(ASemaine, APlace, 1);
+  });
+}
+
 int32_t TValeursIntermediaires::GetSeuil(int32_t ASemaine, uint32_t APlace) const {
   return FSeuils.GetValeur(ASemaine, APlace);
 }
@@ -201,6 +211,22 @@ bool TValeursIntermediaires::DecrementerBits(int32_t ASemaine, uint32_t ADebut, 
     for (uint32_t debut : FDebuts)
       viole =
           DecrementerBitsSemaineBrut(ASemaine, debut, ACauseDiagno, AGenreDiagno, AValeur) || viole;
+  if (FValeursPlaces->Diagnostics() && AGererPlageBleue && viole)
+    FValeursPlaces->NotifierPlageBleue(DomaineDeSemaine(ASemaine), ADebut, AFin, ADuree,
+                                       ACauseDiagno, AGenreDiagno);
+  return viole;
+}
+
+bool TValeursIntermediaires::DecrementerBitsAuDebut(
+    uint32_t APlace, int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+    const TMasqueCours* AMasque, uint32_t AValeur, const TTableauDomaine* AExclus,
+    uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue) {
+  if (!Commencer(AGererPlageBleue)) return false;
+  const bool viole =
+      !SemainesDuDebut(APlace, ADebut, AFin, ADuree, AMasque, AExclus, DomaineDeSemaine(ASemaine),
+                       mpPremierDecalage)
+           .EstVide() &&
+      DecrementerBitsSemaineBrut(ASemaine, APlace, ACauseDiagno, AGenreDiagno, AValeur);
   if (FValeursPlaces->Diagnostics() && AGererPlageBleue && viole)
     FValeursPlaces->NotifierPlageBleue(DomaineDeSemaine(ASemaine), ADebut, AFin, ADuree,
                                        ACauseDiagno, AGenreDiagno);

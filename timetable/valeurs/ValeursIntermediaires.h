@@ -34,6 +34,9 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   void SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AVal) override;
   // Counters AValeur and thresholds 1 on the weeks, 0 elsewhere.
   void InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) override;
+  // The same at APlace alone, the other places left as the last user left them: for a run
+  // that reads one start.
+  void InitialiserValeursALaPlace(int32_t AValeur, const TypeDomaine& ADomaine, uint32_t APlace);
   virtual int32_t GetSeuil(int32_t ASemaine, uint32_t APlace) const;
 
   uint32_t GetValeurBits(int32_t ASemaine, uint32_t APlace) const {
@@ -65,6 +68,12 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
                        const TMasqueCours* AMasque, uint32_t AValeur,
                        const TTableauDomaine* AExclus, uint32_t ACauseDiagno,
                        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue);
+  // DecrementerBits at the one start APlace among the range's starts, the others left as they
+  // are: for a run at one place, which reads no other start.
+  bool DecrementerBitsAuDebut(uint32_t APlace, int32_t ASemaine, uint32_t ADebut, uint32_t AFin,
+                              uint32_t ADuree, const TMasqueCours* AMasque, uint32_t AValeur,
+                              const TTableauDomaine* AExclus, uint32_t ACauseDiagno,
+                              TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue);
   TypeDomaine DecrementerValSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
                                      const TMasqueCours* AMasque, int32_t AValeur,
                                      uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);

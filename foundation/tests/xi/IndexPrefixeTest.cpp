@@ -208,6 +208,54 @@ TEST_P(IndexPrefixe, RowsCreatedInRunsAreListedInOrder) {
   }
 }
 
+// A few rows made after the index was read wait and are placed one by one at the next read,
+// each after the one placed before it when it sorts before that one's neighbour: rows taking
+// the keys of the rows at the given ranks (in index order, so that they tie with them and
+// follow them by number), side by side, in neighbouring gaps, spread, at both ends, in any
+// order of creation, inside a transaction as a trial makes them and outside one.
+TEST_P(IndexPrefixe, FewRowsMadeAfterAReadAreListedInOrder) {
+  // A unique index refuses a key it holds, and places each new row at once.
+  if (GetParam().Unique) GTEST_SKIP() << "no row of a unique index waits";
+  struct TCas {
+    const char* Nom;
+    std::vector<size_t> Rangs;
+    bool UneSurDeuxDeplacee;  // every other row takes a key that sorts elsewhere
+  };
+  const TCas cas[] = {
+      {"one gap", {10, 10, 10, 10}, false},
+      {"neighbouring gaps", {10, 11, 11, 12, 13}, false},
+      {"spread", {0, 20, 40, 63}, false},
+      {"both ends", {63, 63, 0, 0}, false},
+      {"made backwards", {13, 12, 11, 10}, false},
+      {"one gap, twice", {7, 50, 7, 50, 7}, false},
+      {"gaps and moved keys", {5, 5, 30, 31, 31}, true},
+  };
+  for (const TCas& c : cas) {
+    for (const bool enTransaction : {false, true}) {
+      SCOPED_TRACE(std::string(c.Nom) + (enTransaction ? ", in a transaction" : ""));
+      std::unique_ptr<TXiCle> xi = CreerPossede<TXiCle>(false, GetParam().Champs);
+      TXiCle::TIndex& index = *xi->FIndex;
+      std::vector<TypeCle> lignes = Lignes();
+      std::shuffle(lignes.begin(), lignes.end(), std::mt19937(3));
+      for (const TypeCle& l : lignes) xi->Creer(l);
+      VerifierIndex(*xi, index, "read");
+      const std::vector<uint32_t> ordre = index.ListeNumeros().Items();
+      if (enTransaction) xi->DebutTransaction();
+      for (size_t i = 0; i < c.Rangs.size(); ++i) {
+        TypeCle nouvelle = xi->Donnees(ordre[c.Rangs[i]]);
+        if (c.UneSurDeuxDeplacee && i % 2 == 1)
+          nouvelle = Deplacee(nouvelle, static_cast<uint32_t>(i));
+        xi->Creer(nouvelle);
+      }
+      VerifierIndex(*xi, index, "made");
+      if (!enTransaction) continue;
+      xi->AnnulerTransaction();
+      ASSERT_EQ(index.ListeNumeros().Items(), ordre);
+      VerifierIndex(*xi, index, "rolled back");
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cas, IndexPrefixe,
     ::testing::Values(TCasIndex{"Entier", false, {"Entier"}},

@@ -112,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCasJourEvalue{
             "Occupation", TypeContrainteEssayee::NonSimultaneite, 2, {{2, 2}, {16, 1}}},
         TypeCasJourEvalue{"DemiPension", TypeContrainteEssayee::DemiPension, 2, {{5, 1}, {14, 1}}},
+        // A course of one place beside a cousin on either service, and one of three that
+        // takes both services from some starts.
+        TypeCasJourEvalue{
+            "DemiPensionDUnePlace", TypeContrainteEssayee::DemiPension, 1, {{4, 1}, {15, 1}}},
+        TypeCasJourEvalue{
+            "DemiPensionDeTroisPlaces", TypeContrainteEssayee::DemiPension, 3, {{1, 1}, {16, 2}}},
         TypeCasJourEvalue{
             "DansUnTrou", TypeContrainteEssayee::DansTrou, 1, {{2, 2}, {6, 2}, {13, 2}, {17, 2}}},
         TypeCasJourEvalue{"DejaPresent", TypeContrainteEssayee::DejaPresent, 1, {{1, 1}, {17, 2}}},

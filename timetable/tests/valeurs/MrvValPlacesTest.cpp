@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -35,6 +36,21 @@ struct CasEcriture {
 
 class EcritureGrille : public ::testing::TestWithParam<CasEcriture> {};
 
+// The case's mask (none without one) and exclusions.
+std::optional<TMasqueCours> MasqueDe(const CasEcriture& ACas) {
+  std::optional<TMasqueCours> masque;
+  if (ACas.Masque) {
+    masque.emplace(static_cast<uint32_t>(ACas.Masque->size()), TypeDomaine::Plein());
+    for (uint32_t k = 0; k < ACas.Masque->size(); ++k) masque->Ajouter((*ACas.Masque)[k], k, 7, 0);
+  }
+  return masque;
+}
+TTableauDomaine ExclusDe(const CasEcriture& ACas, const TypeInfoGrilleCalcul& AInfo) {
+  TTableauDomaine exclus(AInfo.PlacesParJour);
+  for (const auto& [position, semaines] : ACas.Exclus) exclus.SetDomaine(position, semaines);
+  return exclus;
+}
+
 TEST_P(EcritureGrille, RefuseLesDebutsQuiCouvrentLaPlageSurLesSemainesDuMasque) {
   const CasEcriture& cas = GetParam();
   const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
@@ -43,13 +59,8 @@ TEST_P(EcritureGrille, RefuseLesDebutsQuiCouvrentLaPlageSurLesSemainesDuMasque) 
   TValeursPlaces grille(info);
   grille.Initialiser(&contexte, nullptr, nullptr, TypeDomaine::Plein(), cas.Surdiagnostic);
   grille.ActiverSurdiagnostic(true);
-  std::optional<TMasqueCours> masque;
-  if (cas.Masque) {
-    masque.emplace(static_cast<uint32_t>(cas.Masque->size()), TypeDomaine::Plein());
-    for (uint32_t k = 0; k < cas.Masque->size(); ++k) masque->Ajouter((*cas.Masque)[k], k, 7, 0);
-  }
-  TTableauDomaine exclus(info.PlacesParJour);
-  for (const auto& [position, semaines] : cas.Exclus) exclus.SetDomaine(position, semaines);
+  const std::optional<TMasqueCours> masque = MasqueDe(cas);
+  const TTableauDomaine exclus = ExclusDe(cas, info);
 
   const TypeDomaine refusees = grille.Interdire(
       kOperation, cas.Debut, cas.Fin, cas.Duree, masque ? &*masque : nullptr,
@@ -74,11 +85,7 @@ TEST_P(EcritureGrille, UnSeulDebutRefuseCeQueLaPlageYRefuse) {
   const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
   TContexteContraintes contexte(info);
   contexte.CoursAEvaluer.Duree = 1;
-  std::optional<TMasqueCours> masque;
-  if (cas.Masque) {
-    masque.emplace(static_cast<uint32_t>(cas.Masque->size()), TypeDomaine::Plein());
-    for (uint32_t k = 0; k < cas.Masque->size(); ++k) masque->Ajouter((*cas.Masque)[k], k, 7, 0);
-  }
+  const std::optional<TMasqueCours> masque = MasqueDe(cas);
   for (uint32_t debut = 0; debut < info.PlacesParSemaine; ++debut) {
     SCOPED_TRACE(debut);
     TValeursPlaces grille(info);
@@ -94,6 +101,58 @@ TEST_P(EcritureGrille, UnSeulDebutRefuseCeQueLaPlageYRefuse) {
       EXPECT_EQ(grille.PlacesImpossibles(place), place == debut ? attendues : TypeDomaine())
           << "place " << place;
   }
+}
+
+// The walk over a range's starts, and the one start worked out alone, side by side.
+class TDebutsEssai : public TValeursHebdoParPlacePlus {
+ public:
+  using TValeursHebdoParPlacePlus::CalculerDebuts;
+  using TValeursHebdoParPlacePlus::mpPremierDecalage;
+  using TValeursHebdoParPlacePlus::mpUnionDecalages;
+  using TValeursHebdoParPlacePlus::SemainesDuDebut;
+  using TValeursHebdoParPlacePlus::TValeursHebdoParPlacePlus;
+  using TValeursHebdoParPlacePlus::TypeMasqueDePlage;
+  void Surdiagnostic(bool AActif) { FAvecSurdiagnostic = AActif; }
+  const std::vector<uint32_t>& Debuts() const { return FDebuts; }
+  const std::vector<TypeDomaine>& SemainesDebuts() const { return FSemainesDebut; }
+};
+
+// Each start of the week gets, worked out alone, the weeks that the walk over the range gives
+// it, and none when the walk leaves it out: for either way of reading the mask, a one-place
+// range read by offsets or not, with the over-diagnosis that keeps excluded weeks or without.
+TEST_P(EcritureGrille, UnDebutSeulALesSemainesQueLaMarcheLuiDonne) {
+  const CasEcriture& cas = GetParam();
+  const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
+  const std::optional<TMasqueCours> masque = MasqueDe(cas);
+  const TTableauDomaine exclus = ExclusDe(cas, info);
+  const TTableauDomaine* exclusLus = cas.Exclus.empty() ? nullptr : &exclus;
+  TDebutsEssai debuts(info);
+  size_t trouves = 0;
+  for (const auto mode : {TDebutsEssai::mpPremierDecalage, TDebutsEssai::mpUnionDecalages})
+    for (const bool parDecalage : {false, true})
+      for (const bool surdiagnostic : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(mode) << " par décalage "
+                                          << parDecalage << " surdiagnostic " << surdiagnostic);
+        debuts.Surdiagnostic(surdiagnostic);
+        debuts.CalculerDebuts(cas.Debut, cas.Fin, cas.Duree, masque ? &*masque : nullptr, exclusLus,
+                              kOperation, mode, parDecalage);
+        const std::vector<uint32_t> marche = debuts.Debuts();
+        const std::vector<TypeDomaine> semainesMarche = debuts.SemainesDebuts();
+        for (uint32_t debut = 0; debut < info.PlacesParSemaine; ++debut) {
+          const auto i = std::find(marche.begin(), marche.end(), debut);
+          const TypeDomaine attendues =
+              i == marche.end() ? TypeDomaine()
+                                : semainesMarche[static_cast<size_t>(i - marche.begin())];
+          trouves += attendues.EstVide() ? 0 : 1;
+          EXPECT_EQ(debuts.SemainesDuDebut(debut, cas.Debut, cas.Fin, cas.Duree,
+                                           masque ? &*masque : nullptr, exclusLus, kOperation, mode,
+                                           parDecalage),
+                    attendues)
+              << "start " << debut;
+        }
+      }
+  // The walk finds starts wherever the refusal above refuses some.
+  EXPECT_EQ(trouves == 0, cas.Refusees.empty());
 }
 
 const TypeDomaine W1 = DomaineDe({1});
