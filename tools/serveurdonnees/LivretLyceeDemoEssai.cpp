@@ -9,6 +9,7 @@
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
@@ -186,6 +187,19 @@ void AjouterLivretLyceeDemo(TBaseXiMrv& ABase) {
           TypeAppreciationAnnuelle{0, ines, meta, classes.Donnees(premiereS).NumeroNiveau,
                                    numeroService, false, enseignement.AppreciationAnnuelle});
   }
+  // The artistic workshop, an optional teaching of no service, kept in the booklet by the
+  // appraisal given to it at her level.
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(ABase);
+  TypeMetaMatiere atelier = metaMatieres.NouvelArticle();
+  atelier.Libelle = "ATELIER ARTISTIQUE";
+  const uint32_t metaAtelier = metaMatieres.Creer(atelier);
+  const uint32_t enseignementAtelier = TableDeBase<TXiEnseignementLivretScolaire>(ABase).Creer(
+      TypeEnseignementLivretScolaire{0, filiere, metaAtelier, EnsFacultatif, ++rangEnseignement});
+  TableDeBase<TXiItemLivretScolaire>(ABase).Creer(
+      TypeItemLivretScolaire{0, enseignementAtelier, 1, "Présenter une oeuvre"});
+  TableDeBase<TXiAppreciationAnnuelle>(ABase).Creer(
+      TypeAppreciationAnnuelle{0, ines, metaAtelier, classes.Donnees(premiereS).NumeroNiveau, 0,
+                               false, "Une présence remarquée à l'atelier"});
 }
 
 }  // namespace calvane

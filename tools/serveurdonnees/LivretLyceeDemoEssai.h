@@ -7,7 +7,8 @@
 // the items "Démontrer" and "Modéliser"; both fed by the services of the class's principal
 // teacher Sophie LAMBERT ("sophie.lambert", "Demo14", with DUPONT's rights), who teaches no other
 // class. Inès, born on 14 March 2010, has 13 in French and 16 in mathematics in the first term,
-// masters "Modéliser" (3) and has a yearly appraisal in French; her mother Nadia GARNIER
+// masters "Modéliser" (3) and has yearly appraisals in French and in the artistic workshop, an
+// optional teaching of no service; her mother Nadia GARNIER
 // ("nadia.garnier", "Demo15") downloads the booklet, which the class's third-term report card,
 // published from the start of the year, opens to families.
 

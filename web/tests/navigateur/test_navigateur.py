@@ -6939,7 +6939,13 @@ class NavigateurTest(unittest.TestCase):
               ["MATHEMATIQUES", "Trim1", "1", "16,00", "Démontrer", "", ""],
               ["MATHEMATIQUES / Sophie LAMBERT", "Trim2", "", "", "Modéliser", "3 - maitrisées", ""],
               ["", "Trim3", "", "", "", "", ""],
-              ["", "Année", "1", "16,00", "", "", ""]],
+              ["", "Année", "1", "16,00", "", "", ""],
+              # A workshop of no service, kept by its own yearly appraisal.
+              ["ENSEIGNEMENTS FACULTATIFS"],
+              ["ATELIER ARTISTIQUE", "", "", "", "Présenter une oeuvre", "", "Une présence remarquée à l'atelier"],
+              ["", "", "", "", "", "", ""],
+              ["", "", "", "", "", "", ""],
+              ["", "", "", "", "", "", ""]],
              []),
         ]
         for connecter, entete, colonnes, lignes, moyennes in cas:
@@ -7131,7 +7137,7 @@ class NavigateurTest(unittest.TestCase):
     # Inès's booklet as a PDF, downloaded by her teacher and by her mother: the baccalaureate's
     # cover with her name and date of birth, without page number, then the inner page of her
     # series, numbered 2, with each discipline's first-term average, the level she masters, the
-    # items she has no level of and the yearly appraisal.
+    # items she has no level of and the yearly appraisals, the workshop's without service too.
     def test_le_livret_du_lycee_en_pdf_pour_le_professeur_et_le_parent(self):
         serveur = self.ServeurLivretLycee()
         for espace, identifiant, mot_de_passe in (("professeur", "sophie.lambert", "Demo14"),
@@ -7163,9 +7169,11 @@ class NavigateurTest(unittest.TestCase):
                                 "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S",
                                 "ENSEIGNEMENTS SPÉCIFIQUES À LA SÉRIE S : ENSEIGNEMENTS COMMUNS À TOUS LES ÉLÈVES",
                                 "Français", "13.00", "MATHEMATIQUES", "16.00", "Démontrer", "Modéliser", "X",
-                                "Une lectrice attentive, qui argumente avec justesse", "2"):
+                                "Une lectrice attentive, qui argumente avec justesse", "ENSEIGNEMENTS FACULTATIFS",
+                                "ATELIER ARTISTIQUE", "Présenter une oeuvre", "Une présence remarquée à l'atelier", "2"):
                     self.assertIn(attendu, interieure, interieure)
                 self.assertLess(interieure.index("Français"), interieure.index("MATHEMATIQUES"), interieure)
+                self.assertLess(interieure.index("MATHEMATIQUES"), interieure.index("ATELIER ARTISTIQUE"), interieure)
                 self.assertEqual(interieure.count("X"), 1, interieure)
                 # The cross stands on the row of "Modéliser", in the column of level 3.
                 mots = [(m.group(5), float(m.group(1)), float(m.group(2)), float(m.group(3)), float(m.group(4)))
