@@ -14,12 +14,10 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
-#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
-#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -30,6 +28,7 @@
 #include "tools/serveurdonnees/ClasseDemoEssai.h"
 #include "tools/serveurdonnees/CompteDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
+#include "tools/serveurdonnees/DevoirDemoEssai.h"
 
 namespace calvane {
 
@@ -62,19 +61,8 @@ void NoterServiceDemo(TBaseXiMrv& ABase, uint32_t AService, uint32_t AEleve, int
   if (premierTrimestre == 0) return;
   int32_t annee = 0, mois = 0, jour = 0;
   DecoderDate(ParametresDeBase<TParametresAnnee>(ABase).GetPremiereDate(), annee, mois, jour);
-  auto& devoirs = TableDeBase<TXiDevoir>(ABase);
-  TypeDevoir devoir = devoirs.NouvelArticle();
-  devoir.NumeroService = AService;
-  devoir.DateDevoir = devoir.DatePublication = EncoderDate(annee, 10, 6);
-  devoir.Coefficient = ComposerNote(1, 0);
-  devoir.Bareme = ComposerNote(20, 0);
-  const uint32_t numero = devoirs.Creer(devoir);
-  auto& liens = TableDeBase<TXiRelationDevoirService>(ABase);
-  TypeRelationDevoirService lien = liens.NouvelArticle();
-  lien.NumeroDevoir = numero;
-  lien.NumeroService = AService;
-  lien.NumeroPeriodeNotationPrincipale = premierTrimestre;
-  liens.Creer(lien);
+  const uint32_t numero =
+      CreerDevoirDemo(ABase, AService, premierTrimestre, EncoderDate(annee, 10, 6));
   TableDeBase<TXiNoteDEleve>(ABase).Creer(
       TypeNoteDEleve{0, ComposerNote(ANote, 0), AEleve, numero});
   auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(ABase);
