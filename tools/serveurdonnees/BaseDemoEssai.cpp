@@ -163,6 +163,7 @@
 #include "tools/serveurdonnees/CourriersDemoEssai.h"
 #include "tools/serveurdonnees/DeuxElevesDemoEssai.h"
 #include "tools/serveurdonnees/DeuxiemeTrimestreDemoEssai.h"
+#include "tools/serveurdonnees/DevoirDemoEssai.h"
 #include "tools/serveurdonnees/EleveSansClasseDemoEssai.h"
 #include "tools/serveurdonnees/EntrepriseDemoEssai.h"
 #include "tools/serveurdonnees/FratrieDemoEssai.h"
@@ -624,19 +625,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   service.IdentServicePere = service.Ident;
   services.Modifier(serviceMaths, service);
   TableDeBase<TXiRelationClassePP>(*base).Creer(TypeRelationClassePP{0, quatriemeA, dupont});
-  auto& devoirs = TableDeBase<TXiDevoir>(*base);
-  TypeDevoir devoir = devoirs.NouvelArticle();
-  devoir.NumeroService = serviceMaths;
-  devoir.DateDevoir = devoir.DatePublication = EncoderDate(annee, 10, 6);
-  devoir.Coefficient = ComposerNote(1, 0);
-  devoir.Bareme = ComposerNote(20, 0);
-  const uint32_t controle = devoirs.Creer(devoir);
-  auto& liensDevoirs = TableDeBase<TXiRelationDevoirService>(*base);
-  TypeRelationDevoirService lienDevoir = liensDevoirs.NouvelArticle();
-  lienDevoir.NumeroDevoir = controle;
-  lienDevoir.NumeroService = serviceMaths;
-  lienDevoir.NumeroPeriodeNotationPrincipale = premierTrimestre;
-  liensDevoirs.Creer(lienDevoir);
+  const uint32_t controle =
+      CreerDevoirDemo(*base, serviceMaths, premierTrimestre, EncoderDate(annee, 10, 6));
   TableDeBase<TXiNoteDEleve>(*base).Creer(TypeNoteDEleve{0, ComposerNote(15, 0), lea, controle});
 
   // The reason a roll call's absence takes until the family gives one.
@@ -817,17 +807,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   service = services.Donnees(serviceFrancais);
   service.IdentServicePere = service.Ident;
   services.Modifier(serviceFrancais, service);
-  devoir = devoirs.NouvelArticle();
-  devoir.NumeroService = serviceFrancais;
-  devoir.DateDevoir = devoir.DatePublication = EncoderDate(annee, 10, 9);
-  devoir.Coefficient = ComposerNote(1, 0);
-  devoir.Bareme = ComposerNote(20, 0);
-  const uint32_t redaction = devoirs.Creer(devoir);
-  lienDevoir = liensDevoirs.NouvelArticle();
-  lienDevoir.NumeroDevoir = redaction;
-  lienDevoir.NumeroService = serviceFrancais;
-  lienDevoir.NumeroPeriodeNotationPrincipale = premierTrimestre;
-  liensDevoirs.Creer(lienDevoir);
+  const uint32_t redaction =
+      CreerDevoirDemo(*base, serviceFrancais, premierTrimestre, EncoderDate(annee, 10, 9));
   TableDeBase<TXiNoteDEleve>(*base).Creer(TypeNoteDEleve{0, ComposerNote(12, 50), lea, redaction});
   auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(*base);
   auto& appreciations = TableDeBase<TXiAppreciation>(*base);

@@ -116,7 +116,8 @@
 //   --base-demo-livret-lycee                    with the exam's class, class 1S: Inès GARNIER
 //                                               (login ines.garnier, password Demo13) of the
 //                                               preset stream "1ère S", taught by Sophie
-//                                               LAMBERT (sophie.lambert, Demo14)
+//                                               LAMBERT (sophie.lambert, Demo14), her mother
+//                                               Nadia (nadia.garnier, Demo15)
 //   --base-demo-entreprise                      with it, the company of Léa's internship,
 //                                               "Librairie du Centre", with her tutor Marc
 //                                               LEROY (login marc.leroy, password Demo8), and

@@ -22,6 +22,7 @@
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/notation/Requetes_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
@@ -380,6 +381,10 @@ TLivretGenePageInterieure::TLivretGenePageInterieure(TImprimableLivretScolaire& 
                 &Livret().TableCache());
   table.AfficherTout(true);
   std::vector<TypeLigneLivretFiliere> lignes;
+  auto& classes = TableDeBase<TXiClasse>(FXi);
+  const uint32_t niveau =
+      classes.ArticleExiste(AClasse) ? classes.Donnees(AClasse).NumeroNiveau : 0;
+  auto& annuelles = TableDeBase<TXiAppreciationAnnuelle>(FXi);
   for (int32_t numero = 1; numero <= table.NombreArticles(); ++numero) {
     const TypeAffichageLivretFiliere& article = *table.Article(static_cast<uint32_t>(numero));
     TypeLigneLivretFiliere ligne;
@@ -398,6 +403,9 @@ TLivretGenePageInterieure::TLivretGenePageInterieure(TImprimableLivretScolaire& 
     for (const auto& item : article.FTabInfosEvaluations)
       if (item) ligne.Items.push_back({item->FLibelle, item->FEvaluation});
     ligne.Services = article.FListeInfosEleveClasse->Services();
+    if (ligne.Services.empty())
+      ligne.AppreciationDiscipline = annuelles.GetLibelle(
+          annuelles.ChercherAppreciationAnnuelle(AEleve, niveau, article.FNumeroMetaMatiere, 0));
     lignes.push_back(std::move(ligne));
   }
   FLignes = ConstruireBlocsLivretFiliere(lignes, FOptions.FAvecDisciplineSansService);
@@ -639,10 +647,8 @@ void TLivretGenePageInterieure::ImprimerLigne(TBlocImpression& ABloc) {
   if (ligne.SansNotation) {
     TDessinImp::PeindreRect(canvas, Zone(ABloc, 1, 5, haut, bas), FCouleurs.Rien);
     TDessinImp::EncadrerRect(canvas, Zone(ABloc, 1, 5, haut, bas), impTraitCadre);
-    TDessinImp::EncadrerRect(
-        canvas,
-        EstGenreLangue(ligne.Genre) ? Zone(ABloc, 13, 1, haut, bas) : Zone(ABloc, 11, 3, haut, bas),
-        impTraitCadre);
+    ImprimerAppreciation(ABloc, ligne, AppreciationLisible(0, ligne.AppreciationDiscipline), haut,
+                         bas);
     TDessinImp::EncadrerRect(canvas, Zone(ABloc, 14, 1, haut, bas), impTraitCadre);
   } else if (finServices < rangees.size())
     TDessinImp::PeindreRect(canvas, Zone(ABloc, 1, 5, hauts[finServices], bas), FCouleurs.Rien);
@@ -721,18 +727,12 @@ void TLivretGenePageInterieure::ImprimerService(TBlocImpression& ABloc,
   EcrireTextesDansRect(ABloc, {note(classe.FMoyenne)}, Zone(ABloc, 5, 1, ligneHaut(4), basService),
                        1, 0, taRightJustify, KAlignCentre, false, impTraitCadre, true);
   // The yearly appraisal over the service's lines, then the signature.
-  const bool langue = EstGenreLangue(ALigne.Genre);
   const int32_t basAppreciation = plusieurs ? basService : AHauts.back();
-  const std::string appreciation =
-      service != 0 ? AppreciationLisible(service, annee.FAppreciation) : std::string();
-  const TRect zoneAppreciation = langue ? Zone(ABloc, 13, 1, AHaut, basAppreciation)
-                                        : Zone(ABloc, 11, 3, AHaut, basAppreciation);
-  AppliquerPoliceParDefaut(ABloc);
-  canvas.Font.Hauteur = -FOptions.FPolice.TailleSouhaiteeEnPixels(1);
-  TDessinImp::EcrireTexteMultiligne(
-      canvas, FImprimable.RectReduitDesMarges(zoneAppreciation, true, true), appreciation,
-      taLeftJustify, KAlignHaut, FOptions.FMargesTexte.EnPixels(1), " -.", "-");
-  TDessinImp::EncadrerRect(canvas, zoneAppreciation, impTraitCadre);
+  // A discipline kept without service has the appraisal given to the discipline itself.
+  const std::string appreciation = service != 0
+                                       ? AppreciationLisible(service, annee.FAppreciation)
+                                       : AppreciationLisible(0, ALigne.AppreciationDiscipline);
+  ImprimerAppreciation(ABloc, ALigne, appreciation, AHaut, basAppreciation);
   const TRect signature = Zone(ABloc, 14, 1, AHaut, basAppreciation);
   TDessinImp::EncadrerRect(canvas, signature, impTraitCadre);
   if (AvecNomsProfesseurs() && visu != nullptr && service != 0) {
@@ -756,6 +756,22 @@ void TLivretGenePageInterieure::ImprimerService(TBlocImpression& ABloc,
                               ".");
     }
   }
+  AppliquerPoliceParDefaut(ABloc);
+}
+
+void TLivretGenePageInterieure::ImprimerAppreciation(TBlocImpression& ABloc,
+                                                     const TypeLigneLivretFiliere& ALigne,
+                                                     const std::string& ATexte, int32_t AHaut,
+                                                     int32_t ABas) {
+  TCanvas& canvas = ABloc.Canvas();
+  const TRect zone = EstGenreLangue(ALigne.Genre) ? Zone(ABloc, 13, 1, AHaut, ABas)
+                                                  : Zone(ABloc, 11, 3, AHaut, ABas);
+  AppliquerPoliceParDefaut(ABloc);
+  canvas.Font.Hauteur = -FOptions.FPolice.TailleSouhaiteeEnPixels(1);
+  TDessinImp::EcrireTexteMultiligne(canvas, FImprimable.RectReduitDesMarges(zone, true, true),
+                                    ATexte, taLeftJustify, KAlignHaut,
+                                    FOptions.FMargesTexte.EnPixels(1), " -.", "-");
+  TDessinImp::EncadrerRect(canvas, zone, impTraitCadre);
   AppliquerPoliceParDefaut(ABloc);
 }
 

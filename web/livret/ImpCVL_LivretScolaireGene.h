@@ -166,6 +166,9 @@ struct TypeLigneLivretFiliere {
   bool SansNotation = false;
   // The discipline has data beyond its items' levels (a workshop's yearly appraisal).
   bool AvecDonnees = false;
+  // The yearly appraisal given to the discipline itself at the class's level, which a block
+  // without service prints in place of a service's.
+  std::string AppreciationDiscipline;
 };
 
 // The languages' kinds, whose pages evaluate on the European scale.
@@ -232,6 +235,9 @@ class TLivretGenePageInterieure : public TListeLivretPaginee {
                        int32_t AHaut, const std::vector<int32_t>& AHauts);
   void ImprimerCompetences(TBlocImpression& ABloc, const TypeLigneLivretFiliere& ALigne,
                            const std::vector<int32_t>& AHauts);
+  // The yearly appraisal in its framed cell between two heights, fitted over several lines.
+  void ImprimerAppreciation(TBlocImpression& ABloc, const TypeLigneLivretFiliere& ALigne,
+                            const std::string& ATexte, int32_t AHaut, int32_t ABas);
 
   TypeOrigineCreationFiliere FOrigine = OCF_Pre_Lycee_1ereS;
   TypeCouleursFiliere FCouleurs{};

@@ -35,6 +35,7 @@
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
@@ -413,6 +414,72 @@ TEST_F(LivretGenePdfTest, AWorkshopWithoutServicePrintsOnceAnItemIsEvaluated) {
        {"ATELIER ARTISTIQUE", "Présenter une oeuvre", "ENSEIGNEMENTS FACULTATIFS"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
 }
+
+// A discipline printed without service writes the yearly appraisal given to the discipline at
+// the class's level; one given at another level neither prints nor keeps the block.
+struct TCasDisciplineSansService {
+  const char* Discipline;
+  bool ItemEvalue;
+  bool AuNiveauDeLaClasse;
+  bool AvecDisciplineSansService;
+  bool BlocAttendu;
+  bool AppreciationAttendue;
+};
+
+std::ostream& operator<<(std::ostream& AFlux, const TCasDisciplineSansService& ACas) {
+  return AFlux << ACas.Discipline << (ACas.ItemEvalue ? ", item évalué" : "")
+               << (ACas.AuNiveauDeLaClasse ? ", au niveau de la classe" : ", à un autre niveau")
+               << (ACas.AvecDisciplineSansService ? ", avec les disciplines sans service" : "");
+}
+
+class LivretDisciplineSansServiceTest
+    : public LivretGenePdfTest,
+      public ::testing::WithParamInterface<TCasDisciplineSansService> {};
+
+TEST_P(LivretDisciplineSansServiceTest, PrintsTheDisciplinesOwnYearlyAppraisal) {
+  const TCasDisciplineSansService& un = GetParam();
+  Niveau(OCN_Pre_TERMINALE);
+  const uint32_t niveauClasse = Table<TXiClasse>().Donnees(F3A).NumeroNiveau;
+  TypeNiveau autre = Table<TXiNiveau>().NouvelArticle();
+  autre.Libelle = "AUTRE NIVEAU";
+  const uint32_t autreNiveau = Table<TXiNiveau>().Creer(autre);
+  TypeMetaMatiere meta = Table<TXiMetaMatiere>().NouvelArticle();
+  meta.Libelle = un.Discipline;
+  const uint32_t numeroMeta = Table<TXiMetaMatiere>().Creer(meta);
+  const uint32_t enseignement = Table<TXiEnseignementLivretScolaire>().Creer(
+      TypeEnseignementLivretScolaire{0, FFiliere, numeroMeta, EnsFacultatif, 3});
+  TypeItemLivretScolaire item = Table<TXiItemLivretScolaire>().NouvelArticle();
+  item.NumeroEnseignementLivretScolaire = enseignement;
+  item.RangAffichage = 1;
+  item.Libelle = "Interpreter une oeuvre";
+  const uint32_t numeroItem = Table<TXiItemLivretScolaire>().Creer(item);
+  if (un.ItemEvalue)
+    Table<TXiEvaluationLivretScolaire>().Creer(
+        TypeEvaluationLivretScolaire{0, FEleve3A, numeroItem, 2});
+  Table<TXiAppreciationAnnuelle>().Creer(TypeAppreciationAnnuelle{
+      0, FEleve3A, numeroMeta, un.AuNiveauDeLaClasse ? niveauClasse : autreNiveau, 0, false,
+      "Une pratique assidue et inventive"});
+  FReglages = [&un](TOptionsLivretScolaire& AOptions) {
+    AOptions.FAvecDisciplineSansService = un.AvecDisciplineSansService;
+  };
+  const std::string texte = Texte();
+  EXPECT_EQ(texte.find("Interpreter une oeuvre") != std::string::npos, un.BlocAttendu) << texte;
+  EXPECT_EQ(texte.find("Une pratique assidue") != std::string::npos, un.AppreciationAttendue)
+      << texte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LivretDisciplineSansServiceTest,
+    ::testing::Values(
+        // A workshop kept by its item, by its appraisal alone, or by its item only when the
+        // appraisal is of another level; nothing of it without either at the class's level.
+        TCasDisciplineSansService{"ATELIER ARTISTIQUE", true, true, false, true, true},
+        TCasDisciplineSansService{"ATELIER ARTISTIQUE", false, true, false, true, true},
+        TCasDisciplineSansService{"ATELIER ARTISTIQUE", true, false, false, true, false},
+        TCasDisciplineSansService{"ATELIER ARTISTIQUE", false, false, false, false, false},
+        // A graded discipline without service prints only on the option, with its appraisal.
+        TCasDisciplineSansService{"PHILOSOPHIE", false, true, true, true, true},
+        TCasDisciplineSansService{"PHILOSOPHIE", false, true, false, false, false}));
 
 TEST_F(LivretGenePdfTest, WithTheTeachersNamesTheSignatureColumnNamesThem) {
   EXPECT_NE(Texte(true).find("Titulaire"), std::string::npos);

@@ -7325,15 +7325,21 @@ class NavigateurTest(unittest.TestCase):
              "GARNIER Inès - Livret scolaire 1ère S (Bulletin Officiel n°15 du 10 Avril 2014)",
              ["Discipline", "Période", "Rang", "Moyenne de l'élève", "Compétences", "Évaluation", "Appréciation annuelle"],
              [["ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S"],
-              ["Français", "Trim1", "", "", "", "", ""],
+              ["Français", "Trim1", "1", "13,00", "", "", "Une lectrice attentive, qui argumente avec justesse"],
               ["Français / Sophie LAMBERT", "Trim2", "", "", "", "", ""],
               ["", "Trim3", "", "", "", "", ""],
-              ["", "Année", "", "", "", "", ""],
+              ["", "Année", "1", "13,00", "", "", ""],
               ["ENSEIGNEMENTS SPÉCIFIQUES À LA SÉRIE S : ENSEIGNEMENTS COMMUNS À TOUS LES ÉLÈVES"],
-              ["MATHEMATIQUES", "Trim1", "", "", "Démontrer", "", ""],
-              ["MATHEMATIQUES / Sophie LAMBERT", "Trim2", "", "", "", "", ""],
+              ["MATHEMATIQUES", "Trim1", "1", "16,00", "Démontrer", "", ""],
+              ["MATHEMATIQUES / Sophie LAMBERT", "Trim2", "", "", "Modéliser", "3 - maitrisées", ""],
               ["", "Trim3", "", "", "", "", ""],
-              ["", "Année", "", "", "", "", ""]],
+              ["", "Année", "1", "16,00", "", "", ""],
+              # A workshop of no service, kept by its own yearly appraisal.
+              ["ENSEIGNEMENTS FACULTATIFS"],
+              ["ATELIER ARTISTIQUE", "", "", "", "Présenter une oeuvre", "", "Une présence remarquée à l'atelier"],
+              ["", "", "", "", "", "", ""],
+              ["", "", "", "", "", "", ""],
+              ["", "", "", "", "", "", ""]],
              []),
         ]
         for connecter, entete, colonnes, lignes, moyennes in cas:
@@ -7460,10 +7466,11 @@ class NavigateurTest(unittest.TestCase):
     # Sophie LAMBERT's booklet disciplines in 1S, French and mathematics, each chosen in turn:
     # the page's entries are those of the discipline chosen, and once taken the page is read again
     # on that same discipline; Inès reads the mathematics level and appraisal on the mathematics
-    # lines of her booklet, and nothing on the French ones.
+    # lines of her booklet, and only French's own appraisal on the French ones.
     def test_le_professeur_choisit_la_discipline_du_livret_qu_il_saisit(self):
         serveur = self.ServeurLivretLycee()
         texte = "Rigoureuse en démonstration"
+        francais = "Une lectrice attentive, qui argumente avec justesse"
         champ = "#id_saisie_livret textarea[aria-label='Appréciation annuelle : GARNIER Inès']"
         niveau = "#id_competences_livret select[aria-label='Démontrer : GARNIER Inès']"
         disciplines = ["Français - 1S/LAMBERT [Français]", "MATHEMATIQUES - 1S/LAMBERT [MATHEMATIQUES]"]
@@ -7506,19 +7513,77 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(Select(self.navigateur.find_element(By.CSS_SELECTOR, niveau)).first_selected_option.text,
                              "2 - insuffisamment maitrisées")
             Choisir(disciplines[0])
-            self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, champ).get_property("value"), "")
+            self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, champ).get_property("value"), francais)
             self.ConnecterCompte(serveur, "eleve", "ines.garnier", "Demo13")
             self.Onglet(83)
             self.assertEqual(self.ErreursScripts(), [])
             lignes = self.LignesLivret("#id_livret_eleve tbody tr")
             self.assertEqual([lignes[1], lignes[6]],
-                             [["Français", "Trim1", "", "", "", "", ""],
-                              ["MATHEMATIQUES", "Trim1", "", "", "Démontrer", "2 - insuffisamment maitrisées", texte]], lignes)
+                             [["Français", "Trim1", "1", "13,00", "", "", francais],
+                              ["MATHEMATIQUES", "Trim1", "1", "16,00", "Démontrer", "2 - insuffisamment maitrisées", texte]],
+                             lignes)
             self.Capture("eleve-livret-lycee-saisi.png")
         finally:
             self.ConnecterCompte(serveur, "professeur", "sophie.lambert", "Demo14")
             self.Onglet(83)
             Enregistrer("", "Aucune")
+
+    # Inès's booklet as a PDF, downloaded by her teacher and by her mother: the baccalaureate's
+    # cover with her name and date of birth, without page number, then the inner page of her
+    # series, numbered 2, with each discipline's first-term average, the level she masters, the
+    # items she has no level of and the yearly appraisals, the workshop's without service too.
+    def test_le_livret_du_lycee_en_pdf_pour_le_professeur_et_le_parent(self):
+        serveur = self.ServeurLivretLycee()
+        for espace, identifiant, mot_de_passe in (("professeur", "sophie.lambert", "Demo14"),
+                                                  ("parent", "nadia.garnier", "Demo15")):
+            with self.subTest(espace=espace):
+                self.ConnecterCompte(serveur, espace, identifiant, mot_de_passe)
+                self.Onglet(83)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.navigateur.find_element(By.ID, "id_livret_scolaire").click()
+                liens = Attendre(lambda: self.navigateur.find_elements(By.ID, "id_lien_livret"),
+                                 "le lien du livret n'arrive pas : " + self.Diagnostic())
+                self.assertEqual(liens[0].text, "Livret scolaire de GARNIER Inès.pdf")
+                pdf = self.resultats / ("%s-livret-lycee.pdf" % espace)
+                pdf.write_bytes(self.Telecharger(liens[0].get_attribute("href")))
+                verification = subprocess.run(["qpdf", "--check", str(pdf)], capture_output=True, text=True)
+                self.assertEqual(verification.returncode, 0, verification.stdout + verification.stderr)
+                texte = subprocess.run(["pdftotext", str(pdf), "-"], capture_output=True, text=True).stdout
+                pages = [p for p in texte.split("\f") if p.strip()]
+                self.assertEqual(len(pages), 2, texte)
+                couverture, interieure = ([l.strip() for l in p.splitlines() if l.strip()] for p in pages)
+                for attendu in ("Livret", "scolaire", "du baccalauréat", "général", "GARNIER", "Inès",
+                                "14/03/2010", "nom de l'élève", "date de naissance"):
+                    self.assertIn(attendu, couverture, couverture)
+                self.assertNotIn("1", couverture)
+                # French then mathematics, each under its heading, with its first-term and yearly
+                # averages; the page's number at its foot.
+                for attendu in ("GARNIER Inès", "Né(e) le 14/03/2010",
+                                "Classe de première série S année scolaire 2026 - 2027",
+                                "ENSEIGNEMENTS COMMUNS AUX TROIS SÉRIES GÉNÉRALES ES, L ET S",
+                                "ENSEIGNEMENTS SPÉCIFIQUES À LA SÉRIE S : ENSEIGNEMENTS COMMUNS À TOUS LES ÉLÈVES",
+                                "Français", "13.00", "MATHEMATIQUES", "16.00", "Démontrer", "Modéliser", "X",
+                                "Une lectrice attentive, qui argumente avec justesse", "ENSEIGNEMENTS FACULTATIFS",
+                                "ATELIER ARTISTIQUE", "Présenter une oeuvre", "Une présence remarquée à l'atelier", "2"):
+                    self.assertIn(attendu, interieure, interieure)
+                self.assertLess(interieure.index("Français"), interieure.index("MATHEMATIQUES"), interieure)
+                self.assertLess(interieure.index("MATHEMATIQUES"), interieure.index("ATELIER ARTISTIQUE"), interieure)
+                self.assertEqual(interieure.count("X"), 1, interieure)
+                # The cross stands on the row of "Modéliser", in the column of level 3.
+                mots = [(m.group(5), float(m.group(1)), float(m.group(2)), float(m.group(3)), float(m.group(4)))
+                        for m in re.finditer(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>',
+                                             subprocess.run(["pdftotext", "-bbox", "-f", "2", "-l", "2", str(pdf), "-"],
+                                                            capture_output=True, text=True).stdout)]
+                croix = [m for m in mots if m[0] == "X"][0]
+                niveaux = {m[0]: (m[1] + m[3]) / 2 for m in mots if m[0] in ("1", "2", "3", "4") and m[2] < croix[2]
+                           and m[1] > [n for n in mots if n[0] == "Démontrer"][0][3]}
+                self.assertEqual(min(niveaux, key=lambda n: abs(niveaux[n] - (croix[1] + croix[3]) / 2)), "3", (niveaux, croix))
+                lignes = {m[0]: (m[2] + m[4]) / 2 for m in mots if m[0] in ("Démontrer", "Modéliser")}
+                self.assertEqual(min(lignes, key=lambda n: abs(lignes[n] - (croix[2] + croix[4]) / 2)), "Modéliser",
+                                 (lignes, croix))
+                appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "GenerationPDF"]
+                self.assertEqual([a["onglet"] for a in appels], [83])
+                self.Capture("%s-livret-lycee-pdf.png" % espace)
 
     # DUPONT's booklet of each of his services in 4A: Léa's lines period by period, her name on
     # the middle one, with her rank among the pupils ranked, her average and the term's
