@@ -7509,9 +7509,9 @@ class NavigateurTest(unittest.TestCase):
                     self.assertRegex(texte, r"Retards : %s\b" % ("Aucun" if retards == "0" else retards))
 
     # Léa's first-term report card, downloaded by her father and by her teacher, ends with the
-    # zones its template shows: her road-safety and first-aid certificates, the table of her
-    # stage's validated competences with the day each was acquired, and the term's internship
-    # under its subject with the teacher who follows it.
+    # zones its template shows: her road-safety and first-aid certificates, the table of the
+    # competences she validated at the third level with the day each was acquired, and the term's
+    # internship under its subject with the teacher who follows it.
     def test_le_bulletin_en_pdf_finit_par_les_attestations_les_competences_et_le_stage(self):
         for page in ("parent", "professeur"):
             with self.subTest(page=page):
