@@ -129,6 +129,7 @@
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
@@ -506,6 +507,11 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   eleve.NumeroCoordonnees = courriel("lea.petit@famille.demo");
   eleve.NumeroAuthentifiant = eleve.NumeroAuthentifiantENT =
       creerCompte(GConnex_Eleves, "lea.petit", "Demo1");
+  // Her road-safety certificate of the first level and her first-aid one, which her report card
+  // prints.
+  eleve.ASSR1 = eleve.PSC1 = TE_Oui;
+  eleve.DateASSR1 = EncoderDate(annee - 1, 5, 18);
+  eleve.DatePSC1 = EncoderDate(annee - 1, 6, 8);
   const uint32_t lea = eleves.Creer(eleve);
   auto& classes = TableDeBase<TXiClasse>(*base);
   TypeClasse classe = classes.NouvelArticle();
@@ -675,6 +681,9 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
       TypeDatesStage{0, stageLea, EncoderDate(annee + 1, 2, 2), EncoderDate(annee + 1, 2, 13)});
   TableDeBase<TXiRelationStageProfesseur>(*base).Creer(
       TypeRelationStageProfesseur{0, stageLea, dupont, 0, ""});
+  // Its agreement signed in the first term, the school reports it on that term's report card.
+  TableDeBase<TXiRelationStagePeriodeNotation>(*base).Creer(
+      TypeRelationStagePeriodeNotation{0, stageLea, premierTrimestre});
   TypeObjetDossier visite;
   visite.GenreCategorieDossier = CD_Stage;
   visite.Libelle = "Visite en entreprise";
@@ -789,6 +798,14 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   // The class council's, its pupils' half-days of absence and lateness.
   modeleBulletin.AffichageAbsenceBulletinClasse.AfficherAbsences = true;
   modeleBulletin.AffichageAbsenceBulletinClasse.AfficherRetards = true;
+  // A pupil's card also names her road-safety and first-aid certificates, her validated
+  // mathematics competences and the term's internship with its subject, its company and its
+  // followers' appraisals.
+  modeleBulletin.ASSR.Affiche = modeleBulletin.AFPS.Affiche = true;
+  modeleBulletin.AffichageCompetence.AfficherPilier[PC_Mathematiqueetculturescientique] = true;
+  modeleBulletin.AfficherInfosGeneralesStages = modeleBulletin.AfficherEntrepriseStage = true;
+  modeleBulletin.AfficherAppreciationsProfReferents = modeleBulletin.AfficherAppreciationsMDS =
+      true;
   const uint32_t bulletinStandard = bulletins.Creer(modeleBulletin);
   bulletins.AjouterBulletinFixe(bulletinStandard);
   bulletins.SetBulletinStandard(bulletinStandard);

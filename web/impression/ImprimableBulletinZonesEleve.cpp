@@ -113,10 +113,13 @@ void TImprimableBulletin::ImprimerCompetences(TBlocImpression& ABloc, bool ATest
   if (etapes.empty()) return;
   const TOptionsBulletin& options = GetOptionsBulletin();
   TCanvas& canvas = ABloc.Canvas();
-  const int32_t taille = HauteurLignePied();
   const int32_t marges =
       options.FMargesTexte.GaucheEnPixels() + options.FMargesTexte.DroiteEnPixels();
   canvas.Font.Style = fsBold;
+  // A framed row holds a whole line of its text, accents and descenders included, between the
+  // vertical text margins: a row only as tall as the characters would let them cross its frame.
+  const int32_t taille = std::max(HauteurLignePied(), canvas.TextHeight(KTitreDateValidation)) +
+                         options.FMargesTexte.HautEnPixels() + options.FMargesTexte.BasEnPixels();
   const int32_t largeurDate =
       canvas.TextWidth(std::string("   ") + KTitreDateValidation + "   ") + marges;
   int32_t largeurPilier = 0;
@@ -180,7 +183,7 @@ void TImprimableBulletin::ImprimerCompetences(TBlocImpression& ABloc, bool ATest
       }
       ABloc.FPosLigneRef += taille;
     }
-    ABloc.FPosLigneRef += taille;
+    ABloc.FPosLigneRef += HauteurLignePied();
   }
 }
 

@@ -2080,13 +2080,60 @@ TEST_F(CompetencesTest, TheTableHasATitleRowAndOneRowPerPillarThenAnEmptyRow) {
   const int32_t titre = ligneDe("Compétence validée le");
   ASSERT_GE(titre, 0);
   EXPECT_EQ(ligneDe(Table<TXiPalier>().GetLibelle(FPalier)), titre);
-  EXPECT_EQ(ligneDe(FLibelles["LANGFRANC"]), titre + ligne);
-  EXPECT_EQ(ligneDe(FLibelles["MATH"]), titre + 2 * ligne);
-  EXPECT_EQ(ligneDe(FLibelles["LVE-A2"] + " ( Anglais )"), titre + 3 * ligne)
+  // Rows of one height, each at least a line of the zone's font.
+  const int32_t rangee = ligneDe(FLibelles["LANGFRANC"]) - titre;
+  EXPECT_GE(rangee, ligne);
+  EXPECT_EQ(ligneDe(FLibelles["MATH"]), titre + 2 * rangee);
+  EXPECT_EQ(ligneDe(FLibelles["LVE-A2"] + " ( Anglais )"), titre + 3 * rangee)
       << "a language names its pillar and its subject";
-  EXPECT_EQ(ligneDe("12/05/26"), titre + ligne);
+  EXPECT_EQ(ligneDe("12/05/26"), titre + rangee);
   // A title row, three pillars, the empty row, and the zone's own margins.
-  EXPECT_GE(mesure - sans, 5 * ligne);
+  EXPECT_GE(mesure - sans, 4 * rangee + ligne);
+}
+
+// On the printed page each row of the table holds its whole line of text, accents and
+// descenders included: no row's words reach into the next row's.
+TEST_F(CompetencesTest, OnThePrintedPageNoRowOfTheTableRunsIntoTheNext) {
+  const std::string mots = Executer({"/usr/bin/pdftotext", "-bbox", Pdf().string(), "-"});
+  struct TypeMot {
+    double Haut, Bas;
+    std::string Texte;
+  };
+  std::vector<TypeMot> boites;
+  std::istringstream lignes(mots);
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    double gauche = 0, haut = 0, droite = 0, bas = 0;
+    char texte[256] = {};
+    if (std::sscanf(ligne.c_str(),
+                    " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%255[^<]", &gauche,
+                    &haut, &droite, &bas, texte) == 5)
+      boites.push_back({haut, bas, texte});
+  }
+  const auto titre = std::find_if(boites.begin(), boites.end(),
+                                  [](const TypeMot& AMot) { return AMot.Texte == "Compétence"; });
+  ASSERT_NE(titre, boites.end()) << mots;
+  // The words from the title row down, by their middles; a row is the words whose middles are
+  // within a point of its first one's.
+  const auto milieu = [](const TypeMot& AMot) { return (AMot.Haut + AMot.Bas) / 2; };
+  std::vector<TypeMot> dessous;
+  for (const TypeMot& mot : boites)
+    if (milieu(mot) >= milieu(*titre) - 0.5) dessous.push_back(mot);
+  std::sort(dessous.begin(), dessous.end(), [&](const TypeMot& AUn, const TypeMot& AAutre) {
+    return milieu(AUn) < milieu(AAutre);
+  });
+  std::vector<TypeMot> rangees;
+  for (const TypeMot& mot : dessous) {
+    if (rangees.empty() || milieu(mot) - milieu(rangees.back()) > 1) {
+      rangees.push_back(mot);
+      continue;
+    }
+    rangees.back().Haut = std::min(rangees.back().Haut, mot.Haut);
+    rangees.back().Bas = std::max(rangees.back().Bas, mot.Bas);
+  }
+  ASSERT_GE(rangees.size(), 4u) << mots;
+  // The title row and the three pillars' rows.
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_LE(rangees[i].Bas, rangees[i + 1].Haut + 0.01) << "row " << i << "\n" << mots;
 }
 
 TEST_F(CompetencesTest, TheDownloadedCardShowsTheCompetenceTable) {

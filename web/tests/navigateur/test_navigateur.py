@@ -7999,6 +7999,30 @@ class NavigateurTest(unittest.TestCase):
         self.assertIn("Externe libre", texte)
         self.assertNotIn("La principale", texte)
 
+    # Léa's first-term report card, downloaded by her father and by her teacher, ends with the
+    # zones its template shows: her road-safety and first-aid certificates, the table of the
+    # competences she validated at the third level with the day each was acquired, and the term's
+    # internship under its subject with the teacher who follows it.
+    def test_le_bulletin_en_pdf_finit_par_les_attestations_les_competences_et_le_stage(self):
+        for page in ("parent", "professeur"):
+            with self.subTest(page=page):
+                self.Connecter(self.http, page)
+                self.Onglet(13)
+                self.assertEqual(self.ErreursScripts(), [])
+                texte = self.TexteDuPdf(13, "%s-bulletin-zones.pdf" % page)
+                self.assertIn("PETIT Léa", texte)
+                self.assertRegex(texte, r"Attestation Scolaire de Sécurité Routière\s+:\s+de l'ASSR 1\b")
+                self.assertRegex(texte, r"secours civiques de niveau 1\"\s+:\s+Délivrée\b")
+                self.assertRegex(texte, r"(?m)^\s*Palier 3\s+Compétence validée le\s*$")
+                self.assertRegex(texte, r"(?m)^\s*Les principaux éléments de mathématiques et la culture "
+                                        r"scientifique\s+10/11/\d\d\s*$")
+                self.assertRegex(texte, r"(?m)^\s*Stage Découverte du commerce\s*$")
+                self.assertRegex(texte, r"DUPONT\b[^\n]*\(Professeur référent\)")
+                # The zones follow the services and the general averages, in their order.
+                positions = [texte.find(t) for t in ("Moyennes générales", "Attestation Scolaire",
+                                                     "Compétence validée le", "Stage Découverte")]
+                self.assertEqual(positions, sorted(positions), texte)
+
     # On a phone's width each appraisal box of the teacher's pupils, in its pupil's row, stays in
     # the window with its table, wide enough to write in.
     def test_les_appreciations_des_eleves_tiennent_dans_la_largeur_d_un_telephone(self):
