@@ -1736,7 +1736,7 @@ class ZonesEleveTest : public ImprimableBulletinTest {
       if (!ligne.starts_with("Texte ")) continue;
       const std::string texte = ligne.substr(ligne.find(' ', 6) + 1);
       if (texte != "Moyennes générales" &&
-          texte.find_first_not_of("0123456789.") != std::string::npos)
+          texte.find_first_not_of("0123456789,") != std::string::npos)
         textes.push_back(texte);
     }
     return textes;
