@@ -10,15 +10,14 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_Appreciation.h"
-#include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
-#include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "tools/serveurdonnees/DevoirDemoEssai.h"
 
 namespace calvane {
 
@@ -67,8 +66,6 @@ void AjouterDeuxiemeTrimestreDemo(TBaseXiMrv& ABase) {
   auto& services = TableDeBase<TXiService>(ABase);
   auto& matieres = TableDeBase<TXiMatiere>(ABase);
   auto& reglages = TableDeBase<TXiRelationPeriodeNotationService>(ABase);
-  auto& devoirs = TableDeBase<TXiDevoir>(ABase);
-  auto& liensDevoirs = TableDeBase<TXiRelationDevoirService>(ABase);
   auto& appreciations = TableDeBase<TXiAppreciation>(ABase);
   const struct {
     const char* Matiere;
@@ -91,17 +88,7 @@ void AjouterDeuxiemeTrimestreDemo(TBaseXiMrv& ABase) {
     reglage.PeriodeActive = true;
     reglage.CoefficientService = 256;
     reglages.Creer(reglage);
-    TypeDevoir devoir = devoirs.NouvelArticle();
-    devoir.NumeroService = service;
-    devoir.DateDevoir = devoir.DatePublication = janvier;
-    devoir.Coefficient = ComposerNote(1, 0);
-    devoir.Bareme = ComposerNote(20, 0);
-    const uint32_t numeroDevoir = devoirs.Creer(devoir);
-    TypeRelationDevoirService lien = liensDevoirs.NouvelArticle();
-    lien.NumeroDevoir = numeroDevoir;
-    lien.NumeroService = service;
-    lien.NumeroPeriodeNotationPrincipale = deuxieme;
-    liensDevoirs.Creer(lien);
+    const uint32_t numeroDevoir = CreerDevoirDemo(ABase, service, deuxieme, janvier);
     TableDeBase<TXiNoteDEleve>(ABase).Creer(
         TypeNoteDEleve{0, ComposerNote(note.Note, 0), lea, numeroDevoir});
     TypeAppreciation appreciation = appreciations.NouvelArticle();
