@@ -40,14 +40,19 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
   const std::vector<uint32_t> lignes = disponibilites.DisponibilitesDArticle(genreArticle, article);
   const uint32_t places = contexte.InfoBase.PlacesParSemaine;
   // Only the places evaluated are refused: a course tried at one place, as each candidate of a
-  // trial is, asks for that place's weeks alone.
+  // trial is, asks for the weeks of the places it covers from there, within its day, as the
+  // run over every place reads them for that start.
   uint32_t premiere = 0;
   uint32_t fin = places;
-  if (contexte.OptionsEvaluation.Contient(oeAvecPlaceUnique)) {
-    premiere = std::min(contexte.CoursAEvaluer.PlaceUnique, places);
-    fin = std::min(premiere + 1, places);
-  }
   const bool placeUnique = contexte.OptionsEvaluation.Contient(oeAvecPlaceUnique);
+  if (placeUnique) {
+    premiere = std::min(contexte.CoursAEvaluer.PlaceUnique, places);
+    const uint32_t parJour = std::max<uint32_t>(contexte.InfoBase.PlacesParJour, 1);
+    const uint32_t finDuJour = (premiere / parJour + 1) * parJour;
+    fin = std::min(
+        {premiere + std::max<uint32_t>(contexte.CoursAEvaluer.Duree, 1), finDuJour, places});
+  }
+  const uint32_t debut = premiere;
   std::vector<TypeDomaine> horsPriorite;
   for (const auto& [diagnostic, genre] : {std::pair{DiagRemplacementHorsPriorite1, GD_Priorite1},
                                           std::pair{DiagRemplacementHorsPriorite2, GD_Priorite2}}) {
@@ -67,7 +72,7 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
       if (semaines.EstVide()) continue;
       // A run at one place reads its start alone: the refusal is made there alone.
       if (placeUnique)
-        AValeursPlaces.InterdireAuDebut(place, semaines, place, place, contexte.CoursAEvaluer.Duree,
+        AValeursPlaces.InterdireAuDebut(debut, semaines, place, place, contexte.CoursAEvaluer.Duree,
                                         contexte.CoursAEvaluerPlus.Masque, diagnostic,
                                         DiagnoPourRessource);
       else

@@ -121,19 +121,21 @@ struct TypeCasPrioriteAUnePlace {
   uint32_t Debut;  // of the only priority-1 row, on week 2 alone
   uint32_t Fin;
   bool RefuseeSemaine2;
+  uint32_t Duree = 1;  // of the course tried
 };
 
 class PrioriteAUnePlaceParCas : public Remplacement,
                                 public ::testing::WithParamInterface<TypeCasPrioriteAUnePlace> {};
 
-// A course tried at one place, as the candidates of a trial are: only that place's weeks are
-// looked at, from every row that covers it, also one that starts before it.
+// A course tried at one place, as the candidates of a trial are: only the weeks of the places it
+// covers from there are looked at, from every row that covers them, also one that starts before;
+// it is judged as the run over every place judges that start.
 TEST_P(PrioriteAUnePlaceParCas, SeulesLesSemainesDeLaPlaceEvaluee) {
   Preparer(ncContrainteDeRessource,
            std::make_unique<TContraintePrioriteRemplacementProf>(FEssai.Base.get()));
   FEssai.Table<TXiDisponibilite>().Creer(TypeDisponibilite{
       0, GA_Professeur, FProf, GetParam().Debut, GetParam().Fin, GD_Priorite1, DomaineDe({2})});
-  const uint32_t cours = Cours(1);
+  const uint32_t cours = Cours(GetParam().Duree);
   Lien(cours, Professeur, FProf);
   constexpr uint32_t kPlace = 13;
   FJeu->DiagnosticCoursAPlaceUnique(TypeDateEffet{}, cours, DomaineDe({1, 2}), kPlace, FValeurs,
@@ -146,14 +148,21 @@ TEST_P(PrioriteAUnePlaceParCas, SeulesLesSemainesDeLaPlaceEvaluee) {
   };
   EXPECT_TRUE(refusee(1));
   EXPECT_EQ(refusee(2), GetParam().RefuseeSemaine2);
+  Evaluer(cours, DomaineDe({1, 2}), nullptr, {DiagRemplacementHorsPriorite2});
+  EXPECT_EQ(!FValeurs.Possible(2, kPlace), GetParam().RefuseeSemaine2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, PrioriteAUnePlaceParCas,
-                         ::testing::Values(TypeCasPrioriteAUnePlace{"Couverte", 10, 15, false},
-                                           TypeCasPrioriteAUnePlace{"SeuleLaPlace", 13, 13, false},
-                                           TypeCasPrioriteAUnePlace{"FinitAvant", 10, 12, true},
-                                           TypeCasPrioriteAUnePlace{"CommenceApres", 14, 19, true}),
-                         [](const auto& AInfo) { return AInfo.param.Nom; });
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PrioriteAUnePlaceParCas,
+    ::testing::Values(TypeCasPrioriteAUnePlace{"Couverte", 10, 15, false},
+                      TypeCasPrioriteAUnePlace{"SeuleLaPlace", 13, 13, false},
+                      TypeCasPrioriteAUnePlace{"FinitAvant", 10, 12, true},
+                      TypeCasPrioriteAUnePlace{"CommenceApres", 14, 19, true},
+                      TypeCasPrioriteAUnePlace{"DeuxPlacesCouvertes", 13, 14, false, 2},
+                      TypeCasPrioriteAUnePlace{"DeuxPlacesSeuleLaPremiere", 10, 13, true, 2},
+                      TypeCasPrioriteAUnePlace{"DeuxPlacesSeuleLaSeconde", 14, 19, true, 2},
+                      TypeCasPrioriteAUnePlace{"TroisPlacesCouvertes", 12, 15, false, 3}),
+    [](const auto& AInfo) { return AInfo.param.Nom; });
 
 struct TypeCasAUnePlace {
   std::string Nom;
