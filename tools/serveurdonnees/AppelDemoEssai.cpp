@@ -14,10 +14,12 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "services/interfaces/eleves/ServicePassageInfirmerie.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceRetard.h"
@@ -30,17 +32,19 @@ namespace calvane {
 
 namespace {
 
-// One pupil of the roll call: what the entry says of his absence and of his lateness, each
-// left alone when the entry says nothing of it.
+// One pupil of the roll call: what the entry says of his absence, of his lateness and of his
+// visit to the infirmary, each left alone when the entry says nothing of it.
 struct TAppelEleveDemo {
   uint32_t Eleve = 0;
   std::optional<bool> Absent;
   std::optional<bool> Retard;
+  std::optional<bool> Infirmerie;
   uint32_t DureeRetard = 0;
 };
 
-// Nothing when the row names no pupil of the base, says neither, gives a value of another
-// type or a duration out of bounds, or has the pupil absent and late at once.
+// Nothing when the row names no pupil of the base, says none of the three, gives a value of
+// another type or a duration out of bounds, or has the pupil in two places at once (absent,
+// late or at the infirmary).
 std::optional<TAppelEleveDemo> LireAppelEleve(const boost::json::object* AElement,
                                               TXiEleve& AEleves, TCryptageXml* ACryptage,
                                               uint32_t ADureeDefaut) {
@@ -56,8 +60,15 @@ std::optional<TAppelEleveDemo> LireAppelEleve(const boost::json::object* AElemen
     if (!TJSONUtilitaire::GetBoolean(AElement, "Retard", valeur)) return std::nullopt;
     ligne.Retard = valeur;
   }
-  if (!ligne.Absent && !ligne.Retard) return std::nullopt;
-  if (ligne.Absent.value_or(false) && ligne.Retard.value_or(false)) return std::nullopt;
+  if (AElement->contains("PassageInfirmerie")) {
+    if (!TJSONUtilitaire::GetBoolean(AElement, "PassageInfirmerie", valeur)) return std::nullopt;
+    ligne.Infirmerie = valeur;
+  }
+  if (!ligne.Absent && !ligne.Retard && !ligne.Infirmerie) return std::nullopt;
+  if (int(ligne.Absent.value_or(false)) + int(ligne.Retard.value_or(false)) +
+          int(ligne.Infirmerie.value_or(false)) >
+      1)
+    return std::nullopt;
   ligne.DureeRetard = ADureeDefaut;
   if (AElement->contains("DureeRetard") &&
       !TJSONUtilitaire::GetCardinal(AElement, "DureeRetard", ligne.DureeRetard))
@@ -91,7 +102,7 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
   auto& annee = ParametresDeBase<TParametresAnnee>(*base);
   bool valide = false;
   const int32_t semaine = annee.NumeroSemaineDeDate(std::floor(date), valide);
-  const TRequetesPlaces* places = base->Requetes<TRequetesPlaces>();
+  TRequetesPlaces* places = base->Requetes<TRequetesPlaces>();
   if (!valide || !lecon.DomaineCours.Contient(semaine) || !places) return std::nullopt;
   const uint32_t premiere = places->PlaceAnnee(lecon.Place, semaine);
   const uint32_t derniere = premiere + std::max<uint32_t>(lecon.Duree, 1) - 1;
@@ -118,7 +129,11 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
   }
   IServiceAbsenceEleve* service = ServiceAbsenceEleveDemo();
   IServiceRetard* serviceRetards = ServiceRetardDemo();
-  if (!service || !serviceRetards) return std::nullopt;
+  IServicePassageInfirmerie* servicePassages = ServicePassageInfirmerieDemo();
+  if (!service || !serviceRetards || !servicePassages) return std::nullopt;
+  auto& passages = TableDeBase<TXiPassageInfirmerie>(*base);
+  const TDateTime debutLecon = places->DateHeureDePlace(premiere, false);
+  const TDateTime finLecon = places->DateHeureDePlace(derniere, true);
   auto& retards = TableDeBase<TXiRetard>(*base);
   const uint32_t motifRetard = TableDeBase<TXiMotifRetard>(*base).GetMotifNonEncoreConnu();
   const uint32_t professeur = UtilisateurDeSaisieEssai(
@@ -131,7 +146,21 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
   std::vector<uint32_t> retardsRetires;
   std::vector<std::pair<uint32_t, uint32_t>> durees;
   std::vector<std::pair<uint32_t, uint32_t>> nouveaux;
+  // The pupils sent to the infirmary, and the visits within the lesson of those called back.
+  std::vector<uint32_t> envoyes;
+  std::vector<uint32_t> passagesRetires;
   for (const TAppelEleveDemo& ligne : appel) {
+    if (ligne.Infirmerie) {
+      const std::vector<uint32_t> pendant =
+          passages.PassagesDEleveChevauchant(ligne.Eleve, debutLecon, finLecon);
+      if (*ligne.Infirmerie && pendant.empty()) envoyes.push_back(ligne.Eleve);
+      if (!*ligne.Infirmerie)
+        for (const uint32_t passage : pendant) {
+          const TypePassageInfirmerie& visite = passages.Donnees(passage);
+          if (visite.HeureDepart >= debutLecon && visite.HeureRetour <= finLecon)
+            passagesRetires.push_back(passage);
+        }
+    }
     if (ligne.Absent) {
       bool dejaAbsent = false;
       for (uint32_t numero : absences.AbsencesDEleve(ligne.Eleve)) {
@@ -168,6 +197,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerAppelDemo(
     for (const auto& [retard, duree] : durees) serviceRetards->ModifierDuree(retard, duree);
     for (const auto& [eleve, duree] : nouveaux)
       serviceRetards->GererPourLesEleves({eleve}, premiere, motifRetard, duree, professeur);
+    for (const uint32_t passage : passagesRetires) servicePassages->Supprimer(passage);
+    if (!envoyes.empty()) servicePassages->GererSaisiePourLesEleves(envoyes, premiere, derniere);
   });
   return avant.Commandes();
 }

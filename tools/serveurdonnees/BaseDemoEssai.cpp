@@ -1264,6 +1264,13 @@ void AjouterVieScolaireDemo(TBaseXiMrv& ABase) {
   // The teachers' correspondence book, with the maths teacher's note to Léa's parents.
   PublierOngletDemo(publication, Espace_Professeur,
                     TypeGenreOngletInternet::Onglet_Saisie_CarnetCorrespondance);
+  // The teachers send pupils to the infirmary from their call sheets.
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
+  for (const uint32_t numero : profils.ListeNumeros().Items()) {
+    TypeAutorisationProfesseur profil = profils.Donnees(numero);
+    profil.AutInternet.AutAbsence.SaisiePassageInfirmerie = true;
+    profils.Modifier(numero, profil);
+  }
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
   auto& eleves = TableDeBase<TXiEleve>(ABase);
   uint32_t dupont = 0;

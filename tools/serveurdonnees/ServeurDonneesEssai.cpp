@@ -31,8 +31,10 @@
 //   --base-demo-vie-scolaire                    with it, the pupils' absences published to
 //                                               the families, whose parents give their
 //                                               reasons, the teachers' correspondence
-//                                               book with a note to Léa's parents, and a
-//                                               memo about Léa for her teachers
+//                                               book with a note to Léa's parents, a
+//                                               memo about Léa for her teachers, and the
+//                                               teachers sending pupils to the infirmary
+//                                               from their call sheets
 //   --base-demo-retards-parents                 with it, the pupils' lateness published to the
 //                                               families too, whose parents give their
 //                                               reasons ("Transport en commun" among them)

@@ -10,10 +10,12 @@
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceEleve.h"
 #include "services/viescolaire/ImplServiceMrv_AbsenceRepas.h"
 #include "services/viescolaire/ImplServiceMrv_ControleDemiPension.h"
+#include "services/viescolaire/ImplServiceMrv_PassageInfirmerie.h"
 #include "services/viescolaire/ImplServiceMrv_Retard.h"
 #include "services/viescolaire/ImplServiceMrv_SuiviAbsenceRetard.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
@@ -30,6 +32,7 @@ struct TServicesDemo {
   TRef<TServiceAbsenceRepas> Repas;
   TRef<TServiceControleDemiPension> Controles;
   TRef<TServiceRetard> Retards;
+  TRef<TServicePassageInfirmerie> Passages;
 };
 
 TServicesDemo* ServicesDemo() {
@@ -43,6 +46,7 @@ TServicesDemo* ServicesDemo() {
   EnregistrerServiceAbsenceRepas();
   EnregistrerServiceControleDemiPension();
   EnregistrerServiceRetard();
+  EnregistrerServicePassageInfirmerie();
   services = std::make_unique<TServicesDemo>();
   TListeProxiesServicesInvocables& liste = ListeServicesDemo(*base, services->Liste);
   services->Absences = TServiceInvocable::CreerService<TServiceAbsenceEleve>(liste, *image, *base);
@@ -52,6 +56,8 @@ TServicesDemo* ServicesDemo() {
   services->Controles =
       TServiceInvocable::CreerService<TServiceControleDemiPension>(liste, *image, *base);
   services->Retards = TServiceInvocable::CreerService<TServiceRetard>(liste, *image, *base);
+  services->Passages =
+      TServiceInvocable::CreerService<TServicePassageInfirmerie>(liste, *image, *base);
   return services.get();
 }
 
@@ -77,12 +83,18 @@ IServiceSuiviAbsenceRetard* ServiceSuiviAbsenceRetardDemo() {
   return services ? services->Suivis.get() : nullptr;
 }
 
+IServicePassageInfirmerie* ServicePassageInfirmerieDemo() {
+  TServicesDemo* services = ServicesDemo();
+  return services ? services->Passages.get() : nullptr;
+}
+
 TChangementsVieScolaireDemo::TChangementsVieScolaireDemo() {
   if (TBaseXiMrv* base = BaseDemoGardee()) {
     FAbsences = Releve(&TableDeBase<TXiAbsenceEleve>(*base));
     FRetards = Releve(&TableDeBase<TXiRetard>(*base));
     FSuivis = Releve(&TableDeBase<TXiSuiviAbsenceRetard>(*base));
     FRepas = Releve(&TableDeBase<TXiAbsenceRepas>(*base));
+    FPassages = Releve(&TableDeBase<TXiPassageInfirmerie>(*base));
   }
 }
 
@@ -145,6 +157,7 @@ std::optional<std::vector<std::vector<uint8_t>>> TChangementsVieScolaireDemo::Co
   };
   annexes(FSuivis, true);
   annexes(FRepas, true);
+  annexes(FPassages, true);
   // A follow-up names its event: it goes before it and comes after it.
   if (!AjouterSuppressions(FAbsences, commandes) || !AjouterSuppressions(FRetards, commandes) ||
       !AjouterCreationsEtModifications(FAbsences, commandes) ||
@@ -152,6 +165,7 @@ std::optional<std::vector<std::vector<uint8_t>>> TChangementsVieScolaireDemo::Co
     return std::nullopt;
   annexes(FSuivis, false);
   annexes(FRepas, false);
+  annexes(FPassages, false);
   return commandes;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The school-life services of the kept demonstration base, made over it once and listed in it
-// as the data server lists its own: the pupils' absences, their lateness and their follow-ups. An
-// entry changes the base through them; the packets of the commands that tell the clients what
-// changed in those two tables are taken by comparing the tables before and after it.
+// as the data server lists its own: the pupils' absences, their lateness, their follow-ups and
+// their infirmary visits. An entry changes the base through them; the packets of the commands
+// that tell the clients what changed in those tables are taken by comparing the tables before
+// and after it.
 
 #include <cstdint>
 #include <map>
@@ -13,6 +14,7 @@
 namespace calvane {
 
 struct IServiceAbsenceEleve;
+struct IServicePassageInfirmerie;
 struct IServiceRetard;
 struct IServiceSuiviAbsenceRetard;
 class TXiClientServeur_;
@@ -26,14 +28,18 @@ IServiceRetard* ServiceRetardDemo();
 // The follow-up service of the kept base; null before its image was made.
 IServiceSuiviAbsenceRetard* ServiceSuiviAbsenceRetardDemo();
 
-// The rows of the absence, lateness, follow-up and canteen-absence tables when made, by Ident.
+// The infirmary-visit service of the kept base; null before its image was made.
+IServicePassageInfirmerie* ServicePassageInfirmerieDemo();
+
+// The rows of the absence, lateness, follow-up, canteen-absence and infirmary-visit tables when
+// made, by Ident.
 class TChangementsVieScolaireDemo {
  public:
   TChangementsVieScolaireDemo();
 
-  // The commands of what changed since: deletions (follow-ups and meals first, latenesses last),
-  // then creations and modifications (absences and latenesses first); nothing when the image
-  // cannot tell an absence's or a lateness's change.
+  // The commands of what changed since: deletions (follow-ups, meals and visits first,
+  // latenesses last), then creations and modifications (absences and latenesses first);
+  // nothing when the image cannot tell an absence's or a lateness's change.
   std::optional<std::vector<std::vector<uint8_t>>> Commandes() const;
 
  private:
@@ -56,6 +62,7 @@ class TChangementsVieScolaireDemo {
   TTableAvant FRetards;
   TTableAvant FSuivis;
   TTableAvant FRepas;
+  TTableAvant FPassages;
 };
 
 }  // namespace calvane
