@@ -1893,7 +1893,11 @@ class NavigateurTest(unittest.TestCase):
                                       "Travail non rendu trois fois"], 4),
                 (72, "id_dispenses", ["PETIT Léa", "4A", "MATHEMATIQUES", None, None, None, "Certificat médical"], 3)]:
             with self.subTest(onglet=onglet):
-                self.Onglet(onglet)
+                # The absences and lateness of the days the officer chooses: the year's.
+                if onglet == 73:
+                    self.AbsencesEtRetardsDeLAnnee()
+                else:
+                    self.Onglet(onglet)
                 self.assertEqual(self.ErreursScripts(), [])
                 lignes = self.Lignes("#%s tbody tr" % table)
                 self.assertEqual(len(lignes), 1, self.Diagnostic())
@@ -2923,8 +2927,7 @@ class NavigateurTest(unittest.TestCase):
             self.Connecter(self.http, "viescolaire")
             self.Onglet(29)
             self.assertTrue(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
-            self.Onglet(73)
-            absences = [l for l in self.Lignes("#id_absences_et_retards tbody tr") if l[2] == "Absence"]
+            absences = [l for l in self.AbsencesEtRetards(date[:10]) if l[2] == "Absence"]
             self.assertIn(["PETIT Léa", "4A", date], [l[:2] + [l[3]] for l in absences],
                           self.Diagnostic())
             self.Capture("viescolaire-appel.png")
@@ -2934,6 +2937,68 @@ class NavigateurTest(unittest.TestCase):
             self.EnregistrerAppel("PETIT Léa", False)
         self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected(), self.Diagnostic())
         self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
+
+    # The pupil's box of the infirmary column of the call sheet.
+    def CaseInfirmerie(self, eleve):
+        for ligne in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel tbody tr"):
+            if ligne.find_element(By.CSS_SELECTOR, ".EleveFeuilleAppel").text == eleve:
+                cases = ligne.find_elements(By.CSS_SELECTOR, "input.CaseInfirmerie")
+                self.assertEqual(len(cases), 1, self.Diagnostic())
+                return cases[0]
+        self.fail("%s n'est pas sur la feuille d'appel : %s" % (eleve, self.Diagnostic()))
+
+    # Ticks or unticks the pupil gone to the infirmary, sends the sheet and waits for it read again.
+    def EnregistrerInfirmerie(self, eleve, infirmerie):
+        case = self.CaseInfirmerie(eleve)
+        if case.is_selected() != infirmerie:
+            case.click()
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieAbsences")
+        self.navigateur.find_element(By.ID, "id_enregistrer_appel").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageSaisieAbsences")
+                 > lectures, "la feuille n'est pas relue")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+
+    # The teacher, whose rights let him enter infirmary visits, sends Léa to the infirmary from
+    # his call sheet: her box of the "Infirmerie" column stays ticked in a new session and on the
+    # school-life officer's sheet of the same lesson, where she is not marked absent; unticked
+    # and sent, the visit goes. Ticking her absent unticks her box.
+    def test_le_professeur_envoie_une_eleve_a_l_infirmerie_depuis_l_appel(self):
+        self.Connecter(self.http, "professeur")
+        self.assertTrue(self.Espace("GEspace.AvecSaisieInfirmerie()"))
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel thead th")]
+        self.assertIn("Infirmerie", entetes, self.Diagnostic())
+        self.assertFalse(self.CaseInfirmerie("PETIT Léa").is_selected(), self.Diagnostic())
+        # A pupil is not absent from the lesson and gone to the infirmary at once.
+        self.CaseInfirmerie("PETIT Léa").click()
+        self.CaseAbsent("PETIT Léa").click()
+        self.assertFalse(self.CaseInfirmerie("PETIT Léa").is_selected())
+        self.CaseInfirmerie("PETIT Léa").click()
+        self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected())
+        self.CaseInfirmerie("PETIT Léa").click()
+        try:
+            self.EnregistrerInfirmerie("PETIT Léa", True)
+            self.assertTrue(self.CaseInfirmerie("PETIT Léa").is_selected(), self.Diagnostic())
+            self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected())
+            self.Capture("professeur-appel-infirmerie.png")
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.assertTrue(self.CaseInfirmerie("PETIT Léa").is_selected(), self.Diagnostic())
+            self.FeuilleAppelDeLaVieScolaire()
+            self.assertTrue(self.CaseInfirmerie("PETIT Léa").is_selected(), self.Diagnostic())
+            self.assertFalse(self.CaseAbsent("PETIT Léa").is_selected())
+            self.Capture("viescolaire-appel-infirmerie.png")
+        finally:
+            self.Connecter(self.http, "professeur")
+            self.Onglet(29)
+            self.EnregistrerInfirmerie("PETIT Léa", False)
+        self.assertFalse(self.CaseInfirmerie("PETIT Léa").is_selected(), self.Diagnostic())
+        self.Connecter(self.http, "professeur")
+        self.Onglet(29)
+        self.assertFalse(self.CaseInfirmerie("PETIT Léa").is_selected(), self.Diagnostic())
 
     # The follow-up of the absence she entered, on its day, names its members in words: the
     # event, whether it is settled and its reason, not the members of the reply.
@@ -3566,13 +3631,70 @@ class NavigateurTest(unittest.TestCase):
         self.Onglet(9)
         self.assertEqual([e[2] for e in self.EvenementsAgenda()], ["Sortie au musée"], self.Diagnostic())
 
-    # The school-life officer's follow-ups of absences and lateness.
+    # The staff's list of absences and lateness (tab 73) from ADebut to AFin ("JJ/MM/AAAA"; AFin
+    # is ADebut when not given), as the officer chooses its days: its lines once read.
+    def AbsencesEtRetards(self, debut, fin=None):
+        self.Onglet(73)
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageAbsencesEtRetards")
+        iso = lambda jour: datetime.datetime.strptime(jour, "%d/%m/%Y").strftime("%Y-%m-%d")
+        self.navigateur.execute_script(
+            "var d = document.getElementById('id_debut_absences_et_retards');"
+            "var f = document.getElementById('id_fin_absences_et_retards');"
+            "d.value = arguments[0]; f.value = arguments[1]; f.dispatchEvent(new Event('change'));",
+            iso(debut), iso(fin or debut))
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageAbsencesEtRetards")
+                 > lectures, "les jours choisis ne sont pas lus")
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Lignes("#id_absences_et_retards tbody tr")
 
-    # Léa's lateness day, as the day's list of absences and lateness gives it ("JJ/MM/AAAA").
-    def JourDuRetardDeLea(self):
+    # The same list over the school year, from its first day to its last.
+    def AbsencesEtRetardsDeLAnnee(self):
+        jour = lambda nom: self.Espace("GValeurVariable(GEspace.general.%s)" % nom)[:10]
+        return self.AbsencesEtRetards(jour("PremiereDate"), jour("DerniereDate"))
+
+    # The officer's list of absences and lateness opens on the day's: today's, which its title
+    # and its days say, without Léa's lateness of the sixth Monday unless that is today; the day
+    # she chooses lists that day's alone, a span of days each of them.
+    def test_la_liste_des_absences_et_retards_est_celle_du_jour(self):
         self.Connecter(self.http, "viescolaire")
         self.Onglet(73)
-        retards = [l for l in self.Lignes("#id_absences_et_retards tbody tr") if l[:3] == ["PETIT Léa", "4A", "Retard"]]
+        self.assertEqual(self.ErreursScripts(), [])
+        aujourdhui = datetime.date.today()
+        titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
+        self.assertTrue(titre.endswith(" - " + aujourdhui.strftime("%d/%m/%Y")), titre)
+        for champ in ("id_debut_absences_et_retards", "id_fin_absences_et_retards"):
+            self.assertEqual(self.navigateur.find_element(By.ID, champ).get_attribute("value"),
+                             aujourdhui.isoformat())
+        premiere = datetime.datetime.strptime(self.Espace("GValeurVariable(GEspace.general.PremiereDate)")[:10],
+                                              "%d/%m/%Y").date()
+        lundi = premiere + datetime.timedelta(days=35)
+        lundi += datetime.timedelta(days=(7 - lundi.weekday()) % 7)
+        retard = ["PETIT Léa", "4A", "Retard"]
+        lignes = [l[:3] for l in self.Lignes("#id_absences_et_retards tbody tr")]
+        if aujourdhui != lundi:
+            self.assertNotIn(retard, lignes, self.Diagnostic())
+            self.assertIn("Aucune absence ni aucun retard ce jour-là", self.Message())
+        self.Capture("viescolaire-absences-et-retards-du-jour.png")
+        jour = lundi.strftime("%d/%m/%Y")
+        lignes = self.AbsencesEtRetards(jour)
+        self.assertEqual([l[:3] for l in lignes if l[3].startswith(jour)], [retard], self.Diagnostic())
+        self.assertEqual([l for l in lignes if not l[3].startswith(jour)], [])
+        self.assertTrue(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text.endswith(" - " + jour))
+        self.Capture("viescolaire-absences-et-retards-d-un-jour.png")
+        lendemain = (lundi + datetime.timedelta(days=1)).strftime("%d/%m/%Y")
+        self.assertNotIn(retard, [l[:3] for l in self.AbsencesEtRetards(lendemain)], self.Diagnostic())
+        veille = (lundi - datetime.timedelta(days=1)).strftime("%d/%m/%Y")
+        self.assertIn(retard, [l[:3] for l in self.AbsencesEtRetards(veille, lendemain)], self.Diagnostic())
+        self.assertIn("du %s au %s" % (veille, lendemain),
+                      self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text)
+
+    # The school-life officer's follow-ups of absences and lateness.
+
+    # Léa's lateness day, as the list of the year's absences and lateness gives it ("JJ/MM/AAAA").
+    def JourDuRetardDeLea(self):
+        self.Connecter(self.http, "viescolaire")
+        retards = [l for l in self.AbsencesEtRetardsDeLAnnee() if l[:3] == ["PETIT Léa", "4A", "Retard"]]
         self.assertTrue(retards, self.Diagnostic())
         return retards[0][3][:10]
 
@@ -3647,6 +3769,22 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "viescolaire")
         self.SuivisDuJour(jour)
         self.assertEqual(self.LignesDeSuivi(), avant, self.Diagnostic())
+
+    # The day's follow-ups go under the names the school gives them: Léa's lateness under
+    # "Retard", the father's phone call under "Envoi" within it; the reply's members ("Liste",
+    # "Suivi") are no heading.
+    def test_les_suivis_du_jour_ont_les_titres_de_leurs_evenements(self):
+        jour = self.JourDuRetardDeLea()
+        self.SuivisDuJour(jour)
+        titres = [t.text for t in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_vue_xml .TitreSection")]
+        self.assertEqual(titres[0], "Retard", self.Diagnostic())
+        self.assertIn("Envoi", titres)
+        self.assertLessEqual(set(titres), {"Retard", "Envoi"}, titres)
+        appel = [e for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_vue_xml .EvenementSuivi .EchangeSuivi")
+                 if "Le père confirme : bus en retard" in e.text]
+        self.assertEqual(len(appel), 1, self.Diagnostic())
+        self.assertEqual(appel[0].find_element(By.CSS_SELECTOR, ".TitreSection").text, "Envoi")
+        self.Capture("viescolaire-suivis-du-jour.png")
 
     # The officer's word on the absence she entered at the morning's roll call, once the family
     # has told her why: its reason among the school's and the case settled, read again on the
@@ -6791,6 +6929,25 @@ class NavigateurTest(unittest.TestCase):
                                   for periode in ("Trim1", "Trim2", "Trim3", "Année")], lignes)
 
 
+    # On his phone, whose space has no school-life tab, the father's home block of school life
+    # opens no tab and, with nothing to justify, says so rather than telling of the year's
+    # events; on the desktop space the block opens that tab.
+    def test_l_accueil_du_parent_sur_mobile_ne_promet_pas_d_onglet_de_vie_scolaire(self):
+        self.Connecter(self.http, "mobile.parent")
+        self.Onglet(7)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertNotIn(19, self.Espace("GEspace.onglets"))
+        bloc = self.navigateur.find_element(By.ID, "id_accueil_VieScolaire")
+        self.assertEqual(bloc.find_elements(By.CSS_SELECTOR, ".LienOnglet"), [])
+        self.assertNotIn("de l'année", bloc.text)
+        if not bloc.find_elements(By.CSS_SELECTOR, ".EvenementVieScolaire"):
+            self.assertEqual(bloc.text.splitlines()[1:], ["Aucun évènement à justifier."], bloc.text)
+        self.Capture("mobile.parent-accueil-vie-scolaire.png")
+        self.Connecter(self.http, "parent")
+        self.Onglet(7)
+        liens = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_accueil_VieScolaire .LienOnglet")
+        self.assertEqual([l.get_attribute("data-onglet") for l in liens], ["19"], self.Diagnostic())
+
     # The home page's school-life block lists the absence the teacher's roll call gave Léa today,
     # still to justify, as her school-life tab does (on the phone's space too, which has no such
     # tab); its menu block gives the day's dishes when the week's menus have some for today.
@@ -6951,10 +7108,8 @@ class NavigateurTest(unittest.TestCase):
     # closes on 2 December, are those Léa's card counts (hers) and her class's council (4A's).
     def test_les_retards_du_premier_trimestre_listes_par_la_vie_scolaire_sont_comptes(self):
         self.Connecter(self.http, "viescolaire")
-        self.Onglet(73)
-        self.assertEqual(self.ErreursScripts(), [])
         retards = [(l[0], datetime.datetime.strptime(l[3][:10], "%d/%m/%Y").date())
-                   for l in self.Lignes("#id_absences_et_retards tbody tr") if l[1:3] == ["4A", "Retard"]]
+                   for l in self.AbsencesEtRetardsDeLAnnee() if l[1:3] == ["4A", "Retard"]]
         self.assertTrue(retards, self.Diagnostic())
         premier = min(jour for _, jour in retards)
         annee = premier.year if premier.month >= 9 else premier.year - 1
@@ -8601,8 +8756,7 @@ class NavigateurTest(unittest.TestCase):
             self.Connecter(serveur, "viescolaire")
             self.Onglet(29)
             self.assertEqual(self.EtatAppel("PETIT Léa"), (False, True, "5"), self.Diagnostic())
-            self.Onglet(73)
-            retards = [l for l in self.Lignes("#id_absences_et_retards tbody tr")
+            retards = [l for l in self.AbsencesEtRetards(jour)
                        if l[:3] == ["PETIT Léa", "4A", "Retard"] and l[3].startswith(jour)]
             self.assertEqual([l[4] for l in retards], ["5 min"], self.Diagnostic())
             self.Connecter(serveur, "parent")

@@ -865,6 +865,41 @@ ObjetListe.prototype.AjouterSaisieDossier = function (aFenetre, aEnregistrer) {
 // the entry's values.
 var GGenreSuiviAbsence = "13";
 var GGenreSuiviRetard = "14";
+
+// The day's follow-ups of a pupil (ASuivis, the reply's "Suivi" nodes, each event's head line
+// before its exchanges): each event under the name of its kind in the school's words, then each
+// of its exchanges with the family under what it is, a sending or an answer received; each
+// with its fields in words.
+var GTextesGenresSuivis = { 13: ["SuivisAR.Absence", "Absence"], 14: ["SuivisAR.Retard", "Retard"],
+                            22: ["SuivisAR.AbsenceRepas", "Absence au repas"],
+                            44: ["SuivisAR.AbsenceInternat", "Absence à l'internat"] };
+ObjetListe.prototype.AfficherSuivisAbsenceRetard = function (aTitre, aSuivis) {
+  this.Vider();
+  this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
+  var vue = GElement("div", { class: "Section", id: "id_vue_xml" });
+  var evenement = null;
+  aSuivis.forEach(function (aSuivi) {
+    var tete = (GFilsXml(aSuivi, "estPere")[0] || {}).textContent === "true";
+    if (tete || !evenement) {
+      var genre = GTextesGenresSuivis[aSuivi.getAttribute("G")] || ["SuivisAR.Absence", "Absence"];
+      evenement = GElement("div", { class: "Section EvenementSuivi" }, [
+        GElement("h3", { class: "TitreSection", texte: GTexte(genre[0], genre[1]) })]);
+      vue.appendChild(evenement);
+    }
+    if (tete) {
+      evenement.appendChild(GBlocXml(aSuivi, 1));
+      return;
+    }
+    // An exchange that only tells the family's answer is a reception.
+    var reception = !GFilsXml(aSuivi, "media")[0] && !!GFilsXml(aSuivi, "mediaR")[0];
+    evenement.appendChild(GElement("div", { class: "Section EchangeSuivi" }, [
+      GElement("h4", { class: "TitreSection", texte: reception ? GTexte("SuivisAR.Reception", "Réception")
+                                                               : GTexte("SuivisAR.Envoi", "Envoi") }),
+      GBlocXml(aSuivi, 2)]));
+  });
+  this.zone.appendChild(vue);
+};
+
 ObjetListe.prototype.AjouterMotifsSuivis = function (aTetes, aMotifsAbsence, aMotifsRetard, aEnregistrer) {
   var motifs = {};
   motifs[GGenreSuiviAbsence] = aMotifsAbsence;
@@ -952,7 +987,11 @@ ObjetListe.prototype.AjouterSaisieSuivi = function (aSuivis, aMedias, aEnregistr
 // school's default duration (ARetards.duree, in minutes) that the teacher may change; a pupil is
 // not absent and late at once. ARetards.debut, when given, is the lesson's start as the lines
 // date their events: a lateness of another lesson of the day is not this one's.
-ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer, aDetail, aFiche, aRetards) {
+// With AInfirmerie, the user sends pupils to the infirmary: the sheet's infirmary column ticks
+// a pupil gone there during the lesson; she is not absent from it at once, and a visit that the
+// line marks locked stays as it is.
+ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer, aDetail, aFiche, aRetards,
+                                                       aInfirmerie) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var racine = GRacineXmlReponse(aReponse);
@@ -995,6 +1034,9 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
       return !aRetards.debut || (GFilsXml(aRetard, "DateDebut")[0] || {}).textContent === aRetards.debut;
     })[0], aRetards.duree, caseAbsent, !aEnregistrer) : null;
     if (celluleRetard) ligneCase.retard = celluleRetard.etat;
+    var caseInfirmerie = aInfirmerie && aEnregistrer ? GCaseInfirmerieAppel(nom, evenements(GGenreInfirmerieAppel)[0], caseAbsent)
+      : null;
+    if (caseInfirmerie) ligneCase.infirmerie = caseInfirmerie;
     var eleve = { N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10) };
     return GElement("tr", { class: "LigneDonnees" }, [
       aFiche ? GElement("th", { class: "EleveFeuilleAppel" }, [GBoutonDemande(page, detail, {
@@ -1006,7 +1048,18 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
       })]) : GElement("th", { class: "EleveFeuilleAppel", texte: nom }),
       GElement("td", {}, [caseAbsent])
     ].concat(celluleRetard ? [celluleRetard.cellule] : []).concat(colonnes.map(function (aColonne) {
-      if (saisies.indexOf(aColonne.getAttribute("G")) < 0) return GElement("td", { texte: "" });
+      var marquee = saisies.indexOf(aColonne.getAttribute("G")) >= 0;
+      // The infirmary's box, with its events' detail beside it when the pupil has some.
+      if (caseInfirmerie && aColonne.getAttribute("G") === GGenreInfirmerieAppel && !aColonne.getAttribute("N"))
+        return GElement("td", { class: "InfirmerieFeuilleAppel" }, [caseInfirmerie.element].concat(marquee && aDetail
+          ? [" ", GBoutonDemande(page, detail, { class: "DetailAbsences", texte: "✓", "aria-label": libelle(aColonne) + " : " + nom },
+                                 function () {
+                                   return aDetail(eleve, aColonne);
+                                 }, function (aDetailReponse) {
+                                   GAfficherDetailAbsences(detail, libelle(aColonne) + " - " + nom, aDetailReponse);
+                                 })]
+          : []));
+      if (!marquee) return GElement("td", { texte: "" });
       if (!aDetail) return GElement("td", { texte: "✓" });
       return GElement("td", {}, [GBoutonDemande(page, detail, {
         class: "DetailAbsences", texte: "✓", "aria-label": libelle(aColonne) + " : " + nom
@@ -1032,14 +1085,19 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
       // Only the pupils whose box the user changed: the others' lines may have changed since the
       // sheet was read, by the teacher or the school-life staff calling the same lesson. A
       // lateness goes only when the user changed it.
+      // A visit to the infirmary goes only when the user changed it too.
       aEnregistrer(cases.filter(function (aCase) {
-        return aCase.element.checked !== aCase.avant || (aCase.retard && aCase.retard.Change());
+        return aCase.element.checked !== aCase.avant || (aCase.retard && aCase.retard.Change()) ||
+          (aCase.infirmerie && aCase.infirmerie.Change());
       }).map(function (aCase) {
-        var ligne = { N: aCase.N, G: aCase.G, Absent: aCase.element.checked };
+        var ligne = { N: aCase.N, G: aCase.G };
+        if (aCase.element.checked !== aCase.avant || !aCase.infirmerie || !aCase.infirmerie.Change())
+          ligne.Absent = aCase.element.checked;
         if (aCase.retard && aCase.retard.Change()) {
           ligne.Retard = aCase.retard.EnRetard();
           if (ligne.Retard) ligne.DureeRetard = aCase.retard.Duree();
         }
+        if (aCase.infirmerie && aCase.infirmerie.Change()) ligne.PassageInfirmerie = aCase.infirmerie.element.checked;
         return ligne;
       }));
     }
@@ -1047,9 +1105,33 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
   this.zone.appendChild(bouton);
 };
 
-// The genres of a pupil's absence and lateness among her events on the call sheet.
+// The genres of a pupil's absence, lateness and infirmary visit among her events on the call
+// sheet.
 var GGenreAbsenceAppel = "13";
 var GGenreRetardAppel = "14";
+var GGenreInfirmerieAppel = "21";
+
+// A pupil's box of the infirmary column, ticked when she has a visit during the lesson
+// (AVisite, her visit's element); ticking it unticks her absent (ACaseAbsent), and the other way
+// round. A visit that the line marks locked stays as it is. The box, and whether it changed.
+function GCaseInfirmerieAppel(aNom, aVisite, aCaseAbsent) {
+  var caseInfirmerie = GElement("input", { type: "checkbox", class: "CaseInfirmerie", "aria-label": "Infirmerie : " + aNom });
+  caseInfirmerie.checked = !!aVisite;
+  var verrouille = !!aVisite && aVisite.getAttribute("A") === "1";
+  if (verrouille) caseInfirmerie.disabled = true;
+  caseInfirmerie.addEventListener("change", function () {
+    if (caseInfirmerie.checked && aCaseAbsent.checked) aCaseAbsent.checked = false;
+  });
+  aCaseAbsent.addEventListener("change", function () {
+    if (aCaseAbsent.checked && caseInfirmerie.checked && !verrouille) caseInfirmerie.checked = false;
+  });
+  return {
+    element: caseInfirmerie,
+    Change: function () {
+      return caseInfirmerie.checked !== !!aVisite;
+    }
+  };
+}
 
 // A pupil's cell of the lateness column: a box that ticks her late, and the minutes of her
 // lateness, which start at her lateness's own (ARetard, her lateness element, when she has one)
@@ -1568,10 +1650,11 @@ ObjetListe.prototype.AfficherVacances = function (aTitre, aFeries) {
     ["Vacances", "Du", "Au"], lignes, "Vacances");
 };
 
-// The school-life staff's lists over the year, one line per absence or lateness, punishment
-// or exemption of the pupils of the classes they follow.
+// The school-life staff's lists, one line per absence or lateness (of the days chosen),
+// punishment or exemption (over the year) of the pupils of the classes they follow.
 var GGenreRetard = "14";
-ObjetListe.prototype.AfficherAbsencesEtRetards = function (aTitre, aReponse) {
+// AUnJour: the list is of a single day.
+ObjetListe.prototype.AfficherAbsencesEtRetards = function (aTitre, aReponse, aUnJour) {
   var racine = this.PageXml(aTitre, aReponse);
   if (!racine) return;
   var lignes = GFilsXml(GFilsXml(racine, "ListeAbsencesEtRetards")[0], "Absence").map(function (aAbsence) {
@@ -1581,7 +1664,8 @@ ObjetListe.prototype.AfficherAbsencesEtRetards = function (aTitre, aReponse) {
             retard ? GValeurFilsXml(aAbsence, "Duree") + " min" : GValeurFilsXml(aAbsence, "DateFin"),
             GValeurFilsXml(aAbsence, "justifie"), GValeurFilsXml(aAbsence, "Motif")];
   });
-  this.AjouterTableOuMessage("Aucune absence ni aucun retard cette année", "id_absences_et_retards",
+  this.AjouterTableOuMessage(aUnJour ? "Aucune absence ni aucun retard ce jour-là" : "Aucune absence ni aucun retard sur ces jours",
+    "id_absences_et_retards",
     ["Élève", "Classe", "Nature", "Début", "Fin ou durée", "Justifié", "Motif"], lignes, "AbsenceOuRetard");
 };
 
@@ -2593,6 +2677,7 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
   Array.prototype.forEach.call(racine ? racine.children : [], function (aWidget) {
     var nom = aWidget.nodeName;
     var page = GFilsXml(aWidget, "Page")[0];
+    var lien = page ? GLienOnglet(page.textContent, "Ouvrir", aOuvrirOnglet) : null;
     var contenu = [];
     if (nom === "Actualites") {
       contenu = GFilsXml(aWidget, "Actualite").map(function (aActualite) {
@@ -2606,9 +2691,11 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
       });
       if (!contenu.length) contenu = [GElement("p", { texte: "Aucune actualité." })];
     } else if (nom === "VieScolaire") {
-      // The events still to justify of the last days, when there are any.
+      // The events still to justify of the last days, when there are any; else what the tab it
+      // opens holds or, in a space without that tab (the parents' phone), that nothing is to
+      // justify.
       contenu = [GTableVieScolaire("id_table_accueil_vie_scolaire", aWidget) ||
-                 GElement("p", { texte: "Les absences, retards et punitions de l'année." })];
+                 GElement("p", { texte: lien ? "Les absences, retards et punitions de l'année." : "Aucun évènement à justifier." })];
     } else if (nom === "MenuDeLaCantine") {
       var plats = GTextePlats(aWidget);
       contenu = [GElement("p", { texte: plats ? "Aujourd'hui : " + plats : "Les menus de la semaine." })];
@@ -2616,7 +2703,6 @@ ObjetListe.prototype.AfficherAccueil = function (aTitre, aReponse, aOuvrirOnglet
       var bloc = GBlocXml(aWidget, 1);
       if (bloc.textContent.trim()) contenu = [bloc];
     }
-    var lien = page ? GLienOnglet(page.textContent, "Ouvrir", aOuvrirOnglet) : null;
     if (contenu.length || lien) blocs.push(GBlocAccueil("id_accueil_" + nom, titres[nom] || GLibelleChamp(nom), contenu, lien));
   });
   if (!blocs.length) blocs.push(GMessage("Aucune information à afficher.", "", "information"));

@@ -762,7 +762,12 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
             moi.AjouterMotifsParents(signature, titre, aReponse);
             if (!GValeurFilsXml(GRacineXmlReponse(aReponse), "Message")) return moi.RecapitulatifAbsences(signature);
           }
-          else if (aOnglet === GOngletAbsencesEtRetards) moi.liste.AfficherAbsencesEtRetards(titre, aReponse);
+          else if (aOnglet === GOngletAbsencesEtRetards) {
+            var periode = moi.PeriodeAbsencesEtRetards();
+            moi.liste.AfficherAbsencesEtRetards(titre + " - " + (periode.debut === periode.fin ? periode.debut
+              : "du " + periode.debut + " au " + periode.fin), aReponse, periode.debut === periode.fin);
+            moi.AjouterChoixPeriodeAbsencesEtRetards();
+          }
           else if (aOnglet === GOngletPunitions) {
             moi.liste.AfficherPunitions(titre, aReponse);
             moi.AjouterSaisiePunition(signature, titre, aReponse);
@@ -957,16 +962,18 @@ var GXmlOnglets = {
   34: function (aRequete) {
     return this.XmlEleve(aRequete);
   },
-  // The school-life staff's lists of punishments, exemptions, absences and lateness, over the
-  // whole year.
+  // The school-life staff's lists of punishments and exemptions, over the whole year.
   68: function (aRequete) {
     return this.XmlAnnee(aRequete);
   },
   72: function (aRequete) {
     return this.XmlAnnee(aRequete);
   },
+  // The day's absences and lateness, or those of the days the officer chose.
   73: function (aRequete) {
-    return this.XmlAnnee(aRequete);
+    var periode = this.PeriodeAbsencesEtRetards();
+    return "<" + aRequete + "><DateDebut>" + GXmlAttribut(periode.debut) + "</DateDebut><DateFin>" +
+      GXmlAttribut(periode.fin) + "</DateFin></" + aRequete + ">";
   },
   // The medical page of the pupil the space follows.
   36: function (aRequete) {
@@ -1015,6 +1022,46 @@ var GXmlOnglets = {
 };
 
 // A page over the school year, from its first to its last day.
+// The days of the staff's list of absences and lateness, as the lists write days: those chosen,
+// the day's at first (today to today).
+TEspace.prototype.PeriodeAbsencesEtRetards = function () {
+  if (this.periodeAbsencesEtRetards) return this.periodeAbsencesEtRetards;
+  var aujourdhui = new Date();
+  var jour = ("0" + aujourdhui.getDate()).slice(-2) + "/" + ("0" + (aujourdhui.getMonth() + 1)).slice(-2) + "/" +
+    aujourdhui.getFullYear();
+  return { debut: jour, fin: jour };
+};
+
+// Above the list, the days it is of, which the officer changes; a start after the end takes the
+// end with it, and the other way round.
+TEspace.prototype.AjouterChoixPeriodeAbsencesEtRetards = function () {
+  var moi = this;
+  var periode = this.PeriodeAbsencesEtRetards();
+  var champ = function (aId, aValeur) {
+    return GElement("input", { type: "date", id: aId, value: GDateSaisie(aValeur), onchange: choisir });
+  };
+  var choisir = function () {
+    if (!debut.value || !fin.value) return;
+    var premier = debut.value;
+    var dernier = fin.value;
+    if (premier > dernier) {
+      if (this === debut) dernier = premier;
+      else premier = dernier;
+    }
+    moi.periodeAbsencesEtRetards = { debut: GDateDepuisSaisie(premier), fin: GDateDepuisSaisie(dernier) };
+    moi.ChoisirOnglet(GOngletAbsencesEtRetards);
+  };
+  var debut = champ("id_debut_absences_et_retards", periode.debut);
+  var fin = champ("id_fin_absences_et_retards", periode.fin);
+  var barre = GElement("div", { class: "Section" }, [
+    GElement("label", { for: "id_debut_absences_et_retards", texte: "Du " }), debut,
+    GElement("label", { for: "id_fin_absences_et_retards", texte: " au " }), fin]);
+  // Under the page's title, above the list.
+  var titre = this.page.querySelector(".TitrePage");
+  if (titre && titre.nextSibling) titre.parentNode.insertBefore(barre, titre.nextSibling);
+  else this.page.appendChild(barre);
+};
+
 TEspace.prototype.XmlAnnee = function (aRequete) {
   var date = function (aNom, aValeur) {
     return "<" + aNom + ">" + GXmlAttribut(aValeur) + "</" + aNom + ">";
@@ -1403,7 +1450,7 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
         // school-life staff read the sheet alone.
         if (typeof GFicheEtMemosEleve !== "function") return moi.FicheEleve(aSignature, aEleve);
         return GFicheEtMemosEleve(moi, aSignature, aEleve, GDateDuCours(aCours));
-      } : null, aDuree === null ? null : { duree: aDuree });
+      } : null, aDuree === null ? null : { duree: aDuree }, requete === "PageSaisieAbsences" && moi.AvecSaisieInfirmerie());
     });
   });
 };
@@ -1415,6 +1462,13 @@ TEspace.prototype.AvecSaisieRetard = function () {
   var autorisations = GValeurVariable(this.Ressource().autorisations) || {};
   if (this.genreEspace === GEspaceEtablissement) return GValeurVariable(autorisations.AvecSaisieAppel) === true;
   return GValeurVariable(autorisations.AvecSaisieRetard) === true;
+};
+
+// Whether the user sends pupils to the infirmary from the call sheet: a teacher when his rights
+// let him, the school-life staff always, as the rights of each tell.
+TEspace.prototype.AvecSaisieInfirmerie = function () {
+  var autorisations = GValeurVariable(this.Ressource().autorisations) || {};
+  return GValeurVariable(autorisations.AvecSaisiePassageInfirmerie) === true;
 };
 
 // The school's default lateness in minutes, from the settings of the absence pages, read once;
@@ -3179,7 +3233,7 @@ TEspace.prototype.SuivisAbsenceRetard = function (aSignature, aTitre, aChoix) {
       });
       var medias = listes.ListeMedias;
       if (message || !suivis.length) moi.liste.AfficherMessage(titre, message || "Aucune absence ni aucun retard à suivre ce jour-là.", "information");
-      else moi.liste.AfficherXml(titre, { xml: new XMLSerializer().serializeToString(racine) });
+      else moi.liste.AfficherSuivisAbsenceRetard(titre, suivis);
       var tetes = suivis.filter(function (aSuivi) {
         return (GFilsXml(aSuivi, "estPere")[0] || {}).textContent === "true";
       });
