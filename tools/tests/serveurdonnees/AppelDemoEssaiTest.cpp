@@ -16,6 +16,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -198,6 +199,77 @@ TEST_F(AppelDemo, ALatenessIsSetChangedAndRemovedFromThePupilsLineAndToldToTheCl
         break;
       case TRapportRetard::Refus:
         break;
+    }
+  }
+}
+
+// The teacher sends Léa to the infirmary: she gets a visit over the lesson's slots, told to the
+// clients as the visit table's creation; the same again changes nothing; called back, her visit
+// goes, told as its deletion. Lines that have her in two places at once, or say it with another
+// type, change nothing.
+TEST_F(AppelDemo, APupilSentToTheInfirmaryGetsAVisitOverTheLessonUntilCalledBack) {
+  auto& passages = TableDeBase<TXiPassageInfirmerie>(*FBase);
+  TRequetesPlaces* places = FBase->Requetes<TRequetesPlaces>();
+  const TDateTime debut = places->DateHeureDePlace(FPremiere, false);
+  const TDateTime fin = places->DateHeureDePlace(FDerniere, true);
+  const auto pendant = [&] { return passages.PassagesDEleveChevauchant(KLea, debut, fin); };
+  ASSERT_TRUE(pendant().empty());
+  const struct {
+    const char* Nom;
+    boost::json::object Ligne;
+    bool Refus;
+    bool Visite;  // Léa has a visit during the lesson afterwards
+    bool Change;  // the entry tells the clients of it
+  } etapes[] = {
+      {"absente et a l'infirmerie",
+       {{"Absent", true}, {"PassageInfirmerie", true}},
+       true,
+       false,
+       false},
+      {"en retard et a l'infirmerie",
+       {{"Retard", true}, {"PassageInfirmerie", true}},
+       true,
+       false,
+       false},
+      {"infirmerie d'un autre type", {{"PassageInfirmerie", "oui"}}, true, false, false},
+      {"a l'infirmerie", {{"PassageInfirmerie", true}}, false, true, true},
+      {"encore a l'infirmerie",
+       {{"Absent", false}, {"PassageInfirmerie", true}},
+       false,
+       true,
+       false},
+      {"revenue", {{"PassageInfirmerie", false}}, false, false, true},
+      {"pas partie", {{"PassageInfirmerie", false}}, false, false, false},
+  };
+  for (const auto& etape : etapes) {
+    SCOPED_TRACE(etape.Nom);
+    const std::vector<uint32_t> avant = pendant();
+    std::optional<std::vector<uint8_t>> suppression;
+    if (!avant.empty())
+      suppression = CommandeArticleDemo(passages, TRuzXiClientServeur_::kSuppression, avant[0]);
+    const auto commandes = AppliquerAppelDemo(Appel(etape.Ligne));
+    const std::vector<uint32_t> apres = pendant();
+    ASSERT_EQ(apres.size(), etape.Visite ? 1u : 0u);
+    EXPECT_FALSE(AbsenteALaLecon());
+    if (etape.Refus) {
+      EXPECT_FALSE(commandes.has_value());
+      continue;
+    }
+    ASSERT_TRUE(commandes.has_value());
+    if (!etape.Change) {
+      EXPECT_TRUE(commandes->empty());
+      EXPECT_EQ(apres, avant);
+      continue;
+    }
+    const std::optional<std::vector<uint8_t>> attendue =
+        etape.Visite ? CommandeArticleDemo(passages, TRuzXiClientServeur_::kCreation, apres[0])
+                     : suppression;
+    ASSERT_TRUE(attendue.has_value());
+    EXPECT_NE(std::find(commandes->begin(), commandes->end(), *attendue), commandes->end());
+    if (etape.Visite) {
+      const TypePassageInfirmerie& visite = passages.Donnees(apres[0]);
+      EXPECT_EQ(visite.HeureDepart, debut);
+      EXPECT_EQ(visite.HeureRetour, fin);
     }
   }
 }
