@@ -11,6 +11,7 @@
 namespace calvane {
 namespace {
 
+using essai::DomaineDe;
 using TypePlaces = std::vector<uint32_t>;
 
 const TypePlaces kTout{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
