@@ -2940,12 +2940,9 @@ class NavigateurTest(unittest.TestCase):
 
     # The pupil's box of the infirmary column of the call sheet.
     def CaseInfirmerie(self, eleve):
-        for ligne in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel tbody tr"):
-            if ligne.find_element(By.CSS_SELECTOR, ".EleveFeuilleAppel").text == eleve:
-                cases = ligne.find_elements(By.CSS_SELECTOR, "input.CaseInfirmerie")
-                self.assertEqual(len(cases), 1, self.Diagnostic())
-                return cases[0]
-        self.fail("%s n'est pas sur la feuille d'appel : %s" % (eleve, self.Diagnostic()))
+        cases = self.LigneAppel(eleve).find_elements(By.CSS_SELECTOR, "input.CaseInfirmerie")
+        self.assertEqual(len(cases), 1, self.Diagnostic())
+        return cases[0]
 
     # Ticks or unticks the pupil gone to the infirmary, sends the sheet and waits for it read again.
     def EnregistrerInfirmerie(self, eleve, infirmerie):
