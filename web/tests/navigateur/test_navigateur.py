@@ -7242,6 +7242,24 @@ class NavigateurTest(unittest.TestCase):
                 self.AttendrePage()
                 self.assertEqual(self.Espace("window.periodesLues"), [premier, parDefaut["N"]])
 
+    # On a day of the first term, today's default period is the first term, which the family's
+    # transcript and report card publish: each opens on it at once, with one read, on a server
+    # and data server of their own at that day.
+    def test_au_premier_trimestre_le_releve_et_le_bulletin_s_ouvrent_sur_le_premier(self):
+        serveur = Serveur(self.racine, "premier-trimestre", False, self.processus,
+                          decalage=horloge_essai.DecalagePour(datetime.datetime(2026, 11, 10, 10, 0)))
+        for page, onglet, requete in (("eleve", 12, "PageReleve"), ("parent", 13, "PageBulletins")):
+            with self.subTest(page=page, onglet=onglet):
+                self.Connecter(serveur, page)
+                self.EspionnerPeriodes(requete)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Options("id_periode_%d" % onglet), ["Trimestre 1 *"], self.Diagnostic())
+                description = self.Espace("GEspace.DescriptionOnglet(%d)" % onglet)
+                self.assertEqual([p["L"] for p in description["PeriodeParDefaut"]], ["Trimestre 1"])
+                self.assertEqual(description["PeriodeParDefaut"][0]["N"], description["Periode"][0]["N"])
+                self.assertEqual(self.Espace("window.periodesLues"), [description["Periode"][0]["N"]])
+
     # The inspector reads the homework set at each lesson of his teacher's homework book, with
     # the day it is due, beside the entry's date and subject.
     def test_l_inspecteur_lit_le_travail_donne_a_chaque_cours_du_cahier_de_textes(self):
