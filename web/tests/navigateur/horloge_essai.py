@@ -9,7 +9,9 @@ at DATE_ESSAI through libfaketime (Debian's faketime), the clock running on from
 tests' own expectations of today come from Maintenant() and Aujourdhui(), on the same clock.
 
 The time zone is FUSEAU for every program, so that the date at a given moment does not move
-with the machine's zone.
+with the machine's zone. A program built with AddressSanitizer does not start under libfaketime
+(the sanitizer's start reads the clock before libfaketime is ready, which then frees twice): it
+runs at the machine's moment, and the suites say so.
 
     horloge_essai.py COMMANDE [ARGUMENTS...]   # runs a command whose programs run at the date
 
@@ -17,8 +19,10 @@ CALVANE_DATE_ESSAI=AAAA-MM-JJTHH:MM runs the tests at another moment (to see wha
 day); unset, DATE_ESSAI.
 """
 import datetime
+import functools
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -73,10 +77,22 @@ def DecalagePour(date):
     return round(_Secondes(date) - (time.time() - _HERITE))
 
 
+# Whether the program at AChemin is built with AddressSanitizer (its runtime, linked in, exports
+# its start); a script or a missing file is not.
+@functools.lru_cache(maxsize=None)
+def Instrumente(chemin):
+    symboles = subprocess.run(["readelf", "--dyn-syms", "-W", chemin], capture_output=True, text=True)
+    return symboles.returncode == 0 and "__asan_init" in symboles.stdout
+
+
 # AEnv for a program at the run's moment: its wall clock moved, its monotonic clock left alone
 # (its timers and the waits of its threads count on it, and libfaketime's timed sleeps on a
-# monotonic clock it leaves real fail with EINVAL, which the programs never make).
-def EnvironnementProgramme(env=None, decalage=DECALAGE):
+# monotonic clock it leaves real fail with EINVAL, which the programs never make). A sanitized
+# AProgramme keeps the machine's clock.
+def EnvironnementProgramme(env=None, decalage=DECALAGE, programme=None):
+    if programme is not None and Instrumente(programme):
+        print("horloge_essai : %s (AddressSanitizer) reste à l'heure de la machine" % programme, file=sys.stderr)
+        return dict(os.environ if env is None else env)
     return _Environnement(env, decalage, monotone_reelle=True)
 
 
@@ -113,7 +129,7 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    os.execvpe(sys.argv[1], sys.argv[1:], EnvironnementProgramme())
+    os.execvpe(sys.argv[1], sys.argv[1:], EnvironnementProgramme(programme=sys.argv[1]))
 
 
 if __name__ == "__main__":

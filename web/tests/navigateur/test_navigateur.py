@@ -83,8 +83,8 @@ class Processus:
         self.erreurs = dossier / (nom + ".erreurs")
         with open(self.sortie, "wb") as sortie, open(self.erreurs, "wb") as erreurs:
             self.processus = subprocess.Popen(
-                commande, stdout=sortie, stderr=erreurs, env=horloge_essai.EnvironnementProgramme(env, decalage),
-                stdin=subprocess.DEVNULL)
+                commande, stdout=sortie, stderr=erreurs, stdin=subprocess.DEVNULL,
+                env=horloge_essai.EnvironnementProgramme(env, decalage, commande[0]))
 
     def Vivant(self):
         return self.processus.poll() is None
@@ -156,7 +156,7 @@ class Serveur:
             for reglage in (["--lier", "0.0.0.0:%d" % self.port, str(paire)],
                             ["--reserver", "https://+:%d/calvane/" % self.port]):
                 subprocess.run([ARGUMENTS.configuration] + reglage, check=True, capture_output=True,
-                               env=horloge_essai.EnvironnementProgramme(env, decalage))
+                               env=horloge_essai.EnvironnementProgramme(env, decalage, ARGUMENTS.configuration))
         if courriel:
             self.courriels = self.dossier / "courriels"
             envoi = Processus(nom + "-courriel", [ARGUMENTS.courriel, str(self.courriels)], racine, decalage=decalage)
