@@ -26,9 +26,11 @@ import subprocess
 import sys
 import time
 
-# A Tuesday of the second term, an ordinary week of the school year that the demonstration lays
-# from 1 September to 3 July around it.
-DATE_ESSAI = datetime.datetime(2027, 1, 12, 10, 0)
+# A Monday of the second term, an ordinary week of the school year that the demonstration lays
+# from 1 September to 3 July around it: the day of the teacher's weekly maths lesson of 4A, which
+# the roll call and homework cases take as today's, in the evening, once the day's lessons are
+# over, hours before the next day.
+DATE_ESSAI = datetime.datetime(2027, 1, 11, 19, 0)
 FUSEAU = "UTC"
 BIBLIOTHEQUE = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
 
