@@ -15,7 +15,7 @@ runs at the machine's moment, and the suites say so.
 
     horloge_essai.py COMMANDE [ARGUMENTS...]   # runs a command whose programs run at the date
 
-CALVANE_DATE_ESSAI=AAAA-MM-JJTHH:MM runs the tests at another moment (to see what depends on the
+CALVANE_DATE_ESSAI=AAAA-MM-JJTHH:MM (in FUSEAU) runs the tests at another moment (to see what depends on the
 day); unset, DATE_ESSAI.
 """
 import datetime
@@ -25,6 +25,7 @@ import re
 import subprocess
 import sys
 import time
+import zoneinfo
 
 # A Monday of the second term, an ordinary week of the school year that the demonstration lays
 # from 1 September to 3 July around it: the day of the teacher's weekly maths lesson of 4A, which
@@ -34,6 +35,7 @@ DATE_ESSAI = datetime.datetime(2027, 1, 11, 19, 0)
 FUSEAU = "UTC"
 BIBLIOTHEQUE = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
 
+_ZONE = zoneinfo.ZoneInfo(FUSEAU)
 _UNITES = {"": 1, "s": 1, "m": 60, "h": 3600, "d": 86400, "y": 365 * 86400}
 
 
@@ -56,7 +58,7 @@ def _Date():
 
 
 def _Secondes(date):
-    return date.replace(tzinfo=datetime.timezone.utc).timestamp()
+    return date.replace(tzinfo=_ZONE).timestamp()
 
 
 _HERITE = _DecalageHerite()
@@ -67,7 +69,7 @@ DECALAGE = round(_Secondes(_Date()) - (time.time() - _HERITE))
 
 # The programs' moment now, in FUSEAU, without its zone (as the pages print it).
 def Maintenant(decalage=DECALAGE):
-    return datetime.datetime.fromtimestamp(time.time() - _HERITE + decalage, datetime.timezone.utc).replace(tzinfo=None)
+    return datetime.datetime.fromtimestamp(time.time() - _HERITE + decalage, _ZONE).replace(tzinfo=None)
 
 
 def Aujourdhui(decalage=DECALAGE):
