@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """scripts/demo as the README has it run, on programs already built: every space it prints is
 opened in headless Chromium and logged in with the account printed beside it (its stop and a
-taken port are the cases of serveur/tests/).
+taken port are the cases of serveur/tests/). The script and its programs run at the run's date
+(horloge_essai.py), as the browser does; the script itself takes the machine's.
 
     test_demonstration.py --script SCRIPTS_DEMO --construction DOSSIER --resultats DOSSIER
 """
@@ -16,6 +17,7 @@ import sys
 import tempfile
 import unittest
 
+import horloge_essai
 import test_navigateur
 from selenium.webdriver.common.by import By
 from test_navigateur import Attendre, PortLibre
@@ -39,8 +41,8 @@ class Demonstration:
                    CALVANE_PORT=str(PortLibre()), CALVANE_DEMO_PORT_ESPACES=str(PortLibre()),
                    TMPDIR=str(self.tmp))
         with open(self.sortie, "wb") as sortie, open(self.erreurs, "wb") as erreurs:
-            self.processus = subprocess.Popen([ARGUMENTS.script], stdout=sortie, stderr=erreurs, env=env,
-                                              stdin=subprocess.DEVNULL)
+            self.processus = subprocess.Popen([ARGUMENTS.script], stdout=sortie, stderr=erreurs,
+                                              env=horloge_essai.EnvironnementProgramme(env), stdin=subprocess.DEVNULL)
 
     def Sortie(self):
         return self.sortie.read_text(errors="replace")

@@ -6,7 +6,8 @@ demonstration base, over HTTP (AES and compression) and over HTTPS (plain payloa
     test_navigateur.py --programme SERVEUR --donnees SERVEUR_DONNEES --configuration CONFIG_HTTP
                        --courriel SERVEUR_COURRIEL --resultats DOSSIER [--lot RANG/NOMBRE]
 
-Every program runs as a child process on free loopback ports and is ended by its process id.
+Every program runs as a child process on free loopback ports and is ended by its process id, at
+the run's date (horloge_essai.py), the browser too.
 The screenshots and the browser's log stay in DOSSIER after the run. With --lot, the run takes
 only the cases whose rank in the names' order is RANG modulo NOMBRE, with programs and a browser
 of its own: the lots of one suite run side by side.
@@ -27,6 +28,7 @@ import time
 import unittest
 import urllib.request
 
+import horloge_essai
 from lecteur_ical import LireCalendrier
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
@@ -73,14 +75,16 @@ def Attendre(condition, message, delai=DELAI):
 
 
 class Processus:
-    """A child process, ended by its id; its output in files of the run's folder."""
+    """A child process at the run's date (or at ADecalage's), ended by its id; its output in files
+    of the run's folder."""
 
-    def __init__(self, nom, commande, dossier, env=None):
+    def __init__(self, nom, commande, dossier, env=None, decalage=horloge_essai.DECALAGE):
         self.sortie = dossier / (nom + ".sortie")
         self.erreurs = dossier / (nom + ".erreurs")
         with open(self.sortie, "wb") as sortie, open(self.erreurs, "wb") as erreurs:
             self.processus = subprocess.Popen(
-                commande, stdout=sortie, stderr=erreurs, env=env, stdin=subprocess.DEVNULL)
+                commande, stdout=sortie, stderr=erreurs, stdin=subprocess.DEVNULL,
+                env=horloge_essai.EnvironnementProgramme(env, decalage, commande[0]))
 
     def Vivant(self):
         return self.processus.poll() is None
@@ -97,10 +101,13 @@ class Processus:
 
 class Serveur:
     """The server with its own folders, publishing the spaces on a free port; with courriel, the
-    school's mail settings name a stand-in mail server that keeps each mail in self.courriels."""
+    school's mail settings name a stand-in mail server that keeps each mail in self.courriels.
+    Its programs run at the run's date, or at ADecalage's (horloge_essai.DecalagePour)."""
 
-    def __init__(self, racine, nom, https, processus, options=(), courriel=False, sections=""):
+    def __init__(self, racine, nom, https, processus, options=(), courriel=False, sections="",
+                 decalage=horloge_essai.DECALAGE):
         self.dossier = racine / nom
+        self.decalage = decalage
         self.journal_donnees = racine / (nom + "-donnees.journal")
         donnees = Processus(
             nom + "-donnees",
@@ -111,7 +118,7 @@ class Serveur:
              "--base-demo-qcm", str(racine / (nom + "-qcm")), "--base-demo-execution-qcm", "--base-demo-infos-medicales",
              "--mot-de-passe-etendu", "",
              "--journal", str(self.journal_donnees)] + list(options),
-            racine)
+            racine, decalage=decalage)
         processus.append(donnees)
 
         def Annonce():
@@ -144,15 +151,15 @@ class Serveur:
                  "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1",
                  "-addext", "extendedKeyUsage=serverAuth",
                  "-keyout", str(self.dossier / "cle.pem"), "-out", str(self.dossier / "certificat.pem")],
-                check=True, capture_output=True)
+                check=True, capture_output=True, env=horloge_essai.EnvironnementProgramme(None, decalage))
             paire.write_bytes((self.dossier / "certificat.pem").read_bytes() + (self.dossier / "cle.pem").read_bytes())
-            subprocess.run([ARGUMENTS.configuration, "--lier", "0.0.0.0:%d" % self.port, str(paire)],
-                           check=True, env=env, capture_output=True)
-            subprocess.run([ARGUMENTS.configuration, "--reserver", "https://+:%d/calvane/" % self.port],
-                           check=True, env=env, capture_output=True)
+            for reglage in (["--lier", "0.0.0.0:%d" % self.port, str(paire)],
+                            ["--reserver", "https://+:%d/calvane/" % self.port]):
+                subprocess.run([ARGUMENTS.configuration] + reglage, check=True, capture_output=True,
+                               env=horloge_essai.EnvironnementProgramme(env, decalage, ARGUMENTS.configuration))
         if courriel:
             self.courriels = self.dossier / "courriels"
-            envoi = Processus(nom + "-courriel", [ARGUMENTS.courriel, str(self.courriels)], racine)
+            envoi = Processus(nom + "-courriel", [ARGUMENTS.courriel, str(self.courriels)], racine, decalage=decalage)
             processus.append(envoi)
             port_courriel = Attendre(lambda: dict(l.split(" ", 1) for l in envoi.sortie.read_text().splitlines()
                                                   if " " in l).get("PORT"), "le serveur de courriel ne répond pas")
@@ -189,7 +196,7 @@ class Serveur:
         deja = {f: f.read_text(errors="replace").count("Serveur http démarré") for f in journal.glob("*.log")}
         self.processus = Processus(
             self.nom, [ARGUMENTS.programme, "-Serveur", "Essai", "-Port", str(self.port_console)], self.racine,
-            self.env)
+            self.env, self.decalage)
         processus.append(self.processus)
 
         def Demarre():
@@ -248,7 +255,8 @@ class NavigateurTest(unittest.TestCase):
             options.add_argument(argument)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         service = Service("/usr/bin/chromedriver", port=PortLibre(),
-                          log_path=str(cls.racine / ("chromedriver-%s.log" % profil)))
+                          log_path=str(cls.racine / ("chromedriver-%s.log" % profil)),
+                          env=horloge_essai.EnvironnementNavigateur())
         navigateur = webdriver.Chrome(service=service, options=options)
         navigateur.set_script_timeout(DELAI)
         return navigateur, service
@@ -375,6 +383,17 @@ class NavigateurTest(unittest.TestCase):
         self.AttendrePage()
 
     # Cases
+
+    # The browser and the server run at the run's moment, in its time zone, whatever the machine's
+    # day: the browser's clock reads it, and the server's journal of the day is named after it.
+    def test_le_navigateur_et_le_serveur_sont_au_moment_de_l_essai(self):
+        self.Ouvrir(self.http, "eleve")
+        navigateur = datetime.datetime.fromtimestamp(self.Espace("Date.now()") / 1000, datetime.timezone.utc)
+        ecart = navigateur.replace(tzinfo=None) - horloge_essai.Maintenant()
+        self.assertLess(abs(ecart.total_seconds()), 60, (navigateur, horloge_essai.Maintenant()))
+        self.assertEqual(self.Espace("new Date().getTimezoneOffset()"), 0)
+        journaux = self.http.dossier / "donnees" / "Serveurs" / "Essai" / "Journaux" / "ServeurHttp" / "Application"
+        self.assertIn(horloge_essai.Aujourdhui().isoformat() + ".log", [f.name for f in journaux.glob("*.log")])
 
     def test_chiffrement_du_client_donne_les_vecteurs_de_reference(self):
         self.Ouvrir(self.http, "eleve")
@@ -3937,7 +3956,7 @@ class NavigateurTest(unittest.TestCase):
         self.assertNotIn("Erreur", message, self.Diagnostic())
         appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")]
         self.assertEqual(appels.count("PageSaisieCarnetCorrespondance"), lectures + 1, self.Diagnostic())
-        aujourdhui = datetime.date.today().strftime("%d/%m/%Y")
+        aujourdhui = horloge_essai.Aujourdhui().strftime("%d/%m/%Y")
         attendu = [aujourdhui, "Observation aux parents", "DUPONT J.", texte, "Non vue"]
         self.assertIn(attendu, self.Lignes("#id_carnet .ObservationCarnet"), self.Diagnostic())
         self.Connecter(self.http, "professeur")
@@ -4002,7 +4021,7 @@ class NavigateurTest(unittest.TestCase):
                       [g.text for g in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_carnet .GroupeCarnet")])
         self.assertEqual(self.DefautsDuCarnet(), {"nombre": "0 défaut(s) de carnet depuis le début de l'année",
                                                   "dernier": None, "aujourdhui": False, "lignes": []}, self.Diagnostic())
-        aujourdhui = datetime.date.today().strftime("%d/%m/%Y")
+        aujourdhui = horloge_essai.Aujourdhui().strftime("%d/%m/%Y")
         try:
             self.assertNotIn("Erreur", self.CocherDefautDuJour(), self.Diagnostic())
             attendu = {"nombre": "1 défaut(s) de carnet depuis le début de l'année",
@@ -4334,7 +4353,7 @@ class NavigateurTest(unittest.TestCase):
         appels = [a["nom"] for a in self.Espace("GEspace.dialogue.journal") if a.get("onglet") == 29]
         self.assertEqual(appels, ["Navigation", "PageMobileListeCours", "PageMobileFeuilleAppel"])
         choix = Select(self.navigateur.find_element(By.ID, "id_cours_appel_mobile"))
-        aujourdhui = datetime.date.today().strftime("%d/%m")
+        aujourdhui = horloge_essai.Aujourdhui().strftime("%d/%m")
         self.assertTrue(any(aujourdhui in o.text and "MATHEMATIQUES" in o.text for o in choix.options),
                         [o.text for o in choix.options])
         self.assertIn(aujourdhui, choix.first_selected_option.text)
@@ -4828,7 +4847,7 @@ class NavigateurTest(unittest.TestCase):
         self.navigateur.find_element(By.CSS_SELECTOR, "#id_feuille_appel .FicheEleve").click()
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
-        aujourdhui = datetime.date.today().strftime("%d/%m/%Y")
+        aujourdhui = horloge_essai.Aujourdhui().strftime("%d/%m/%Y")
         self.assertEqual(self.Lignes("#id_fiche_eleve_memos .MemoEleve"),
                          [[aujourdhui, "Lunettes cassées : la placer au premier rang"]], self.Diagnostic())
         appels = [a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "ListeMemosEleves"]
@@ -4847,7 +4866,7 @@ class NavigateurTest(unittest.TestCase):
             GEspace.dialogue.Appeler("ListeMemosEleves", appel).then(function (r) {
               fin({ erreur: GErreurReponse(r), memos: GDonneesReponse(r).listeMemosEleves || null });
             }, function (e) { fin({ erreur: String(e && e.message || e), memos: null }); });
-        """, datetime.date.today().strftime("%d/%m/%Y"))
+        """, horloge_essai.Aujourdhui().strftime("%d/%m/%Y"))
         self.assertTrue(resultat["erreur"], resultat)
         self.assertIsNone(resultat["memos"], resultat)
 
@@ -6239,7 +6258,7 @@ class NavigateurTest(unittest.TestCase):
             serveur = Serveur(self.racine, "execution-qcm", False, processus)
             self.NotesDeMathsDuProfesseur(serveur)
             avant = [o.text for o in Select(self.navigateur.find_element(By.ID, "id_devoir_notes")).options]
-            aujourdhui = datetime.date.today()
+            aujourdhui = horloge_essai.Aujourdhui()
             semaine = aujourdhui + datetime.timedelta(days=7)
             message = self.DonnerQCMAvecUnDevoir("Exercice des fractions", "Fractions égales", aujourdhui.isoformat(),
                                                  semaine.isoformat())
@@ -6360,7 +6379,7 @@ class NavigateurTest(unittest.TestCase):
               var travaux = aNom === "SaisieCahierDeTextes" && aAppel.donnees && aAppel.donnees.ListeTravailAFaire;
               (travaux || []).forEach(function (t) { t.PourLe.V = t.PourLe.V.replace(/^\\d\\d\\/\\d\\d\\/\\d{4}/, jour); });
               return appeler(aNom, aAppel);
-            };""", datetime.date.today().strftime("%d/%m/%Y"))
+            };""", horloge_essai.Aujourdhui().strftime("%d/%m/%Y"))
         self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys("Faire l'exercice sur les fractions")
         Select(self.navigateur.find_element(By.ID, "id_qcm_travail")).select_by_visible_text("Fractions égales")
         self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
@@ -6407,7 +6426,7 @@ class NavigateurTest(unittest.TestCase):
                 exercices = [e.text for e in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_exercices_travaux .ExerciceTravail div")]
                 self.assertEqual([e for e in exercices if e.endswith(" : Fractions égales")], exercices, exercices)
                 self.assertEqual(len(exercices), 1, self.Diagnostic())
-                self.assertIn(" - pour le %s : " % datetime.date.today().strftime("%d/%m/%Y"), exercices[0])
+                self.assertIn(" - pour le %s : " % horloge_essai.Aujourdhui().strftime("%d/%m/%Y"), exercices[0])
                 self.assertEqual(telephone.Defauts(), [])
                 self.navigateur.find_element(By.ID, "id_repondre_exercice_0").click()
                 self.navigateur.find_element(By.ID, "id_commencer_qcm").click()
@@ -6454,7 +6473,7 @@ class NavigateurTest(unittest.TestCase):
                 self.Onglet(7)
                 self.assertEqual(self.ErreursScripts(), [])
                 lignes = self.Lignes("#id_accueil_travail_a_faire .TravailAFaireAccueil")
-                self.assertEqual(lignes, [[datetime.date.today().strftime("%d/%m/%Y"), "MATHEMATIQUES"]], self.Diagnostic())
+                self.assertEqual(lignes, [[horloge_essai.Aujourdhui().strftime("%d/%m/%Y"), "MATHEMATIQUES"]], self.Diagnostic())
                 self.assertEqual(telephone.Defauts(), [])
                 self.navigateur.find_element(By.CSS_SELECTOR, "#id_accueil_travail_a_faire .LienOnglet").click()
                 Attendre(lambda: self.Espace("GEspace.ongletCourant") == 88, "le lien n'ouvre pas le travail à faire")
@@ -6840,7 +6859,7 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
         entetes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_accueil_qcm th")]
         self.assertEqual(entetes, ["Exercice", "Matière", "Classe", "Questions", "Disponible du", "au"], self.Diagnostic())
-        debut = datetime.date.today().strftime("%d/%m/%Y")
+        debut = horloge_essai.Aujourdhui().strftime("%d/%m/%Y")
         lignes = sorted(self.Lignes("#id_accueil_qcm .ExecutionQCM"))
         self.assertEqual([l[:3] + l[4:5] for l in lignes], [["Fractions égales", "Français", "4A", debut]], lignes)
         notes = [l.strip() for l in self.navigateur.find_element(By.ID, "id_accueil_Notes").text.splitlines()]
@@ -6959,9 +6978,9 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(len(absences), 1, self.Diagnostic())
             debut = datetime.datetime.strptime(absences[0][1], "%d/%m/%Y %H:%M")
             # The block holds the events of the last days up to now.
-            attendues = absences if debut <= datetime.datetime.now() else []
+            attendues = absences if debut <= horloge_essai.Maintenant() else []
             self.Onglet(10)
-            jour = datetime.date.today().strftime("%d/%m/%Y")
+            jour = horloge_essai.Aujourdhui().strftime("%d/%m/%Y")
             menus = [l[2] for l in self.Lignes("#id_menus .RepasMenu") if l[0].endswith(jour)]
             for page in ("parent", "mobile.eleve"):
                 with self.subTest(page=page):
@@ -7374,6 +7393,24 @@ class NavigateurTest(unittest.TestCase):
                 self.navigateur.find_element(By.ID, "id_onglet_%d" % onglet).click()
                 self.AttendrePage()
                 self.assertEqual(self.Espace("window.periodesLues"), [premier, parDefaut["N"]])
+
+    # On a day of the first term, today's default period is the first term, which the family's
+    # transcript and report card publish: each opens on it at once, with one read, on a server
+    # and data server of their own at that day.
+    def test_au_premier_trimestre_le_releve_et_le_bulletin_s_ouvrent_sur_le_premier(self):
+        serveur = Serveur(self.racine, "premier-trimestre", False, self.processus,
+                          decalage=horloge_essai.DecalagePour(datetime.datetime(2026, 11, 10, 10, 0)))
+        for page, onglet, requete in (("eleve", 12, "PageReleve"), ("parent", 13, "PageBulletins")):
+            with self.subTest(page=page, onglet=onglet):
+                self.Connecter(serveur, page)
+                self.EspionnerPeriodes(requete)
+                self.Onglet(onglet)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.Options("id_periode_%d" % onglet), ["Trimestre 1 *"], self.Diagnostic())
+                description = self.Espace("GEspace.DescriptionOnglet(%d)" % onglet)
+                self.assertEqual([p["L"] for p in description["PeriodeParDefaut"]], ["Trimestre 1"])
+                self.assertEqual(description["PeriodeParDefaut"][0]["N"], description["Periode"][0]["N"])
+                self.assertEqual(self.Espace("window.periodesLues"), [description["Periode"][0]["N"]])
 
     # The inspector reads the homework set at each lesson of his teacher's homework book, with
     # the day it is due, beside the entry's date and subject.
