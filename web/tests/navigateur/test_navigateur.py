@@ -3676,7 +3676,7 @@ class NavigateurTest(unittest.TestCase):
         self.Connecter(self.http, "viescolaire")
         self.Onglet(73)
         self.assertEqual(self.ErreursScripts(), [])
-        aujourdhui = datetime.date.today()
+        aujourdhui = horloge_essai.Aujourdhui()
         titre = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
         self.assertTrue(titre.endswith(" - " + aujourdhui.strftime("%d/%m/%Y")), titre)
         for champ in ("id_debut_absences_et_retards", "id_fin_absences_et_retards"):
