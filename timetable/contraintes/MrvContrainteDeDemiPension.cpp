@@ -295,21 +295,21 @@ void TContrainteDeDemiPension::RemplirDemiJournees(TValeursPlaces& AValeursPlace
   for (uint32_t jour = 0; jour < jours; ++jour) {
     if (!contexte.JourEstAEvaluer(jour)) continue;
     const bool avecDemiPension = grille.GetJoursConcernesDemiPension(static_cast<int32_t>(jour));
-    PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t semaine) {
-      TypeInfoDJ& info = contexte.InfosDJ.AEcrire(jour, static_cast<size_t>(semaine));
+    PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+      TypeInfoDJ& info = contexte.InfosDJ.AEcrire(jour, static_cast<size_t>(ASemaine));
       if (FFinServicesDP > 0 && contexte.OptionsEvaluation.Contient(oeAvecDiagnostic))
         AValeursPlaces.NotifierPlageBleue(
-            DomaineDUneSemaine(semaine), jour * parJour + FDebutServicesDP,
+            DomaineDUneSemaine(ASemaine), jour * parJour + FDebutServicesDP,
             jour * parJour + FFinServicesDP - 1, 0, CauseDP(DiagDemiPensionPasDeService, jour),
             DiagnoPourRessource);
       info.DJAvant = {FFinServicesDP, FDebutServicesDP};
       if (!avecDemiPension) return;
       TypeEntreesDemiJournees& entrees = FEntreesDemiJournees;
       entrees.Params = params;
-      entrees.Libres = contexte.InfosDP[jour][semaine].ServicesLibres;
-      std::tie(entrees.Premier, entrees.Dernier) = BornesMasque(masque, duree, semaine);
+      entrees.Libres = contexte.InfosDP[jour][ASemaine].ServicesLibres;
+      std::tie(entrees.Premier, entrees.Dernier) = BornesMasque(masque, duree, ASemaine);
       entrees.Contigu = !masque || masque->Duree() == 0;
-      RemplirOccupationMasque(masque, duree, semaine, entrees.Occupe);
+      RemplirOccupationMasque(masque, duree, ASemaine, entrees.Occupe);
       entrees.NombreDebuts = duree <= parJour ? parJour - duree + 1 : 0;
       FDemiJournees.Remplir(entrees, info);
     });
