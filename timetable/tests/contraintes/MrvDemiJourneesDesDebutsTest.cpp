@@ -4,25 +4,15 @@
 #include <vector>
 
 #include "timetable/contraintes/MrvDemiJourneesDesDebuts.h"
+#include "timetable/tests/contraintes/DemiPensionEssai.h"
 
 namespace calvane {
 namespace {
 
-// A lunch window [12, 14) with services [12, 13) and [13, 14), in a day of 16 places.
-TypeParametresDemiPension DemiPension() {
-  TypeParametresDemiPension params;
-  params.ActivationDemiPension = true;
-  params.DebutDemiPension = 12;
-  params.FinDemiPension = 14;
-  params.Services[0] = {12, 13, 10, true};
-  params.Services[1] = {13, 14, 10, true};
-  return params;
-}
-
-// A course of two places over the 15 starts of the day, both services free.
+// A course of two places over the 15 starts of a day of 16 places, both services free.
 TypeEntreesDemiJournees DeuxPlaces() {
   TypeEntreesDemiJournees entrees;
-  entrees.Params = DemiPension();
+  entrees.Params = essai::DemiPensionDeMidi();
   entrees.Libres = 0b11;
   entrees.NombreDebuts = 15;
   entrees.Premier = 0;
@@ -59,7 +49,7 @@ std::vector<CasSuite> Suite() {
   ajouter("UnServiceQuiCommencePlusTard",
           [](TypeEntreesDemiJournees& AE) { AE.Params.Services[1].Debut = 14; });
   ajouter("UnMasqueDeQuatreAvecUnTrou", [](TypeEntreesDemiJournees& AE) {
-    AE.Params = DemiPension();
+    AE.Params = essai::DemiPensionDeMidi();
     AE.NombreDebuts = 13;
     AE.Dernier = 3;
     AE.Contigu = false;
