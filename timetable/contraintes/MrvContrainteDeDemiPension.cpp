@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
@@ -49,13 +50,21 @@ std::pair<uint32_t, uint32_t> BornesMasque(const TMasqueCours* AMasque, uint32_t
   return {premier, dernier};
 }
 
-std::vector<bool> OccupationMasque(const TMasqueCours* AMasque, uint32_t ADuree, int32_t ASemaine) {
-  std::vector<bool> occupe(ADuree, true);
-  if (AMasque && AMasque->Duree() != 0) {
-    occupe.assign(AMasque->Duree(), false);
-    for (uint32_t k = 0; k < AMasque->Duree(); ++k)
-      occupe[k] = AMasque->GetDomaine(k).Contient(ASemaine);
+// Into AOccupe, whose storage serves again.
+void RemplirOccupationMasque(const TMasqueCours* AMasque, uint32_t ADuree, int32_t ASemaine,
+                             std::vector<bool>& AOccupe) {
+  if (!AMasque || AMasque->Duree() == 0) {
+    AOccupe.assign(ADuree, true);
+    return;
   }
+  AOccupe.assign(AMasque->Duree(), false);
+  for (uint32_t k = 0; k < AMasque->Duree(); ++k)
+    AOccupe[k] = AMasque->GetDomaine(k).Contient(ASemaine);
+}
+
+std::vector<bool> OccupationMasque(const TMasqueCours* AMasque, uint32_t ADuree, int32_t ASemaine) {
+  std::vector<bool> occupe;
+  RemplirOccupationMasque(AMasque, ADuree, ASemaine, occupe);
   return occupe;
 }
 
@@ -286,36 +295,24 @@ void TContrainteDeDemiPension::RemplirDemiJournees(TValeursPlaces& AValeursPlace
   for (uint32_t jour = 0; jour < jours; ++jour) {
     if (!contexte.JourEstAEvaluer(jour)) continue;
     const bool avecDemiPension = grille.GetJoursConcernesDemiPension(static_cast<int32_t>(jour));
-    for (int32_t semaine = 1; semaine <= 52; ++semaine) {
-      if (!ADomaine.Contient(semaine)) continue;
-      TypeInfoDJ& info = contexte.InfosDJ.AEcrire(jour, static_cast<size_t>(semaine));
+    PourChaqueSemaineDuDomaine(ADomaine, [&](int32_t ASemaine) {
+      TypeInfoDJ& info = contexte.InfosDJ.AEcrire(jour, static_cast<size_t>(ASemaine));
       if (FFinServicesDP > 0 && contexte.OptionsEvaluation.Contient(oeAvecDiagnostic))
         AValeursPlaces.NotifierPlageBleue(
-            DomaineDUneSemaine(semaine), jour * parJour + FDebutServicesDP,
+            DomaineDUneSemaine(ASemaine), jour * parJour + FDebutServicesDP,
             jour * parJour + FFinServicesDP - 1, 0, CauseDP(DiagDemiPensionPasDeService, jour),
             DiagnoPourRessource);
       info.DJAvant = {FFinServicesDP, FDebutServicesDP};
-      if (!avecDemiPension) continue;
-      const uint8_t libres = contexte.InfosDP[jour][semaine].ServicesLibres;
-      info.DJAvant = LimitesDemiJourneesServices(params, libres, 0, 0);
-      const auto [premier, dernier] = BornesMasque(masque, duree, semaine);
-      const bool contigu = !masque || masque->Duree() == 0;
-      const std::vector<bool> occupe = OccupationMasque(masque, duree, semaine);
-      const uint32_t nbDebuts = duree <= parJour ? parJour - duree + 1 : 0;
-      const bool avecDejeuner = info.DJAvant.FinMatin < info.DJAvant.DebutSoir;
-      if (avecDejeuner) {
-        info.DJApres.assign(nbDebuts, info.DJAvant);
-        for (uint32_t debut = 0; debut < nbDebuts; ++debut)
-          if (debut + premier < info.DJAvant.DebutSoir && debut + dernier >= info.DJAvant.FinMatin)
-            info.DJApres[debut] =
-                LimitesDemiJourneesServices(params, libres, debut + premier, dernier - premier + 1);
-      }
-      info.DJEmpietees.resize(nbDebuts);
-      for (uint32_t debut = 0; debut < nbDebuts; ++debut)
-        info.DJEmpietees[debut] =
-            CalculerDJEmpietees(params, debut, premier, dernier, contigu,
-                                info.DJApres.empty() ? info.DJAvant : info.DJApres[debut], occupe);
-    }
+      if (!avecDemiPension) return;
+      TypeEntreesDemiJournees& entrees = FEntreesDemiJournees;
+      entrees.Params = params;
+      entrees.Libres = contexte.InfosDP[jour][ASemaine].ServicesLibres;
+      std::tie(entrees.Premier, entrees.Dernier) = BornesMasque(masque, duree, ASemaine);
+      entrees.Contigu = !masque || masque->Duree() == 0;
+      RemplirOccupationMasque(masque, duree, ASemaine, entrees.Occupe);
+      entrees.NombreDebuts = duree <= parJour ? parJour - duree + 1 : 0;
+      FDemiJournees.Remplir(entrees, info);
+    });
   }
 }
 

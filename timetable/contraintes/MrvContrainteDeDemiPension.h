@@ -9,6 +9,7 @@
 
 #include "schooldata/ressources/GenreRessource.h"
 #include "timetable/contraintes/MrvContrainteCours.h"
+#include "timetable/contraintes/MrvDemiJourneesDesDebuts.h"
 
 namespace calvane {
 
@@ -55,6 +56,9 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   // The one start a run at one place reads, kTousLesDebuts in any other run.
   static constexpr uint32_t kTousLesDebuts = 0xFFFFFFFFu;
   uint32_t FDebutUnique = kTousLesDebuts;
+  // A day's figures at its end: the entries' storage, and the last figures with their entries.
+  TypeEntreesDemiJournees FEntreesDemiJournees;
+  TDemiJourneesDesDebuts FDemiJournees;
 };
 
 }  // namespace calvane

@@ -253,11 +253,14 @@ TContrainteConseilDeClasse::SessionsParPlace(TRequetesConseils& AConseils,
   FPassageSessions = contexte.NumeroPassage;
   FSemainesSessions = ADomaine;
   FSessionsParPlace.assign(places, {});
-  for (uint32_t place = 0; place < places; ++place)
+  FPlacesAvecSessions.clear();
+  for (uint32_t place = 0; place < places; ++place) {
     for (uint32_t session :
          AConseils.SessionsDePlacement(TypePlaceEtDuree{place, 1, SemaineAB, ADomaine}))
       FSessionsParPlace[place].push_back(
           {session, AConseils.RequetesSessions().GetDomaineSession(session)});
+    if (!FSessionsParPlace[place].empty()) FPlacesAvecSessions.push_back(place);
+  }
   return FSessionsParPlace;
 }
 
@@ -285,10 +288,9 @@ void TContrainteConseilDeClasse::Appliquer(TValeursPlaces& AValeursPlaces,
                                                             APlacement, ressource.Numero);
     });
   };
-  for (uint32_t place = 0; place < parPlace.size(); ++place) {
+  for (uint32_t place : FPlacesAvecSessions) {
     const std::vector<TypeSessionDePlace>& sessions = parPlace[place];
-    if (sessions.empty() || !chevauche(sessions, TypePlaceEtDuree{place, 1, SemaineAB, ADomaine}))
-      continue;
+    if (!chevauche(sessions, TypePlaceEtDuree{place, 1, SemaineAB, ADomaine})) continue;
     // Only the weeks of a session hold its councils: the others stay open.
     TypeDomaine semaines;
     for (int32_t semaine = 1; semaine <= 52; ++semaine) {

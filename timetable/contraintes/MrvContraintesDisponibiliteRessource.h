@@ -62,6 +62,9 @@ class TContrainteConseilDeClasse : public TContrainteCours {
                                                                        const TypeDomaine& ADomaine);
 
   std::vector<std::vector<TypeSessionDePlace>> FSessionsParPlace;
+  // The places that meet a session, in order, made with them: a week mostly has none, and each
+  // candidate of a trial would otherwise walk every place to find so.
+  std::vector<uint32_t> FPlacesAvecSessions;
   uint64_t FPassageSessions = 0;
   TypeDomaine FSemainesSessions;
 };

@@ -36,8 +36,8 @@ class PresenceConseil : public ::testing::Test {
     professeur.Ident = 900000 + static_cast<uint32_t>(professeurs.NombreArticles());
     return professeurs.TCustomXi::Creer(&professeur);
   }
-  // The council of a session over week 3, its course at Tuesday place 12.
-  void Conseil(uint32_t AProfesseur, bool AObligatoire) {
+  // The council of a session over week 3, its course at Tuesday place 12 unless said.
+  void Conseil(uint32_t AProfesseur, bool AObligatoire, uint32_t APlace = 12) {
     TypeSessionConseil session;
     session.Ident = 880001;
     session.Libelle = "Conseils du premier trimestre";
@@ -46,7 +46,7 @@ class PresenceConseil : public ::testing::Test {
     session.PlacesParSequence = 1;
     session.DureeParJour = 10;
     const uint32_t numeroSession = FEcole.Table<TXiSessionConseil>().TCustomXi::Creer(&session);
-    const uint32_t cours = FEcole.NouveauCours(12, SemainesBaseXiMrv(1, 44));
+    const uint32_t cours = FEcole.NouveauCours(APlace, SemainesBaseXiMrv(1, 44));
     TypeCours article = FEcole.Table<TXiCours>().Donnees(cours);
     article.StatutCours = ConseilDeClasse;
     FEcole.Table<TXiCours>().Modifier(cours, article);
@@ -112,6 +112,8 @@ struct CasConseil {
   bool Obligatoire;
   uint32_t Duree;
   std::vector<uint32_t> RefuseesSemaine3;
+  // Where the council's course sits.
+  uint32_t PlaceConseil = 12;
 };
 
 class PresencesConseil : public PresenceConseil,
@@ -120,8 +122,11 @@ class PresencesConseil : public PresenceConseil,
 TEST_P(PresencesConseil, LeConseilRetientSesParticipantsObligesDansSaSemaine) {
   const CasConseil& cas = GetParam();
   const uint32_t prof = Professeur("Durand");
-  Conseil(prof, cas.Obligatoire);
+  Conseil(prof, cas.Obligatoire, cas.PlaceConseil);
   Evaluer(prof, cas.Duree);
+  EXPECT_EQ(Refusees(3), cas.RefuseesSemaine3);
+  // The same set again, from the sessions it found for the first evaluation.
+  EvaluerEncore();
   EXPECT_EQ(Refusees(3), cas.RefuseesSemaine3);
   // The session is over by week 4: the council's course there holds no council.
   EXPECT_EQ(Refusees(4), std::vector<uint32_t>{});
@@ -132,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Cas, PresencesConseil,
                                            // A start one place earlier reaches the council as well.
                                            CasConseil{"DeuxPlaces", true, 2, {11, 12, 13}},
                                            // Any link to the council's course takes the teacher.
-                                           CasConseil{"LienOrdinaire", false, 1, {12, 13}}),
+                                           CasConseil{"LienOrdinaire", false, 1, {12, 13}},
+                                           // At the week's first places and at its last ones.
+                                           CasConseil{"PremieresPlaces", true, 1, {0, 1}, 0},
+                                           CasConseil{"DernieresPlaces", true, 1, {48, 49}, 48},
+                                           CasConseil{"DeuxPlacesAuDebut", true, 2, {0, 1}, 0}),
                          [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 TEST_F(PresenceConseil, UnAutreProfesseurResteLibre) {

@@ -10,6 +10,7 @@
 #include "timetable/contraintes/MrvContrainteInitialisation.h"
 #include "timetable/contraintes/MrvJeuDeContraintesCours.h"
 #include "timetable/tests/BaseCalculEssai.h"
+#include "timetable/tests/contraintes/DemiPensionEssai.h"
 #include "timetable/tests/valeurs/GrilleCalculEssai.h"
 #include "timetable/valeurs/MrvValPlaces.h"
 
@@ -18,15 +19,8 @@ namespace {
 
 using essai::DomaineDe;
 
-// A lunch window [12, 14) with services [12, 13) and [13, 14).
 TypeParametresDemiPension DemiPension() {
-  TypeParametresDemiPension params;
-  params.ActivationDemiPension = true;
-  params.DebutDemiPension = 12;
-  params.FinDemiPension = 14;
-  params.Services[0] = {12, 13, 10, true};
-  params.Services[1] = {13, 14, 10, true};
-  return params;
+  return essai::DemiPensionDeMidi();
 }
 
 TEST(GeometrieDemiJournees, LesBornesDesServicesActifs) {
