@@ -419,8 +419,16 @@ class AccesTest(unittest.TestCase):
     # note to the parents, forges one to his own pupil's parents, or ticks her defect of the day;
     # MARTIN, let to write to the parents but not to enter defects, ticks or unticks one. Each is
     # refused, the data server hears of none and the book shows none of them;
-    # MARTIN's note to the parents is written and read back.
+    # MARTIN's note to the parents is written and read back. The page offers neither forged entry.
     def test_chaque_saisie_du_carnet_demande_son_droit(self):
+        # The book's page offers each entry to those whose rights let them make it.
+        for espace, compte, formulaires in ((1, "dupont", []), (13, "martin", ["id_observation_carnet"])):
+            with self.subTest(compte=compte):
+                self.Connecter(espace, compte)
+                self.Onglet(78)
+                self.assertTrue(self.navigateur.find_elements(By.ID, "id_carnet"), compte)
+                self.assertEqual([i for i in ("id_observation_carnet", "id_defaut_carnet_aujourdhui")
+                                  if self.navigateur.find_elements(By.ID, i)], formulaires)
         moment = datetime.datetime.now().strftime("%d/%m/%Y %H:%M:00")
         date = {"_T": 7, "V": moment}
         note = {"Eleve": dict(LEA), "Commentaire": "Note sans le droit", "Date": date, "Publiee": True}
