@@ -150,6 +150,10 @@ bool TBaseScolaireEspacesServeur::DroitInternetPersonnel(uint32_t APersonnel,
       return web.AutCompetence.SaisirEvaluations;
     case D::AutVieEtablissement_AutoriserSaisieAgendas:
       return web.AutVieEtablissement.AutoriserSaisieAgendas;
+    case D::AutPunition_AutoriserSaisie_DefautCarnet:
+      return web.AutPunition.AutoriserSaisie_DefautCarnet;
+    case D::AutPunition_AutoriserSaisie_ObservationsParents:
+      return web.AutPunition.AutoriserSaisie_ObservationsParents;
   }
   return false;
 }

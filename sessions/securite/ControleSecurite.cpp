@@ -9,7 +9,7 @@
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/LecteurParametresHttp.h"
-#include "sessions/securite/RetardsSaisieAppel.h"
+#include "sessions/securite/MembresSaisie.h"
 
 namespace calvane {
 
@@ -385,12 +385,47 @@ bool TControleSecuriteSaisieAutorisee::SaisieAutorisee(TypeGenreEspace AGenreEsp
 
 void TControleSecuriteSaisieAutorisee::Controler(TParametresHttpConsultation& AParametres) {
   const uint32_t utilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
-  Refuser(SaisieAutorisee(AParametres.GenreEspace(), utilisateur), false);
-  // A teacher may call the roll without being let to enter latenesses; the repeat of a waiting
-  // write carries no entry.
-  if (FGenreSaisie == GenreSaisieHttp_SaisieAbsences && !AParametres.FEstUneAttente &&
-      SaisieAppelAvecRetards(AParametres))
-    Refuser(RetardsAutorises(AParametres.GenreEspace(), utilisateur), false, "Retard");
+  const TypeGenreEspace espace = AParametres.GenreEspace();
+  Refuser(SaisieAutorisee(espace, utilisateur), false);
+  // The repeat of a waiting write carries no entry.
+  if (AParametres.FEstUneAttente) return;
+  // A teacher may call the roll without being let to enter latenesses.
+  if (FGenreSaisie == GenreSaisieHttp_SaisieAbsences &&
+      SaisieAvecMembre(AParametres, {"Retard", "DureeRetard"}))
+    Refuser(RetardsAutorises(espace, utilisateur), false, "Retard");
+  if (FGenreSaisie == GenreSaisieHttp_SaisieCarnetCorrespondance) {
+    // The book's entry is the day's defect when it says one; anything else it carries is a note
+    // to the parents, each with its own right.
+    const bool defaut = SaisieAvecMembre(AParametres, {"DefautCarnet"});
+    if (defaut)
+      Refuser(CarnetAutorise(espace, utilisateur, TypeEntreeCarnet::DefautCarnet), false,
+              "DefautCarnet");
+    if (!defaut || SaisieAvecMembre(AParametres, {"Commentaire", "Publiee"}))
+      Refuser(CarnetAutorise(espace, utilisateur, TypeEntreeCarnet::ObservationParents), false,
+              "ObservationParents");
+  }
+}
+
+bool TControleSecuriteSaisieAutorisee::CarnetAutorise(TypeGenreEspace AGenreEspace,
+                                                      uint32_t AUtilisateur,
+                                                      TypeEntreeCarnet AEntree) const {
+  IBaseControleSecuriteHttp* relations = BaseControle();
+  if (AGenreEspace == TGenreEspaceControle::Espace_Professeur) {
+    const TypeAutorisationModeEnseignant* droits =
+        relations ? relations->AutorisationsInternetProfesseur(AUtilisateur) : nullptr;
+    return droits && (AEntree == TypeEntreeCarnet::DefautCarnet
+                          ? droits->AutAbsence.SaisieDefautCDC
+                          : droits->AutAbsence.SaisieObservationAuxParents);
+  }
+  if (AGenreEspace == TGenreEspaceControle::Espace_Etablissement)
+    return relations &&
+           relations->DroitInternetPersonnel(
+               AUtilisateur,
+               AEntree == TypeEntreeCarnet::DefautCarnet
+                   ? TDroitPersonnelControle::AutPunition_AutoriserSaisie_DefautCarnet
+                   : TDroitPersonnelControle::AutPunition_AutoriserSaisie_ObservationsParents);
+  // The book is kept in those two spaces only.
+  return false;
 }
 
 bool TControleSecuriteSaisieAutorisee::RetardsAutorises(TypeGenreEspace AGenreEspace,

@@ -113,7 +113,11 @@ enum TypeGenreSaisieHttp : int32_t {
   GenreSaisieHttp_SaisieDossiersVieScolaire = 24,
   GenreSaisieHttp_SaisieSuivisAbsenceRetard = 26,
   GenreSaisieHttp_SaisieAgenda = 28,
+  GenreSaisieHttp_SaisieCarnetCorrespondance = 30,
 };
+
+// What a write of the correspondence book enters: the day's defect, or a note to the parents.
+enum class TypeEntreeCarnet : uint8_t { DefautCarnet, ObservationParents };
 
 class TControleSecuriteSaisieAutorisee : public TControleSecurite {
   CALVANE_CLASSE(TControleSecuriteSaisieAutorisee, TControleSecurite)
@@ -126,6 +130,10 @@ class TControleSecuriteSaisieAutorisee : public TControleSecurite {
   // The user may enter latenesses on the roll call: a teacher (desktop or phone) whose web
   // rights let him; the other spaces' users as their write right lets them call the roll.
   bool RetardsAutorises(TypeGenreEspace AGenreEspace, uint32_t AUtilisateur) const;
+  // The user may make that entry of a pupil's correspondence book: a teacher or a staff member
+  // whose web rights let him enter the day's defect, or write to the parents.
+  bool CarnetAutorise(TypeGenreEspace AGenreEspace, uint32_t AUtilisateur,
+                      TypeEntreeCarnet AEntree) const;
 
  private:
   int32_t FGenreSaisie = 0;

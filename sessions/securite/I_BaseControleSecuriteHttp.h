@@ -17,6 +17,8 @@ enum class TypeDroitSaisiePersonnelHttp : uint8_t {
   AutInfos_ModifierFichePersonnel,
   AutCompetence_SaisirEvaluations,
   AutVieEtablissement_AutoriserSaisieAgendas,
+  AutPunition_AutoriserSaisie_DefautCarnet,
+  AutPunition_AutoriserSaisie_ObservationsParents,
 };
 
 // What the security controls of the web requests ask of the school base beyond the rows of

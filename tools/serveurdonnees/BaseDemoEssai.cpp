@@ -548,6 +548,8 @@ void ConstruireBaseDemo(TBaseDemo& ADemo) {
   profil.AutInternet.AutAbsence.AfficherSaisieAppelEtVS = true;
   profil.AutInternet.AutAbsence.SaisieAppelAbsence = true;
   profil.AutInternet.AutAbsence.SaisieAppelRetard = true;
+  // He writes to the parents in the correspondence book.
+  profil.AutInternet.AutAbsence.SaisieObservationAuxParents = true;
   profil.AutInternet.AutCahierDeTexte.SaisieCahierDeTexte = true;
   profil.AutInternet.AutDossierVieScolaire.AccesDossierVieScolaire = true;
   profil.AutInternet.AutDossierVieScolaire.CreerDossierVieScolaire = true;
@@ -1086,6 +1088,22 @@ void LimiterPiecesJointesDemo(TBaseXiMrv& ABase, bool AJoindre,
     profil.AutInternet.AutCahierDeTexte.JoindreDocument = AJoindre;
     if (AKilooctets) profil.AutInternet.AutCahierDeTexte.TailleMaxDocJoint = *AKilooctets;
     profils.Modifier(numero, profil);
+  }
+}
+
+void RestreindreCarnetDemo(TBaseXiMrv& ABase) {
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
+  for (const uint32_t numero : profils.ListeNumeros().Items()) {
+    TypeAutorisationProfesseur profil = profils.Donnees(numero);
+    profil.AutInternet.AutAbsence.SaisieObservationAuxParents = false;
+    profil.AutInternet.AutAbsence.SaisieDefautCDC = false;
+    profils.Modifier(numero, profil);
+  }
+  auto& personnels = TableDeBase<TXiAutorisationPersonnel>(ABase);
+  for (const uint32_t numero : personnels.ListeNumeros().Items()) {
+    TypeAutorisationPersonnel profil = personnels.Donnees(numero);
+    profil.Autorisations[MCP_Trv].AutPunition.AutoriserSaisie_DefautCarnet = false;
+    personnels.Modifier(numero, profil);
   }
 }
 
@@ -2009,6 +2027,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (AOptions.TailleMaxDocJoint || AOptions.SansPiecesJointes)
       LimiterPiecesJointesDemo(*demo.Base, !AOptions.SansPiecesJointes, AOptions.TailleMaxDocJoint);
     if (AOptions.SansSaisieRetard) RetirerSaisieRetardDemo(*demo.Base);
+    if (AOptions.CarnetRestreint) RestreindreCarnetDemo(*demo.Base);
     if (!AOptions.DossierDocumentsJoints.empty())
       TableDeBase<TXiFichierExterne>(*demo.Base)
           .DeclarerGenre({KGenreFichierDocumentJointDemo,

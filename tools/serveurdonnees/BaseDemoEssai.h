@@ -130,6 +130,9 @@ struct TOptionsBaseDemo {
   bool SansPiecesJointes = false;
   // The teachers' profiles do not let them enter latenesses on the roll call.
   bool SansSaisieRetard = false;
+  // The teachers' profiles let them neither write to the parents in the correspondence book nor
+  // enter its defects; the staff's do not let them enter its defects.
+  bool CarnetRestreint = false;
   // The folder where the files of the documents the teachers attach to the homework book are
   // kept; without it, an entry that attaches one is refused.
   std::string DossierDocumentsJoints;

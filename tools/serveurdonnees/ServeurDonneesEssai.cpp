@@ -139,6 +139,9 @@
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
 //                                               of up to KO kilobytes to the homework book
 //   --base-demo-sans-pieces-jointes             with it, the teachers may attach none
+//   --base-demo-carnet-restreint                with it, the teachers may neither write to
+//                                               the parents in the correspondence book nor
+//                                               enter its defects, the staff not the defects
 //   --base-demo-documents-joints DOSSIER        with it, the files of the documents attached to
 //                                               the homework book kept in DOSSIER
 //   --base-demo-cahier-detache                  with it, DUPONT's maths entry of 4A of week 18
@@ -1205,6 +1208,12 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-sans-saisie-retard");
       seul != arguments.end()) {
     optionsDemo.SansSaisieRetard = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-carnet-restreint");
+      seul != arguments.end()) {
+    optionsDemo.CarnetRestreint = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-cahier-detache");

@@ -156,6 +156,9 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
     profilPersonnel.Autorisations[MCP_Trv].AutVieEtablissement.AutoriserSaisieAgendas = true;
     profilPersonnel.Autorisations[MCP_Trv].AutAbsence.AutoriserSaisie_Suivi = false;
     profilPersonnel.Autorisations[MCP_Calvane].AutAbsence.AutoriserSaisie_Suivi = true;
+    // The book's notes to the parents on the web, its defects on the desktop only.
+    profilPersonnel.Autorisations[MCP_Trv].AutPunition.AutoriserSaisie_ObservationsParents = true;
+    profilPersonnel.Autorisations[MCP_Calvane].AutPunition.AutoriserSaisie_DefautCarnet = true;
     const uint32_t profilSam = profilsPersonnels.Creer(profilPersonnel);
     auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
     TypePersonnel personnel = personnels.NouvelArticle();
@@ -312,6 +315,9 @@ TEST_F(BaseScolaireEspacesServeurControles, WebRightsComeFromTheWebPartOfTheProf
       FEspaces->DroitInternetPersonnel(FSam, D::AutVieEtablissement_AutoriserSaisieAgendas));
   EXPECT_FALSE(FEspaces->DroitInternetPersonnel(FSam, D::AutAbsence_AutoriserSaisie_Suivi));
   EXPECT_FALSE(FEspaces->DroitInternetPersonnel(FSam, D::AutInfos_ModifierFichePersonnel));
+  EXPECT_TRUE(
+      FEspaces->DroitInternetPersonnel(FSam, D::AutPunition_AutoriserSaisie_ObservationsParents));
+  EXPECT_FALSE(FEspaces->DroitInternetPersonnel(FSam, D::AutPunition_AutoriserSaisie_DefautCarnet));
   EXPECT_FALSE(
       FEspaces->DroitInternetPersonnel(FSam + 1000, D::AutVieEtablissement_AutoriserSaisieAgendas));
 

@@ -18,7 +18,7 @@
 #include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "sessions/securite/ControleSecurite.h"
 #include "sessions/securite/LignesNommeesSaisie.h"
-#include "sessions/securite/RetardsSaisieAppel.h"
+#include "sessions/securite/MembresSaisie.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 
 namespace calvane::fuzz {
@@ -202,7 +202,7 @@ void LecteurParametres(std::span<const uint8_t> AOctets) {
     TParametresHttpConsultation saisie(*session, "SaisieNotes", *racine, nullptr, reponse,
                                        nullptr, nullptr);
     LignesNommeesSaisie(saisie);
-    SaisieAppelAvecRetards(saisie);
+    SaisieAvecMembre(saisie, {"Retard", "DureeRetard"});
   });
 }
 

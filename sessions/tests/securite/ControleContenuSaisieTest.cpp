@@ -45,6 +45,8 @@ class TRelationsContenuEssai : public TBaseRequetesEssai {
     FDroits.AutProfPrincipal.SaisieAppGenerale = true;
     FDroits.AutCahierDeTexte.SaisieCahierDeTexte = true;
     FDroits.AutAbsence.AfficherSaisieAppelEtVS = true;
+    FDroits.AutAbsence.SaisieDefautCDC = true;
+    FDroits.AutAbsence.SaisieObservationAuxParents = true;
     FDroits.ModifierFicheProf = true;
     FDroits.AutCompetence.SaisirEvaluations = true;
     FDroits.AutDossierVieScolaire.CreerDossierVieScolaire = true;
@@ -59,13 +61,26 @@ class TRelationsContenuEssai : public TBaseRequetesEssai {
   const TypeAutorisationModeEnseignant* AutorisationsInternetProfesseur(uint32_t) override {
     return &FDroits;
   }
-  bool DroitInternetPersonnel(uint32_t, TypeDroitSaisiePersonnelHttp) override { return true; }
+  bool DroitInternetPersonnel(uint32_t, TypeDroitSaisiePersonnelHttp ADroit) override {
+    return !FRefusesPersonnel.contains(ADroit);
+  }
   // The roll call's latenesses, which the teachers' profiles leave out unless a case sets them.
   void SetSaisieRetard(bool AAutorisee) { FDroits.AutAbsence.SaisieAppelRetard = AAutorisee; }
+  // The correspondence book's defects and notes to the parents, for the teachers and the staff
+  // alike.
+  void SetSaisieCarnet(bool ADefaut, bool AObservation) {
+    FDroits.AutAbsence.SaisieDefautCDC = ADefaut;
+    FDroits.AutAbsence.SaisieObservationAuxParents = AObservation;
+    using D = TypeDroitSaisiePersonnelHttp;
+    FRefusesPersonnel.clear();
+    if (!ADefaut) FRefusesPersonnel.insert(D::AutPunition_AutoriserSaisie_DefautCarnet);
+    if (!AObservation) FRefusesPersonnel.insert(D::AutPunition_AutoriserSaisie_ObservationsParents);
+  }
 
  private:
   uint32_t FEleveSuivi;
   TypeAutorisationModeEnseignant FDroits;
+  std::set<TypeDroitSaisiePersonnelHttp> FRefusesPersonnel;
 };
 
 // The grading base with MARTIN in 3A and DURAND in 3B, Titulaire's Monday lesson of 3A, Autre's
@@ -621,6 +636,80 @@ TEST_F(ControleContenuSaisie, ALatenessOnTheRollCallNeedsTheTeachersRightAndAPup
   EXPECT_NE(FExceptions->Lignes.back().find("TControleSecuriteSaisieAutorisee - Retard"),
             std::string::npos)
       << FExceptions->Lignes.back();
+}
+
+// The correspondence book's day defect and its notes to the parents each go with their own right,
+// a teacher's or a staff member's: an entry that says a defect is one, whatever else it holds or
+// however its key is written; anything else is a note.
+TEST_F(ControleContenuSaisie, EachEntryOfTheCorrespondenceBookNeedsItsOwnRight) {
+  const TInscriptionRequeteHttp carnet = Inscription("SaisieCarnetCorrespondance");
+  ASSERT_EQ(carnet.Code, 30);
+  using E = TGenreContenu;
+  const boost::json::object note{{"Commentaire", "Pensez à signer"}, {"Publiee", true}};
+  const boost::json::object defaut{{"DefautCarnet", true}};
+  const struct {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    bool Defaut;
+    bool Observation;
+    boost::json::object Entree;
+    bool Transmise;
+  } cas[] = {
+      {"note avec le droit", E::Espace_Professeur, false, true, note, true},
+      {"note sans le droit", E::Espace_Professeur, true, false, note, false},
+      {"note vide sans le droit", E::Espace_Professeur, true, false, {}, false},
+      {"defaut avec le droit", E::Espace_Professeur, true, false, defaut, true},
+      {"defaut retire avec le droit",
+       E::Espace_Professeur,
+       true,
+       false,
+       {{"DefautCarnet", false}},
+       true},
+      {"defaut sans le droit", E::Espace_Professeur, false, true, defaut, false},
+      {"defaut retire sans le droit",
+       E::Espace_Professeur,
+       false,
+       true,
+       {{"DefautCarnet", false}},
+       false},
+      {"defaut, cle en minuscules",
+       E::Espace_Professeur,
+       false,
+       true,
+       {{"defautcarnet", true}},
+       false},
+      {"note glissee dans un defaut",
+       E::Espace_Professeur,
+       true,
+       false,
+       {{"DefautCarnet", true}, {"Commentaire", "Pensez à signer"}},
+       false},
+      {"note et defaut avec les deux droits",
+       E::Espace_Professeur,
+       true,
+       true,
+       {{"DefautCarnet", true}, {"Commentaire", "Pensez à signer"}},
+       true},
+      {"vie scolaire, note avec le droit", E::Espace_Etablissement, false, true, note, true},
+      {"vie scolaire, note sans le droit", E::Espace_Etablissement, true, false, note, false},
+      {"vie scolaire, defaut avec le droit", E::Espace_Etablissement, true, false, defaut, true},
+      {"vie scolaire, defaut sans le droit", E::Espace_Etablissement, false, true, defaut, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FRelations->SetSaisieCarnet(c.Defaut, c.Observation);
+    boost::json::object donnees = c.Entree;
+    donnees["Eleve"] = Ligne<TXiEleve>(c.Espace == E::Espace_Etablissement ? FEleve3A : FEleve3B,
+                                       GenreMembreHttp_Eleve);
+    const size_t lignes = FExceptions->Lignes.size();
+    ASSERT_EQ(Transmise(carnet, c.Espace, donnees), c.Transmise);
+    if (c.Transmise) continue;
+    ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+    const std::string detail = c.Defaut ? "ObservationParents" : "DefautCarnet";
+    EXPECT_NE(FExceptions->Lignes.back().find("TControleSecuriteSaisieAutorisee - " + detail),
+              std::string::npos)
+        << FExceptions->Lignes.back();
+  }
 }
 
 // A principal teacher writes the general appraisals of his class and of its pupils, which he

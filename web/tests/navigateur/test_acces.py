@@ -18,6 +18,7 @@ number harder to guess.
 """
 import argparse
 import base64
+import datetime
 import json
 import os
 import pathlib
@@ -241,10 +242,12 @@ class AccesTest(unittest.TestCase):
         finally:
             test_navigateur.ARGUMENTS = arguments
 
+    # The correspondence book restricted: the teachers may neither write to the parents nor enter
+    # the book's defects, the staff may not enter its defects.
     @classmethod
     def OptionsBase(cls):
         return ["--base-demo-deux-eleves", "--base-demo-brevet", "--base-demo-livret-filiere", "--base-demo-entreprise",
-                "--base-demo-autre-entreprise"]
+                "--base-demo-autre-entreprise", "--base-demo-carnet-restreint"]
 
     @classmethod
     def tearDownClass(cls):
@@ -402,6 +405,51 @@ class AccesTest(unittest.TestCase):
         cas = [("parent SaisieVieScolaire absence de Tom", (2, "paul"), "SaisieVieScolaire", 19,
                 {"Absence": absence, "MotifParent": {"N": motif["N"]}}, None, "droits", NOMS_TOM)]
         self.assertEqual(self.Jouer(cas), [])
+
+    # The notes to the parents in Léa's correspondence book, as the teacher's and the staff's
+    # book reads them.
+    def NotesDuCarnet(self, espace, compte):
+        self.Connecter(espace, compte)
+        reponse = self.Appel("PageSaisieCarnetCorrespondance", {}, 78,
+                             xml='<PageSaisieCarnetCorrespondance><Eleve N="%s" G="4"/></PageSaisieCarnetCorrespondance>'
+                             % LEA["N"])
+        return reponse["reponse"]["xml"]["V"]
+
+    # Each write of the correspondence book goes with its own right: DUPONT, whose page offers no
+    # note to the parents, forges one to his own pupil's parents, or ticks her defect of the day;
+    # MARTIN, let to write to the parents but not to enter defects, ticks or unticks one. Each is
+    # refused, the data server hears of none and the book shows none of them;
+    # MARTIN's note to the parents is written and read back. The page offers neither forged entry.
+    def test_chaque_saisie_du_carnet_demande_son_droit(self):
+        # The book's page offers each entry to those whose rights let them make it.
+        for espace, compte, formulaires in ((1, "dupont", []), (13, "martin", ["id_observation_carnet"])):
+            with self.subTest(compte=compte):
+                self.Connecter(espace, compte)
+                self.Onglet(78)
+                self.assertTrue(self.navigateur.find_elements(By.ID, "id_carnet"), compte)
+                self.assertEqual([i for i in ("id_observation_carnet", "id_defaut_carnet_aujourdhui")
+                                  if self.navigateur.find_elements(By.ID, i)], formulaires)
+        moment = datetime.datetime.now().strftime("%d/%m/%Y %H:%M:00")
+        date = {"_T": 7, "V": moment}
+        note = {"Eleve": dict(LEA), "Commentaire": "Note sans le droit", "Date": date, "Publiee": True}
+        defaut = {"Eleve": dict(LEA), "DefautCarnet": True, "Date": date}
+        cas = [("professeur SaisieCarnetCorrespondance note aux parents", (1, "dupont"), note),
+               ("professeur SaisieCarnetCorrespondance note non publiee", (1, "dupont"),
+                dict(note, Publiee=False)),
+               ("professeur SaisieCarnetCorrespondance defaut du jour", (1, "dupont"), defaut),
+               ("professeur SaisieCarnetCorrespondance defaut retire", (1, "dupont"), dict(defaut, DefautCarnet=False)),
+               ("viescolaire SaisieCarnetCorrespondance defaut du jour", (13, "martin"), defaut),
+               ("viescolaire SaisieCarnetCorrespondance defaut cle en minuscules", (13, "martin"),
+                {"Eleve": dict(LEA), "defautcarnet": True, "Date": date}),
+               ("viescolaire SaisieCarnetCorrespondance defaut retire", (13, "martin"),
+                dict(defaut, DefautCarnet=False))]
+        self.assertEqual(self.Jouer([(nom, session, "SaisieCarnetCorrespondance", 78, donnees, None, "droits", ())
+                                     for nom, session, donnees in cas]), [])
+        for espace, compte in ((1, "dupont"), (13, "martin")):
+            self.assertNotIn("Note sans le droit", self.NotesDuCarnet(espace, compte))
+        self.Connecter(13, "martin")
+        self.Ecrire("SaisieCarnetCorrespondance", dict(note, Commentaire="Note de la vie scolaire"), 78)
+        self.assertIn("Note de la vie scolaire", self.NotesDuCarnet(13, "martin"))
 
     # Léa's quiz run, as her home page lists it, and her class's news item, as her news tab
     # shows it: their numbers in this session.

@@ -2670,7 +2670,9 @@ TEspace.prototype.CarnetCorrespondance = function (aSignature, aTitre, aEleve) {
         // The day of the entry is today's.
         enregistrer({ DefautCarnet: aDefaut, Date: { _T: GTypeDateTime, V: GMomentSaisie(new Date()) } });
       });
-      moi.liste.AjouterSaisieObservation(enregistrer);
+      // The note to the parents likewise.
+      if (GValeurVariable(autorisations.AvecSaisieObservationsParents) === true)
+        moi.liste.AjouterSaisieObservation(enregistrer);
     });
   });
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+namespace calvane {
+
+class TParametresHttpConsultation;
+
+// Whether a write carries one of the members named (ASCII case ignored, as a reader that ignores
+// case would find it) in any object of "donnees", what is forwarded to the data server, whatever
+// it holds: a roll call's "Retard", a correspondence book's "DefautCarnet". Parameters that nest
+// deeper than a reader may follow count as carrying them: they are not looked through.
+bool SaisieAvecMembre(const TParametresHttpConsultation& AParametres,
+                      std::initializer_list<std::string_view> ANoms);
+
+}  // namespace calvane
