@@ -389,10 +389,15 @@ void TControleSecuriteSaisieAutorisee::Controler(TParametresHttpConsultation& AP
   Refuser(SaisieAutorisee(espace, utilisateur), false);
   // The repeat of a waiting write carries no entry.
   if (AParametres.FEstUneAttente) return;
-  // A teacher may call the roll without being let to enter latenesses.
-  if (FGenreSaisie == GenreSaisieHttp_SaisieAbsences &&
-      SaisieAvecMembre(AParametres, {"Retard", "DureeRetard"}))
-    Refuser(RetardsAutorises(espace, utilisateur), false, "Retard");
+  // A teacher may call the roll without being let to enter latenesses, or to send a pupil to the
+  // infirmary.
+  if (FGenreSaisie == GenreSaisieHttp_SaisieAbsences) {
+    if (SaisieAvecMembre(AParametres, {"Retard", "DureeRetard"}))
+      Refuser(AppelAutorise(espace, utilisateur, TypeEntreeAppel::Retard), false, "Retard");
+    if (SaisieAvecMembre(AParametres, {"PassageInfirmerie"}))
+      Refuser(AppelAutorise(espace, utilisateur, TypeEntreeAppel::PassageInfirmerie), false,
+              "PassageInfirmerie");
+  }
   if (FGenreSaisie == GenreSaisieHttp_SaisieCarnetCorrespondance) {
     // The book's entry is the day's defect when it says one; anything else it carries is a note
     // to the parents, each with its own right.
@@ -428,15 +433,18 @@ bool TControleSecuriteSaisieAutorisee::CarnetAutorise(TypeGenreEspace AGenreEspa
   return false;
 }
 
-bool TControleSecuriteSaisieAutorisee::RetardsAutorises(TypeGenreEspace AGenreEspace,
-                                                        uint32_t AUtilisateur) const {
+bool TControleSecuriteSaisieAutorisee::AppelAutorise(TypeGenreEspace AGenreEspace,
+                                                     uint32_t AUtilisateur,
+                                                     TypeEntreeAppel AEntree) const {
   if (AGenreEspace != TGenreEspaceControle::Espace_Professeur &&
       AGenreEspace != TGenreEspaceControle::Mobile_Professeur)
     return true;
   IBaseControleSecuriteHttp* relations = BaseControle();
   const TypeAutorisationModeEnseignant* droits =
       relations ? relations->AutorisationsInternetProfesseur(AUtilisateur) : nullptr;
-  return droits && droits->AutAbsence.SaisieAppelRetard;
+  return droits &&
+         (AEntree == TypeEntreeAppel::Retard ? droits->AutAbsence.SaisieAppelRetard
+                                             : droits->AutAbsence.SaisiePassageInfirmerie);
 }
 
 void TControleSecuriteIManuelNathan::Controler(TParametresHttpConsultation& AParametres) {

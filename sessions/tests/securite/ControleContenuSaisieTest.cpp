@@ -66,6 +66,9 @@ class TRelationsContenuEssai : public TBaseRequetesEssai {
   }
   // The roll call's latenesses, which the teachers' profiles leave out unless a case sets them.
   void SetSaisieRetard(bool AAutorisee) { FDroits.AutAbsence.SaisieAppelRetard = AAutorisee; }
+  void SetSaisieInfirmerie(bool AAutorisee) {
+    FDroits.AutAbsence.SaisiePassageInfirmerie = AAutorisee;
+  }
   // The correspondence book's defects and notes to the parents, for the teachers and the staff
   // alike.
   void SetSaisieCarnet(bool ADefaut, bool AObservation) {
@@ -636,6 +639,69 @@ TEST_F(ControleContenuSaisie, ALatenessOnTheRollCallNeedsTheTeachersRightAndAPup
   EXPECT_NE(FExceptions->Lignes.back().find("TControleSecuriteSaisieAutorisee - Retard"),
             std::string::npos)
       << FExceptions->Lignes.back();
+}
+
+// A pupil sent to the infirmary from the roll call, or called back, goes with the teacher's
+// infirmary right alone (on his desk or his phone, whatever the case of the key); the staff send
+// pupils there as their write right lets them call the roll.
+TEST_F(ControleContenuSaisie, AnInfirmaryVisitOnTheRollCallNeedsTheTeachersRight) {
+  const TInscriptionRequeteHttp appel = Inscription("SaisieAbsences");
+  using E = TGenreContenu;
+  const struct {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    bool Droit;
+    boost::json::object Ligne;
+    bool Transmise;
+  } cas[] = {
+      {"envoyee avec le droit", E::Espace_Professeur, true, {{"PassageInfirmerie", true}}, true},
+      {"rappelee avec le droit", E::Espace_Professeur, true, {{"PassageInfirmerie", false}}, true},
+      {"sur le telephone avec le droit",
+       E::Mobile_Professeur,
+       true,
+       {{"PassageInfirmerie", true}},
+       true},
+      {"sans le droit",
+       E::Espace_Professeur,
+       false,
+       {{"Absent", false}, {"PassageInfirmerie", true}},
+       false},
+      {"rappelee sans le droit",
+       E::Espace_Professeur,
+       false,
+       {{"PassageInfirmerie", false}},
+       false},
+      {"sans le droit, cle en minuscules",
+       E::Espace_Professeur,
+       false,
+       {{"passageinfirmerie", true}},
+       false},
+      {"sans le droit, sur le telephone",
+       E::Mobile_Professeur,
+       false,
+       {{"PassageInfirmerie", true}},
+       false},
+      {"sans le droit, absence seule", E::Espace_Professeur, false, {{"Absent", true}}, true},
+      {"vie scolaire", E::Espace_Etablissement, false, {{"PassageInfirmerie", true}}, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FRelations->SetSaisieInfirmerie(c.Droit);
+    boost::json::object ligne = Ligne<TXiEleve>(FEleve3B, GenreMembreHttp_Eleve);
+    for (const auto& membre : c.Ligne) ligne[membre.key()] = membre.value();
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(appel, c.Espace,
+           {{"Cours", Ligne<TXiCours>(FCours3B)}, {"ListeEleves", boost::json::array{ligne}}});
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(
+          FExceptions->Lignes.back().find("TControleSecuriteSaisieAutorisee - PassageInfirmerie"),
+          std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
 }
 
 // The correspondence book's day defect and its notes to the parents each go with their own right,
