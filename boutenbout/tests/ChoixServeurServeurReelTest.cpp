@@ -1,0 +1,112 @@
+// The page "Choix du serveur" of the administration program's window over a real web server:
+// the administrator stops the publication, disconnects the server from its data server and names
+// the port where the data server now listens; the server keeps that port when the window is
+// opened again and after a restart.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <string>
+
+#include "admin/pages/FrameChoixServeurAS.h"
+#include "admin/serveurs/GestionASConnexionServeurSecondaire.h"
+#include "boutenbout/tests/FenetreAdministrationEssai.h"
+#include "ui/controls/QSbsSkinCtrls.h"
+
+namespace calvane {
+namespace {
+
+class ChoixServeurServeurReel : public essai::FenetreAdministrationEssai {
+ protected:
+  TFrameChoixServeurAS* PageChoix() {
+    return OuvrirPage<TFrameChoixServeurAS>(
+        TGestionServeurAdministreServeurHttpCalvane::KPageChoixServeur);
+  }
+  // The server's sub-state once it reached AEtat, as the window reads it anew.
+  bool AttendreSousEtat(TypeEtatServeurSecondaire AEtat) {
+    return Pomper([&] {
+      FGestion->ForcerActualisation(true);
+      return FGestion->GetSousEtatPublication() == AEtat;
+    });
+  }
+  // The page's command, as its button is clicked.
+  void CliquerCommande(const std::string& ALibelle) {
+    TFrameChoixServeurAS* page = PageChoix();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->BtnDeconnecter().Caption().toStdString(), ALibelle);
+    ASSERT_TRUE(page->BtnDeconnecter().isEnabled());
+    QTest::mouseClick(&page->BtnDeconnecter(), Qt::LeftButton);
+  }
+  // The window closed, and a new one opened over the same server.
+  void RouvrirFenetre() {
+    FForme.reset();
+    FServeurs->Vider();
+    OuvrirFenetre();
+  }
+};
+
+TEST_F(ChoixServeurServeurReel, ThePortNamedOnThePageReachesTheServerAndHoldsAfterARestart) {
+  const std::string espaces = PortLibre();
+  DemarrerEtOuvrir(espaces);
+  ASSERT_FALSE(HasFatalFailure());
+  TFrameChoixServeurAS* page = PageChoix();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->EditAdresseIpServeur().Texte().toStdString(), "127.0.0.1");
+  EXPECT_EQ(page->EditPortTcpServeur().Texte().toStdString(), FPortDonnees);
+  // Connected, the address and the ports are not to be changed.
+  EXPECT_FALSE(page->EditPortTcpServeur().isEnabled());
+
+  // Published, the server is not to be disconnected: the publication stops first.
+  ASSERT_FALSE(PageChoix()->BtnDeconnecter().isEnabled());
+  CommandePublication("Arrêter la publication");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(AttendreSousEtat(ESS_NonPublie)) << FServeur->Sortie();
+  CliquerCommande("Se déconnecter");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(AttendreSousEtat(ESS_EnRechercheDeServeur)) << FServeur->Sortie();
+  EXPECT_EQ(StatutHttp(espaces), "000");
+  // The data server moves to another port.
+  const std::string ancien = FPortDonnees;
+  FDonnees->Terminer();
+  ASSERT_TRUE(FDonnees->AttendreFin(KDelai));
+  LancerDonnees();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NE(FPortDonnees, ancien);
+
+  page = PageChoix();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->EditPortTcpServeur().isEnabled());
+  SaisirEnPlace(page->EditPortTcpServeur(), FPortDonnees);
+  EXPECT_EQ(MessagesRecus(), "");
+  // The server answers the new port when asked anew, and the page shows it.
+  FGestion->ConnexionServeurSecondaire().Actualiser();
+  EXPECT_EQ(FGestion->ConnexionServeurSecondaire().ParametresConnexion().PortTcpServeur,
+            FPortDonnees);
+  page = PageChoix();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->EditPortTcpServeur().Texte().toStdString(), FPortDonnees);
+
+  // The window opened again shows the port named.
+  RouvrirFenetre();
+  ASSERT_FALSE(HasFatalFailure());
+  page = PageChoix();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->EditPortTcpServeur().Texte().toStdString(), FPortDonnees);
+
+  // Restarted, the server still names that port.
+  FForme.reset();
+  FServeurs->Vider();
+  ArreterServeur();
+  LancerServeur();
+  ASSERT_FALSE(HasFatalFailure());
+  OuvrirFenetre();
+  ASSERT_FALSE(HasFatalFailure());
+  page = PageChoix();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->EditPortTcpServeur().Texte().toStdString(), FPortDonnees);
+  essai::GarderCapture(FForme.get(), "choix-serveur");
+  FermerEtArreter();
+}
+
+}  // namespace
+}  // namespace calvane
