@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <initializer_list>
 #include <string>
 
 #include "admin/pages/FrameChoixServeurAS.h"
@@ -36,6 +37,24 @@ class ChoixServeurServeurReel : public essai::FenetreAdministrationEssai {
     ASSERT_EQ(page->BtnDeconnecter().Caption().toStdString(), ALibelle);
     ASSERT_TRUE(page->BtnDeconnecter().isEnabled());
     QTest::mouseClick(&page->BtnDeconnecter(), Qt::LeftButton);
+  }
+  // The control shows whole: no ancestor up to the window cuts it by its size or its mask.
+  static ::testing::AssertionResult MontreEntier(QWidget& AControle) {
+    for (QWidget* ancetre = AControle.parentWidget(); ancetre != nullptr;
+         ancetre = ancetre->parentWidget()) {
+      const QRect zone(AControle.mapTo(ancetre, QPoint(0, 0)), AControle.size());
+      const bool dedans = ancetre->rect().contains(zone) &&
+                          (ancetre->mask().isEmpty() || ancetre->mask().contains(zone));
+      if (!dedans)
+        return ::testing::AssertionFailure()
+               << AControle.metaObject()->className() << " at " << zone.x() << "," << zone.y()
+               << " " << zone.width() << "x" << zone.height() << " cut by "
+               << ancetre->objectName().toStdString() << " " << ancetre->width() << "x"
+               << ancetre->height() << " mask " << ancetre->mask().boundingRect().width() << "x"
+               << ancetre->mask().boundingRect().height();
+      if (ancetre->isWindow()) break;
+    }
+    return ::testing::AssertionSuccess();
   }
   // The window closed, and a new one opened over the same server.
   void RouvrirFenetre() {
@@ -104,6 +123,12 @@ TEST_F(ChoixServeurServeurReel, ThePortNamedOnThePageReachesTheServerAndHoldsAft
   page = PageChoix();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->EditPortTcpServeur().Texte().toStdString(), FPortDonnees);
+  // The whole page shows in the window: the fields, the found servers' place and the commands.
+  for (QWidget* controle :
+       std::initializer_list<QWidget*>{&page->EditAdresseIpServeur(), &page->EditPortTcpServeur(),
+                                       &page->BtnDeconnecter(), &page->PanelListeServeursPresents(),
+                                       &page->EditPortUdpServeur(), &page->BtnReinitialiserUdp()})
+    EXPECT_TRUE(MontreEntier(*controle));
   essai::GarderCapture(FForme.get(), "choix-serveur");
   FermerEtArreter();
 }
