@@ -96,7 +96,14 @@ TEST_F(ChoixServeurServeurReel, ThePortNamedOnThePageReachesTheServerAndHoldsAft
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->EditPortTcpServeur().isEnabled());
   SaisirEnPlace(page->EditPortTcpServeur(), FPortDonnees);
-  EXPECT_EQ(MessagesRecus(), "");
+  // The system picks the stand-in's port: below 49152 the page warns, and takes it all the same.
+  const std::string avertissement =
+      std::stoi(FPortDonnees) < 49152
+          ? FPortDonnees +
+                " est un numéro de port TCP réservé. Il est possible que cela pose des "
+                "problèmes de compatibilité avec d'autres applications.\n"
+          : "";
+  EXPECT_EQ(MessagesRecus(), avertissement);
   // The server answers the new port when asked anew, and the page shows it.
   FGestion->ConnexionServeurSecondaire().Actualiser();
   EXPECT_EQ(FGestion->ConnexionServeurSecondaire().ParametresConnexion().PortTcpServeur,
@@ -104,6 +111,23 @@ TEST_F(ChoixServeurServeurReel, ThePortNamedOnThePageReachesTheServerAndHoldsAft
   page = PageChoix();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->EditPortTcpServeur().Texte().toStdString(), FPortDonnees);
+
+  // Connected again with the data server's super-user password (none on the stand-in), the
+  // server loads the base and publishes the spaces once more.
+  FGestion->ConnexionServeurSecondaire().SetSaisieMotDePasse(
+      [](const std::string&, std::string& AMotDePasse) {
+        AMotDePasse.clear();
+        return true;
+      });
+  CliquerCommande("Se connecter");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(Pomper([&] {
+    FGestion->ForcerActualisation(true);
+    return FGestion->ConnexionServeurSecondaire().InfosEtatConnexionServeur().BaseChargee;
+  })) << FServeur->Sortie()
+      << FDonnees->Sortie();
+  EXPECT_EQ(MessagesRecus(), avertissement);
+  EXPECT_TRUE(AttendreReponse(espaces)) << FServeur->Sortie();
 
   // The window opened again shows the port named.
   RouvrirFenetre();
