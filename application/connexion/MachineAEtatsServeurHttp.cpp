@@ -65,9 +65,13 @@ class TEtatServeurHttpConnecte : public TEtatConnecte {
 
  public:
   explicit TEtatServeurHttpConnecte(TMachineAEtatsServeurHttp& AMachine) : FMachine(AMachine) {}
-  void SurArrivee(TEtatConnexionClient*) override { FMachine.EssayerLogin(); }
+  // A new link logs in at once: the data server closes a link left without login, so only a
+  // login asked again on the same link waits.
+  void SurArrivee(TEtatConnexionClient* APrecedent) override {
+    FMachine.EssayerLogin(dynamic_cast<TEtatServeurHttpConnecte*>(APrecedent) == nullptr);
+  }
   bool SurIdle() override {
-    if (FMachine.LoginEnAttente()) FMachine.EssayerLogin();
+    if (FMachine.LoginEnAttente()) FMachine.EssayerLogin(false);
     return true;
   }
 
@@ -255,11 +259,11 @@ TypeMotDePasseChiffre TMachineAEtatsServeurHttp::GetMotDePasseSPR() {
   return FMotDePasseSPRStocke;
 }
 
-void TMachineAEtatsServeurHttp::EssayerLogin() {
+void TMachineAEtatsServeurHttp::EssayerLogin(bool ANouvelleLiaison) {
   const TDateTime maintenant = Maintenant();
   // A refusal that is not about the credentials sends the machine back here:
   // the next login waits, as a reconnection does, instead of looping at once.
-  if (FDernierLogin != 0 &&
+  if (!ANouvelleLiaison && FDernierLogin != 0 &&
       (maintenant - FDernierLogin) * kMinutesParJourMachine < FDelaiReconnexion) {
     FLoginEnAttente = true;
     return;

@@ -59,7 +59,8 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientQuelm {
   // The login sequence of the arrival in Connecte.
   void SequenceLogin();
   // Now, or when the retry delay has passed since the last login.
-  void EssayerLogin();
+  // ANouvelleLiaison: the first login of a link, never spaced from the last one.
+  void EssayerLogin(bool ANouvelleLiaison);
   bool LoginEnAttente() const { return FLoginEnAttente; }
   void ChargerBase();
   // When this server is older than the data server, leaves the super-user a notice there.

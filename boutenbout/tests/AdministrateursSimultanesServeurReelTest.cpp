@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,14 +23,35 @@ namespace fs = std::filesystem;
 
 class AdministrateursSimultanesServeurReel : public essai::FenetreAdministrationEssai {
  protected:
-  // The administration program's own pipes to the server are open.
-  bool ProgrammeRelie() const {
+  // The server's own pipe, once it listens: the one socket of the run folder before any
+  // administration program starts.
+  void RelevePipeServeur() {
     std::error_code erreur;
     for (const fs::directory_entry& entree : fs::directory_iterator(FDossierExecution, erreur))
       if (entree.is_socket() && entree.path().filename().string().rfind("QuelmSorbalint_", 0) == 0)
-        return true;
-    return false;
+        FPipeServeur = entree.path();
   }
+  // The administration programs connected to the server now, as the system counts them: the
+  // connections that the server accepted on its pipe and still holds. A socket in the run folder
+  // would not tell: the server's own pipe is there before any program runs, and a program's
+  // listeners are there before it connects.
+  size_t ProgrammesRelies() const {
+    std::ifstream table("/proc/net/unix");
+    std::string ligne;
+    std::getline(table, ligne);
+    size_t nombre = 0;
+    while (std::getline(table, ligne)) {
+      std::istringstream champs(ligne);
+      std::string numero, references, protocole, options, type, etat, inode, chemin;
+      champs >> numero >> references >> protocole >> options >> type >> etat >> inode >> chemin;
+      if (etat == KConnecte && !FPipeServeur.empty() && chemin == FPipeServeur.string()) ++nombre;
+    }
+    return nombre;
+  }
+  // The state of a connected socket in the system's table.
+  static constexpr const char* KConnecte = "03";
+  fs::path FPipeServeur;
+
   // The inactivity delay as the console's service reads it.
   std::string DelaiConsole() {
     std::smatch lu;
@@ -46,11 +69,16 @@ class AdministrateursSimultanesServeurReel : public essai::FenetreAdministration
 TEST_F(AdministrateursSimultanesServeurReel, EachSeesWhatAnotherChangedAndNoneDropsAnother) {
   DemarrerConsole();
   ASSERT_FALSE(HasFatalFailure());
+  RelevePipeServeur();
+  ASSERT_FALSE(FPipeServeur.empty()) << FServeur->Sortie();
+  ASSERT_EQ(ProgrammesRelies(), 0u);
   std::vector<std::pair<std::string, std::string>> environnement = FEnvironnement;
   environnement.emplace_back("QT_QPA_PLATFORM", "offscreen");
   environnement.emplace_back("CALVANE_MESSAGES_SANS_FENETRE", "1");
   TProgrammeLance programme({CALVANE_PROGRAMME_ADMIN}, environnement);
-  ASSERT_TRUE(Pomper([this] { return ProgrammeRelie(); })) << programme.Sortie();
+  // The program has connected before the window does: the termination signal then reaches a
+  // program that runs, not one still starting.
+  ASSERT_TRUE(Pomper([this] { return ProgrammesRelies() == 1; })) << programme.Sortie();
   OuvrirFenetre();
   ASSERT_FALSE(HasFatalFailure());
 
@@ -72,7 +100,7 @@ TEST_F(AdministrateursSimultanesServeurReel, EachSeesWhatAnotherChangedAndNoneDr
   EXPECT_EQ(MessagesRecus(), "");
 
   // The other program is still connected, and ends as when its window is closed.
-  EXPECT_TRUE(ProgrammeRelie());
+  EXPECT_EQ(ProgrammesRelies(), 2u);
   programme.Terminer();
   const std::optional<int> code = programme.AttendreFin(KDelai);
   ASSERT_TRUE(code) << programme.Sortie();

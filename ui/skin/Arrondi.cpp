@@ -106,17 +106,20 @@ void TQSCustomArrondi::CalculerRegion(QRegion& ARegion, const QRect& ARect, TCoi
   ARegion = QRegion(ARect);
 }
 
+void TQSCustomArrondi::AppliquerRegion(QRegion& ARegion, const QRect& ARect) {
+  if (FWindowRgn || !FParent) return;
+  CalculerRegion(ARegion, ARect, FCoinsArrondis, FRayonCourbure);
+  // Setting the region repaints: that paint must not set it again.
+  FWindowRgn = true;
+  if (FParent->mask() != ARegion) FParent->setMask(ARegion);
+  FWindowRgn = false;
+  FMAJregion = false;
+}
+
 void TQSCustomArrondi::AppliquerArrondis(bool APourContour, QPainter& ACanvas, QRegion& ARegion,
                                          const QRect& ARect, bool) {
-  // Setting the region repaints: that paint must not set it again.
   if (FWindowRgn || !FParent) return;
-  if (APourContour && FMAJregion) {
-    CalculerRegion(ARegion, ARect, FCoinsArrondis, FRayonCourbure);
-    FWindowRgn = true;
-    if (FParent->mask() != ARegion) FParent->setMask(ARegion);
-    FWindowRgn = false;
-    FMAJregion = false;
-  }
+  if (APourContour && FMAJregion) AppliquerRegion(ARegion, ARect);
   if (!FBordure || FLargeurBordure == 0) return;
   if (!APourContour && FMAJregion) {
     // Only the frame's region: the control's own region stays.
@@ -166,7 +169,9 @@ void TQSPanelArrondi::paintEvent(QPaintEvent*) {
 }
 
 void TQSPanelArrondi::resizeEvent(QResizeEvent* AEvenement) {
-  FArrondi.SetMAJRegion(true);
+  // A panel that grows is repainted only inside its former region, so a region left for the
+  // next paint would never be set: the panel and its children would stay cut to the old size.
+  FArrondi.AppliquerRegion(FRegion, rect());
   QWidget::resizeEvent(AEvenement);
 }
 

@@ -72,6 +72,8 @@ class TQSCustomArrondi {
   bool GetMAJRegion() const { return FMAJregion; }
   void SetMAJRegion(bool AValeur) { FMAJregion = AValeur; }
   void InvalidateNC();
+  // The control's region computed anew for ARect and set as its mask, kept in ARegion.
+  void AppliquerRegion(QRegion& ARegion, const QRect& ARect);
   void AppliquerArrondis(bool APourContour, QPainter& ACanvas, QRegion& ARegion, const QRect& ARect,
                          bool APaint);
   // The region of the rectangle; the corners and radius leave it rectangular.
