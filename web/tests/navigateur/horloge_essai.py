@@ -61,10 +61,15 @@ def _Secondes(date):
     return date.replace(tzinfo=_ZONE).timestamp()
 
 
+# A run of sanitized programs (CALVANE_HORLOGE_MACHINE=1, which their build's suites set) keeps
+# the machine's clock throughout, the browser and the tests' today with the programs: they do not
+# start under libfaketime.
+A_L_HEURE_DE_LA_MACHINE = os.environ.get("CALVANE_HORLOGE_MACHINE") == "1"
+
 _HERITE = _DecalageHerite()
 # What to add to the machine's real clock: the same for every program of the run, which thus
 # agree on the moment.
-DECALAGE = round(_Secondes(_Date()) - (time.time() - _HERITE))
+DECALAGE = 0 if A_L_HEURE_DE_LA_MACHINE else round(_Secondes(_Date()) - (time.time() - _HERITE))
 
 
 # The programs' moment now, in FUSEAU, without its zone (as the pages print it).
@@ -108,6 +113,8 @@ def EnvironnementNavigateur(env=None, decalage=DECALAGE):
 
 
 def _Environnement(env, decalage, monotone_reelle):
+    if A_L_HEURE_DE_LA_MACHINE:
+        return dict(os.environ if env is None else env)
     if not os.path.exists(BIBLIOTHEQUE):
         raise RuntimeError("horloge_essai : %s manque (paquet faketime, scripts/install-deps)" % BIBLIOTHEQUE)
     resultat = dict(os.environ if env is None else env)

@@ -386,6 +386,7 @@ class NavigateurTest(unittest.TestCase):
 
     # The browser and the server run at the run's moment, in its time zone, whatever the machine's
     # day: the browser's clock reads it, and the server's journal of the day is named after it.
+    @unittest.skipIf(horloge_essai.A_L_HEURE_DE_LA_MACHINE, "programmes instrumentés : heure de la machine")
     def test_le_navigateur_et_le_serveur_sont_au_moment_de_l_essai(self):
         self.Ouvrir(self.http, "eleve")
         navigateur = datetime.datetime.fromtimestamp(self.Espace("Date.now()") / 1000, datetime.timezone.utc)
@@ -7397,6 +7398,7 @@ class NavigateurTest(unittest.TestCase):
     # On a day of the first term, today's default period is the first term, which the family's
     # transcript and report card publish: each opens on it at once, with one read, on a server
     # and data server of their own at that day.
+    @unittest.skipIf(horloge_essai.A_L_HEURE_DE_LA_MACHINE, "programmes instrumentés : heure de la machine")
     def test_au_premier_trimestre_le_releve_et_le_bulletin_s_ouvrent_sur_le_premier(self):
         serveur = Serveur(self.racine, "premier-trimestre", False, self.processus,
                           decalage=horloge_essai.DecalagePour(datetime.datetime(2026, 11, 10, 10, 0)))
