@@ -50,6 +50,7 @@ class ConsoleTest(unittest.TestCase):
         cls.processus = []
         cls.log = []
         try:
+            test_navigateur.OptionsSansService()
             cls.serveur = Serveur(cls.racine, "console", False, cls.processus, courriel=True, sections=ADMINISTRABLE)
 
             # The console does not listen when one of its files is not as declared.

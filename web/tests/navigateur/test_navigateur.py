@@ -211,6 +211,14 @@ class Serveur:
         return "%s://127.0.0.1:%d/calvane/%s.html" % (self.schema, self.port, page)
 
 
+# The option file beside the program under test that lets it start outside the service manager,
+# as the suites start it; written once, by whichever suite starts first.
+def OptionsSansService():
+    options = pathlib.Path(ARGUMENTS.programme).parent / "Options CommunProduits_ServeurHttpCalvane_POD.xml"
+    if not options.exists():
+        options.write_text('<Options><Boolean nom="autoriserlancementserveursansservicent" val="-1"/></Options>\n')
+
+
 class NavigateurTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -227,9 +235,7 @@ class NavigateurTest(unittest.TestCase):
 
     @classmethod
     def Demarrer(cls):
-        options = pathlib.Path(ARGUMENTS.programme).parent / "Options CommunProduits_ServeurHttpCalvane_POD.xml"
-        if not options.exists():
-            options.write_text('<Options><Boolean nom="autoriserlancementserveursansservicent" val="-1"/></Options>\n')
+        OptionsSansService()
         # Each server has a data server of its own, which takes one client. The HTTPS one starts
         # for the lot whose cases ask for it.
         cls.http = Serveur(cls.racine, "http", False, cls.processus)
