@@ -101,7 +101,8 @@ TRef<IInformationApplication> CreerInformationApplicationAdministration() {
 
 // The elevated mode: decodes its request, applies it, and shows the pages it asks for. With no
 // request, every page under the program's file name.
-int ExecuterConfigAdminWindows(int AArgc, char** AArgv, const std::string& ARequete) {
+int ExecuterConfigAdminWindows(int AArgc, char** AArgv, const std::string& ARequete,
+                               TInterceptionSignauxArret& ASignaux) {
   TypeParamConfigAdminWindows parametres;
   try {
     if (ARequete.empty()) {
@@ -120,8 +121,8 @@ int ExecuterConfigAdminWindows(int AArgc, char** AArgv, const std::string& ARequ
   const TPassesBoucleQt passes(boucle);
   TServicesApplication::Installer(&boucle);
   // SIGTERM and Ctrl-C (a session's end) close the program as its window's closing does, and
-  // one that comes before the window runs ends it as soon as it does.
-  const TInterceptionSignauxArret signaux([&boucle] { boucle.Quitter(); });
+  // one that came before, from the program's start on, ends it as soon as the window runs.
+  const TInterceptionSignauxArret::TLiaison arret(ASignaux, [&boucle] { boucle.Quitter(); });
   using D = TSingletonDictionnaireExtensions;
   const TRef<TGestionSkinOutils> skins = Creer<TGestionSkinOutils>(
       TModuleRessources(std::filesystem::path(CheminExecutable()).parent_path().string()));
@@ -159,7 +160,7 @@ void EnregistrerUnites() {
   EnregistrerFournisseurNomUniqueApplication();
 }
 
-int ExecuterModeNormal(int AArgc, char** AArgv) {
+int ExecuterModeNormal(int AArgc, char** AArgv, TInterceptionSignauxArret& ASignaux) {
   EnregistrerUnites();
   try {
     ChargerReglagesAuthentificationAdministration(FichierReglagesAuthentificationAdministration());
@@ -172,8 +173,9 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
   TApplicationQtAdmin application(AArgc, AArgv);
   TBouclePrincipale boucle(cbParDefaut);
   // SIGTERM and Ctrl-C end the main loop as closing the window does: the servers' connections
-  // close and the stop steps run; a signal before the loop runs ends it at once.
-  const TInterceptionSignauxArret signaux([&boucle] { boucle.Quitter(); });
+  // close and the stop steps run; a signal that came before, from the program's start on, ends
+  // the loop as soon as it runs.
+  const TInterceptionSignauxArret::TLiaison arret(ASignaux, [&boucle] { boucle.Quitter(); });
   const TRelaisErreursQt relais(application, boucle);
   const TPassesBoucleQt passes(boucle);
   TServicesApplication::Installer(&boucle);
@@ -293,9 +295,12 @@ int ExecuterModeNormal(int AArgc, char** AArgv) {
 }  // namespace
 
 int ExecuterAdminServeurHttpCalvane(int AArgc, char** AArgv) {
+  // First of all: a stop signal of the program's first moments is held until the loop it ends
+  // exists, rather than ending the program before its stop steps can run.
+  TInterceptionSignauxArret signaux;
   if (AArgc > 1 && std::string(AArgv[1]) == KMotConfigAdminWindows)
-    return ExecuterConfigAdminWindows(AArgc, AArgv, AArgc > 2 ? AArgv[2] : "");
-  return ExecuterModeNormal(AArgc, AArgv);
+    return ExecuterConfigAdminWindows(AArgc, AArgv, AArgc > 2 ? AArgv[2] : "", signaux);
+  return ExecuterModeNormal(AArgc, AArgv, signaux);
 }
 
 }  // namespace calvane

@@ -20,7 +20,7 @@ namespace calvane {
 
 TProgrammeLance::TProgrammeLance(
     const std::vector<std::string>& AArguments,
-    const std::vector<std::pair<std::string, std::string>>& AEnvironnement) {
+    const std::vector<std::pair<std::string, std::string>>& AEnvironnement, TypeDepart ADepart) {
   if (AArguments.empty()) throw EErreurPlateforme("Aucun programme à lancer");
   std::map<std::string, std::string> variables;
   for (char** variable = environ; *variable; ++variable) {
@@ -54,6 +54,14 @@ TProgrammeLance::TProgrammeLance(
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
     ::dup2(tube[1], 1);
     ::dup2(tube[1], 2);
+    if (ADepart == TypeDepart::ArretEnAttente) {
+      // Blocked, the signal waits across the exec for the program to take it.
+      sigset_t arret;
+      sigemptyset(&arret);
+      sigaddset(&arret, SIGTERM);
+      if (::sigprocmask(SIG_BLOCK, &arret, nullptr) != 0 || ::kill(::getpid(), SIGTERM) != 0)
+        ::_exit(127);
+    }
     ::execve(arguments[0], arguments.data(), environnement.data());
     ::_exit(127);
   }

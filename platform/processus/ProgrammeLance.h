@@ -18,10 +18,19 @@ namespace calvane {
 // started it ends (a crash, a kill) first. Used by the tests that run a whole program.
 class TProgrammeLance {
  public:
+  enum class TypeDepart {
+    Ordinaire,
+    // The program starts with a termination signal already sent to it and waiting, blocked, as
+    // one that reaches it before it could set its handler: it comes once the program unblocks
+    // it.
+    ArretEnAttente,
+  };
+
   // AArguments: the program's path first. AEnvironnement: variables added to (or replacing)
   // those of this process. Raises EErreurPlateforme when the program cannot be started.
   TProgrammeLance(const std::vector<std::string>& AArguments,
-                  const std::vector<std::pair<std::string, std::string>>& AEnvironnement);
+                  const std::vector<std::pair<std::string, std::string>>& AEnvironnement,
+                  TypeDepart ADepart = TypeDepart::Ordinaire);
   ~TProgrammeLance();
   TProgrammeLance(const TProgrammeLance&) = delete;
   TProgrammeLance& operator=(const TProgrammeLance&) = delete;

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <utility>
 
 #include "platform/erreurs/Exception.h"
 
@@ -29,6 +30,9 @@ void SurSignal(int) {
 
 }  // namespace
 
+TInterceptionSignauxArret::TInterceptionSignauxArret()
+    : TInterceptionSignauxArret(std::function<void()>()) {}
+
 TInterceptionSignauxArret::TInterceptionSignauxArret(std::function<void()> AArret)
     : FArret(std::move(AArret)) {
   if (::pipe2(FTube, O_CLOEXEC) != 0)
@@ -45,7 +49,13 @@ TInterceptionSignauxArret::TInterceptionSignauxArret(std::function<void()> AArre
       const ssize_t n = ::read(FTube[0], &octet, 1);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0 || octet == KOctetFin) return;
-      if (FArret) FArret();
+      // Run under the lock: once the action is replaced, no call of it is under way, and what
+      // it reaches may go.
+      const TVerrouMutex verrou(FVerrou);
+      if (FArret)
+        FArret();
+      else
+        FRecu = true;
     }
   });
   struct sigaction action {};
@@ -54,6 +64,32 @@ TInterceptionSignauxArret::TInterceptionSignauxArret(std::function<void()> AArre
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, &GAncienTerm);
   ::sigaction(SIGINT, &action, &GAncienInt);
+  // A stop signal left blocked by the starter would wait for ever: one already sent comes now.
+  sigset_t arrets;
+  sigemptyset(&arrets);
+  sigaddset(&arrets, SIGTERM);
+  sigaddset(&arrets, SIGINT);
+  ::pthread_sigmask(SIG_UNBLOCK, &arrets, nullptr);
+}
+
+std::function<void()> TInterceptionSignauxArret::Remplacer(std::function<void()> AArret) {
+  bool recu = false;
+  std::function<void()> precedente;
+  {
+    const TVerrouMutex verrou(FVerrou);
+    precedente = std::exchange(FArret, AArret);
+    if (AArret) recu = std::exchange(FRecu, false);
+  }
+  if (recu) AArret();
+  return precedente;
+}
+
+TInterceptionSignauxArret::TLiaison::TLiaison(TInterceptionSignauxArret& AInterception,
+                                              std::function<void()> AArret)
+    : FInterception(AInterception), FPrecedente(AInterception.Remplacer(std::move(AArret))) {}
+
+TInterceptionSignauxArret::TLiaison::~TLiaison() {
+  FInterception.Remplacer(std::move(FPrecedente));
 }
 
 TInterceptionSignauxArret::~TInterceptionSignauxArret() {
