@@ -19,6 +19,11 @@ namespace {
 
 enum TypeColonneJournal : int32_t { CJ_Date, CJ_Niveau, CJ_Categorie, CJ_Message };
 
+// The list numbers its columns from 1, in the order they were added.
+int32_t NumeroColonne(TypeColonneJournal AColonne) {
+  return AColonne + 1;
+}
+
 struct TypeColonneDecrite {
   const char* Nom;
   int32_t Largeur;
@@ -134,8 +139,8 @@ TFrameJournalDesEvenements::TFrameJournalDesEvenements(QWidget* AOwner) : TQSSki
   }
   liste->OnZavHint = [this](QObject*, int32_t AColonne, int32_t ALigne) {
     const int32_t numero = FListe->ListeInterne()->GetNumColParRangAffiche(AColonne + 1);
-    if (numero != CJ_Niveau && numero != CJ_Message) return QString();
-    return TexteCellule(numero, FListe->ListeInterne()->NumeroLigne(ALigne) - 1);
+    if (numero != NumeroColonne(CJ_Niveau) && numero != NumeroColonne(CJ_Message)) return QString();
+    return TexteCellule(numero - 1, FListe->ListeInterne()->NumeroLigne(ALigne) - 1);
   };
 }
 
@@ -143,7 +148,7 @@ void TFrameJournalDesEvenements::DefinirSource(ISourceTexteJournalEvenements* AS
                                                std::vector<std::string> ACategories) {
   FSource = ASource;
   FCategories = std::move(ACategories);
-  FListe->ListeInterne()->SetColVisibleParNum(CJ_Categorie, FCategories.size() >= 2);
+  FListe->ListeInterne()->SetColVisibleParNum(NumeroColonne(CJ_Categorie), FCategories.size() >= 2);
   ChargerPage();
 }
 

@@ -130,8 +130,11 @@ TEST_F(JournalEvenements, TheCategoryColumnShowsFromTwoCategories) {
   } cas[] = {{{}, false}, {{"HIST"}, false}, {{"HIST", "TRACE"}, true}};
   for (const auto& c : cas) {
     frame.DefinirSource(&source, c.Categories);
-    EXPECT_EQ(frame.ListeEvenements().ListeInterne()->GetColVisibleParNum(2), c.Visible)
-        << c.Categories.size();
+    const TZavStringList& liste = *frame.ListeEvenements().ListeInterne();
+    EXPECT_EQ(liste.GetColVisibleParNom("Categorie"), c.Visible) << c.Categories.size();
+    // The other columns stay whatever the categories.
+    for (const char* colonne : {"Date", "Niveau", "Message"})
+      EXPECT_TRUE(liste.GetColVisibleParNom(colonne)) << colonne << " " << c.Categories.size();
     EXPECT_EQ(source.FCategories, c.Categories);
   }
 }
