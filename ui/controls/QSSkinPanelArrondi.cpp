@@ -12,12 +12,22 @@ namespace calvane {
 TQSSkinPanelArrondi::TQSSkinPanelArrondi(QWidget* AParent)
     : TQSPanelArrondi(AParent), FSkin(this), FCouleur(JeuCouleursSouris().CouleurLight) {
   FSkin.SetOnInitialiseSkinData([this](TQSbsSkinData* ASkin) { AppliquerSkin(ASkin); });
+  TransmettreCouleur();
 }
 
 void TQSSkinPanelArrondi::SetCouleur(TColor ACouleur) {
   if (ACouleur == FCouleur) return;
   FCouleur = ACouleur;
+  TransmettreCouleur();
   update();
+}
+
+void TQSSkinPanelArrondi::TransmettreCouleur() {
+  // The controls on the panel that take their parent's colour (a group box's title band) take
+  // the one it is painted in, not the colour of what lies behind the panel.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QCouleur(FCouleur));
+  setPalette(palette);
 }
 
 void TQSSkinPanelArrondi::SetCaption(const QString& ACaption) {

@@ -31,6 +31,8 @@ class TQSSkinPanelArrondi : public TQSPanelArrondi, public ISkinnable {
   void paintEvent(QPaintEvent* AEvenement) override;
 
  private:
+  void TransmettreCouleur();
+
   TQSCustomSkinnable FSkin;
   TColor FCouleur;
   QString FCaption;
