@@ -19,6 +19,7 @@
 #include "admin/messagerie/FrameParametresMessagerie.h"
 #include "admin/pages/FicheConfigClientCasAS.h"
 #include "admin/pages/FrameConfigMajAS.h"
+#include "admin/pages/FrameJournalEvenementsAS.h"
 #include "admin/pages/FrameParametresENTAS.h"
 #include "admin/pages/FrameParametresENTCASAS.h"
 #include "admin/pages/FrameParametresENTSansCASAS.h"
@@ -28,6 +29,7 @@
 #include "boutenbout/tests/DefautsDispositionEssai.h"
 #include "boutenbout/tests/FenetreAdministrationEssai.h"
 #include "shared/administration/I_ServiceASConfigMaj.h"
+#include "shared/administration/I_ServiceAdministrationApplicatifServeur.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ParametresMessagerieMachine.h"
 #include "shared/application/RepertoiresApplication.h"
@@ -140,6 +142,11 @@ class PagesReglagesServeurReel : public essai::FenetreAdministrationEssai,
   }
 
   using FenetreAdministrationEssai::ParametresMaj;
+
+  // The server's application administration service, through the window's manager.
+  TRef<IServiceAdministrationApplicatifServeur> ServiceApplicatif() {
+    return FGestion->Proxy<IServiceAdministrationApplicatifServeur>();
+  }
 
   // The page of the row, opened from its tile, and the server's value for it then.
   QWidget* Page() {
@@ -401,6 +408,25 @@ const TCasReglage KCasReglages[] = {
                                       ? page->cbMajDesQuePossible()
                                       : page->cbMajHeureFixe();
        return std::string(caseMaj.Checked() ? "automatique" : "manuelle");
+     }},
+    // The automatic error reports switched over by the journal page's check box.
+    {"RapportsErreurs", "JOURNALADMIN", false,
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameJournalDesEvenementsAS*>(&APage);
+       if (page == nullptr) return std::string("pas la page du journal");
+       const bool avant = page->CheckBoxRapport().Checked();
+       QTest::mouseClick(&page->CheckBoxRapport(), Qt::LeftButton);
+       return std::string(avant ? "manuels" : "automatiques");
+     },
+     [](PagesReglagesServeurReel& AEssai) {
+       const TRef<IServiceAdministrationApplicatifServeur> service = AEssai.ServiceApplicatif();
+       if (!service) return std::string("pas de service");
+       return std::string(service->GetConfigRapportErreur() ? "automatiques" : "manuels");
+     },
+     [](PagesReglagesServeurReel&, QWidget& APage) {
+       auto* page = dynamic_cast<TFrameJournalDesEvenementsAS*>(&APage);
+       if (page == nullptr) return std::string("pas la page du journal");
+       return std::string(page->CheckBoxRapport().Checked() ? "automatiques" : "manuels");
      }},
     // The mail settings typed in the dialog of the main window's command go to the machine's
     // settings, which the servers read; the password is kept enciphered.
