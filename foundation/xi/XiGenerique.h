@@ -137,7 +137,10 @@ template <class T>
 class TGestionCourant : public TGestionCourant_ {
  public:
   explicit TGestionCourant(TXiCourant& AXi) : TGestionCourant_(AXi, &FFenetre) {}
-  T& Fenetre() { return FFenetre; }
+  T& Fenetre() {
+    LivrerFenetre();
+    return FFenetre;
+  }
 
  private:
   T FFenetre{};

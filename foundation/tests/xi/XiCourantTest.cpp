@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <boost/describe.hpp>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "foundation/xi/XiGenerique.h"
 
@@ -239,6 +241,201 @@ TEST_F(XiCourant, CreateAndAccessGivesTheNewArticleItsIdentifier) {
   EXPECT_EQ(G().NumeroArticleCourant(), 4u);
   EXPECT_EQ(G().Fenetre().Ident, 4u);
   EXPECT_EQ(ContexteThreadXi(), 1);
+}
+
+// A cursor whose window no reader has been given leaves each access's copy to the window's
+// first read; one whose window was given copies at every access. Both must answer alike: the
+// same statuses after each step, the same current article and the same window at the end.
+struct CasFenetreDifferee {
+  const char* nom;
+  std::vector<void (*)(TXiMot& AXi, TGestionCourant<TypeMot>& AG)> etapes;
+  uint32_t courant;
+  const char* texte;
+  int32_t poids;
+};
+
+void PrintTo(const CasFenetreDifferee& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.nom;
+}
+
+struct TObservationCurseur {
+  std::vector<int32_t> statuts;
+  uint32_t courant;
+  TypeMot fenetre;
+};
+
+TObservationCurseur Observer(const CasFenetreDifferee& ACas, bool AFenetreDonnee) {
+  std::unique_ptr<TXiMot> xi = CreerPossede<TXiMot>();
+  for (const char* t : {"d", "b", "f"}) xi->Creer(TypeMot{0, t, 1});
+  TGestionCourant<TypeMot>& g = xi->Courant();
+  if (AFenetreDonnee) g.Fenetre();
+  TObservationCurseur observation;
+  for (auto etape : ACas.etapes) {
+    ContexteThreadXi() = 99;
+    etape(*xi, g);
+    observation.statuts.push_back(ContexteThreadXi());
+  }
+  observation.courant = g.NumeroArticleCourant();
+  observation.fenetre = g.Fenetre();
+  return observation;
+}
+
+class XiCourantFenetreDifferee : public ::testing::TestWithParam<CasFenetreDifferee> {};
+
+TEST_P(XiCourantFenetreDifferee, AnswersAsACursorThatCopiesAtEachAccess) {
+  const CasFenetreDifferee& c = GetParam();
+  const TObservationCurseur copiee = Observer(c, true);
+  const TObservationCurseur differee = Observer(c, false);
+  EXPECT_EQ(differee.statuts, copiee.statuts);
+  EXPECT_EQ(differee.courant, copiee.courant);
+  EXPECT_EQ(differee.fenetre.Ident, copiee.fenetre.Ident);
+  EXPECT_EQ(differee.fenetre.Texte, copiee.fenetre.Texte);
+  EXPECT_EQ(differee.fenetre.Poids, copiee.fenetre.Poids);
+  EXPECT_EQ(copiee.courant, c.courant);
+  EXPECT_EQ(copiee.fenetre.Texte, c.texte);
+  EXPECT_EQ(copiee.fenetre.Poids, c.poids);
+}
+
+using TGestionMot = TGestionCourant<TypeMot>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, XiCourantFenetreDifferee,
+    ::testing::Values(
+        CasFenetreDifferee{"AccessedThenRestored",
+                           {[](TXiMot&, TGestionMot& AG) { AG.Acceder(1); },
+                            [](TXiMot&, TGestionMot& AG) { AG.Sauver(); },
+                            [](TXiMot&, TGestionMot& AG) { AG.Acceder(3); },
+                            [](TXiMot&, TGestionMot& AG) { AG.Restaurer(); }},
+                           1,
+                           "d",
+                           1},
+        CasFenetreDifferee{"NestedSavesRestored",
+                           {[](TXiMot&, TGestionMot& AG) { AG.Acceder(2); },
+                            [](TXiMot&, TGestionMot& AG) { AG.Sauver(); },
+                            [](TXiMot&, TGestionMot& AG) { AG.Acceder(1); },
+                            [](TXiMot&, TGestionMot& AG) { AG.Sauver(); },
+                            [](TXiMot&, TGestionMot& AG) { AG.Acceder(3); },
+                            [](TXiMot&, TGestionMot& AG) { AG.Restaurer(); },
+                            [](TXiMot&, TGestionMot& AG) { AG.Restaurer(); }},
+                           2,
+                           "b",
+                           1},
+        // The step compares the key of the article accessed before it: the same one here.
+        CasFenetreDifferee{
+            "SameKeyReachedAlongAnIndex",
+            {[](TXiMot&, TGestionMot& AG) { AG.Acceder(1); },
+             [](TXiMot& AXi, TGestionMot& AG) { AG.AccederParRang(*AXi.FParTexte, 2); }},
+            1,
+            "d",
+            1},
+        CasFenetreDifferee{
+            "WalkedAlongAnIndex",
+            {[](TXiMot& AXi, TGestionMot& AG) { AG.AccederAuPremier(*AXi.FParTexte); },
+             [](TXiMot& AXi, TGestionMot& AG) { AG.Avancer(*AXi.FParTexte); },
+             [](TXiMot& AXi, TGestionMot& AG) { AG.Avancer(*AXi.FParTexte); },
+             [](TXiMot& AXi, TGestionMot& AG) { AG.Reculer(*AXi.FParTexte); }},
+            1,
+            "d",
+            1},
+        // The search's key is the accessed article's.
+        CasFenetreDifferee{"SearchedByTheAccessedKey",
+                           {[](TXiMot&, TGestionMot& AG) { AG.Acceder(3); },
+                            [](TXiMot& AXi, TGestionMot& AG) { AG.Chercher(*AXi.FParTexte); }},
+                           3,
+                           "f",
+                           1},
+        // A creation from the accessed window repeats a unique key: refused, the cursor kept.
+        CasFenetreDifferee{
+            "CreatedFromTheAccessedWindow",
+            {[](TXiMot&, TGestionMot& AG) { AG.Acceder(2); },
+             [](TXiMot&, TGestionMot& AG) { EXPECT_ANY_THROW(AG.CreerEtAcceder()); }},
+            2,
+            "b",
+            1},
+        CasFenetreDifferee{"ModifiedAfterTheAccess",
+                           {[](TXiMot&, TGestionMot& AG) { AG.Acceder(1); },
+                            [](TXiMot& AXi, TGestionMot&) {
+                              TypeMot m = AXi.Donnees(1);
+                              m.Poids = 7;
+                              AXi.Modifier(1, m);
+                            }},
+                           1,
+                           "d",
+                           7},
+        CasFenetreDifferee{"AnotherArticleModified",
+                           {[](TXiMot&, TGestionMot& AG) { AG.Acceder(1); },
+                            [](TXiMot& AXi, TGestionMot&) {
+                              TypeMot m = AXi.Donnees(3);
+                              m.Poids = 7;
+                              AXi.Modifier(3, m);
+                            },
+                            [](TXiMot&, TGestionMot& AG) { AG.Acceder(3); }},
+                           3,
+                           "f",
+                           7},
+        CasFenetreDifferee{"DeletedAfterTheAccess",
+                           {[](TXiMot&, TGestionMot& AG) { AG.Acceder(1); },
+                            [](TXiMot& AXi, TGestionMot&) { AXi.Supprimer(1); }},
+                           0,
+                           "",
+                           0},
+        CasFenetreDifferee{"ModificationRolledBack",
+                           {[](TXiMot&, TGestionMot& AG) { AG.Acceder(3); },
+                            [](TXiMot& AXi, TGestionMot&) { AXi.DebutTransaction(); },
+                            [](TXiMot& AXi, TGestionMot&) {
+                              TypeMot m = AXi.Donnees(3);
+                              m.Poids = 42;
+                              AXi.Modifier(3, m);
+                            },
+                            [](TXiMot& AXi, TGestionMot&) { AXi.AnnulerTransaction(); }},
+                           3,
+                           "f",
+                           1},
+        CasFenetreDifferee{"CreationOfTheAccessedRolledBack",
+                           {[](TXiMot& AXi, TGestionMot&) { AXi.DebutTransaction(); },
+                            [](TXiMot& AXi, TGestionMot&) {
+                              AXi.Creer(TypeMot{0, "e", 3});
+                            },
+                            [](TXiMot&, TGestionMot& AG) { AG.Acceder(4); },
+                            [](TXiMot& AXi, TGestionMot&) { AXi.AnnulerTransaction(); }},
+                           0,
+                           "",
+                           0},
+        CasFenetreDifferee{"NoSuchArticle",
+                           {[](TXiMot&, TGestionMot& AG) { AG.Acceder(2); },
+                            [](TXiMot&, TGestionMot& AG) { AG.Acceder(9); }},
+                           0,
+                           "",
+                           0},
+        // The step along the index read the window of the article before it.
+        CasFenetreDifferee{
+            "NoSuchArticleAfterAStep",
+            {[](TXiMot&, TGestionMot& AG) { AG.Acceder(2); },
+             [](TXiMot& AXi, TGestionMot& AG) { AG.AccederParRang(*AXi.FParTexte, 3); },
+             [](TXiMot&, TGestionMot& AG) { AG.Acceder(9); }},
+            0,
+            "",
+            0},
+        CasFenetreDifferee{"TableEmptied",
+                           {[](TXiMot&, TGestionMot& AG) { AG.Acceder(1); },
+                            [](TXiMot& AXi, TGestionMot&) { AXi.Vider(); }},
+                           0,
+                           "",
+                           0}),
+    [](const ::testing::TestParamInfo<CasFenetreDifferee>& AInfo) {
+      return std::string(AInfo.param.nom);
+    });
+
+// A reader that keeps the window sees every later access, restorations too.
+TEST_F(XiCourant, AKeptWindowFollowsEachAccess) {
+  const TypeMot& fenetre = G().Fenetre();
+  G().Acceder(3);
+  EXPECT_EQ(fenetre.Texte, "f");
+  G().Sauver();
+  G().AccederAuPremier(*FXi->FParTexte);
+  EXPECT_EQ(fenetre.Texte, "b");
+  G().Restaurer();
+  EXPECT_EQ(fenetre.Texte, "f");
 }
 
 }  // namespace
