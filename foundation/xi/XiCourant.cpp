@@ -25,40 +25,22 @@ TGestionCourant_::~TGestionCourant_() {
 }
 
 void TGestionCourant_::ReinitialiserFenetre() {
-  FFenetreALire = false;
   FXi.Description().Copier(FPointeurFenetre, FXi.EnregistrementParDefaut());
 }
 
-void TGestionCourant_::ChargerFenetre() {
-  FFenetreALire = false;
-  // The table's changes of the current article reach the window at once (TXiCourant): its
-  // record is the one the access would have copied, the default one without an article.
-  if (FXi.ArticleExiste(FNumeroArticleCourant))
-    FXi.Description().Copier(FPointeurFenetre, FXi.DonneesArticle(FNumeroArticleCourant));
-  else
-    ReinitialiserFenetre();
-}
-
 bool TGestionCourant_::AccederNumero(uint32_t ANumero) {
-  // A step along an index compares the window as the last access left it.
-  const bool comparer = FIndexCourant && FIndexCourant->AComparaison();
-  if (comparer) FenetreAJour();
   FNumeroArticleCourant = ANumero;
   if (FXi.ArticleExiste(ANumero)) {
     const void* enregistrement = FXi.DonneesArticle(ANumero);
-    bool autreCle = comparer && FIndexCourant->Comparer(FPointeurFenetre, enregistrement, 0) != 0;
+    bool autreCle = FIndexCourant && FIndexCourant->AComparaison() &&
+                    FIndexCourant->Comparer(FPointeurFenetre, enregistrement, 0) != 0;
     ContexteThreadXi() = autreCle ? 2 : 1;
-    FFenetreALire = !FFenetreLivree;
-    if (!FFenetreALire) FXi.Description().Copier(FPointeurFenetre, enregistrement);
+    FXi.Description().Copier(FPointeurFenetre, enregistrement);
     return true;
   }
   FNumeroArticleCourant = 0;
   ContexteThreadXi() = 0;
-  // Without an article the first read resets the window.
-  if (FFenetreLivree)
-    ReinitialiserFenetre();
-  else
-    FFenetreALire = true;
+  ReinitialiserFenetre();
   return false;
 }
 
@@ -85,13 +67,13 @@ bool TGestionCourant_::Reculer(TIndexXi& AIndex) {
 
 int32_t TGestionCourant_::Chercher(TIndexComparaison_& AIndex) {
   bool trouve;
-  int32_t rang = AIndex.RangPourCle(FenetreAJour(), 0, trouve);
+  int32_t rang = AIndex.RangPourCle(FPointeurFenetre, 0, trouve);
   AccederParRang(AIndex, rang);
   return rang;
 }
 
 uint32_t TGestionCourant_::CreerEtAcceder() {
-  uint32_t numero = FXi.Creer(FenetreAJour());
+  uint32_t numero = FXi.Creer(FPointeurFenetre);
   if (numero != 0) {
     Acceder(numero);
   } else {
@@ -154,7 +136,6 @@ bool TXiCourant::Modifier(uint32_t ANumero, const void* AEnregistrement) {
       g && modifie && ANumero == g->FNumeroArticleCourant) {
     if (AEnregistrement != g->FPointeurFenetre)
       Description().Copier(g->FPointeurFenetre, AEnregistrement);
-    g->FFenetreALire = false;
     g->FIndexCourant = nullptr;
   }
   ContexteThreadXi() = DernierStatut();

@@ -62,36 +62,18 @@ class TGestionCourant_ {
 
   uint32_t NumeroArticleCourant() const { return FNumeroArticleCourant; }
   TIndexXi* IndexCourant() const { return FIndexCourant; }
-  void* PointeurFenetre() { return LivrerFenetre(); }
-
- protected:
-  // The window as a reader gets it: holding the current article's record.
-  void* LivrerFenetre() {
-    FFenetreLivree = true;
-    return FenetreAJour();
-  }
+  void* PointeurFenetre() const { return FPointeurFenetre; }
 
  private:
   friend class TXiCourant;
   bool AccederNumero(uint32_t ANumero);
   void ReinitialiserFenetre();
-  void* FenetreAJour() {
-    if (FFenetreALire) ChargerFenetre();
-    return FPointeurFenetre;
-  }
-  void ChargerFenetre();
 
   TypePile FPileSauvegarde;
   TXiCourant& FXi;
   TIndexXi* FIndexCourant = nullptr;
   uint32_t FNumeroArticleCourant = 0;
   void* FPointeurFenetre;
-  // Until a reader is given the window, an access leaves the copy of the current article's
-  // record to the window's first read (FFenetreALire): an article made current and put back
-  // around work that reads no window of the table costs no copy. A reader given the window may
-  // keep a reference to it, which must see each access: from then on every access copies.
-  bool FFenetreLivree = false;
-  bool FFenetreALire = false;
 };
 
 class TXiCourant : public TCustomXi {

@@ -137,10 +137,7 @@ template <class T>
 class TGestionCourant : public TGestionCourant_ {
  public:
   explicit TGestionCourant(TXiCourant& AXi) : TGestionCourant_(AXi, &FFenetre) {}
-  T& Fenetre() {
-    LivrerFenetre();
-    return FFenetre;
-  }
+  T& Fenetre() { return FFenetre; }
 
  private:
   T FFenetre{};
