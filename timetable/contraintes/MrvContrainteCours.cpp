@@ -75,7 +75,7 @@ void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces,
     if (jour && jour->GetCount() == info.PlacesParJour)
       jour->Vider();
     else
-      jour = std::make_unique<TTableauDomaine>(info.PlacesParJour);
+      jour = std::make_unique<TTableauDomaineSuivi>(info.PlacesParJour);
   FJoursGardes.clear();
 }
 
@@ -107,7 +107,7 @@ bool TContrainteIndirecteCours::PlaceDuCousin(TypePlaceCousin& APlace) const {
 void TContrainteIndirecteCours::ViderPlacesOuCousinGenantParJour() {
   const uint32_t parJour = Contexte() ? Contexte()->InfoBase.PlacesParJour : 0;
   for (auto& jour : PlacesOuCousinGenantParJour) {
-    if (!jour) jour = std::make_unique<TTableauDomaine>(parJour);
+    if (!jour) jour = std::make_unique<TTableauDomaineSuivi>(parJour);
     jour->Vider();
   }
 }
@@ -119,7 +119,7 @@ void TContrainteIndirecteCours::CumulerGenantsDuCousin() {
   const uint32_t place = TableDeBase<TXiCours>(*FBaseXiMrv).Courant().Fenetre().Place;
   const uint32_t jour = place / contexte.InfoBase.PlacesParJour;
   if (jour >= PlacesOuCousinGenantParJour.size() || !PlacesOuCousinGenantParJour[jour]) return;
-  TTableauDomaine& table = *PlacesOuCousinGenantParJour[jour];
+  TTableauDomaineSuivi& table = *PlacesOuCousinGenantParJour[jour];
   for (size_t i = 0; i < table.GetCount() && i < genants->GetCount(); ++i)
     table.Ajouter(genants->GetDomaine(i), i);
 }

@@ -14,6 +14,7 @@
 #include "timetable/contraintes/MrvContrainteGenerique.h"
 #include "timetable/diagnostics/MrvDiagnostic.h"
 #include "timetable/domaines/TableauDomaine.h"
+#include "timetable/domaines/TableauDomaineSuivi.h"
 
 namespace calvane {
 
@@ -87,14 +88,23 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   TContexteContraintesCours& ContexteCours() const;
   TViolable& Violable() { return *FViolable; }
 
-  // One table per day of the week during a pass.
-  std::vector<std::unique_ptr<TTableauDomaine>> PlacesOuCousinGenantParJour;
+  // The day's table of the pass, null when the pass has none for it.
+  const TTableauDomaine* GenantsDuJour(uint32_t AJour) const {
+    return AJour < PlacesOuCousinGenantParJour.size() && PlacesOuCousinGenantParJour[AJour]
+               ? &PlacesOuCousinGenantParJour[AJour]->Tableau()
+               : nullptr;
+  }
+
+  // One table per day of the week during a pass. A constraint runs for each resource of a
+  // course, each candidate of a trial, and most passes write no day: emptied at the next pass,
+  // a table clears only the places written.
+  std::vector<std::unique_ptr<TTableauDomaineSuivi>> PlacesOuCousinGenantParJour;
 
  protected:
   std::unique_ptr<TViolable> FViolable;
 
  private:
-  std::vector<std::unique_ptr<TTableauDomaine>> FJoursGardes;
+  std::vector<std::unique_ptr<TTableauDomaineSuivi>> FJoursGardes;
 };
 
 }  // namespace calvane

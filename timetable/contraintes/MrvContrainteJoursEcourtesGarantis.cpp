@@ -125,9 +125,7 @@ void TContrainteJoursEcourtesGarantis::Finaliser(TValeursPlaces& AValeursPlaces,
     for (uint32_t jour = 0; jour < jours; ++jour) {
       if (!contexte.JourEstAEvaluer(jour)) continue;
       const uint32_t debutJour = jour * parJour;
-      const TTableauDomaine* genants = jour < PlacesOuCousinGenantParJour.size()
-                                           ? PlacesOuCousinGenantParJour[jour].get()
-                                           : nullptr;
+      const TTableauDomaine* genants = GenantsDuJour(jour);
       if (limiteTot > 0)
         AValeursPlaces.ViolationDelocalisee(semaine, debutJour, debutJour + limiteTot - 1, duree,
                                             contexte.CoursAEvaluerPlus.Masque, genants,

@@ -100,9 +100,7 @@ void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPl
       for (uint32_t jour = 0; jour < jours; ++jour) {
         if (!contexte.JourEstAEvaluer(jour)) continue;
         const uint32_t debutJour = jour * parJour;
-        const TTableauDomaine* genants = jour < PlacesOuCousinGenantParJour.size()
-                                             ? PlacesOuCousinGenantParJour[jour].get()
-                                             : nullptr;
+        const TTableauDomaine* genants = GenantsDuJour(jour);
         AValeursPlaces.ViolationDelocalisee(semaine, debutJour, debutJour + parJour - 1, duree,
                                             contexte.CoursAEvaluerPlus.Masque, genants,
                                             DiagDemiJourneeTravaillee, DiagnoPourRessource);

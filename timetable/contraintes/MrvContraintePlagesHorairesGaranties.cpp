@@ -122,9 +122,7 @@ void TContraintePlagesHorairesGaranties::Delocaliser(TValeursPlaces& AValeursPla
   FViolable->DeltaSeuilViolation.FRespecte = false;
   FViolable->DeltaSeuilViolation.FPlacesSupp = std::max(resteJours, 0);
   FViolable->DeltaSeuilViolation.FPlacesSupp2 = std::max(resteDemiJours, 0);
-  const TTableauDomaine* genants =
-      AJour < PlacesOuCousinGenantParJour.size() ? PlacesOuCousinGenantParJour[AJour].get()
-                                                 : nullptr;
+  const TTableauDomaine* genants = GenantsDuJour(AJour);
   AValeursPlaces.ViolationDelocalisee(ASemaine, debutJour, debutJour + parJour - 1,
                                       std::max<uint32_t>(contexte.CoursAEvaluer.Duree, 1),
                                       contexte.CoursAEvaluerPlus.Masque, genants,

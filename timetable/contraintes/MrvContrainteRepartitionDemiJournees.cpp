@@ -40,10 +40,8 @@ bool TContrainteRepartitionDemiJournees::EstPlaceGenante(uint32_t AJour, uint32_
   if (!contexte.OptionsEvaluation.Contient(oeAvecDiagnostic) ||
       contexte.OptionsEvaluation.Contient(oeAvecPermutations))
     return false;
-  if (AJour >= PlacesOuCousinGenantParJour.size() || !PlacesOuCousinGenantParJour[AJour])
-    return false;
-  const TTableauDomaine& table = *PlacesOuCousinGenantParJour[AJour];
-  return APosition < table.GetCount() && table.GetDomaine(APosition).Contient(ASemaine);
+  const TTableauDomaine* table = GenantsDuJour(AJour);
+  return table && APosition < table->GetCount() && table->GetDomaine(APosition).Contient(ASemaine);
 }
 
 TypeContraintesRessource TContrainteRepartitionDemiJournees::ContraintesRessource() const {

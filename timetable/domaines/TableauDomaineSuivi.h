@@ -18,6 +18,7 @@ class TTableauDomaineSuivi {
   explicit TTableauDomaineSuivi(size_t ANombreIndices) : FTableau(ANombreIndices) {}
 
   size_t GetCount() const { return FTableau.GetCount(); }
+  const TTableauDomaine& Tableau() const { return FTableau; }
   const TypeDomaine& GetDomaine(size_t AIndice) const { return FTableau.GetDomaine(AIndice); }
   void Ajouter(int32_t ASemaine, size_t AIndice) {
     Noter(AIndice);

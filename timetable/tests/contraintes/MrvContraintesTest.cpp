@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -264,6 +267,110 @@ TEST_F(ContraintesDeCousins, UneContrainteDeCoursRefuseUnAutreContexte) {
   autre.AjouterContraintes(ncContrainteDeCousin, std::move(contraintes));
   EXPECT_THROW(ailleurs.ContexteCours(), std::bad_cast);
 }
+
+// A place of a day and the weeks written there.
+struct TypeEcritureGenant {
+  uint32_t Jour;
+  uint32_t Place;
+  TypeDomaine Semaines;
+};
+
+// A cousin constraint that writes into its day tables at each cousin, and notes what they held
+// as each pass began and once written.
+class TContrainteGenantsEcrits : public TContrainteIndirecteCours {
+ public:
+  TContrainteGenantsEcrits(TBaseXiMrv& ABase, std::vector<TypeEcritureGenant> AEcritures)
+      : TContrainteIndirecteCours(&ABase, {DiagPicOccupation}, DiagAucun),
+        FEcritures(std::move(AEcritures)) {}
+  void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
+    TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
+    AuDebut.push_back(Contenu(AValeursPlaces.InfoBase()));
+  }
+  void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine&) override {
+    for (const TypeEcritureGenant& ecriture : FEcritures)
+      PlacesOuCousinGenantParJour[ecriture.Jour]->Ajouter(ecriture.Semaines, ecriture.Place);
+    Ecrits.push_back(Contenu(AValeursPlaces.InfoBase()));
+  }
+  // Every place of every day with its weeks, read as the constraints read them.
+  std::vector<TypeEcritureGenant> Contenu(const TypeInfoGrilleCalcul& AInfo) const {
+    std::vector<TypeEcritureGenant> contenu;
+    for (uint32_t jour = 0; jour < AInfo.JoursParSemaine; ++jour) {
+      const TTableauDomaine* table = GenantsDuJour(jour);
+      if (!table) continue;
+      for (uint32_t place = 0; place < table->GetCount(); ++place)
+        if (!table->GetDomaine(place).EstVide())
+          contenu.push_back({jour, place, table->GetDomaine(place)});
+    }
+    return contenu;
+  }
+  std::vector<std::vector<TypeEcritureGenant>> AuDebut;
+  std::vector<std::vector<TypeEcritureGenant>> Ecrits;
+
+ private:
+  std::vector<TypeEcritureGenant> FEcritures;
+};
+
+struct CasGenantsEcrits {
+  const char* nom;
+  std::vector<TypeEcritureGenant> ecritures;
+};
+
+void PrintTo(const CasGenantsEcrits& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.nom;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> Places(const std::vector<TypeEcritureGenant>& AListe) {
+  std::vector<std::pair<uint32_t, uint32_t>> places;
+  for (const TypeEcritureGenant& ecriture : AListe)
+    places.emplace_back(ecriture.Jour, ecriture.Place);
+  return places;
+}
+
+class ContraintesDeCousinsGenants : public ContraintesDeCousins,
+                                    public ::testing::WithParamInterface<CasGenantsEcrits> {};
+
+// The day tables serve again from one pass to the next: each pass starts with every place of
+// every day empty, whatever the one before wrote, and reads what it writes.
+TEST_P(ContraintesDeCousinsGenants, ChaquePassageCommenceSansGenants) {
+  std::vector<std::unique_ptr<TContrainte>> contraintes;
+  contraintes.push_back(
+      std::make_unique<TContrainteGenantsEcrits>(*FEssai.Base, GetParam().ecritures));
+  auto& contrainte = static_cast<TContrainteGenantsEcrits&>(*contraintes.back());
+  FJeu->AjouterContraintes(ncContrainteDeCousin, std::move(contraintes));
+  for (int passage = 0; passage < 3; ++passage)
+    FJeu->AppliquerContraintesRessource(FValeurs, DomaineDe({1, 2}), {FRelationPremier});
+  ASSERT_EQ(contrainte.AuDebut.size(), 3u);
+  ASSERT_EQ(contrainte.Ecrits.size(), 3u);
+  std::vector<std::pair<uint32_t, uint32_t>> attendues = Places(GetParam().ecritures);
+  std::sort(attendues.begin(), attendues.end());
+  attendues.erase(std::unique(attendues.begin(), attendues.end()), attendues.end());
+  for (size_t passage = 0; passage < 3; ++passage) {
+    EXPECT_TRUE(contrainte.AuDebut[passage].empty()) << "passage " << passage;
+    EXPECT_EQ(Places(contrainte.Ecrits[passage]), attendues) << "passage " << passage;
+  }
+  EXPECT_TRUE(contrainte.PlacesOuCousinGenantParJour.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ContraintesDeCousinsGenants,
+    ::testing::Values(
+        CasGenantsEcrits{"Aucune", {}}, CasGenantsEcrits{"UnePlace", {{2, 3, DomaineDe({1})}}},
+        CasGenantsEcrits{"PremiereEtDernierePlacesDuJour",
+                         {{1, 7, DomaineDe({2})}, {1, 0, DomaineDe({1, 2})}}},
+        CasGenantsEcrits{"PremierEtDernierJours", {{4, 7, DomaineDe({1})}, {0, 0, DomaineDe({2})}}},
+        CasGenantsEcrits{"MemePlaceDeuxFois", {{3, 5, DomaineDe({1})}, {3, 5, DomaineDe({2})}}},
+        CasGenantsEcrits{"ToutUnJour",
+                         {{2, 0, DomaineDe({1})},
+                          {2, 1, DomaineDe({1})},
+                          {2, 2, DomaineDe({1})},
+                          {2, 3, DomaineDe({1})},
+                          {2, 4, DomaineDe({1})},
+                          {2, 5, DomaineDe({1})},
+                          {2, 6, DomaineDe({1})},
+                          {2, 7, DomaineDe({1})}}}),
+    [](const ::testing::TestParamInfo<CasGenantsEcrits>& AInfo) {
+      return std::string(AInfo.param.nom);
+    });
 
 }  // namespace
 }  // namespace calvane
