@@ -175,6 +175,13 @@ bool TBaseScolaireEspacesServeur::RecuperationMotDePassePossible(TypeGenreEspace
          FMessagerieUtilisable();
 }
 
+bool TBaseScolaireEspacesServeur::InfosPersoParentModifiables(bool AAutorisations) {
+  auto* publication = TableBaseEspacesServeur<TXiPublicationSurInternet>(FBase);
+  if (!publication) return false;
+  return AAutorisations ? publication->AutoriserSaisieAutorisations()
+                        : publication->AutoriserSaisieCoordonnees();
+}
+
 bool TBaseScolaireEspacesServeur::RencontreDesiderataAutorise(uint32_t ANumero, uint8_t AGenre) {
   if (AGenre == GenreMembreHttp_Responsable) return true;
   TypeAutorisationModeEnseignant droits;

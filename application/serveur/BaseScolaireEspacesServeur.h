@@ -55,6 +55,8 @@ class TBaseScolaireEspacesServeur : public TObjetInterfacable,
   // The space's "AutoriserRecuperationMPD" setting (parents and pupils only) and usable mail
   // settings.
   bool RecuperationMotDePassePossible(TypeGenreEspace AGenreEspace) override;
+  // The publication settings of the personal-information tab.
+  bool InfosPersoParentModifiables(bool AAutorisations) override;
   // A teacher by his meeting rights, a parent always, anyone else never.
   bool RencontreDesiderataAutorise(uint32_t ANumero, uint8_t AGenre) override;
   // A teacher by his right to book a slot, anyone else never.

@@ -398,6 +398,17 @@ void TControleSecuriteSaisieAutorisee::Controler(TParametresHttpConsultation& AP
       Refuser(AppelAutorise(espace, utilisateur, TypeEntreeAppel::PassageInfirmerie), false,
               "PassageInfirmerie");
   }
+  // A parent changes on his personal page only what the school lets him change there, whatever
+  // the page he was sent offered.
+  if (FGenreSaisie == GenreSaisieHttp_SaisieInformations &&
+      espace == TGenreEspaceControle::Espace_Parent) {
+    IBaseControleSecuriteHttp* relations = BaseControle();
+    for (const bool autorisations : {false, true}) {
+      const char* bloc = autorisations ? "Autorisations" : "Informations";
+      if (SaisieAvecMembre(AParametres, {bloc}))
+        Refuser(relations && relations->InfosPersoParentModifiables(autorisations), false, bloc);
+    }
+  }
   if (FGenreSaisie == GenreSaisieHttp_SaisieCarnetCorrespondance) {
     // The book's entry is the day's defect when it says one; anything else it carries is a note
     // to the parents, each with its own right.

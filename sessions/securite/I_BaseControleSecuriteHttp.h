@@ -37,6 +37,9 @@ struct IBaseControleSecuriteHttp : virtual IInterface {
   virtual bool EleveAvecManuelNumerique(uint32_t AEleve) = 0;
   // The space's publication allows password recovery and the mail settings are usable.
   virtual bool RecuperationMotDePassePossible(TypeGenreEspace AGenreEspace) = 0;
+  // The school lets the parents change, on their personal page, their consents (true) or their
+  // contact details (false).
+  virtual bool InfosPersoParentModifiables(bool AAutorisations) = 0;
   // What the meetings helper lets the user (row and kind) do.
   virtual bool RencontreDesiderataAutorise(uint32_t ANumero, uint8_t AGenre) = 0;
   virtual bool ReservationCreneauxLibresAutorisee(uint32_t ANumero, uint8_t AGenre) = 0;

@@ -25,6 +25,7 @@
 #include "application/bases/FabriquesServicesQCMMrv.h"
 #include "application/bases/FabriquesServicesRelationsMrv.h"
 #include "application/bases/FabriquesServicesRencontresMrv.h"
+#include "application/bases/FabriquesServicesResponsablesMrv.h"
 #include "application/bases/FabriquesServicesSallesMrv.h"
 #include "application/bases/FabriquesServicesStructureMrv.h"
 #include "application/bases/FabriquesServicesVieScolaireMrv.h"
@@ -1968,6 +1969,13 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
                             TypeGenreOngletInternet::Onglet_Accueil, option,
                             TXiPublicationSurInternet::KTypeBooleen, "True");
       AjouterEleveSansClasseDemo(*demo.Base);
+    }
+    if (AOptions.SaisieCoordonnees) {
+      ParametreOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base),
+                          TypeGenreOngletInternet::Onglet_InfosPerso, "AutoriserSaisieCoordonnees",
+                          TXiPublicationSurInternet::KTypeBooleen, "True");
+      // The parents' entries are carried out through the guardians' service.
+      EnregistrerFabriquesServicesResponsablesMrv();
     }
     if (AOptions.Rencontres) {
       AjouterRencontresDemo(*demo.Base, AOptions.AutresRencontres);

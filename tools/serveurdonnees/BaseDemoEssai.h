@@ -83,6 +83,8 @@ struct TOptionsBaseDemo {
   // The home page's last grades published with the class mean, and Hugo MARTIN, of no class,
   // with a 5 in the first assessment.
   bool MoyenneAccueil = false;
+  // The parents let change their contact details on their personal page, not their consents.
+  bool SaisieCoordonnees = false;
   // The multi-year follow-up tab published to the pupils, the parents and the teachers, with
   // Léa's maths averages of last year.
   bool SuiviPluriannuel = false;

@@ -11,16 +11,9 @@
 
 namespace calvane {
 
-namespace {
-
-// The genre of a parent among the web's members.
-constexpr int64_t KGenreParent = 5;
-
-}  // namespace
-
 bool EnfantDuParentDeSaisieEssai(const boost::json::object& ARacine, TBaseXiMrv& ABase,
                                  TCryptageXml* ACryptage, uint32_t AEleve) {
-  const uint32_t parent = UtilisateurDeSaisieEssai(ARacine, KGenreParent,
+  const uint32_t parent = UtilisateurDeSaisieEssai(ARacine, KGenreParentSaisie,
                                                    TableDeBase<TXiResponsable>(ABase), ACryptage);
   if (parent == 0 || AEleve == 0) return false;
   const std::vector<uint32_t> enfants =

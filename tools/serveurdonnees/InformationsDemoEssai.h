@@ -1,14 +1,16 @@
 #pragma once
 
-// A teacher's own contact details and consents entered in his web space, carried out on the kept
-// demonstration base through the base's teachers' service, in one transaction, as the data server
-// does. The entry's root holds "InfosSaisie" (the connected "Utilisateur", a teacher, with the
-// session's "Cryptage" when rows travel ciphered) and "donnees", each member optional:
+// A teacher's or a parent's own contact details and consents entered in his web space, carried
+// out on the kept demonstration base through the base's teachers' or guardians' service, in one
+// transaction, as the data server does. The entry's root holds "InfosSaisie" (the connected
+// "Utilisateur", a teacher or a parent, with the session's "Cryptage" when rows travel ciphered)
+// and "donnees", each member optional:
 // - "Informations": texts "EMail", "TelephonePortable", "IndicatifTel", "Adresse1" to
 //   "Adresse4", "CodePostal", "Ville" (the town's name: found or made, blank for none);
-// - "Autorisations": booleans "EMailAutorise", "SMSAutorise", "CourrierPapierAutorise",
-//   "EMailEtablissementAutorise", "EMailParentAutorise".
-// Only the teachers' entries are carried out here.
+// - "Autorisations": booleans "EMailAutorise", "SMSAutorise", "CourrierPapierAutorise", and a
+//   teacher's "EMailEtablissementAutorise" and "EMailParentAutorise", a parent's
+//   "EstDestinataireInfosGenerales".
+// Other members (the country a parent's page shows, his children's links) are not changed here.
 
 #include <boost/json/object.hpp>
 #include <cstdint>
@@ -21,7 +23,8 @@ namespace calvane {
 constexpr int64_t KLongueurMaxInformationDemo = 255;
 
 // The command packets that tell the clients the rows the entry made or changed; nothing when the
-// entry does not read, is not a teacher's, or a service refuses it (and then nothing changed).
+// entry does not read, is neither a teacher's nor a parent's, or a service refuses it (and then
+// nothing changed).
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
     const boost::json::object& ARacine);
 

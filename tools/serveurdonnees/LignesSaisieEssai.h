@@ -24,6 +24,8 @@ uint32_t LigneDeSaisieEssai(const boost::json::object* AElement, TXiClientServeu
 
 // The web members' genre of a teacher.
 inline constexpr int64_t KGenreEnseignant = 3;
+// The web members' genre of a parent.
+inline constexpr int64_t KGenreParentSaisie = 5;
 // The web's genres of a competence row and of a sub-item row.
 inline constexpr int64_t KGenreCompetenceSaisie = 25;
 inline constexpr int64_t KGenreSousItemSaisie = 28;

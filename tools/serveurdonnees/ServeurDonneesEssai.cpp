@@ -95,6 +95,9 @@
 //   --base-demo-moyenne-accueil                 with it, the home page's last grades published
 //                                               with the class mean, and Hugo MARTIN, of no
 //                                               class, with a 5 in the maths assessment
+//   --base-demo-saisie-coordonnees              with it, the parents let change their contact
+//                                               details on their personal page, not their
+//                                               consents
 //   --base-demo-suivi-pluriannuel               with it, the multi-year follow-up tab
 //                                               published to the families and the teachers,
 //                                               with Léa's maths averages of last year
@@ -1107,6 +1110,12 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-deux-enfants");
       seul != arguments.end()) {
     optionsDemo.DeuxEnfants = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-saisie-coordonnees");
+      seul != arguments.end()) {
+    optionsDemo.SaisieCoordonnees = true;
     arguments.erase(seul);
   }
   if (const auto seul =

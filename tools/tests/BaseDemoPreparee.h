@@ -35,6 +35,7 @@ inline const std::vector<uint8_t>& ImageBaseDemoPreparee() {
                           .Dossiers = true,
                           .DossierQCM = dossierQCM.Chemin.string(),
                           .ExecutionQCM = true,
+                          .SaisieCoordonnees = true,
                           .Orientations = true,
                           .Brevet = true,
                           .LivretFiliere = true,

@@ -278,6 +278,56 @@ TEST_F(ControlesSecurite, WriteRightsByGenreAndSpace) {
   }
 }
 
+// A parent's personal page changes only the blocks that the school lets him change there,
+// whatever else the page sent carries; a teacher's right alone decides for his own page.
+TEST_F(ControlesSecurite, ParentChangesOnlyThePersonalBlocksTheSchoolLetsHimChange) {
+  FBase->InfosPersoParent[1] = false;
+  FBase->DroitsProfesseur5.ModifierFicheProf = true;
+  const boost::json::object coordonnees{{"EMail", "paul.petit@exemple.fr"}};
+  const boost::json::object autorisations{{"SMSAutorise", true}};
+  const struct {
+    const char* Nom;
+    TGenreControle Espace;
+    boost::json::object Donnees;
+    std::string Refus;
+  } cas[] = {
+      {"coordonnées", TGenreControle::Espace_Parent, {{"Informations", coordonnees}}, ""},
+      {"autorisations",
+       TGenreControle::Espace_Parent,
+       {{"Autorisations", autorisations}},
+       "TControleSecuriteSaisieAutorisee - Autorisations"},
+      {"les deux",
+       TGenreControle::Espace_Parent,
+       {{"Informations", coordonnees}, {"Autorisations", autorisations}},
+       "TControleSecuriteSaisieAutorisee - Autorisations"},
+      {"casse",
+       TGenreControle::Espace_Parent,
+       {{"AUTORISATIONS", autorisations}},
+       "TControleSecuriteSaisieAutorisee - Autorisations"},
+      {"professeur", TGenreControle::Espace_Professeur, {{"Autorisations", autorisations}}, ""},
+  };
+  for (const auto& c : cas) {
+    const bool parent = c.Espace == TGenreControle::Espace_Parent;
+    TRef<TParametresHttpSessionMrv> session =
+        SessionRequetesEssai(c.Espace, parent ? 20 : 5, FHorloge);
+    boost::json::object racine = parent ? RacineSigneeEssai(1, GenreMembreHttp_Eleve)
+                                        : RacineSigneeEssai(5, GenreMembreHttp_Enseignant);
+    racine["donnees"] = c.Donnees;
+    TControleSecuriteSaisieAutorisee controle(FBase.get());
+    controle.SetGenreSaisie(GenreSaisieHttp_SaisieInformations);
+    EXPECT_EQ(Controler(controle, *session, racine), c.Refus) << c.Nom;
+  }
+  FBase->InfosPersoParent[0] = false;
+  TRef<TParametresHttpSessionMrv> session =
+      SessionRequetesEssai(TGenreControle::Espace_Parent, 20, FHorloge);
+  boost::json::object racine = RacineSigneeEssai(1, GenreMembreHttp_Eleve);
+  racine["donnees"] = boost::json::object{{"Informations", coordonnees}};
+  TControleSecuriteSaisieAutorisee controle(FBase.get());
+  controle.SetGenreSaisie(GenreSaisieHttp_SaisieInformations);
+  EXPECT_EQ(Controler(controle, *session, racine),
+            "TControleSecuriteSaisieAutorisee - Informations");
+}
+
 TEST_F(ControlesSecurite, RepeatedWaitingCallReadsItsOwnWay) {
   TRef<TParametresHttpSessionMrv> session =
       SessionRequetesEssai(TGenreControle::Espace_Professeur, 5, FHorloge);

@@ -125,6 +125,12 @@ class TBaseRequetesEssai : public TObjetInterfacable,
   }
   bool EleveAvecManuelNumerique(uint32_t AEleve) override { return AEleve == 1; }
   bool RecuperationMotDePassePossible(TypeGenreEspace) override { return true; }
+  // What the school lets the parents change on their personal page: their contact details [0],
+  // their consents [1].
+  bool InfosPersoParent[2] = {true, true};
+  bool InfosPersoParentModifiables(bool AAutorisations) override {
+    return InfosPersoParent[AAutorisations ? 1 : 0];
+  }
   bool RencontreDesiderataAutorise(uint32_t, uint8_t) override { return true; }
   bool ReservationCreneauxLibresAutorisee(uint32_t, uint8_t) override { return true; }
   bool AccesRencontresAutorise(uint32_t, uint8_t) override { return true; }

@@ -6,6 +6,7 @@
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "tools/serveurdonnees/InformationsDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
@@ -67,6 +68,35 @@ TEST_F(InformationsDemo, ATownThatDoesNotReadRefusesTheEntry) {
     EXPECT_FALSE(AppliquerInformationsDemo(Saisie(informations)).has_value());
     EXPECT_EQ(Coordonnees().CodePostal, avant);
   }
+}
+
+// Léa's father gives his new e-mail address and lets the school send him text messages: his
+// contact row has them, his other consent stays, and the save is told to the clients. The same
+// entry in a pupil's name changes nothing.
+TEST_F(InformationsDemo, AParentsEntryChangesHisOwnContactRow) {
+  auto& responsables = TableDeBase<TXiResponsable>(*FBase);
+  const std::vector<uint32_t> peres = responsables.ResponsablesDeNomPrenoms("PETIT", "Paul", false);
+  ASSERT_EQ(peres.size(), 1u);
+  const auto coordonnees = [&]() -> const TypeCoordonnees& {
+    return TableDeBase<TXiCoordonnees>(*FBase).Donnees(
+        responsables.Donnees(peres[0]).NumeroCoordonnees);
+  };
+  const bool courrier = coordonnees().CourrierPapierAutorise;
+  const boost::json::object donnees{
+      {"Informations", boost::json::object{{"EMail", "paul.petit@exemple.fr"}}},
+      {"Autorisations", boost::json::object{{"SMSAutorise", true}}}};
+  EXPECT_FALSE(
+      AppliquerInformationsDemo(essai::SaisieEnClair(peres[0], essai::KGenreEleveDemo, donnees))
+          .has_value());
+  EXPECT_NE(coordonnees().Email, "paul.petit@exemple.fr");
+
+  const auto commandes =
+      AppliquerInformationsDemo(essai::SaisieEnClair(peres[0], KGenreParentSaisie, donnees));
+  ASSERT_TRUE(commandes.has_value());
+  EXPECT_FALSE(commandes->empty());
+  EXPECT_EQ(coordonnees().Email, "paul.petit@exemple.fr");
+  EXPECT_NE(coordonnees().SMSAutorise, 0);
+  EXPECT_EQ(coordonnees().CourrierPapierAutorise, courrier);
 }
 
 }  // namespace

@@ -2102,6 +2102,92 @@ class NavigateurTest(unittest.TestCase):
         self.assertTrue(self.navigateur.find_elements(By.CSS_SELECTOR, "input[data-champ='EMail']"), self.Diagnostic())
         self.assertEqual(self.ErreursScripts(), [])
 
+    # A server whose school lets the parents change their contact details on their personal
+    # page, not their consents; started for the lot whose cases ask for it.
+    @classmethod
+    def ServeurSaisieCoordonnees(cls):
+        if getattr(cls, "saisie_coordonnees", None) is None:
+            cls.saisie_coordonnees = Serveur(cls.racine, "saisie-coordonnees", False, cls.processus,
+                                             ["--base-demo-saisie-coordonnees"])
+        return cls.saisie_coordonnees
+
+    # The fields of the personal page, each with its value (a box, whether it is ticked).
+    def ChampsInfosPerso(self):
+        return self.navigateur.execute_script("""
+            var champs = {};
+            document.querySelectorAll("#id_page input[data-champ]").forEach(function (aChamp) {
+              champs[aChamp.getAttribute("data-champ")] = aChamp.type === "checkbox" ? aChamp.checked : aChamp.value;
+            });
+            return champs;""")
+
+    def RemplirInfosPerso(self, valeurs):
+        for nom, valeur in valeurs.items():
+            champ = self.navigateur.find_element(By.CSS_SELECTOR, "input[data-champ='%s']" % nom)
+            champ.clear()
+            champ.send_keys(valeur)
+
+    # The personal page saved, then read again, or its refusal shown; the texts of the page's
+    # messages.
+    def EnregistrerInfosPerso(self):
+        lectures = [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfosPerso")
+        self.navigateur.find_element(By.ID, "id_enregistrer_infos_perso").click()
+        Attendre(lambda: [a["nom"] for a in self.Espace("GEspace.dialogue.journal")].count("PageInfosPerso") > lectures
+                 or "Erreur" in self.Message(), "la page n'est ni relue ni refusée : " + self.Diagnostic())
+        self.AttendrePage()
+        self.assertEqual(self.ErreursScripts(), [])
+        return self.Message()
+
+    # Léa's father gives his new e-mail address, mobile phone and address: the page read again,
+    # then in a new session, shows them in its fields; his name, and the consents that the school
+    # keeps, stay text.
+    def test_le_parent_change_ses_coordonnees(self):
+        serveur = self.ServeurSaisieCoordonnees()
+        self.Connecter(serveur, "parent")
+        self.Onglet(49)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(sorted(self.ChampsInfosPerso()),
+                         sorted(["Adresse1", "Adresse2", "Adresse3", "Adresse4", "CodePostal", "Ville", "Pays",
+                                 "EMail", "TelephonePortable", "IndicatifTel"]), self.Diagnostic())
+        nouvelles = {"EMail": "paul.petit@exemple.fr", "TelephonePortable": "0612345678",
+                     "Adresse1": "3 rue des Lilas", "CodePostal": "69003", "Ville": "Lyon"}
+        self.RemplirInfosPerso(nouvelles)
+        self.assertNotIn("Erreur", self.EnregistrerInfosPerso(), self.Diagnostic())
+        for lecture in ("relue", "nouvelle session"):
+            with self.subTest(lecture=lecture):
+                if lecture == "nouvelle session":
+                    self.Connecter(serveur, "parent")
+                    self.Onglet(49)
+                champs = self.ChampsInfosPerso()
+                self.assertEqual({n: champs.get(n) for n in nouvelles}, nouvelles, self.Diagnostic())
+                vue = self.VueXml("#id_page")
+                for ligne in (["Nom", "PETIT"], ["Courriel autorisé", "non"], ["Courrier papier autorisé", "oui"]):
+                    self.assertIn(ligne, vue["lignes"], vue)
+        self.Capture("parent-coordonnees-modifiees.png")
+
+    # The consents the school keeps: his page sent with a consent added, as an edited page would
+    # send it, is refused with the rights' message, and neither the consent nor the e-mail address
+    # sent with it is changed.
+    def test_des_autorisations_que_l_etablissement_garde_ne_changent_pas(self):
+        serveur = self.ServeurSaisieCoordonnees()
+        self.Connecter(serveur, "parent")
+        self.Onglet(49)
+        avant = self.ChampsInfosPerso()["EMail"]
+        self.Espace("(function (d) { var appeler = d.Appeler; d.Appeler = function (aNom, aAppel) {"
+                    " if (aNom === 'SaisieInformations' && aAppel.donnees && aAppel.donnees.Informations)"
+                    " aAppel.donnees.Autorisations = {SMSAutorise: true};"
+                    " return appeler.apply(this, arguments); }; })(GEspace.dialogue)")
+        self.RemplirInfosPerso({"EMail": "paul.petit@ailleurs.fr"})
+        self.assertIn("Vos droits sont insuffisants pour effectuer cette opération.", self.EnregistrerInfosPerso(),
+                      self.Diagnostic())
+        for lecture in ("relue", "nouvelle session"):
+            with self.subTest(lecture=lecture):
+                if lecture == "nouvelle session":
+                    self.Connecter(serveur, "parent")
+                self.Onglet(21)
+                self.Onglet(49)
+                self.assertIn(["SMS autorisés", "non"], self.VueXml("#id_page")["lignes"], self.Diagnostic())
+                self.assertEqual(self.ChampsInfosPerso()["EMail"], avant)
+
     # The allergy of the medical page's list.
     def CaseAllergie(self):
         return self.navigateur.find_element(By.CSS_SELECTOR, "#id_allergies input[aria-label='Arachide']")
