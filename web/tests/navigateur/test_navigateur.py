@@ -9068,6 +9068,39 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.navigateur.find_elements(By.ID, "id_section_questions_qcm"), [])
         self.assertEqual(self.ErreursScripts(), [])
 
+    # The visit under Léa's internship, as her maths teacher and her tutor read it: its date, its
+    # comment, its kind and whether the families read it, each a line in words; no heading stands
+    # over nothing (the kind's colour is not shown). The tutor's company page names its contacts'
+    # roles in words too. The tutor's on programs of their own, whose base has the company.
+    def test_la_visite_du_stage_se_lit_en_lignes_chez_le_professeur_et_le_tuteur(self):
+        def Visite():
+            self.Onglet(42)
+            self.assertEqual(self.ErreursScripts(), [])
+            sections = self.SectionsDeLaVueXml()
+            self.assertEqual([t for t, contenu in sections if not contenu], [], sections)
+            vue = self.VueXml()
+            self.assertIsNotNone(vue, self.Diagnostic())
+            for ligne in (["Date", "05/02/2027"], ["Commentaire", "Léa est bien accueillie."],
+                          ["Événement", "Visite en entreprise"], ["Publiée aux familles", "non"]):
+                self.assertIn(ligne, vue["lignes"], vue)
+            self.assertEqual([t for t in vue["sections"] if t == "Visite en entreprise"], ["Visite en entreprise"], vue)
+
+        with self.subTest(page="professeur"):
+            self.Connecter(self.http, "professeur")
+            Visite()
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "entreprise-visite", False, processus, ["--base-demo-entreprise"])
+            with self.subTest(page="entreprise"):
+                self.ConnecterTuteur(serveur)
+                Visite()
+                self.Capture("entreprise-visite-du-stage.png")
+                self.Onglet(69)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertIn(["Est maître de stage", "oui"], self.VueXml()["lignes"], self.Diagnostic())
+        finally:
+            self.ArreterProgrammes(processus)
+
 
 def main():
     global ARGUMENTS

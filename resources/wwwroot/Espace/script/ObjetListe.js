@@ -75,6 +75,9 @@ var GLibellesChamps = {
   EstDestinataireBulletin: "Destinataire du bulletin", EstDestinataireInfosEleve: "Destinataire des informations sur l'élève",
   EstDestinataireInfosGenerales: "Destinataire des informations générales",
   EstDestinataireInfosProfesseur: "Destinataire des informations des professeurs", ExistePhoto: "Photo",
+  EstMaitreDeStage: "Est maître de stage",
+  // A visit of an internship: its kind, and whether the families read it.
+  Evenement: "Événement", Publier: "Publiée aux familles",
   IndicatifTel: "Indicatif téléphonique", Informations: "Informations", InfosLiveEdu: "Informations", Libelle: "Libellé",
   LibelleDetail: "Détail", ListeGenres: "Bilan", ListeRessources: "Élèves", Matiere: "Matière",
   Message: "Message", ModalitesConcertation: "Modalités de concertation", ModalitesEvaluation: "Modalités d'évaluation",
@@ -660,9 +663,10 @@ function GBlocXml(aNoeud, aProfondeur) {
     });
     var sous = avecFils && aProfondeur < 6 ? GBlocXml(aFils, aProfondeur + 1) : null;
     // A named element whose members are all fields left empty (an internship's tutor who has not
-    // written his appraisal yet) reads as a field: what it is, then its name.
+    // written his appraisal yet) or not shown (the colour of a visit's kind) reads as a field:
+    // what it is, then its name.
     var vide = Array.prototype.every.call(aFils.children, function (aPetit) {
-      return !GChampCache(aPetit.nodeName) && !aPetit.firstElementChild && !aPetit.textContent.trim();
+      return GChampCache(aPetit.nodeName) || (!aPetit.firstElementChild && !aPetit.textContent.trim());
     });
     if (sous && vide && aFils.hasAttribute("L")) sous = null;
     // An unnamed element whose members are all settings (what a page lets its user change) has
