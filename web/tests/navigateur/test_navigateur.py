@@ -9101,6 +9101,35 @@ class NavigateurTest(unittest.TestCase):
         finally:
             self.ArreterProgrammes(processus)
 
+    # The staff member, the teacher and the internship tutor change their own passwords on their
+    # account tab, each then let in with the new one only. On programs of their own, whose base
+    # has the company and lets the tutor reach his account.
+    def test_le_personnel_le_professeur_et_le_tuteur_changent_leur_mot_de_passe(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "mots-de-passe", False, processus, ["--base-demo-entreprise"])
+            for page, identifiant, ancien, nouveau in (("viescolaire", "claire.martin", "Demo4", "Martin2Demo"),
+                                                      ("professeur", "jean.dupont", "Demo3", "Dupont2Demo"),
+                                                      ("entreprise", "marc.leroy", "Demo8", "Leroy2Demo")):
+                with self.subTest(page=page):
+                    self.Ouvrir(serveur, page)
+                    self.SeConnecter(identifiant, ancien)
+                    self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+                    self.AttendrePage()
+                    self.Onglet(21)
+                    self.assertEqual(self.ChangerMotDePasse(ancien, nouveau), "Votre mot de passe a été modifié.",
+                                     self.Diagnostic())
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.Ouvrir(serveur, page)
+                    self.SeConnecter(identifiant, ancien)
+                    self.assertIn("incorrect", self.AttendreConnexion())
+                    self.Ouvrir(serveur, page)
+                    self.SeConnecter(identifiant, nouveau)
+                    self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.assertEqual(serveur.journal_donnees.read_text(errors="replace").count("MOT DE PASSE MODIFIE"), 3)
+        finally:
+            self.ArreterProgrammes(processus)
+
 
 def main():
     global ARGUMENTS
