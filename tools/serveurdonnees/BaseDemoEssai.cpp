@@ -1999,7 +1999,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       if (AOptions.AutreEntreprise) AjouterAutreEntrepriseDemo(*demo.Base);
       for (const TypeGenreOngletInternet onglet :
            {TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage,
-            TypeGenreOngletInternet::Onglet_Entreprise, TypeGenreOngletInternet::Onglet_Compte})
+            TypeGenreOngletInternet::Onglet_Entreprise, TypeGenreOngletInternet::Onglet_Compte,
+            TypeGenreOngletInternet::Onglet_InfosPerso})
         PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Entreprise,
                           onglet);
     }

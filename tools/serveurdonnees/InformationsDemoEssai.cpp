@@ -16,6 +16,7 @@
 #include "sessions/json/JSONUtilitaire.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/InformationsMaitreDeStageDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 #include "transport/client/AccesseursServices.h"
@@ -43,7 +44,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
   auto& professeurs = TableDeBase<TXiProfesseur>(*base);
   const uint32_t professeur =
       UtilisateurDeSaisieEssai(ARacine, KGenreEnseignant, professeurs, cryptage->get());
-  if (professeur == 0) return std::nullopt;
+  // An internship tutor's entry is his service's.
+  if (professeur == 0) return AppliquerInformationsMaitreDeStageDemo(ARacine);
 
   // Every value is read before anything changes.
   const boost::json::object* donnees = TJSONUtilitaire::GetObjet(&ARacine, "donnees");

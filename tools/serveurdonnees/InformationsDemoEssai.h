@@ -8,7 +8,7 @@
 //   "Adresse4", "CodePostal", "Ville" (the town's name: found or made, blank for none);
 // - "Autorisations": booleans "EMailAutorise", "SMSAutorise", "CourrierPapierAutorise",
 //   "EMailEtablissementAutorise", "EMailParentAutorise".
-// Only the teachers' entries are carried out here.
+// An internship tutor's entry goes to InformationsMaitreDeStageDemoEssai.h.
 
 #include <boost/json/object.hpp>
 #include <cstdint>
@@ -21,7 +21,8 @@ namespace calvane {
 constexpr int64_t KLongueurMaxInformationDemo = 255;
 
 // The command packets that tell the clients the rows the entry made or changed; nothing when the
-// entry does not read, is not a teacher's, or a service refuses it (and then nothing changed).
+// entry does not read, is neither a teacher's nor a tutor's, or a service refuses it (and then
+// nothing changed).
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
     const boost::json::object& ARacine);
 

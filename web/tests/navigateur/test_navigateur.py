@@ -9130,6 +9130,45 @@ class NavigateurTest(unittest.TestCase):
         finally:
             self.ArreterProgrammes(processus)
 
+    # The tutor's own details: his company and his function read as their names, not as fields he
+    # types in (whose empty text would go back as their values), and the list of the company's
+    # functions is no field; his e-mail address and mobile phone, changed, are his page's in a new
+    # session. On programs of their own, whose base has the company.
+    def test_le_tuteur_modifie_ses_informations_personnelles(self):
+        def Champs():
+            return {c.get_attribute("data-champ"): c for c in
+                    self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .ChampInfosPerso")}
+
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "tuteur-informations", False, processus, ["--base-demo-entreprise"])
+            self.ConnecterTuteur(serveur)
+            self.Onglet(49)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(sorted(Champs()), ["EMail", "EMailAutorise", "Fax", "IndicatifTel", "TelephoneFixe",
+                                                "TelephonePortable"], self.Diagnostic())
+            lignes = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
+                      for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_infos_perso_Informations tr.LigneDonnees")}
+            self.assertEqual((lignes.get("Nom"), lignes.get("Entreprise")), ("LEROY", "Librairie du Centre"), lignes)
+            self.assertNotIn("Fonctions", lignes)
+            for champ, valeur in (("EMail", "marc.leroy@librairie.demo"), ("TelephonePortable", "0611223344")):
+                Champs()[champ].clear()
+                Champs()[champ].send_keys(valeur)
+            self.navigateur.find_element(By.ID, "id_enregistrer_infos_perso").click()
+            Attendre(lambda: "SaisieInformations" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                     "les informations ne sont pas envoyées")
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.assertRegex(serveur.journal_donnees.read_text(errors="replace"), r"INFORMATIONS [1-9]")
+            self.Capture("entreprise-informations-personnelles.png")
+            self.ConnecterTuteur(serveur)
+            self.Onglet(49)
+            self.assertEqual([Champs()[c].get_attribute("value") for c in ("EMail", "TelephonePortable")],
+                             ["marc.leroy@librairie.demo", "0611223344"], self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.ArreterProgrammes(processus)
+
 
 def main():
     global ARGUMENTS

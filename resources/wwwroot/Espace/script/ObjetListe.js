@@ -2963,9 +2963,18 @@ ObjetListe.prototype.AfficherInfosPerso = function (aTitre, aReponse, aEnregistr
     var lignes = [];
     Array.prototype.forEach.call(noeud.children, function (aChamp) {
       var nom = aChamp.nodeName;
-      if (GChampCache(nom)) return;
+      // A list (a tutor's company functions) is the choices of another field, not a field.
+      if (GChampCache(nom) || /^Liste[A-Z]/.test(nom)) return;
       var booleen = aChamp.getAttribute("T") === GTypeXmlBoolean;
       var avecFils = aChamp.children.length > 0;
+      // A row's element (a tutor's company, his function) reads as its name; it is no text the
+      // person types, and its empty text would be sent back as the field's value.
+      if (!avecFils && aChamp.hasAttribute("L")) {
+        if (aChamp.getAttribute("L"))
+          lignes.push(GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: GLibelleChamp(nom) }),
+                                                                GElement("td", { texte: aChamp.getAttribute("L") })]));
+        return;
+      }
       // A child's consents: its name, then each of them.
       if (avecFils) {
         lignes.push(GElement("tr", { class: "SousTitreInfosPerso" }, [GElement("th", { colspan: "2", texte: aChamp.getAttribute("L") || GLibelleChamp(nom) })]));
