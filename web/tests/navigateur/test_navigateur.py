@@ -47,6 +47,7 @@ COMPTES = {
     "parent": ("paul.petit", "Demo2"),
     "professeur": ("jean.dupont", "Demo3"),
     "viescolaire": ("claire.martin", "Demo4"),
+    "entreprise": ("marc.leroy", "Demo8"),
     "mobile.eleve": ("lea.petit", "Demo1"),
     "mobile.parent": ("paul.petit", "Demo2"),
     "mobile.professeur": ("jean.dupont", "Demo3"),
@@ -2248,8 +2249,9 @@ class NavigateurTest(unittest.TestCase):
     # One case per space, the longest of the suite, so that the lots share them: every tab of the
     # account, its state in a table kept with the screenshots; the case fails on a tab that shows
     # "Erreur", nothing but the lack of data, a field name or a script error.
-    def VerifierChaqueOnglet(self, page):
-        self.Ouvrir(self.http, page)
+    def VerifierChaqueOnglet(self, page, serveur=None):
+        serveur = serveur or self.http
+        self.Ouvrir(serveur, page)
         self.navigateur.execute_script(self.CROCHET_CLES)
         self.SeConnecter(*COMPTES[page])
         self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
@@ -2261,7 +2263,7 @@ class NavigateurTest(unittest.TestCase):
         for onglet in onglets:
             if not self.navigateur.find_elements(By.ID, "id_onglet_%d" % onglet):
                 # The previous page ended the session: a new one.
-                self.Ouvrir(self.http, page)
+                self.Ouvrir(serveur, page)
                 self.navigateur.execute_script(self.CROCHET_CLES)
                 self.SeConnecter(*COMPTES[page])
                 self.AttendreConnexion()
@@ -9127,6 +9129,15 @@ class NavigateurTest(unittest.TestCase):
                     self.SeConnecter(identifiant, nouveau)
                     self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
             self.assertEqual(serveur.journal_donnees.read_text(errors="replace").count("MOT DE PASSE MODIFIE"), 3)
+        finally:
+            self.ArreterProgrammes(processus)
+
+    # Every tab of Léa's internship tutor, on programs of their own whose base has the company.
+    def test_chaque_onglet_publie_de_l_entreprise_s_affiche(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "entreprise-onglets", False, processus, ["--base-demo-entreprise"])
+            self.VerifierChaqueOnglet("entreprise", serveur)
         finally:
             self.ArreterProgrammes(processus)
 
