@@ -86,7 +86,6 @@
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
-#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
@@ -116,7 +115,6 @@
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_IManuel.h"
-#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelRessource.h"
@@ -150,7 +148,6 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "services/internet/ImplServiceMrv_InternetCategorie.h"
-#include "sessions/scolaire/ParametresHttpConsultation.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -180,6 +177,7 @@
 #include "tools/serveurdonnees/SallesDemoEssai.h"
 #include "tools/serveurdonnees/StageHistoriqueDemoEssai.h"
 #include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
+#include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 
 namespace calvane {
 
@@ -2118,43 +2116,12 @@ std::vector<uint8_t> ImageBaseDemoActuelle() {
   return std::vector<uint8_t>(octets.begin(), octets.end());
 }
 
-namespace {
-
-template <class X>
-uint32_t CompteDeLigneDemo(TBaseXiMrv& ABase, uint32_t ANumero) {
-  X& table = TableDeBase<X>(ABase);
-  return table.ArticleExiste(ANumero) ? table.Donnees(ANumero).NumeroAuthentifiant : 0;
-}
-
-// The login account of the person of that number and kind (the web members' kinds); 0 for
-// another kind or an unknown person.
-uint32_t CompteDePersonneDemo(TBaseXiMrv& ABase, uint32_t AUtilisateur, uint8_t AGenre) {
-  switch (AGenre) {
-    case GenreMembreHttp_Enseignant:
-      return CompteDeLigneDemo<TXiProfesseur>(ABase, AUtilisateur);
-    case GenreMembreHttp_Eleve:
-      return CompteDeLigneDemo<TXiEleve>(ABase, AUtilisateur);
-    case GenreMembreHttp_Responsable:
-      return CompteDeLigneDemo<TXiResponsable>(ABase, AUtilisateur);
-    case GenreMembreHttp_MaitreDeStage:
-      return CompteDeLigneDemo<TXiMaitreDeStage>(ABase, AUtilisateur);
-    case GenreMembreHttp_InspecteurPedagogique:
-      return CompteDeLigneDemo<TXiInspecteurPedagogique>(ABase, AUtilisateur);
-    case GenreMembreHttp_Personnel:
-      return CompteDeLigneDemo<TXiPersonnel>(ABase, AUtilisateur);
-    default:
-      return 0;
-  }
-}
-
-}  // namespace
-
 std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur, uint8_t AGenre,
                                                            const std::string& AMotDePasse) {
   TBaseDemo& demo = BaseDemo();
   if (!demo.Base) return std::nullopt;
   TBaseXiMrv& base = *demo.Base;
-  const uint32_t compte = CompteDePersonneDemo(base, AUtilisateur, AGenre);
+  const uint32_t compte = CompteDeLUtilisateur(base, AUtilisateur, AGenre);
   auto& comptes = TableDeBase<TXiAuthentifiant>(base);
   if (compte == 0 || !comptes.ArticleExiste(compte)) return std::nullopt;
   TypeAuthentifiant ligne = comptes.Donnees(compte);
