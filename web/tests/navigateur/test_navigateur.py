@@ -9071,7 +9071,7 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(self.ErreursScripts(), [])
 
     # The visit under Léa's internship, as her maths teacher and her tutor read it: its date, its
-    # comment, its kind and whether the families read it, each a line in words; no heading stands
+    # comment, its kind and whether it is published, each a line in words; no heading stands
     # over nothing (the kind's colour is not shown). The tutor's company page names its contacts'
     # roles in words too. The tutor's on programs of their own, whose base has the company.
     def test_la_visite_du_stage_se_lit_en_lignes_chez_le_professeur_et_le_tuteur(self):
@@ -9083,7 +9083,7 @@ class NavigateurTest(unittest.TestCase):
             vue = self.VueXml()
             self.assertIsNotNone(vue, self.Diagnostic())
             for ligne in (["Date", "05/02/2027"], ["Commentaire", "Léa est bien accueillie."],
-                          ["Événement", "Visite en entreprise"], ["Publiée aux familles", "non"]):
+                          ["Événement", "Visite en entreprise"], ["Publié", "non"]):
                 self.assertIn(ligne, vue["lignes"], vue)
             self.assertEqual([t for t in vue["sections"] if t == "Visite en entreprise"], ["Visite en entreprise"], vue)
 

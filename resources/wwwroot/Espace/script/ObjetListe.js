@@ -76,8 +76,8 @@ var GLibellesChamps = {
   EstDestinataireInfosGenerales: "Destinataire des informations générales",
   EstDestinataireInfosProfesseur: "Destinataire des informations des professeurs", ExistePhoto: "Photo",
   EstMaitreDeStage: "Est maître de stage",
-  // A visit of an internship: its kind, and whether the families read it.
-  Evenement: "Événement", Publier: "Publiée aux familles",
+  // A visit of an internship: its kind, and whether it is published, as the visits' list titles them.
+  Evenement: "Événement", Publier: "Publié",
   IndicatifTel: "Indicatif téléphonique", Informations: "Informations", InfosLiveEdu: "Informations", Libelle: "Libellé",
   LibelleDetail: "Détail", ListeGenres: "Bilan", ListeRessources: "Élèves", Matiere: "Matière",
   Message: "Message", ModalitesConcertation: "Modalités de concertation", ModalitesEvaluation: "Modalités d'évaluation",
