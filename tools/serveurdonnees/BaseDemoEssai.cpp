@@ -178,6 +178,7 @@
 #include "tools/serveurdonnees/SallesDemoEssai.h"
 #include "tools/serveurdonnees/StageHistoriqueDemoEssai.h"
 #include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
+#include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 
 namespace calvane {
 
@@ -2004,7 +2005,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       if (AOptions.AutreEntreprise) AjouterAutreEntrepriseDemo(*demo.Base);
       for (const TypeGenreOngletInternet onglet :
            {TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage,
-            TypeGenreOngletInternet::Onglet_Entreprise})
+            TypeGenreOngletInternet::Onglet_Entreprise, TypeGenreOngletInternet::Onglet_Compte,
+            TypeGenreOngletInternet::Onglet_InfosPerso})
         PublierOngletDemo(TableDeBase<TXiPublicationSurInternet>(*demo.Base), Espace_Entreprise,
                           onglet);
     }
@@ -2127,12 +2129,7 @@ std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur
   TBaseDemo& demo = BaseDemo();
   if (!demo.Base) return std::nullopt;
   TBaseXiMrv& base = *demo.Base;
-  uint32_t compte = 0;
-  if (auto& eleves = TableDeBase<TXiEleve>(base); AGenre == 4 && eleves.ArticleExiste(AUtilisateur))
-    compte = eleves.Donnees(AUtilisateur).NumeroAuthentifiant;
-  if (auto& responsables = TableDeBase<TXiResponsable>(base);
-      AGenre == 5 && responsables.ArticleExiste(AUtilisateur))
-    compte = responsables.Donnees(AUtilisateur).NumeroAuthentifiant;
+  const uint32_t compte = CompteDeLUtilisateur(base, AUtilisateur, AGenre);
   auto& comptes = TableDeBase<TXiAuthentifiant>(base);
   if (compte == 0 || !comptes.ArticleExiste(compte)) return std::nullopt;
   TypeAuthentifiant ligne = comptes.Donnees(compte);

@@ -154,9 +154,10 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions = {});
 // first image: what a client that connects later loads. Empty before the first image.
 std::vector<uint8_t> ImageBaseDemoActuelle();
 
-// Changes the password of the login account of a pupil (kind 4) or a parent (kind 5) of the
-// kept base, as the data server does on a web password entry: the packet of commands that
-// tells its clients the account's new row; nothing for an unknown user or before the image.
+// Changes the password of the login account of a person of the kept base (a web member's kind:
+// a teacher, a pupil, a parent, an internship tutor, an inspector or a staff member), as the data
+// server does on a web password entry: the packet of commands that tells its clients the account's
+// new row; nothing for an unknown user or before the image.
 std::optional<std::vector<uint8_t>> CommandeMotDePasseDemo(uint32_t AUtilisateur, uint8_t AGenre,
                                                            const std::string& AMotDePasse);
 

@@ -19,6 +19,7 @@
 #include "storage/tables/responsables/ServiceResponsable.h"
 #include "tools/serveurdonnees/BaseDemoEssai.h"
 #include "tools/serveurdonnees/ChangementsLignesDemoEssai.h"
+#include "tools/serveurdonnees/InformationsMaitreDeStageDemoEssai.h"
 #include "tools/serveurdonnees/LignesSaisieEssai.h"
 #include "tools/serveurdonnees/TransactionDemoEssai.h"
 #include "transport/client/AccesseursServices.h"
@@ -159,7 +160,8 @@ std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
           UtilisateurDeSaisieEssai(ARacine, KGenreParentSaisie, responsables, cryptage->get()))
     return AppliquerInformationsPersonne<IServiceResponsable>(
         *base, ARacine, responsables, responsable, {KTextesResponsable, KBooleensResponsable});
-  return std::nullopt;
+  // An internship tutor's entry is his service's.
+  return AppliquerInformationsMaitreDeStageDemo(ARacine);
 }
 
 }  // namespace calvane

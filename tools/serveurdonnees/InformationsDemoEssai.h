@@ -11,6 +11,7 @@
 //   teacher's "EMailEtablissementAutorise" and "EMailParentAutorise", a parent's
 //   "EstDestinataireInfosGenerales".
 // Other members (the country a parent's page shows, his children's links) are not changed here.
+// An internship tutor's entry goes to InformationsMaitreDeStageDemoEssai.h.
 
 #include <boost/json/object.hpp>
 #include <cstdint>
@@ -23,8 +24,8 @@ namespace calvane {
 constexpr int64_t KLongueurMaxInformationDemo = 255;
 
 // The command packets that tell the clients the rows the entry made or changed; nothing when the
-// entry does not read, is neither a teacher's nor a parent's, or a service refuses it (and then
-// nothing changed).
+// entry does not read, is neither a teacher's, a parent's nor a tutor's, or a service refuses it
+// (and then nothing changed).
 std::optional<std::vector<std::vector<uint8_t>>> AppliquerInformationsDemo(
     const boost::json::object& ARacine);
 

@@ -47,6 +47,7 @@ COMPTES = {
     "parent": ("paul.petit", "Demo2"),
     "professeur": ("jean.dupont", "Demo3"),
     "viescolaire": ("claire.martin", "Demo4"),
+    "entreprise": ("marc.leroy", "Demo8"),
     "mobile.eleve": ("lea.petit", "Demo1"),
     "mobile.parent": ("paul.petit", "Demo2"),
     "mobile.professeur": ("jean.dupont", "Demo3"),
@@ -2334,8 +2335,9 @@ class NavigateurTest(unittest.TestCase):
     # One case per space, the longest of the suite, so that the lots share them: every tab of the
     # account, its state in a table kept with the screenshots; the case fails on a tab that shows
     # "Erreur", nothing but the lack of data, a field name or a script error.
-    def VerifierChaqueOnglet(self, page):
-        self.Ouvrir(self.http, page)
+    def VerifierChaqueOnglet(self, page, serveur=None):
+        serveur = serveur or self.http
+        self.Ouvrir(serveur, page)
         self.navigateur.execute_script(self.CROCHET_CLES)
         self.SeConnecter(*COMPTES[page])
         self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
@@ -2347,7 +2349,7 @@ class NavigateurTest(unittest.TestCase):
         for onglet in onglets:
             if not self.navigateur.find_elements(By.ID, "id_onglet_%d" % onglet):
                 # The previous page ended the session: a new one.
-                self.Ouvrir(self.http, page)
+                self.Ouvrir(serveur, page)
                 self.navigateur.execute_script(self.CROCHET_CLES)
                 self.SeConnecter(*COMPTES[page])
                 self.AttendreConnexion()
@@ -9153,6 +9155,116 @@ class NavigateurTest(unittest.TestCase):
         self.AttendrePage()
         self.assertEqual(self.navigateur.find_elements(By.ID, "id_section_questions_qcm"), [])
         self.assertEqual(self.ErreursScripts(), [])
+
+    # The visit under Léa's internship, as her maths teacher and her tutor read it: its date, its
+    # comment, its kind and whether it is published, each a line in words; no heading stands
+    # over nothing (the kind's colour is not shown). The tutor's company page names its contacts'
+    # roles in words too. The tutor's on programs of their own, whose base has the company.
+    def test_la_visite_du_stage_se_lit_en_lignes_chez_le_professeur_et_le_tuteur(self):
+        def Visite():
+            self.Onglet(42)
+            self.assertEqual(self.ErreursScripts(), [])
+            sections = self.SectionsDeLaVueXml()
+            self.assertEqual([t for t, contenu in sections if not contenu], [], sections)
+            vue = self.VueXml()
+            self.assertIsNotNone(vue, self.Diagnostic())
+            for ligne in (["Date", "05/02/2027"], ["Commentaire", "Léa est bien accueillie."],
+                          ["Événement", "Visite en entreprise"], ["Publié", "non"]):
+                self.assertIn(ligne, vue["lignes"], vue)
+            self.assertEqual([t for t in vue["sections"] if t == "Visite en entreprise"], ["Visite en entreprise"], vue)
+
+        with self.subTest(page="professeur"):
+            self.Connecter(self.http, "professeur")
+            Visite()
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "entreprise-visite", False, processus, ["--base-demo-entreprise"])
+            with self.subTest(page="entreprise"):
+                self.ConnecterTuteur(serveur)
+                Visite()
+                self.Capture("entreprise-visite-du-stage.png")
+                self.Onglet(69)
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertIn(["Est maître de stage", "oui"], self.VueXml()["lignes"], self.Diagnostic())
+        finally:
+            self.ArreterProgrammes(processus)
+
+    # The staff member, the teacher and the internship tutor change their own passwords on their
+    # account tab, each then let in with the new one only. On programs of their own, whose base
+    # has the company and lets the tutor reach his account.
+    def test_le_personnel_le_professeur_et_le_tuteur_changent_leur_mot_de_passe(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "mots-de-passe", False, processus, ["--base-demo-entreprise"])
+            for page, identifiant, ancien, nouveau in (("viescolaire", "claire.martin", "Demo4", "Martin2Demo"),
+                                                      ("professeur", "jean.dupont", "Demo3", "Dupont2Demo"),
+                                                      ("entreprise", "marc.leroy", "Demo8", "Leroy2Demo")):
+                with self.subTest(page=page):
+                    self.Ouvrir(serveur, page)
+                    self.SeConnecter(identifiant, ancien)
+                    self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+                    self.AttendrePage()
+                    self.Onglet(21)
+                    self.assertEqual(self.ChangerMotDePasse(ancien, nouveau), "Votre mot de passe a été modifié.",
+                                     self.Diagnostic())
+                    self.assertEqual(self.ErreursScripts(), [])
+                    self.Ouvrir(serveur, page)
+                    self.SeConnecter(identifiant, ancien)
+                    self.assertIn("incorrect", self.AttendreConnexion())
+                    self.Ouvrir(serveur, page)
+                    self.SeConnecter(identifiant, nouveau)
+                    self.assertEqual(self.AttendreConnexion(), "espace", self.Diagnostic())
+            self.assertEqual(serveur.journal_donnees.read_text(errors="replace").count("MOT DE PASSE MODIFIE"), 3)
+        finally:
+            self.ArreterProgrammes(processus)
+
+    # Every tab of Léa's internship tutor, on programs of their own whose base has the company.
+    def test_chaque_onglet_publie_de_l_entreprise_s_affiche(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "entreprise-onglets", False, processus, ["--base-demo-entreprise"])
+            self.VerifierChaqueOnglet("entreprise", serveur)
+        finally:
+            self.ArreterProgrammes(processus)
+
+    # The tutor's own details: his company and his function read as their names, not as fields he
+    # types in (whose empty text would go back as their values), and the list of the company's
+    # functions is no field; his e-mail address and mobile phone, changed, are his page's in a new
+    # session. On programs of their own, whose base has the company.
+    def test_le_tuteur_modifie_ses_informations_personnelles(self):
+        def Champs():
+            return {c.get_attribute("data-champ"): c for c in
+                    self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page .ChampInfosPerso")}
+
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "tuteur-informations", False, processus, ["--base-demo-entreprise"])
+            self.ConnecterTuteur(serveur)
+            self.Onglet(49)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(sorted(Champs()), ["EMail", "EMailAutorise", "Fax", "IndicatifTel", "TelephoneFixe",
+                                                "TelephonePortable"], self.Diagnostic())
+            lignes = {l.find_element(By.TAG_NAME, "th").text: l.find_element(By.TAG_NAME, "td").text
+                      for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_infos_perso_Informations tr.LigneDonnees")}
+            self.assertEqual((lignes.get("Nom"), lignes.get("Entreprise")), ("LEROY", "Librairie du Centre"), lignes)
+            self.assertNotIn("Fonctions", lignes)
+            for champ, valeur in (("EMail", "marc.leroy@librairie.demo"), ("TelephonePortable", "0611223344")):
+                Champs()[champ].clear()
+                Champs()[champ].send_keys(valeur)
+            self.navigateur.find_element(By.ID, "id_enregistrer_infos_perso").click()
+            Attendre(lambda: "SaisieInformations" in [a["nom"] for a in self.Espace("GEspace.dialogue.journal")],
+                     "les informations ne sont pas envoyées")
+            self.AttendrePage()
+            self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+            self.assertRegex(serveur.journal_donnees.read_text(errors="replace"), r"INFORMATIONS [1-9]")
+            self.Capture("entreprise-informations-personnelles.png")
+            self.ConnecterTuteur(serveur)
+            self.Onglet(49)
+            self.assertEqual([Champs()[c].get_attribute("value") for c in ("EMail", "TelephonePortable")],
+                             ["marc.leroy@librairie.demo", "0611223344"], self.Diagnostic())
+            self.assertEqual(self.ErreursScripts(), [])
+        finally:
+            self.ArreterProgrammes(processus)
 
 
 def main():

@@ -75,6 +75,9 @@ var GLibellesChamps = {
   EstDestinataireBulletin: "Destinataire du bulletin", EstDestinataireInfosEleve: "Destinataire des informations sur l'élève",
   EstDestinataireInfosGenerales: "Destinataire des informations générales",
   EstDestinataireInfosProfesseur: "Destinataire des informations des professeurs", ExistePhoto: "Photo",
+  EstMaitreDeStage: "Est maître de stage",
+  // A visit of an internship: its kind, and whether it is published, as the visits' list titles them.
+  Evenement: "Événement", Publier: "Publié",
   IndicatifTel: "Indicatif téléphonique", Informations: "Informations", InfosLiveEdu: "Informations", Libelle: "Libellé",
   LibelleDetail: "Détail", ListeGenres: "Bilan", ListeRessources: "Élèves", Matiere: "Matière",
   Message: "Message", ModalitesConcertation: "Modalités de concertation", ModalitesEvaluation: "Modalités d'évaluation",
@@ -660,9 +663,10 @@ function GBlocXml(aNoeud, aProfondeur) {
     });
     var sous = avecFils && aProfondeur < 6 ? GBlocXml(aFils, aProfondeur + 1) : null;
     // A named element whose members are all fields left empty (an internship's tutor who has not
-    // written his appraisal yet) reads as a field: what it is, then its name.
+    // written his appraisal yet) or not shown (the colour of a visit's kind) reads as a field:
+    // what it is, then its name.
     var vide = Array.prototype.every.call(aFils.children, function (aPetit) {
-      return !GChampCache(aPetit.nodeName) && !aPetit.firstElementChild && !aPetit.textContent.trim();
+      return GChampCache(aPetit.nodeName) || (!aPetit.firstElementChild && !aPetit.textContent.trim());
     });
     if (sous && vide && aFils.hasAttribute("L")) sous = null;
     // An unnamed element whose members are all settings (what a page lets its user change) has
@@ -2959,9 +2963,18 @@ ObjetListe.prototype.AfficherInfosPerso = function (aTitre, aReponse, aEnregistr
     var lignes = [];
     Array.prototype.forEach.call(noeud.children, function (aChamp) {
       var nom = aChamp.nodeName;
-      if (GChampCache(nom)) return;
+      // A list (a tutor's company functions) is the choices of another field, not a field.
+      if (GChampCache(nom) || /^Liste[A-Z]/.test(nom)) return;
       var booleen = aChamp.getAttribute("T") === GTypeXmlBoolean;
       var avecFils = aChamp.children.length > 0;
+      // A row's element (a tutor's company, his function) reads as its name; it is no text the
+      // person types, and its empty text would be sent back as the field's value.
+      if (!avecFils && aChamp.hasAttribute("L")) {
+        if (aChamp.getAttribute("L"))
+          lignes.push(GElement("tr", { class: "LigneDonnees" }, [GElement("th", { texte: GLibelleChamp(nom) }),
+                                                                GElement("td", { texte: aChamp.getAttribute("L") })]));
+        return;
+      }
       // A child's consents: its name, then each of them.
       if (avecFils) {
         lignes.push(GElement("tr", { class: "SousTitreInfosPerso" }, [GElement("th", { colspan: "2", texte: aChamp.getAttribute("L") || GLibelleChamp(nom) })]));
