@@ -22,6 +22,8 @@
 #include "sessions/scolaire/HttpGestionnaireAbonnementXi.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 #include "sessions/securite/ControleContenuSaisie.h"
+#include "sessions/securite/ControleCoursSaisie.h"
+#include "sessions/securite/ControleJourAppel.h"
 #include "sessions/securite/I_BaseControleSecuriteHttp.h"
 
 namespace calvane {
@@ -79,7 +81,7 @@ const TDeclarationSaisieRegistre KSaisiesRegistre[] = {
      5,
      {Pr},
      {O::Onglet_Saisie_CahierDeTextes, O::Onglet_Affectation_Progression}},
-    {"SaisieAbsences", 6, {Pr, MPr, Et}, {O::Onglet_Saisie_Absences}},
+    {"SaisieAbsences", 6, {Pr, MPr, Et}, {O::Onglet_Saisie_Absences}, C::JourAppel},
     {"SaisieDossiersVieScolaire", 24, {Pr}, {O::Onglet_Dossier}},
     {"SaisieIdentifiant", 10, {Pr}, {O::Onglet_Compte}},
     {"SaisieInformations", 11, {Pr, Pa, En, Et}, {O::Onglet_InfosPerso}},
@@ -113,9 +115,10 @@ const TDeclarationSaisieRegistre KSaisiesRegistre[] = {
     {"SaisieCours",
      41,
      {Pr},
-     {O::Onglet_EmploiDuTemps, O::Onglet_EmploiDuTempsClasse, O::Onglet_EmploiDuTempsSalle}},
+     {O::Onglet_EmploiDuTemps, O::Onglet_EmploiDuTempsClasse, O::Onglet_EmploiDuTempsSalle},
+     C::CoursProfesseur},
     {"SaisieRattachementCDT", 42, {Pr}, {O::Onglet_Saisie_CahierDeTextes}},
-    {"SaisieElevesGAEV", 43, {Pr}, {O::Onglet_EmploiDuTemps}},
+    {"SaisieElevesGAEV", 43, {Pr}, {O::Onglet_EmploiDuTemps}, C::ElevesGAEV},
 };
 
 // The publisher's reads, in registration order: any tab, the publisher's control after the
@@ -332,6 +335,17 @@ std::vector<TRef<TControleSecurite>> TGestionnaireRequetesHttp::Controles(
       break;
     case C::ReservationCreneauxLibres:
       controles.push_back(Creer<TControleSecuriteReservationCreneauxLibres>(base));
+      break;
+    case C::JourAppel:
+      controles.push_back(
+          Creer<TControleSecuriteJourAppel>(base, FDependances.Base, FDependances.Horloge));
+      break;
+    case C::CoursProfesseur:
+    case C::ElevesGAEV:
+      controles.push_back(Creer<TControleSecuriteCoursSaisie>(
+          base, FDependances.Base, FDependances.Horloge,
+          AControle == C::CoursProfesseur ? TypeSaisieCoursProfesseur::Cours
+                                          : TypeSaisieCoursProfesseur::ElevesGAEV));
       break;
     case C::Aucun:
       break;

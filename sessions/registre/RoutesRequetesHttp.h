@@ -26,6 +26,11 @@ enum class TypeControleRouteHttp : uint8_t {
   AccesRencontres,
   RencontreDesiderata,
   ReservationCreneauxLibres,
+  // A teacher's roll call: its day and its lesson.
+  JourAppel,
+  // A teacher's changes to his lessons, and to his support groups' pupils.
+  CoursProfesseur,
+  ElevesGAEV,
 };
 
 // The publisher's three reads, which every registry declares.

@@ -129,7 +129,21 @@ TEST_F(GestionnaireRequetesHttpTest, WriteRequestsCarryTheirCodeFlagsAndControls
        true,
        true,
        {espaces, onglets, signature, droit, contenu, "TControleSecuriteRencontreDesiderata"}},
-      {"SaisieElevesGAEV", 43, true, true, {espaces, onglets, signature, droit, contenu}},
+      {"SaisieElevesGAEV",
+       43,
+       true,
+       true,
+       {espaces, onglets, signature, droit, contenu, "TControleSecuriteCoursSaisie"}},
+      {"SaisieCours",
+       41,
+       true,
+       true,
+       {espaces, onglets, signature, droit, contenu, "TControleSecuriteCoursSaisie"}},
+      {"SaisieAbsences",
+       6,
+       true,
+       true,
+       {espaces, onglets, signature, droit, contenu, "TControleSecuriteJourAppel"}},
   };
   for (const TCasSaisieRegistre& attendu : cas) {
     SCOPED_TRACE(attendu.Nom);

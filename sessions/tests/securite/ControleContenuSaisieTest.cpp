@@ -25,7 +25,9 @@
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "sessions/cryptage/CryptageXml.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
@@ -51,6 +53,11 @@ class TRelationsContenuEssai : public TBaseRequetesEssai {
     FDroits.AutCompetence.SaisirEvaluations = true;
     FDroits.AutDossierVieScolaire.CreerDossierVieScolaire = true;
     FDroits.SaisieAgenda = true;
+    FDroits.AutAbsence.SaisieAppelAbsence = true;
+    FDroits.GestionGAEVAutorisee = true;
+    auto& semaine = FDroits.AutGestionSemaine;
+    semaine.DeplacerMesCours = semaine.AjouterProfMesCours = semaine.ModifierMemoMesCours =
+        semaine.ModifierSalleMesCours = semaine.ModificationNonLimiteeAuxSemaines = true;
   }
   bool EstEleveDuResponsable(uint32_t AEleve, uint32_t AResponsable) override {
     return AResponsable == 20 && AEleve == FEleveSuivi;
@@ -69,6 +76,13 @@ class TRelationsContenuEssai : public TBaseRequetesEssai {
   void SetSaisieInfirmerie(bool AAutorisee) {
     FDroits.AutAbsence.SaisiePassageInfirmerie = AAutorisee;
   }
+  // The roll call's absences, and the working days back that it reaches.
+  void SetSaisieAbsence(bool AAutorisee, uint32_t AJoursAvant = 0) {
+    FDroits.AutAbsence.SaisieAppelAbsence = AAutorisee;
+    FDroits.AutAbsence.SaisieNbJoursAvant = AJoursAvant;
+  }
+  // The rights over the week's lessons and the support groups, which a case narrows.
+  TypeAutorisationModeEnseignant& Droits() { return FDroits; }
   // The correspondence book's defects and notes to the parents, for the teachers and the staff
   // alike.
   void SetSaisieCarnet(bool ADefaut, bool AObservation) {
@@ -106,6 +120,8 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
     FDevoirT = Devoir(FServiceT);
     FDevoirGroupe = Devoir(FServiceGroupe);
 
+    // The school lets its teachers choose their support groups' pupils.
+    ParametresDeBase<TParametresConfiguration>(*FBase).SetGestionGAEVDansCalvane(true);
     FRelations = Creer<TRelationsContenuEssai>(FEleve3A);
     FRequetes = Creer<essai::TRequetesEspacesEssai>();
     FDialogue = std::make_unique<TDialogueRequetesEssai>(nullptr, nullptr, FHorloge);
@@ -144,6 +160,16 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
   std::string Attributs(uint32_t ANumero, int AGenre) {
     return "N=\"" + std::to_string(Table<X>().IdentDeNumero(ANumero)) + "\" G=\"" +
            std::to_string(AGenre) + "\"";
+  }
+
+  // The moment of the test's clock (Tuesday 9 December 2025, the day of Autre's lesson of 3B) moved
+  // by ADecalage days, as a roll call names its day.
+  boost::json::object DateAppel(double ADecalage = 0) const {
+    return TJSONUtilitaire::CreerDateTime(true, FHorloge.Maintenant() + ADecalage);
+  }
+  int32_t SemaineCourante() {
+    return ParametresDeBase<TParametresAnnee>(*FBase).NumeroSemaineAujourdhui(
+        FHorloge.Maintenant());
   }
 
   // The user who makes the writes of a space, and the member its calls are signed with.
@@ -299,7 +325,11 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
     switch (AEspace) {
       case TGenreContenu::Espace_Professeur:
       case TGenreContenu::Mobile_Professeur:
+        // The roll call's day, the week and a move of the lesson, which its writes carry.
         return {{"Cours", Ligne<TXiCours>(FCours3B)},
+                {"Date", DateAppel()},
+                {"numeroSemaine", SemaineCourante()},
+                {"place", 13},
                 {"ListeEleves", boost::json::array{Ligne<TXiEleve>(FEleve3B)}},
                 {"Classe", Ligne<TXiClasse>(F3B)},
                 {"Devoirs", boost::json::array{
@@ -519,6 +549,11 @@ TEST_F(ControleContenuSaisie, AnAbsenceOrALatenessIsReachedThroughItsPupil) {
     else
       donnees["Absence"] =
           absence ? Ligne<TXiAbsenceEleve>(c.Ligne, c.Genre) : Ligne<TXiRetard>(c.Ligne, c.Genre);
+    // The teacher's roll call, of today's lesson.
+    if (c.Espace == E::Espace_Professeur) {
+      donnees["Cours"] = Ligne<TXiCours>(FCours3B);
+      donnees["Date"] = DateAppel();
+    }
     EXPECT_EQ(Transmise(c.Requete, c.Espace, std::move(donnees), xml), c.Transmise);
   }
 }
@@ -617,6 +652,7 @@ TEST_F(ControleContenuSaisie, ALatenessOnTheRollCallNeedsTheTeachersRightAndAPup
     for (const auto& membre : c.Ligne) ligne[membre.key()] = membre.value();
     const boost::json::object donnees{
         {"Cours", Ligne<TXiCours>(c.Espace == E::Espace_Etablissement ? FCours3A : FCours3B)},
+        {"Date", DateAppel()},
         {"ListeEleves", boost::json::array{ligne}}};
     const size_t transmises = FDialogue->Recues.size();
     const size_t lignes = FExceptions->Lignes.size();
@@ -633,6 +669,7 @@ TEST_F(ControleContenuSaisie, ALatenessOnTheRollCallNeedsTheTeachersRightAndAPup
   FRelations->SetSaisieRetard(false);
   Saisir(appel, E::Espace_Professeur,
          {{"Cours", Ligne<TXiCours>(FCours3B)},
+          {"Date", DateAppel()},
           {"ListeEleves", boost::json::array{boost::json::object{
                               {"N", Ligne<TXiEleve>(FEleve3B).at("N")}, {"Retard", true}}}}});
   ASSERT_FALSE(FExceptions->Lignes.empty());
@@ -692,7 +729,9 @@ TEST_F(ControleContenuSaisie, AnInfirmaryVisitOnTheRollCallNeedsTheTeachersRight
     const size_t transmises = FDialogue->Recues.size();
     const size_t lignes = FExceptions->Lignes.size();
     Saisir(appel, c.Espace,
-           {{"Cours", Ligne<TXiCours>(FCours3B)}, {"ListeEleves", boost::json::array{ligne}}});
+           {{"Cours", Ligne<TXiCours>(FCours3B)},
+            {"Date", DateAppel()},
+            {"ListeEleves", boost::json::array{ligne}}});
     EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
     if (!c.Transmise) {
       ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
