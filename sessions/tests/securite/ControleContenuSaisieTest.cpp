@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -166,6 +167,13 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
   // by ADecalage days, as a roll call names its day.
   boost::json::object DateAppel(double ADecalage = 0) const {
     return TJSONUtilitaire::CreerDateTime(true, FHorloge.Maintenant() + ADecalage);
+  }
+  // Autre's Thursday lesson of 3B of the first ten weeks only.
+  uint32_t CoursDAutomne() {
+    const uint32_t cours = NouveauCours(32, essai::SemainesBaseXiMrv(1, 10), FFrancais);
+    Lien(cours, TypeGenreRessource::Professeur, FAutre);
+    Lien(cours, TypeGenreRessource::Classe, F3B);
+    return cours;
   }
   int32_t SemaineCourante() {
     return ParametresDeBase<TParametresAnnee>(*FBase).NumeroSemaineAujourdhui(
@@ -738,6 +746,245 @@ TEST_F(ControleContenuSaisie, AnInfirmaryVisitOnTheRollCallNeedsTheTeachersRight
       EXPECT_NE(
           FExceptions->Lignes.back().find("TControleSecuriteSaisieAutorisee - PassageInfirmerie"),
           std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+}
+
+// A pupil marked absent, or no longer absent, at the roll call goes with the teacher's absence
+// right alone (on his desk or his phone, whatever the case of the key); a line that says only a
+// lateness goes without it; the staff mark absences as their write right lets them call the roll.
+TEST_F(ControleContenuSaisie, AnAbsenceOnTheRollCallNeedsTheTeachersAbsenceRight) {
+  const TInscriptionRequeteHttp appel = Inscription("SaisieAbsences");
+  FRelations->SetSaisieRetard(true);
+  using E = TGenreContenu;
+  const struct {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    bool Droit;
+    boost::json::object Ligne;
+    bool Transmise;
+  } cas[] = {
+      {"absent avec le droit", E::Espace_Professeur, true, {{"Absent", true}}, true},
+      {"present avec le droit", E::Espace_Professeur, true, {{"Absent", false}}, true},
+      {"sur le telephone avec le droit", E::Mobile_Professeur, true, {{"Absent", true}}, true},
+      {"absent sans le droit", E::Espace_Professeur, false, {{"Absent", true}}, false},
+      {"present sans le droit", E::Espace_Professeur, false, {{"Absent", false}}, false},
+      {"sans le droit, cle en minuscules", E::Espace_Professeur, false, {{"absent", true}}, false},
+      {"sans le droit, sur le telephone", E::Mobile_Professeur, false, {{"Absent", true}}, false},
+      {"sans le droit, avec un retard",
+       E::Espace_Professeur,
+       false,
+       {{"Absent", false}, {"Retard", true}},
+       false},
+      {"sans le droit, retard seul", E::Espace_Professeur, false, {{"Retard", true}}, true},
+      {"vie scolaire", E::Espace_Etablissement, false, {{"Absent", true}}, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FRelations->SetSaisieAbsence(c.Droit);
+    boost::json::object ligne = Ligne<TXiEleve>(FEleve3B, GenreMembreHttp_Eleve);
+    for (const auto& membre : c.Ligne) ligne[membre.key()] = membre.value();
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(appel, c.Espace,
+           {{"Cours", Ligne<TXiCours>(c.Espace == E::Espace_Etablissement ? FCours3A : FCours3B)},
+            {"Date", DateAppel()},
+            {"ListeEleves", boost::json::array{ligne}}});
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(FExceptions->Lignes.back().find("TControleSecuriteSaisieAutorisee - Absent"),
+                std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+}
+
+// A teacher calls the roll of the lesson given on the day he names, today or as many working
+// days back as his profile lets him (the weekend and the days before the year not counted), never
+// a day to come; a write without its day or its lesson, a lesson given another day, or a second
+// day under another case of the key, is refused and journalled; the staff are not bound to these
+// days.
+TEST_F(ControleContenuSaisie, ATeacherCallsTheRollOnlyOfTheLessonOfADayHisProfileReaches) {
+  const TInscriptionRequeteHttp appel = Inscription("SaisieAbsences");
+  // Autre's Wednesday lesson of 3B, given the day after the test's Tuesday.
+  const uint32_t mercredi = NouveauCours(22, essai::SemainesBaseXiMrv(1, 44), FFrancais);
+  Lien(mercredi, TypeGenreRessource::Professeur, FAutre);
+  Lien(mercredi, TypeGenreRessource::Classe, F3B);
+  using E = TGenreContenu;
+  const boost::json::value sansValeur;
+  const struct {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    uint32_t JoursAvant;
+    uint32_t Cours;
+    double Decalage;  // days from the test's Tuesday; NaN: no day
+    bool Transmise;
+    const char* Refus;
+  } cas[] = {
+      {"aujourd'hui", E::Espace_Professeur, 0, FCours3B, 0, true, ""},
+      {"aujourd'hui sur le telephone", E::Mobile_Professeur, 0, FCours3B, 0, true, ""},
+      {"la semaine passee sans jours avant", E::Espace_Professeur, 0, FCours3B, -7, false, "Date"},
+      {"la semaine passee, cinq jours ouvres avant", E::Espace_Professeur, 5, FCours3B, -7, true,
+       ""},
+      {"la semaine passee, quatre jours ouvres avant", E::Espace_Professeur, 4, FCours3B, -7,
+       false, "Date"},
+      {"la semaine prochaine", E::Espace_Professeur, 30, FCours3B, 7, false, "Date"},
+      {"demain, le cours du mercredi", E::Espace_Professeur, 30, mercredi, 1, false, "Date"},
+      {"le cours d'un autre jour", E::Espace_Professeur, 30, mercredi, 0, false, "Cours"},
+      {"sans jour", E::Espace_Professeur, 0, FCours3B, std::nan(""), false, "Date"},
+      {"sans cours", E::Espace_Professeur, 0, 0, 0, false, "Cours"},
+      {"vie scolaire, la semaine passee", E::Espace_Etablissement, 0, FCours3A, -7, true, ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FRelations->SetSaisieAbsence(true, c.JoursAvant);
+    boost::json::object donnees{
+        {"ListeEleves",
+         boost::json::array{boost::json::object{
+             {"N", Ligne<TXiEleve>(FEleve3B).at("N")}, {"G", 4}, {"Absent", true}}}}};
+    if (c.Cours) donnees["Cours"] = Ligne<TXiCours>(c.Cours);
+    if (!std::isnan(c.Decalage)) donnees["Date"] = DateAppel(c.Decalage);
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(appel, c.Espace, std::move(donnees));
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(FExceptions->Lignes.back().find(std::string("TControleSecuriteJourAppel - ") +
+                                                c.Refus),
+                std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+  // Today's day beside another day under a key of another case: both are read.
+  FRelations->SetSaisieAbsence(true, 0);
+  const size_t transmises = FDialogue->Recues.size();
+  Saisir(appel, E::Espace_Professeur,
+         {{"Cours", Ligne<TXiCours>(FCours3B)},
+          {"Date", DateAppel()},
+          {"date", DateAppel(-7)},
+          {"ListeEleves", boost::json::array{}}});
+  EXPECT_EQ(FDialogue->Recues.size(), transmises);
+}
+
+// Each change to a lesson goes with its own right of the teacher's profile: a move, a teacher
+// added, the memo, the room; a write that says no change, a lesson he does not give in the week
+// named, or, unless his profile leaves the weeks open, a week other than the current one and
+// those the profile adds after it, is refused and journalled with what was refused.
+TEST_F(ControleContenuSaisie, ATeachersChangeToHisLessonNeedsItsRightHisLessonAndAWeekHeMayChange) {
+  const TInscriptionRequeteHttp saisie = Inscription("SaisieCours");
+  ASSERT_EQ(saisie.Code, 41);
+  const int32_t courante = SemaineCourante();
+  const boost::json::object professeur = Ligne<TXiProfesseur>(FTitulaire, 3);
+  const uint32_t automne = CoursDAutomne();
+  using S = TypeAutorisationGestionSemaine;
+  const struct {
+    const char* Nom;
+    const char* Cle;
+    bool S::*Droit;
+    bool Accorde;
+    bool Ouvertes;
+    uint32_t ApresModif;
+    int32_t Semaine;
+    uint32_t Cours;
+    bool Transmise;
+    const char* Refus;
+  } cas[] = {
+      {"deplacement", "place", &S::DeplacerMesCours, true, false, 0, courante, FCours3B, true, ""},
+      {"deplacement sans le droit", "place", &S::DeplacerMesCours, false, true, 0, courante,
+       FCours3B, false, "place"},
+      {"professeur ajoute", "professeurs", &S::AjouterProfMesCours, true, false, 0, courante,
+       FCours3B, true, ""},
+      {"professeur ajoute sans le droit", "professeurs", &S::AjouterProfMesCours, false, true, 0,
+       courante, FCours3B, false, "professeurs"},
+      {"memo sans le droit", "memo", &S::ModifierMemoMesCours, false, true, 0, courante, FCours3B,
+       false, "memo"},
+      {"memo, cle en majuscules, sans le droit", "MEMO", &S::ModifierMemoMesCours, false, true, 0,
+       courante, FCours3B, false, "memo"},
+      {"salle sans le droit", "salle", &S::ModifierSalleMesCours, false, true, 0, courante,
+       FCours3B, false, "salle"},
+      {"aucun changement", "numeroSemaineBis", &S::DeplacerMesCours, true, true, 0, courante,
+       FCours3B, false, "changement"},
+      {"semaine suivante sans semaine de plus", "place", &S::DeplacerMesCours, true, false, 0,
+       courante + 1, FCours3B, false, "numeroSemaine"},
+      {"deux semaines apres, deux de plus", "place", &S::DeplacerMesCours, true, false, 2,
+       courante + 2, FCours3B, true, ""},
+      {"trois semaines apres, deux de plus", "place", &S::DeplacerMesCours, true, false, 2,
+       courante + 3, FCours3B, false, "numeroSemaine"},
+      {"semaine passee", "place", &S::DeplacerMesCours, true, false, 2, courante - 1, FCours3B,
+       false, "numeroSemaine"},
+      {"semaine passee, semaines ouvertes", "place", &S::DeplacerMesCours, true, true, 0,
+       courante - 1, FCours3B, true, ""},
+      {"semaine hors de l'annee", "place", &S::DeplacerMesCours, true, true, 0, 60, FCours3B,
+       false, "numeroSemaine"},
+      {"semaine ou il ne le donne pas", "place", &S::DeplacerMesCours, true, false, 0, courante,
+       automne, false, "cours"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypeAutorisationModeEnseignant& droits = FRelations->Droits();
+    const TypeAutorisationModeEnseignant avant = droits;
+    droits.AutGestionSemaine.*c.Droit = c.Accorde;
+    droits.AutGestionSemaine.ModificationNonLimiteeAuxSemaines = c.Ouvertes;
+    droits.AutGestionSemaine.NbSemainesApresModif = c.ApresModif;
+    boost::json::object donnees{{"cours", Ligne<TXiCours>(c.Cours)},
+                                {"numeroSemaine", c.Semaine}};
+    donnees[c.Cle] = std::string_view(c.Cle) == "professeurs"
+                         ? boost::json::value(boost::json::array{professeur})
+                         : boost::json::value(3);
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(saisie, TGenreContenu::Espace_Professeur, std::move(donnees));
+    droits = avant;
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(FExceptions->Lignes.back().find(std::string("TControleSecuriteCoursSaisie - ") +
+                                                c.Refus),
+                std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+}
+
+// A support group's pupils are chosen with the teacher's right to manage these groups, when the
+// school lets its teachers do so, for a lesson he gives in the week named.
+TEST_F(ControleContenuSaisie, ASupportGroupsPupilsGoWithTheRightAndTheSchoolsSetting) {
+  const TInscriptionRequeteHttp saisie = Inscription("SaisieElevesGAEV");
+  const uint32_t automne = CoursDAutomne();
+  const struct {
+    const char* Nom;
+    bool Droit;
+    bool Etablissement;
+    uint32_t Cours;
+    int32_t Semaine;
+    bool Transmise;
+    const char* Refus;
+  } cas[] = {
+      {"avec le droit", true, true, FCours3B, 10, true, ""},
+      {"sans le droit", false, true, FCours3B, 10, false, "GestionGAEV"},
+      {"l'etablissement ne le permet pas", true, false, FCours3B, 10, false, "GestionGAEV"},
+      {"son cours d'une autre semaine", true, true, automne, 10, true, ""},
+      {"semaine ou il ne le donne pas", true, true, automne, 20, false, "cours"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FRelations->Droits().GestionGAEVAutorisee = c.Droit;
+    ParametresDeBase<TParametresConfiguration>(*FBase).SetGestionGAEVDansCalvane(c.Etablissement);
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(saisie, TGenreContenu::Espace_Professeur,
+           {{"cours", Ligne<TXiCours>(c.Cours)},
+            {"numeroSemaine", c.Semaine},
+            {"listeEleves", boost::json::array{Ligne<TXiEleve>(FEleve3B, 4)}}});
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(FExceptions->Lignes.back().find(std::string("TControleSecuriteCoursSaisie - ") +
+                                                c.Refus),
+                std::string::npos)
           << FExceptions->Lignes.back();
     }
   }
