@@ -11,7 +11,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/horloge/HorlogeSessions.h"
 #include "sessions/json/JSONUtilitaire.h"
-#include "sessions/securite/CoursNommeSaisie.h"
+#include "sessions/securite/LigneElementSaisie.h"
 #include "sessions/securite/MembresSaisie.h"
 
 namespace calvane {

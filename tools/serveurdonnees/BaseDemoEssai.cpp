@@ -1070,7 +1070,9 @@ void AjouterRadarEtDeplacementsDemo(TBaseXiMrv& ABase) {
   auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
   for (const uint32_t numero : profils.ListeNumeros().Items()) {
     TypeAutorisationProfesseur profil = profils.Donnees(numero);
+    // In any week of the year, as the timetable's cases move them.
     profil.AutInternet.AutGestionSemaine.DeplacerMesCours = true;
+    profil.AutInternet.AutGestionSemaine.ModificationNonLimiteeAuxSemaines = true;
     profils.Modifier(numero, profil);
   }
 }
@@ -1104,6 +1106,22 @@ void RestreindreCarnetDemo(TBaseXiMrv& ABase) {
     TypeAutorisationPersonnel profil = personnels.Donnees(numero);
     profil.Autorisations[MCP_Trv].AutPunition.AutoriserSaisie_DefautCarnet = false;
     personnels.Modifier(numero, profil);
+  }
+}
+
+// The teachers may not mark absences at the roll call, may move their lessons in the current week
+// and the next one only, and may not choose their support groups' pupils.
+void RestreindreProfesseursDemo(TBaseXiMrv& ABase) {
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
+  for (const uint32_t numero : profils.ListeNumeros().Items()) {
+    TypeAutorisationProfesseur profil = profils.Donnees(numero);
+    profil.AutInternet.AutAbsence.SaisieAppelAbsence = false;
+    auto& semaine = profil.AutInternet.AutGestionSemaine;
+    semaine.DeplacerMesCours = true;
+    semaine.ModificationNonLimiteeAuxSemaines = false;
+    semaine.NbSemainesApresModif = 1;
+    profil.AutInternet.GestionGAEVAutorisee = false;
+    profils.Modifier(numero, profil);
   }
 }
 
@@ -1943,6 +1961,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
             semaine.ReserverCreneau || (AOptions.CreneauxLibres && AOptions.ReservationCreneaux);
         semaine.AjouterProfMesCours = semaine.AjouterProfMesCours || AOptions.ModificationCours;
         semaine.ModifierMemoMesCours = semaine.ModifierMemoMesCours || AOptions.ModificationCours;
+        semaine.ModificationNonLimiteeAuxSemaines =
+            semaine.ModificationNonLimiteeAuxSemaines || AOptions.ModificationCours;
         profils.Modifier(numero, profil);
       }
     }
@@ -2028,6 +2048,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       LimiterPiecesJointesDemo(*demo.Base, !AOptions.SansPiecesJointes, AOptions.TailleMaxDocJoint);
     if (AOptions.SansSaisieRetard) RetirerSaisieRetardDemo(*demo.Base);
     if (AOptions.CarnetRestreint) RestreindreCarnetDemo(*demo.Base);
+    if (AOptions.ProfesseursRestreints) RestreindreProfesseursDemo(*demo.Base);
     if (!AOptions.DossierDocumentsJoints.empty())
       TableDeBase<TXiFichierExterne>(*demo.Base)
           .DeclarerGenre({KGenreFichierDocumentJointDemo,

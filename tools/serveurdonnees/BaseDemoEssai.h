@@ -133,6 +133,9 @@ struct TOptionsBaseDemo {
   // The teachers' profiles let them neither write to the parents in the correspondence book nor
   // enter its defects; the staff's do not let them enter its defects.
   bool CarnetRestreint = false;
+  // The teachers' profiles do not let them mark absences at the roll call nor choose their
+  // support groups' pupils, and let them move their lessons in the current week and the next.
+  bool ProfesseursRestreints = false;
   // The folder where the files of the documents the teachers attach to the homework book are
   // kept; without it, an entry that attaches one is refused.
   std::string DossierDocumentsJoints;

@@ -142,6 +142,10 @@
 //   --base-demo-carnet-restreint                with it, the teachers may neither write to
 //                                               the parents in the correspondence book nor
 //                                               enter its defects, the staff not the defects
+//   --base-demo-professeurs-restreints          with it, the teachers may not mark absences at
+//                                               the roll call nor choose their support groups'
+//                                               pupils, and move their lessons in the current
+//                                               week and the next only
 //   --base-demo-documents-joints DOSSIER        with it, the files of the documents attached to
 //                                               the homework book kept in DOSSIER
 //   --base-demo-cahier-detache                  with it, DUPONT's maths entry of 4A of week 18
@@ -1214,6 +1218,12 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-carnet-restreint");
       seul != arguments.end()) {
     optionsDemo.CarnetRestreint = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-professeurs-restreints");
+      seul != arguments.end()) {
+    optionsDemo.ProfesseursRestreints = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-cahier-detache");

@@ -111,7 +111,16 @@ TEST_F(GestionnaireRequetesHttpTest, WriteRequestsCarryTheirCodeFlagsAndControls
   const std::string contenu = "TControleSecuriteContenuSaisie";
   const TCasSaisieRegistre cas[] = {
       {"SaisieNotes", 1, true, true, {espaces, onglets, signature, droit, contenu}},
-      {"SaisieCahierDeTextes", 5, true, true, {espaces, onglets, signature, droit, contenu}},
+      {"SaisieCahierDeTextes",
+       5,
+       true,
+       true,
+       {espaces, onglets, signature, droit, contenu, "TControleSecuriteAuteurSaisie"}},
+      {"SaisieDossiersVieScolaire",
+       24,
+       true,
+       true,
+       {espaces, onglets, signature, droit, contenu, "TControleSecuriteAuteurSaisie"}},
       {"Navigation", 0, false, false, {espaces, signature, droit, contenu}},
       {"SaisieDeconnexion", 17, false, true, {espaces, droit, contenu}},
       {"SaisieIdNathan",

@@ -12,6 +12,7 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -25,6 +26,7 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "sessions/cryptage/CryptageXml.h"
@@ -983,6 +985,113 @@ TEST_F(ControleContenuSaisie, ASupportGroupsPupilsGoWithTheRightAndTheSchoolsSet
     if (!c.Transmise) {
       ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
       EXPECT_NE(FExceptions->Lignes.back().find(std::string("TControleSecuriteCoursSaisie - ") +
+                                                c.Refus),
+                std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+}
+
+// A homework entry gives again only documents the teacher attached himself, wherever it names
+// them and whatever the case of their key; a new document (a file of the entry) goes as it is; a
+// document the base lacks is refused too.
+TEST_F(ControleContenuSaisie, AHomeworkEntryGivesAgainOnlyTheTeachersOwnDocuments) {
+  const TInscriptionRequeteHttp saisie = Inscription("SaisieCahierDeTextes");
+  const auto document = [&](uint32_t AProfesseur) {
+    auto& documents = Table<TXiDocumentJoint>();
+    TypeDocumentJoint ligne = documents.NouvelArticle();
+    ligne.Ident = documents.NouvelIdent();
+    ligne.NumeroProfesseur = AProfesseur;
+    return documents.TCustomXi::Creer(&ligne);
+  };
+  const uint32_t sien = document(FAutre), autre = document(FTitulaire);
+  const boost::json::object nouveau{{"IDFichier", "f1"}, {"L", "sujet.pdf"}};
+  const struct {
+    const char* Nom;
+    const char* Cle;
+    boost::json::array Documents;
+    bool Transmise;
+  } cas[] = {
+      {"le sien", "ListeDocumentsJoints", {Ligne<TXiDocumentJoint>(sien)}, true},
+      {"un nouveau", "ListeDocumentsJoints", {nouveau}, true},
+      {"celui d'un autre", "ListeDocumentsJoints", {Ligne<TXiDocumentJoint>(autre)}, false},
+      {"le sien et celui d'un autre",
+       "ListeDocumentsJoints",
+       {Ligne<TXiDocumentJoint>(sien), Ligne<TXiDocumentJoint>(autre)},
+       false},
+      {"celui d'un autre, cle en minuscules",
+       "listedocumentsjoints",
+       {Ligne<TXiDocumentJoint>(autre)},
+       false},
+      {"un document que la base n'a pas",
+       "ListeDocumentsJoints",
+       {boost::json::object{{"N", "999999"}}},
+       false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    boost::json::object travail{{"Descriptif", "Exercices"}};
+    travail[c.Cle] = c.Documents;
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(saisie, TGenreContenu::Espace_Professeur,
+           {{"Cours", Ligne<TXiCours>(FCours3B)},
+            {"ListeTravailAFaire", boost::json::array{travail}}});
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(FExceptions->Lignes.back().find("TControleSecuriteAuteurSaisie - DocumentJoint"),
+                std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+}
+
+// A teacher writes a new school-life file with his right to create files; he changes one with his
+// right to change files, and only one he wrote.
+TEST_F(ControleContenuSaisie, ATeacherChangesOnlyHisOwnSchoolLifeFilesWithTheRightToChangeThem) {
+  const TInscriptionRequeteHttp saisie = Inscription("SaisieDossiersVieScolaire");
+  const auto dossier = [&](uint32_t AProfesseur) {
+    auto& dossiers = Table<TXiDossier>();
+    TypeDossier ligne = dossiers.NouvelArticle();
+    ligne.Ident = dossiers.NouvelIdent();
+    ligne.NumeroEleve = FEleve3B;
+    ligne.NumeroProfesseur = AProfesseur;
+    return dossiers.TCustomXi::Creer(&ligne);
+  };
+  const uint32_t sien = dossier(FAutre), autre = dossier(FTitulaire), vieScolaire = dossier(0);
+  const struct {
+    const char* Nom;
+    bool Creer;
+    bool Modifier;
+    std::optional<uint32_t> Dossier;
+    bool Transmise;
+    const char* Refus;
+  } cas[] = {
+      {"nouveau avec le droit de creer", true, false, std::nullopt, true, ""},
+      {"nouveau sans le droit de creer", false, true, std::nullopt, false, "CreerDossier"},
+      {"le sien avec le droit de modifier", false, true, sien, true, ""},
+      {"le sien sans le droit de modifier", true, false, sien, false, "ModifierDossier"},
+      {"celui d'un autre professeur", true, true, autre, false, "Dossier"},
+      {"celui de la vie scolaire", true, true, vieScolaire, false, "Dossier"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto& droits = FRelations->Droits().AutDossierVieScolaire;
+    const auto avant = droits;
+    droits.CreerDossierVieScolaire = c.Creer;
+    droits.ModifierDossierVieScolaire = c.Modifier;
+    boost::json::object donnees{{"Eleve", Ligne<TXiEleve>(FEleve3B)},
+                                {"Commentaire", "Oubli de materiel"}};
+    if (c.Dossier) donnees["Dossier"] = Ligne<TXiDossier>(*c.Dossier);
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(saisie, TGenreContenu::Espace_Professeur, std::move(donnees));
+    droits = avant;
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(FExceptions->Lignes.back().find(std::string("TControleSecuriteAuteurSaisie - ") +
                                                 c.Refus),
                 std::string::npos)
           << FExceptions->Lignes.back();
