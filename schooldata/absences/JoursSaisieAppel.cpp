@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/base/BaseXi.h"
 #include "schooldata/annee/ParametresAnnee.h"
-#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -14,7 +14,7 @@
 
 namespace calvane {
 
-TJoursSaisieAppel JoursSaisieAppel(TBaseXiMrv& ABase, TDateTime AMaintenant,
+TJoursSaisieAppel JoursSaisieAppel(TBaseXi& ABase, TDateTime AMaintenant,
                                    TypeAuteurSaisieAppel AAuteur, uint32_t ANombreJoursAvant) {
   const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);
   TRequetesPlaces places(TableDeBase<TXiJourFerie>(ABase), TableDeBase<TXiLibelleHoraire>(ABase),
@@ -46,7 +46,7 @@ bool EstJourSaisieAppel(const TJoursSaisieAppel& AJours, TDateTime ADate) {
   return std::find(AJours.Jours.begin(), AJours.Jours.end(), jour) != AJours.Jours.end();
 }
 
-bool CoursDonneLeJour(TBaseXiMrv& ABase, uint32_t ACours, TDateTime ADate) {
+bool CoursDonneLeJour(TBaseXi& ABase, uint32_t ACours, TDateTime ADate) {
   auto& cours = TableDeBase<TXiCours>(ABase);
   const TypeCours* lecon = cours.Article(ACours, 0);
   const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);

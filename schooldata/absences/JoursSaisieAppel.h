@@ -12,7 +12,7 @@
 
 namespace calvane {
 
-class TBaseXiMrv;
+class TBaseXi;
 
 struct TJoursSaisieAppel {
   // Whole days, latest first.
@@ -24,7 +24,7 @@ struct TJoursSaisieAppel {
 enum class TypeAuteurSaisieAppel : uint8_t { Professeur, Personnel };
 
 // ANombreJoursAvant counts for a teacher only.
-TJoursSaisieAppel JoursSaisieAppel(TBaseXiMrv& ABase, TDateTime AMaintenant,
+TJoursSaisieAppel JoursSaisieAppel(TBaseXi& ABase, TDateTime AMaintenant,
                                    TypeAuteurSaisieAppel AAuteur, uint32_t ANombreJoursAvant);
 
 // Whether the day of ADate (its time left out) is one of them.
@@ -32,6 +32,6 @@ bool EstJourSaisieAppel(const TJoursSaisieAppel& AJours, TDateTime ADate);
 
 // Whether the lesson (a row of the base) is given on the day of ADate: a week of its own, at a
 // place of that day.
-bool CoursDonneLeJour(TBaseXiMrv& ABase, uint32_t ACours, TDateTime ADate);
+bool CoursDonneLeJour(TBaseXi& ABase, uint32_t ACours, TDateTime ADate);
 
 }  // namespace calvane

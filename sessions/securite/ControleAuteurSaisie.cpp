@@ -63,9 +63,9 @@ void TControleSecuriteAuteurSaisie::Controler(TParametresHttpConsultation& APara
   const uint32_t professeur = session.FNumeroUtilisateur;
   const boost::json::value* donnees = AParametres.FJSONRacineParametres.if_contains("donnees");
   if (FGenre == TypeSaisieAuteurProfesseur::DocumentsJoints) {
-    Refuser(!donnees || DocumentsDuProfesseur(*donnees,
-                                              TableDeBaseSiPresente<TXiDocumentJoint>(FBaseXi),
-                                              session, professeur, 0),
+    Refuser(!donnees ||
+                DocumentsDuProfesseur(*donnees, TableDeBaseSiPresente<TXiDocumentJoint>(FBaseXi),
+                                      session, professeur, 0),
             false, "DocumentJoint");
     return;
   }
@@ -74,8 +74,7 @@ void TControleSecuriteAuteurSaisie::Controler(TParametresHttpConsultation& APara
       relations ? relations->AutorisationsInternetProfesseur(professeur) : nullptr;
   const auto membres = MembresDonneesSaisie(AParametres, "Dossier");
   if (membres.empty()) {
-    Refuser(droits && droits->AutDossierVieScolaire.CreerDossierVieScolaire, false,
-            "CreerDossier");
+    Refuser(droits && droits->AutDossierVieScolaire.CreerDossierVieScolaire, false, "CreerDossier");
     return;
   }
   Refuser(droits && droits->AutDossierVieScolaire.ModifierDossierVieScolaire, false,

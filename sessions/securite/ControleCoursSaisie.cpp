@@ -24,7 +24,8 @@ struct TChangementCoursControle {
   bool (*Droit)(const TypeAutorisationGestionSemaine&);
 };
 constexpr TChangementCoursControle KChangementsCours[] = {
-    {"place", [](const TypeAutorisationGestionSemaine& ADroits) { return ADroits.DeplacerMesCours; }},
+    {"place",
+     [](const TypeAutorisationGestionSemaine& ADroits) { return ADroits.DeplacerMesCours; }},
     {"professeurs",
      [](const TypeAutorisationGestionSemaine& ADroits) { return ADroits.AjouterProfMesCours; }},
     {"memo",
@@ -62,9 +63,9 @@ void TControleSecuriteCoursSaisie::Controler(TParametresHttpConsultation& AParam
     Refuser(change, false, "changement");
   } else {
     const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(FBaseXi);
-    Refuser(droits->GestionGAEVAutorisee && configuration &&
-                configuration->GetGestionGAEVDansCalvane(),
-            false, "GestionGAEV");
+    Refuser(
+        droits->GestionGAEVAutorisee && configuration && configuration->GetGestionGAEVDansCalvane(),
+        false, "GestionGAEV");
   }
 
   const boost::json::value* valeur = AParametres.FJSONRacineParametres.if_contains("donnees");

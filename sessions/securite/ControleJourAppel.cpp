@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "schooldata/absences/JoursSaisieAppel.h"
-#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "sessions/horloge/HorlogeSessions.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -20,17 +19,16 @@ TControleSecuriteJourAppel::TControleSecuriteJourAppel(IBaseScolaireEspaces* ABa
 
 void TControleSecuriteJourAppel::Controler(TParametresHttpConsultation& AParametres) {
   const TypeGenreEspace espace = AParametres.GenreEspace();
-  if (AParametres.FEstUneAttente ||
-      (espace != TypeGenreEspace::Espace_Professeur && espace != TypeGenreEspace::Mobile_Professeur))
+  if (AParametres.FEstUneAttente || (espace != TypeGenreEspace::Espace_Professeur &&
+                                     espace != TypeGenreEspace::Mobile_Professeur))
     return;
-  auto* base = dynamic_cast<TBaseXiMrv*>(&FBaseXi);
   IBaseControleSecuriteHttp* relations = BaseControle();
   const uint32_t professeur = AParametres.FParametresSession.FNumeroUtilisateur;
   const TypeAutorisationModeEnseignant* droits =
       relations ? relations->AutorisationsInternetProfesseur(professeur) : nullptr;
-  Refuser(base && droits, false, "Date");
+  Refuser(droits != nullptr, false, "Date");
   const TJoursSaisieAppel jours =
-      JoursSaisieAppel(*base, FHorloge.Maintenant(), TypeAuteurSaisieAppel::Professeur,
+      JoursSaisieAppel(FBaseXi, FHorloge.Maintenant(), TypeAuteurSaisieAppel::Professeur,
                        droits->AutAbsence.SaisieNbJoursAvant);
   const boost::json::value* valeur = AParametres.FJSONRacineParametres.if_contains("donnees");
   const boost::json::object* donnees = valeur ? valeur->if_object() : nullptr;
@@ -50,7 +48,7 @@ void TControleSecuriteJourAppel::Controler(TParametresHttpConsultation& AParamet
     const uint32_t cours =
         CoursNommeSaisie(FBaseXi, AParametres.FParametresSession, membre->value());
     for (const TDateTime date : dates)
-      Refuser(cours != 0 && CoursDonneLeJour(*base, cours, date), false, "Cours");
+      Refuser(cours != 0 && CoursDonneLeJour(FBaseXi, cours, date), false, "Cours");
   }
 }
 

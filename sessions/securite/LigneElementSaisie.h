@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include <boost/json/fwd.hpp>
+#include <cstdint>
 
 namespace calvane {
 

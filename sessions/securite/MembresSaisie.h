@@ -1,10 +1,9 @@
 #pragma once
 
+#include <boost/json/fwd.hpp>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
-
-#include <boost/json/fwd.hpp>
 
 namespace calvane {
 

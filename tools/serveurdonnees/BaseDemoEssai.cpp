@@ -49,6 +49,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
@@ -139,6 +140,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
@@ -1123,6 +1125,30 @@ void RestreindreProfesseursDemo(TBaseXiMrv& ABase) {
     profil.AutInternet.GestionGAEVAutorisee = false;
     profils.Modifier(numero, profil);
   }
+  // What another teacher wrote, numbered so that a case names it: BLANC's document attached to
+  // the homework book (900), and his school-life file of Léa (900).
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  uint32_t blanc = 0;
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "BLANC") blanc = numero;
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  uint32_t lea = 0;
+  for (const uint32_t numero : eleves.ListeNumeros().Items())
+    if (eleves.Donnees(numero).Nom == "PETIT") lea = numero;
+  if (blanc == 0 || lea == 0) return;
+  constexpr uint32_t KIdentAutreAuteurDemo = 900;
+  auto& documents = TableDeBase<TXiDocumentJoint>(ABase);
+  TypeDocumentJoint document = documents.NouvelArticle();
+  document.Ident = KIdentAutreAuteurDemo;
+  document.NumeroProfesseur = blanc;
+  documents.TCustomXi::Creer(&document);
+  auto& dossiers = TableDeBase<TXiDossier>(ABase);
+  TypeDossier dossier = dossiers.NouvelArticle();
+  dossier.Ident = KIdentAutreAuteurDemo;
+  dossier.NumeroEleve = lea;
+  dossier.NumeroProfesseur = blanc;
+  dossier.Commentaire = "Dossier de M. BLANC";
+  dossiers.TCustomXi::Creer(&dossier);
 }
 
 void RetirerSaisieRetardDemo(TBaseXiMrv& ABase) {

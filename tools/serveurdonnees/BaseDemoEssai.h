@@ -134,7 +134,8 @@ struct TOptionsBaseDemo {
   // enter its defects; the staff's do not let them enter its defects.
   bool CarnetRestreint = false;
   // The teachers' profiles do not let them mark absences at the roll call nor choose their
-  // support groups' pupils, and let them move their lessons in the current week and the next.
+  // support groups' pupils, and let them move their lessons in the current week and the next;
+  // BLANC's document of the homework book and his school-life file of Léa, both numbered 900.
   bool ProfesseursRestreints = false;
   // The folder where the files of the documents the teachers attach to the homework book are
   // kept; without it, an entry that attaches one is refused.

@@ -145,7 +145,8 @@
 //   --base-demo-professeurs-restreints          with it, the teachers may not mark absences at
 //                                               the roll call nor choose their support groups'
 //                                               pupils, and move their lessons in the current
-//                                               week and the next only
+//                                               week and the next only; BLANC's document of the
+//                                               homework book and his file of Léa, both 900
 //   --base-demo-documents-joints DOSSIER        with it, the files of the documents attached to
 //                                               the homework book kept in DOSSIER
 //   --base-demo-cahier-detache                  with it, DUPONT's maths entry of 4A of week 18

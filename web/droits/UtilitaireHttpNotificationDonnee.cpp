@@ -262,13 +262,14 @@ void TUtilitaireHttpNotificationDonnee::AjouterDatesSaisieAbsence(
     auto* droits = FBaseXi.Requetes<TRequetesAutorisation>();
     nombre = droits ? droits->ProfSaisieNbJoursAvant(AUtilisateur, GenreApplicationCourant()) : 0;
   }
-  const TJoursSaisieAppel jours = JoursSaisieAppel(
-      FBaseXi, FDivers.Horloge().Maintenant(),
-      AMode == TypeModeDatesSaisieAbsence::Professeur ? TypeAuteurSaisieAppel::Professeur
-                                                      : TypeAuteurSaisieAppel::Personnel,
-      nombre);
+  const TJoursSaisieAppel jours = JoursSaisieAppel(FBaseXi, FDivers.Horloge().Maintenant(),
+                                                   AMode == TypeModeDatesSaisieAbsence::Professeur
+                                                       ? TypeAuteurSaisieAppel::Professeur
+                                                       : TypeAuteurSaisieAppel::Personnel,
+                                                   nombre);
   boost::json::array dates;
-  for (const TDateTime jour : jours.Jours) dates.push_back(TJSONUtilitaire::CreerDateTime(false, jour));
+  for (const TDateTime jour : jours.Jours)
+    dates.push_back(TJSONUtilitaire::CreerDateTime(false, jour));
   AObjet["DateSaisieAbsence"] = std::move(dates);
   AObjet["DateSaisieAbsenceCouranteActive"] = jours.JourCourantActif;
 }

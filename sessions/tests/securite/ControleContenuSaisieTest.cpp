@@ -12,8 +12,8 @@
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
-#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
@@ -24,14 +24,14 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_Stage.h"
-#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
-#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "sessions/cryptage/CryptageXml.h"
-#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
@@ -830,8 +830,8 @@ TEST_F(ControleContenuSaisie, ATeacherCallsTheRollOnlyOfTheLessonOfADayHisProfil
       {"la semaine passee sans jours avant", E::Espace_Professeur, 0, FCours3B, -7, false, "Date"},
       {"la semaine passee, cinq jours ouvres avant", E::Espace_Professeur, 5, FCours3B, -7, true,
        ""},
-      {"la semaine passee, quatre jours ouvres avant", E::Espace_Professeur, 4, FCours3B, -7,
-       false, "Date"},
+      {"la semaine passee, quatre jours ouvres avant", E::Espace_Professeur, 4, FCours3B, -7, false,
+       "Date"},
       {"la semaine prochaine", E::Espace_Professeur, 30, FCours3B, 7, false, "Date"},
       {"demain, le cours du mercredi", E::Espace_Professeur, 30, mercredi, 1, false, "Date"},
       {"le cours d'un autre jour", E::Espace_Professeur, 30, mercredi, 0, false, "Cours"},
@@ -854,9 +854,9 @@ TEST_F(ControleContenuSaisie, ATeacherCallsTheRollOnlyOfTheLessonOfADayHisProfil
     EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
     if (!c.Transmise) {
       ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
-      EXPECT_NE(FExceptions->Lignes.back().find(std::string("TControleSecuriteJourAppel - ") +
-                                                c.Refus),
-                std::string::npos)
+      EXPECT_NE(
+          FExceptions->Lignes.back().find(std::string("TControleSecuriteJourAppel - ") + c.Refus),
+          std::string::npos)
           << FExceptions->Lignes.back();
     }
   }
@@ -919,8 +919,8 @@ TEST_F(ControleContenuSaisie, ATeachersChangeToHisLessonNeedsItsRightHisLessonAn
        false, "numeroSemaine"},
       {"semaine passee, semaines ouvertes", "place", &S::DeplacerMesCours, true, true, 0,
        courante - 1, FCours3B, true, ""},
-      {"semaine hors de l'annee", "place", &S::DeplacerMesCours, true, true, 0, 60, FCours3B,
-       false, "numeroSemaine"},
+      {"semaine hors de l'annee", "place", &S::DeplacerMesCours, true, true, 0, 60, FCours3B, false,
+       "numeroSemaine"},
       {"semaine ou il ne le donne pas", "place", &S::DeplacerMesCours, true, false, 0, courante,
        automne, false, "cours"},
   };
@@ -931,8 +931,7 @@ TEST_F(ControleContenuSaisie, ATeachersChangeToHisLessonNeedsItsRightHisLessonAn
     droits.AutGestionSemaine.*c.Droit = c.Accorde;
     droits.AutGestionSemaine.ModificationNonLimiteeAuxSemaines = c.Ouvertes;
     droits.AutGestionSemaine.NbSemainesApresModif = c.ApresModif;
-    boost::json::object donnees{{"cours", Ligne<TXiCours>(c.Cours)},
-                                {"numeroSemaine", c.Semaine}};
+    boost::json::object donnees{{"cours", Ligne<TXiCours>(c.Cours)}, {"numeroSemaine", c.Semaine}};
     donnees[c.Cle] = std::string_view(c.Cle) == "professeurs"
                          ? boost::json::value(boost::json::array{professeur})
                          : boost::json::value(3);
@@ -943,9 +942,9 @@ TEST_F(ControleContenuSaisie, ATeachersChangeToHisLessonNeedsItsRightHisLessonAn
     EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
     if (!c.Transmise) {
       ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
-      EXPECT_NE(FExceptions->Lignes.back().find(std::string("TControleSecuriteCoursSaisie - ") +
-                                                c.Refus),
-                std::string::npos)
+      EXPECT_NE(
+          FExceptions->Lignes.back().find(std::string("TControleSecuriteCoursSaisie - ") + c.Refus),
+          std::string::npos)
           << FExceptions->Lignes.back();
     }
   }
@@ -984,9 +983,9 @@ TEST_F(ControleContenuSaisie, ASupportGroupsPupilsGoWithTheRightAndTheSchoolsSet
     EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
     if (!c.Transmise) {
       ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
-      EXPECT_NE(FExceptions->Lignes.back().find(std::string("TControleSecuriteCoursSaisie - ") +
-                                                c.Refus),
-                std::string::npos)
+      EXPECT_NE(
+          FExceptions->Lignes.back().find(std::string("TControleSecuriteCoursSaisie - ") + c.Refus),
+          std::string::npos)
           << FExceptions->Lignes.back();
     }
   }

@@ -535,8 +535,9 @@ class AccesTest(unittest.TestCase):
     # Without the absence right, DUPONT's sheet leaves the absences as they are and still takes
     # latenesses; an absence forged on his desk or his phone, or removed, is refused before the
     # data server hears of it, and the sheet shows none. His lesson moves in the weeks his profile
-    # opens and no other, and his support group's pupils are not his to choose: refused the same
-    # way, the lesson where it was.
+    # opens and no other, his support group's pupils are not his to choose, another teacher's
+    # document is not his to give with his homework nor another's school-life file his to change:
+    # refused the same way, the lesson where it was.
     def test_sans_ses_droits_le_professeur_ne_marque_pas_d_absence_ni_ne_change_ses_cours_hors_de_ses_semaines(self):
         self.serveur = self.ServeurRestreint()
         self.Connecter(1, "dupont")
@@ -566,7 +567,16 @@ class AccesTest(unittest.TestCase):
                ("professeur SaisieCours semaine passee", (1, "dupont"), "SaisieCours", 16,
                 {"cours": cours, "numeroSemaine": semaine - 1, "place": 3}, None, "droits", ()),
                ("professeur SaisieElevesGAEV sans le droit", (1, "dupont"), "SaisieElevesGAEV", 16,
-                {"cours": cours, "numeroSemaine": semaine, "listeEleves": [TOM]}, None, "droits", ())]
+                {"cours": cours, "numeroSemaine": semaine, "listeEleves": [TOM]}, None, "droits", ()),
+               # BLANC's document given again with DUPONT's homework, and BLANC's file of Léa
+               # changed by DUPONT.
+               ("professeur SaisieCahierDeTextes document d'un autre", (1, "dupont"), "SaisieCahierDeTextes", None,
+                {"Cours": cours, "NumeroSemaine": semaine,
+                 "ListeTravailAFaire": [{"Descriptif": "Exercices", "ListeDocumentsJoints": [{"N": "900"}]}]},
+                None, "droits", ()),
+               ("professeur SaisieDossiersVieScolaire dossier d'un autre", (1, "dupont"), "SaisieDossiersVieScolaire",
+                None, {"Eleve": dict(LEA), "Dossier": {"N": "900"}, "Commentaire": "Modifié par DUPONT",
+                       "Date": date}, None, "droits", ())]
         self.assertEqual(self.Jouer(cas), [])
         self.Connecter(1, "dupont")
         self.assertFalse(self.TomAbsentALAppel(cours, moment))
