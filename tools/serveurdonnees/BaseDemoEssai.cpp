@@ -1140,6 +1140,7 @@ void RestreindreProfesseursDemo(TBaseXiMrv& ABase) {
   auto& documents = TableDeBase<TXiDocumentJoint>(ABase);
   TypeDocumentJoint document = documents.NouvelArticle();
   document.Ident = KIdentAutreAuteurDemo;
+  document.LienExterne = {DJ_URL, "Fiche de M. BLANC", "https://exemple.invalid/fiche", 0};
   document.NumeroProfesseur = blanc;
   documents.TCustomXi::Creer(&document);
   auto& dossiers = TableDeBase<TXiDossier>(ABase);
@@ -1148,6 +1149,11 @@ void RestreindreProfesseursDemo(TBaseXiMrv& ABase) {
   dossier.NumeroEleve = lea;
   dossier.NumeroProfesseur = blanc;
   dossier.Commentaire = "Dossier de M. BLANC";
+  auto& motifs = TableDeBase<TXiObjetDossier>(ABase);
+  for (const uint32_t numero : motifs.ListeNumeros().Items()) {
+    dossier.NumeroObjetDossier = numero;
+    dossier.GenreCategorieDossier = motifs.Donnees(numero).GenreCategorieDossier;
+  }
   dossiers.TCustomXi::Creer(&dossier);
 }
 

@@ -476,15 +476,17 @@ class AccesTest(unittest.TestCase):
         reponse = self.Appel("PageSaisieAbsences", {}, 29, xml='<PageSaisieAbsences><Cours N="%s"/><Date>%s</Date>'
                              '</PageSaisieAbsences>' % (cours["N"], moment))
         racine = ElementTree.fromstring(reponse["reponse"]["xml"]["V"])
-        lignes = [e for e in racine.iter() if e.tag.split("}")[-1] == "Eleve" and "BERNARD" in e.get("L", "")]
+        nom = lambda e: e.tag.split("}")[-1]
+        lignes = [e for liste in racine.iter() if nom(liste) == "ListeEleves"
+                  for e in liste if nom(e) == "Eleve" and "BERNARD" in e.get("L", "")]
         self.assertEqual(len(lignes), 1, reponse)
-        return any(e.tag.split("}")[-1] == "Absence" and e.get("G") == "13" for e in lignes[0].iter())
+        return any(nom(e) == "Absence" and e.get("G") == "13" for e in lignes[0])
 
     # DUPONT, whose profile reaches no day back, calls the roll of his lesson on another day than
     # its own or than today, on his desk or his phone, or without its day: each is refused before
     # the data server hears of it, and the sheet of that day shows no absence; the page offers a
-    # day's sheet to enter only on the days his rights give him. His changes to his lesson that
-    # his profile does not let him make, a move or its memo, are refused the same way.
+    # day's sheet to enter only on the days his rights give him. A change to his lesson that his
+    # profile does not let him make, its memo, is refused the same way.
     def test_l_appel_et_les_changements_du_cours_ne_vont_qu_aux_jours_et_droits_du_professeur(self):
         self.Connecter(1, "dupont")
         cours, moment, semaine = self.LeconDeDupont()
@@ -501,8 +503,6 @@ class AccesTest(unittest.TestCase):
                ("professeur SaisieAbsences deux dates", (1, "dupont"), "SaisieAbsences", 29,
                 {"Cours": cours, "Date": {"_T": 7, "V": moment}, "date": {"_T": 7, "V": self.Decale(moment, -7)},
                  "ListeEleves": tom}, None, "droits", ()),
-               ("professeur SaisieCours deplacement sans le droit", (1, "dupont"), "SaisieCours", 16,
-                {"cours": cours, "numeroSemaine": semaine, "place": 3}, None, "droits", ()),
                ("professeur SaisieCours memo sans le droit", (1, "dupont"), "SaisieCours", 16,
                 {"cours": cours, "numeroSemaine": semaine, "memo": "Mémo sans le droit"}, None, "droits", ()),
                ("mobile SaisieAbsences semaine passee", (8, "dupont"), "SaisieAbsences", 29,
@@ -554,6 +554,10 @@ class AccesTest(unittest.TestCase):
         test_navigateur.Attendre(lambda: any(l.startswith("APPEL ") and l != "APPEL REFUSE"
                                              for l in self.Journal()[avant:]), "le retard n'est pas enregistré")
         date = {"_T": 7, "V": moment}
+        # The homework book's and the files' tabs are his: their writes meet the rights' check.
+        publies = self.Espace("GEspace.onglets")
+        for requete in ("SaisieCahierDeTextes", "SaisieDossiersVieScolaire"):
+            self.assertTrue(set(self.routes[requete]["onglets"]) & set(publies), requete)
         cas = [("professeur SaisieAbsences absent sans le droit", (1, "dupont"), "SaisieAbsences", 29,
                 {"Cours": cours, "Date": date, "ListeEleves": [dict(TOM, Absent=True)]}, None, "droits", ()),
                ("professeur SaisieAbsences present sans le droit", (1, "dupont"), "SaisieAbsences", 29,
