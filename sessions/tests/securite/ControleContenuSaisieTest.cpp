@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "http/tests/EchangeEssai.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
