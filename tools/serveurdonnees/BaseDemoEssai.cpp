@@ -2081,6 +2081,14 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (AOptions.SansSaisieRetard) RetirerSaisieRetardDemo(*demo.Base);
     if (AOptions.CarnetRestreint) RestreindreCarnetDemo(*demo.Base);
     if (AOptions.ProfesseursRestreints) RestreindreProfesseursDemo(*demo.Base);
+    if (AOptions.JoursAppelAvant > 0) {
+      auto& profils = TableDeBase<TXiAutorisationProfesseur>(*demo.Base);
+      for (const uint32_t numero : profils.ListeNumeros().Items()) {
+        TypeAutorisationProfesseur profil = profils.Donnees(numero);
+        profil.AutInternet.AutAbsence.SaisieNbJoursAvant = AOptions.JoursAppelAvant;
+        profils.Modifier(numero, profil);
+      }
+    }
     if (!AOptions.DossierDocumentsJoints.empty())
       TableDeBase<TXiFichierExterne>(*demo.Base)
           .DeclarerGenre({KGenreFichierDocumentJointDemo,

@@ -128,6 +128,8 @@ struct TOptionsBaseDemo {
   std::optional<int32_t> TailleMaxDocJoint;
   // The teachers may attach no document to the homework book, whatever their size.
   bool SansPiecesJointes = false;
+  // The working days before today whose lessons the teachers' profiles let them call the roll of.
+  uint32_t JoursAppelAvant = 0;
   // The teachers' profiles do not let them enter latenesses on the roll call.
   bool SansSaisieRetard = false;
   // The teachers' profiles let them neither write to the parents in the correspondence book nor

@@ -136,6 +136,8 @@
 //                                               tabs published
 //   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
 //                                               4A, with no teaching service yet
+//   --base-demo-appel-jours-avant N             the teachers call the roll of their lessons of
+//                                               the N working days before today as well
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
 //                                               of up to KO kilobytes to the homework book
 //   --base-demo-sans-pieces-jointes             with it, the teachers may attach none
@@ -1190,6 +1192,13 @@ int Executer(const std::vector<std::string>& AArguments) {
       seul != arguments.end()) {
     optionsDemo.CoursSansService = true;
     arguments.erase(seul);
+  }
+  if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-appel-jours-avant");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    optionsDemo.JoursAppelAvant =
+        static_cast<uint32_t>(std::max(0, std::atoi((option + 1)->c_str())));
+    arguments.erase(option, option + 2);
   }
   if (const auto option =
           std::find(arguments.begin(), arguments.end(), "--base-demo-pieces-jointes");
