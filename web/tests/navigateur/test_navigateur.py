@@ -8666,10 +8666,17 @@ class NavigateurTest(unittest.TestCase):
     @classmethod
     def ServeurAppelRetards(cls):
         if getattr(cls, "appel_retards", None) is None:
-            # The teachers call the roll back to the fourth week of the year.
             cls.appel_retards = Serveur(cls.racine, "appel-retards", False, cls.processus,
-                                        ["--base-demo-retards-parents", "--base-demo-appel-jours-avant", "200"])
+                                        ["--base-demo-retards-parents"])
         return cls.appel_retards
+
+    # The same, its teachers calling the roll back to the fourth week of the year.
+    @classmethod
+    def ServeurAppelRetardsAnciens(cls):
+        if getattr(cls, "appel_retards_anciens", None) is None:
+            cls.appel_retards_anciens = Serveur(cls.racine, "appel-retards-anciens", False, cls.processus,
+                                                ["--base-demo-retards-parents", "--base-demo-appel-jours-avant", "200"])
+        return cls.appel_retards_anciens
 
     @classmethod
     def ServeurSansSaisieRetard(cls):
@@ -8735,7 +8742,7 @@ class NavigateurTest(unittest.TestCase):
     # her father's school-life tab and counted on her first term's report card. Marked absent,
     # she is no longer late; marked present, she is neither.
     def test_le_professeur_note_un_retard_a_l_appel_et_il_se_compte_partout(self):
-        serveur = self.ServeurAppelRetards()
+        serveur = self.ServeurAppelRetardsAnciens()
         self.Connecter(serveur, "professeur")
         self.FeuilleAppelQuatriemeSemaine()
         colonnes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel thead th")]
