@@ -21,7 +21,10 @@
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/scolaire/HttpGestionnaireAbonnementXi.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
+#include "sessions/securite/ControleAuteurSaisie.h"
 #include "sessions/securite/ControleContenuSaisie.h"
+#include "sessions/securite/ControleCoursSaisie.h"
+#include "sessions/securite/ControleJourAppel.h"
 #include "sessions/securite/I_BaseControleSecuriteHttp.h"
 
 namespace calvane {
@@ -58,7 +61,7 @@ const TDeclarationSaisieRegistre KSaisiesRegistre[] = {
     {"SaisieAccueil", 31, {Pr, Pa, El, Et}, {O::Onglet_Accueil}},
     {"SaisieActualites", 7, {Pr, Pa, El, En, Ac, Et}, {O::Onglet_Actualites}},
     {"SaisieAgenda", 28, {Pr, Et}, {O::Onglet_Agenda}},
-    {"SaisieCDTProgressions", 23, {Pr}, {O::Onglet_CahierDeTexte_Progression}},
+    {"SaisieCDTProgressions", 23, {Pr}, {O::Onglet_CahierDeTexte_Progression}, C::DocumentsJoints},
     {"SaisieOrientations", 8, {Pa}, {O::Onglet_Saisie_Orientation}},
     {"SaisieNotes", 1, {Pr}, {O::Onglet_Saisie_Notes}},
     {"SaisieAppreciations",
@@ -78,9 +81,10 @@ const TDeclarationSaisieRegistre KSaisiesRegistre[] = {
     {"SaisieCahierDeTextes",
      5,
      {Pr},
-     {O::Onglet_Saisie_CahierDeTextes, O::Onglet_Affectation_Progression}},
-    {"SaisieAbsences", 6, {Pr, MPr, Et}, {O::Onglet_Saisie_Absences}},
-    {"SaisieDossiersVieScolaire", 24, {Pr}, {O::Onglet_Dossier}},
+     {O::Onglet_Saisie_CahierDeTextes, O::Onglet_Affectation_Progression},
+     C::DocumentsJoints},
+    {"SaisieAbsences", 6, {Pr, MPr, Et}, {O::Onglet_Saisie_Absences}, C::JourAppel},
+    {"SaisieDossiersVieScolaire", 24, {Pr}, {O::Onglet_Dossier}, C::DossierProfesseur},
     {"SaisieIdentifiant", 10, {Pr}, {O::Onglet_Compte}},
     {"SaisieInformations", 11, {Pr, Pa, En, Et}, {O::Onglet_InfosPerso}},
     {"SaisieEntreprise", 22, {En}, {O::Onglet_Entreprise}},
@@ -113,9 +117,10 @@ const TDeclarationSaisieRegistre KSaisiesRegistre[] = {
     {"SaisieCours",
      41,
      {Pr},
-     {O::Onglet_EmploiDuTemps, O::Onglet_EmploiDuTempsClasse, O::Onglet_EmploiDuTempsSalle}},
+     {O::Onglet_EmploiDuTemps, O::Onglet_EmploiDuTempsClasse, O::Onglet_EmploiDuTempsSalle},
+     C::CoursProfesseur},
     {"SaisieRattachementCDT", 42, {Pr}, {O::Onglet_Saisie_CahierDeTextes}},
-    {"SaisieElevesGAEV", 43, {Pr}, {O::Onglet_EmploiDuTemps}},
+    {"SaisieElevesGAEV", 43, {Pr}, {O::Onglet_EmploiDuTemps}, C::ElevesGAEV},
 };
 
 // The publisher's reads, in registration order: any tab, the publisher's control after the
@@ -332,6 +337,24 @@ std::vector<TRef<TControleSecurite>> TGestionnaireRequetesHttp::Controles(
       break;
     case C::ReservationCreneauxLibres:
       controles.push_back(Creer<TControleSecuriteReservationCreneauxLibres>(base));
+      break;
+    case C::JourAppel:
+      controles.push_back(
+          Creer<TControleSecuriteJourAppel>(base, FDependances.Base, FDependances.Horloge));
+      break;
+    case C::CoursProfesseur:
+    case C::ElevesGAEV:
+      controles.push_back(Creer<TControleSecuriteCoursSaisie>(
+          base, FDependances.Base, FDependances.Horloge,
+          AControle == C::CoursProfesseur ? TypeSaisieCoursProfesseur::Cours
+                                          : TypeSaisieCoursProfesseur::ElevesGAEV));
+      break;
+    case C::DocumentsJoints:
+    case C::DossierProfesseur:
+      controles.push_back(Creer<TControleSecuriteAuteurSaisie>(
+          base, FDependances.Base,
+          AControle == C::DocumentsJoints ? TypeSaisieAuteurProfesseur::DocumentsJoints
+                                          : TypeSaisieAuteurProfesseur::Dossier));
       break;
     case C::Aucun:
       break;

@@ -26,6 +26,15 @@ enum class TypeControleRouteHttp : uint8_t {
   AccesRencontres,
   RencontreDesiderata,
   ReservationCreneauxLibres,
+  // A teacher's roll call: its day and its lesson.
+  JourAppel,
+  // A teacher's changes to his lessons, and to his support groups' pupils.
+  CoursProfesseur,
+  ElevesGAEV,
+  // A teacher's homework entry, which gives again only his own documents, and a pupil's
+  // school-life file, which he changes only when he wrote it.
+  DocumentsJoints,
+  DossierProfesseur,
 };
 
 // The publisher's three reads, which every registry declares.

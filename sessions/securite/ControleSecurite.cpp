@@ -389,9 +389,11 @@ void TControleSecuriteSaisieAutorisee::Controler(TParametresHttpConsultation& AP
   Refuser(SaisieAutorisee(espace, utilisateur), false);
   // The repeat of a waiting write carries no entry.
   if (AParametres.FEstUneAttente) return;
-  // A teacher may call the roll without being let to enter latenesses, or to send a pupil to the
-  // infirmary.
+  // A teacher may call the roll without being let to enter absences or latenesses, or to send a
+  // pupil to the infirmary.
   if (FGenreSaisie == GenreSaisieHttp_SaisieAbsences) {
+    if (SaisieAvecMembre(AParametres, {"Absent"}))
+      Refuser(AppelAutorise(espace, utilisateur, TypeEntreeAppel::Absence), false, "Absent");
     if (SaisieAvecMembre(AParametres, {"Retard", "DureeRetard"}))
       Refuser(AppelAutorise(espace, utilisateur, TypeEntreeAppel::Retard), false, "Retard");
     if (SaisieAvecMembre(AParametres, {"PassageInfirmerie"}))
@@ -453,9 +455,16 @@ bool TControleSecuriteSaisieAutorisee::AppelAutorise(TypeGenreEspace AGenreEspac
   IBaseControleSecuriteHttp* relations = BaseControle();
   const TypeAutorisationModeEnseignant* droits =
       relations ? relations->AutorisationsInternetProfesseur(AUtilisateur) : nullptr;
-  return droits &&
-         (AEntree == TypeEntreeAppel::Retard ? droits->AutAbsence.SaisieAppelRetard
-                                             : droits->AutAbsence.SaisiePassageInfirmerie);
+  if (!droits) return false;
+  switch (AEntree) {
+    case TypeEntreeAppel::Absence:
+      return droits->AutAbsence.SaisieAppelAbsence;
+    case TypeEntreeAppel::Retard:
+      return droits->AutAbsence.SaisieAppelRetard;
+    case TypeEntreeAppel::PassageInfirmerie:
+      return droits->AutAbsence.SaisiePassageInfirmerie;
+  }
+  return false;
 }
 
 void TControleSecuriteIManuelNathan::Controler(TParametresHttpConsultation& AParametres) {

@@ -118,8 +118,8 @@ enum TypeGenreSaisieHttp : int32_t {
 
 // What a write of the correspondence book enters: the day's defect, or a note to the parents.
 enum class TypeEntreeCarnet : uint8_t { DefautCarnet, ObservationParents };
-// What a roll call's line may say beyond a pupil's absence, each with its own right.
-enum class TypeEntreeAppel : uint8_t { Retard, PassageInfirmerie };
+// What a roll call's line may say of a pupil, each with its own right.
+enum class TypeEntreeAppel : uint8_t { Absence, Retard, PassageInfirmerie };
 
 class TControleSecuriteSaisieAutorisee : public TControleSecurite {
   CALVANE_CLASSE(TControleSecuriteSaisieAutorisee, TControleSecurite)
@@ -129,9 +129,9 @@ class TControleSecuriteSaisieAutorisee : public TControleSecurite {
   void Controler(TParametresHttpConsultation& AParametres) override;
   // The user's web rights allow that write genre in that space.
   bool SaisieAutorisee(TypeGenreEspace AGenreEspace, uint32_t AUtilisateur) const;
-  // The user may enter latenesses, or send pupils to the infirmary, on the roll call: a teacher
-  // (desktop or phone) whose web rights let him; the other spaces' users as their write right
-  // lets them call the roll.
+  // The user may enter (or remove) absences or latenesses, or send pupils to the infirmary, on
+  // the roll call: a teacher (desktop or phone) whose web rights let him; the other spaces' users
+  // as their write right lets them call the roll.
   bool AppelAutorise(TypeGenreEspace AGenreEspace, uint32_t AUtilisateur,
                      TypeEntreeAppel AEntree) const;
   // The user may make that entry of a pupil's correspondence book: a teacher or a staff member

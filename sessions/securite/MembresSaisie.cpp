@@ -41,4 +41,14 @@ bool SaisieAvecMembre(const TParametresHttpConsultation& AParametres,
   return donnees && AvecMembre(*donnees, ANoms, 0);
 }
 
+std::vector<const boost::json::key_value_pair*> MembresDonneesSaisie(
+    const TParametresHttpConsultation& AParametres, std::string_view ANom) {
+  std::vector<const boost::json::key_value_pair*> membres;
+  const boost::json::value* donnees = AParametres.FJSONRacineParametres.if_contains("donnees");
+  if (const boost::json::object* objet = donnees ? donnees->if_object() : nullptr)
+    for (const auto& membre : *objet)
+      if (TLecteurParametresHttp::NomsEquivalents(membre.key(), ANom)) membres.push_back(&membre);
+  return membres;
+}
+
 }  // namespace calvane

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <boost/json/fwd.hpp>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace calvane {
 
@@ -13,5 +15,10 @@ class TParametresHttpConsultation;
 // deeper than a reader may follow count as carrying them: they are not looked through.
 bool SaisieAvecMembre(const TParametresHttpConsultation& AParametres,
                       std::initializer_list<std::string_view> ANoms);
+
+// The members of "donnees" itself named ANom (ASCII case ignored): every one of them is what a
+// handler might read under that name. Empty when "donnees" is no object.
+std::vector<const boost::json::key_value_pair*> MembresDonneesSaisie(
+    const TParametresHttpConsultation& AParametres, std::string_view ANom);
 
 }  // namespace calvane

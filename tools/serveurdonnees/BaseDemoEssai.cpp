@@ -50,6 +50,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
@@ -140,6 +141,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
@@ -1072,7 +1074,9 @@ void AjouterRadarEtDeplacementsDemo(TBaseXiMrv& ABase) {
   auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
   for (const uint32_t numero : profils.ListeNumeros().Items()) {
     TypeAutorisationProfesseur profil = profils.Donnees(numero);
+    // In any week of the year, as the timetable's cases move them.
     profil.AutInternet.AutGestionSemaine.DeplacerMesCours = true;
+    profil.AutInternet.AutGestionSemaine.ModificationNonLimiteeAuxSemaines = true;
     profils.Modifier(numero, profil);
   }
 }
@@ -1107,6 +1111,52 @@ void RestreindreCarnetDemo(TBaseXiMrv& ABase) {
     profil.Autorisations[MCP_Trv].AutPunition.AutoriserSaisie_DefautCarnet = false;
     personnels.Modifier(numero, profil);
   }
+}
+
+// The teachers may not mark absences at the roll call, may move their lessons in the current week
+// and the next one only, and may not choose their support groups' pupils.
+void RestreindreProfesseursDemo(TBaseXiMrv& ABase) {
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
+  for (const uint32_t numero : profils.ListeNumeros().Items()) {
+    TypeAutorisationProfesseur profil = profils.Donnees(numero);
+    profil.AutInternet.AutAbsence.SaisieAppelAbsence = false;
+    auto& semaine = profil.AutInternet.AutGestionSemaine;
+    semaine.DeplacerMesCours = true;
+    semaine.ModificationNonLimiteeAuxSemaines = false;
+    semaine.NbSemainesApresModif = 1;
+    profil.AutInternet.GestionGAEVAutorisee = false;
+    profils.Modifier(numero, profil);
+  }
+  // What another teacher wrote, numbered so that a case names it: BLANC's document attached to
+  // the homework book (900), and his school-life file of Léa (900).
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
+  uint32_t blanc = 0;
+  for (const uint32_t numero : professeurs.ListeNumeros().Items())
+    if (professeurs.Donnees(numero).Nom == "BLANC") blanc = numero;
+  auto& eleves = TableDeBase<TXiEleve>(ABase);
+  uint32_t lea = 0;
+  for (const uint32_t numero : eleves.ListeNumeros().Items())
+    if (eleves.Donnees(numero).Nom == "PETIT") lea = numero;
+  if (blanc == 0 || lea == 0) return;
+  constexpr uint32_t KIdentAutreAuteurDemo = 900;
+  auto& documents = TableDeBase<TXiDocumentJoint>(ABase);
+  TypeDocumentJoint document = documents.NouvelArticle();
+  document.Ident = KIdentAutreAuteurDemo;
+  document.LienExterne = {DJ_URL, "Fiche de M. BLANC", "https://exemple.invalid/fiche", 0};
+  document.NumeroProfesseur = blanc;
+  documents.TCustomXi::Creer(&document);
+  auto& dossiers = TableDeBase<TXiDossier>(ABase);
+  TypeDossier dossier = dossiers.NouvelArticle();
+  dossier.Ident = KIdentAutreAuteurDemo;
+  dossier.NumeroEleve = lea;
+  dossier.NumeroProfesseur = blanc;
+  dossier.Commentaire = "Dossier de M. BLANC";
+  auto& motifs = TableDeBase<TXiObjetDossier>(ABase);
+  for (const uint32_t numero : motifs.ListeNumeros().Items()) {
+    dossier.NumeroObjetDossier = numero;
+    dossier.GenreCategorieDossier = motifs.Donnees(numero).GenreCategorieDossier;
+  }
+  dossiers.TCustomXi::Creer(&dossier);
 }
 
 void RetirerSaisieRetardDemo(TBaseXiMrv& ABase) {
@@ -1945,6 +1995,8 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
             semaine.ReserverCreneau || (AOptions.CreneauxLibres && AOptions.ReservationCreneaux);
         semaine.AjouterProfMesCours = semaine.AjouterProfMesCours || AOptions.ModificationCours;
         semaine.ModifierMemoMesCours = semaine.ModifierMemoMesCours || AOptions.ModificationCours;
+        semaine.ModificationNonLimiteeAuxSemaines =
+            semaine.ModificationNonLimiteeAuxSemaines || AOptions.ModificationCours;
         profils.Modifier(numero, profil);
       }
     }
@@ -2038,6 +2090,15 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       LimiterPiecesJointesDemo(*demo.Base, !AOptions.SansPiecesJointes, AOptions.TailleMaxDocJoint);
     if (AOptions.SansSaisieRetard) RetirerSaisieRetardDemo(*demo.Base);
     if (AOptions.CarnetRestreint) RestreindreCarnetDemo(*demo.Base);
+    if (AOptions.ProfesseursRestreints) RestreindreProfesseursDemo(*demo.Base);
+    if (AOptions.JoursAppelAvant > 0) {
+      auto& profils = TableDeBase<TXiAutorisationProfesseur>(*demo.Base);
+      for (const uint32_t numero : profils.ListeNumeros().Items()) {
+        TypeAutorisationProfesseur profil = profils.Donnees(numero);
+        profil.AutInternet.AutAbsence.SaisieNbJoursAvant = AOptions.JoursAppelAvant;
+        profils.Modifier(numero, profil);
+      }
+    }
     if (!AOptions.DossierDocumentsJoints.empty())
       TableDeBase<TXiFichierExterne>(*demo.Base)
           .DeclarerGenre({KGenreFichierDocumentJointDemo,

@@ -130,11 +130,17 @@ struct TOptionsBaseDemo {
   std::optional<int32_t> TailleMaxDocJoint;
   // The teachers may attach no document to the homework book, whatever their size.
   bool SansPiecesJointes = false;
+  // The working days before today whose lessons the teachers' profiles let them call the roll of.
+  uint32_t JoursAppelAvant = 0;
   // The teachers' profiles do not let them enter latenesses on the roll call.
   bool SansSaisieRetard = false;
   // The teachers' profiles let them neither write to the parents in the correspondence book nor
   // enter its defects; the staff's do not let them enter its defects.
   bool CarnetRestreint = false;
+  // The teachers' profiles do not let them mark absences at the roll call nor choose their
+  // support groups' pupils, and let them move their lessons in the current week and the next;
+  // BLANC's document of the homework book and his school-life file of Léa, both numbered 900.
+  bool ProfesseursRestreints = false;
   // The folder where the files of the documents the teachers attach to the homework book are
   // kept; without it, an entry that attaches one is refused.
   std::string DossierDocumentsJoints;

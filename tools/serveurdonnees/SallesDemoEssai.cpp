@@ -94,6 +94,7 @@ void AjouterSallesDemo(TBaseXiMrv& ABase) {
   for (const uint32_t numero : profils.ListeNumeros().Items()) {
     TypeAutorisationProfesseur profil = profils.Donnees(numero);
     profil.AutInternet.AutGestionSemaine.ModifierSalleMesCours = true;
+    profil.AutInternet.AutGestionSemaine.ModificationNonLimiteeAuxSemaines = true;
     profils.Modifier(numero, profil);
   }
 }

@@ -139,12 +139,19 @@
 //                                               tabs published
 //   --base-demo-cours-sans-service              with it, DUPONT's Tuesday French lesson of
 //                                               4A, with no teaching service yet
+//   --base-demo-appel-jours-avant N             the teachers call the roll of their lessons of
+//                                               the N working days before today as well
 //   --base-demo-pieces-jointes KO               with it, the teachers may attach documents
 //                                               of up to KO kilobytes to the homework book
 //   --base-demo-sans-pieces-jointes             with it, the teachers may attach none
 //   --base-demo-carnet-restreint                with it, the teachers may neither write to
 //                                               the parents in the correspondence book nor
 //                                               enter its defects, the staff not the defects
+//   --base-demo-professeurs-restreints          with it, the teachers may not mark absences at
+//                                               the roll call nor choose their support groups'
+//                                               pupils, and move their lessons in the current
+//                                               week and the next only; BLANC's document of the
+//                                               homework book and his file of Léa, both 900
 //   --base-demo-documents-joints DOSSIER        with it, the files of the documents attached to
 //                                               the homework book kept in DOSSIER
 //   --base-demo-cahier-detache                  with it, DUPONT's maths entry of 4A of week 18
@@ -1196,6 +1203,13 @@ int Executer(const std::vector<std::string>& AArguments) {
     arguments.erase(seul);
   }
   if (const auto option =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-appel-jours-avant");
+      option != arguments.end() && option + 1 != arguments.end()) {
+    optionsDemo.JoursAppelAvant =
+        static_cast<uint32_t>(std::max(0, std::atoi((option + 1)->c_str())));
+    arguments.erase(option, option + 2);
+  }
+  if (const auto option =
           std::find(arguments.begin(), arguments.end(), "--base-demo-pieces-jointes");
       option != arguments.end() && option + 1 != arguments.end()) {
     optionsDemo.TailleMaxDocJoint = std::atoi((option + 1)->c_str());
@@ -1223,6 +1237,12 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-carnet-restreint");
       seul != arguments.end()) {
     optionsDemo.CarnetRestreint = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-professeurs-restreints");
+      seul != arguments.end()) {
+    optionsDemo.ProfesseursRestreints = true;
     arguments.erase(seul);
   }
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-cahier-detache");

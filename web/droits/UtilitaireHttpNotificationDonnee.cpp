@@ -1,18 +1,13 @@
 #include "web/droits/UtilitaireHttpNotificationDonnee.h"
 
 #include <boost/json.hpp>
-#include <cmath>
 #include <memory>
 
-#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/absences/JoursSaisieAppel.h"
 #include "schooldata/base/BaseXiMrv.h"
-#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
-#include "schooldata/grille/ParametresGrille.h"
-#include "schooldata/grille/Requetes_Places.h"
-#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -262,35 +257,21 @@ void TUtilitaireHttpNotificationDonnee::AutorisationsPersonnel(
 
 void TUtilitaireHttpNotificationDonnee::AjouterDatesSaisieAbsence(
     boost::json::object& AObjet, uint32_t AUtilisateur, TypeModeDatesSaisieAbsence AMode) const {
-  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
-  TRequetesPlaces places(TableDeBase<TXiJourFerie>(FBaseXi),
-                         TableDeBase<TXiLibelleHoraire>(FBaseXi),
-                         ParametresDeBase<TParametresGrille>(FBaseXi), annee);
-  const TDateTime premiere = std::floor(annee.GetPremiereDate());
-  // The working day before ADate, bank holidays skipped; the first day of the year and any day
-  // before it stay put.
-  const auto precedent = [&](TDateTime ADate) {
-    return ADate <= premiere ? ADate : std::floor(places.RetirerJoursOuvres(1, ADate));
-  };
-  boost::json::array dates;
-  TDateTime jour = std::floor(FDivers.Horloge().Maintenant());
-  if (AMode == TypeModeDatesSaisieAbsence::Personnel && !places.JourOuvre(true, jour))
-    jour = precedent(jour);
-  const bool active = places.JourOuvre(true, jour);
-  if (active) dates.push_back(TJSONUtilitaire::CreerDateTime(false, jour));
+  uint32_t nombre = 0;
   if (AMode == TypeModeDatesSaisieAbsence::Professeur) {
     auto* droits = FBaseXi.Requetes<TRequetesAutorisation>();
-    const uint32_t nombre =
-        droits ? droits->ProfSaisieNbJoursAvant(AUtilisateur, GenreApplicationCourant()) : 0;
-    // At most one step per day of the year: a number beyond it adds nothing more.
-    for (uint32_t pas = 0; pas < nombre && jour > premiere; ++pas) {
-      const TDateTime avant = precedent(jour);
-      if (avant != jour) dates.push_back(TJSONUtilitaire::CreerDateTime(false, avant));
-      jour = avant;
-    }
+    nombre = droits ? droits->ProfSaisieNbJoursAvant(AUtilisateur, GenreApplicationCourant()) : 0;
   }
+  const TJoursSaisieAppel jours = JoursSaisieAppel(FBaseXi, FDivers.Horloge().Maintenant(),
+                                                   AMode == TypeModeDatesSaisieAbsence::Professeur
+                                                       ? TypeAuteurSaisieAppel::Professeur
+                                                       : TypeAuteurSaisieAppel::Personnel,
+                                                   nombre);
+  boost::json::array dates;
+  for (const TDateTime jour : jours.Jours)
+    dates.push_back(TJSONUtilitaire::CreerDateTime(false, jour));
   AObjet["DateSaisieAbsence"] = std::move(dates);
-  AObjet["DateSaisieAbsenceCouranteActive"] = active;
+  AObjet["DateSaisieAbsenceCouranteActive"] = jours.JourCourantActif;
 }
 
 void EnregistrerAutorisationsMiseEnPlaceEspace() {

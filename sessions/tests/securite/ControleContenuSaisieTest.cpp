@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -8,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "http/tests/EchangeEssai.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_Partition.h"
@@ -22,11 +25,14 @@
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tests/notation/BaseNotationEssai.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
+#include "sessions/json/JSONUtilitaire.h"
 #include "sessions/registre/GestionnaireRequetesHttp.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
@@ -51,6 +57,11 @@ class TRelationsContenuEssai : public TBaseRequetesEssai {
     FDroits.AutCompetence.SaisirEvaluations = true;
     FDroits.AutDossierVieScolaire.CreerDossierVieScolaire = true;
     FDroits.SaisieAgenda = true;
+    FDroits.AutAbsence.SaisieAppelAbsence = true;
+    FDroits.GestionGAEVAutorisee = true;
+    auto& semaine = FDroits.AutGestionSemaine;
+    semaine.DeplacerMesCours = semaine.AjouterProfMesCours = semaine.ModifierMemoMesCours =
+        semaine.ModifierSalleMesCours = semaine.ModificationNonLimiteeAuxSemaines = true;
   }
   bool EstEleveDuResponsable(uint32_t AEleve, uint32_t AResponsable) override {
     return AResponsable == 20 && AEleve == FEleveSuivi;
@@ -69,6 +80,13 @@ class TRelationsContenuEssai : public TBaseRequetesEssai {
   void SetSaisieInfirmerie(bool AAutorisee) {
     FDroits.AutAbsence.SaisiePassageInfirmerie = AAutorisee;
   }
+  // The roll call's absences, and the working days back that it reaches.
+  void SetSaisieAbsence(bool AAutorisee, uint32_t AJoursAvant = 0) {
+    FDroits.AutAbsence.SaisieAppelAbsence = AAutorisee;
+    FDroits.AutAbsence.SaisieNbJoursAvant = AJoursAvant;
+  }
+  // The rights over the week's lessons and the support groups, which a case narrows.
+  TypeAutorisationModeEnseignant& Droits() { return FDroits; }
   // The correspondence book's defects and notes to the parents, for the teachers and the staff
   // alike.
   void SetSaisieCarnet(bool ADefaut, bool AObservation) {
@@ -106,6 +124,8 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
     FDevoirT = Devoir(FServiceT);
     FDevoirGroupe = Devoir(FServiceGroupe);
 
+    // The school lets its teachers choose their support groups' pupils.
+    ParametresDeBase<TParametresConfiguration>(*FBase).SetGestionGAEVDansCalvane(true);
     FRelations = Creer<TRelationsContenuEssai>(FEleve3A);
     FRequetes = Creer<essai::TRequetesEspacesEssai>();
     FDialogue = std::make_unique<TDialogueRequetesEssai>(nullptr, nullptr, FHorloge);
@@ -144,6 +164,23 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
   std::string Attributs(uint32_t ANumero, int AGenre) {
     return "N=\"" + std::to_string(Table<X>().IdentDeNumero(ANumero)) + "\" G=\"" +
            std::to_string(AGenre) + "\"";
+  }
+
+  // The moment of the test's clock (Tuesday 9 December 2025, the day of Autre's lesson of 3B) moved
+  // by ADecalage days, as a roll call names its day.
+  boost::json::object DateAppel(double ADecalage = 0) const {
+    return TJSONUtilitaire::CreerDateTime(true, FHorloge.Maintenant() + ADecalage);
+  }
+  // Autre's Thursday lesson of 3B of the first ten weeks only.
+  uint32_t CoursDAutomne() {
+    const uint32_t cours = NouveauCours(32, essai::SemainesBaseXiMrv(1, 10), FFrancais);
+    Lien(cours, TypeGenreRessource::Professeur, FAutre);
+    Lien(cours, TypeGenreRessource::Classe, F3B);
+    return cours;
+  }
+  int32_t SemaineCourante() {
+    return ParametresDeBase<TParametresAnnee>(*FBase).NumeroSemaineAujourdhui(
+        FHorloge.Maintenant());
   }
 
   // The user who makes the writes of a space, and the member its calls are signed with.
@@ -299,7 +336,11 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
     switch (AEspace) {
       case TGenreContenu::Espace_Professeur:
       case TGenreContenu::Mobile_Professeur:
+        // The roll call's day, the week and a move of the lesson, which its writes carry.
         return {{"Cours", Ligne<TXiCours>(FCours3B)},
+                {"Date", DateAppel()},
+                {"numeroSemaine", SemaineCourante()},
+                {"place", 13},
                 {"ListeEleves", boost::json::array{Ligne<TXiEleve>(FEleve3B)}},
                 {"Classe", Ligne<TXiClasse>(F3B)},
                 {"Devoirs", boost::json::array{
@@ -519,6 +560,11 @@ TEST_F(ControleContenuSaisie, AnAbsenceOrALatenessIsReachedThroughItsPupil) {
     else
       donnees["Absence"] =
           absence ? Ligne<TXiAbsenceEleve>(c.Ligne, c.Genre) : Ligne<TXiRetard>(c.Ligne, c.Genre);
+    // The teacher's roll call, of today's lesson.
+    if (c.Espace == E::Espace_Professeur) {
+      donnees["Cours"] = Ligne<TXiCours>(FCours3B);
+      donnees["Date"] = DateAppel();
+    }
     EXPECT_EQ(Transmise(c.Requete, c.Espace, std::move(donnees), xml), c.Transmise);
   }
 }
@@ -617,6 +663,7 @@ TEST_F(ControleContenuSaisie, ALatenessOnTheRollCallNeedsTheTeachersRightAndAPup
     for (const auto& membre : c.Ligne) ligne[membre.key()] = membre.value();
     const boost::json::object donnees{
         {"Cours", Ligne<TXiCours>(c.Espace == E::Espace_Etablissement ? FCours3A : FCours3B)},
+        {"Date", DateAppel()},
         {"ListeEleves", boost::json::array{ligne}}};
     const size_t transmises = FDialogue->Recues.size();
     const size_t lignes = FExceptions->Lignes.size();
@@ -633,6 +680,7 @@ TEST_F(ControleContenuSaisie, ALatenessOnTheRollCallNeedsTheTeachersRightAndAPup
   FRelations->SetSaisieRetard(false);
   Saisir(appel, E::Espace_Professeur,
          {{"Cours", Ligne<TXiCours>(FCours3B)},
+          {"Date", DateAppel()},
           {"ListeEleves", boost::json::array{boost::json::object{
                               {"N", Ligne<TXiEleve>(FEleve3B).at("N")}, {"Retard", true}}}}});
   ASSERT_FALSE(FExceptions->Lignes.empty());
@@ -692,13 +740,360 @@ TEST_F(ControleContenuSaisie, AnInfirmaryVisitOnTheRollCallNeedsTheTeachersRight
     const size_t transmises = FDialogue->Recues.size();
     const size_t lignes = FExceptions->Lignes.size();
     Saisir(appel, c.Espace,
-           {{"Cours", Ligne<TXiCours>(FCours3B)}, {"ListeEleves", boost::json::array{ligne}}});
+           {{"Cours", Ligne<TXiCours>(FCours3B)},
+            {"Date", DateAppel()},
+            {"ListeEleves", boost::json::array{ligne}}});
     EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
     if (!c.Transmise) {
       ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
       EXPECT_NE(
           FExceptions->Lignes.back().find("TControleSecuriteSaisieAutorisee - PassageInfirmerie"),
           std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+}
+
+// A pupil marked absent, or no longer absent, at the roll call goes with the teacher's absence
+// right alone (on his desk or his phone, whatever the case of the key); a line that says only a
+// lateness goes without it; the staff mark absences as their write right lets them call the roll.
+TEST_F(ControleContenuSaisie, AnAbsenceOnTheRollCallNeedsTheTeachersAbsenceRight) {
+  const TInscriptionRequeteHttp appel = Inscription("SaisieAbsences");
+  FRelations->SetSaisieRetard(true);
+  using E = TGenreContenu;
+  const struct {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    bool Droit;
+    boost::json::object Ligne;
+    bool Transmise;
+  } cas[] = {
+      {"absent avec le droit", E::Espace_Professeur, true, {{"Absent", true}}, true},
+      {"present avec le droit", E::Espace_Professeur, true, {{"Absent", false}}, true},
+      {"sur le telephone avec le droit", E::Mobile_Professeur, true, {{"Absent", true}}, true},
+      {"absent sans le droit", E::Espace_Professeur, false, {{"Absent", true}}, false},
+      {"present sans le droit", E::Espace_Professeur, false, {{"Absent", false}}, false},
+      {"sans le droit, cle en minuscules", E::Espace_Professeur, false, {{"absent", true}}, false},
+      {"sans le droit, sur le telephone", E::Mobile_Professeur, false, {{"Absent", true}}, false},
+      {"sans le droit, avec un retard",
+       E::Espace_Professeur,
+       false,
+       {{"Absent", false}, {"Retard", true}},
+       false},
+      {"sans le droit, retard seul", E::Espace_Professeur, false, {{"Retard", true}}, true},
+      {"vie scolaire", E::Espace_Etablissement, false, {{"Absent", true}}, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FRelations->SetSaisieAbsence(c.Droit);
+    boost::json::object ligne = Ligne<TXiEleve>(FEleve3B, GenreMembreHttp_Eleve);
+    for (const auto& membre : c.Ligne) ligne[membre.key()] = membre.value();
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(appel, c.Espace,
+           {{"Cours", Ligne<TXiCours>(c.Espace == E::Espace_Etablissement ? FCours3A : FCours3B)},
+            {"Date", DateAppel()},
+            {"ListeEleves", boost::json::array{ligne}}});
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(FExceptions->Lignes.back().find("TControleSecuriteSaisieAutorisee - Absent"),
+                std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+}
+
+// A teacher calls the roll of the lesson given on the day he names, today or as many working
+// days back as his profile lets him (the weekend and the days before the year not counted), never
+// a day to come; a write without its day or its lesson, a lesson given another day, or a second
+// day under another case of the key, is refused and journalled; the staff are not bound to these
+// days.
+TEST_F(ControleContenuSaisie, ATeacherCallsTheRollOnlyOfTheLessonOfADayHisProfileReaches) {
+  const TInscriptionRequeteHttp appel = Inscription("SaisieAbsences");
+  // Autre's Wednesday lesson of 3B, given the day after the test's Tuesday.
+  const uint32_t mercredi = NouveauCours(22, essai::SemainesBaseXiMrv(1, 44), FFrancais);
+  Lien(mercredi, TypeGenreRessource::Professeur, FAutre);
+  Lien(mercredi, TypeGenreRessource::Classe, F3B);
+  using E = TGenreContenu;
+  const boost::json::value sansValeur;
+  const struct {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    uint32_t JoursAvant;
+    uint32_t Cours;
+    double Decalage;  // days from the test's Tuesday; NaN: no day
+    bool Transmise;
+    const char* Refus;
+  } cas[] = {
+      {"aujourd'hui", E::Espace_Professeur, 0, FCours3B, 0, true, ""},
+      {"aujourd'hui sur le telephone", E::Mobile_Professeur, 0, FCours3B, 0, true, ""},
+      {"la semaine passee sans jours avant", E::Espace_Professeur, 0, FCours3B, -7, false, "Date"},
+      {"la semaine passee, cinq jours ouvres avant", E::Espace_Professeur, 5, FCours3B, -7, true,
+       ""},
+      {"la semaine passee, quatre jours ouvres avant", E::Espace_Professeur, 4, FCours3B, -7, false,
+       "Date"},
+      {"la semaine prochaine", E::Espace_Professeur, 30, FCours3B, 7, false, "Date"},
+      {"demain, le cours du mercredi", E::Espace_Professeur, 30, mercredi, 1, false, "Date"},
+      {"le cours d'un autre jour", E::Espace_Professeur, 30, mercredi, 0, false, "Cours"},
+      {"sans jour", E::Espace_Professeur, 0, FCours3B, std::nan(""), false, "Date"},
+      {"sans cours", E::Espace_Professeur, 0, 0, 0, false, "Cours"},
+      {"vie scolaire, la semaine passee", E::Espace_Etablissement, 0, FCours3A, -7, true, ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FRelations->SetSaisieAbsence(true, c.JoursAvant);
+    boost::json::object donnees{
+        {"ListeEleves",
+         boost::json::array{boost::json::object{
+             {"N", Ligne<TXiEleve>(FEleve3B).at("N")}, {"G", 4}, {"Absent", true}}}}};
+    if (c.Cours) donnees["Cours"] = Ligne<TXiCours>(c.Cours);
+    if (!std::isnan(c.Decalage)) donnees["Date"] = DateAppel(c.Decalage);
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(appel, c.Espace, std::move(donnees));
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(
+          FExceptions->Lignes.back().find(std::string("TControleSecuriteJourAppel - ") + c.Refus),
+          std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+  // Today's day beside another day under a key of another case: both are read.
+  FRelations->SetSaisieAbsence(true, 0);
+  const size_t transmises = FDialogue->Recues.size();
+  Saisir(appel, E::Espace_Professeur,
+         {{"Cours", Ligne<TXiCours>(FCours3B)},
+          {"Date", DateAppel()},
+          {"date", DateAppel(-7)},
+          {"ListeEleves", boost::json::array{}}});
+  EXPECT_EQ(FDialogue->Recues.size(), transmises);
+}
+
+// Each change to a lesson goes with its own right of the teacher's profile: a move, a teacher
+// added, the memo, the room; a write that says no change, a lesson he does not give in the week
+// named, or, unless his profile leaves the weeks open, a week other than the current one and
+// those the profile adds after it, is refused and journalled with what was refused.
+TEST_F(ControleContenuSaisie, ATeachersChangeToHisLessonNeedsItsRightHisLessonAndAWeekHeMayChange) {
+  const TInscriptionRequeteHttp saisie = Inscription("SaisieCours");
+  ASSERT_EQ(saisie.Code, 41);
+  const int32_t courante = SemaineCourante();
+  const boost::json::object professeur = Ligne<TXiProfesseur>(FTitulaire, 3);
+  const uint32_t automne = CoursDAutomne();
+  using S = TypeAutorisationGestionSemaine;
+  const struct {
+    const char* Nom;
+    const char* Cle;
+    bool S::*Droit;
+    bool Accorde;
+    bool Ouvertes;
+    uint32_t ApresModif;
+    int32_t Semaine;
+    uint32_t Cours;
+    bool Transmise;
+    const char* Refus;
+  } cas[] = {
+      {"deplacement", "place", &S::DeplacerMesCours, true, false, 0, courante, FCours3B, true, ""},
+      {"deplacement sans le droit", "place", &S::DeplacerMesCours, false, true, 0, courante,
+       FCours3B, false, "place"},
+      {"professeur ajoute", "professeurs", &S::AjouterProfMesCours, true, false, 0, courante,
+       FCours3B, true, ""},
+      {"professeur ajoute sans le droit", "professeurs", &S::AjouterProfMesCours, false, true, 0,
+       courante, FCours3B, false, "professeurs"},
+      {"memo sans le droit", "memo", &S::ModifierMemoMesCours, false, true, 0, courante, FCours3B,
+       false, "memo"},
+      {"memo, cle en majuscules, sans le droit", "MEMO", &S::ModifierMemoMesCours, false, true, 0,
+       courante, FCours3B, false, "memo"},
+      {"salle sans le droit", "salle", &S::ModifierSalleMesCours, false, true, 0, courante,
+       FCours3B, false, "salle"},
+      {"aucun changement", "numeroSemaineBis", &S::DeplacerMesCours, true, true, 0, courante,
+       FCours3B, false, "changement"},
+      {"semaine suivante sans semaine de plus", "place", &S::DeplacerMesCours, true, false, 0,
+       courante + 1, FCours3B, false, "numeroSemaine"},
+      {"deux semaines apres, deux de plus", "place", &S::DeplacerMesCours, true, false, 2,
+       courante + 2, FCours3B, true, ""},
+      {"trois semaines apres, deux de plus", "place", &S::DeplacerMesCours, true, false, 2,
+       courante + 3, FCours3B, false, "numeroSemaine"},
+      {"semaine passee", "place", &S::DeplacerMesCours, true, false, 2, courante - 1, FCours3B,
+       false, "numeroSemaine"},
+      {"semaine passee, semaines ouvertes", "place", &S::DeplacerMesCours, true, true, 0,
+       courante - 1, FCours3B, true, ""},
+      {"semaine hors de l'annee", "place", &S::DeplacerMesCours, true, true, 0, 60, FCours3B, false,
+       "numeroSemaine"},
+      {"semaine ou il ne le donne pas", "place", &S::DeplacerMesCours, true, false, 0, courante,
+       automne, false, "cours"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypeAutorisationModeEnseignant& droits = FRelations->Droits();
+    const TypeAutorisationModeEnseignant avant = droits;
+    droits.AutGestionSemaine.*c.Droit = c.Accorde;
+    droits.AutGestionSemaine.ModificationNonLimiteeAuxSemaines = c.Ouvertes;
+    droits.AutGestionSemaine.NbSemainesApresModif = c.ApresModif;
+    boost::json::object donnees{{"cours", Ligne<TXiCours>(c.Cours)}, {"numeroSemaine", c.Semaine}};
+    donnees[c.Cle] = std::string_view(c.Cle) == "professeurs"
+                         ? boost::json::value(boost::json::array{professeur})
+                         : boost::json::value(3);
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(saisie, TGenreContenu::Espace_Professeur, std::move(donnees));
+    droits = avant;
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(
+          FExceptions->Lignes.back().find(std::string("TControleSecuriteCoursSaisie - ") + c.Refus),
+          std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+}
+
+// A support group's pupils are chosen with the teacher's right to manage these groups, when the
+// school lets its teachers do so, for a lesson he gives in the week named.
+TEST_F(ControleContenuSaisie, ASupportGroupsPupilsGoWithTheRightAndTheSchoolsSetting) {
+  const TInscriptionRequeteHttp saisie = Inscription("SaisieElevesGAEV");
+  const uint32_t automne = CoursDAutomne();
+  const struct {
+    const char* Nom;
+    bool Droit;
+    bool Etablissement;
+    uint32_t Cours;
+    int32_t Semaine;
+    bool Transmise;
+    const char* Refus;
+  } cas[] = {
+      {"avec le droit", true, true, FCours3B, 10, true, ""},
+      {"sans le droit", false, true, FCours3B, 10, false, "GestionGAEV"},
+      {"l'etablissement ne le permet pas", true, false, FCours3B, 10, false, "GestionGAEV"},
+      {"son cours d'une autre semaine", true, true, automne, 10, true, ""},
+      {"semaine ou il ne le donne pas", true, true, automne, 20, false, "cours"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FRelations->Droits().GestionGAEVAutorisee = c.Droit;
+    ParametresDeBase<TParametresConfiguration>(*FBase).SetGestionGAEVDansCalvane(c.Etablissement);
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(saisie, TGenreContenu::Espace_Professeur,
+           {{"cours", Ligne<TXiCours>(c.Cours)},
+            {"numeroSemaine", c.Semaine},
+            {"listeEleves", boost::json::array{Ligne<TXiEleve>(FEleve3B, 4)}}});
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(
+          FExceptions->Lignes.back().find(std::string("TControleSecuriteCoursSaisie - ") + c.Refus),
+          std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+}
+
+// A homework entry gives again only documents the teacher attached himself, wherever it names
+// them and whatever the case of their key; a new document (a file of the entry) goes as it is; a
+// document the base lacks is refused too.
+TEST_F(ControleContenuSaisie, AHomeworkEntryGivesAgainOnlyTheTeachersOwnDocuments) {
+  const TInscriptionRequeteHttp saisie = Inscription("SaisieCahierDeTextes");
+  const auto document = [&](uint32_t AProfesseur) {
+    auto& documents = Table<TXiDocumentJoint>();
+    TypeDocumentJoint ligne = documents.NouvelArticle();
+    ligne.Ident = documents.NouvelIdent();
+    ligne.NumeroProfesseur = AProfesseur;
+    return documents.TCustomXi::Creer(&ligne);
+  };
+  const uint32_t sien = document(FAutre), autre = document(FTitulaire);
+  const boost::json::object nouveau{{"IDFichier", "f1"}, {"L", "sujet.pdf"}};
+  const struct {
+    const char* Nom;
+    const char* Cle;
+    boost::json::array Documents;
+    bool Transmise;
+  } cas[] = {
+      {"le sien", "ListeDocumentsJoints", {Ligne<TXiDocumentJoint>(sien)}, true},
+      {"un nouveau", "ListeDocumentsJoints", {nouveau}, true},
+      {"celui d'un autre", "ListeDocumentsJoints", {Ligne<TXiDocumentJoint>(autre)}, false},
+      {"le sien et celui d'un autre",
+       "ListeDocumentsJoints",
+       {Ligne<TXiDocumentJoint>(sien), Ligne<TXiDocumentJoint>(autre)},
+       false},
+      {"celui d'un autre, cle en minuscules",
+       "listedocumentsjoints",
+       {Ligne<TXiDocumentJoint>(autre)},
+       false},
+      {"un document que la base n'a pas",
+       "ListeDocumentsJoints",
+       {boost::json::object{{"N", "999999"}}},
+       false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    boost::json::object travail{{"Descriptif", "Exercices"}};
+    travail[c.Cle] = c.Documents;
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(saisie, TGenreContenu::Espace_Professeur,
+           {{"Cours", Ligne<TXiCours>(FCours3B)},
+            {"ListeTravailAFaire", boost::json::array{travail}}});
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(FExceptions->Lignes.back().find("TControleSecuriteAuteurSaisie - DocumentJoint"),
+                std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+}
+
+// A teacher writes a new school-life file with his right to create files; he changes one with his
+// right to change files, and only one he wrote.
+TEST_F(ControleContenuSaisie, ATeacherChangesOnlyHisOwnSchoolLifeFilesWithTheRightToChangeThem) {
+  const TInscriptionRequeteHttp saisie = Inscription("SaisieDossiersVieScolaire");
+  const auto dossier = [&](uint32_t AProfesseur) {
+    auto& dossiers = Table<TXiDossier>();
+    TypeDossier ligne = dossiers.NouvelArticle();
+    ligne.Ident = dossiers.NouvelIdent();
+    ligne.NumeroEleve = FEleve3B;
+    ligne.NumeroProfesseur = AProfesseur;
+    return dossiers.TCustomXi::Creer(&ligne);
+  };
+  const uint32_t sien = dossier(FAutre), autre = dossier(FTitulaire), vieScolaire = dossier(0);
+  const struct {
+    const char* Nom;
+    bool Creer;
+    bool Modifier;
+    std::optional<uint32_t> Dossier;
+    bool Transmise;
+    const char* Refus;
+  } cas[] = {
+      {"nouveau avec le droit de creer", true, false, std::nullopt, true, ""},
+      {"nouveau sans le droit de creer", false, true, std::nullopt, false, "CreerDossier"},
+      {"le sien avec le droit de modifier", false, true, sien, true, ""},
+      {"le sien sans le droit de modifier", true, false, sien, false, "ModifierDossier"},
+      {"celui d'un autre professeur", true, true, autre, false, "Dossier"},
+      {"celui de la vie scolaire", true, true, vieScolaire, false, "Dossier"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto& droits = FRelations->Droits().AutDossierVieScolaire;
+    const auto avant = droits;
+    droits.CreerDossierVieScolaire = c.Creer;
+    droits.ModifierDossierVieScolaire = c.Modifier;
+    boost::json::object donnees{{"Eleve", Ligne<TXiEleve>(FEleve3B)},
+                                {"Commentaire", "Oubli de materiel"}};
+    if (c.Dossier) donnees["Dossier"] = Ligne<TXiDossier>(*c.Dossier);
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(saisie, TGenreContenu::Espace_Professeur, std::move(donnees));
+    droits = avant;
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(FExceptions->Lignes.back().find(std::string("TControleSecuriteAuteurSaisie - ") +
+                                                c.Refus),
+                std::string::npos)
           << FExceptions->Lignes.back();
     }
   }

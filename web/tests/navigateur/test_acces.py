@@ -30,6 +30,7 @@ import tempfile
 import unittest
 import urllib.error
 import urllib.request
+from xml.etree import ElementTree
 
 import test_navigateur
 from selenium.webdriver.common.by import By
@@ -220,8 +221,9 @@ class AccesTest(unittest.TestCase):
     # (the browser suite's folder keeps the cipher for the others), or keep it as the product
     # runs.
     @classmethod
-    def ServeurEnClair(cls, chiffre=False):
-        dossier = cls.racine / ("programme-chiffre" if chiffre else "programme")
+    def ServeurEnClair(cls, chiffre=False, nom=None, options=()):
+        nom = nom or ("acces-chiffre" if chiffre else "acces")
+        dossier = cls.racine / ("programme-" + nom[len("acces-"):] if nom != "acces" else "programme")
         dossier.mkdir()
         programme = pathlib.Path(test_navigateur.ARGUMENTS.programme)
         lien = dossier / programme.name
@@ -237,8 +239,7 @@ class AccesTest(unittest.TestCase):
         arguments = test_navigateur.ARGUMENTS
         test_navigateur.ARGUMENTS = argparse.Namespace(**dict(vars(arguments), programme=str(lien)))
         try:
-            return Serveur(cls.racine, "acces-chiffre" if chiffre else "acces", False, cls.processus,
-                           cls.OptionsBase())
+            return Serveur(cls.racine, nom, False, cls.processus, cls.OptionsBase() + list(options))
         finally:
             test_navigateur.ARGUMENTS = arguments
 
@@ -262,7 +263,8 @@ class AccesTest(unittest.TestCase):
         for processus in reversed(cls.processus):
             processus.Arreter()
         for nom in ("acces-donnees.erreurs", "acces.erreurs", "acces-donnees.journal", "acces-chiffre-donnees.erreurs",
-                    "acces-chiffre.erreurs", "acces-chiffre-donnees.journal"):
+                    "acces-chiffre.erreurs", "acces-chiffre-donnees.journal", "acces-restreint-donnees.erreurs",
+                    "acces-restreint.erreurs", "acces-restreint-donnees.journal"):
             if (cls.racine / nom).exists():
                 shutil.copy(cls.racine / nom, cls.resultats / nom)
         if os.environ.get("CALVANE_GARDER_DOSSIER") != "1":
@@ -450,6 +452,146 @@ class AccesTest(unittest.TestCase):
         self.Connecter(13, "martin")
         self.Ecrire("SaisieCarnetCorrespondance", dict(note, Commentaire="Note de la vie scolaire"), 78)
         self.assertIn("Note de la vie scolaire", self.NotesDuCarnet(13, "martin"))
+
+    # DUPONT's lesson of the current week, as his timetable names it: its element, its day
+    # ("dd/mm/yyyy"), its moment as the page sends it, and the week.
+    def LeconDeDupont(self):
+        semaine = self.Espace("GEspace.NumeroSemaine()")
+        reponse = self.Appel("PageEmploiDuTemps", {"NumeroSemaine": semaine, "Ressource": DUPONT}, 16)
+        lecons = reponse["reponse"]["donnees"]["ListeCours"]
+        lecons = lecons.get("V") if isinstance(lecons, dict) else lecons
+        self.assertEqual(len(lecons), 1, reponse)
+        date = lecons[0]["DateDuCours"]
+        moment = date["V"] if isinstance(date, dict) else date
+        return {"N": lecons[0]["N"]}, moment, semaine
+
+    # The same moment AJours days away, as the page writes it.
+    @staticmethod
+    def Decale(moment, jours):
+        lu = datetime.datetime.strptime(moment, "%d/%m/%Y %H:%M:%S" if " " in moment else "%d/%m/%Y")
+        return (lu + datetime.timedelta(days=jours)).strftime("%d/%m/%Y %H:%M:%S")
+
+    # Whether Tom is marked absent on the call sheet of DUPONT's lesson on that moment.
+    def TomAbsentALAppel(self, cours, moment):
+        reponse = self.Appel("PageSaisieAbsences", {}, 29, xml='<PageSaisieAbsences><Cours N="%s"/><Date>%s</Date>'
+                             '</PageSaisieAbsences>' % (cours["N"], moment))
+        racine = ElementTree.fromstring(reponse["reponse"]["xml"]["V"])
+        nom = lambda e: e.tag.split("}")[-1]
+        lignes = [e for liste in racine.iter() if nom(liste) == "ListeEleves"
+                  for e in liste if nom(e) == "Eleve" and "BERNARD" in e.get("L", "")]
+        self.assertEqual(len(lignes), 1, reponse)
+        return any(nom(e) == "Absence" and e.get("G") == "13" for e in lignes[0])
+
+    # DUPONT, whose profile reaches no day back, calls the roll of his lesson on another day than
+    # its own or than today, on his desk or his phone, or without its day: each is refused before
+    # the data server hears of it, and the sheet of that day shows no absence; the page offers a
+    # day's sheet to enter only on the days his rights give him. A change to his lesson that his
+    # profile does not let him make, its memo, is refused the same way.
+    def test_l_appel_et_les_changements_du_cours_ne_vont_qu_aux_jours_et_droits_du_professeur(self):
+        self.Connecter(1, "dupont")
+        cours, moment, semaine = self.LeconDeDupont()
+        jours = [d.get("V") if isinstance(d, dict) else d
+                 for d in self.Espace("GValeurVariable(GEspace.Ressource().autorisations.DateSaisieAbsence)")]
+        self.assertEqual([j[:10] for j in jours], [moment[:10]], "seul le jour du cours s'appelle")
+        tom = [dict(TOM, Absent=True)]
+        cas = [("professeur SaisieAbsences semaine passee", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": {"_T": 7, "V": self.Decale(moment, -7)}, "ListeEleves": tom}, None, "droits", ()),
+               ("professeur SaisieAbsences semaine prochaine", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": {"_T": 7, "V": self.Decale(moment, 7)}, "ListeEleves": tom}, None, "droits", ()),
+               ("professeur SaisieAbsences sans date", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "ListeEleves": tom}, None, "droits", ()),
+               ("professeur SaisieAbsences deux dates", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": {"_T": 7, "V": moment}, "date": {"_T": 7, "V": self.Decale(moment, -7)},
+                 "ListeEleves": tom}, None, "droits", ()),
+               ("professeur SaisieCours memo sans le droit", (1, "dupont"), "SaisieCours", 16,
+                {"cours": cours, "numeroSemaine": semaine, "memo": "Mémo sans le droit"}, None, "droits", ()),
+               ("mobile SaisieAbsences semaine passee", (8, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": {"_T": 7, "V": self.Decale(moment, -7)}, "ListeEleves": tom}, None, "droits", ())]
+        self.assertEqual(self.Jouer(cas), [])
+        self.Connecter(1, "dupont")
+        for decalage in (-7, 7):
+            self.assertFalse(self.TomAbsentALAppel(cours, self.Decale(moment, decalage)), decalage)
+        semaine_affichee = self.Appel("PageEmploiDuTemps", {"NumeroSemaine": semaine, "Ressource": DUPONT}, 16)
+        self.assertNotIn("Mémo sans le droit", json.dumps(semaine_affichee, ensure_ascii=False))
+        # Last week's sheet is shown as it stands, today's is entered.
+        self.Onglet(29)
+        self.assertTrue(self.navigateur.find_elements(By.ID, "id_enregistrer_appel"))
+        choix = self.Espace("GEspace.choixCours[GEspace.ongletCourant] = {semaine: %d, N: null}, true" % (semaine - 1))
+        self.assertTrue(choix)
+        self.Onglet(16)
+        self.Onglet(29)
+        self.assertEqual(self.navigateur.find_elements(By.ID, "id_enregistrer_appel"), [])
+        self.assertTrue(all(not c.is_enabled() for c in self.navigateur.find_elements(By.CSS_SELECTOR, "input.CaseAbsent")))
+        self.assertIn("ne se saisit pas ce jour", self.navigateur.page_source)
+
+    # The server whose teachers' profiles let them mark no absence at the roll call nor choose
+    # their support groups' pupils, and move their lessons in the current week and the next only.
+    @classmethod
+    def ServeurRestreint(cls):
+        if getattr(cls, "restreint", None) is None:
+            cls.restreint = cls.ServeurEnClair(nom="acces-restreint", options=["--base-demo-professeurs-restreints"])
+        return cls.restreint
+
+    # Without the absence right, DUPONT's sheet leaves the absences as they are and still takes
+    # latenesses; an absence forged on his desk or his phone, or removed, is refused before the
+    # data server hears of it, and the sheet shows none. His lesson moves in the weeks his profile
+    # opens and no other, his support group's pupils are not his to choose, another teacher's
+    # document is not his to give with his homework nor another's school-life file his to change:
+    # refused the same way, the lesson where it was.
+    def test_sans_ses_droits_le_professeur_ne_marque_pas_d_absence_ni_ne_change_ses_cours_hors_de_ses_semaines(self):
+        self.serveur = self.ServeurRestreint()
+        self.Connecter(1, "dupont")
+        cours, moment, semaine = self.LeconDeDupont()
+        self.Onglet(29)
+        lignes = {l.find_element(By.CSS_SELECTOR, ".EleveFeuilleAppel").text: l
+                  for l in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel tbody tr")}
+        self.assertIn("BERNARD Tom", lignes)
+        self.assertTrue(all(not c.is_enabled() for c in self.navigateur.find_elements(By.CSS_SELECTOR, "input.CaseAbsent")))
+        # The page's own roll call: Tom late, which the data server takes.
+        avant = len(self.Journal())
+        lignes["BERNARD Tom"].find_element(By.CSS_SELECTOR, "input.CaseRetard").click()
+        self.navigateur.find_element(By.ID, "id_enregistrer_appel").click()
+        test_navigateur.Attendre(lambda: any(l.startswith("APPEL ") and l != "APPEL REFUSE"
+                                             for l in self.Journal()[avant:]), "le retard n'est pas enregistré")
+        date = {"_T": 7, "V": moment}
+        # The homework book's and the files' tabs are his: their writes meet the rights' check.
+        publies = self.Espace("GEspace.onglets")
+        for requete in ("SaisieCahierDeTextes", "SaisieDossiersVieScolaire"):
+            self.assertTrue(set(self.routes[requete]["onglets"]) & set(publies), requete)
+        cas = [("professeur SaisieAbsences absent sans le droit", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": date, "ListeEleves": [dict(TOM, Absent=True)]}, None, "droits", ()),
+               ("professeur SaisieAbsences present sans le droit", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": date, "ListeEleves": [dict(TOM, Absent=False)]}, None, "droits", ()),
+               ("professeur SaisieAbsences cle en minuscules", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": date, "ListeEleves": [dict(TOM, absent=True)]}, None, "droits", ()),
+               ("mobile SaisieAbsences absent sans le droit", (8, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": date, "ListeEleves": [dict(TOM, Absent=True)]}, None, "droits", ()),
+               ("professeur SaisieCours deux semaines apres", (1, "dupont"), "SaisieCours", 16,
+                {"cours": cours, "numeroSemaine": semaine + 2, "place": 3}, None, "droits", ()),
+               ("professeur SaisieCours semaine passee", (1, "dupont"), "SaisieCours", 16,
+                {"cours": cours, "numeroSemaine": semaine - 1, "place": 3}, None, "droits", ()),
+               ("professeur SaisieElevesGAEV sans le droit", (1, "dupont"), "SaisieElevesGAEV", 16,
+                {"cours": cours, "numeroSemaine": semaine, "listeEleves": [TOM]}, None, "droits", ()),
+               # BLANC's document given again with DUPONT's homework, and BLANC's file of Léa
+               # changed by DUPONT.
+               ("professeur SaisieCahierDeTextes document d'un autre", (1, "dupont"), "SaisieCahierDeTextes", None,
+                {"Cours": cours, "NumeroSemaine": semaine,
+                 "ListeTravailAFaire": [{"Descriptif": "Exercices", "ListeDocumentsJoints": [{"N": "900"}]}]},
+                None, "droits", ()),
+               ("professeur SaisieDossiersVieScolaire dossier d'un autre", (1, "dupont"), "SaisieDossiersVieScolaire",
+                None, {"Eleve": dict(LEA), "Dossier": {"N": "900"}, "Commentaire": "Modifié par DUPONT",
+                       "Date": date}, None, "droits", ())]
+        self.assertEqual(self.Jouer(cas), [])
+        self.Connecter(1, "dupont")
+        self.assertFalse(self.TomAbsentALAppel(cours, moment))
+        debut = lambda c: int(c["Debut"]["V"] if isinstance(c["Debut"], dict) else c["Debut"])
+        for numero in (semaine - 1, semaine + 2):
+            reponse = self.Appel("PageEmploiDuTemps", {"NumeroSemaine": numero, "Ressource": DUPONT}, 16)
+            lecons = reponse["reponse"]["donnees"]["ListeCours"]
+            lecons = lecons.get("V") if isinstance(lecons, dict) else lecons
+            self.assertEqual([debut(c) for c in lecons], [0], reponse)
+        # Next week's lesson moves.
+        self.Ecrire("SaisieCours", {"cours": cours, "numeroSemaine": semaine + 1, "place": 3}, 16)
 
     # Léa's quiz run, as her home page lists it, and her class's news item, as her news tab
     # shows it: their numbers in this session.

@@ -753,11 +753,12 @@ class NavigateurTest(unittest.TestCase):
         self.assertNotIn("PageSaisieAbsences", appels)
         self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
 
-    # Picks the week after the current one in the lesson's week chooser; answers the lesson
-    # chooser's options and the page's title once the page is read again for that week.
-    def ChoisirSemaineSuivante(self):
+    # Picks the week after the current one (AEcart weeks after it) in the lesson's week chooser;
+    # answers the lesson chooser's options and the page's title once the page is read again for
+    # that week.
+    def ChoisirSemaineSuivante(self, ecart=1):
         semaines = Select(self.navigateur.find_element(By.ID, "id_semaine_cours"))
-        suivante = int(semaines.first_selected_option.get_attribute("value")) + 1
+        suivante = int(semaines.first_selected_option.get_attribute("value")) + ecart
         semaines.select_by_value(str(suivante))
         Attendre(lambda: self.Espace("(document.getElementById('id_semaine_cours') || {}).value") == str(suivante)
                  and self.Espace("document.getElementById('id_page').getAttribute('data-etat')") == "pret",
@@ -766,15 +767,16 @@ class NavigateurTest(unittest.TestCase):
         cours = Select(self.navigateur.find_element(By.ID, "id_cours_choisi"))
         return [o.text for o in cours.options], self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
 
-    # The teacher calls the roll and sets homework for the lesson of next week that he picks:
-    # the forms name that lesson, and the pupil and her father see the absence on its date and
-    # the homework of that lesson. The homework stays in the base, which has no way to take it
-    # back: the case's name sorts after the cases that count the pupil's homework.
+    # The teacher calls the roll of the lesson of last week that he picks, a day his profile
+    # reaches, and sets homework for the lesson of next week that he picks: the forms name those
+    # lessons, and the pupil and her father see the absence on its date and the homework of that
+    # lesson. The homework stays in the base of its own server, which has no way to take it back.
     def test_un_cours_choisi_par_le_professeur_recoit_l_appel_et_le_travail_a_faire(self):
-        self.Connecter(self.http, "professeur")
+        serveur = self.ServeurAppelJoursAvant()
+        self.Connecter(serveur, "professeur")
         self.Onglet(29)
         titre_courant = self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text
-        options, titre = self.ChoisirSemaineSuivante()
+        options, titre = self.ChoisirSemaineSuivante(-1)
         self.assertTrue(options, self.Diagnostic())
         self.assertEqual(titre, "Feuille d'appel - " + options[0])
         self.assertNotEqual(titre, titre_courant)
@@ -788,7 +790,8 @@ class NavigateurTest(unittest.TestCase):
             self.Onglet(28)
             options, titre = self.ChoisirSemaineSuivante()
             self.assertEqual(titre, "Saisie du cahier de textes - " + options[0])
-            travail = "Préparer l'exposé du %s" % date
+            pour_le = re.search(r"\d\d/\d\d/\d{4}", options[0]).group(0)
+            travail = "Préparer l'exposé du %s" % pour_le
             self.navigateur.find_element(By.ID, "id_travail_a_faire").send_keys(travail)
             self.navigateur.find_element(By.ID, "id_enregistrer_travail").click()
             self.AttendrePage()
@@ -796,7 +799,7 @@ class NavigateurTest(unittest.TestCase):
             self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text, titre)
             for page in ("eleve", "parent"):
                 with self.subTest(page=page):
-                    self.Connecter(self.http, page)
+                    self.Connecter(serveur, page)
                     self.Onglet(19)
                     absences = [l for l in self.Lignes("#id_vie_scolaire .EvenementVieScolaire") if l[0] == "Absence"]
                     self.assertIn(date + " 08:00", [l[1] for l in absences], self.Diagnostic())
@@ -807,10 +810,19 @@ class NavigateurTest(unittest.TestCase):
                     self.assertEqual(self.ErreursScripts(), [])
                     self.Capture("%s-cours-choisi.png" % page)
         finally:
-            self.Connecter(self.http, "professeur")
+            self.Connecter(serveur, "professeur")
             self.Onglet(29)
-            self.ChoisirSemaineSuivante()
+            self.ChoisirSemaineSuivante(-1)
             self.EnregistrerAppel("PETIT Léa", False)
+
+    # The server whose teachers call the roll of the lessons of the five working days before today
+    # as well.
+    @classmethod
+    def ServeurAppelJoursAvant(cls):
+        if getattr(cls, "appel_jours_avant", None) is None:
+            cls.appel_jours_avant = Serveur(cls.racine, "appel-jours-avant", False, cls.processus,
+                                            ["--base-demo-appel-jours-avant", "5"])
+        return cls.appel_jours_avant
 
     def test_une_absence_cochee_reste_apres_rechargement(self):
         self.Connecter(self.http, "professeur")
@@ -8746,6 +8758,14 @@ class NavigateurTest(unittest.TestCase):
                                         ["--base-demo-retards-parents"])
         return cls.appel_retards
 
+    # The same, its teachers calling the roll back to the fourth week of the year.
+    @classmethod
+    def ServeurAppelRetardsAnciens(cls):
+        if getattr(cls, "appel_retards_anciens", None) is None:
+            cls.appel_retards_anciens = Serveur(cls.racine, "appel-retards-anciens", False, cls.processus,
+                                                ["--base-demo-retards-parents", "--base-demo-appel-jours-avant", "200"])
+        return cls.appel_retards_anciens
+
     @classmethod
     def ServeurSansSaisieRetard(cls):
         if getattr(cls, "sans_saisie_retard", None) is None:
@@ -8810,7 +8830,7 @@ class NavigateurTest(unittest.TestCase):
     # her father's school-life tab and counted on her first term's report card. Marked absent,
     # she is no longer late; marked present, she is neither.
     def test_le_professeur_note_un_retard_a_l_appel_et_il_se_compte_partout(self):
-        serveur = self.ServeurAppelRetards()
+        serveur = self.ServeurAppelRetardsAnciens()
         self.Connecter(serveur, "professeur")
         self.FeuilleAppelQuatriemeSemaine()
         colonnes = [c.text for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_feuille_appel thead th")]

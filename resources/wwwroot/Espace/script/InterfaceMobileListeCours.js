@@ -57,7 +57,7 @@ function GAppelMobile(aEspace, aSignature, aTitre, aChoisi) {
           moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, function () {
             return GAppelMobile(moi, aSignature, aTitre, cours);
           });
-        }, null, null, retards);
+        }, null, null, retards, false, !moi.AvecSaisieAbsence());
         moi.liste.AjouterChoix("id_cours_appel_mobile", "Cours", lecons, cours, relire);
       });
   });

@@ -995,7 +995,7 @@ ObjetListe.prototype.AjouterSaisieSuivi = function (aSuivis, aMedias, aEnregistr
 // a pupil gone there during the lesson; she is not absent from it at once, and a visit that the
 // line marks locked stays as it is.
 ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnregistrer, aDetail, aFiche, aRetards,
-                                                       aInfirmerie) {
+                                                       aInfirmerie, aSansAbsences) {
   this.Vider();
   this.zone.appendChild(GElement("h2", { class: "TitrePage", texte: aTitre }));
   var racine = GRacineXmlReponse(aReponse);
@@ -1030,7 +1030,8 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
       });
     };
     caseAbsent.checked = evenements(GGenreAbsenceAppel).length > 0;
-    if (!aEnregistrer) caseAbsent.disabled = true;
+    // Without the right to mark absences, the user's line says none: the box shows the pupil's.
+    if (!aEnregistrer || aSansAbsences) caseAbsent.disabled = true;
     var ligneCase = { N: aEleve.getAttribute("N"), G: parseInt(aEleve.getAttribute("G") || "4", 10), element: caseAbsent,
                       avant: caseAbsent.checked };
     cases.push(ligneCase);
@@ -1095,7 +1096,8 @@ ObjetListe.prototype.AfficherSaisieAbsences = function (aTitre, aReponse, aEnreg
           (aCase.infirmerie && aCase.infirmerie.Change());
       }).map(function (aCase) {
         var ligne = { N: aCase.N, G: aCase.G };
-        if (aCase.element.checked !== aCase.avant || !aCase.infirmerie || !aCase.infirmerie.Change())
+        if (aCase.element.checked !== aCase.avant ||
+            (!aSansAbsences && (!aCase.infirmerie || !aCase.infirmerie.Change())))
           ligne.Absent = aCase.element.checked;
         if (aCase.retard && aCase.retard.Change()) {
           ligne.Retard = aCase.retard.EnRetard();
@@ -1116,15 +1118,16 @@ var GGenreRetardAppel = "14";
 var GGenreInfirmerieAppel = "21";
 
 // A pupil's box of the infirmary column, ticked when she has a visit during the lesson
-// (AVisite, her visit's element); ticking it unticks her absent (ACaseAbsent), and the other way
-// round. A visit that the line marks locked stays as it is. The box, and whether it changed.
+// (AVisite, her visit's element); ticking it unticks her absent (ACaseAbsent, unless the user may
+// not change it), and the other way round. A visit that the line marks locked stays as it is. The
+// box, and whether it changed.
 function GCaseInfirmerieAppel(aNom, aVisite, aCaseAbsent) {
   var caseInfirmerie = GElement("input", { type: "checkbox", class: "CaseInfirmerie", "aria-label": "Infirmerie : " + aNom });
   caseInfirmerie.checked = !!aVisite;
   var verrouille = !!aVisite && aVisite.getAttribute("A") === "1";
   if (verrouille) caseInfirmerie.disabled = true;
   caseInfirmerie.addEventListener("change", function () {
-    if (caseInfirmerie.checked && aCaseAbsent.checked) aCaseAbsent.checked = false;
+    if (caseInfirmerie.checked && aCaseAbsent.checked && !aCaseAbsent.disabled) aCaseAbsent.checked = false;
   });
   aCaseAbsent.addEventListener("change", function () {
     if (aCaseAbsent.checked && caseInfirmerie.checked && !verrouille) caseInfirmerie.checked = false;
@@ -1139,8 +1142,9 @@ function GCaseInfirmerieAppel(aNom, aVisite, aCaseAbsent) {
 
 // A pupil's cell of the lateness column: a box that ticks her late, and the minutes of her
 // lateness, which start at her lateness's own (ARetard, her lateness element, when she has one)
-// or at the school's default (ADuree). Ticking her late unticks her absent (ACaseAbsent), and the
-// other way round. A lateness entered by another, which the line marks locked, stays as it is.
+// or at the school's default (ADuree). Ticking her late unticks her absent (ACaseAbsent, unless the
+// user may not change it), and the other way round. A lateness entered by another, which the line
+// marks locked, stays as it is.
 // The cell, and its state: whether she is late, for how long, and whether either changed.
 function GCelluleRetardAppel(aNom, aRetard, aDuree, aCaseAbsent, aLectureSeule) {
   var dureeLue = aRetard ? parseInt(GValeurFilsXml(aRetard, "Duree"), 10) : NaN;
@@ -1157,7 +1161,7 @@ function GCelluleRetardAppel(aNom, aRetard, aDuree, aCaseAbsent, aLectureSeule) 
     champ.disabled = !!verrouille || !caseRetard.checked;
   };
   caseRetard.addEventListener("change", function () {
-    if (caseRetard.checked && aCaseAbsent.checked) aCaseAbsent.checked = false;
+    if (caseRetard.checked && aCaseAbsent.checked && !aCaseAbsent.disabled) aCaseAbsent.checked = false;
     afficher();
   });
   aCaseAbsent.addEventListener("change", function () {

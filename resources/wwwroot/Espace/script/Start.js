@@ -1440,18 +1440,42 @@ TEspace.prototype.SaisieAbsences = function (aSignature, aTitre) {
       return "<" + requete + ">" + GXmlCours(aCours) + "<Date>" + GXmlAttribut(GDateDuCours(aCours).V) +
         "</Date></" + requete + ">";
     }, function (aTitrePage, aReponse, aCours) {
-      moi.liste.AfficherSaisieAbsences(aTitrePage, aReponse, function (aEleves) {
+      // A lesson of a day the teacher may no longer call, or not yet, is shown as it stands.
+      var ouvert = moi.JourAppelOuvert(aCours);
+      moi.liste.AfficherSaisieAbsences(aTitrePage, aReponse, ouvert ? function (aEleves) {
         var donnees = { Cours: GElementSignature(aCours), Date: GDateDuCours(aCours), ListeEleves: aEleves };
         moi.EnregistrerSaisie(aSignature, aTitre, "SaisieAbsences", donnees, moi.SaisieAbsences);
-      }, requete === "PageSaisieAbsences" ? function (aEleve, aColonne) {
+      } : null, requete === "PageSaisieAbsences" ? function (aEleve, aColonne) {
         return moi.DetailAbsences(aSignature, aCours, aReponse, aEleve, aColonne);
       } : null, requete === "PageSaisieAbsences" ? function (aEleve) {
         // The memos on alert are the teachers' (their script is served to them only): the
         // school-life staff read the sheet alone.
         if (typeof GFicheEtMemosEleve !== "function") return moi.FicheEleve(aSignature, aEleve);
         return GFicheEtMemosEleve(moi, aSignature, aEleve, GDateDuCours(aCours));
-      } : null, aDuree === null ? null : { duree: aDuree }, requete === "PageSaisieAbsences" && moi.AvecSaisieInfirmerie());
+      } : null, aDuree === null ? null : { duree: aDuree }, requete === "PageSaisieAbsences" && moi.AvecSaisieInfirmerie(),
+      !moi.AvecSaisieAbsence());
+      if (!ouvert)
+        moi.liste.AjouterMessage(aTitre, "L'appel de ce cours ne se saisit pas ce jour.");
     });
+  });
+};
+
+// Whether the user marks absences on the call sheet: a teacher when his rights let him, the
+// school-life staff wherever they call the roll.
+TEspace.prototype.AvecSaisieAbsence = function () {
+  var autorisations = GValeurVariable(this.Ressource().autorisations) || {};
+  if (this.genreEspace === GEspaceEtablissement) return GValeurVariable(autorisations.AvecSaisieAppel) === true;
+  return GValeurVariable(autorisations.AvecSaisieAbsence) === true;
+};
+
+// Whether the teacher may call the roll of the lesson (ACours) on its day: one of the days his
+// rights give him ("dd/mm/yyyy", today first), as the server checks it. The staff call any day.
+TEspace.prototype.JourAppelOuvert = function (aCours) {
+  if (this.genreEspace === GEspaceEtablissement) return true;
+  var autorisations = GValeurVariable(this.Ressource().autorisations) || {};
+  var jour = String(GDateDuCours(aCours).V || "").slice(0, 10);
+  return (GValeurVariable(autorisations.DateSaisieAbsence) || []).some(function (aDate) {
+    return String(GValeurVariable(aDate) || "").slice(0, 10) === jour;
   });
 };
 
