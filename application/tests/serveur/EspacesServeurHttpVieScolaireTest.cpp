@@ -32,9 +32,13 @@ TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersRollCallGoesThroughTheLis
                    std::string(cours.at("DateDuCours").at("V").as_string()) +
                    "</Date></PageSaisieAbsences>";
     feuille = AppelerRacine(navigateur, "PageSaisieAbsences", appel);
+    // The sheet's entry names its lesson and day, as the page sends them.
     saisie = AppelerRacine(
         navigateur, "SaisieAbsences",
-        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Absences, boost::json::object()));
+        SigneeEleve(TypeGenreOngletInternet::Onglet_Saisie_Absences,
+                    {{"Cours", boost::json::object{{"N", cours.at("N")}, {"G", cours.at("G")}}},
+                     {"Date", cours.at("DateDuCours")},
+                     {"ListeEleves", boost::json::array()}}));
   });
   ASSERT_FALSE(feuille.empty()) << boost::json::serialize(emploiDuTemps);
   EXPECT_FALSE(feuille.contains("_Signature_") &&

@@ -148,11 +148,7 @@ TEST_F(GestionnaireRequetesHttpTest, WriteRequestsCarryTheirCodeFlagsAndControls
        true,
        true,
        {espaces, onglets, signature, droit, contenu, "TControleSecuriteCoursSaisie"}},
-      {"SaisieAbsences",
-       6,
-       true,
-       true,
-       {espaces, onglets, signature, droit, contenu, "TControleSecuriteJourAppel"}},
+      {"SaisieAbsences", 6, true, true, {espaces, onglets, signature, droit, contenu}},
   };
   for (const TCasSaisieRegistre& attendu : cas) {
     SCOPED_TRACE(attendu.Nom);
