@@ -469,8 +469,9 @@ TEST_F(EspacesApplicationServeurHttpDossiersDemo, AFilesPageNamesTheExchangeAndB
   EXPECT_FALSE(listee(avantLAnnee)) << detail;
 }
 
-// An entry that names no reason, a reason the base does not hold, another pupil's file, or that
-// a parent sends is refused, and no file is made.
+// An entry that names no reason, a reason the base does not hold, or a file the teacher did not
+// write (refused by the server before the data server hears of it) is refused, and no file is
+// made.
 TEST_F(EspacesApplicationServeurHttpDossiersDemo, AFileEntryThatDoesNotReadIsRefused) {
   const uint32_t lea = EleveDuServeur("PETIT");
   ASSERT_NE(lea, 0u);
@@ -496,12 +497,17 @@ TEST_F(EspacesApplicationServeurHttpDossiersDemo, AFileEntryThatDoesNotReadIsRef
       rapports.push_back(SaisirNotes(professeur, donnees, "SaisieDossiersVieScolaire",
                                      TypeGenreOngletInternet::Onglet_Dossier));
   });
-  for (const boost::json::object& rapport : rapports) {
-    ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
-    EXPECT_TRUE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
-        << boost::json::serialize(rapport);
+  ASSERT_EQ(rapports.size(), 4u);
+  for (size_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(rapports[i].contains("RapportSaisie")) << boost::json::serialize(rapports[i]);
+    EXPECT_TRUE(rapports[i].at("RapportSaisie").as_object().contains("_erreurSaisie_"))
+        << boost::json::serialize(rapports[i]);
   }
   EXPECT_TRUE(JournalDonneesContient("DOSSIERS REFUSE"));
+  // The file he did not write: refused as a write beyond his rights.
+  const boost::json::value* signature = rapports[3].if_contains("_Signature_");
+  EXPECT_TRUE(signature && signature->is_object() && signature->as_object().contains("Erreur"))
+      << boost::json::serialize(rapports[3]);
   size_t apres = 0;
   for ([[maybe_unused]] uint32_t numero : dossiers) ++apres;
   EXPECT_EQ(apres, avant);
