@@ -1647,7 +1647,8 @@ class NavigateurTest(unittest.TestCase):
         vue = self.VueXml()
         self.assertIsNotNone(vue, self.Diagnostic())
         self.assertIn("Les principaux éléments de mathématiques et la culture scientifique", vue["sections"], vue)
-        self.assertIn("Palier 3", vue["sections"], vue)
+        # The stage, whose members the page does not show, reads as a line.
+        self.assertIn(["Palier", "Palier 3"], vue["lignes"], vue)
         self.assertIn(["Niveau d'acquisition", "Acquis"], vue["lignes"], vue)
         self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_eleve_competences")).first_selected_option.text,
                          "PETIT Léa")
@@ -1670,9 +1671,10 @@ class NavigateurTest(unittest.TestCase):
                          "Compétences - PETIT Léa", self.Diagnostic())
         vue = self.VueXml()
         self.assertIsNotNone(vue, self.Diagnostic())
-        # The pillar at the stage 4A follows, with the acquisition levels the page reads by.
-        self.assertEqual(vue["sections"][:3], ["Les principaux éléments de mathématiques et la culture scientifique",
-                                               "Palier 3", "Niveaux d'acquisition"], vue)
+        # The pillar at the stage 4A follows (a line), with the acquisition levels the page reads by.
+        self.assertEqual(vue["sections"][:2], ["Les principaux éléments de mathématiques et la culture scientifique",
+                                               "Niveaux d'acquisition"], vue)
+        self.assertIn(["Palier", "Palier 3"], vue["lignes"], vue)
         self.assertIn(["Abréviation", "A"], vue["lignes"], vue)
         self.assertIn("Acquis", vue["sections"], vue)
         appels = [(a["nom"], a["onglet"]) for a in self.Espace("GEspace.dialogue.journal")
