@@ -400,6 +400,8 @@ class AccesTest(unittest.TestCase):
 
     # The father gives the reason of an absence of another family's child, named in the write
     # under his daughter's signature: refused before the data server hears of it.
+    @unittest.skipIf(test_navigateur.horloge_essai.A_L_HEURE_DE_LA_MACHINE,
+                     "programmes instrumentés : heure de la machine, l'appel du lundi ne se saisit que le lundi")
     def test_la_raison_d_une_absence_d_un_autre_enfant_est_refusee_au_parent(self):
         absence = self.AbsenceDeTom()
         self.Connecter(2, "paul")
@@ -479,6 +481,8 @@ class AccesTest(unittest.TestCase):
     # DUPONT, whose profile reaches no day back: the page offers a day's sheet to enter only on
     # the days his rights give him. A change to his lesson that his profile does not let him make,
     # its memo, is refused before the data server hears of it.
+    @unittest.skipIf(test_navigateur.horloge_essai.A_L_HEURE_DE_LA_MACHINE,
+                     "programmes instrumentés : heure de la machine, l'appel du lundi ne se saisit que le lundi")
     def test_l_appel_et_les_changements_du_cours_ne_vont_qu_aux_jours_et_droits_du_professeur(self):
         self.Connecter(1, "dupont")
         cours, moment, semaine = self.LeconDeDupont()
@@ -516,6 +520,8 @@ class AccesTest(unittest.TestCase):
     # opens and no other, his support group's pupils are not his to choose, another teacher's
     # document is not his to give with his homework nor another's school-life file his to change:
     # refused the same way, the lesson where it was.
+    @unittest.skipIf(test_navigateur.horloge_essai.A_L_HEURE_DE_LA_MACHINE,
+                     "programmes instrumentés : heure de la machine, l'appel du lundi ne se saisit que le lundi")
     def test_sans_ses_droits_le_professeur_ne_marque_pas_d_absence_ni_ne_change_ses_cours_hors_de_ses_semaines(self):
         self.serveur = self.ServeurRestreint()
         self.Connecter(1, "dupont")
