@@ -76,7 +76,10 @@ essayer() {
   local restes
   restes=$(vivants "${enfants[@]}")
   [ -z "$restes" ] || echec "$nom : processus restants : $restes"
-  ecoute_libre "${ports[0]}" && ecoute_libre "${ports[1]}" || echec "$nom : un port écoute encore"
+  local port
+  for port in "${ports[@]}"; do
+    ecoute_libre "$port" || echec "$nom : le port $port est encore pris : $(ss -tanp "( sport = :$port )" 2>&1)"
+  done
   [ -z "$(ls -A "$essai/$nom")" ] || echec "$nom : restes : $(ls -A "$essai/$nom")"
   grep -q "Démonstration arrêtée." "$essai/$nom.sortie" || echec "$nom : arrêt non annoncé"
 }
