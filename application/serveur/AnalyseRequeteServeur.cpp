@@ -28,7 +28,8 @@ TRef<TAnalyseRequeteXML> CreerAnalyseRequeteServeur(
     TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
     const TCleRsaEspaces* ACleRsa, TVersionProduitEspaces AVersion,
     TIdentConnexionServeur AIdentConnexion, TGestionnaireFichiersPubliesTrelvix* AFichiersPublies,
-    std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas) {
+    std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas,
+    const THorlogeSessions& AHorloge) {
   auto dialogue = std::make_shared<TDialogueBaseServeur>();
   // The analyser whose events the dialogue publishes on; it is made before any base loads.
   auto analyseCreee = std::make_shared<TAnalyseRequeteXML*>(nullptr);
@@ -85,7 +86,7 @@ TRef<TAnalyseRequeteXML> CreerAnalyseRequeteServeur(
   };
   TRef<TAnalyseRequeteXML> analyse =
       Creer<TAnalyseRequeteXML>(std::move(ABlackList), std::move(AOptions), ACleRsa,
-                                TEtapesSessions::Scolaires(), std::move(environnement));
+                                TEtapesSessions::Scolaires(), std::move(environnement), AHorloge);
   *analyseCreee = analyse.get();
   // The state service is made after the analyser: it is asked each time.
   analyse->SetConsultationModeExclusif([] {

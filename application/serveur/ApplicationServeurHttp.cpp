@@ -323,8 +323,9 @@ std::string TApplicationServeurHttp::CleInstanceUnique(const std::string& ATitre
 }
 
 TApplicationServeurHttp::TApplicationServeurHttp(TBouclePrincipale* ABoucle,
-                                                 TLigneDeCommande ALigne)
-    : TApplicationCommuneQuelm(ABoucle), FLigne(std::move(ALigne)) {}
+                                                 TLigneDeCommande ALigne,
+                                                 const THorlogeSessions& AHorloge)
+    : TApplicationCommuneQuelm(ABoucle), FLigne(std::move(ALigne)), FHorloge(AHorloge) {}
 
 TApplicationServeurHttp::~TApplicationServeurHttp() = default;
 
@@ -869,7 +870,8 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
       FFichiersPublies.get(),
       [this](TRef<IDonneesClientCas> ADonnees) {
         if (FPublicationEspaces) FPublicationEspaces->SetDonneesClientCas(std::move(ADonnees));
-      });
+      },
+      FHorloge);
   FAnalyseRequete->AbonnerModeExclusif(&GestionnaireInvocateurs());
 }
 

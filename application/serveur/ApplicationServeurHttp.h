@@ -10,6 +10,7 @@
 #include "application/modele/ApplicationCommuneQuelm.h"
 #include "application/serveur/ConsoleAdministration.h"
 #include "http/journaux/I_FournisseurLogStatistiques.h"
+#include "sessions/horloge/HorlogeSessions.h"
 #include "shared/application/I_ContexteExecution.h"
 #include "shared/application/LigneDeCommande.h"
 #include "shared/systeme/ServiceNTQuelm.h"
@@ -77,7 +78,11 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   static std::string CleInstanceUnique(const std::string& ATitre, const TypeVersion& AVersion,
                                        const std::string& AContexte);
 
-  TApplicationServeurHttp(TBouclePrincipale* ABoucle, TLigneDeCommande ALigne);
+  // The web spaces read the date (today's roll call, the current week and periods, the
+  // sessions' ages) from AHorloge, which outlives the application; the program's is the
+  // machine's clock.
+  TApplicationServeurHttp(TBouclePrincipale* ABoucle, TLigneDeCommande ALigne,
+                          const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
   ~TApplicationServeurHttp() override;
 
   // Builds the information and the execution context, registers the context.
@@ -204,6 +209,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void LibererEspaces();
 
   TLigneDeCommande FLigne;
+  const THorlogeSessions& FHorloge;
   TRef<IInformationApplication> FInformation;
   TRef<IContexteExecution> FContexte;
   std::vector<std::pair<std::string, TGUID>> FEnregistrements;

@@ -10,6 +10,7 @@
 namespace calvane {
 
 class TBaseXi;
+class THorlogeSessions;
 class TParametresHttpSessionMrv;
 class TXmlDonnee;
 
@@ -27,9 +28,11 @@ class IAutorisationsMiseEnPlaceEspace {
                                     boost::json::object& ACible) = 0;
 };
 
-// Makes the rights object's writer of a loaded base; null when it cannot serve that base.
+// Makes the rights object's writer of a loaded base, whose days of the roll call are counted
+// from AHorloge's today (the registry's clock, which outlives the writer); null when it cannot
+// serve that base.
 using TFabriqueAutorisationsMiseEnPlaceEspace =
-    std::function<std::unique_ptr<IAutorisationsMiseEnPlaceEspace>(TBaseXi& ABase,
-                                                                   TXmlDonnee& AXmlDonnee)>;
+    std::function<std::unique_ptr<IAutorisationsMiseEnPlaceEspace>(
+        TBaseXi& ABase, TXmlDonnee& AXmlDonnee, const THorlogeSessions& AHorloge)>;
 
 }  // namespace calvane

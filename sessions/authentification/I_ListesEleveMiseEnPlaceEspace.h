@@ -12,6 +12,7 @@
 namespace calvane {
 
 class TBaseXi;
+class THorlogeSessions;
 class TXmlDonnee;
 
 // The lists of a pupil that the set-up of a space writes into the pupil's description (the
@@ -36,10 +37,11 @@ class IListesEleveMiseEnPlaceEspace {
 };
 
 // Makes the lists of a loaded base, written with the reply builder of the base's requests (so
-// that the rows' identifiers are enciphered as the rest of the reply); null when it cannot
-// serve that base.
+// that the rows' identifiers are enciphered as the rest of the reply), their periods current at
+// AHorloge's today (the registry's clock, which outlives the lists); null when it cannot serve
+// that base.
 using TFabriqueListesEleveMiseEnPlaceEspace =
-    std::function<std::unique_ptr<IListesEleveMiseEnPlaceEspace>(TBaseXi& ABase,
-                                                                 TXmlDonnee& AXmlDonnee)>;
+    std::function<std::unique_ptr<IListesEleveMiseEnPlaceEspace>(
+        TBaseXi& ABase, TXmlDonnee& AXmlDonnee, const THorlogeSessions& AHorloge)>;
 
 }  // namespace calvane

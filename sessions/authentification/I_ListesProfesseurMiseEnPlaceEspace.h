@@ -11,6 +11,7 @@
 namespace calvane {
 
 class TBaseXi;
+class THorlogeSessions;
 class TXmlDonnee;
 
 // The lists of a teacher's space that the set-up of the space writes into the teacher's
@@ -34,10 +35,11 @@ class IListesProfesseurMiseEnPlaceEspace {
 };
 
 // Makes the lists of a loaded base, written with the reply builder of the base's requests (so
-// that the rows' identifiers are enciphered as the rest of the reply); null when it cannot
-// serve that base.
+// that the rows' identifiers are enciphered as the rest of the reply), their periods current at
+// AHorloge's today (the registry's clock, which outlives the lists); null when it cannot serve
+// that base.
 using TFabriqueListesProfesseurMiseEnPlaceEspace =
-    std::function<std::unique_ptr<IListesProfesseurMiseEnPlaceEspace>(TBaseXi& ABase,
-                                                                      TXmlDonnee& AXmlDonnee)>;
+    std::function<std::unique_ptr<IListesProfesseurMiseEnPlaceEspace>(
+        TBaseXi& ABase, TXmlDonnee& AXmlDonnee, const THorlogeSessions& AHorloge)>;
 
 }  // namespace calvane

@@ -100,7 +100,7 @@ void TMiseEnPlaceEspace::AjouterAutorisations(TParametresConsultationHttp& APara
     FAutorisationsCherchees = true;
     if (const TFabriqueAutorisationsMiseEnPlaceEspace& fabrique =
             FabriqueAutorisationsMiseEnPlace())
-      FAutorisations = fabrique(FContexte.Base, FContexte.XmlDonnee);
+      FAutorisations = fabrique(FContexte.Base, FContexte.XmlDonnee, FContexte.Horloge);
   }
   boost::json::value* ressource = AParametres.ReponseAppel().if_contains("ressource");
   if (!FAutorisations || !ressource || !ressource->is_object()) return;
@@ -127,7 +127,7 @@ IListesEleveMiseEnPlaceEspace* TMiseEnPlaceEspace::ListesEleve() {
   if (!FListesEleveCherchees) {
     FListesEleveCherchees = true;
     if (const TFabriqueListesEleveMiseEnPlaceEspace& fabrique = FabriqueListesEleveMiseEnPlace())
-      FListesEleve = fabrique(FContexte.Base, FContexte.XmlDonnee);
+      FListesEleve = fabrique(FContexte.Base, FContexte.XmlDonnee, FContexte.Horloge);
   }
   return FListesEleve.get();
 }
@@ -142,7 +142,7 @@ IListesProfesseurMiseEnPlaceEspace* TMiseEnPlaceEspace::ListesProfesseur() {
     FListesProfesseurCherchees = true;
     if (const TFabriqueListesProfesseurMiseEnPlaceEspace& fabrique =
             FabriqueListesProfesseurMiseEnPlace())
-      FListesProfesseur = fabrique(FContexte.Base, FContexte.XmlDonnee);
+      FListesProfesseur = fabrique(FContexte.Base, FContexte.XmlDonnee, FContexte.Horloge);
   }
   return FListesProfesseur.get();
 }

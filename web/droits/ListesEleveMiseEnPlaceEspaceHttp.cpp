@@ -15,13 +15,14 @@
 
 namespace calvane {
 
-TListesEleveMiseEnPlaceEspaceHttp::TListesEleveMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi,
-                                                                     TXmlDonnee& AXmlDonnee)
+TListesEleveMiseEnPlaceEspaceHttp::TListesEleveMiseEnPlaceEspaceHttp(
+    TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee, const THorlogeSessions& AHorloge)
     : FBaseXi(ABaseXi),
       FXmlDonnee(AXmlDonnee),
-      FDivers(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee)),
+      FDivers(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee, AHorloge)),
       FListeDEleve(Creer<TUtilitaireHttpListeDEleve>(ABaseXi, *FDivers, AXmlDonnee)),
-      FPeriodes(Creer<TUtilitaireHttpListePeriodesNotation>(ABaseXi, *FDivers, AXmlDonnee)) {}
+      FPeriodes(
+          Creer<TUtilitaireHttpListePeriodesNotation>(ABaseXi, *FDivers, AXmlDonnee, AHorloge)) {}
 
 TListesEleveMiseEnPlaceEspaceHttp::~TListesEleveMiseEnPlaceEspaceHttp() = default;
 
@@ -67,10 +68,11 @@ bool TListesEleveMiseEnPlaceEspaceHttp::RemplirPiliersPersonnel(
 
 void EnregistrerListesEleveMiseEnPlaceEspace() {
   TMiseEnPlaceEspace::EnregistrerFabriqueListesEleve(
-      [](TBaseXi& ABase, TXmlDonnee& AXmlDonnee) -> std::unique_ptr<IListesEleveMiseEnPlaceEspace> {
+      [](TBaseXi& ABase, TXmlDonnee& AXmlDonnee,
+         const THorlogeSessions& AHorloge) -> std::unique_ptr<IListesEleveMiseEnPlaceEspace> {
         auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
         if (!base) return nullptr;
-        return std::make_unique<TListesEleveMiseEnPlaceEspaceHttp>(*base, AXmlDonnee);
+        return std::make_unique<TListesEleveMiseEnPlaceEspaceHttp>(*base, AXmlDonnee, AHorloge);
       });
 }
 

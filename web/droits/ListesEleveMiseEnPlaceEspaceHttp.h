@@ -22,7 +22,8 @@ class TXmlDonnee;
 // member. Main thread only.
 class TListesEleveMiseEnPlaceEspaceHttp : public IListesEleveMiseEnPlaceEspace {
  public:
-  TListesEleveMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee);
+  TListesEleveMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee,
+                                    const THorlogeSessions& AHorloge);
   ~TListesEleveMiseEnPlaceEspaceHttp() override;
   TListesEleveMiseEnPlaceEspaceHttp(const TListesEleveMiseEnPlaceEspaceHttp&) = delete;
   TListesEleveMiseEnPlaceEspaceHttp& operator=(const TListesEleveMiseEnPlaceEspaceHttp&) = delete;

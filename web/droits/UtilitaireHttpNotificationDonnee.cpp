@@ -35,9 +35,10 @@ void DroitNotificationSiVrai(boost::json::object& AObjet, const char* ANom, bool
 // The writer that the set-up of a space asks for, with the helpers it needs over its base.
 class TAutorisationsMiseEnPlaceEspaceHttp : public IAutorisationsMiseEnPlaceEspace {
  public:
-  TAutorisationsMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee)
+  TAutorisationsMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee,
+                                      const THorlogeSessions& AHorloge)
       : FDonnees(std::make_unique<TDonneesDroitsHttpBase>(ABaseXi)),
-        FDivers(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee)),
+        FDivers(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee, AHorloge)),
         FDroits(Creer<TUtilitaireHttpDroits>(ABaseXi, AXmlDonnee, *FDonnees)),
         FNotification(
             Creer<TUtilitaireHttpNotificationDonnee>(ABaseXi, AXmlDonnee, *FDivers, *FDroits)) {}
@@ -276,11 +277,11 @@ void TUtilitaireHttpNotificationDonnee::AjouterDatesSaisieAbsence(
 
 void EnregistrerAutorisationsMiseEnPlaceEspace() {
   TMiseEnPlaceEspace::EnregistrerFabriqueAutorisations(
-      [](TBaseXi& ABase,
-         TXmlDonnee& AXmlDonnee) -> std::unique_ptr<IAutorisationsMiseEnPlaceEspace> {
+      [](TBaseXi& ABase, TXmlDonnee& AXmlDonnee,
+         const THorlogeSessions& AHorloge) -> std::unique_ptr<IAutorisationsMiseEnPlaceEspace> {
         auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
         if (!base) return nullptr;
-        return std::make_unique<TAutorisationsMiseEnPlaceEspaceHttp>(*base, AXmlDonnee);
+        return std::make_unique<TAutorisationsMiseEnPlaceEspaceHttp>(*base, AXmlDonnee, AHorloge);
       });
 }
 

@@ -16,10 +16,11 @@
 namespace calvane {
 
 TListesProfesseurMiseEnPlaceEspaceHttp::TListesProfesseurMiseEnPlaceEspaceHttp(
-    TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee)
-    : FDivers(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee)),
+    TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee, const THorlogeSessions& AHorloge)
+    : FDivers(Creer<TUtilitaireDivers>(ABaseXi, AXmlDonnee, AHorloge)),
       FListe(Creer<TUtilitaireHttpListe>(ABaseXi, *FDivers, AXmlDonnee)),
-      FPeriodes(Creer<TUtilitaireHttpListePeriodesNotation>(ABaseXi, *FDivers, AXmlDonnee)),
+      FPeriodes(
+          Creer<TUtilitaireHttpListePeriodesNotation>(ABaseXi, *FDivers, AXmlDonnee, AHorloge)),
       FListesProfesseur(
           Creer<TUtilitaireListeDeProfesseur>(ABaseXi, *FListe, *FPeriodes, AXmlDonnee)) {}
 
@@ -51,11 +52,12 @@ void TListesProfesseurMiseEnPlaceEspaceHttp::AjouterListesMatieresNiveaux(
 
 void EnregistrerListesProfesseurMiseEnPlaceEspace() {
   TMiseEnPlaceEspace::EnregistrerFabriqueListesProfesseur(
-      [](TBaseXi& ABase,
-         TXmlDonnee& AXmlDonnee) -> std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> {
+      [](TBaseXi& ABase, TXmlDonnee& AXmlDonnee,
+         const THorlogeSessions& AHorloge) -> std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> {
         auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
         if (!base) return nullptr;
-        return std::make_unique<TListesProfesseurMiseEnPlaceEspaceHttp>(*base, AXmlDonnee);
+        return std::make_unique<TListesProfesseurMiseEnPlaceEspaceHttp>(*base, AXmlDonnee,
+                                                                        AHorloge);
       });
 }
 

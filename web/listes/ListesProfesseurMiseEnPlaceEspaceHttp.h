@@ -22,7 +22,8 @@ class TXmlDonnee;
 // thread only.
 class TListesProfesseurMiseEnPlaceEspaceHttp : public IListesProfesseurMiseEnPlaceEspace {
  public:
-  TListesProfesseurMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee);
+  TListesProfesseurMiseEnPlaceEspaceHttp(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee,
+                                         const THorlogeSessions& AHorloge);
   ~TListesProfesseurMiseEnPlaceEspaceHttp() override;
   TListesProfesseurMiseEnPlaceEspaceHttp(const TListesProfesseurMiseEnPlaceEspaceHttp&) = delete;
   TListesProfesseurMiseEnPlaceEspaceHttp& operator=(const TListesProfesseurMiseEnPlaceEspaceHttp&) =

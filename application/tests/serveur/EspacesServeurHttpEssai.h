@@ -40,6 +40,7 @@
 #include "application/serveur/HoteConsoleServeurHttp.h"
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
+#include "application/tests/serveur/HorlogeJourDuCoursEssai.h"
 #include "application/tests/serveur/OperationsAnneeServeurDonneesEssai.h"
 #include "foundation/basestockee/RuzBaseEcriture.h"
 #include "foundation/collections/EnsembleCardinal.h"
@@ -392,7 +393,8 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
 
     OptionsCommunProduitsServeurHttp().ChiffrementNumeroRessource = !FNumerosEnClair;
     FApplication = CreerPossede<essai::TApplicationSansConsole>(
-        &FBoucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+        &FBoucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}),
+        FHorlogeServeur ? *FHorlogeServeur : THorlogeSessions::Systeme());
     FApplication->CreerObjets();
     TRef<IParametresConnexionServiceNTClient> connexion =
         TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>();
@@ -759,6 +761,8 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
   TProgrammeEnfant FDonnees;
   bool FDonneesLance = false;
   TBouclePrincipale FBoucle;
+  // The server's clock; the machine's without it. It outlives the application.
+  std::unique_ptr<THorlogeSessions> FHorlogeServeur;
   std::unique_ptr<essai::TApplicationSansConsole> FApplication;
   bool FDemarree = false;
   TGestionPublicationServeurHttpEspacesMrv* FPublication = nullptr;
@@ -820,9 +824,32 @@ inline std::string XmlDeReponse(const boost::json::object& AReponse) {
 }
 
 // The teacher's roll call of his Monday lesson, as his browser takes it: the lesson read in his
-// timetable, its call sheet, and the entry of the sheet's pupils, each ticked absent or not.
+// timetable, its call sheet, and the entry of the sheet's pupils, each ticked absent or not. The
+// server's today is that Monday, the only day his profile lets him call its roll, until a test
+// moves it to the day of another lesson.
 class EspacesApplicationServeurHttpAppelDemo : public EspacesApplicationServeurHttpBaseDemo {
  protected:
+  EspacesApplicationServeurHttpAppelDemo() {
+    auto horloge = std::make_unique<essai::THorlogeJourDuCours>();
+    FJourDuCours = horloge.get();
+    FHorlogeServeur = std::move(horloge);
+  }
+
+  // The server's moment as a lesson's date is written: "dd/mm/yyyy hh:mm:ss".
+  std::string MomentDuServeur() const {
+    return std::string(
+        TJSONUtilitaire::CreerDateTime(true, FJourDuCours->Maintenant()).at("V").as_string());
+  }
+  // The server's today becomes the day of AMoment, written as a lesson's date. Before any login:
+  // a session would expire across the leap.
+  void AuJour(const std::string& AMoment) {
+    const boost::json::object date{{"Date", boost::json::object{{"_T", 7}, {"V", AMoment}}}};
+    TDateTime jour = 0;
+    if (!TJSONUtilitaire::GetDateTime(&date, "Date", true, jour))
+      throw std::runtime_error("no day: " + AMoment);
+    FJourDuCours->Placer(jour);
+  }
+
   // The call sheet of the lesson (its reply's XML); the lesson is kept for the entry.
   std::string Feuille(TClientEssai& ANavigateur) {
     const boost::json::object emploiDuTemps = AppelerRacine(
@@ -897,6 +924,7 @@ class EspacesApplicationServeurHttpAppelDemo : public EspacesApplicationServeurH
   }
 
   boost::json::object FCours;
+  essai::THorlogeJourDuCours* FJourDuCours = nullptr;
 };
 
 // The pupil's row on the sheet (its "N").

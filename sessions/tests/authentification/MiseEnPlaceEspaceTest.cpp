@@ -581,7 +581,8 @@ TEST_F(MiseEnPlaceEspaceTest, AnInspectorsTeachersComeWithTheirClasses) {
   const uint32_t dupont = professeurs.Creer(ligne);
   std::vector<std::string> appels;
   TMiseEnPlaceEspace::EnregistrerFabriqueListesProfesseur(
-      [&](TBaseXi&, TXmlDonnee&) -> std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> {
+      [&](TBaseXi&, TXmlDonnee&,
+          const THorlogeSessions&) -> std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> {
         return std::make_unique<TListesProfesseurInspecteurEssai>(appels);
       });
   FRegistre->Requetes->Matieres[inspecteur] = {{7, {dupont}}, {8, {dupont}}};
@@ -624,7 +625,8 @@ class TListesProfesseurSansRessourceEssai : public IListesProfesseurMiseEnPlaceE
 // space, left out without a word in the mobile one; the other tabs stay.
 TEST_F(MiseEnPlaceEspaceTest, ATabWithoutClassOfTheTeacherLeavesHisSession) {
   TMiseEnPlaceEspace::EnregistrerFabriqueListesProfesseur(
-      [](TBaseXi&, TXmlDonnee&) -> std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> {
+      [](TBaseXi&, TXmlDonnee&,
+         const THorlogeSessions&) -> std::unique_ptr<IListesProfesseurMiseEnPlaceEspace> {
         return std::make_unique<TListesProfesseurSansRessourceEssai>(
             TypeEnsembleOngletsInternet{13, 23, 67});
       });
@@ -1060,7 +1062,8 @@ TEST_F(MiseEnPlaceEspaceListesTest, AStaffMemberLosesTheTabsOfResourcesHeDoesNot
                  std::to_string(c.Ressources) + std::to_string(c.Piliers));
     std::vector<TypeClassePersonnelEspace> demandees;
     TMiseEnPlaceEspace::EnregistrerFabriqueListesEleve(
-        [&](TBaseXi&, TXmlDonnee&) -> std::unique_ptr<IListesEleveMiseEnPlaceEspace> {
+        [&](TBaseXi&, TXmlDonnee&,
+            const THorlogeSessions&) -> std::unique_ptr<IListesEleveMiseEnPlaceEspace> {
           return std::make_unique<TListesPiliersEssai>(c.Piliers, demandees);
         });
     FRegistre->Requetes->ClassesDuPersonnel.clear();
