@@ -1,10 +1,12 @@
 #include "schooldata/absences/JoursSaisieAppel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
@@ -37,6 +39,25 @@ TJoursSaisieAppel JoursSaisieAppel(TBaseXi& ABase, TDateTime AMaintenant,
       jour = avant;
     }
   return resultat;
+}
+
+bool EstJourSaisieAppel(const TJoursSaisieAppel& AJours, TDateTime ADate) {
+  const TDateTime jour = std::floor(ADate);
+  return std::find(AJours.Jours.begin(), AJours.Jours.end(), jour) != AJours.Jours.end();
+}
+
+bool CoursDonneLeJour(TBaseXi& ABase, uint32_t ACours, TDateTime ADate) {
+  auto& cours = TableDeBase<TXiCours>(ABase);
+  const TypeCours* lecon = cours.Article(ACours, 0);
+  const TParametresAnnee& annee = ParametresDeBase<TParametresAnnee>(ABase);
+  bool valide = false;
+  const TDateTime jour = std::floor(ADate);
+  const int32_t semaine = annee.NumeroSemaineDeDate(jour, valide);
+  if (!lecon || !valide || !lecon->DomaineCours.Contient(semaine)) return false;
+  TRequetesPlaces places(TableDeBase<TXiJourFerie>(ABase), TableDeBase<TXiLibelleHoraire>(ABase),
+                         ParametresDeBase<TParametresGrille>(ABase), annee);
+  return std::floor(places.DateHeureDePlace(places.PlaceAnnee(lecon->Place, semaine), false)) ==
+         jour;
 }
 
 }  // namespace calvane

@@ -27,4 +27,11 @@ enum class TypeAuteurSaisieAppel : uint8_t { Professeur, Personnel };
 TJoursSaisieAppel JoursSaisieAppel(TBaseXi& ABase, TDateTime AMaintenant,
                                    TypeAuteurSaisieAppel AAuteur, uint32_t ANombreJoursAvant);
 
+// Whether the day of ADate (its time left out) is one of them.
+bool EstJourSaisieAppel(const TJoursSaisieAppel& AJours, TDateTime ADate);
+
+// Whether the lesson (a row of the base) is given on the day of ADate: a week of its own, at a
+// place of that day.
+bool CoursDonneLeJour(TBaseXi& ABase, uint32_t ACours, TDateTime ADate);
+
 }  // namespace calvane

@@ -24,6 +24,7 @@
 #include "sessions/securite/ControleAuteurSaisie.h"
 #include "sessions/securite/ControleContenuSaisie.h"
 #include "sessions/securite/ControleCoursSaisie.h"
+#include "sessions/securite/ControleJourAppel.h"
 #include "sessions/securite/I_BaseControleSecuriteHttp.h"
 
 namespace calvane {
@@ -82,7 +83,7 @@ const TDeclarationSaisieRegistre KSaisiesRegistre[] = {
      {Pr},
      {O::Onglet_Saisie_CahierDeTextes, O::Onglet_Affectation_Progression},
      C::DocumentsJoints},
-    {"SaisieAbsences", 6, {Pr, MPr, Et}, {O::Onglet_Saisie_Absences}},
+    {"SaisieAbsences", 6, {Pr, MPr, Et}, {O::Onglet_Saisie_Absences}, C::JourAppel},
     {"SaisieDossiersVieScolaire", 24, {Pr}, {O::Onglet_Dossier}, C::DossierProfesseur},
     {"SaisieIdentifiant", 10, {Pr}, {O::Onglet_Compte}},
     {"SaisieInformations", 11, {Pr, Pa, En, Et}, {O::Onglet_InfosPerso}},
@@ -336,6 +337,10 @@ std::vector<TRef<TControleSecurite>> TGestionnaireRequetesHttp::Controles(
       break;
     case C::ReservationCreneauxLibres:
       controles.push_back(Creer<TControleSecuriteReservationCreneauxLibres>(base));
+      break;
+    case C::JourAppel:
+      controles.push_back(
+          Creer<TControleSecuriteJourAppel>(base, FDependances.Base, FDependances.Horloge));
       break;
     case C::CoursProfesseur:
     case C::ElevesGAEV:

@@ -26,6 +26,8 @@ enum class TypeControleRouteHttp : uint8_t {
   AccesRencontres,
   RencontreDesiderata,
   ReservationCreneauxLibres,
+  // A teacher's roll call: its day and its lesson.
+  JourAppel,
   // A teacher's changes to his lessons, and to his support groups' pupils.
   CoursProfesseur,
   ElevesGAEV,

@@ -13,7 +13,7 @@ namespace {
 // The demonstration base's teacher calls the roll of his Monday lesson through the listener,
 // the session's dispatch and the registry: the call sheet of the lesson he reads in his
 // timetable lists its pupil, and the sheet's entry reaches the data server.
-TEST_F(EspacesApplicationServeurHttpBaseDemo, ATeachersRollCallGoesThroughTheListener) {
+TEST_F(EspacesApplicationServeurHttpAppelDemo, ATeachersRollCallGoesThroughTheListener) {
   boost::json::object emploiDuTemps, feuille, saisie;
   AvecNavigateur([&] {
     TClientEssai navigateur;
@@ -113,20 +113,27 @@ std::string LundiDuStageDeLea(const std::string& ADateDuCours) {
   return texte + ADateDuCours.substr(10);
 }
 
+// The first pupil the sheet lists among those in internship (her "N").
+std::string EleveEnStageDeFeuille(const std::string& AXml) {
+  return Capture(AXml, "<ListeElevesEnStage><Eleve N=\"([^\"]+)\"");
+}
+
 // Ticked absent on a lesson of her internship, Léa is left alone by the absence service: the
 // entry is answered, and no absence comes back.
 TEST_F(EspacesApplicationServeurHttpAppelDemo, APupilInInternshipGetsNoAbsence) {
   const uint32_t lea = EleveDuServeur("PETIT");
+  // The roll of that Monday is called on that day.
+  AuJour(LundiDuStageDeLea(MomentDuServeur()));
   TClientEssai navigateur;
+  std::string feuille;
   boost::json::object rapport;
   AvecNavigateur([&] {
     SeConnecter(navigateur, "professeur.html", "jean.dupont", "jean.dupontDemo3");
-    const std::string feuille = Feuille(navigateur);
-    FCours["DateDuCours"] = boost::json::object{
-        {"_T", 7},
-        {"V", LundiDuStageDeLea(std::string(FCours.at("DateDuCours").at("V").as_string()))}};
-    rapport = Saisir(navigateur, {{EleveDeFeuille(feuille), true}});
+    // The sheet of that day lists her apart, among the pupils in internship.
+    feuille = Feuille(navigateur);
+    rapport = Saisir(navigateur, {{EleveEnStageDeFeuille(feuille), true}});
   });
+  ASSERT_FALSE(EleveEnStageDeFeuille(feuille).empty()) << feuille;
   ASSERT_TRUE(rapport.contains("RapportSaisie")) << boost::json::serialize(rapport);
   EXPECT_FALSE(rapport.at("RapportSaisie").as_object().contains("_erreurSaisie_"))
       << boost::json::serialize(rapport);
@@ -621,6 +628,8 @@ TEST_F(EspacesApplicationServeurHttpAppelDeuxElevesDemo,
   for (const uint32_t numero : motifs)
     if (motifs.Donnees(numero).Libelle == "Malade") malade = numero;
   ASSERT_NE(malade, 0u);
+  // The roll of that Monday is called on that day.
+  AuJour(LundiDuStageDeLea(MomentDuServeur()));
   std::string feuille, jour, avant, apres;
   boost::json::object rapport;
   AvecNavigateur([&] {

@@ -148,7 +148,11 @@ TEST_F(GestionnaireRequetesHttpTest, WriteRequestsCarryTheirCodeFlagsAndControls
        true,
        true,
        {espaces, onglets, signature, droit, contenu, "TControleSecuriteCoursSaisie"}},
-      {"SaisieAbsences", 6, true, true, {espaces, onglets, signature, droit, contenu}},
+      {"SaisieAbsences",
+       6,
+       true,
+       true,
+       {espaces, onglets, signature, droit, contenu, "TControleSecuriteJourAppel"}},
   };
   for (const TCasSaisieRegistre& attendu : cas) {
     SCOPED_TRACE(attendu.Nom);

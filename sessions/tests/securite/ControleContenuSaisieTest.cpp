@@ -804,6 +804,74 @@ TEST_F(ControleContenuSaisie, AnAbsenceOnTheRollCallNeedsTheTeachersAbsenceRight
   }
 }
 
+// A teacher calls the roll of the lesson given on the day he names, today or as many working
+// days back as his profile lets him (the weekend and the days before the year not counted), never
+// a day to come; a write without its day or its lesson, a lesson given another day, or a second
+// day under another case of the key, is refused and journalled; the staff are not bound to these
+// days.
+TEST_F(ControleContenuSaisie, ATeacherCallsTheRollOnlyOfTheLessonOfADayHisProfileReaches) {
+  const TInscriptionRequeteHttp appel = Inscription("SaisieAbsences");
+  // Autre's Wednesday lesson of 3B, given the day after the test's Tuesday.
+  const uint32_t mercredi = NouveauCours(22, essai::SemainesBaseXiMrv(1, 44), FFrancais);
+  Lien(mercredi, TypeGenreRessource::Professeur, FAutre);
+  Lien(mercredi, TypeGenreRessource::Classe, F3B);
+  using E = TGenreContenu;
+  const boost::json::value sansValeur;
+  const struct {
+    const char* Nom;
+    TypeGenreEspace Espace;
+    uint32_t JoursAvant;
+    uint32_t Cours;
+    double Decalage;  // days from the test's Tuesday; NaN: no day
+    bool Transmise;
+    const char* Refus;
+  } cas[] = {
+      {"aujourd'hui", E::Espace_Professeur, 0, FCours3B, 0, true, ""},
+      {"aujourd'hui sur le telephone", E::Mobile_Professeur, 0, FCours3B, 0, true, ""},
+      {"la semaine passee sans jours avant", E::Espace_Professeur, 0, FCours3B, -7, false, "Date"},
+      {"la semaine passee, cinq jours ouvres avant", E::Espace_Professeur, 5, FCours3B, -7, true,
+       ""},
+      {"la semaine passee, quatre jours ouvres avant", E::Espace_Professeur, 4, FCours3B, -7, false,
+       "Date"},
+      {"la semaine prochaine", E::Espace_Professeur, 30, FCours3B, 7, false, "Date"},
+      {"demain, le cours du mercredi", E::Espace_Professeur, 30, mercredi, 1, false, "Date"},
+      {"le cours d'un autre jour", E::Espace_Professeur, 30, mercredi, 0, false, "Cours"},
+      {"sans jour", E::Espace_Professeur, 0, FCours3B, std::nan(""), false, "Date"},
+      {"sans cours", E::Espace_Professeur, 0, 0, 0, false, "Cours"},
+      {"vie scolaire, la semaine passee", E::Espace_Etablissement, 0, FCours3A, -7, true, ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FRelations->SetSaisieAbsence(true, c.JoursAvant);
+    boost::json::object donnees{
+        {"ListeEleves",
+         boost::json::array{boost::json::object{
+             {"N", Ligne<TXiEleve>(FEleve3B).at("N")}, {"G", 4}, {"Absent", true}}}}};
+    if (c.Cours) donnees["Cours"] = Ligne<TXiCours>(c.Cours);
+    if (!std::isnan(c.Decalage)) donnees["Date"] = DateAppel(c.Decalage);
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(appel, c.Espace, std::move(donnees));
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(
+          FExceptions->Lignes.back().find(std::string("TControleSecuriteJourAppel - ") + c.Refus),
+          std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+  // Today's day beside another day under a key of another case: both are read.
+  FRelations->SetSaisieAbsence(true, 0);
+  const size_t transmises = FDialogue->Recues.size();
+  Saisir(appel, E::Espace_Professeur,
+         {{"Cours", Ligne<TXiCours>(FCours3B)},
+          {"Date", DateAppel()},
+          {"date", DateAppel(-7)},
+          {"ListeEleves", boost::json::array{}}});
+  EXPECT_EQ(FDialogue->Recues.size(), transmises);
+}
+
 // Each change to a lesson goes with its own right of the teacher's profile: a move, a teacher
 // added, the memo, the room; a write that says no change, a lesson he does not give in the week
 // named, or, unless his profile leaves the weeks open, a week other than the current one and

@@ -467,6 +467,12 @@ class AccesTest(unittest.TestCase):
         moment = date["V"] if isinstance(date, dict) else date
         return {"N": lecons[0]["N"]}, moment, semaine
 
+    # The same moment AJours days away, as the page writes it.
+    @staticmethod
+    def Decale(moment, jours):
+        lu = datetime.datetime.strptime(moment, "%d/%m/%Y %H:%M:%S" if " " in moment else "%d/%m/%Y")
+        return (lu + datetime.timedelta(days=jours)).strftime("%d/%m/%Y %H:%M:%S")
+
     # Whether Tom is marked absent on the call sheet of DUPONT's lesson on that moment.
     def TomAbsentALAppel(self, cours, moment):
         reponse = self.Appel("PageSaisieAbsences", {}, 29, xml='<PageSaisieAbsences><Cours N="%s"/><Date>%s</Date>'
@@ -478,23 +484,45 @@ class AccesTest(unittest.TestCase):
         self.assertEqual(len(lignes), 1, reponse)
         return any(nom(e) == "Absence" and e.get("G") == "13" for e in lignes[0])
 
-    # DUPONT, whose profile reaches no day back: the page offers a day's sheet to enter only on
-    # the days his rights give him. A change to his lesson that his profile does not let him make,
-    # its memo, is refused before the data server hears of it.
+    # DUPONT, whose profile reaches no day back, calls the roll of his lesson a week before or after
+    # its day, on his desk or his phone, without its day, or with a second day under another case of
+    # the key: none is today, whatever day it is; each is refused before the data server hears of
+    # it, and the sheet of that day shows no absence. A change to his lesson that his profile does
+    # not let him make, its memo, is refused the same way.
+    def test_l_appel_et_les_changements_du_cours_ne_vont_qu_aux_jours_et_droits_du_professeur(self):
+        self.Connecter(1, "dupont")
+        cours, moment, semaine = self.LeconDeDupont()
+        tom = [dict(TOM, Absent=True)]
+        cas = [("professeur SaisieAbsences semaine passee", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": {"_T": 7, "V": self.Decale(moment, -7)}, "ListeEleves": tom}, None, "droits", ()),
+               ("professeur SaisieAbsences semaine prochaine", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": {"_T": 7, "V": self.Decale(moment, 7)}, "ListeEleves": tom}, None, "droits", ()),
+               ("professeur SaisieAbsences sans date", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "ListeEleves": tom}, None, "droits", ()),
+               ("professeur SaisieAbsences deux dates", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": {"_T": 7, "V": moment}, "date": {"_T": 7, "V": self.Decale(moment, -7)},
+                 "ListeEleves": tom}, None, "droits", ()),
+               ("professeur SaisieCours memo sans le droit", (1, "dupont"), "SaisieCours", 16,
+                {"cours": cours, "numeroSemaine": semaine, "memo": "Mémo sans le droit"}, None, "droits", ()),
+               ("mobile SaisieAbsences semaine passee", (8, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": {"_T": 7, "V": self.Decale(moment, -7)}, "ListeEleves": tom}, None, "droits", ())]
+        self.assertEqual(self.Jouer(cas), [])
+        self.Connecter(1, "dupont")
+        for decalage in (-7, 7):
+            self.assertFalse(self.TomAbsentALAppel(cours, self.Decale(moment, decalage)), decalage)
+        semaine_affichee = self.Appel("PageEmploiDuTemps", {"NumeroSemaine": semaine, "Ressource": DUPONT}, 16)
+        self.assertNotIn("Mémo sans le droit", json.dumps(semaine_affichee, ensure_ascii=False))
+
+    # On the day of his Monday lesson, the page offers DUPONT, whose profile reaches no day back, a
+    # day's sheet to enter only on that day.
     @unittest.skipIf(test_navigateur.horloge_essai.A_L_HEURE_DE_LA_MACHINE,
                      "programmes instrumentés : heure de la machine, l'appel du lundi ne se saisit que le lundi")
-    def test_l_appel_et_les_changements_du_cours_ne_vont_qu_aux_jours_et_droits_du_professeur(self):
+    def test_la_page_n_offre_l_appel_qu_aux_jours_du_professeur(self):
         self.Connecter(1, "dupont")
         cours, moment, semaine = self.LeconDeDupont()
         jours = [d.get("V") if isinstance(d, dict) else d
                  for d in self.Espace("GValeurVariable(GEspace.Ressource().autorisations.DateSaisieAbsence)")]
         self.assertEqual([j[:10] for j in jours], [moment[:10]], "seul le jour du cours s'appelle")
-        cas = [("professeur SaisieCours memo sans le droit", (1, "dupont"), "SaisieCours", 16,
-                {"cours": cours, "numeroSemaine": semaine, "memo": "Mémo sans le droit"}, None, "droits", ())]
-        self.assertEqual(self.Jouer(cas), [])
-        self.Connecter(1, "dupont")
-        semaine_affichee = self.Appel("PageEmploiDuTemps", {"NumeroSemaine": semaine, "Ressource": DUPONT}, 16)
-        self.assertNotIn("Mémo sans le droit", json.dumps(semaine_affichee, ensure_ascii=False))
         # Last week's sheet is shown as it stands, today's is entered.
         self.Onglet(29)
         self.assertTrue(self.navigateur.find_elements(By.ID, "id_enregistrer_appel"))
@@ -505,6 +533,39 @@ class AccesTest(unittest.TestCase):
         self.assertEqual(self.navigateur.find_elements(By.ID, "id_enregistrer_appel"), [])
         self.assertTrue(all(not c.is_enabled() for c in self.navigateur.find_elements(By.CSS_SELECTOR, "input.CaseAbsent")))
         self.assertIn("ne se saisit pas ce jour", self.navigateur.page_source)
+
+    # The server whose teachers' profiles reach five working days back at the roll call.
+    @classmethod
+    def ServeurJoursAvant(cls):
+        if getattr(cls, "jours_avant", None) is None:
+            cls.jours_avant = cls.ServeurEnClair(nom="acces-jours-avant", options=["--base-demo-appel-jours-avant", "5"])
+        return cls.jours_avant
+
+    # On the day of his Monday lesson, DUPONT, whose profile reaches five working days back, calls
+    # the roll of that lesson on last Friday, a day he may enter but when the lesson is not given,
+    # on his desk or his phone: refused before the data server hears of it, and that day's sheet
+    # shows no absence; the same lesson last Monday, when it was given, is taken.
+    @unittest.skipIf(test_navigateur.horloge_essai.A_L_HEURE_DE_LA_MACHINE,
+                     "programmes instrumentés : heure de la machine, le vendredi passé ne se lit qu'à la date fixée")
+    def test_l_appel_ne_va_qu_au_cours_donne_le_jour_nomme(self):
+        self.serveur = self.ServeurJoursAvant()
+        self.Connecter(1, "dupont")
+        cours, moment, semaine = self.LeconDeDupont()
+        jours = [(d.get("V") if isinstance(d, dict) else d)[:10]
+                 for d in self.Espace("GValeurVariable(GEspace.Ressource().autorisations.DateSaisieAbsence)")]
+        vendredi, lundi = self.Decale(moment, -3), self.Decale(moment, -7)
+        self.assertIn(vendredi[:10], jours)
+        self.assertIn(lundi[:10], jours)
+        tom = [dict(TOM, Absent=True)]
+        cas = [("professeur SaisieAbsences cours d'un autre jour", (1, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": {"_T": 7, "V": vendredi}, "ListeEleves": tom}, None, "droits", ()),
+               ("mobile SaisieAbsences cours d'un autre jour", (8, "dupont"), "SaisieAbsences", 29,
+                {"Cours": cours, "Date": {"_T": 7, "V": vendredi}, "ListeEleves": tom}, None, "droits", ())]
+        self.assertEqual(self.Jouer(cas), [])
+        self.Connecter(1, "dupont")
+        self.assertFalse(self.TomAbsentALAppel(cours, vendredi))
+        self.Ecrire("SaisieAbsences", {"Cours": cours, "Date": {"_T": 7, "V": lundi}, "ListeEleves": tom}, 29)
+        self.assertTrue(self.TomAbsentALAppel(cours, lundi))
 
     # The server whose teachers' profiles let them mark no absence at the roll call nor choose
     # their support groups' pupils, and move their lessons in the current week and the next only.
