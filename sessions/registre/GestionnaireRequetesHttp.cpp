@@ -119,7 +119,7 @@ const TDeclarationSaisieRegistre KSaisiesRegistre[] = {
      {Pr},
      {O::Onglet_EmploiDuTemps, O::Onglet_EmploiDuTempsClasse, O::Onglet_EmploiDuTempsSalle},
      C::CoursProfesseur},
-    {"SaisieRattachementCDT", 42, {Pr}, {O::Onglet_Saisie_CahierDeTextes}},
+    {"SaisieRattachementCDT", 42, {Pr}, {O::Onglet_Saisie_CahierDeTextes}, C::RattachementCDT},
     {"SaisieElevesGAEV", 43, {Pr}, {O::Onglet_EmploiDuTemps}, C::ElevesGAEV},
 };
 
@@ -350,11 +350,16 @@ std::vector<TRef<TControleSecurite>> TGestionnaireRequetesHttp::Controles(
                                           : TypeSaisieCoursProfesseur::ElevesGAEV));
       break;
     case C::DocumentsJoints:
+      controles.push_back(Creer<TControleSecuriteAuteurSaisie>(
+          base, FDependances.Base, TypeSaisieAuteurProfesseur::DocumentsJoints));
+      break;
     case C::DossierProfesseur:
       controles.push_back(Creer<TControleSecuriteAuteurSaisie>(
-          base, FDependances.Base,
-          AControle == C::DocumentsJoints ? TypeSaisieAuteurProfesseur::DocumentsJoints
-                                          : TypeSaisieAuteurProfesseur::Dossier));
+          base, FDependances.Base, TypeSaisieAuteurProfesseur::Dossier));
+      break;
+    case C::RattachementCDT:
+      controles.push_back(Creer<TControleSecuriteAuteurSaisie>(
+          base, FDependances.Base, TypeSaisieAuteurProfesseur::RattachementCDT));
       break;
     case C::Aucun:
       break;

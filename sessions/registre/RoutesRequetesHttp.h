@@ -35,6 +35,8 @@ enum class TypeControleRouteHttp : uint8_t {
   // school-life file, which he changes only when he wrote it.
   DocumentsJoints,
   DossierProfesseur,
+  // A teacher's detached homework entry attached to a lesson: an entry of his own.
+  RattachementCDT,
 };
 
 // The publisher's three reads, which every registry declares.

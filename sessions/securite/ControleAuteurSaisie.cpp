@@ -2,7 +2,9 @@
 
 #include <boost/json.hpp>
 
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
@@ -49,6 +51,19 @@ bool DocumentsDuProfesseur(const boost::json::value& AValeur, TXiDocumentJoint* 
   return true;
 }
 
+// Whether the entry is detached from its lesson and the teacher teaches its detached lesson.
+bool CahierDetacheDuProfesseur(TBaseXi& ABase, uint32_t ACahier, uint32_t AProfesseur) {
+  auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(ABase);
+  auto* liens = TableDeBaseSiPresente<TXiRelationDetachementCDTRessource>(ABase);
+  const uint32_t detachement = cahiers && liens ? cahiers->NumeroDetachementCDT(ACahier) : 0;
+  if (detachement == 0) return false;
+  for (const uint32_t lien : liens->RelationsDeDetachement(detachement)) {
+    const TypeRelationDetachementCDTRessource& ligne = liens->Donnees(lien);
+    if (ligne.GenreRessource == Professeur && ligne.NumeroRessource == AProfesseur) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TControleSecuriteAuteurSaisie::TControleSecuriteAuteurSaisie(IBaseScolaireEspaces* ABase,
@@ -67,6 +82,17 @@ void TControleSecuriteAuteurSaisie::Controler(TParametresHttpConsultation& APara
                 DocumentsDuProfesseur(*donnees, TableDeBaseSiPresente<TXiDocumentJoint>(FBaseXi),
                                       session, professeur, 0),
             false, "DocumentJoint");
+    return;
+  }
+  if (FGenre == TypeSaisieAuteurProfesseur::RattachementCDT) {
+    const auto membres = MembresDonneesSaisie(AParametres, "CahierDeTextes");
+    Refuser(!membres.empty(), false, "CahierDeTextes");
+    auto* cahiers = TableDeBaseSiPresente<TXiCahierDeTexte>(FBaseXi);
+    for (const boost::json::key_value_pair* membre : membres) {
+      const uint32_t cahier = cahiers ? LigneElementSaisie(*cahiers, session, membre->value()) : 0;
+      Refuser(cahier != 0 && CahierDetacheDuProfesseur(FBaseXi, cahier, professeur), false,
+              "CahierDeTextes");
+    }
     return;
   }
   IBaseControleSecuriteHttp* relations = BaseControle();

@@ -16,6 +16,9 @@ enum class TypeSaisieAuteurProfesseur : uint8_t {
   // A pupil's school-life file: a new one with his right to create files, one he names
   // ("Dossier") with his right to change files, and only a file he wrote.
   Dossier,
+  // A detached homework-book entry attached to a lesson ("CahierDeTextes"): an entry still
+  // detached whose detached lesson he teaches.
+  RattachementCDT,
 };
 
 // In the teachers' space, refuses before anything is forwarded a write that takes up a row of

@@ -79,11 +79,13 @@
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
@@ -1128,7 +1130,8 @@ void RestreindreProfesseursDemo(TBaseXiMrv& ABase) {
     profils.Modifier(numero, profil);
   }
   // What another teacher wrote, numbered so that a case names it: BLANC's document attached to
-  // the homework book (900), and his school-life file of Léa (900).
+  // the homework book (900), his school-life file of Léa (900), and his homework-book entry of
+  // week 18 detached from its lesson (900).
   auto& professeurs = TableDeBase<TXiProfesseur>(ABase);
   uint32_t blanc = 0;
   for (const uint32_t numero : professeurs.ListeNumeros().Items())
@@ -1157,6 +1160,28 @@ void RestreindreProfesseursDemo(TBaseXiMrv& ABase) {
     dossier.GenreCategorieDossier = motifs.Donnees(numero).GenreCategorieDossier;
   }
   dossiers.TCustomXi::Creer(&dossier);
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  uint32_t mathematiques = 0;
+  for (const uint32_t numero : matieres.ListeNumeros().Items())
+    if (matieres.Donnees(numero).Libelle == "MATHEMATIQUES") mathematiques = numero;
+  if (mathematiques == 0) return;
+  TypeDetachementCDT detachement;
+  detachement.Duree = 1;
+  detachement.NumeroMatiere = mathematiques;
+  detachement.DomaineDetachement.AjouterSemaine(KSemaineCahierDetacheDemo);
+  TypeRelationDetachementCDTRessource lien;
+  lien.NumeroDetachementCDT = TableDeBase<TXiDetachementCDT>(ABase).Creer(detachement);
+  lien.NumeroRessource = blanc;
+  lien.GenreRessource = Professeur;
+  lien.NumeroMatiere = mathematiques;
+  lien.DomaineRelation = detachement.DomaineDetachement;
+  TableDeBase<TXiRelationDetachementCDTRessource>(ABase).Creer(lien);
+  auto& cahiers = TableDeBase<TXiCahierDeTexte>(ABase);
+  TypeCahierDeTexte cahier = cahiers.NouvelArticle();
+  cahier.Ident = KIdentAutreAuteurDemo;
+  cahier.Domaine = detachement.DomaineDetachement;
+  cahier.NumeroDetachementCDT = lien.NumeroDetachementCDT;
+  cahiers.TCustomXi::Creer(&cahier);
 }
 
 void RetirerSaisieRetardDemo(TBaseXiMrv& ABase) {

@@ -151,7 +151,8 @@
 //                                               the roll call nor choose their support groups'
 //                                               pupils, and move their lessons in the current
 //                                               week and the next only; BLANC's document of the
-//                                               homework book and his file of Léa, both 900
+//                                               homework book, his file of Léa and his detached
+//                                               homework-book entry, all 900
 //   --base-demo-documents-joints DOSSIER        with it, the files of the documents attached to
 //                                               the homework book kept in DOSSIER
 //   --base-demo-cahier-detache                  with it, DUPONT's maths entry of 4A of week 18

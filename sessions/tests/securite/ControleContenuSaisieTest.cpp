@@ -20,6 +20,8 @@
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
@@ -123,6 +125,7 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
     Lien(FCours3B, TypeGenreRessource::Classe, F3B);
     FDevoirT = Devoir(FServiceT);
     FDevoirGroupe = Devoir(FServiceGroupe);
+    FCahierDetache = CahierDetache(FAutre);
 
     // The school lets its teachers choose their support groups' pupils.
     ParametresDeBase<TParametresConfiguration>(*FBase).SetGestionGAEVDansCalvane(true);
@@ -151,6 +154,30 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
     TypeDevoir devoir = devoirs.NouvelArticle();
     devoir.NumeroService = AService;
     return devoirs.Creer(devoir);
+  }
+
+  // A homework-book entry detached from its lesson, a French lesson of 3B in week 2 that the
+  // teacher gives.
+  uint32_t CahierDetache(uint32_t AProfesseur) {
+    TypeDetachementCDT detachement;
+    detachement.Duree = 1;
+    detachement.NumeroMatiere = FFrancais;
+    detachement.DomaineDetachement = essai::SemainesBaseXiMrv(2, 2);
+    const uint32_t numero = Table<TXiDetachementCDT>().Creer(detachement);
+    for (const auto& [genre, ressource] : {std::pair{TypeGenreRessource::Professeur, AProfesseur},
+                                           std::pair{TypeGenreRessource::Classe, F3B}}) {
+      TypeRelationDetachementCDTRessource lien;
+      lien.NumeroDetachementCDT = numero;
+      lien.NumeroRessource = ressource;
+      lien.GenreRessource = genre;
+      lien.NumeroMatiere = FFrancais;
+      lien.DomaineRelation = detachement.DomaineDetachement;
+      Table<TXiRelationDetachementCDTRessource>().Creer(lien);
+    }
+    TypeCahierDeTexte cahier;
+    cahier.Domaine = detachement.DomaineDetachement;
+    cahier.NumeroDetachementCDT = numero;
+    return Table<TXiCahierDeTexte>().Creer(cahier);
   }
 
   // The row as a write names it: its Ident in clear, as the sessions here encipher nothing.
@@ -336,8 +363,10 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
     switch (AEspace) {
       case TGenreContenu::Espace_Professeur:
       case TGenreContenu::Mobile_Professeur:
-        // The roll call's day, the week and a move of the lesson, which its writes carry.
+        // The roll call's day, the week and a move of the lesson, which its writes carry, and
+        // his detached entry.
         return {{"Cours", Ligne<TXiCours>(FCours3B)},
+                {"CahierDeTextes", Ligne<TXiCahierDeTexte>(FCahierDetache)},
                 {"Date", DateAppel()},
                 {"numeroSemaine", SemaineCourante()},
                 {"place", 13},
@@ -362,6 +391,8 @@ class ControleContenuSaisie : public ::testing::Test, protected essai::TBaseNota
   uint32_t FCours3B = 0;
   uint32_t FDevoirT = 0;
   uint32_t FDevoirGroupe = 0;
+  // Autre's entry detached from its lesson, which he may attach to one of his.
+  uint32_t FCahierDetache = 0;
   TRef<TRelationsContenuEssai> FRelations;
   TRef<essai::TRequetesEspacesEssai> FRequetes;
   std::unique_ptr<TDialogueRequetesEssai> FDialogue;
@@ -1093,6 +1124,49 @@ TEST_F(ControleContenuSaisie, ATeacherChangesOnlyHisOwnSchoolLifeFilesWithTheRig
       ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
       EXPECT_NE(FExceptions->Lignes.back().find(std::string("TControleSecuriteAuteurSaisie - ") +
                                                 c.Refus),
+                std::string::npos)
+          << FExceptions->Lignes.back();
+    }
+  }
+}
+
+// A teacher attaches to his lesson a homework-book entry still detached from the lesson it was
+// written for, when he teaches that detached lesson; an entry of another teacher's detached
+// lesson, one already attached, one the base lacks, or a write naming none, is refused and
+// journalled before anything is forwarded.
+TEST_F(ControleContenuSaisie, ATeacherAttachesOnlyADetachedEntryOfHisOwn) {
+  const TInscriptionRequeteHttp saisie = Inscription("SaisieRattachementCDT");
+  const uint32_t sien = FCahierDetache, autre = CahierDetache(FTitulaire);
+  TypeCahierDeTexte attache;
+  attache.NumeroCours = FCours3B;
+  attache.Domaine = essai::SemainesBaseXiMrv(2, 2);
+  const uint32_t rattache = Table<TXiCahierDeTexte>().Creer(attache);
+  const struct {
+    const char* Nom;
+    const char* Cle;
+    std::optional<boost::json::object> Cahier;
+    bool Transmise;
+  } cas[] = {
+      {"le sien, detache", "CahierDeTextes", Ligne<TXiCahierDeTexte>(sien), true},
+      {"celui d'un autre professeur", "CahierDeTextes", Ligne<TXiCahierDeTexte>(autre), false},
+      {"celui d'un autre, cle en minuscules", "cahierdetextes", Ligne<TXiCahierDeTexte>(autre),
+       false},
+      {"un cahier deja rattache", "CahierDeTextes", Ligne<TXiCahierDeTexte>(rattache), false},
+      {"un cahier que la base n'a pas", "CahierDeTextes", boost::json::object{{"N", "999999"}},
+       false},
+      {"sans cahier", "CahierDeTextes", std::nullopt, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    boost::json::object donnees{{"Cours", Ligne<TXiCours>(FCours3B)}, {"NumeroSemaine", 2}};
+    if (c.Cahier) donnees[c.Cle] = *c.Cahier;
+    const size_t transmises = FDialogue->Recues.size();
+    const size_t lignes = FExceptions->Lignes.size();
+    Saisir(saisie, TGenreContenu::Espace_Professeur, std::move(donnees));
+    EXPECT_EQ(FDialogue->Recues.size() > transmises, c.Transmise);
+    if (!c.Transmise) {
+      ASSERT_EQ(FExceptions->Lignes.size(), lignes + 1);
+      EXPECT_NE(FExceptions->Lignes.back().find("TControleSecuriteAuteurSaisie - CahierDeTextes"),
                 std::string::npos)
           << FExceptions->Lignes.back();
     }

@@ -575,6 +575,16 @@ class AccesTest(unittest.TestCase):
             cls.restreint = cls.ServeurEnClair(nom="acces-restreint", options=["--base-demo-professeurs-restreints"])
         return cls.restreint
 
+    # DUPONT attaches to his lesson BLANC's homework-book entry that a change of the timetable
+    # detached from its lesson: refused before the data server hears of it.
+    def test_le_professeur_ne_rattache_a_son_cours_que_ses_propres_cahiers(self):
+        self.serveur = self.ServeurRestreint()
+        self.Connecter(1, "dupont")
+        cours, moment, semaine = self.LeconDeDupont()
+        cas = [("professeur SaisieRattachementCDT cahier d'un autre", (1, "dupont"), "SaisieRattachementCDT", None,
+                {"CahierDeTextes": {"N": "900"}, "Cours": cours, "NumeroSemaine": semaine}, None, "droits", ())]
+        self.assertEqual(self.Jouer(cas), [])
+
     # Without the absence right, DUPONT's sheet leaves the absences as they are and still takes
     # latenesses; an absence forged on his desk or his phone, or removed, is refused before the
     # data server hears of it, and the sheet shows none. His lesson moves in the weeks his profile
