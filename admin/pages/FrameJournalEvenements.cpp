@@ -1,5 +1,6 @@
 #include "admin/pages/FrameJournalEvenements.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "ui/listes/ZavStringList.h"
 #include "ui/skin/ConversionQt.h"
 #include "ui/skin/GestionCacheImages.h"
+#include "ui/skin/GestionSkin.h"
 
 namespace calvane {
 
@@ -50,8 +52,11 @@ QImage ImageNiveau(int32_t AStatut) {
   return QImageDe(image->Image, true);
 }
 
-TQSFlatBoutonImage* BoutonNavigation(const char* AHint, QWidget* AParent) {
+// A button of the program's skin picture of that name, a strip of its six looks.
+TQSFlatBoutonImage* BoutonNavigation(const char* AHint, const char* AImage, QWidget* AParent) {
   auto* bouton = new TQSFlatBoutonImage(AParent);
+  if (const TRef<IGestionSkin> skins = TSingletonDictionnaireExtensions::Extension<IGestionSkin>())
+    if (const TImage32* image = skins->GetImageSkin(AImage, 1)) bouton->SetImage(*image, false);
   bouton->setFixedSize(18, 20);
   bouton->setToolTip(QString::fromUtf8(AHint));
   return bouton;
@@ -86,13 +91,13 @@ TFrameJournalDesEvenements::TFrameJournalDesEvenements(QWidget* AOwner) : TQSSki
   FPanelNavigation->setFixedSize(81, 24);
   auto* navigation = new QHBoxLayout(FPanelNavigation);
   navigation->setContentsMargins(0, 2, 0, 2);
-  FBtnPrecedent = BoutonNavigation("Précédents", FPanelNavigation);
+  FBtnPrecedent = BoutonNavigation("Précédents", "PassageAuPrecedent", FPanelNavigation);
   FLabelIndex = new QLabel(FPanelNavigation);
   FLabelIndex->setAlignment(Qt::AlignCenter);
   QFont police = FLabelIndex->font();
   police.setPointSize(10);
   FLabelIndex->setFont(police);
-  FBtnSuivant = BoutonNavigation("Suivants", FPanelNavigation);
+  FBtnSuivant = BoutonNavigation("Suivants", "PassageAuSuivant", FPanelNavigation);
   navigation->addWidget(FBtnPrecedent);
   navigation->addWidget(FLabelIndex, 1);
   navigation->addWidget(FBtnSuivant);
@@ -142,6 +147,22 @@ TFrameJournalDesEvenements::TFrameJournalDesEvenements(QWidget* AOwner) : TQSSki
     if (numero != NumeroColonne(CJ_Niveau) && numero != NumeroColonne(CJ_Message)) return QString();
     return TexteCellule(numero - 1, FListe->ListeInterne()->NumeroLigne(ALigne) - 1);
   };
+  FElargissements.DefinirElargissement(QString::fromUtf8(KColonnes[CJ_Message].Nom), 1, 0);
+  FListe->installEventFilter(this);
+}
+
+bool TFrameJournalDesEvenements::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AObjet == FListe && AEvenement->type() == QEvent::Resize) ElargirColonnes();
+  return TQSSkinFrame::eventFilter(AObjet, AEvenement);
+}
+
+void TFrameJournalDesEvenements::ElargirColonnes() {
+  TZavStringList* liste = FListe->ListeInterne();
+  for (int32_t colonne = CJ_Date; colonne <= CJ_Message; ++colonne)
+    liste->SetLargeurColParNom(QString::fromUtf8(KColonnes[colonne].Nom),
+                               KColonnes[colonne].Largeur);
+  // Narrower than its columns, the list scrolls them.
+  FElargissements.Elargir(liste, std::max(0, FListe->width() - FListe->LargeurTotale()));
 }
 
 void TFrameJournalDesEvenements::DefinirSource(ISourceTexteJournalEvenements* ASource,
@@ -149,6 +170,7 @@ void TFrameJournalDesEvenements::DefinirSource(ISourceTexteJournalEvenements* AS
   FSource = ASource;
   FCategories = std::move(ACategories);
   FListe->ListeInterne()->SetColVisibleParNum(NumeroColonne(CJ_Categorie), FCategories.size() >= 2);
+  ElargirColonnes();
   ChargerPage();
 }
 

@@ -6,6 +6,7 @@
 
 #include "admin/pages/LectureJournalEvenements.h"
 #include "ui/controls/QSFrame.h"
+#include "ui/listes/TableElargissementsColonnes.h"
 
 namespace calvane {
 
@@ -54,14 +55,20 @@ class TFrameJournalDesEvenements : public TQSSkinFrame {
   // A cell's text; the level column's is its hint.
   QString TexteCellule(int32_t AColonne, int32_t ALigne) const;
 
+ protected:
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+
  private:
   void Afficher(bool AAvecDocument);
+  // The columns back to their widths, the message's taking what the list leaves over.
+  void ElargirColonnes();
 
   ISourceTexteJournalEvenements* FSource = nullptr;
   std::vector<std::string> FCategories;
   std::vector<TypeEvenementJournalLu> FLignes;
   std::vector<int32_t> FDebutsPages{0};
   int32_t FPage = 0;
+  TTableElargissementsColonnes FElargissements;
 
   QWidget* FPanelListeEvenements;
   TQSSkinListe* FListe;

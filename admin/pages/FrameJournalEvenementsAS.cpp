@@ -27,6 +27,11 @@ TFrameJournalDesEvenementsAS::TFrameJournalDesEvenementsAS(QWidget* AOwner,
   }
   FCheckBoxRapport->OnClick = [this](QObject*) { CheckBoxRapportClick(); };
   DefinirSource(this, std::move(ACategories));
+  // The page fills the window's content area, whatever size the window takes.
+  if (QWidget* parent = parentWidget()) {
+    setGeometry(parent->rect());
+    parent->installEventFilter(this);
+  }
   FActualisable = ::calvane::Creer<TActualisableFrame>([this] { ChargerPage(); });
   FGestion.AjouterActualisable(TRef<IActualisable>(FActualisable.get()), false);
 }
@@ -34,6 +39,12 @@ TFrameJournalDesEvenementsAS::TFrameJournalDesEvenementsAS(QWidget* AOwner,
 TFrameJournalDesEvenementsAS::~TFrameJournalDesEvenementsAS() {
   FActualisable->Oublier();
   FGestion.EnleverActualisable(TRef<IActualisable>(FActualisable.get()), false);
+}
+
+bool TFrameJournalDesEvenementsAS::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+  if (AObjet == parentWidget() && AEvenement->type() == QEvent::Resize)
+    setGeometry(parentWidget()->rect());
+  return TFrameJournalDesEvenements::eventFilter(AObjet, AEvenement);
 }
 
 std::string TFrameJournalDesEvenementsAS::GetJournal(const std::vector<std::string>& ACategories,

@@ -26,6 +26,9 @@ class TFrameJournalDesEvenementsAS : public TFrameJournalDesEvenements,
 
   TQSSkinCheckBox& CheckBoxRapport() const { return *FCheckBoxRapport; }
 
+ protected:
+  bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
+
  private:
   TGestionServeurAdministre& FGestion;
   TRef<TActualisableFrame> FActualisable;

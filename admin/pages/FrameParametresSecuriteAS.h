@@ -57,6 +57,7 @@ class TFrameParametresSecuriteAS : public TQSSkinFrame {
   TQSbsSkinComboBox& cbbCBDelaiInactivite() const { return *FComboDelai; }
   TQSbsSkinButton& ButtonIP() const { return *FButtonIP; }
   TQSbsSkinButton& ButtonUtilisateur() const { return *FButtonUtilisateur; }
+  TQSbsSkinButton& ButtonViderListeIPSuspendues() const { return *FButtonVider; }
   TQSSkinListe& ListeAdressesPrivilegiees() const { return *FListe; }
   const std::vector<std::string>& Adresses() const { return FAdresses; }
 

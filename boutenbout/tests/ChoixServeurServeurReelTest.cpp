@@ -112,11 +112,11 @@ TEST_F(ChoixServeurServeurReel, ThePortNamedOnThePageReachesTheServerAndHoldsAft
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->EditPortTcpServeur().Texte().toStdString(), FPortDonnees);
 
-  // Connected again with the data server's super-user password (none on the stand-in), the
-  // server loads the base and publishes the spaces once more.
+  // Connected again with the data server's super-user password, as the administrator types
+  // it, the server loads the base and publishes the spaces once more.
   FGestion->ConnexionServeurSecondaire().SetSaisieMotDePasse(
       [](const std::string&, std::string& AMotDePasse) {
-        AMotDePasse.clear();
+        AMotDePasse = KMotDePasseSuperviseur;
         return true;
       });
   CliquerCommande("Se connecter");

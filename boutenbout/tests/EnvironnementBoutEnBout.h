@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "admin/programme/ApplicationQtAdmin.h"
+#include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/objet/ServicesApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeLance.h"
@@ -96,12 +97,17 @@ class EnvironnementBoutEnBout : public testing::Test {
     return port;
   }
 
-  // The data-server stand-in with the demonstration's base; its super-user has no password, as
-  // the server's stored one. Its port and version are read.
+  // The data server's super-user password, as a school sets one: the data server asks it, and
+  // the server keeps it enciphered in its settings, as it does once the administrator typed it.
+  static constexpr const char* KMotDePasseSuperviseur = "Ecole-Superviseur-2027";
+
+  // The data-server stand-in with the demonstration's base; its super-user has the school's
+  // password. Its port and version are read.
   void LancerDonnees() {
     FDonnees = std::make_unique<TProgrammeLance>(
         std::vector<std::string>{CALVANE_SERVEUR_DONNEES_ESSAI, "--base-demo",
-                                 "--mot-de-passe-etendu", "", "--journal", "/dev/stdout"},
+                                 "--mot-de-passe-etendu", KMotDePasseSuperviseur, "--journal",
+                                 "/dev/stdout"},
         std::vector<std::pair<std::string, std::string>>{});
     ASSERT_TRUE(FDonnees->AttendreSortie("\nVERSION ", KDelai)) << FDonnees->Sortie();
     std::smatch lu;
@@ -112,18 +118,20 @@ class EnvironnementBoutEnBout : public testing::Test {
     FVersion = lu[2];
   }
 
-  // The server's settings as the demonstration writes them: the data server's address,
-  // automatic publication, and the spaces on APort under "calvane"; ASections, more sections of
-  // the root.
+  // The server's settings as a school's: the data server's address and its super-user's
+  // password enciphered, automatic publication, and the spaces on APort under "calvane";
+  // ASections, more sections of the root.
   void EcrireReglages(const std::string& APort, const std::string& ASections = "") {
     const fs::path dossier = FDossier / "donnees" / "Serveurs" / "Essai";
     fs::create_directories(dossier);
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.Creer(KMotDePasseSuperviseur);
     std::ofstream(dossier / "ServeurHttpCalvane.xcfg")
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT VERSION=\"" << FVersion
         << "\"><PARAMETRESSERVICENT VERSION=\"1\"><ADRESSEIPSERVEUR>127.0.0.1</ADRESSEIPSERVEUR>"
            "<PORTTCPSERVEUR>"
-        << FPortDonnees
-        << "</PORTTCPSERVEUR></PARAMETRESSERVICENT><PARAMETRESPUBLICATION VERSION=\"1\"><OPTIONS>"
+        << FPortDonnees << "</PORTTCPSERVEUR><MOTDEPASSE>" << motDePasse.EnChaine()
+        << "</MOTDEPASSE></PARAMETRESSERVICENT><PARAMETRESPUBLICATION VERSION=\"1\"><OPTIONS>"
            "<PUBLICATIONAUTOMATIQUE>1</PUBLICATIONAUTOMATIQUE></OPTIONS></PARAMETRESPUBLICATION>"
            "<PARAMETRESSERVEURHTTPESPACES VERSION=\"3\"><PUBLICATION><PORT>"
         << APort
