@@ -180,6 +180,7 @@
 #include "tools/serveurdonnees/SallesDemoEssai.h"
 #include "tools/serveurdonnees/StageHistoriqueDemoEssai.h"
 #include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
+#include "tools/serveurdonnees/VacancesDemoEssai.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 
 namespace calvane {
@@ -2109,6 +2110,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
     // After the additions that give DUPONT lessons, so that each of them has its room.
     if (AOptions.SallesCours) AjouterSallesDemo(*demo.Base);
+    if (AOptions.Vacances) AjouterVacancesDemo(*demo.Base);
     // Last: the additions above find Léa by her surname, which her brother shares.
     if (AOptions.DeuxEnfants) AjouterDeuxiemeEnfantDemo(*demo.Base);
     // The medical items and the school-life files are entered through the base's services.

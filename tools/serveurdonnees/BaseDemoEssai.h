@@ -54,6 +54,7 @@ struct TOptionsBaseDemo {
   // Rooms, DUPONT's lessons given in one of them, and the teachers' profiles changing their
   // lessons' rooms.
   bool SallesCours = false;
+  bool Vacances = false;
   // With the news, the folder where the news category's image is kept, as the category's file;
   // empty for a category without image.
   std::string DossierImageCategorie;

@@ -56,6 +56,8 @@
 //   --base-demo-salles-cours                    rooms, DUPONT's lessons given in room 101,
 //                                               room 102 taken on Mondays at 08:00, and the
 //                                               teachers' profiles change their lessons' rooms
+//   --base-demo-vacances                        the Christmas and winter holidays and
+//                                               Armistice Day, which the timetables leave out
 //   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
 //                                               its file in DOSSIER
 //   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
@@ -1068,6 +1070,11 @@ int Executer(const std::vector<std::string>& AArguments) {
   if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-salles-cours");
       seul != arguments.end()) {
     optionsDemo.SallesCours = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vacances");
+      seul != arguments.end()) {
+    optionsDemo.Vacances = true;
     arguments.erase(seul);
   }
   if (const auto seul =
