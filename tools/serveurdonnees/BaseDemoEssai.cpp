@@ -1098,6 +1098,15 @@ void LimiterPiecesJointesDemo(TBaseXiMrv& ABase, bool AJoindre,
   }
 }
 
+void RetirerCreneauxPersonnelDemo(TBaseXiMrv& ABase) {
+  auto& personnels = TableDeBase<TXiAutorisationPersonnel>(ABase);
+  for (const uint32_t numero : personnels.ListeNumeros().Items()) {
+    TypeAutorisationPersonnel profil = personnels.Donnees(numero);
+    profil.Autorisations[MCP_Trv].RechercherCreneau = false;
+    personnels.Modifier(numero, profil);
+  }
+}
+
 void RestreindreCarnetDemo(TBaseXiMrv& ABase) {
   auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
   for (const uint32_t numero : profils.ListeNumeros().Items()) {
@@ -2091,6 +2100,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       LimiterPiecesJointesDemo(*demo.Base, !AOptions.SansPiecesJointes, AOptions.TailleMaxDocJoint);
     if (AOptions.SansSaisieRetard) RetirerSaisieRetardDemo(*demo.Base);
     if (AOptions.CarnetRestreint) RestreindreCarnetDemo(*demo.Base);
+    if (AOptions.PersonnelSansCreneaux) RetirerCreneauxPersonnelDemo(*demo.Base);
     if (AOptions.ProfesseursRestreints) RestreindreProfesseursDemo(*demo.Base);
     if (AOptions.JoursAppelAvant > 0) {
       auto& profils = TableDeBase<TXiAutorisationProfesseur>(*demo.Base);

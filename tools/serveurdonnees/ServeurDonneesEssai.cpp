@@ -149,6 +149,8 @@
 //   --base-demo-carnet-restreint                with it, the teachers may neither write to
 //                                               the parents in the correspondence book nor
 //                                               enter its defects, the staff not the defects
+//   --base-demo-personnel-sans-creneaux         with it, the staff may not search the free
+//                                               slots
 //   --base-demo-professeurs-restreints          with it, the teachers may not mark absences at
 //                                               the roll call nor choose their support groups'
 //                                               pupils, and move their lessons in the current
@@ -1244,6 +1246,12 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-carnet-restreint");
       seul != arguments.end()) {
     optionsDemo.CarnetRestreint = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-personnel-sans-creneaux");
+      seul != arguments.end()) {
+    optionsDemo.PersonnelSansCreneaux = true;
     arguments.erase(seul);
   }
   if (const auto seul =

@@ -6882,6 +6882,33 @@ class NavigateurTest(unittest.TestCase):
                 self.assertEqual(vide, not contenus)
         self.assertEqual([a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "CreneauxLibres"], [81])
 
+    # A staff profile that may not search the free slots has not their tab, whose list of rooms
+    # the server then refuses: the rooms' tab offers none, asks none, and the session goes on.
+    def test_la_vie_scolaire_sans_recherche_de_creneaux_n_a_pas_la_liste_des_salles(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "salles-sans-creneaux", False, processus,
+                              ["--base-demo-salles-cours", "--base-demo-personnel-sans-creneaux"])
+            self.Connecter(serveur, "viescolaire")
+            onglets = self.Espace("GEspace.onglets")
+            self.assertNotIn(93, onglets)
+            self.assertIn(81, onglets)
+            self.Onglet(81)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(self.navigateur.find_elements(By.ID, "id_ressource_onglet"), [])
+            self.assertIn("Aucun cours cette semaine", self.navigateur.find_element(By.ID, "id_page").text,
+                          self.Diagnostic())
+            self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
+            self.assertNotIn("CreneauxLibres", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+            # The session goes on: the next tab is read.
+            self.Onglet(11)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertIn("Vacances", self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text)
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
     # The year's holidays in the holidays' tab, and the timetables that leave out the lessons they
     # fall on: 4A's Monday lesson is in this week's and not in the last week of the Christmas
     # holidays'.
