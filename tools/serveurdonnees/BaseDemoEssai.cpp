@@ -182,6 +182,7 @@
 #include "tools/serveurdonnees/SallesDemoEssai.h"
 #include "tools/serveurdonnees/StageHistoriqueDemoEssai.h"
 #include "tools/serveurdonnees/SuiviPluriannuelDemoEssai.h"
+#include "tools/serveurdonnees/VacancesDemoEssai.h"
 #include "web/motdepasse/RequeteHttpSaisieMotDePasse.h"
 
 namespace calvane {
@@ -1096,6 +1097,15 @@ void LimiterPiecesJointesDemo(TBaseXiMrv& ABase, bool AJoindre,
     profil.AutInternet.AutCahierDeTexte.JoindreDocument = AJoindre;
     if (AKilooctets) profil.AutInternet.AutCahierDeTexte.TailleMaxDocJoint = *AKilooctets;
     profils.Modifier(numero, profil);
+  }
+}
+
+void RetirerCreneauxPersonnelDemo(TBaseXiMrv& ABase) {
+  auto& personnels = TableDeBase<TXiAutorisationPersonnel>(ABase);
+  for (const uint32_t numero : personnels.ListeNumeros().Items()) {
+    TypeAutorisationPersonnel profil = personnels.Donnees(numero);
+    profil.Autorisations[MCP_Trv].RechercherCreneau = false;
+    personnels.Modifier(numero, profil);
   }
 }
 
@@ -2115,6 +2125,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
       LimiterPiecesJointesDemo(*demo.Base, !AOptions.SansPiecesJointes, AOptions.TailleMaxDocJoint);
     if (AOptions.SansSaisieRetard) RetirerSaisieRetardDemo(*demo.Base);
     if (AOptions.CarnetRestreint) RestreindreCarnetDemo(*demo.Base);
+    if (AOptions.PersonnelSansCreneaux) RetirerCreneauxPersonnelDemo(*demo.Base);
     if (AOptions.ProfesseursRestreints) RestreindreProfesseursDemo(*demo.Base);
     if (AOptions.JoursAppelAvant > 0) {
       auto& profils = TableDeBase<TXiAutorisationProfesseur>(*demo.Base);
@@ -2134,6 +2145,7 @@ std::vector<uint8_t> ImageBaseDemo(const TOptionsBaseDemo& AOptions) {
     if (AOptions.Dossiers) AjouterDossiersDemo(*demo.Base);
     // After the additions that give DUPONT lessons, so that each of them has its room.
     if (AOptions.SallesCours) AjouterSallesDemo(*demo.Base);
+    if (AOptions.Vacances) AjouterVacancesDemo(*demo.Base);
     // Last: the additions above find Léa by her surname, which her brother shares.
     if (AOptions.DeuxEnfants) AjouterDeuxiemeEnfantDemo(*demo.Base);
     // The medical items and the school-life files are entered through the base's services.

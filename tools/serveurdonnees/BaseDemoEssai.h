@@ -54,6 +54,7 @@ struct TOptionsBaseDemo {
   // Rooms, DUPONT's lessons given in one of them, and the teachers' profiles changing their
   // lessons' rooms.
   bool SallesCours = false;
+  bool Vacances = false;
   // With the news, the folder where the news category's image is kept, as the category's file;
   // empty for a category without image.
   std::string DossierImageCategorie;
@@ -137,6 +138,8 @@ struct TOptionsBaseDemo {
   // The teachers' profiles let them neither write to the parents in the correspondence book nor
   // enter its defects; the staff's do not let them enter its defects.
   bool CarnetRestreint = false;
+  // The staff's profiles do not let them search the free slots.
+  bool PersonnelSansCreneaux = false;
   // The teachers' profiles do not let them mark absences at the roll call nor choose their
   // support groups' pupils, and let them move their lessons in the current week and the next;
   // BLANC's document of the homework book and his school-life file of Léa, both numbered 900.

@@ -56,6 +56,8 @@
 //   --base-demo-salles-cours                    rooms, DUPONT's lessons given in room 101,
 //                                               room 102 taken on Mondays at 08:00, and the
 //                                               teachers' profiles change their lessons' rooms
+//   --base-demo-vacances                        the Christmas and winter holidays and
+//                                               Armistice Day, which the timetables leave out
 //   --base-demo-image-categorie DOSSIER         with the news, the news category's image kept as
 //                                               its file in DOSSIER
 //   --base-demo-qcm DOSSIER                     with it, the teacher's quiz "Fractions", its
@@ -147,6 +149,8 @@
 //   --base-demo-carnet-restreint                with it, the teachers may neither write to
 //                                               the parents in the correspondence book nor
 //                                               enter its defects, the staff not the defects
+//   --base-demo-personnel-sans-creneaux         with it, the staff may not search the free
+//                                               slots
 //   --base-demo-professeurs-restreints          with it, the teachers may not mark absences at
 //                                               the roll call nor choose their support groups'
 //                                               pupils, and move their lessons in the current
@@ -1071,6 +1075,11 @@ int Executer(const std::vector<std::string>& AArguments) {
     optionsDemo.SallesCours = true;
     arguments.erase(seul);
   }
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--base-demo-vacances");
+      seul != arguments.end()) {
+    optionsDemo.Vacances = true;
+    arguments.erase(seul);
+  }
   if (const auto seul =
           std::find(arguments.begin(), arguments.end(), "--base-demo-reservation-creneaux");
       seul != arguments.end()) {
@@ -1238,6 +1247,12 @@ int Executer(const std::vector<std::string>& AArguments) {
           std::find(arguments.begin(), arguments.end(), "--base-demo-carnet-restreint");
       seul != arguments.end()) {
     optionsDemo.CarnetRestreint = true;
+    arguments.erase(seul);
+  }
+  if (const auto seul =
+          std::find(arguments.begin(), arguments.end(), "--base-demo-personnel-sans-creneaux");
+      seul != arguments.end()) {
+    optionsDemo.PersonnelSansCreneaux = true;
     arguments.erase(seul);
   }
   if (const auto seul =

@@ -50,6 +50,7 @@
 #include "web/livret/TableAffCvlCompetenceLivretScolaire.h"
 #include "web/livret/TableAffCvlLivretFiliere.h"
 #include "web/livret/TableAffCvlLivretSansFiliere.h"
+#include "web/notation/PublicationLivretScolaire.h"
 #include "web/utilitaires/LectureParametresHttp.h"
 
 namespace calvane {
@@ -58,8 +59,6 @@ namespace {
 
 using J = TJSONUtilitaire;
 
-constexpr const char* KPasEncorePublie = "Le livret scolaire sera publié à partir du %0:s.";
-constexpr const char* KNonPublie = "Le livret scolaire n'est pas publié pour cette classe";
 constexpr const char* KSansCompetence =
     "Le livret scolaire de cette filière ne comporte aucune compétence.";
 constexpr const char* KLibellesPeriodes[] = {"Trim1", "Trim2", "Trim3", "Sem1",
@@ -283,26 +282,10 @@ std::string TRequeteHttpLivretScolaire::AppreciationLisible(const TDemande& ADem
 void TRequeteHttpLivretScolaire::AjouterLivretEleve(const TDemande& ADemande,
                                                     boost::json::object& AReponse) {
   TBaseXiMrv& base = BaseXi();
-  auto& classes = TableDeBase<TXiClasse>(base);
-  auto& periodes = TableDeBase<TXiPeriodeNotation>(base);
-  const TypeGenreNotation rythme = classes.GenreNotation(ADemande.Classe);
-  const TypePeriodeNotationOfficielle cloture = rythme == Trimestrielle  ? TroisiemeTrimestre
-                                                : rythme == Semestrielle ? SecondSemestre
-                                                                         : PeriodeContinue;
-  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(base);
-  const uint32_t relation =
-      relations.ChercherParClasseEtPeriode(ADemande.Classe, periodes.GetPeriodePredefinie(cloture));
-  if (ADemande.Espace != Espace_Professeur && relation != 0) {
-    const TypeRelationPeriodeNotationClasse& publication = relations.Donnees(relation);
-    const TDateTime aujourdhui =
-        ParametresDeBase<TParametresAnnee>(base).DateBorneeDansAnnee(std::floor(Maintenant()));
-    if (!publication.BulletinPublie ||
-        aujourdhui < std::floor(publication.DatePublicationBulletin)) {
-      AReponse["message"] =
-          publication.BulletinPublie
-              ? Formater(KPasEncorePublie,
-                         {FormaterDate("dd/mm/yy", publication.DatePublicationBulletin)})
-              : std::string(KNonPublie);
+  if (ADemande.Espace != Espace_Professeur) {
+    std::string message = MessagePublicationLivretScolaire(base, ADemande.Classe, Maintenant());
+    if (!message.empty()) {
+      AReponse["message"] = std::move(message);
       return;
     }
   }

@@ -13,9 +13,7 @@
 #include "printing/rapports/ImpressionPDF.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
-#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
-#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/publication/TypeGenreOngletInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -26,6 +24,7 @@
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 #include "sessions/securite/PorteeProfesseurHttp.h"
 #include "web/notation/DocumentGenerationPDF.h"
+#include "web/notation/PublicationLivretScolaire.h"
 #include "web/utilitaires/ListeUtilitaires.h"
 
 namespace calvane {
@@ -104,31 +103,14 @@ void VerifierPublication(TBaseXiMrv& ABase, TypeHttpGenerationPDF AGenre,
         DateCourte(date) + ".");
 }
 
-// Outside the teachers' space, a booklet is given once the report card of its class's last
-// period is published, from its publication date on; a class without settings for that period
-// (or a pupil without class) has nothing published.
+// Outside the teachers' space, a booklet's PDF is given when its page is.
 void VerifierPublicationLivret(TBaseXiMrv& ABase, const TParametresGenerationPDF& AParametres,
                                TDateTime AMaintenant) {
   auto* eleves = ABase.Requetes<TRequetesEleve>();
   const uint32_t classe =
       eleves != nullptr ? eleves->ClasseDEleveSurAnnee(AParametres.NumeroRessource) : 0;
-  auto& classes = TableDeBase<TXiClasse>(ABase);
-  const TypeGenreNotation rythme = classes.GenreNotation(classe);
-  const TypePeriodeNotationOfficielle cloture = rythme == Trimestrielle  ? TroisiemeTrimestre
-                                                : rythme == Semestrielle ? SecondSemestre
-                                                                         : PeriodeContinue;
-  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(ABase);
-  const uint32_t numero = relations.ChercherParClasseEtPeriode(
-      classe, TableDeBase<TXiPeriodeNotation>(ABase).GetPeriodePredefinie(cloture));
-  const TypeRelationPeriodeNotationClasse* relation =
-      numero != 0 ? &relations.Donnees(numero) : nullptr;
-  if (relation == nullptr || !relation->BulletinPublie)
-    throw EExceptionConsultationHttpAvecMessage(
-        "Le livret scolaire n'est pas publié pour cette classe");
-  if (std::floor(AMaintenant) < std::floor(relation->DatePublicationBulletin))
-    throw EExceptionConsultationHttpAvecMessage("Le livret scolaire sera publié à partir du " +
-                                                DateCourte(relation->DatePublicationBulletin) +
-                                                ".");
+  const std::string message = MessagePublicationLivretScolaire(ABase, classe, AMaintenant);
+  if (!message.empty()) throw EExceptionConsultationHttpAvecMessage(message);
 }
 
 }  // namespace

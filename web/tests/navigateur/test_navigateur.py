@@ -1756,13 +1756,16 @@ class NavigateurTest(unittest.TestCase):
         self.AttendrePage()
         self.assertEqual(self.ErreursScripts(), [])
         # Asked about his child; her class has no settings for its closing term, whose report
-        # card opens the booklet to families: the server says so and gives no file.
+        # card alone would hold the booklet back: the page shows it, and its PDF is given too.
+        self.assertIn("Livret scolaire standard (sans filière)", self.navigateur.find_element(By.ID, "id_page").text)
         appels = [a for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "GenerationPDF"]
         self.assertEqual(len(appels), 1, self.Diagnostic())
         self.assertEqual(appels[0]["membre"], self.Espace("GElementSignature(GEspace.Enfants()[0])"))
         resultat = self.navigateur.find_element(By.ID, "id_resultat_livret").text
-        self.assertIn("Le livret scolaire n'est pas publié pour cette classe", resultat, self.Diagnostic())
-        self.assertEqual(self.navigateur.find_elements(By.ID, "id_lien_livret"), [])
+        self.assertNotIn("pas publié", resultat, self.Diagnostic())
+        liens = self.navigateur.find_elements(By.ID, "id_lien_livret")
+        self.assertEqual([l.text for l in liens], ["Livret scolaire de PETIT Léa.pdf"], self.Diagnostic())
+        self.assertEqual(self.Telecharger(liens[0].get_attribute("href"))[:5], b"%PDF-")
 
     def test_livret_scolaire_de_l_eleve(self):
         self.Connecter(self.http, "eleve")
@@ -6824,6 +6827,109 @@ class NavigateurTest(unittest.TestCase):
                 self.assertTrue(element.is_enabled())
                 self.assertEqual([a["nom"] for a in self.Espace("GEspace.dialogue.journal")[appels:]], [])
                 self.assertEqual(self.ErreursScripts(), [])
+
+    # The staff's call sheet names its chooser of the teacher on the page, before it, as it names
+    # the week and the lesson.
+    def test_la_feuille_d_appel_de_la_vie_scolaire_nomme_le_choix_du_professeur(self):
+        self.Connecter(self.http, "viescolaire")
+        self.Onglet(29)
+        self.assertEqual(self.ErreursScripts(), [])
+        choix = self.navigateur.find_element(By.ID, "id_ressource_onglet")
+        libelles = self.navigateur.find_elements(By.CSS_SELECTOR, "#id_page label[for='id_ressource_onglet']")
+        self.assertEqual([l.text for l in libelles], ["Professeur :"], self.Diagnostic())
+        self.assertTrue(libelles[0].is_displayed())
+        # On the chooser's line, before it.
+        libelle, cadre = libelles[0].rect, choix.rect
+        self.assertLess(libelle["x"] + libelle["width"], cadre["x"] + 1)
+        self.assertLess(abs(libelle["y"] + libelle["height"] / 2 - cadre["y"] - cadre["height"] / 2), 6)
+
+    # The staff's rooms and the year's holidays: a server whose DUPONT gives his lessons in room
+    # 101, whose room 102 is taken on Mondays at 08:00 by a study lesson, whose rooms 103 and
+    # laboratory are free, and whose year has Armistice Day, the Christmas and the winter holidays.
+    @classmethod
+    def ServeurSallesEtVacances(cls):
+        if getattr(cls, "salles_et_vacances", None) is None:
+            cls.salles_et_vacances = Serveur(cls.racine, "salles-et-vacances", False, cls.processus,
+                                             ["--base-demo-salles-cours", "--base-demo-vacances"])
+        return cls.salles_et_vacances
+
+    def ContenusDesCours(self):
+        return [[e.text for e in c.find_elements(By.CSS_SELECTOR, ".ContenuCours")]
+                for c in self.navigateur.find_elements(By.CSS_SELECTOR, "#id_grille td.Cours")]
+
+    # The officer reads each room's week from the rooms' tab, which offers the base's rooms: room
+    # 101 holds DUPONT's Monday lesson, room 102 its study lesson, room 103 nothing. The rooms
+    # are asked once in the session.
+    def test_la_vie_scolaire_lit_l_emploi_du_temps_de_chaque_salle(self):
+        self.Connecter(self.ServeurSallesEtVacances(), "viescolaire")
+        self.Onglet(81)
+        self.assertEqual(self.ErreursScripts(), [])
+        choix = Select(self.navigateur.find_element(By.ID, "id_ressource_onglet"))
+        self.assertEqual([o.text for o in choix.options], ["Salle 101", "Salle 102", "Salle 103", "Laboratoire"],
+                         self.Diagnostic())
+        self.assertEqual(self.navigateur.find_element(By.CSS_SELECTOR, "label[for='id_ressource_onglet']").text, "Salle :")
+        self.assertEqual(self.ContenusDesCours(), [["MATHEMATIQUES", "DUPONT J.", "4A"]], self.Diagnostic())
+        self.Capture("viescolaire-salles.png")
+        for salle, contenus in (("Salle 102", [["ETUDE"]]), ("Salle 103", []), ("Salle 101", [["MATHEMATIQUES", "DUPONT J.", "4A"]])):
+            with self.subTest(salle=salle):
+                Select(self.navigateur.find_element(By.ID, "id_ressource_onglet")).select_by_visible_text(salle)
+                self.AttendrePage()
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(Select(self.navigateur.find_element(By.ID, "id_ressource_onglet")).first_selected_option.text,
+                                 salle)
+                self.assertEqual(self.ContenusDesCours(), contenus, self.Diagnostic())
+                vide = "Aucun cours cette semaine" in self.navigateur.find_element(By.ID, "id_page").text
+                self.assertEqual(vide, not contenus)
+        self.assertEqual([a["onglet"] for a in self.Espace("GEspace.dialogue.journal") if a["nom"] == "CreneauxLibres"], [81])
+
+    # A staff profile that may not search the free slots has not their tab, whose list of rooms
+    # the server then refuses: the rooms' tab offers none, asks none, and the session goes on.
+    def test_la_vie_scolaire_sans_recherche_de_creneaux_n_a_pas_la_liste_des_salles(self):
+        processus = []
+        try:
+            serveur = Serveur(self.racine, "salles-sans-creneaux", False, processus,
+                              ["--base-demo-salles-cours", "--base-demo-personnel-sans-creneaux"])
+            self.Connecter(serveur, "viescolaire")
+            onglets = self.Espace("GEspace.onglets")
+            self.assertNotIn(93, onglets)
+            self.assertIn(81, onglets)
+            self.Onglet(81)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertEqual(self.navigateur.find_elements(By.ID, "id_ressource_onglet"), [])
+            self.assertIn("Aucun cours cette semaine", self.navigateur.find_element(By.ID, "id_page").text,
+                          self.Diagnostic())
+            self.assertEqual([e for e in self.Espace("GEspace.erreurs") if e["code"] in (4, 10)], [])
+            self.assertNotIn("CreneauxLibres", [a["nom"] for a in self.Espace("GEspace.dialogue.journal")])
+            # The session goes on: the next tab is read.
+            self.Onglet(11)
+            self.assertEqual(self.ErreursScripts(), [])
+            self.assertIn("Vacances", self.navigateur.find_element(By.CSS_SELECTOR, "#id_page .TitrePage").text)
+        finally:
+            self.navigateur.get("about:blank")
+            for programme in reversed(processus):
+                programme.Arreter()
+
+    # The year's holidays in the holidays' tab, and the timetables that leave out the lessons they
+    # fall on: 4A's Monday lesson is in this week's and not in the last week of the Christmas
+    # holidays'.
+    def test_la_vie_scolaire_lit_les_vacances_que_les_emplois_du_temps_sautent(self):
+        self.Connecter(self.ServeurSallesEtVacances(), "viescolaire")
+        self.Onglet(11)
+        self.assertEqual(self.ErreursScripts(), [])
+        self.assertEqual(self.Lignes("#id_page tbody tr"), [["Armistice", "11/11/2026", "11/11/2026"],
+                                                            ["Vacances de Noël", "19/12/2026", "03/01/2027"],
+                                                            ["Vacances d'hiver", "13/02/2027", "28/02/2027"]],
+                         self.Diagnostic())
+        self.Capture("viescolaire-vacances.png")
+        self.Onglet(60)
+        self.assertEqual(self.ContenusDesCours(), [["MATHEMATIQUES", "DUPONT J.", "Salle 101"]], self.Diagnostic())
+        for semaine, contenus in (("Semaine 18 du 28/12/2026", []), ("Semaine 20 du 11/01/2027", [["MATHEMATIQUES", "DUPONT J.", "Salle 101"]])):
+            with self.subTest(semaine=semaine):
+                Select(self.navigateur.find_element(By.ID, "id_semaine_emploi")).select_by_visible_text(semaine)
+                self.AttendrePage()
+                self.assertEqual(self.ErreursScripts(), [])
+                self.assertEqual(self.ContenusDesCours(), contenus, self.Diagnostic())
+        self.assertIn("Semaines de cours : 2 à 16, 19 à 24, 27, 29 à 44", self.navigateur.find_element(By.ID, "id_page").text)
 
     # The school-life staff open a pupil's sheet from the call sheet of her class's lesson, as her
     # teacher does, without the teachers' memos.

@@ -6,7 +6,9 @@
 
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "printing/moteur/ImpressionExceptions.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
@@ -275,9 +277,10 @@ TEST_F(RequeteHttpGenerationPDFTest, TranscriptsAndReportCardsWaitForTheirPublic
   EXPECT_EQ(FVu->Numero, FEleve);
 }
 
-// Outside the teachers' space a booklet waits for the report card of its class's closing term:
-// a class with no settings for that term has nothing published.
-TEST_F(RequeteHttpGenerationPDFTest, BookletsWaitForTheClosingTermsReportCard) {
+// Outside the teachers' space a booklet's PDF is given as its page is: at once for a class with
+// no settings for its closing term, whatever its other terms say; else once the closing term's
+// report card is published, from its publication date on.
+TEST_F(RequeteHttpGenerationPDFTest, BookletsFollowTheClosingTermsReportCard) {
   auto& classes = TableDeBase<TXiClasse>(*FBase);
   TypeClasse classe = classes.Donnees(FClasse);
   classe.GenreNotation = Trimestrielle;
@@ -287,8 +290,12 @@ TEST_F(RequeteHttpGenerationPDFTest, BookletsWaitForTheClosingTermsReportCard) {
   troisieme.Libelle = "Trimestre 3";
   const uint32_t cloture = periodes.Creer(troisieme);
   periodes.DefinirPeriodePredefinie(cloture, TroisiemeTrimestre);
-  // The first term's report card is published: it does not open the booklet.
-  Publier(true, true, 0);
+  // Today, 9 December 2025, lies in the school year, into which the publication's day is clamped.
+  auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  annee.SetPremiereDate(EncoderDate(2025, 9, 1));
+  annee.SetDerniereDate(EncoderDate(2026, 7, 3));
+  // The first term's report card is not published: it does not hold the booklet back.
+  Publier(false, false, 0);
   const std::string nonPublie = "message: Le livret scolaire n'est pas publié pour cette classe";
   const auto demander = [this](TypeGenreEspace AEspace) {
     boost::json::object reponse;
@@ -296,13 +303,15 @@ TEST_F(RequeteHttpGenerationPDFTest, BookletsWaitForTheClosingTermsReportCard) {
     EXPECT_FALSE(reponse.contains("url"));
     return issue;
   };
-  EXPECT_EQ(demander(TypeGenreEspace::Espace_Parent), nonPublie);
-  EXPECT_FALSE(FVu.has_value());
-  EXPECT_EQ(demander(TypeGenreEspace::Espace_Professeur), "");
+  EXPECT_EQ(demander(TypeGenreEspace::Espace_Parent), "");
+  ASSERT_TRUE(FVu.has_value());
+  EXPECT_EQ(FVu->Numero, FEleve);
 
   const TDateTime dansTroisJours = std::floor(FHorloge.Maintenant()) + 3;  // 12/12/25
   Publier(false, false, dansTroisJours, cloture);
   EXPECT_EQ(demander(TypeGenreEspace::Espace_Parent), nonPublie);
+  EXPECT_FALSE(FVu.has_value());
+  EXPECT_EQ(demander(TypeGenreEspace::Espace_Professeur), "");
   auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(*FBase);
   const uint32_t numero = relations.ChercherParClasseEtPeriode(FClasse, cloture);
   TypeRelationPeriodeNotationClasse relation = relations.Donnees(numero);

@@ -1778,7 +1778,8 @@ ObjetListe.prototype.AjouterChoix = function (aId, aLibelle, aElements, aElement
   }));
   choix.value = String(Math.max(0, aElements.indexOf(aElement)));
   var titre = this.zone.querySelector(".TitrePage");
-  var bloc = GElement("div", { class: "Section" }, [choix]);
+  // Named on the page as the call sheet's week and lesson are, not only for a screen reader.
+  var bloc = GElement("div", { class: "Section" }, [GElement("label", { for: aId, texte: aLibelle + " : " }), choix]);
   if (titre && titre.nextSibling) this.zone.insertBefore(bloc, titre.nextSibling);
   else this.zone.appendChild(bloc);
 };

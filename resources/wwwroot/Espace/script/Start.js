@@ -81,6 +81,8 @@ var GLibellesOnglets = {
 var GOngletsEmploiDuTemps = [16, 60, 81, 97];
 var GOngletEmploiDuTempsClasse = 60;
 var GOngletCahierDeTextesClasse = 62;
+var GOngletEmploiDuTempsSalle = 81;
+var GGenreSalle = 17;
 // The mobile spaces' tabs of the homework and of the lessons' contents.
 var GSectionsCahierDeTextes = { 88: "travaux", 89: "contenus" };
 var GOngletSaisieCahierDeTextes = 28;
@@ -642,6 +644,9 @@ TEspace.prototype.ChoisirOnglet = function (aOnglet) {
   // Returned, so that a write that reads its page again is over only once the page is shown.
   return this.dialogue
     .Appeler("Navigation", { _Signature_: signature, donnees: { onglet: aOnglet, ongletPrec: precedent } })
+    .then(function () {
+      if (courant() && aOnglet === GOngletEmploiDuTempsSalle && moi.salles === undefined) return moi.ChargerSalles(signature);
+    })
     .then(function () {
       if (!courant()) return;
       if (aOnglet === GOngletSaisieNotes) return moi.SaisieNotes(signature, titre);
@@ -1266,7 +1271,7 @@ TEspace.prototype.PageDuPremierCours = function (aSignature, aTitre, aRequete, a
 // the staff's call sheet the teachers the set-up lists (the first entry, with no row, stands for
 // them all), on the class timetable and homework book the classes of the tab. The server reads
 // the user's own timetable otherwise, which a staff member does not have, and a class's homework
-// book only for the class named.
+// book only for the class named; on the rooms' tab the rooms of the base.
 TEspace.prototype.RessourcesDeLOnglet = function (aOnglet) {
   var avecRang = function (aRessource) {
     return aRessource && aRessource.N !== undefined;
@@ -1277,6 +1282,7 @@ TEspace.prototype.RessourcesDeLOnglet = function (aOnglet) {
   }
   if (aOnglet === GOngletEmploiDuTempsClasse || aOnglet === GOngletCahierDeTextesClasse)
     return this.ClassesDeLOnglet(aOnglet).filter(avecRang);
+  if (aOnglet === GOngletEmploiDuTempsSalle) return (this.salles || []).filter(avecRang);
   // The inspector reads the homework book of a class of the teacher he looks at.
   if (aOnglet === GOngletCahierDeTexteInspecteur && this.genreEspace === GEspaceAcademie) {
     var classes = GValeurVariable(this.membre && this.membre.Classe) || [];
@@ -1291,13 +1297,33 @@ TEspace.prototype.RessourceDeLOnglet = function (aOnglet) {
     return aRessource.N === choix;
   })[0] || ressources[0] || null;
 };
+// The rooms whose timetable the rooms' tab shows: the base's rooms, as the free-slot search lists
+// them to choose from. The server gives that list only to whom the search's tab is open, and
+// ends the session of a request it refuses a tab: without that tab, no room is offered.
+TEspace.prototype.ChargerSalles = function (aSignature) {
+  var moi = this;
+  if (this.onglets.indexOf(GOngletCreneauxLibres) < 0) {
+    this.salles = [];
+    return Promise.resolve();
+  }
+  return this.dialogue.Appeler("CreneauxLibres", { _Signature_: aSignature, donnees: { demandeRessources: true } })
+    .then(function (aReponse) {
+      var salles = GErreurReponse(aReponse) ? [] : GValeurVariable(GDonneesReponse(aReponse).listeSalles) || [];
+      moi.salles = (Array.isArray(salles) ? salles : []).map(function (aSalle) {
+        return { N: aSalle.N, G: GGenreSalle, L: aSalle.L };
+      });
+    }, function () {
+      moi.salles = [];
+    });
+};
 // The chooser of that resource, when there is one; the page is read again by ARelire.
 TEspace.prototype.AjouterChoixRessource = function (aSignature, aRelire) {
   var moi = this;
   var onglet = aSignature.onglet;
   var ressources = this.RessourcesDeLOnglet(onglet);
   if (!ressources.length) return;
-  this.liste.AjouterChoix("id_ressource_onglet", onglet === GOngletSaisieAbsences ? "Professeur" : "Classe", ressources,
+  var libelle = onglet === GOngletSaisieAbsences ? "Professeur" : onglet === GOngletEmploiDuTempsSalle ? "Salle" : "Classe";
+  this.liste.AjouterChoix("id_ressource_onglet", libelle, ressources,
                           this.RessourceDeLOnglet(onglet), function (aRessource) {
                             moi.choixRessource[onglet] = aRessource.N;
                             delete moi.choixCours[onglet];
