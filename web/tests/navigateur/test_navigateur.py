@@ -4357,10 +4357,18 @@ class NavigateurTest(unittest.TestCase):
     # the next only (nor mark absences at the roll call, nor choose their support groups' pupils).
     @classmethod
     def ServeurProfesseursRestreints(cls):
-        if getattr(cls, "professeurs_restreints", None) is None:
-            cls.professeurs_restreints = Serveur(cls.racine, "professeurs-restreints", False, cls.processus,
-                                                 ["--base-demo-professeurs-restreints"])
-        return cls.professeurs_restreints
+        return cls.ServeurALaDemande("professeurs-restreints", ["--base-demo-professeurs-restreints"])
+
+    # The server of the set-up ANom with AOptions, started by the first case that asks for it and
+    # shared by the lot's next ones.
+    @classmethod
+    def ServeurALaDemande(cls, nom, options):
+        serveurs = getattr(cls, "serveurs_a_la_demande", None)
+        if serveurs is None:
+            serveurs = cls.serveurs_a_la_demande = {}
+        if nom not in serveurs:
+            serveurs[nom] = Serveur(cls.racine, nom, False, cls.processus, options)
+        return serveurs[nom]
 
     # The hour of the row of each lesson of the grid, with the hour its cell gives it.
     def LignesDesCours(self):
