@@ -4356,6 +4356,74 @@ class NavigateurTest(unittest.TestCase):
         self.assertEqual(sorted(debut(c) for c in semaine["donnees"]["ListeCours"]), [0, 3], semaine)
         self.assertEqual(self.ErreursScripts(), [])
 
+    # The server whose teachers' profiles let them move their lessons in the current week and
+    # the next only (nor mark absences at the roll call, nor choose their support groups' pupils).
+    @classmethod
+    def ServeurProfesseursRestreints(cls):
+        return cls.ServeurALaDemande("professeurs-restreints", ["--base-demo-professeurs-restreints"])
+
+    # The server of the set-up ANom with AOptions, started by the first case that asks for it and
+    # shared by the lot's next ones.
+    @classmethod
+    def ServeurALaDemande(cls, nom, options):
+        serveurs = getattr(cls, "serveurs_a_la_demande", None)
+        if serveurs is None:
+            serveurs = cls.serveurs_a_la_demande = {}
+        if nom not in serveurs:
+            serveurs[nom] = Serveur(cls.racine, nom, False, cls.processus, options)
+        return serveurs[nom]
+
+    # The hour of the row of each lesson of the grid, with the hour its cell gives it.
+    def LignesDesCours(self):
+        return self.navigateur.execute_script("""
+            return Array.prototype.map.call(document.querySelectorAll('#id_grille td.Cours'), function (aCellule) {
+              return [aCellule.parentNode.querySelector('th.Heure').textContent,
+                      aCellule.querySelector('.HeureCours').textContent]; });""")
+
+    # The timetable of the week AEcart weeks after today's, the evaluation of its lesson opened.
+    def EvaluationCoursDeLaSemaine(self, ecart):
+        self.Onglet(16)
+        semaines = Select(self.navigateur.find_element(By.ID, "id_semaine_emploi"))
+        suivante = str(int(semaines.first_selected_option.get_attribute("value")) + ecart)
+        if ecart:
+            semaines.select_by_value(suivante)
+            Attendre(lambda: self.Espace("(document.getElementById('id_semaine_emploi') || {}).value") == suivante
+                     and self.Espace("document.getElementById('id_page').getAttribute('data-etat')") == "pret",
+                     "la semaine choisie n'est pas lue")
+        self.navigateur.find_element(By.CSS_SELECTOR, "#id_grille td.Cours .EvaluerCours").click()
+        Attendre(lambda: self.navigateur.find_elements(By.CSS_SELECTOR, "#id_evaluation_cours tr.PlaceCours"),
+                 "l'évaluation du cours ne s'affiche pas")
+        self.AttendrePage()
+
+    # His profile lets him move his lessons this week and the next: next week's Monday lesson,
+    # moved to 10:00, is drawn in the row of 10:00, in this session and a new one; two weeks on,
+    # the places of the lesson are shown but nothing offers to move it there, which the server
+    # would refuse.
+    def test_le_cours_deplace_se_dessine_a_sa_nouvelle_heure_dans_les_semaines_de_son_profil(self):
+        serveur = self.ServeurProfesseursRestreints()
+        self.Connecter(serveur, "professeur")
+        self.EvaluationCoursDeLaSemaine(1)
+        self.assertEqual(self.LignesDesCours(), [["08:00", "08:00"]], self.Diagnostic())
+        Select(self.navigateur.find_element(By.ID, "id_place_deplacement")).select_by_visible_text("Lundi 10:00")
+        self.navigateur.find_element(By.ID, "id_deplacer_cours").click()
+        Attendre(lambda: self.LignesDesCours() != [["08:00", "08:00"]], "le cours n'est pas relu")
+        self.AttendrePage()
+        self.assertNotIn("Erreur", self.Message(), self.Diagnostic())
+        self.assertEqual(self.LignesDesCours(), [["10:00", "10:00"]], self.Diagnostic())
+        self.Capture("professeur-cours-deplace-semaine-suivante.png")
+        self.Connecter(serveur, "professeur")
+        self.EvaluationCoursDeLaSemaine(1)
+        self.assertEqual(self.LignesDesCours(), [["10:00", "10:00"]], self.Diagnostic())
+        for ecart, offert in ((0, True), (2, False), (-1, False)):
+            with self.subTest(ecart=ecart):
+                self.Connecter(serveur, "professeur")
+                self.EvaluationCoursDeLaSemaine(ecart)
+                self.assertTrue(self.navigateur.find_elements(By.CSS_SELECTOR, "#id_evaluation_cours tr.Possible"),
+                                self.Diagnostic())
+                self.assertEqual(bool(self.navigateur.find_elements(By.ID, "id_deplacer_cours")), offert,
+                                 self.Diagnostic())
+        self.assertEqual(self.ErreursScripts(), [])
+
     # The pupils of his support group's lesson of week 10, as its list shows them.
     def ElevesGAEV(self):
         Select(self.navigateur.find_element(By.ID, "id_semaine_emploi")).select_by_index(9)

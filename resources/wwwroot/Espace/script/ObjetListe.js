@@ -309,19 +309,20 @@ ObjetListe.prototype.AfficherEmploiDuTemps = function (aTitre, aDonnees, aGenera
   var cours = GCoursAffiches(aDonnees);
   if (placesParJour === 0) {
     cours.forEach(function (aCours) {
-      placesParJour = Math.max(placesParJour, (parseInt(aCours.Fin, 10) || 0) + 1);
+      placesParJour = Math.max(placesParJour, (parseInt(GValeurVariable(aCours.Fin), 10) || 0) + 1);
     });
   }
   var libelleHeure = function (aPlace) {
     for (var i = 0; i < heures.length; i++) if (heures[i] && heures[i].G === aPlace) return heures[i].L || "";
     return "";
   };
-  // The lessons by day and first slot; the column of a lesson is the day of its date.
+  // The lessons by day and first slot; the column of a lesson is the day of its date. Its places
+  // come as typed values: read raw, every lesson would sit in the day's first row, one slot long.
   var grille = {};
   cours.forEach(function (aCours) {
     var date = GDateDepuisTexte(GValeurVariable(aCours.DateDuCours));
-    var debut = parseInt(aCours.Debut, 10) || 0;
-    var fin = parseInt(aCours.Fin, 10);
+    var debut = parseInt(GValeurVariable(aCours.Debut), 10) || 0;
+    var fin = parseInt(GValeurVariable(aCours.Fin), 10);
     if (isNaN(fin)) fin = debut;
     var jour = date ? date.getDay() || 7 : jours[Math.floor(debut / Math.max(placesParJour, 1))];
     var place = debut % Math.max(placesParJour, 1);

@@ -1910,6 +1910,16 @@ TEspace.prototype.SaisieAppreciationsGenerales = function (aSignature, aTitre) {
     });
 };
 
+// Whether the teacher's profile lets him move his lessons in the week shown: every week, or this
+// week and the number of weeks after it that the profile gives; the server refuses any other.
+TEspace.prototype.SemaineDeplacementsCours = function (aDroitsCours) {
+  if (GValeurVariable(aDroitsCours.modificationNonLimiteAuxSemaine) === true) return true;
+  var courante = this.NumeroSemaine();
+  var apres = parseInt(GValeurVariable(aDroitsCours.nbSemainesModifiables), 10) || 0;
+  var semaine = this.SemaineEmploi();
+  return semaine >= courante && semaine <= courante + apres;
+};
+
 // Where the lesson could go in the week shown, asked on the timetable's own tab; the server
 // marks the lessons the teacher may move.
 TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
@@ -1922,11 +1932,11 @@ TEspace.prototype.EvaluerCours = function (aSignature, aTitre, aCours) {
       moi.liste.AfficherEvaluationCours(aCours, aReponse, moi.general);
       // The teacher moves the lesson from there, writes its memo and adds teachers to it when his
       // rights allow.
-      if (moi.liste.AjouterDeplacementsCours)
+      var droitsCours = GValeurVariable((GValeurVariable(moi.Ressource().autorisations) || {}).cours) || {};
+      if (moi.liste.AjouterDeplacementsCours && moi.SemaineDeplacementsCours(droitsCours))
         moi.liste.AjouterDeplacementsCours(aCours, function (aPlace) {
           GDeplacerCours(moi, aSignature, aTitre, aCours, aPlace);
         });
-      var droitsCours = GValeurVariable((GValeurVariable(moi.Ressource().autorisations) || {}).cours) || {};
       if (moi.liste.AjouterMemoCours && GValeurVariable(droitsCours.modifierMemo) === true)
         moi.liste.AjouterMemoCours(aCours, function (aTexte) {
           GMemoDuCours(moi, aSignature, aTitre, aCours, aTexte);
