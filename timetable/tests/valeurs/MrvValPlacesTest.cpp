@@ -36,14 +36,20 @@ struct CasEcriture {
 
 class EcritureGrille : public ::testing::TestWithParam<CasEcriture> {};
 
-// The case's mask (none without one) and exclusions.
-std::optional<TMasqueCours> MasqueDe(const CasEcriture& ACas) {
+// A mask of those weeks per offset (none without them).
+std::optional<TMasqueCours> MasqueDesDecalages(
+    const std::optional<std::vector<TypeDomaine>>& ASemaines) {
   std::optional<TMasqueCours> masque;
-  if (ACas.Masque) {
-    masque.emplace(static_cast<uint32_t>(ACas.Masque->size()), TypeDomaine::Plein());
-    for (uint32_t k = 0; k < ACas.Masque->size(); ++k) masque->Ajouter((*ACas.Masque)[k], k, 7, 0);
+  if (ASemaines) {
+    masque.emplace(static_cast<uint32_t>(ASemaines->size()), TypeDomaine::Plein());
+    for (uint32_t k = 0; k < ASemaines->size(); ++k) masque->Ajouter((*ASemaines)[k], k, 7, 0);
   }
   return masque;
+}
+
+// The case's mask (none without one) and exclusions.
+std::optional<TMasqueCours> MasqueDe(const CasEcriture& ACas) {
+  return MasqueDesDecalages(ACas.Masque);
 }
 TTableauDomaine ExclusDe(const CasEcriture& ACas, const TypeInfoGrilleCalcul& AInfo) {
   TTableauDomaine exclus(AInfo.PlacesParJour);
@@ -257,12 +263,7 @@ TEST(RefusAuDebut, PlaceParPlaceCommeUnRefusParPlace) {
     SCOPED_TRACE(unCas.Nom);
     TContexteContraintes contexte(info);
     contexte.CoursAEvaluer.Duree = unCas.Duree;
-    std::optional<TMasqueCours> masque;
-    if (unCas.Masque) {
-      masque.emplace(static_cast<uint32_t>(unCas.Masque->size()), TypeDomaine::Plein());
-      for (uint32_t k = 0; k < unCas.Masque->size(); ++k)
-        masque->Ajouter((*unCas.Masque)[k], k, 7, 0);
-    }
+    const std::optional<TMasqueCours> masque = MasqueDesDecalages(unCas.Masque);
     const TMasqueCours* masqueLu = masque ? &*masque : nullptr;
     TValeursPlaces parPlace(info);
     TValeursPlaces ensemble(info);
