@@ -457,9 +457,12 @@ class TGrilleDerivee : public TValeursPlaces {
   int Instanciations = 0;
   std::vector<uint32_t> RefusSemaine;
   std::vector<uint32_t> RefusDomaine;
+  std::vector<TypeDomaine> SemainesRefusees;
   TViolable* Violable = nullptr;
 
  protected:
+  // It weighs each refusal it is given, as the relaxed grid does.
+  bool RefusCumulables() const override { return false; }
   // Suspect only: the relaxed grid's way of accepting a violation.
   bool InterdireSemaineBrut(int32_t ASemaine, uint32_t APlace, uint32_t, TypeGenreDiagnostic,
                             const TypeArgsEtendus&) override {
@@ -471,10 +474,27 @@ class TGrilleDerivee : public TValeursPlaces {
   TypeDomaine InterdireDomaineBrut(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t,
                                    TypeGenreDiagnostic, const TypeArgsEtendus&) override {
     RefusDomaine.push_back(APlace);
+    SemainesRefusees.push_back(ADomaine);
     FPlacesSuspectes.Ajouter(ADomaine, APlace);
     return ADomaine;
   }
 };
+
+// A grid that weighs each refusal gets the places of a course tried at one start refused one
+// by one, each with its own weeks.
+TEST(GrilleDerivee, LesPlacesRefuseesAUnDebutLuiSontDonneesUneAUne) {
+  const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
+  TContexteContraintes contexte(info);
+  contexte.CoursAEvaluer.Duree = 3;
+  TGrilleDerivee grille(info);
+  grille.Initialiser(&contexte, nullptr, nullptr, TypeDomaine::Plein(), false);
+  grille.RefusDomaine.clear();
+  grille.SemainesRefusees.clear();
+  grille.InterdireAuDebutPlaceParPlace(3, {W1, TypeDomaine(), W2}, 3, 3, nullptr,
+                                       DiagRemplacementHorsPriorite1, DiagnoPourRessource);
+  EXPECT_EQ(grille.RefusDomaine, (std::vector<uint32_t>{3, 3}));
+  EXPECT_EQ(grille.SemainesRefusees, (std::vector<TypeDomaine>{W1, W2}));
+}
 
 TEST(GrilleDerivee, LesEcrituresEtLesCompteursPassentParSesCrochets) {
   const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
