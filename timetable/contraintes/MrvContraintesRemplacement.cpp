@@ -67,18 +67,20 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
            place <= ligne.PlaceFin && place < fin; ++place)
         horsPriorite[place - premiere].EnleverDomaine(ligne.DomaineDisponibilite);
     }
+    // A run at one place reads its start alone: the refusal is made there alone, for all the
+    // places the course covers from there.
+    if (placeUnique) {
+      AValeursPlaces.InterdireAuDebutPlaceParPlace(
+          debut, horsPriorite, premiere, contexte.CoursAEvaluer.Duree,
+          contexte.CoursAEvaluerPlus.Masque, diagnostic, DiagnoPourRessource);
+      continue;
+    }
     for (uint32_t place = premiere; place < fin; ++place) {
       const TypeDomaine& semaines = horsPriorite[place - premiere];
       if (semaines.EstVide()) continue;
-      // A run at one place reads its start alone: the refusal is made there alone.
-      if (placeUnique)
-        AValeursPlaces.InterdireAuDebut(debut, semaines, place, place, contexte.CoursAEvaluer.Duree,
-                                        contexte.CoursAEvaluerPlus.Masque, diagnostic,
-                                        DiagnoPourRessource);
-      else
-        AValeursPlaces.Interdire(semaines, place, place, contexte.CoursAEvaluer.Duree,
-                                 contexte.CoursAEvaluerPlus.Masque, nullptr, diagnostic,
-                                 DiagnoPourRessource, true);
+      AValeursPlaces.Interdire(semaines, place, place, contexte.CoursAEvaluer.Duree,
+                               contexte.CoursAEvaluerPlus.Masque, nullptr, diagnostic,
+                               DiagnoPourRessource, true);
     }
   }
 }

@@ -68,20 +68,27 @@ uint32_t PremierIdentTemporaireLibre(TXiClientServeur_& ATable) {
   // and another from the first free one on. Halving over those places finds it in a few
   // look-ups, where trying each identifier down from the top made a trial of n temporary rows
   // cost n² look-ups.
-  const uint32_t tout = ATable.NumeroDIdent(kHaut);
-  if (tout == 0) return kHaut;
   TIndexComparaison_* index = ATable.IndexIdent();
-  if (index && index->EstUnique()) {
+  const bool unique = index && index->EstUnique();
+  if (unique) {
     // The index compares identifiers as signed numbers: the temporary ones lead it, kHaut the
     // last of them. When the first entry's identifier and kHaut's entry span as many places as
     // identifiers, the run between them is whole, and the free identifier is the one just
     // below the first: two reads at known places, where a trial creates a row per candidate.
-    const uint32_t premier = ATable.IdentDeNumero(index->NumeroParRang(1));
-    const uint32_t etendue = kHaut - premier;
-    if (etendue < static_cast<uint32_t>(index->Nombre()) &&
-        index->NumeroParRang(static_cast<int32_t>(etendue) + 1) == tout && premier > 0 &&
-        ATable.NumeroDIdent(premier - 1) == 0)
-      return premier - 1;
+    // That identifier sorts before the first entry, so no row holds it: a run of that length
+    // has fewer rows than the signed order's temporary range, and the identifier stays in it.
+    const int32_t nombre = index->Nombre();
+    if (nombre > 0) {
+      const uint32_t premier = ATable.IdentDeNumero(index->NumeroParRang(1));
+      const uint32_t etendue = kHaut - premier;
+      if (etendue < static_cast<uint32_t>(nombre) &&
+          ATable.IdentDeNumero(index->NumeroParRang(static_cast<int32_t>(etendue) + 1)) == kHaut)
+        return premier - 1;
+    }
+  }
+  const uint32_t tout = ATable.NumeroDIdent(kHaut);
+  if (tout == 0) return kHaut;
+  if (unique) {
     const int32_t rangHaut = index->RangDeNumero(tout);
     int32_t bas = 1;  // kHaut itself is taken
     int32_t haut = rangHaut;

@@ -335,6 +335,46 @@ TypeDomaine TValeursPlaces::InterdireAuDebut(uint32_t APlace, const TypeDomaine&
   return refusees;
 }
 
+void TValeursPlaces::InterdireAuDebutPlaceParPlace(
+    uint32_t APlace, const std::vector<TypeDomaine>& ASemainesParPlace, uint32_t APremiere,
+    uint32_t ADuree, const TMasqueCours* AMasque, uint32_t ACauseDiagno,
+    TypeGenreDiagnostic AGenreDiagno) {
+  if (ACauseDiagno == DiagAucun) return;
+  // Each refusal at one start marks its weeks and tells the collectors of them, which both
+  // add up; what differs is the blue range of each place, the trace of each refusal and a
+  // relaxed grid's weighing: with any of them, each place is refused on its own.
+  const bool sansPlages = !FDiagnostics || (FDiagnostics->SansPlages() &&
+                                            (!FDiagsAssouplis || FDiagsAssouplis->SansPlages()));
+  if (!sansPlages || !RefusCumulables() || TraceActive(tcEvaluationInterdiction)) {
+    for (uint32_t i = 0; i < ASemainesParPlace.size(); ++i)
+      if (!ASemainesParPlace[i].EstVide())
+        InterdireAuDebut(APlace, ASemainesParPlace[i], APremiere + i, APremiere + i, ADuree,
+                         AMasque, ACauseDiagno, AGenreDiagno);
+    return;
+  }
+  bool unePlace = false;
+  TypeDomaine toutes;
+  TypeDomaine dernieres;
+  for (uint32_t i = 0; i < ASemainesParPlace.size(); ++i) {
+    if (ASemainesParPlace[i].EstVide()) continue;
+    unePlace = true;
+    dernieres = SemainesDuDebut(APlace, APremiere + i, APremiere + i, ADuree, AMasque, nullptr,
+                                ASemainesParPlace[i], mpPremierDecalage);
+    toutes.AjouterDomaine(dernieres);
+  }
+  if (!unePlace) return;
+  ViderJusteRefuses();
+  if (toutes.EstVide()) return;
+  InterdireDomaineBrut(toutes, APlace, ACauseDiagno, AGenreDiagno, {});
+  if (dernieres == toutes || APlace >= NombrePlaces()) return;
+  // The refusal of each place emptied the ones just refused before it: the last one's weeks
+  // alone stay, which the intermediate values read.
+  ViderJusteRefuses();
+  if (dernieres.EstVide()) return;
+  FPlacesJusteImpossibles.Ajouter(dernieres, APlace);
+  FPlacesJusteSuspectes.Ajouter(dernieres, APlace);
+}
+
 void TValeursPlaces::InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut,
                                                       uint32_t AFin, uint32_t ADuree,
                                                       const TMasqueCours* AMasque,

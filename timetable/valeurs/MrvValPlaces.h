@@ -106,6 +106,15 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   TypeDomaine InterdireAuDebut(uint32_t APlace, const TypeDomaine& ADomaine, uint32_t ADebut,
                                uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
                                uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+  // InterdireAuDebut at the one start APlace for each place APremiere + i of a run, in order,
+  // with that place's weeks ASemainesParPlace[i] (an empty entry skipped), as a course of ADuree
+  // that covers those places from there asks: where such refusals add up, one refusal of all
+  // their weeks together, the last place's own weeks left as the ones just refused.
+  void InterdireAuDebutPlaceParPlace(uint32_t APlace,
+                                     const std::vector<TypeDomaine>& ASemainesParPlace,
+                                     uint32_t APremiere, uint32_t ADuree,
+                                     const TMasqueCours* AMasque, uint32_t ACauseDiagno,
+                                     TypeGenreDiagnostic AGenreDiagno);
   // Every start of the range but ADebut itself, on the mask weeks of each.
   void InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
                                         uint32_t ADuree, const TMasqueCours* AMasque,
@@ -169,6 +178,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   virtual TypeDomaine InterdireDomaineBrut(const TypeDomaine& ADomaine, uint32_t APlace,
                                            uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                            const TypeArgsEtendus& AArgs);
+  // Whether two refusals of weeks at a place do what one refusal of their union does: a relaxed
+  // grid weighs what each refusal it is given accepts, and says no.
+  virtual bool RefusCumulables() const { return true; }
   void IncrementerSemaineBrut(int32_t ASemaine, uint32_t APlace, uint32_t ACauseDiagno,
                               TypeGenreDiagnostic AGenreDiagno, int32_t AValeur);
   void IncrementerDomaineBrut(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ACauseDiagno,

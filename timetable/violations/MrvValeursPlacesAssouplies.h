@@ -67,6 +67,7 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   TypeDomaine InterdireDomaineBrut(const TypeDomaine& ADomaine, uint32_t APlace,
                                    uint32_t ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                    const TypeArgsEtendus& AArgs) override;
+  bool RefusCumulables() const override { return false; }
 
  private:
   // The relaxed weeks R of D at APlace, the increment of the value.

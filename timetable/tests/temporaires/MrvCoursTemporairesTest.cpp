@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "foundation/transactions/Transaction.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -97,6 +100,93 @@ TEST_F(CoursTemporaires, LIdentDonneEstLePlusHautLibreQuellesQueSoientLesLacunes
     cours.push_back(nouveau);
     for (const uint32_t numero : cours) SupprimerCoursTemporaire(*FEcole.FBase, numero);
   }
+}
+
+// The highest identifier no row holds, tried one by one down from the top.
+uint32_t PlusHautIdentLibre(TXiClientServeur_& ATable) {
+  uint32_t ident = kMoinsUn;
+  while (ATable.NumeroDIdent(ident) != 0) --ident;
+  return ident;
+}
+
+TEST_F(CoursTemporaires, LIdentLibreEstLePlusHautQuelsQueSoientLesIdentsTenus) {
+  // Rows holding the identifiers given, among the school's own rows in the courses and the
+  // relations, and in the rights' precisions, which hold none: there the rows made are the
+  // whole table. Made inside a transaction as a trial makes them, or outside one.
+  struct TCas {
+    const char* Nom;
+    std::vector<uint32_t> Idents;
+    uint32_t Attendu;
+  };
+  constexpr uint32_t kPremierNegatif = 0x80000000u;
+  const std::vector<TCas> cas = {
+      {"aucun", {}, kMoinsUn},
+      {"le plus haut seul", {kMoinsUn}, kMoinsUn - 1},
+      {"une suite entière", {kMoinsUn, kMoinsUn - 1, kMoinsUn - 2}, kMoinsUn - 3},
+      {"une suite entière faite à rebours", {kMoinsUn - 2, kMoinsUn - 1, kMoinsUn}, kMoinsUn - 3},
+      {"une suite sans le plus haut", {kMoinsUn - 1, kMoinsUn - 2}, kMoinsUn},
+      {"une suite sans le plus haut, autant de lignes au-dessus",
+       {kMoinsUn - 1, kMoinsUn - 2, 0x100001u, 0x100002u},
+       kMoinsUn},
+      {"un trou au milieu", {kMoinsUn, kMoinsUn - 1, kMoinsUn - 3}, kMoinsUn - 2},
+      {"un trou sous le plus haut", {kMoinsUn, kMoinsUn - 2}, kMoinsUn - 1},
+      {"des identifiants positifs au bout de l'ordre signé",
+       {kMoinsUn, 0x7FFFFFFFu, 0x7FFFFFFEu},
+       kMoinsUn - 1},
+      {"le premier négatif tenu", {kMoinsUn, kPremierNegatif}, kMoinsUn - 1},
+      {"le premier négatif et le plus haut positif tenus",
+       {kMoinsUn, kPremierNegatif, 0x7FFFFFFFu},
+       kMoinsUn - 1},
+  };
+  essai::TBaseEtImageDemo image(*FEcole.FBase, TypeVersion{24, 0, 0, 0});
+  auto& cours = FEcole.Table<TXiCours>();
+  auto& relations = FEcole.Table<TXiRelationCoursRessource>();
+  auto& droits = FEcole.Table<TXiPrecisionDroit>();
+  ASSERT_EQ(droits.NombreArticles(), 0u);
+  const uint32_t relationsDeLEcole = relations.NombreArticles();
+  for (const bool enTransaction : {true, false})
+    for (const TCas& unCas : cas) {
+      SCOPED_TRACE(std::string(unCas.Nom) + (enTransaction ? ", en transaction" : ""));
+      TRef<ITransactionBase> transaction;
+      if (enTransaction) {
+        FEcole.FBase->CreerTransaction(false, transaction);
+        ASSERT_TRUE(transaction);
+      }
+      std::vector<uint32_t> lignesCours;
+      std::vector<uint32_t> lignesRelations;
+      std::vector<uint32_t> lignesDroits;
+      for (const uint32_t ident : unCas.Idents) {
+        TypeCours ligne = cours.NouvelArticle();
+        ligne.Duree = 1;
+        ligne.Ident = ident;
+        lignesCours.push_back(cours.TCustomXi::Creer(&ligne));
+        TypeRelationCoursRessource relation = relations.NouvelArticle();
+        relation.NumeroCours = lignesCours.back();
+        relation.GenreRessource = Classe;
+        relation.NumeroRessource = FClasse;
+        relation.DomaineRelation = FSemaines;
+        relation.Ident = ident;
+        lignesRelations.push_back(relations.TCustomXi::Creer(&relation));
+        TypePrecisionDroit droit = droits.NouvelArticle();
+        droit.Sur.NumeroSur = lignesCours.back();
+        droit.Ident = ident;
+        lignesDroits.push_back(droits.TCustomXi::Creer(&droit));
+      }
+      for (TXiClientServeur_* table :
+           std::initializer_list<TXiClientServeur_*>{&cours, &relations, &droits}) {
+        EXPECT_EQ(PremierIdentTemporaireLibre(*table), unCas.Attendu);
+        EXPECT_EQ(PremierIdentTemporaireLibre(*table), PlusHautIdentLibre(*table));
+      }
+      if (enTransaction) {
+        transaction->Rollback();
+      } else {
+        for (const uint32_t numero : lignesDroits) droits.Supprimer(numero);
+        for (const uint32_t numero : lignesRelations) relations.Supprimer(numero);
+        for (const uint32_t numero : lignesCours) cours.Supprimer(numero);
+      }
+      ASSERT_EQ(droits.NombreArticles(), 0u);
+      ASSERT_EQ(relations.NombreArticles(), relationsDeLEcole);
+    }
 }
 
 TEST_F(CoursTemporaires, UnGroupeDontLaClasseEstDejaDansLeCoursEstRefuseEnEntier) {

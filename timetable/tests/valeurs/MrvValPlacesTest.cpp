@@ -36,14 +36,20 @@ struct CasEcriture {
 
 class EcritureGrille : public ::testing::TestWithParam<CasEcriture> {};
 
-// The case's mask (none without one) and exclusions.
-std::optional<TMasqueCours> MasqueDe(const CasEcriture& ACas) {
+// A mask of those weeks per offset (none without them).
+std::optional<TMasqueCours> MasqueDesDecalages(
+    const std::optional<std::vector<TypeDomaine>>& ASemaines) {
   std::optional<TMasqueCours> masque;
-  if (ACas.Masque) {
-    masque.emplace(static_cast<uint32_t>(ACas.Masque->size()), TypeDomaine::Plein());
-    for (uint32_t k = 0; k < ACas.Masque->size(); ++k) masque->Ajouter((*ACas.Masque)[k], k, 7, 0);
+  if (ASemaines) {
+    masque.emplace(static_cast<uint32_t>(ASemaines->size()), TypeDomaine::Plein());
+    for (uint32_t k = 0; k < ASemaines->size(); ++k) masque->Ajouter((*ASemaines)[k], k, 7, 0);
   }
   return masque;
+}
+
+// The case's mask (none without one) and exclusions.
+std::optional<TMasqueCours> MasqueDe(const CasEcriture& ACas) {
+  return MasqueDesDecalages(ACas.Masque);
 }
 TTableauDomaine ExclusDe(const CasEcriture& ACas, const TypeInfoGrilleCalcul& AInfo) {
   TTableauDomaine exclus(AInfo.PlacesParJour);
@@ -216,6 +222,83 @@ INSTANTIATE_TEST_SUITE_P(
         CasEcriture{"CoursPlusLongQueLeJourRien", 9, 3, 3, {}, {}, false, {}}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
+// A course tried at one start refused there for each place it covers from there, place by
+// place as the refusal at one start makes it, or all the places in one call: the same refused
+// weeks, reasons and weeks just refused, with weeks just refused elsewhere before.
+TEST(RefusAuDebut, PlaceParPlaceCommeUnRefusParPlace) {
+  const TypeDomaine w12 = DomaineDe({1, 2});
+  const TypeDomaine w3 = DomaineDe({3});
+  struct TCas {
+    const char* Nom;
+    uint32_t Duree;
+    uint32_t Debut;
+    std::vector<TypeDomaine> Semaines;  // of each place from the start on
+    std::optional<std::vector<TypeDomaine>> Masque;
+    TypeDomaine Refusees;       // at the start
+    TypeDomaine JusteRefusees;  // at the start
+  };
+  const std::vector<TCas> cas = {
+      {"une place", 1, 3, {kOperation}, {}, kOperation, kOperation},
+      {"deux places, les mêmes semaines", 2, 3, {w12, w12}, {}, w12, w12},
+      {"deux places, d'autres semaines", 2, 3, {W1, W2}, {}, w12, W2},
+      {"la seconde sans semaine", 2, 3, {W1, {}}, {}, W1, W1},
+      {"la première sans semaine", 2, 3, {{}, W2}, {}, W2, W2},
+      {"aucune semaine", 2, 3, {{}, {}}, {}, {}, {}},
+      {"un masque par décalage", 2, 3, {kOperation, kOperation}, std::vector{w12, W2}, w12, W2},
+      {"la dernière hors du masque",
+       3,
+       3,
+       {W1, W2, w3},
+       std::vector{kOperation, kOperation, TypeDomaine()},
+       w12,
+       {}},
+      {"la dernière place de la semaine", 1, 39, {kOperation}, {}, kOperation, kOperation},
+      // A start where the course would run past the day's end is refused on every week from
+      // the start: the place refuses it nothing more.
+      {"un cours qui déborderait du jour", 2, 7, {W1}, {}, TypeDomaine::Plein(), {}},
+  };
+  const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
+  constexpr uint32_t kAilleurs = 20;
+  for (const TCas& unCas : cas) {
+    SCOPED_TRACE(unCas.Nom);
+    TContexteContraintes contexte(info);
+    contexte.CoursAEvaluer.Duree = unCas.Duree;
+    const std::optional<TMasqueCours> masque = MasqueDesDecalages(unCas.Masque);
+    const TMasqueCours* masqueLu = masque ? &*masque : nullptr;
+    TValeursPlaces parPlace(info);
+    TValeursPlaces ensemble(info);
+    for (TValeursPlaces* grille : {&parPlace, &ensemble}) {
+      grille->Initialiser(&contexte, nullptr, nullptr, TypeDomaine::Plein(), false);
+      grille->InterdirePlace(w3, kAilleurs, DiagOccupe, DiagnoPourRessource, false);
+    }
+    for (uint32_t i = 0; i < unCas.Semaines.size(); ++i)
+      if (!unCas.Semaines[i].EstVide())
+        parPlace.InterdireAuDebut(unCas.Debut, unCas.Semaines[i], unCas.Debut + i, unCas.Debut + i,
+                                  unCas.Duree, masqueLu, DiagRemplacementHorsPriorite1,
+                                  DiagnoPourRessource);
+    ensemble.InterdireAuDebutPlaceParPlace(unCas.Debut, unCas.Semaines, unCas.Debut, unCas.Duree,
+                                           masqueLu, DiagRemplacementHorsPriorite1,
+                                           DiagnoPourRessource);
+    EXPECT_EQ(ensemble.PlacesImpossibles(unCas.Debut), unCas.Refusees);
+    EXPECT_EQ(ensemble.PlacesJusteImpossibles(unCas.Debut), unCas.JusteRefusees);
+    // A refusal empties what was just refused elsewhere; no refusal leaves it.
+    const bool unRefus =
+        std::any_of(unCas.Semaines.begin(), unCas.Semaines.end(),
+                    [](const TypeDomaine& ASemaines) { return !ASemaines.EstVide(); });
+    EXPECT_EQ(ensemble.PlacesJusteImpossibles(kAilleurs), unRefus ? TypeDomaine() : w3);
+    for (uint32_t place = 0; place < info.PlacesParSemaine; ++place) {
+      SCOPED_TRACE(place);
+      EXPECT_EQ(ensemble.PlacesImpossibles(place), parPlace.PlacesImpossibles(place));
+      EXPECT_EQ(ensemble.PlacesSuspectes(place), parPlace.PlacesSuspectes(place));
+      EXPECT_EQ(ensemble.PlacesJusteImpossibles(place), parPlace.PlacesJusteImpossibles(place));
+      for (int32_t semaine = 1; semaine <= 4; ++semaine)
+        EXPECT_EQ(ensemble.DiagnosticsALaPlace(place, DomaineDe({semaine})),
+                  parPlace.DiagnosticsALaPlace(place, DomaineDe({semaine})))
+            << "week " << semaine;
+    }
+  }
+}
+
 class Grille : public ::testing::Test {
  protected:
   Grille() : FInfo(GrilleHuitPlaces()), FContexte(FInfo), FValeurs(FInfo) {}
@@ -374,9 +457,12 @@ class TGrilleDerivee : public TValeursPlaces {
   int Instanciations = 0;
   std::vector<uint32_t> RefusSemaine;
   std::vector<uint32_t> RefusDomaine;
+  std::vector<TypeDomaine> SemainesRefusees;
   TViolable* Violable = nullptr;
 
  protected:
+  // It weighs each refusal it is given, as the relaxed grid does.
+  bool RefusCumulables() const override { return false; }
   // Suspect only: the relaxed grid's way of accepting a violation.
   bool InterdireSemaineBrut(int32_t ASemaine, uint32_t APlace, uint32_t, TypeGenreDiagnostic,
                             const TypeArgsEtendus&) override {
@@ -388,10 +474,27 @@ class TGrilleDerivee : public TValeursPlaces {
   TypeDomaine InterdireDomaineBrut(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t,
                                    TypeGenreDiagnostic, const TypeArgsEtendus&) override {
     RefusDomaine.push_back(APlace);
+    SemainesRefusees.push_back(ADomaine);
     FPlacesSuspectes.Ajouter(ADomaine, APlace);
     return ADomaine;
   }
 };
+
+// A grid that weighs each refusal gets the places of a course tried at one start refused one
+// by one, each with its own weeks.
+TEST(GrilleDerivee, LesPlacesRefuseesAUnDebutLuiSontDonneesUneAUne) {
+  const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
+  TContexteContraintes contexte(info);
+  contexte.CoursAEvaluer.Duree = 3;
+  TGrilleDerivee grille(info);
+  grille.Initialiser(&contexte, nullptr, nullptr, TypeDomaine::Plein(), false);
+  grille.RefusDomaine.clear();
+  grille.SemainesRefusees.clear();
+  grille.InterdireAuDebutPlaceParPlace(3, {W1, TypeDomaine(), W2}, 3, 3, nullptr,
+                                       DiagRemplacementHorsPriorite1, DiagnoPourRessource);
+  EXPECT_EQ(grille.RefusDomaine, (std::vector<uint32_t>{3, 3}));
+  EXPECT_EQ(grille.SemainesRefusees, (std::vector<TypeDomaine>{W1, W2}));
+}
 
 TEST(GrilleDerivee, LesEcrituresEtLesCompteursPassentParSesCrochets) {
   const TypeInfoGrilleCalcul info = GrilleHuitPlaces();
