@@ -76,6 +76,23 @@ class FileRequetesHttpTest : public ::testing::Test {
     return appel.Requete->Cible == ACible;
   }
 
+  // A listener of one loop, the workshop beside it.
+  void OuvrirUneBoucle() {
+    TReglagesFileRequetesHttp reglages;
+    reglages.FilsEcoute = 1;
+    Ouvrir(reglages);
+  }
+
+  // The connection goes on: its next request is handed over and answered.
+  void ReponseSuivante(TClientHttpSimple& AClient) {
+    AClient.EnvoyerBrut("GET /ensuite HTTP/1.1\r\nHost: h\r\n\r\n");
+    const TAppelHttpApi appel = Attendre();
+    ASSERT_TRUE(appel.Requete);
+    EXPECT_EQ(appel.Requete->Cible, "/ensuite");
+    FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", "ensuite"));
+    EXPECT_EQ(AClient.LireReponse().Corps, "ensuite");
+  }
+
   static TReponseHttpApi Reponse(uint16_t AStatut, std::string ARaison, std::string ACorps) {
     TReponseHttpApi reponse;
     reponse.Statut = AStatut;
@@ -858,9 +875,7 @@ TEST_F(FileRequetesHttpTest, OneLoopLeavesTheWorkshopsBodiesToAThreadBesideIt) {
 // their requests and writes their replies; the body's reply then comes whole, after its own
 // follow-up has been queued for the main thread.
 TEST_F(FileRequetesHttpTest, TheLoopServesOthersWhileTheWorkshopMakesABody) {
-  TReglagesFileRequetesHttp reglages;
-  reglages.FilsEcoute = 1;
-  Ouvrir(reglages);
+  OuvrirUneBoucle();
   TClientHttpSimple lent("127.0.0.1", FPort);
   lent.EnvoyerBrut("GET /lent HTTP/1.1\r\nHost: h\r\n\r\n");
   TAppelHttpApi appel = Attendre();
@@ -900,19 +915,13 @@ TEST_F(FileRequetesHttpTest, TheLoopServesOthersWhileTheWorkshopMakesABody) {
   appels[0].Suite();
   EXPECT_EQ(suites, 1);
   // The connection goes on with its next request.
-  lent.EnvoyerBrut("GET /ensuite HTTP/1.1\r\nHost: h\r\n\r\n");
-  appel = Attendre();
-  ASSERT_TRUE(appel.Requete);
-  FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", "ensuite"));
-  EXPECT_EQ(lent.LireReponse().Corps, "ensuite");
+  ReponseSuivante(lent);
 }
 
 // Replies given to the workshop one after another for several connections each reach their own
 // connection, whole, whatever the order in which the main thread answered.
 TEST_F(FileRequetesHttpTest, TheWorkshopsRepliesReachTheirOwnConnections) {
-  TReglagesFileRequetesHttp reglages;
-  reglages.FilsEcoute = 1;
-  Ouvrir(reglages);
+  OuvrirUneBoucle();
   const std::thread::id boucle = FaiseurDe(
       *FFile, FPort, [this] { return Attendre(); }, TypeFaiseurCorps::Ecoute);
   constexpr int KConnexions = 6;
@@ -957,9 +966,7 @@ TEST_F(FileRequetesHttpTest, TheWorkshopsRepliesReachTheirOwnConnections) {
 // that reply: the follow-up still reaches the main thread, nothing stays on its way, and the
 // next connections are served, their bodies by the workshop still.
 TEST_F(FileRequetesHttpTest, AClientGoneWhileTheWorkshopMakesItsBodyLeavesTheListenerServing) {
-  TReglagesFileRequetesHttp reglages;
-  reglages.FilsEcoute = 1;
-  Ouvrir(reglages);
+  OuvrirUneBoucle();
   const std::thread::id boucle = FaiseurDe(
       *FFile, FPort, [this] { return Attendre(); }, TypeFaiseurCorps::Ecoute);
   TPorteFaire porte;
@@ -1000,9 +1007,7 @@ TEST_F(FileRequetesHttpTest, AClientGoneWhileTheWorkshopMakesItsBodyLeavesTheLis
 // A making that raises on the workshop gives its client a 500, and the workshop makes the next
 // bodies; a reply whose body raises closes its connection as it asks.
 TEST_F(FileRequetesHttpTest, AMakingThatRaisesOnTheWorkshopGivesA500AndTheWorkshopGoesOn) {
-  TReglagesFileRequetesHttp reglages;
-  reglages.FilsEcoute = 1;
-  Ouvrir(reglages);
+  OuvrirUneBoucle();
   const auto attendre = [this] { return Attendre(); };
   const std::thread::id boucle = FaiseurDe(*FFile, FPort, attendre, TypeFaiseurCorps::Ecoute);
   const std::thread::id atelier = FaiseurDe(*FFile, FPort, attendre, TypeFaiseurCorps::Atelier);
@@ -1029,11 +1034,7 @@ TEST_F(FileRequetesHttpTest, AMakingThatRaisesOnTheWorkshopGivesA500AndTheWorksh
     if (deconnecter) {
       EXPECT_TRUE(client.FermeeParLeServeur());
     } else {
-      client.EnvoyerBrut("GET /ensuite HTTP/1.1\r\nHost: h\r\n\r\n");
-      appel = Attendre();
-      ASSERT_TRUE(appel.Requete);
-      FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", "ensuite"));
-      EXPECT_EQ(client.LireReponse().Corps, "ensuite");
+      ReponseSuivante(client);
     }
   }
   EXPECT_EQ(FaiseurDe(*FFile, FPort, attendre, TypeFaiseurCorps::Atelier), atelier);
@@ -1042,9 +1043,7 @@ TEST_F(FileRequetesHttpTest, AMakingThatRaisesOnTheWorkshopGivesA500AndTheWorksh
 // Stopping the listener while the workshop makes a body waits for that making to end and drops
 // its reply with the other requests in flight.
 TEST_F(FileRequetesHttpTest, StoppingWhileTheWorkshopMakesABodyDropsItsReply) {
-  TReglagesFileRequetesHttp reglages;
-  reglages.FilsEcoute = 1;
-  Ouvrir(reglages);
+  OuvrirUneBoucle();
   const std::thread::id boucle = FaiseurDe(
       *FFile, FPort, [this] { return Attendre(); }, TypeFaiseurCorps::Ecoute);
   TClientHttpSimple client("127.0.0.1", FPort);
