@@ -99,7 +99,7 @@ bool TGestionnaireCompresseursHttp::CompresserCorpsAFaire(std::shared_ptr<TCorps
         ASuite = source->PrendreSuite();
         return compresser(octets);
       },
-      TypeFaiseurCorps::Ecoute);
+      TypeFaiseurCorps::Atelier);
   ACompresse = true;
   return true;
 }

@@ -19,8 +19,11 @@ namespace calvane {
 // listener hands it back to the main loop, a reader on the main thread runs it at once.
 // Who makes a body when one loop listens. A body that deflates is the loop's to make: on the
 // main thread each deflate (a reset of its 128 KB hash table, then its trees) took about half
-// of what an enciphered call cost that thread, which every call goes through.
-enum class TypeFaiseurCorps { Repondant, Ecoute };
+// of what an enciphered call cost that thread, which every call goes through. A reply
+// compressed for its client, which deflates once more, is the workshop's (TAtelierCorps), a
+// thread beside the loop that hands it the body made: the loop, which limits the calls, would
+// otherwise spend a third more on each of them. Several loops make all three kinds themselves.
+enum class TypeFaiseurCorps { Repondant, Ecoute, Atelier };
 
 class TCorpsAFaire {
  public:

@@ -20,6 +20,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/httpapi/AtelierCorps.h"
 #include "platform/httpapi/FichiersCorpsPartages.h"
 #include "platform/httpapi/LectureRequeteHttp.h"
 #include "platform/httpapi/PrefixeUrlHttp.h"
@@ -117,6 +118,9 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
   uint32_t BoucleSuivante = 0;  // the first loop's thread only
   // Declared after the loops: closed before they go.
   std::map<uint16_t, std::unique_ptr<TPortEcoute>> Ports;
+  // With one loop, while it runs: makes the bodies that are the workshop's, then posts their
+  // replies to the loop. Declared after the loops, which its tasks post to: it goes first.
+  std::unique_ptr<TAtelierCorps> Atelier;
 
   TBoucleEcoute& BoucleDeRequete(uint64_t AIdRequete) {
     return *Boucles[(AIdRequete - 1) % Boucles.size()];
@@ -135,6 +139,14 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
       Poster(std::move(appel), ReveilSansAttente);
     }
   }
+
+  // Has the loop of the request write its reply; AConfie: the reply had a body to make.
+  void EnvoyerSurBoucle(uint64_t AIdRequete, TReponseHttpApi AReponse, bool AConfie);
+  // The workshop's task: the body made beside the loop, the reply then the loop's to write. Its
+  // follow-up is queued for the main thread before the loop has the reply, as the loop would.
+  // A making that raises gives 500 (FaireCorpsReponseHttp); a failure beyond it closes the
+  // connection after a 500 rather than leave the client waiting for a reply that never comes.
+  void FaireCorpsDansAtelier(uint64_t AIdRequete, TReponseHttpApi& AReponse);
 
   void Poster(TAppelHttpApi AAppel) { Poster(std::move(AAppel), Reveil); }
 
@@ -541,6 +553,33 @@ class TSession : public TSessionBase {
   bool FNonBloquant = false;
 };
 
+void TFileRequetesHttp::TImpl::EnvoyerSurBoucle(uint64_t AIdRequete, TReponseHttpApi AReponse,
+                                                bool AConfie) {
+  TBoucleEcoute& boucle = BoucleDeRequete(AIdRequete);
+  asio::post(boucle.Contexte,
+             [this, &boucle, AIdRequete, AConfie, reponse = std::move(AReponse)]() mutable {
+               auto trouve = boucle.Sessions.find(AIdRequete);
+               // A connection gone meanwhile is no longer among the sessions: its reply is
+               // dropped with it.
+               if (trouve != boucle.Sessions.end()) trouve->second->Envoyer(std::move(reponse));
+               if (AConfie) ++CorpsPris;
+             });
+}
+
+void TFileRequetesHttp::TImpl::FaireCorpsDansAtelier(uint64_t AIdRequete,
+                                                     TReponseHttpApi& AReponse) {
+  try {
+    FaireCorps(AIdRequete, AReponse);
+  } catch (...) {
+    TReponseHttpApi erreur;
+    erreur.Statut = 500;
+    erreur.Raison = "Internal Server Error";
+    erreur.Deconnecter = true;
+    AReponse = std::move(erreur);
+  }
+  EnvoyerSurBoucle(AIdRequete, std::move(AReponse), true);
+}
+
 // The connection's socket belongs to the loop that will serve it; the session is made here,
 // so that the count of connections holds at once, and started on its loop.
 void TFileRequetesHttp::TImpl::Accepter(TPortEcoute& APort) {
@@ -676,6 +715,13 @@ void TFileRequetesHttp::Demarrer() {
   if (FImpl->EnMarche) return;
   FImpl->EnMarche = true;
   for (auto& [numero, port] : FImpl->Ports) FImpl->Accepter(*port);
+  if (FImpl->Boucles.size() == 1) {
+    try {
+      FImpl->Atelier = std::make_unique<TAtelierCorps>();
+    } catch (const std::system_error&) {
+      // Without a thread of its own, the loop makes the workshop's bodies itself.
+    }
+  }
   for (auto& boucle : FImpl->Boucles)
     boucle->Thread = std::thread([&contexte = boucle->Contexte] {
       // sendfile has no flag against SIGPIPE: a client gone gives EPIPE on this thread
@@ -694,6 +740,9 @@ void TFileRequetesHttp::Arreter() {
   for (auto& boucle : FImpl->Boucles) boucle->Contexte.stop();
   for (auto& boucle : FImpl->Boucles)
     if (boucle->Thread.joinable()) boucle->Thread.join();
+  // Its task running posts to a loop that has stopped: the reply is dropped with the loop's
+  // other requests in flight.
+  FImpl->Atelier.reset();
   FImpl->EnMarche = false;
   FImpl->Tracer([] { return std::string("Arrêt du serveur"); });
   for (auto& boucle : FImpl->Boucles) boucle->Sessions.clear();
@@ -729,20 +778,22 @@ void TFileRequetesHttp::LireCorps(uint64_t AIdRequete, uint64_t ATailleMax) {
 void TFileRequetesHttp::EnvoyerReponse(uint64_t AIdRequete, TReponseHttpApi AReponse) {
   // One listening loop is what limits the replies: the body is made by the thread that answers
   // (the main thread, on a core of its own), the loop left with the sockets' work, unless the
-  // body is the loop's to make (it deflates). Several loops make their replies' bodies
-  // themselves: the main thread is then what limits the calls.
-  if (FImpl->Boucles.size() == 1 && AReponse.CorpsAFaire &&
-      AReponse.CorpsAFaire->Faiseur() == TypeFaiseurCorps::Repondant)
+  // body is the loop's to make (it deflates) or the workshop's (it deflates twice). Several
+  // loops make their replies' bodies themselves: the main thread is then what limits the calls.
+  const TypeFaiseurCorps faiseur =
+      AReponse.CorpsAFaire ? AReponse.CorpsAFaire->Faiseur() : TypeFaiseurCorps::Repondant;
+  if (FImpl->Boucles.size() == 1 && faiseur == TypeFaiseurCorps::Repondant)
     FImpl->FaireCorps(AIdRequete, AReponse);
   const bool confie = AReponse.CorpsAFaire != nullptr;
   if (confie) ++FImpl->CorpsConfies;
-  TBoucleEcoute& boucle = FImpl->BoucleDeRequete(AIdRequete);
-  asio::post(boucle.Contexte, [impl = FImpl.get(), &boucle, AIdRequete, confie,
-                               reponse = std::move(AReponse)]() mutable {
-    auto trouve = boucle.Sessions.find(AIdRequete);
-    if (trouve != boucle.Sessions.end()) trouve->second->Envoyer(std::move(reponse));
-    if (confie) ++impl->CorpsPris;
-  });
+  if (confie && faiseur == TypeFaiseurCorps::Atelier && FImpl->Atelier) {
+    FImpl->Atelier->Confier(
+        [impl = FImpl.get(), AIdRequete, reponse = std::move(AReponse)]() mutable {
+          impl->FaireCorpsDansAtelier(AIdRequete, reponse);
+        });
+    return;
+  }
+  FImpl->EnvoyerSurBoucle(AIdRequete, std::move(AReponse), confie);
 }
 
 bool TFileRequetesHttp::CorpsEnRoute() const {

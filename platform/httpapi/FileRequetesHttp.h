@@ -131,7 +131,9 @@ struct TAppelHttpApi {
 // is written, in order with the calls, for the main thread's next turn, which need not come at once
 // (while CorpsEnRoute answers true, the main thread turns again within a bound of its choosing). An
 // exchange is thus owned by the listening thread while it reads or writes and by the main thread in
-// between; only owned bytes cross.
+// between; only owned bytes cross. With one loop, a reply whose body is the workshop's
+// (TypeFaiseurCorps::Atelier) is owned by the workshop's thread while it makes the body, from
+// EnvoyerReponse to the loop's writing; its connection keeps no other request meanwhile.
 //
 // Threads: Recuperer*, LireCorps, EnvoyerReponse and Abandonner may be called from any
 // thread; the other operations from the thread that owns the queue.

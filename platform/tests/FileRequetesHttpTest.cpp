@@ -2,11 +2,14 @@
 #include <openssl/bio.h>
 #include <openssl/ssl.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -71,6 +74,23 @@ class FileRequetesHttpTest : public ::testing::Test {
     FFile->EnvoyerReponse(appel.IdRequete, Reponse(204, "No Content", ""));
     EXPECT_EQ(temoin.LireReponse().Statut, 204);
     return appel.Requete->Cible == ACible;
+  }
+
+  // A listener of one loop, the workshop beside it.
+  void OuvrirUneBoucle() {
+    TReglagesFileRequetesHttp reglages;
+    reglages.FilsEcoute = 1;
+    Ouvrir(reglages);
+  }
+
+  // The connection goes on: its next request is handed over and answered.
+  void ReponseSuivante(TClientHttpSimple& AClient) {
+    AClient.EnvoyerBrut("GET /ensuite HTTP/1.1\r\nHost: h\r\n\r\n");
+    const TAppelHttpApi appel = Attendre();
+    ASSERT_TRUE(appel.Requete);
+    EXPECT_EQ(appel.Requete->Cible, "/ensuite");
+    FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", "ensuite"));
+    EXPECT_EQ(AClient.LireReponse().Corps, "ensuite");
   }
 
   static TReponseHttpApi Reponse(uint16_t AStatut, std::string ARaison, std::string ACorps) {
@@ -760,6 +780,296 @@ TEST_F(FileRequetesHttpTest, SilentConnectionIsClosedAfterTheDelay) {
   client.EnvoyerBrut("GET / HTTP/1.1\r\nHo");
   EXPECT_TRUE(client.FermeeParLeServeur());
   EXPECT_TRUE(AucunAppel());
+}
+
+// A gate that a body's making waits at, and that says when the making has reached it.
+class TPorteFaire {
+ public:
+  // In the making: says it has begun, then waits until the test opens the gate (10 s at most,
+  // so that a listener that never reaches it cannot hold the test).
+  void Franchir() {
+    std::unique_lock<std::mutex> verrou(FVerrou);
+    FArrive = true;
+    FFaiseur = std::this_thread::get_id();
+    FCondition.notify_all();
+    FCondition.wait_for(verrou, 10s, [this] { return FOuverte; });
+  }
+  // False when no making reached the gate within 10 s.
+  bool AttendreArrivee() {
+    std::unique_lock<std::mutex> verrou(FVerrou);
+    return FCondition.wait_for(verrou, 10s, [this] { return FArrive; });
+  }
+  void Ouvrir() {
+    std::lock_guard<std::mutex> verrou(FVerrou);
+    FOuverte = true;
+    FCondition.notify_all();
+  }
+  std::thread::id Faiseur() {
+    std::lock_guard<std::mutex> verrou(FVerrou);
+    return FFaiseur;
+  }
+  ~TPorteFaire() { Ouvrir(); }
+
+ private:
+  std::mutex FVerrou;
+  std::condition_variable FCondition;
+  bool FArrive = false;
+  bool FOuverte = false;
+  std::thread::id FFaiseur;
+};
+
+// The thread that made a body of the given kind for a request on a connection of its own.
+std::thread::id FaiseurDe(TFileRequetesHttp& AFile, uint16_t APort,
+                          const std::function<TAppelHttpApi()>& AAttendre,
+                          TypeFaiseurCorps AFaiseur) {
+  TClientHttpSimple client("127.0.0.1", APort);
+  client.EnvoyerBrut("GET /corps HTTP/1.1\r\nHost: h\r\n\r\n");
+  TAppelHttpApi appel = AAttendre();
+  if (!appel.Requete) return {};
+  auto faiseur = std::make_shared<std::atomic<std::thread::id>>();
+  TReponseHttpApi reponse;
+  reponse.CorpsAFaire = std::make_shared<TCorpsAFaire>(
+      [faiseur]() -> std::string {
+        faiseur->store(std::this_thread::get_id());
+        return "fait";
+      },
+      AFaiseur);
+  AFile.EnvoyerReponse(appel.IdRequete, std::move(reponse));
+  EXPECT_EQ(client.LireReponse().Corps, "fait");
+  return faiseur->load();
+}
+
+// With one loop, a body that is the workshop's is made by neither the answering thread nor the
+// loop, and always by the same thread; with two loops, by the loops as any body.
+TEST_F(FileRequetesHttpTest, OneLoopLeavesTheWorkshopsBodiesToAThreadBesideIt) {
+  for (const uint32_t fils : {1u, 2u}) {
+    SCOPED_TRACE(std::to_string(fils) + " loops");
+    TReglagesFileRequetesHttp reglages;
+    reglages.FilsEcoute = fils;
+    Ouvrir(reglages);
+    const auto attendre = [this] { return Attendre(); };
+    std::set<std::thread::id> boucles;
+    std::set<std::thread::id> atelier;
+    // Each kind on two connections in a row: on two loops, one on each.
+    for (int tour = 0; tour < 3; ++tour)
+      for (const TypeFaiseurCorps faiseur : {TypeFaiseurCorps::Ecoute, TypeFaiseurCorps::Ecoute,
+                                             TypeFaiseurCorps::Atelier, TypeFaiseurCorps::Atelier})
+        (faiseur == TypeFaiseurCorps::Ecoute ? boucles : atelier)
+            .insert(FaiseurDe(*FFile, FPort, attendre, faiseur));
+    EXPECT_EQ(boucles.size(), fils);
+    EXPECT_FALSE(boucles.contains(std::thread::id{}));
+    EXPECT_FALSE(boucles.contains(std::this_thread::get_id()));
+    EXPECT_FALSE(atelier.contains(std::this_thread::get_id()));
+    if (fils == 1) {
+      ASSERT_EQ(atelier.size(), 1u);
+      EXPECT_FALSE(boucles.contains(*atelier.begin()));
+    } else {
+      EXPECT_EQ(atelier, boucles);
+    }
+    FFile->Arreter();
+    FFile.reset();
+  }
+}
+
+// While the workshop makes a body, the loop goes on with the other connections: it hands over
+// their requests and writes their replies; the body's reply then comes whole, after its own
+// follow-up has been queued for the main thread.
+TEST_F(FileRequetesHttpTest, TheLoopServesOthersWhileTheWorkshopMakesABody) {
+  OuvrirUneBoucle();
+  TClientHttpSimple lent("127.0.0.1", FPort);
+  lent.EnvoyerBrut("GET /lent HTTP/1.1\r\nHost: h\r\n\r\n");
+  TAppelHttpApi appel = Attendre();
+  ASSERT_TRUE(appel.Requete);
+  TPorteFaire porte;
+  std::atomic<int> suites = 0;
+  TReponseHttpApi reponse = Reponse(200, "OK", "");
+  reponse.Entetes = {{"Content-Length", "0"}};
+  reponse.CorpsAFaire = std::make_shared<TCorpsAFaire>(
+      [&porte, &suites](TCorpsAFaire::TSuite& ASuite) -> std::string {
+        porte.Franchir();
+        ASuite = [&suites] { ++suites; };
+        return std::string(3000, 'z');
+      },
+      TypeFaiseurCorps::Atelier);
+  FFile->EnvoyerReponse(appel.IdRequete, std::move(reponse));
+  ASSERT_TRUE(porte.AttendreArrivee());
+  EXPECT_TRUE(FFile->CorpsEnRoute());
+  for (int autre = 0; autre < 3; ++autre) {
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut("GET /autre HTTP/1.1\r\nHost: h\r\n\r\n");
+    TAppelHttpApi sien = Attendre();
+    ASSERT_TRUE(sien.Requete);
+    EXPECT_EQ(sien.Requete->Cible, "/autre");
+    FFile->EnvoyerReponse(sien.IdRequete, Reponse(200, "OK", "autre" + std::to_string(autre)));
+    EXPECT_EQ(client.LireReponse().Corps, "autre" + std::to_string(autre));
+  }
+  porte.Ouvrir();
+  TReponseClientHttp lue = lent.LireReponse();
+  EXPECT_EQ(lue.Corps, std::string(3000, 'z'));
+  EXPECT_EQ(lue.Entete("Content-Length"), "3000");
+  // The follow-up was queued before the reply was written: it is there as the reply arrives.
+  std::vector<TAppelHttpApi> appels = FFile->RecupererAppels();
+  ASSERT_EQ(appels.size(), 1u);
+  EXPECT_EQ(appels[0].Genre, TAppelHttpApi::TypeGenre::Suite);
+  EXPECT_EQ(appels[0].IdRequete, appel.IdRequete);
+  appels[0].Suite();
+  EXPECT_EQ(suites, 1);
+  // The connection goes on with its next request.
+  ReponseSuivante(lent);
+}
+
+// Replies given to the workshop one after another for several connections each reach their own
+// connection, whole, whatever the order in which the main thread answered.
+TEST_F(FileRequetesHttpTest, TheWorkshopsRepliesReachTheirOwnConnections) {
+  OuvrirUneBoucle();
+  const std::thread::id boucle = FaiseurDe(
+      *FFile, FPort, [this] { return Attendre(); }, TypeFaiseurCorps::Ecoute);
+  constexpr int KConnexions = 6;
+  std::vector<std::unique_ptr<TClientHttpSimple>> clients;
+  for (int c = 0; c < KConnexions; ++c) {
+    clients.push_back(std::make_unique<TClientHttpSimple>("127.0.0.1", FPort));
+    clients.back()->EnvoyerBrut("GET /c" + std::to_string(c) + " HTTP/1.1\r\nHost: h\r\n\r\n");
+  }
+  std::vector<TAppelHttpApi> appels;
+  for (int c = 0; c < KConnexions; ++c) appels.push_back(Attendre());
+  TPorteFaire porte;
+  auto faiseurs = std::make_shared<std::set<std::thread::id>>();
+  auto verrouFaiseurs = std::make_shared<std::mutex>();
+  for (auto appel = appels.rbegin(); appel != appels.rend(); ++appel) {
+    ASSERT_TRUE(appel->Requete);
+    TReponseHttpApi reponse = Reponse(200, "OK", "");
+    const bool premier = appel == appels.rbegin();
+    reponse.CorpsAFaire = std::make_shared<TCorpsAFaire>(
+        [&porte, premier, faiseurs, verrouFaiseurs,
+         cible = appel->Requete->Cible]() -> std::string {
+          // The first waits until every other has been given: they queue behind it.
+          if (premier) porte.Franchir();
+          std::lock_guard<std::mutex> verrou(*verrouFaiseurs);
+          faiseurs->insert(std::this_thread::get_id());
+          return std::string(2000, cible.back()) + cible;
+        },
+        TypeFaiseurCorps::Atelier);
+    FFile->EnvoyerReponse(appel->IdRequete, std::move(reponse));
+  }
+  ASSERT_TRUE(porte.AttendreArrivee());
+  porte.Ouvrir();
+  for (int c = 0; c < KConnexions; ++c) {
+    const std::string cible = "/c" + std::to_string(c);
+    EXPECT_EQ(clients[c]->LireReponse().Corps, std::string(2000, cible.back()) + cible);
+  }
+  std::lock_guard<std::mutex> verrou(*verrouFaiseurs);
+  EXPECT_EQ(*faiseurs, std::set<std::thread::id>{porte.Faiseur()});
+  EXPECT_NE(porte.Faiseur(), boucle);
+}
+
+// A client that leaves while the workshop makes its reply's body costs the listener nothing but
+// that reply: the follow-up still reaches the main thread, nothing stays on its way, and the
+// next connections are served, their bodies by the workshop still.
+TEST_F(FileRequetesHttpTest, AClientGoneWhileTheWorkshopMakesItsBodyLeavesTheListenerServing) {
+  OuvrirUneBoucle();
+  const std::thread::id boucle = FaiseurDe(
+      *FFile, FPort, [this] { return Attendre(); }, TypeFaiseurCorps::Ecoute);
+  TPorteFaire porte;
+  uint64_t id = 0;
+  {
+    TClientHttpSimple parti("127.0.0.1", FPort);
+    parti.EnvoyerBrut("GET /parti HTTP/1.1\r\nHost: h\r\n\r\n");
+    TAppelHttpApi appel = Attendre();
+    ASSERT_TRUE(appel.Requete);
+    id = appel.IdRequete;
+    TReponseHttpApi reponse = Reponse(200, "OK", "");
+    reponse.CorpsAFaire = std::make_shared<TCorpsAFaire>(
+        [&porte](TCorpsAFaire::TSuite& ASuite) -> std::string {
+          porte.Franchir();
+          ASuite = [] {};
+          return std::string(100000, 'p');
+        },
+        TypeFaiseurCorps::Atelier);
+    FFile->EnvoyerReponse(id, std::move(reponse));
+    ASSERT_TRUE(porte.AttendreArrivee());
+  }
+  const std::thread::id atelier = porte.Faiseur();
+  porte.Ouvrir();
+  TAppelHttpApi suite = Attendre();
+  EXPECT_EQ(suite.Genre, TAppelHttpApi::TypeGenre::Suite);
+  EXPECT_EQ(suite.IdRequete, id);
+  const auto limite = std::chrono::steady_clock::now() + 10s;
+  while (FFile->CorpsEnRoute() && std::chrono::steady_clock::now() < limite)
+    std::this_thread::yield();
+  EXPECT_FALSE(FFile->CorpsEnRoute());
+  EXPECT_NE(atelier, std::this_thread::get_id());
+  EXPECT_NE(atelier, boucle);
+  EXPECT_EQ(FaiseurDe(
+                *FFile, FPort, [this] { return Attendre(); }, TypeFaiseurCorps::Atelier),
+            atelier);
+}
+
+// A making that raises on the workshop gives its client a 500, and the workshop makes the next
+// bodies; a reply whose body raises closes its connection as it asks.
+TEST_F(FileRequetesHttpTest, AMakingThatRaisesOnTheWorkshopGivesA500AndTheWorkshopGoesOn) {
+  OuvrirUneBoucle();
+  const auto attendre = [this] { return Attendre(); };
+  const std::thread::id boucle = FaiseurDe(*FFile, FPort, attendre, TypeFaiseurCorps::Ecoute);
+  const std::thread::id atelier = FaiseurDe(*FFile, FPort, attendre, TypeFaiseurCorps::Atelier);
+  EXPECT_NE(atelier, boucle);
+  for (const bool deconnecter : {false, true}) {
+    SCOPED_TRACE(deconnecter ? "disconnect" : "keep alive");
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut("GET /echec HTTP/1.1\r\nHost: h\r\n\r\n");
+    TAppelHttpApi appel = Attendre();
+    ASSERT_TRUE(appel.Requete);
+    std::atomic<std::thread::id> faiseur;
+    TReponseHttpApi reponse = Reponse(200, "OK", "");
+    reponse.Deconnecter = deconnecter;
+    reponse.CorpsAFaire = std::make_shared<TCorpsAFaire>(
+        [&faiseur]() -> std::string {
+          faiseur = std::this_thread::get_id();
+          throw std::runtime_error("échec");
+        },
+        TypeFaiseurCorps::Atelier);
+    FFile->EnvoyerReponse(appel.IdRequete, std::move(reponse));
+    TReponseClientHttp lue = client.LireReponse();
+    EXPECT_EQ(lue.Statut, 500);
+    EXPECT_EQ(faiseur.load(), atelier);
+    if (deconnecter) {
+      EXPECT_TRUE(client.FermeeParLeServeur());
+    } else {
+      ReponseSuivante(client);
+    }
+  }
+  EXPECT_EQ(FaiseurDe(*FFile, FPort, attendre, TypeFaiseurCorps::Atelier), atelier);
+}
+
+// Stopping the listener while the workshop makes a body waits for that making to end and drops
+// its reply with the other requests in flight.
+TEST_F(FileRequetesHttpTest, StoppingWhileTheWorkshopMakesABodyDropsItsReply) {
+  OuvrirUneBoucle();
+  const std::thread::id boucle = FaiseurDe(
+      *FFile, FPort, [this] { return Attendre(); }, TypeFaiseurCorps::Ecoute);
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut("GET /arret HTTP/1.1\r\nHost: h\r\n\r\n");
+  TAppelHttpApi appel = Attendre();
+  ASSERT_TRUE(appel.Requete);
+  TPorteFaire porte;
+  std::atomic<bool> fait = false;
+  TReponseHttpApi reponse = Reponse(200, "OK", "");
+  reponse.CorpsAFaire = std::make_shared<TCorpsAFaire>(
+      [&porte, &fait]() -> std::string {
+        porte.Franchir();
+        fait = true;
+        return "fait";
+      },
+      TypeFaiseurCorps::Atelier);
+  FFile->EnvoyerReponse(appel.IdRequete, std::move(reponse));
+  ASSERT_TRUE(porte.AttendreArrivee());
+  std::thread ouvreur([&porte] { porte.Ouvrir(); });
+  FFile->Arreter();
+  // The making had ended when the listener stopped: nothing of it runs after the listener.
+  EXPECT_TRUE(fait);
+  ouvreur.join();
+  EXPECT_NE(porte.Faiseur(), std::this_thread::get_id());
+  EXPECT_NE(porte.Faiseur(), boucle);
+  EXPECT_TRUE(client.FermeeParLeServeur());
 }
 
 }  // namespace
